@@ -744,7 +744,8 @@ void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole)
             t->Etat = EtatCours::Pose;
             t->Place = c.Place;
             t->DomaineCours = SemainesDe(c.Semaine);
-            if (t->Periode == PeriodeCours::SemaineQ)
+            // A fortnight course takes the week kind of its weeks, whichever an earlier placement gave it.
+            if (t->Periode != PeriodeCours::SemaineAB)
                 t->Periode = c.Semaine;
         }
         Exiger(XiModifier(t), "l'écriture d'un cours");

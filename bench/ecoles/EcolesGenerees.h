@@ -87,8 +87,8 @@ bool EcrireEcoleExemple(const std::string& chemin);
 // anew for another. `preparer`, when given, runs on the fresh base before the school is drawn.
 const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)() = nullptr);
 
-// Every course of the school written at its hidden place (or taken off again), straight into the
-// records.
+// Every course of the school written at its hidden place (a fortnight course with the week kind of its
+// weeks, whatever an earlier placement left), or taken off again, straight into the records.
 void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);
 void RetirerTousLesCours(const TEcoleGeneree& ecole);
 

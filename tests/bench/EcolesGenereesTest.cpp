@@ -348,6 +348,30 @@ TEST_F(EcolesGenerees, TheTimetableWalkFindsDoubleBookingsClosedHalfDaysAndUnava
     EXPECT_EQ(remis.Doubles + remis.ClassesEtParties + remis.Fermees + remis.Indisponibles, 0u) << remis.Details;
 }
 
+// The hidden timetable posed over an earlier placement that put the fortnight courses in the other weeks
+// gives each its week kind back with its weeks: a course never stands in weeks B as a course of weeks A.
+TEST_F(EcolesGenerees, TheHiddenTimetablePutsBackTheWeekKindOfEachFortnightCourse)
+{
+    const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::College(), 2026);
+    ASSERT_GT(ecole.CoursQuinzaine, 0u);
+    TCours* t = TableCoursCourante();
+    auto quinzaine = [](const ecoles::TCoursCache& k) { return !k.Fils && k.Semaine != 2; };
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        if (quinzaine(k)) {
+            ASSERT_TRUE(XiLireArticle(t, k.Cours));
+            t->Periode = k.Semaine == 0 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
+            ASSERT_TRUE(XiModifier(t));
+        }
+    ecoles::RetirerTousLesCours(ecole);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        if (k.Fils)
+            continue;
+        ASSERT_TRUE(XiLireArticle(t, k.Cours));
+        EXPECT_EQ(uint32_t(t->Periode), uint32_t(k.Semaine)) << "cours " << k.Cours;
+    }
+}
+
 // The automatic run places the whole collège and ends, and its timetable, walked resource by resource,
 // place by place and week by week, breaks no hard constraint: a course is never offered the place of another
 // course of the same students (a class and its halves, a complex course and the courses of its teachers),

@@ -1,8 +1,10 @@
-// The generated schools of the benches placed three ways (the automatic run, the failure solver on twenty
-// failures made on the hidden timetable, one optimisation pass of the teachers' timetables after the run),
-// every course's state, place, week kind and weeks compared with the result recorded in resultats/. A change
-// of the placement's code that is not meant to move a course keeps these files as they are; one that is
-// writes them again with VOK_ENREGISTRER_RESULTATS=1 and says why in its commit.
+// The generated schools of the benches placed as recorded in resultats/: every course's state, place, week kind
+// and weeks after each road compared with its file. The ordinary schools go through the automatic run, one
+// optimisation pass of the teachers' timetables after it, and the failure solver on twenty failures made on the
+// hidden timetable; the tight schools through the run alone and the first failures of the solver's first pass
+// (the whole solver there is stopped by time, which no file can record). A change of the placement's code that is
+// not meant to move a course keeps these files as they are; one that is writes them again with
+// VOK_ENREGISTRER_RESULTATS=1 and says why in its commit (README.md).
 
 #include "ecoles/EcolesGenerees.h"
 
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +92,8 @@ void Comparer(const std::string& ecole, const std::string& etape, const std::vec
     for (size_t i = 0; i < lignes.size(); ++i)
         if (lignes[i] != attendues[i] && ++differences <= 5)
             ADD_FAILURE() << fichier.filename() << " : « " << lignes[i] << " » au lieu de « " << attendues[i] << " »";
-    EXPECT_EQ(differences, 0) << fichier;
+    EXPECT_EQ(differences, 0) << fichier << " (cours, état, place, période, semaines ; les " << std::min(differences, 5)
+                              << " premiers ci-dessus)";
 }
 
 class ResultatsEcolesGenerees : public vok::test::TablesDeTest {
@@ -134,11 +138,9 @@ protected:
         return ecole;
     }
 
-    // The school drawn, then placed three ways, each result compared with its file.
-    void PlacerCommeEnregistre(const ecoles::TParametresEcole& parametres, const std::string& nom)
+    // Each school from the same state of the run, whichever ran before it.
+    ecoles::TEcoleGeneree EcoleDepuisLeDebut(const ecoles::TParametresEcole& parametres)
     {
-        SCOPED_TRACE(nom);
-        // Each school from the same state of the run, whichever ran before it.
         EtatCalcul() = TEtatCalcul{};
         ChoixResoluteur() = TChoixResoluteur{};
         CompteursCalcul() = TCompteursCalcul{};
@@ -147,24 +149,66 @@ protected:
         EtatOptimisation() = TEtatOptimisation{};
         EtatResolution() = FResolutionInitiale;
         NiveauDeResolution()->ToutReinitialiser();
-        const ecoles::TEcoleGeneree ecole = Ecole(parametres);
+        return Ecole(parametres);
+    }
+
+    // The school's tables emptied for the next one.
+    void Liberer()
+    {
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        InitialiserInfosBase(Slot);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+    }
+
+    // An ordinary school drawn, then placed three ways, each result compared with its file.
+    void PlacerCommeEnregistre(const ecoles::TParametresEcole& parametres, const std::string& nom)
+    {
+        SCOPED_TRACE(nom);
+        const ecoles::TEcoleGeneree ecole = EcoleDepuisLeDebut(parametres);
 
         ecoles::RetirerTousLesCours(ecole);
         const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(bilan.Places, bilan.Extraits);
         Comparer(nom, "calcul", PlacesDesCours(ecole));
 
-        ecoles::RetirerTousLesCours(ecole);
-        Comparer(nom, "resolution", ResoudreVingtEchecs(ecole));
-
-        OptimiserUnePasse(ecole);
+        OptimiserUnePasse();
         Comparer(nom, "optimisation", PlacesDesCours(ecole));
 
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
-        InitialiserInfosBase(Slot);
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
+        ecoles::RetirerTousLesCours(ecole);
+        Comparer(nom, "resolution", ResoudreVingtEchecs(ecole));
+        Liberer();
+    }
+
+    // A tight school: the run alone, then the first `echecs` failures it left taken up by the solver's first
+    // pass, as its window starts it.
+    void PlacerSerreeCommeEnregistree(const ecoles::TParametresEcole& parametres, const std::string& nom,
+                                      uint32_t echecs)
+    {
+        SCOPED_TRACE(nom);
+        const ecoles::TEcoleGeneree ecole = EcoleDepuisLeDebut(parametres);
+
+        ecoles::RetirerTousLesCours(ecole);
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
+        EXPECT_LT(bilan.Places, bilan.Extraits);
+        Comparer(nom, "calcul", PlacesDesCours(ecole));
+
+        // The solver window's counters are shown as each failure is taken up: past the last one wanted, the
+        // run is stopped as by the window's button, and the failure under way put back as it was.
+        const auto prises = std::make_shared<uint32_t>(0);
+        Installer(CrochetsDeLaResolution().AfficherCompteurs,
+                  [prises, echecs](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+                      if (++*prises > echecs)
+                          EtatCalcul().CalculInterrompu = true;
+                  });
+        PreparerResolution(ContextePlacement(), false);
+        NiveauDeResolution()->Reinitialiser(3);
+        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 1);
+        EtatCalcul().CalculInterrompu = false;
+        EXPECT_GT(*prises, echecs) << "moins d'échecs que de prises voulues";
+        Comparer(nom, "resolution", PlacesDesCours(ecole));
+        Liberer();
     }
 
     // As the benches do: twenty every-week simple courses spread over the school, at their hidden timetable,
@@ -213,9 +257,9 @@ protected:
         return places;
     }
 
-    // The automatic run, then one optimisation pass of the teachers' timetables at depth 1, stopped when a
+    // One optimisation pass of the teachers' timetables at depth 1 over what the run left, stopped when a
     // second pass begins.
-    void OptimiserUnePasse(const ecoles::TEcoleGeneree& ecole)
+    void OptimiserUnePasse()
     {
         Installer(CrochetsDeLOptimisation().AfficherPasse, [](const std::string&) {
             if (EtatOptimisation().Passes > 1)
@@ -225,12 +269,11 @@ protected:
         EtatResolution().OptimisationEnCours = true;
         EtatResolution().PerteQualiteToleree = 0;
         CreerTableStatistiques();
-        ecoles::RetirerTousLesCours(ecole);
-        LancerPlacementAutomatique(ContextePlacement());
-        EtatCalcul().CalculInterrompu = false;
         NiveauDeResolution()->Reinitialiser(1);
         PreparerResolution(ContextePlacement(), true);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
+        EtatCalcul().CalculInterrompu = false;
+        EtatResolution().OptimisationEnCours = false;
         EXPECT_GT(EtatOptimisation().Deplacements, 0u);
     }
 };
@@ -241,14 +284,25 @@ TEST_F(ResultatsEcolesGenerees, TheCollegeIsPlacedAsRecordedByTheRunTheSolverAnd
     PlacerCommeEnregistre(ecoles::College(), "college");
 }
 
-// The two lycées likewise. Under the checked build they take minutes, so they run when asked
-// (VOK_RESULTATS_LYCEES=1, or when the results are written again).
+// The two lycées likewise, and the three tight schools. Under the checked build they take minutes, so they run
+// when asked (VOK_RESULTATS_TOUTES_ECOLES=1, or when the results are written again).
+bool ToutesLesEcoles() { return std::getenv("VOK_RESULTATS_TOUTES_ECOLES") || std::getenv("VOK_ENREGISTRER_RESULTATS"); }
+
 TEST_F(ResultatsEcolesGenerees, TheLyceesArePlacedAsRecordedByTheRunTheSolverAndOneOptimisationPass)
 {
-    if (!std::getenv("VOK_RESULTATS_LYCEES") && !std::getenv("VOK_ENREGISTRER_RESULTATS"))
-        GTEST_SKIP() << "VOK_RESULTATS_LYCEES=1 les place";
+    if (!ToutesLesEcoles())
+        GTEST_SKIP() << "VOK_RESULTATS_TOUTES_ECOLES=1 les place";
     PlacerCommeEnregistre(ecoles::LyceeMoyen(), "lycee-moyen");
     PlacerCommeEnregistre(ecoles::LyceeGrand(), "lycee-grand");
+}
+
+TEST_F(ResultatsEcolesGenerees, TheTightSchoolsArePlacedAsRecordedByTheRunAndTheSolversFirstFailures)
+{
+    if (!ToutesLesEcoles())
+        GTEST_SKIP() << "VOK_RESULTATS_TOUTES_ECOLES=1 les place";
+    PlacerSerreeCommeEnregistree(ecoles::CollegeSerre(), "college-serre", 20);
+    PlacerSerreeCommeEnregistree(ecoles::GymnaseSerre(), "gymnase-serre", 20);
+    PlacerSerreeCommeEnregistree(ecoles::LyceeDemiJournees(), "lycee-demi-journees", 20);
 }
 
 } // namespace resultats_ecoles
