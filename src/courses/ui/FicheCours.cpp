@@ -24,6 +24,8 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinRubri.h"
@@ -42,6 +44,7 @@
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -281,6 +284,33 @@ bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uin
     return false;
 }
 
+bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource)
+{
+    if ((liste != 4 && liste != 5) || ressource == 0)
+        return false;
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (r == nullptr)
+        return false;
+    XiPositionGuard gardeRelation(r);
+    const uint8_t genre = GenreDeListe(liste);
+    std::vector<uint32_t> relations;
+    for (uint32_t i = 0; i < contexte.Cours.Nombre; ++i) {
+        const uint32_t cours = contexte.Cours.Elements[i];
+        TypeDomaineHebdomadaire semaines{};
+        bool tenue = false;
+        RelationsDuCours(cours, relations);
+        for (uint32_t n : relations)
+            if (XiLireArticle(r, n) && r->GenreRessource == genre && r->Ressource == ressource) {
+                semaines = semaines | r->DomaineRelation;
+                tenue = true;
+            }
+        // The course's weeks that the resource misses.
+        if (tenue && !((SemainesCours(cours) & contexte.Semaines) - InfosBase().SemainesFeriees - semaines).EstVide())
+            return true;
+    }
+    return false;
+}
+
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
 {
     // The course's weeks were checked against the active period when the panel was filled.
@@ -364,6 +394,20 @@ TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t r
     d.Interdits = lire(interdits, [&](const TDiagnostics& s) {
         return s.DiagnosticsEtCausesRessourceALaPlace(genre, ressource, demi, place, d.CausesInterdites);
     });
+    return d;
+}
+
+TDiagnosticsLigneFicheCours DiagnosticsRemplacementFicheCours(TypeDiagnostics remplacement, uint8_t semaine)
+{
+    TDiagnosticsLigneFicheCours d;
+    const auto& base = InfosBase();
+    const bool quinzaines = !base.SemainesQ1.EstVide() || !base.SemainesQ2.EstVide();
+    if (semaine != PeriodeCours::SemaineB)
+        d.SemaineA = remplacement;
+    if (semaine != PeriodeCours::SemaineA && quinzaines)
+        d.SemaineB = remplacement;
+    d.Interdits = remplacement;
+    d.Assouplis = remplacement;
     return d;
 }
 
@@ -517,8 +561,10 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
             DessinerMarques(*p, n, ligne, texte);
             // Taken at the block's place, or against a subject constraint there: the warning red.
             const bool rouge = AvecSource() && noeud != nullptr && LigneRougeFicheCours(n, DiagnosticsLigne(n, ligne).Tous());
+            // A class or part the course takes over only some of its weeks, unless taken at the place.
+            const bool grise = !rouge && noeud != nullptr && LigneGriseeFicheCours(contexte, n, noeud->Ressource);
             p->setFont(PoliceFiche(true));
-            p->setPen(rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
+            p->setPen(rouge ? QCouleur(CouleurRouge()) : grise ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
             p->drawText(texte.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         QFontMetrics(p->font())
                             .elidedText(QString::fromStdString(TexteLigneFicheCours(contexte, n, ligne)),
@@ -648,6 +694,8 @@ TDiagnosticsLigneFicheCours TFicheCours::DiagnosticsLigne(int32_t liste, int32_t
     const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
     if (noeud == nullptr || noeud->Ressource == 0 || !PlaceSource(place, semaine))
         return {};
+    if (liste == 6 && FSalleRemplacante != 0 && noeud->Ressource == FSalleRemplacante)
+        return DiagnosticsRemplacementFicheCours(FDiagnosticsRemplacement, semaine);
     return DiagnosticsLigneFicheCours(liste, noeud->Ressource, place, semaine, contexte.Semaines);
 }
 
@@ -986,6 +1034,36 @@ void TFicheCours::Positionner(const QRect& cours)
         move(position);
 }
 
+void TFicheCours::AfficherRemplacementSalle(uint32_t cours, uint32_t ancienne, uint32_t nouvelle)
+{
+    ContexteCours& contexte = ContexteCoursCourant();
+    TNoeudContexte* noeud = ancienne != 0 && nouvelle != 0 && nouvelle != ancienne
+                                ? ChercherNoeudDeRessource(GenreRessource::Salle, ancienne, contexte.Noeuds)
+                                : nullptr;
+    if (noeud == nullptr) {
+        Rafraichir();
+        return;
+    }
+    // The old room given up, the new one tested at the place the course record holds.
+    TRemplacementRessource remplacement(cours, ancienne, GenreRessource::Salle);
+    remplacement.RessourceARemplacer = nouvelle;
+    bool refuse = false;
+    uint64_t mot = 0;
+    remplacement.Evaluer(refuse, mot);
+    FDiagnosticsRemplacement = TypeDiagnostics::DeMot(mot);
+    FSalleRemplacante = nouvelle;
+    noeud->Ressource = nouvelle;
+    Rafraichir();
+    if (TQxSkinListe* l = MultiListes->Liste(6); l != nullptr && l->Liste() != nullptr)
+        l->Liste()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    // The context may have been made again meanwhile: only the same entry goes back.
+    if (TNoeudContexte* n = ChercherNoeudDeRessource(GenreRessource::Salle, nouvelle, contexte.Noeuds); n == noeud)
+        noeud->Ressource = ancienne;
+    FSalleRemplacante = 0;
+    FDiagnosticsRemplacement = {};
+}
+
 void TFicheCours::CliquerTitreListe(int32_t liste)
 {
     if (liste < 2 || liste > 6)
@@ -1245,6 +1323,10 @@ void InscrireFicheCours()
         GFiche->FixerSourceDiagnostics(bloc);
     };
     // The record holds the target while the preview runs: the sheet reads the course as it stands.
+    grille.ApercuFicheCoursRemplacement = [](uint32_t cours, uint32_t ancienne, uint32_t nouvelle) {
+        if (FicheCoursVisible())
+            GFiche->AfficherRemplacementSalle(cours, ancienne, nouvelle);
+    };
     grille.ApercuFicheCours = [](uint32_t cours, uint32_t, uint32_t, uint8_t) {
         if (FicheCoursVisible() && ContexteCoursCourant().Cours.Nombre == 1 &&
             ContexteCoursCourant().Cours.Elements[0] == cours)

@@ -14,6 +14,7 @@
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/ui/FicSelec.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
@@ -603,6 +604,70 @@ TEST_F(FicheCoursDiagnosticsTest, DrivenByABlockTheListsShowTheDiagnosticCells)
     EXPECT_EQ(f.MultiListes->LargeurColonne(2), 30);
 }
 
+TEST_F(FicheCoursDiagnosticsTest, AReplacementRowReadsTheReplacementsReasons)
+{
+    using D = TypeDiagnostics;
+    const bool quinzaines = !InfosBase().SemainesQ1.EstVide() || !InfosBase().SemainesQ2.EstVide();
+    const D occupee{DiagOccupe, DiagOccupeVerrouilleDure};
+    const struct {
+        uint8_t semaine;
+        bool a, b;
+    } demis[] = {{PeriodeCours::SemaineAB, true, quinzaines}, {PeriodeCours::SemaineA, true, false},
+                 {PeriodeCours::SemaineB, false, quinzaines}};
+    for (const auto& c : demis) {
+        const TDiagnosticsLigneFicheCours d = DiagnosticsRemplacementFicheCours(occupee, c.semaine);
+        EXPECT_EQ(d.SemaineA == occupee, c.a) << int(c.semaine);
+        EXPECT_EQ(d.SemaineB == occupee, c.b) << int(c.semaine);
+        EXPECT_EQ(d.Interdits, occupee);
+        EXPECT_EQ(d.Assouplis, occupee);
+    }
+
+    // The placement's answer for the new room: taken under a red lock (injected; a test base has no
+    // constraint set to ask).
+    const uint32_t nouvelle = Salle("S2");
+    const D refus = occupee | D{DiagIndisponibiliteDureRessource, DiagMaximumHoraireRessourceJourneeAB};
+    std::vector<std::pair<uint32_t, uint32_t>> demandes;
+    Installer(CrochetsDuRemplacementRessource().RessourceBloquante,
+              [&](uint8_t genre, uint32_t ressource, const S&, uint32_t remplacee, uint64_t& types) {
+                  EXPECT_EQ(genre, GenreRessource::Salle);
+                  demandes.push_back({ressource, remplacee});
+                  types = refus.Mot();
+                  return true;
+              });
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.FixerSourceDiagnostics(&bloc);
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    ASSERT_TRUE(CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement);
+    // What the sheet shows while the pending messages are handled.
+    std::string texte, conseil;
+    bool remplie = false;
+    QTimer::singleShot(0, [&] {
+        Capturer(f, "fiche-cours-remplacement");
+        texte = TexteLigneFicheCours(ContexteCoursCourant(), 6, 1);
+        conseil = f.ConseilCellule(6, 0, 1);
+        // The old room had only a relaxed maximum.
+        const TAffichageDiagnostic* c = f.CelluleDiagnostic(6, 1);
+        remplie = c != nullptr && c->Diagnostics().Contient(DiagMaximumHoraireRessourceJourneeAB) &&
+                  c->ImagesRessource()[0]->Diagnostics().Contient(DiagIndisponibiliteDureRessource) &&
+                  c->Groupe(2)->DiagnosticsAssouplis().Contient(DiagMaximumHoraireRessourceJourneeAB);
+    });
+    CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement(cours, salle, nouvelle);
+    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, uint32_t>>{{nouvelle, salle}}));
+    EXPECT_EQ(texte.rfind("S2", 0), 0u) << texte;
+    EXPECT_EQ(conseil, TraduireCle("FicRubriSalleOccupeCoursVerrouRouge"));
+    EXPECT_TRUE(remplie);
+    EXPECT_EQ(f.ConseilCellule(6, 0, 1), "") << "the row is the old room's again";
+    EXPECT_EQ(TexteLigneFicheCours(ContexteCoursCourant(), 6, 1).rfind("S1", 0), 0u);
+    // The old room's own reasons come back at the next drawing.
+    f.Rafraichir();
+    f.MultiListes->Liste(6)->Liste()->viewport()->repaint();
+    EXPECT_FALSE(f.CelluleDiagnostic(6, 1)->ImagesRessource()[0]->Diagnostics().Contient(DiagIndisponibiliteDureRessource));
+    // No row of that room: only refreshed, nothing asked.
+    CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement(cours, nouvelle, salle);
+    EXPECT_EQ(demandes.size(), 1u);
+}
+
 TEST(FicheCoursPosition, FirstShownAtTheTopRightOfTheGridArea)
 {
     const QRect bureau(0, 0, 1280, 1024);
@@ -751,6 +816,73 @@ TEST_F(FicheCoursTest, AResourceOverPartOfTheCoursesPeriodsShowsTheirColoursInIt
     for (int32_t px = r.center().x(); px <= r.right(); ++px)
         teinte += QColor(image.pixel(px, r.center().y())) == QCouleur(TColor(periodes[0].Couleur));
     EXPECT_GT(teinte, 0) << "the first trimester's colour in the teacher's row";
+}
+
+TEST_F(FicheCoursTest, AClassOrPartTakenOverPartOfTheCoursesWeeksIsGrey)
+{
+    const uint32_t annee = CoursDe(trimestres), premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t autre = CoursDe(trimestres);
+    const uint32_t entiere = Classe("5A"), partielle = Classe("5B"), mere = Classe("5C");
+    const uint32_t groupeEntier = Partie("5C-1", mere), groupePartiel = Partie("5C-2", mere);
+    Relation(annee, GenreRessource::Classe, entiere);
+    Relation(annee, GenreRessource::Classe, partielle, Semaines(1, 12));
+    Relation(annee, GenreRessource::Partie, groupeEntier);
+    Relation(annee, GenreRessource::Partie, groupePartiel, Semaines(13, 52));
+    // A course of the first trimester only: a class over every week takes all of it.
+    Relation(premier, GenreRessource::Classe, partielle);
+    Relation(autre, GenreRessource::Classe, partielle);
+    const struct {
+        std::vector<uint32_t> cours;
+        S semaines;
+        int32_t liste;
+        uint32_t ressource;
+        bool grise;
+        const char* cas;
+    } cas[] = {
+        {{annee}, S::Toutes(), 4, entiere, false, "a class in every week"},
+        {{annee}, S::Toutes(), 4, partielle, true, "a class in the first trimester only"},
+        {{annee}, S::Toutes(), 5, groupeEntier, false, "a part in every week"},
+        {{annee}, S::Toutes(), 5, groupePartiel, true, "a part missing the first trimester"},
+        {{annee}, Semaines(1, 12), 4, partielle, false, "looked at over the weeks it takes"},
+        {{premier}, S::Toutes(), 4, partielle, false, "the course's own weeks are the first trimester"},
+        {{autre, annee}, S::Toutes(), 4, partielle, true, "one of the courses takes it over part of its weeks"},
+        {{autre}, S::Toutes(), 4, partielle, false, "the other course takes it every week"},
+        {{annee}, S::Toutes(), 3, partielle, false, "only the class and part lists"},
+    };
+    for (const auto& c : cas) {
+        ContexteCours& x = ContexteCoursCourant();
+        InitialiserContexteCours(x);
+        for (uint32_t cours : c.cours)
+            RemplirContexteRessourcesCours(cours, false, x, c.semaines);
+        EXPECT_EQ(LigneGriseeFicheCours(x, c.liste, c.ressource), c.grise) << c.cas;
+    }
+
+    // In the sheet the partial class is written in grey, the whole one in black.
+    Contexte({annee});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const QImage image = Capturer(f, "fiche-cours-classe-grisee");
+    const auto encre = [&](const char* nom, const QColor& couleur) {
+        TVokStringList* l = f.MultiListes->Liste(4)->Liste();
+        for (int32_t ligne = 1; ligne < f.MultiListes->NombreLignes(4); ++ligne) {
+            if (TexteLigneFicheCours(ContexteCoursCourant(), 4, ligne).find(nom) == std::string::npos)
+                continue;
+            QRect r = l->RectangleCellule(0, ligne);
+            r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+            int32_t points = 0;
+            for (int32_t py = r.top(); py <= r.bottom(); ++py)
+                for (int32_t px = r.left(); px <= r.right(); ++px)
+                    points += QColor(image.pixel(px, py)) == couleur;
+            return points;
+        }
+        ADD_FAILURE() << "no row for " << nom;
+        return 0;
+    };
+    const QColor gris(0x80, 0x80, 0x80), noir(Qt::black);
+    EXPECT_GT(encre("5B", gris), 0);
+    EXPECT_EQ(encre("5B", noir), 0);
+    EXPECT_GT(encre("5A", noir), 0);
+    EXPECT_EQ(encre("5A", gris), 0);
 }
 
 } // namespace test_fiche_cours
