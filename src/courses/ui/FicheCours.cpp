@@ -21,7 +21,9 @@
 #include "grid/FichePermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/RemplacementRessource.h"
@@ -313,9 +315,35 @@ bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_
 
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
 {
-    // The course's weeks were checked against the active period when the panel was filled.
-    return TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
-                                                 : "FicRubriUnCoursSansSceanceSurPeriode");
+    const std::string sansSeance = TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
+                                                                           : "FicRubriUnCoursSansSceanceSurPeriode");
+    const uint32_t periode = PeriodeActive();
+    if (periode != 0 && EstClotureePeriode(periode))
+        return TraduireCle("FicRubriPeriodeActiveCloturee") + LibellePeriode(periode);
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    const uint32_t cours = contexte.Cours.Nombre != 0 ? contexte.Cours.Elements[0] : 0;
+    if (h == nullptr || cours == 0 || !ChercherCours(cours))
+        return sansSeance;
+    // The current weeks of the course's calendar, its closed periods aside.
+    const TypeDomaineHebdomadaire courantes = SemainesOuvertesCalendrier(h->Calendrier, SemainesCourantes(), true);
+    if (courantes.EstVide())
+        return TraduireCle("FicRubriEnsemblePeriodesCloturees");
+    // None of the courses has a working week there.
+    bool sansSemaine = true;
+    for (uint32_t i = 0; i < contexte.Cours.Nombre && sansSemaine; ++i)
+        sansSemaine = ((SemainesCours(contexte.Cours.Elements[i]) & courantes) - InfosBase().SemainesFeriees).EstVide();
+    if (sansSemaine)
+        return sansSeance;
+    ChercherCours(cours);
+    const bool place = h->Etat == EtatCours::Impose || h->Etat == EtatCours::ToujoursPose || h->Etat == EtatCours::Pose;
+    if (place && (h->DomaineCours & courantes).EstVide())
+        return TraduireCle("FicRubriUnCoursSansSceanceSurPeriode");
+    // Else the course's calendar is not one of the active period's.
+    return TraduireCle("FicRubriCalendrierDuCours") + "\u00A0: " + LibelleCalendrier(h->Calendrier) + "\n" +
+           TraduireCle(NombreCalendriersDePeriode(periode) > 1 ? "FicRubriCalendriersPeriodeActive"
+                                                               : "FicRubriCalendrierPeriodeActive") +
+           "\u00A0: " + CalendriersDePeriode(periode);
 }
 
 uint32_t LigneGlobaleFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne)

@@ -294,6 +294,45 @@ TEST_F(FicheCoursTest, NotModifiableTheExplanationNeedsTwoCalendars)
     EXPECT_TRUE(ajouts.empty());
 }
 
+TEST_F(FicheCoursTest, TheExplanationOfAHeadingClickFollowsWhyTheCourseCannotChange)
+{
+    const uint32_t annee = CoursDe(trimestres), premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t semestre = CoursDe(semestres), place = CoursDe(trimestres);
+    const uint32_t second = CoursDe(trimestres, Semaines(1, 10));
+    Placer(place, 3, Semaines(1, 12));
+    const auto rouvrir = [&] {
+        for (uint32_t p : {t1, t2, t3})
+            if (EstClotureePeriode(p)) {
+                ASSERT_TRUE(XiLireArticle(HandlePeriodes(), p));
+                ASSERT_TRUE(ModifierEstClotureePeriodeCourante(false));
+            }
+    };
+    const struct {
+        std::vector<uint32_t> cours;
+        uint32_t active;
+        std::vector<uint32_t> cloturees;
+        std::string texte;
+    } cas[] = {
+        {{annee}, t1, {t1}, "La période active est clôturée\u00A0: T1"},
+        {{annee}, IdentPeriodeAnneeComplete(), {t1, t2, t3}, "Toutes les périodes du calendrier du cours sont clôturées."},
+        {{premier}, t2, {}, "Le cours n'a aucune séance sur la période active."},
+        {{premier, second}, t2, {}, "Les cours n'ont aucune séance sur la période active."},
+        {{premier, annee}, t2, {}, "Calendrier du cours\u00A0: Trimestres\nCalendrier de la période active\u00A0: Trimestres"},
+        {{place}, t2, {}, "Le cours n'a aucune séance sur la période active."},
+        {{semestre}, t1, {}, "Calendrier du cours\u00A0: Semestres\nCalendrier de la période active\u00A0: Trimestres"},
+    };
+    for (const auto& c : cas) {
+        rouvrir();
+        Activer(c.active);
+        for (uint32_t p : c.cloturees)
+            Cloturer(p);
+        Contexte(c.cours);
+        EXPECT_EQ(TexteRefusFicheCours(ContexteCoursCourant()), c.texte) << c.texte;
+    }
+    rouvrir();
+    Activer(IdentPeriodeAnneeComplete());
+}
+
 TEST_F(FicheCoursTest, EscapeHidesAndTheLegendButtonFollowsTheLegend)
 {
     const uint32_t cours = CoursDe(trimestres);
