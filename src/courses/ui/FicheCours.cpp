@@ -313,6 +313,20 @@ bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_
     return false;
 }
 
+int32_t MarqueRepartitionFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource)
+{
+    const auto& horsRepartition = CrochetsDeLaFicheCours().RessourceHorsRepartition;
+    if (liste < 3 || liste > 6 || ressource == 0 || contexte.Cours.Nombre != 1 || !horsRepartition)
+        return 0;
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    if (h == nullptr || !ChercherCours(contexte.Cours.Elements[0]) || h->Parente == ParenteCours::Fils ||
+        h->ModeRepartition == 0)
+        return 0;
+    const bool pere = h->Parente == ParenteCours::Pere;
+    return horsRepartition(GenreDeListe(liste), ressource) ? (pere ? 1 : 2) : 0;
+}
+
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
 {
     const std::string sansSeance = TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
@@ -811,6 +825,10 @@ void TFicheCours::DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRe
         XiPositionGuard garde(h);
         capacite = h != nullptr && ChercherCours(contexte.Cours.Elements[0]) && SallesTropPetitesPourCoursCourant(contexte.Semaines);
     }
+    // A resource the course's distribution mode does not spread as it expects.
+    const int32_t repartition = MarqueRepartitionFicheCours(contexte, liste, noeud->Ressource);
+    c->AfficherAucuneSeance(repartition == 1);
+    c->AfficherSeanceMalPrecisee(repartition == 2);
     c->AfficherCapaciteSalle(capacite);
     if (capacite && c->ImageCapacite() != nullptr)
         c->ImageCapacite()->FixerCapaciteSalle(true);

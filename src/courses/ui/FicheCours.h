@@ -40,8 +40,12 @@ struct CrochetsFicheCours {
     // Filled by courses/ui/WinLibre.
     std::function<void(uint32_t ligne)> RetirerRessource;
     // Filled by courses/ui/ContexteRessourcesCours.
+    // A resource of the current course that does not take part in it as its distribution mode expects
+    // (for a room of a father: fewer sessions hold it than the course needs); its row gets the marker.
+    std::function<bool(uint8_t genre, uint32_t ressource)> RessourceHorsRepartition;
+    VOK_ATTEND(RessourceHorsRepartition, "repartition/", "la répartition des services");
 };
-VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource);
+VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource, RessourceHorsRepartition);
 CrochetsFicheCours& CrochetsDeLaFicheCours();
 
 // What the title and the information panel show for a context; an empty text is a hidden item.
@@ -89,6 +93,9 @@ bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uin
 // A class or part row (lists 4 and 5) is grey when a course of the context that holds the resource takes
 // it over only part of the course's own weeks within the context's weeks (holiday weeks aside).
 bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource);
+// The distribution marker of a group, class, part or room row (lists 3 to 6) of a context of one course that is
+// not a session and has a distribution mode: 1 the father's form, 2 the simple course's, 0 none.
+int32_t MarqueRepartitionFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource);
 // Why a heading click in the timetable workgroup changed nothing.
 std::string TexteRefusFicheCours(const ContexteCours& contexte);
 // The row's number counted over the six lists from 1, as the course editors take it.

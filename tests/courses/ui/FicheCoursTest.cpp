@@ -333,6 +333,57 @@ TEST_F(FicheCoursTest, TheExplanationOfAHeadingClickFollowsWhyTheCourseCannotCha
     Activer(IdentPeriodeAnneeComplete());
 }
 
+TEST_F(FicheCoursTest, ARowTheDistributionModeDoesNotSpreadCarriesItsMarker)
+{
+    const uint32_t pere = CoursDe(trimestres), fils = CoursDe(trimestres), simple = CoursDe(trimestres);
+    const uint32_t sansMode = CoursDe(trimestres);
+    Famille(pere, fils);
+    for (uint32_t c : {pere, fils, simple})
+        Changer(c, [](TCours& x) { x.ModeRepartition = 1; });
+    const uint32_t salle = Salle("Labo"), autre = Salle("Atelier"), prof = Professeur("DURAND");
+    for (uint32_t c : {pere, fils, simple, sansMode}) {
+        Relation(c, GenreRessource::Salle, salle);
+        Relation(c, GenreRessource::Salle, autre);
+        Relation(c, GenreRessource::Professeur, prof);
+    }
+    // Stands for the service repartition (repartition/, not built yet): the lab is not spread as expected.
+    Installer(CrochetsDeLaFicheCours().RessourceHorsRepartition,
+              [&](uint8_t genre, uint32_t ressource) { return ressource == (genre == GenreRessource::Salle ? salle : prof); });
+    const struct {
+        uint32_t cours;
+        int32_t liste;
+        uint32_t ressource;
+        int32_t marque;
+        const char* cas;
+    } cas[] = {
+        {pere, 6, salle, 1, "a father: its form"},
+        {simple, 6, salle, 2, "a simple course: the other form"},
+        {simple, 6, autre, 0, "a room spread as expected"},
+        {sansMode, 6, salle, 0, "no distribution mode"},
+        {fils, 6, salle, 0, "a session"},
+        {simple, 2, prof, 0, "not a teacher row"},
+    };
+    for (const auto& c : cas) {
+        Contexte({c.cours});
+        EXPECT_EQ(MarqueRepartitionFicheCours(ContexteCoursCourant(), c.liste, c.ressource), c.marque) << c.cas;
+    }
+    Contexte({simple, sansMode});
+    EXPECT_EQ(MarqueRepartitionFicheCours(ContexteCoursCourant(), 6, salle), 0) << "only for one course";
+
+    // In the sheet the lab's row of the father carries the marker, the workshop's none.
+    Contexte({pere});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    Capturer(f, "fiche-cours-repartition");
+    for (int32_t ligne = 1; ligne < f.MultiListes->NombreLignes(6); ++ligne) {
+        const TAffichageDiagnostic* m = f.MarquesLigne(6, ligne);
+        ASSERT_NE(m, nullptr);
+        const bool labo = TexteLigneFicheCours(ContexteCoursCourant(), 6, ligne).rfind("Labo", 0) == 0;
+        EXPECT_EQ(m->AvecAucuneSeance(), labo) << ligne;
+        EXPECT_FALSE(m->AvecSeanceMalPrecisee());
+    }
+}
+
 TEST_F(FicheCoursTest, EscapeHidesAndTheLegendButtonFollowsTheLegend)
 {
     const uint32_t cours = CoursDe(trimestres);
