@@ -160,8 +160,12 @@ TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bo
     else
         infos.Duree = TraduireCle("FicRubriDureeCumulee") + " " + TOutilDuree::NombreDePasEnChaine(contexte.Duree);
 
-    // Councils never change courses from here.
+    // Councils never change courses from here; in the timetable workgroup the current weeks must keep a
+    // working week outside the closed periods.
     infos.Modifiable = !ModeConsultation() && GroupeDeTravail() != 7;
+    if (GroupeDeTravail() == 3 &&
+        ((SemainesCourantes() - SemainesClotureesDesCalendriers(0)) - InfosBase().SemainesFeriees).EstVide())
+        infos.Modifiable = false;
     if (c == nullptr)
         return infos;
 

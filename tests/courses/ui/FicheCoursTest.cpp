@@ -384,6 +384,35 @@ TEST_F(FicheCoursTest, ARowTheDistributionModeDoesNotSpreadCarriesItsMarker)
     }
 }
 
+TEST_F(FicheCoursTest, NothingChangesFromTheSheetOverClosedWeeksOrInTheCouncils)
+{
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres);
+    const struct {
+        uint8_t groupe;
+        uint32_t active;
+        bool cloturee, modifiable;
+        const char* cas;
+    } cas[] = {
+        {3, IdentPeriodeAnneeComplete(), false, true, "the whole year"},
+        {3, 0, false, true, "an open period"},
+        {3, 0, true, false, "the active period closed"},
+        {7, IdentPeriodeAnneeComplete(), false, false, "the councils"},
+        {5, 0, true, true, "another workgroup"},
+    };
+    for (const auto& c : cas) {
+        groupe = c.groupe;
+        if (EstClotureePeriode(t1)) {
+            ASSERT_TRUE(XiLireArticle(HandlePeriodes(), t1));
+            ASSERT_TRUE(ModifierEstClotureePeriodeCourante(false));
+        }
+        Activer(c.active != 0 ? c.active : t1);
+        if (c.cloturee)
+            Cloturer(t1);
+        Contexte({a, b});
+        EXPECT_EQ(InformationsFicheCours(ContexteCoursCourant(), false).Modifiable, c.modifiable) << c.cas;
+    }
+}
+
 TEST_F(FicheCoursTest, EscapeHidesAndTheLegendButtonFollowsTheLegend)
 {
     const uint32_t cours = CoursDe(trimestres);
