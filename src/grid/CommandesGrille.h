@@ -57,6 +57,9 @@ struct CrochetsCommandesGrille {
     // The course sheet previews the course at a drag's target (the course record holds the target while it
     // runs during a half switch or a resize).
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
+    // The same through a block's pending room replacement: the sheet's row of the old room names the new
+    // one while it redraws.
+    std::function<void(uint32_t cours, uint32_t ancienneSalle, uint32_t nouvelleSalle)> ApercuFicheCoursRemplacement;
     // The course sheet is driven by the pressed course block of a grid (its shape; null: by none), which gives
     // the place and the alternation of the course it shows.
     std::function<void(QWidget* bloc)> FixerSourceFicheCours;
@@ -81,7 +84,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, ConfirmerAvecTitreEtCaseOuAnnuler, CalculerComplices, ApercuFicheCours, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
+             ConfirmerAvecTitreEtCase, ConfirmerAvecTitreEtCaseOuAnnuler, CalculerComplices, ApercuFicheCours, ApercuFicheCoursRemplacement, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
              MettreAJourSubstitutionsCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 

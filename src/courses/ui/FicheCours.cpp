@@ -21,9 +21,13 @@
 #include "grid/FichePermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinRubri.h"
@@ -42,6 +46,7 @@
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -155,8 +160,12 @@ TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bo
     else
         infos.Duree = TraduireCle("FicRubriDureeCumulee") + " " + TOutilDuree::NombreDePasEnChaine(contexte.Duree);
 
-    // Councils never change courses from here.
+    // Councils never change courses from here; in the timetable workgroup the current weeks must keep a
+    // working week outside the closed periods.
     infos.Modifiable = !ModeConsultation() && GroupeDeTravail() != 7;
+    if (GroupeDeTravail() == 3 &&
+        ((SemainesCourantes() - SemainesClotureesDesCalendriers(0)) - InfosBase().SemainesFeriees).EstVide())
+        infos.Modifiable = false;
     if (c == nullptr)
         return infos;
 
@@ -281,11 +290,78 @@ bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uin
     return false;
 }
 
+bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource)
+{
+    if ((liste != 4 && liste != 5) || ressource == 0)
+        return false;
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (r == nullptr)
+        return false;
+    XiPositionGuard gardeRelation(r);
+    const uint8_t genre = GenreDeListe(liste);
+    std::vector<uint32_t> relations;
+    for (uint32_t i = 0; i < contexte.Cours.Nombre; ++i) {
+        const uint32_t cours = contexte.Cours.Elements[i];
+        TypeDomaineHebdomadaire semaines{};
+        bool tenue = false;
+        RelationsDuCours(cours, relations);
+        for (uint32_t n : relations)
+            if (XiLireArticle(r, n) && r->GenreRessource == genre && r->Ressource == ressource) {
+                semaines = semaines | r->DomaineRelation;
+                tenue = true;
+            }
+        // The course's weeks that the resource misses.
+        if (tenue && !((SemainesCours(cours) & contexte.Semaines) - InfosBase().SemainesFeriees - semaines).EstVide())
+            return true;
+    }
+    return false;
+}
+
+int32_t MarqueRepartitionFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource)
+{
+    const auto& horsRepartition = CrochetsDeLaFicheCours().RessourceHorsRepartition;
+    if (liste < 3 || liste > 6 || ressource == 0 || contexte.Cours.Nombre != 1 || !horsRepartition)
+        return 0;
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    if (h == nullptr || !ChercherCours(contexte.Cours.Elements[0]) || h->Parente == ParenteCours::Fils ||
+        h->ModeRepartition == 0)
+        return 0;
+    const bool pere = h->Parente == ParenteCours::Pere;
+    return horsRepartition(GenreDeListe(liste), ressource) ? (pere ? 1 : 2) : 0;
+}
+
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
 {
-    // The course's weeks were checked against the active period when the panel was filled.
-    return TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
-                                                 : "FicRubriUnCoursSansSceanceSurPeriode");
+    const std::string sansSeance = TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
+                                                                           : "FicRubriUnCoursSansSceanceSurPeriode");
+    const uint32_t periode = PeriodeActive();
+    if (periode != 0 && EstClotureePeriode(periode))
+        return TraduireCle("FicRubriPeriodeActiveCloturee") + LibellePeriode(periode);
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    const uint32_t cours = contexte.Cours.Nombre != 0 ? contexte.Cours.Elements[0] : 0;
+    if (h == nullptr || cours == 0 || !ChercherCours(cours))
+        return sansSeance;
+    // The current weeks of the course's calendar, its closed periods aside.
+    const TypeDomaineHebdomadaire courantes = SemainesOuvertesCalendrier(h->Calendrier, SemainesCourantes(), true);
+    if (courantes.EstVide())
+        return TraduireCle("FicRubriEnsemblePeriodesCloturees");
+    // None of the courses has a working week there.
+    bool sansSemaine = true;
+    for (uint32_t i = 0; i < contexte.Cours.Nombre && sansSemaine; ++i)
+        sansSemaine = ((SemainesCours(contexte.Cours.Elements[i]) & courantes) - InfosBase().SemainesFeriees).EstVide();
+    if (sansSemaine)
+        return sansSeance;
+    ChercherCours(cours);
+    const bool place = h->Etat == EtatCours::Impose || h->Etat == EtatCours::ToujoursPose || h->Etat == EtatCours::Pose;
+    if (place && (h->DomaineCours & courantes).EstVide())
+        return TraduireCle("FicRubriUnCoursSansSceanceSurPeriode");
+    // Else the course's calendar is not one of the active period's.
+    return TraduireCle("FicRubriCalendrierDuCours") + "\u00A0: " + LibelleCalendrier(h->Calendrier) + "\n" +
+           TraduireCle(NombreCalendriersDePeriode(periode) > 1 ? "FicRubriCalendriersPeriodeActive"
+                                                               : "FicRubriCalendrierPeriodeActive") +
+           "\u00A0: " + CalendriersDePeriode(periode);
 }
 
 uint32_t LigneGlobaleFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne)
@@ -364,6 +440,20 @@ TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t r
     d.Interdits = lire(interdits, [&](const TDiagnostics& s) {
         return s.DiagnosticsEtCausesRessourceALaPlace(genre, ressource, demi, place, d.CausesInterdites);
     });
+    return d;
+}
+
+TDiagnosticsLigneFicheCours DiagnosticsRemplacementFicheCours(TypeDiagnostics remplacement, uint8_t semaine)
+{
+    TDiagnosticsLigneFicheCours d;
+    const auto& base = InfosBase();
+    const bool quinzaines = !base.SemainesQ1.EstVide() || !base.SemainesQ2.EstVide();
+    if (semaine != PeriodeCours::SemaineB)
+        d.SemaineA = remplacement;
+    if (semaine != PeriodeCours::SemaineA && quinzaines)
+        d.SemaineB = remplacement;
+    d.Interdits = remplacement;
+    d.Assouplis = remplacement;
     return d;
 }
 
@@ -517,8 +607,10 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
             DessinerMarques(*p, n, ligne, texte);
             // Taken at the block's place, or against a subject constraint there: the warning red.
             const bool rouge = AvecSource() && noeud != nullptr && LigneRougeFicheCours(n, DiagnosticsLigne(n, ligne).Tous());
+            // A class or part the course takes over only some of its weeks, unless taken at the place.
+            const bool grise = !rouge && noeud != nullptr && LigneGriseeFicheCours(contexte, n, noeud->Ressource);
             p->setFont(PoliceFiche(true));
-            p->setPen(rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
+            p->setPen(rouge ? QCouleur(CouleurRouge()) : grise ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
             p->drawText(texte.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         QFontMetrics(p->font())
                             .elidedText(QString::fromStdString(TexteLigneFicheCours(contexte, n, ligne)),
@@ -648,6 +740,8 @@ TDiagnosticsLigneFicheCours TFicheCours::DiagnosticsLigne(int32_t liste, int32_t
     const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
     if (noeud == nullptr || noeud->Ressource == 0 || !PlaceSource(place, semaine))
         return {};
+    if (liste == 6 && FSalleRemplacante != 0 && noeud->Ressource == FSalleRemplacante)
+        return DiagnosticsRemplacementFicheCours(FDiagnosticsRemplacement, semaine);
     return DiagnosticsLigneFicheCours(liste, noeud->Ressource, place, semaine, contexte.Semaines);
 }
 
@@ -735,6 +829,10 @@ void TFicheCours::DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRe
         XiPositionGuard garde(h);
         capacite = h != nullptr && ChercherCours(contexte.Cours.Elements[0]) && SallesTropPetitesPourCoursCourant(contexte.Semaines);
     }
+    // A resource the course's distribution mode does not spread as it expects.
+    const int32_t repartition = MarqueRepartitionFicheCours(contexte, liste, noeud->Ressource);
+    c->AfficherAucuneSeance(repartition == 1);
+    c->AfficherSeanceMalPrecisee(repartition == 2);
     c->AfficherCapaciteSalle(capacite);
     if (capacite && c->ImageCapacite() != nullptr)
         c->ImageCapacite()->FixerCapaciteSalle(true);
@@ -984,6 +1082,36 @@ void TFicheCours::Positionner(const QRect& cours)
     const QPoint position = PositionFicheCours(fiche, cours, BureauFicheCours()(fiche.center()));
     if (position != fiche.topLeft())
         move(position);
+}
+
+void TFicheCours::AfficherRemplacementSalle(uint32_t cours, uint32_t ancienne, uint32_t nouvelle)
+{
+    ContexteCours& contexte = ContexteCoursCourant();
+    TNoeudContexte* noeud = ancienne != 0 && nouvelle != 0 && nouvelle != ancienne
+                                ? ChercherNoeudDeRessource(GenreRessource::Salle, ancienne, contexte.Noeuds)
+                                : nullptr;
+    if (noeud == nullptr) {
+        Rafraichir();
+        return;
+    }
+    // The old room given up, the new one tested at the place the course record holds.
+    TRemplacementRessource remplacement(cours, ancienne, GenreRessource::Salle);
+    remplacement.RessourceARemplacer = nouvelle;
+    bool refuse = false;
+    uint64_t mot = 0;
+    remplacement.Evaluer(refuse, mot);
+    FDiagnosticsRemplacement = TypeDiagnostics::DeMot(mot);
+    FSalleRemplacante = nouvelle;
+    noeud->Ressource = nouvelle;
+    Rafraichir();
+    if (TQxSkinListe* l = MultiListes->Liste(6); l != nullptr && l->Liste() != nullptr)
+        l->Liste()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    // The context may have been made again meanwhile: only the same entry goes back.
+    if (TNoeudContexte* n = ChercherNoeudDeRessource(GenreRessource::Salle, nouvelle, contexte.Noeuds); n == noeud)
+        noeud->Ressource = ancienne;
+    FSalleRemplacante = 0;
+    FDiagnosticsRemplacement = {};
 }
 
 void TFicheCours::CliquerTitreListe(int32_t liste)
@@ -1245,6 +1373,10 @@ void InscrireFicheCours()
         GFiche->FixerSourceDiagnostics(bloc);
     };
     // The record holds the target while the preview runs: the sheet reads the course as it stands.
+    grille.ApercuFicheCoursRemplacement = [](uint32_t cours, uint32_t ancienne, uint32_t nouvelle) {
+        if (FicheCoursVisible())
+            GFiche->AfficherRemplacementSalle(cours, ancienne, nouvelle);
+    };
     grille.ApercuFicheCours = [](uint32_t cours, uint32_t, uint32_t, uint8_t) {
         if (FicheCoursVisible() && ContexteCoursCourant().Cours.Nombre == 1 &&
             ContexteCoursCourant().Cours.Elements[0] == cours)

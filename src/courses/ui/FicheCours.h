@@ -40,8 +40,12 @@ struct CrochetsFicheCours {
     // Filled by courses/ui/WinLibre.
     std::function<void(uint32_t ligne)> RetirerRessource;
     // Filled by courses/ui/ContexteRessourcesCours.
+    // A resource of the current course that does not take part in it as its distribution mode expects
+    // (for a room of a father: fewer sessions hold it than the course needs); its row gets the marker.
+    std::function<bool(uint8_t genre, uint32_t ressource)> RessourceHorsRepartition;
+    VOK_ATTEND(RessourceHorsRepartition, "repartition/", "la répartition des services");
 };
-VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource);
+VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource, RessourceHorsRepartition);
 CrochetsFicheCours& CrochetsDeLaFicheCours();
 
 // What the title and the information panel show for a context; an empty text is a hidden item.
@@ -86,6 +90,12 @@ std::string SuffixeGroupesFicheCours(uint32_t groupesDuContexte, const std::vect
 // the course's runs of period weeks (it then follows the course).
 bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uint32_t ressource,
                                std::vector<uint32_t>& couleurs);
+// A class or part row (lists 4 and 5) is grey when a course of the context that holds the resource takes
+// it over only part of the course's own weeks within the context's weeks (holiday weeks aside).
+bool LigneGriseeFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource);
+// The distribution marker of a group, class, part or room row (lists 3 to 6) of a context of one course that is
+// not a session and has a distribution mode: 1 the father's form, 2 the simple course's, 0 none.
+int32_t MarqueRepartitionFicheCours(const ContexteCours& contexte, int32_t liste, uint32_t ressource);
 // Why a heading click in the timetable workgroup changed nothing.
 std::string TexteRefusFicheCours(const ContexteCours& contexte);
 // The row's number counted over the six lists from 1, as the course editors take it.
@@ -103,6 +113,9 @@ struct TDiagnosticsLigneFicheCours {
 // `semaine`: the block's half (PeriodeCours); `semaines`: the context's weeks.
 TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t ressource, uint32_t place,
                                                        uint8_t semaine, const TypeDomaineHebdomadaire& semaines);
+// The sets of a replacement row (a room row naming the room that would replace it): the replacement's
+// reasons in each of them, but for the half the block leaves out.
+TDiagnosticsLigneFicheCours DiagnosticsRemplacementFicheCours(TypeDiagnostics remplacement, uint8_t semaine);
 // A subject row is written in the warning red for the subject constraints, a resource row when it is
 // taken at the place.
 bool LigneRougeFicheCours(int32_t liste, TypeDiagnostics diagnostics);
@@ -168,6 +181,9 @@ public:
     void SelectionnerLigneListe(int32_t liste, int32_t ligne);
     // Moved so as not to cover the rectangle of the first course (screen coordinates).
     void Positionner(const QRect& cours);
+    // Refreshed through a block's pending room replacement: while the sheet redraws, the row of the old
+    // room names the new one and reads the replacement's reasons (the new room at the course's place).
+    void AfficherRemplacementSalle(uint32_t cours, uint32_t ancienne, uint32_t nouvelle);
 
     // The heading of list 2 to 6 clicked: a resource of its kind added, or why not.
     void CliquerTitreListe(int32_t liste);
@@ -210,6 +226,9 @@ private:
     int32_t LargeurColonneDiagnostic() const;
 
     QPointer<QWidget> FSource;
+    // The room a replacement row names while it is drawn, and the replacement's reasons.
+    uint32_t FSalleRemplacante = 0;
+    TypeDiagnostics FDiagnosticsRemplacement;
     // Per list, per data row from 1: the diagnostic cell and the first column's marks, made on first need.
     std::vector<std::unique_ptr<TAffichageDiagnostic>> FCellules[6], FMarques[6];
     uint8_t FGenreSelectionne = 0;

@@ -40,7 +40,7 @@ void DessinerCrochets(QImage& image)
 {
     if (image.isNull())
         return;
-    image = image.convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width(), h = image.height();
     const int q = w / 4;
     QPainter p(&image);
@@ -49,11 +49,8 @@ void DessinerCrochets(QImage& image)
     p.drawPolyline(QPolygon({QPoint(w - 1 - q, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(w - 2 - q, h - 1)}));
 }
 
-QImage ImageNommee(const std::string& nom)
-{
-    QImage image = ImageRessource(nom);
-    return image;
-}
+// The pictures are drawn on fuchsia, their transparent colour.
+QImage ImageNommee(const std::string& nom) { return ImageSansFuchsia(ImageRessource(nom)); }
 
 // The strip of period colours: equal slots, each filled one pixel narrower.
 class TBandeCouleurs : public QWidget {

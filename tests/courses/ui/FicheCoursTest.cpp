@@ -14,6 +14,7 @@
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/ui/FicSelec.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
@@ -291,6 +292,125 @@ TEST_F(FicheCoursTest, NotModifiableTheExplanationNeedsTwoCalendars)
     f.CliquerTitreListe(3);
     EXPECT_EQ(messages.Nombre(), 1u) << "only in the timetable workgroup";
     EXPECT_TRUE(ajouts.empty());
+}
+
+TEST_F(FicheCoursTest, TheExplanationOfAHeadingClickFollowsWhyTheCourseCannotChange)
+{
+    const uint32_t annee = CoursDe(trimestres), premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t semestre = CoursDe(semestres), place = CoursDe(trimestres);
+    const uint32_t second = CoursDe(trimestres, Semaines(1, 10));
+    Placer(place, 3, Semaines(1, 12));
+    const auto rouvrir = [&] {
+        for (uint32_t p : {t1, t2, t3})
+            if (EstClotureePeriode(p)) {
+                ASSERT_TRUE(XiLireArticle(HandlePeriodes(), p));
+                ASSERT_TRUE(ModifierEstClotureePeriodeCourante(false));
+            }
+    };
+    const struct {
+        std::vector<uint32_t> cours;
+        uint32_t active;
+        std::vector<uint32_t> cloturees;
+        std::string texte;
+    } cas[] = {
+        {{annee}, t1, {t1}, "La période active est clôturée\u00A0: T1"},
+        {{annee}, IdentPeriodeAnneeComplete(), {t1, t2, t3}, "Toutes les périodes du calendrier du cours sont clôturées."},
+        {{premier}, t2, {}, "Le cours n'a aucune séance sur la période active."},
+        {{premier, second}, t2, {}, "Les cours n'ont aucune séance sur la période active."},
+        {{premier, annee}, t2, {}, "Calendrier du cours\u00A0: Trimestres\nCalendrier de la période active\u00A0: Trimestres"},
+        {{place}, t2, {}, "Le cours n'a aucune séance sur la période active."},
+        {{semestre}, t1, {}, "Calendrier du cours\u00A0: Semestres\nCalendrier de la période active\u00A0: Trimestres"},
+    };
+    for (const auto& c : cas) {
+        rouvrir();
+        Activer(c.active);
+        for (uint32_t p : c.cloturees)
+            Cloturer(p);
+        Contexte(c.cours);
+        EXPECT_EQ(TexteRefusFicheCours(ContexteCoursCourant()), c.texte) << c.texte;
+    }
+    rouvrir();
+    Activer(IdentPeriodeAnneeComplete());
+}
+
+TEST_F(FicheCoursTest, ARowTheDistributionModeDoesNotSpreadCarriesItsMarker)
+{
+    const uint32_t pere = CoursDe(trimestres), fils = CoursDe(trimestres), simple = CoursDe(trimestres);
+    const uint32_t sansMode = CoursDe(trimestres);
+    Famille(pere, fils);
+    for (uint32_t c : {pere, fils, simple})
+        Changer(c, [](TCours& x) { x.ModeRepartition = 1; });
+    const uint32_t salle = Salle("Labo"), autre = Salle("Atelier"), prof = Professeur("DURAND");
+    for (uint32_t c : {pere, fils, simple, sansMode}) {
+        Relation(c, GenreRessource::Salle, salle);
+        Relation(c, GenreRessource::Salle, autre);
+        Relation(c, GenreRessource::Professeur, prof);
+    }
+    // Stands for the service repartition (repartition/, not built yet): the lab is not spread as expected.
+    Installer(CrochetsDeLaFicheCours().RessourceHorsRepartition,
+              [&](uint8_t genre, uint32_t ressource) { return ressource == (genre == GenreRessource::Salle ? salle : prof); });
+    const struct {
+        uint32_t cours;
+        int32_t liste;
+        uint32_t ressource;
+        int32_t marque;
+        const char* cas;
+    } cas[] = {
+        {pere, 6, salle, 1, "a father: its form"},
+        {simple, 6, salle, 2, "a simple course: the other form"},
+        {simple, 6, autre, 0, "a room spread as expected"},
+        {sansMode, 6, salle, 0, "no distribution mode"},
+        {fils, 6, salle, 0, "a session"},
+        {simple, 2, prof, 0, "not a teacher row"},
+    };
+    for (const auto& c : cas) {
+        Contexte({c.cours});
+        EXPECT_EQ(MarqueRepartitionFicheCours(ContexteCoursCourant(), c.liste, c.ressource), c.marque) << c.cas;
+    }
+    Contexte({simple, sansMode});
+    EXPECT_EQ(MarqueRepartitionFicheCours(ContexteCoursCourant(), 6, salle), 0) << "only for one course";
+
+    // In the sheet the lab's row of the father carries the marker, the workshop's none.
+    Contexte({pere});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    Capturer(f, "fiche-cours-repartition");
+    for (int32_t ligne = 1; ligne < f.MultiListes->NombreLignes(6); ++ligne) {
+        const TAffichageDiagnostic* m = f.MarquesLigne(6, ligne);
+        ASSERT_NE(m, nullptr);
+        const bool labo = TexteLigneFicheCours(ContexteCoursCourant(), 6, ligne).rfind("Labo", 0) == 0;
+        EXPECT_EQ(m->AvecAucuneSeance(), labo) << ligne;
+        EXPECT_FALSE(m->AvecSeanceMalPrecisee());
+    }
+}
+
+TEST_F(FicheCoursTest, NothingChangesFromTheSheetOverClosedWeeksOrInTheCouncils)
+{
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres);
+    const struct {
+        uint8_t groupe;
+        uint32_t active;
+        bool cloturee, modifiable;
+        const char* cas;
+    } cas[] = {
+        {3, IdentPeriodeAnneeComplete(), false, true, "the whole year"},
+        {3, 0, false, true, "an open period"},
+        {3, 0, true, false, "the active period closed"},
+        {7, IdentPeriodeAnneeComplete(), false, false, "the councils"},
+        {5, 0, true, true, "another workgroup"},
+    };
+    for (const auto& c : cas) {
+        groupe = c.groupe;
+        if (EstClotureePeriode(t1)) {
+            ASSERT_TRUE(XiLireArticle(HandlePeriodes(), t1));
+            ASSERT_TRUE(ModifierEstClotureePeriodeCourante(false));
+        }
+        Activer(c.active != 0 ? c.active : t1);
+        if (c.cloturee)
+            Cloturer(t1);
+        Contexte({a, b});
+        EXPECT_EQ(InformationsFicheCours(ContexteCoursCourant(), false).Modifiable, c.modifiable) << c.cas;
+    }
 }
 
 TEST_F(FicheCoursTest, EscapeHidesAndTheLegendButtonFollowsTheLegend)
@@ -603,6 +723,70 @@ TEST_F(FicheCoursDiagnosticsTest, DrivenByABlockTheListsShowTheDiagnosticCells)
     EXPECT_EQ(f.MultiListes->LargeurColonne(2), 30);
 }
 
+TEST_F(FicheCoursDiagnosticsTest, AReplacementRowReadsTheReplacementsReasons)
+{
+    using D = TypeDiagnostics;
+    const bool quinzaines = !InfosBase().SemainesQ1.EstVide() || !InfosBase().SemainesQ2.EstVide();
+    const D occupee{DiagOccupe, DiagOccupeVerrouilleDure};
+    const struct {
+        uint8_t semaine;
+        bool a, b;
+    } demis[] = {{PeriodeCours::SemaineAB, true, quinzaines}, {PeriodeCours::SemaineA, true, false},
+                 {PeriodeCours::SemaineB, false, quinzaines}};
+    for (const auto& c : demis) {
+        const TDiagnosticsLigneFicheCours d = DiagnosticsRemplacementFicheCours(occupee, c.semaine);
+        EXPECT_EQ(d.SemaineA == occupee, c.a) << int(c.semaine);
+        EXPECT_EQ(d.SemaineB == occupee, c.b) << int(c.semaine);
+        EXPECT_EQ(d.Interdits, occupee);
+        EXPECT_EQ(d.Assouplis, occupee);
+    }
+
+    // The placement's answer for the new room: taken under a red lock (injected; a test base has no
+    // constraint set to ask).
+    const uint32_t nouvelle = Salle("S2");
+    const D refus = occupee | D{DiagIndisponibiliteDureRessource, DiagMaximumHoraireRessourceJourneeAB};
+    std::vector<std::pair<uint32_t, uint32_t>> demandes;
+    Installer(CrochetsDuRemplacementRessource().RessourceBloquante,
+              [&](uint8_t genre, uint32_t ressource, const S&, uint32_t remplacee, uint64_t& types) {
+                  EXPECT_EQ(genre, GenreRessource::Salle);
+                  demandes.push_back({ressource, remplacee});
+                  types = refus.Mot();
+                  return true;
+              });
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.FixerSourceDiagnostics(&bloc);
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    ASSERT_TRUE(CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement);
+    // What the sheet shows while the pending messages are handled.
+    std::string texte, conseil;
+    bool remplie = false;
+    QTimer::singleShot(0, [&] {
+        Capturer(f, "fiche-cours-remplacement");
+        texte = TexteLigneFicheCours(ContexteCoursCourant(), 6, 1);
+        conseil = f.ConseilCellule(6, 0, 1);
+        // The old room had only a relaxed maximum.
+        const TAffichageDiagnostic* c = f.CelluleDiagnostic(6, 1);
+        remplie = c != nullptr && c->Diagnostics().Contient(DiagMaximumHoraireRessourceJourneeAB) &&
+                  c->ImagesRessource()[0]->Diagnostics().Contient(DiagIndisponibiliteDureRessource) &&
+                  c->Groupe(2)->DiagnosticsAssouplis().Contient(DiagMaximumHoraireRessourceJourneeAB);
+    });
+    CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement(cours, salle, nouvelle);
+    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, uint32_t>>{{nouvelle, salle}}));
+    EXPECT_EQ(texte.rfind("S2", 0), 0u) << texte;
+    EXPECT_EQ(conseil, TraduireCle("FicRubriSalleOccupeCoursVerrouRouge"));
+    EXPECT_TRUE(remplie);
+    EXPECT_EQ(f.ConseilCellule(6, 0, 1), "") << "the row is the old room's again";
+    EXPECT_EQ(TexteLigneFicheCours(ContexteCoursCourant(), 6, 1).rfind("S1", 0), 0u);
+    // The old room's own reasons come back at the next drawing.
+    f.Rafraichir();
+    f.MultiListes->Liste(6)->Liste()->viewport()->repaint();
+    EXPECT_FALSE(f.CelluleDiagnostic(6, 1)->ImagesRessource()[0]->Diagnostics().Contient(DiagIndisponibiliteDureRessource));
+    // No row of that room: only refreshed, nothing asked.
+    CrochetsDesCommandesGrille().ApercuFicheCoursRemplacement(cours, nouvelle, salle);
+    EXPECT_EQ(demandes.size(), 1u);
+}
+
 TEST(FicheCoursPosition, FirstShownAtTheTopRightOfTheGridArea)
 {
     const QRect bureau(0, 0, 1280, 1024);
@@ -751,6 +935,73 @@ TEST_F(FicheCoursTest, AResourceOverPartOfTheCoursesPeriodsShowsTheirColoursInIt
     for (int32_t px = r.center().x(); px <= r.right(); ++px)
         teinte += QColor(image.pixel(px, r.center().y())) == QCouleur(TColor(periodes[0].Couleur));
     EXPECT_GT(teinte, 0) << "the first trimester's colour in the teacher's row";
+}
+
+TEST_F(FicheCoursTest, AClassOrPartTakenOverPartOfTheCoursesWeeksIsGrey)
+{
+    const uint32_t annee = CoursDe(trimestres), premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t autre = CoursDe(trimestres);
+    const uint32_t entiere = Classe("5A"), partielle = Classe("5B"), mere = Classe("5C");
+    const uint32_t groupeEntier = Partie("5C-1", mere), groupePartiel = Partie("5C-2", mere);
+    Relation(annee, GenreRessource::Classe, entiere);
+    Relation(annee, GenreRessource::Classe, partielle, Semaines(1, 12));
+    Relation(annee, GenreRessource::Partie, groupeEntier);
+    Relation(annee, GenreRessource::Partie, groupePartiel, Semaines(13, 52));
+    // A course of the first trimester only: a class over every week takes all of it.
+    Relation(premier, GenreRessource::Classe, partielle);
+    Relation(autre, GenreRessource::Classe, partielle);
+    const struct {
+        std::vector<uint32_t> cours;
+        S semaines;
+        int32_t liste;
+        uint32_t ressource;
+        bool grise;
+        const char* cas;
+    } cas[] = {
+        {{annee}, S::Toutes(), 4, entiere, false, "a class in every week"},
+        {{annee}, S::Toutes(), 4, partielle, true, "a class in the first trimester only"},
+        {{annee}, S::Toutes(), 5, groupeEntier, false, "a part in every week"},
+        {{annee}, S::Toutes(), 5, groupePartiel, true, "a part missing the first trimester"},
+        {{annee}, Semaines(1, 12), 4, partielle, false, "looked at over the weeks it takes"},
+        {{premier}, S::Toutes(), 4, partielle, false, "the course's own weeks are the first trimester"},
+        {{autre, annee}, S::Toutes(), 4, partielle, true, "one of the courses takes it over part of its weeks"},
+        {{autre}, S::Toutes(), 4, partielle, false, "the other course takes it every week"},
+        {{annee}, S::Toutes(), 3, partielle, false, "only the class and part lists"},
+    };
+    for (const auto& c : cas) {
+        ContexteCours& x = ContexteCoursCourant();
+        InitialiserContexteCours(x);
+        for (uint32_t cours : c.cours)
+            RemplirContexteRessourcesCours(cours, false, x, c.semaines);
+        EXPECT_EQ(LigneGriseeFicheCours(x, c.liste, c.ressource), c.grise) << c.cas;
+    }
+
+    // In the sheet the partial class is written in grey, the whole one in black.
+    Contexte({annee});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const QImage image = Capturer(f, "fiche-cours-classe-grisee");
+    const auto encre = [&](const char* nom, const QColor& couleur) {
+        TVokStringList* l = f.MultiListes->Liste(4)->Liste();
+        for (int32_t ligne = 1; ligne < f.MultiListes->NombreLignes(4); ++ligne) {
+            if (TexteLigneFicheCours(ContexteCoursCourant(), 4, ligne).find(nom) == std::string::npos)
+                continue;
+            QRect r = l->RectangleCellule(0, ligne);
+            r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+            int32_t points = 0;
+            for (int32_t py = r.top(); py <= r.bottom(); ++py)
+                for (int32_t px = r.left(); px <= r.right(); ++px)
+                    points += QColor(image.pixel(px, py)) == couleur;
+            return points;
+        }
+        ADD_FAILURE() << "no row for " << nom;
+        return 0;
+    };
+    const QColor gris(0x80, 0x80, 0x80), noir(Qt::black);
+    EXPECT_GT(encre("5B", gris), 0);
+    EXPECT_EQ(encre("5B", noir), 0);
+    EXPECT_GT(encre("5A", noir), 0);
+    EXPECT_EQ(encre("5A", gris), 0);
 }
 
 } // namespace test_fiche_cours
