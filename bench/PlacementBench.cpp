@@ -33,6 +33,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +216,7 @@ bool BudgetDepasse()
 struct TMesureSerree {
     uint32_t Places = 0, Echecs = 0, HorsRegles = 0;
     double Secondes = 0;
+    uint32_t Empreinte = 0;
 };
 TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, double debut)
 {
@@ -222,6 +224,7 @@ TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, dou
     m.Secondes = TempsProcesseur() - debut;
     m.Echecs = CoursNonPlaces(ecole);
     m.Places = extraits - m.Echecs;
+    m.Empreinte = ecoles::EmpreintePlacement(ecole);
     const vok::test::TInfractionsEmploiDuTemps parcours = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
     const uint32_t evaluees = CoursEnInfraction(ecole);
     m.HorsRegles = evaluees + parcours.Total();
@@ -250,7 +253,16 @@ void EcoleSerree(benchmark::State& state)
         return true;
     };
     // The solver window's counters, shown at each failure taken up: where the budget stops the solver.
-    resolution.AfficherCompteurs = [](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { BudgetDepasse(); };
+    // VOK_BANC_ECHECS: the solver stops after that many failures taken up, so that two builds do the same work
+    // whatever their speed (with a budget large enough).
+    static uint32_t comptes = 0, maximumComptes = 0;
+    const char* texte = std::getenv("VOK_BANC_ECHECS");
+    maximumComptes = texte ? uint32_t(std::max(std::atoi(texte), 0)) : 0;
+    comptes = 0;
+    resolution.AfficherCompteurs = [](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+        if (!BudgetDepasse() && maximumComptes > 0 && ++comptes > maximumComptes)
+            EtatCalcul().CalculInterrompu = true;
+    };
     // Each pass of the solver, as its window shows it: where the time goes level by level, and what each
     // pass places. A failure the search finds without solution at a level is not taken up again.
     struct TPasse {
@@ -316,6 +328,7 @@ void EcoleSerree(benchmark::State& state)
 
         ecoles::RetirerTousLesCours(ecole);
         EtatCalcul().NiveauResolutionIntegree = 2;
+        comptes = 0;
         debut = TempsProcesseur();
         FinBudget = debut + BudgetResolution();
         LancerPlacementAutomatique(ContextePlacement());
@@ -346,6 +359,9 @@ void EcoleSerree(benchmark::State& state)
     state.counters["integre_echecs"] = integre.Echecs;
     state.counters["integre_s"] = integre.Secondes;
     state.counters["integre_hors_regles"] = integre.HorsRegles;
+    // Where every course stands after each phase, printed whole (a counter would round it).
+    std::fprintf(stderr, "école %d, empreintes : seul %08x, solveur %08x, intégré %08x\n", int(state.range(0)),
+                 seul.Empreinte, solveur.Empreinte, integre.Empreinte);
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }

@@ -12,6 +12,7 @@
 #include "placement/model/Assouplissements.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/WinGestionViolation.h"
+#include "placement/moves/RecherchePlace.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
@@ -321,6 +322,34 @@ TEST_F(ResolutionEchecs, AChainOfTwoLevelsIsUndoneWhole)
     EXPECT_FALSE(Resoudre(x));
     ImagesEgales(avant);
     EXPECT_EQ(Lire(x).Etat, EtatCours::EnEchec);
+}
+
+// The courses in the way come from the cousins the searches keep per course: they follow the courses that
+// moved since, and the relations added since, as a full analysis does.
+TEST_F(ResolutionEchecs, TheCoursesInTheWayFollowTheCoursesMovedAndTheRelationsAddedSince)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({}, {k1});
+    const uint32_t y = CoursLibreA({}, {k1});
+    const uint32_t z = CoursLibreA({}, {k2});
+    Poser(y, 16);
+    Poser(z, 24);
+    Echouer(x);
+    const auto genants = [x](uint32_t place) {
+        std::vector<uint32_t> g;
+        TRecherchePlace carte(8, 0, S::Toutes(), 5);
+        EXPECT_FALSE(ChercherCoursGenantsALaPlace(ContextePlacement(), g, carte, x, place, PeriodeCours::SemaineAB,
+                                                  S::Toutes(), 2, 3, 0));
+        return g;
+    };
+    using L = std::vector<uint32_t>;
+    EXPECT_EQ(genants(16), L{y});
+    EXPECT_EQ(genants(24), L{});
+    Poser(y, 24);
+    EXPECT_EQ(genants(16), L{});
+    EXPECT_EQ(genants(24), L{y});
+    ASSERT_TRUE(AjouterRessourceAuCours(z, k1, GClasse, S::Toutes()));
+    EXPECT_EQ(genants(24), (L{std::min(y, z), std::max(y, z)}));
 }
 
 TEST_F(ResolutionEchecs, AStopPutsBackEveryCourseOfTheUnfinishedBranches)

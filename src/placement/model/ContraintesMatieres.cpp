@@ -477,7 +477,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     FNombreCouples = 0;
     FMatieresCours.clear();
     TContexteContraintesCours* c = ContexteCours();
-    if (c == nullptr)
+    // A base without any subject pair: no pair to look for, whatever the course teaches.
+    if (c == nullptr || NombreContraintesMatieres() == 0)
         return;
     const uint32_t classe = c->Genre == GClasseContraintesMatieres ? c->Ressource : c->Genre == GPartieContraintesMatieres ? ClasseDePartie(c->Ressource) : 0;
     TCours* t = TableCoursCourante();

@@ -173,7 +173,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
     valeurs.DefinirViolableCourant(&Violable);
     valeurs.IgnorerExclusions = false;
     AllouerValeursIntermediaires(valeurs, semaines);
-    if (auto* liste = dynamic_cast<TRelationsCours*>(relations)) {
+    if (auto* liste = SansCoursLies() ? nullptr : dynamic_cast<TRelationsCours*>(relations)) {
         XiPositionGuard gardeRelations(r);
         // At one place only, the courses outside its day: the constraint would do nothing with them.
         const bool duJour = liste->DuJour && JourSeul() && TJeuDeContraintesCours::RaccourcisPlaceUnique &&

@@ -97,6 +97,9 @@ public:
     // Whether a related course covering no place of a day changes nothing at that day's places: at one
     // place only, such courses are then left out of the walk.
     virtual bool JourSeul() const { return false; }
+    // Whether, once its intermediate values are allocated, the kind would do nothing with any related course:
+    // the walk is then left out.
+    virtual bool SansCoursLies() const { return false; }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();

@@ -425,6 +425,8 @@ public:
     // The subjects the related course teaches to the resource, handed to every pair.
     void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // No pair of the class concerns the course: its related courses have nothing to add.
+    bool SansCoursLies() const override { return FNombreCouples == 0; }
 
     // The pairs of the evaluation under way, or of the last one.
     uint32_t NombreCouples() const { return FNombreCouples; }

@@ -471,6 +471,9 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     fin.Journal = DebuterJournalCoursDeplaces();
     jeu->ModeCalcul(true);
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());
+    // Placing a course changes none of what the figures of an evaluation read: kept for the run (gone before
+    // the absences are applied at its end).
+    TGardeFiguresEvaluation gardeFigures;
     contexte.CoursAReplacer.Vider();
     // 3.
     OublierCoursDeposes();

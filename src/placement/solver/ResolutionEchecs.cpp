@@ -416,11 +416,21 @@ TAnalyseurSuperposition& AnalyseurDesRecherches()
     return analyseur;
 }
 
+// The cousins of each course the searches look at, kept from one place to the next and across moves and
+// passes (they hold under the tables' stamps): a search tries a course at place after place, and comes back to
+// the same courses move after move.
+TJeuCousinsGardes& CousinsDesRecherches()
+{
+    static TJeuCousinsGardes jeu;
+    return jeu;
+}
+
 } // namespace
 
 void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes)
 {
     AnalyseurDesRecherches().Reserver(bornes.Analyse);
+    CousinsDesRecherches().Reserver(bornes.Cours, bornes.Analyse.Salles);
     ReserverAnalysesPlacement(bornes.Analyse);
     TListesRessources& ressources = ListesRessources();
     ressources.Relations.reserve(bornes.RelationsCours);
@@ -457,7 +467,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     if (cousins)
         analyseur.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
     else
-        analyseur.Analyser(cours, occupation, 0);
+        analyseur.AnalyserAvecCousinsGardes(cours, occupation, 0, CousinsDesRecherches());
     const TEtatRecherche& etat = contexte.Recherche;
     const TEtatResolution& resolution = contexte.Resolution;
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
@@ -1256,6 +1266,9 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
         return false;
     TEtatRecherche& etat = contexte.Recherche;
     TEtatCalcul& calcul = contexte.Calcul;
+    // Placing a course changes none of what the figures of an evaluation read: kept for the passes, as the
+    // optimiser keeps them (each search evaluates the same courses again and again).
+    TGardeFiguresEvaluation gardeFigures;
     // 1.
     {
         XiPositionGuard garde(c);
