@@ -733,6 +733,19 @@ void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDom
     selecteur->update();
 }
 
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, TColor couleurMois)
+{
+    TCustomDomaine* d = selecteur->Domaine(1);
+    if (d == nullptr)
+        return;
+    if (couleurMois != 0)
+        d->SetCouleurFondMois(couleurMois);
+    QFont police = d->FontValeur();
+    police.setBold(true);
+    police.setPointSize(8);
+    d->SetFontValeur(police);
+}
+
 // ---- Display operations ----
 
 void TFicheGrilleAbsences::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)

@@ -9,6 +9,7 @@
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "controls/FormAffichageVOK.h"
 #include "framework/base/Crochets.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>
@@ -47,6 +48,8 @@ CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 // The week selector of an absence display: the school year's days, the weeks it opens (in consultation those
 // around the week shown) and the week shown.
 void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDomaineHebdomadaire& semaines);
+// On entering the display: its month band in the display's colour (none when 0), its week numbers bold, 8 points.
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, TColor couleurMois);
 
 class TFicheGrilleAbsences : public TFormAffichageVOK {
     Q_OBJECT
