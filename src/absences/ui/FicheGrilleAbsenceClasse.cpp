@@ -295,8 +295,7 @@ void TFicheGrilleAbsenceClasse::Entrer()
     SemainesCourantes() = SemainesGrilleAbsenceClasse();
     CalculerSemainesDesCalendriers();
     InscrireGrilleOuverte(FGrille, GrilleOuverte::AbsencesClasse);
-    const TAffichage* objet = ObjetAffichage();
-    PreparerSelecteurSemainesAbsences(FSelecteur, objet != nullptr ? objet->CouleurClaire() : 0);
+    PreparerSelecteurSemainesAbsences(FSelecteur, ObjetAffichage());
     if (ListeElevesSelectionAffichee())
         if (TFicheListeElevesSelection* eleves = ListeElevesSelection())
             eleves->Actualiser(true);

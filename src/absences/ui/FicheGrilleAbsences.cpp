@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "controls/gfx/ObjetsAffichage.h"
 
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "absences/ui/MatiereRemplacant.h"
@@ -733,12 +734,18 @@ void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDom
     selecteur->update();
 }
 
-void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, TColor couleurMois)
+TColor PremiereCouleurSkin(const TAffichage* affichage)
+{
+    const TGroupeDeTravail* groupe = affichage != nullptr ? affichage->GroupeDeTravail() : nullptr;
+    return groupe != nullptr ? groupe->JeuxCouleurs().Couleurs[0] : 0;
+}
+
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TAffichage* affichage)
 {
     TCustomDomaine* d = selecteur->Domaine(1);
     if (d == nullptr)
         return;
-    if (couleurMois != 0)
+    if (const TColor couleurMois = PremiereCouleurSkin(affichage); couleurMois != 0)
         d->SetCouleurFondMois(couleurMois);
     QFont police = d->FontValeur();
     police.setBold(true);

@@ -14,6 +14,8 @@
 
 #include <QtCore/QPointer>
 
+class TAffichage;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,8 +50,10 @@ CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 // The week selector of an absence display: the school year's days, the weeks it opens (in consultation those
 // around the week shown) and the week shown.
 void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDomaineHebdomadaire& semaines);
-// On entering the display: its month band in the display's colour (none when 0), its week numbers bold, 8 points.
-void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, TColor couleurMois);
+// The first colour of the skin of the display's workgroup; 0 without a workgroup.
+TColor PremiereCouleurSkin(const TAffichage* affichage);
+// On entering the display: its month band in the skin's first colour, its week numbers bold, 8 points.
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TAffichage* affichage);
 
 class TFicheGrilleAbsences : public TFormAffichageVOK {
     Q_OBJECT

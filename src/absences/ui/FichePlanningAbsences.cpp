@@ -194,8 +194,7 @@ void TFichePlanningAbsences::Entrer()
 {
     fpa::Actif = true;
     FTitre->SetCaption(QString::fromStdString(Titre()));
-    const TAffichage* objet = ObjetAffichage();
-    PreparerSelecteurSemainesAbsences(FSelecteur, objet != nullptr ? objet->CouleurClaire() : 0);
+    PreparerSelecteurSemainesAbsences(FSelecteur, ObjetAffichage());
     FClasses.clear();
     FParties.clear();
     Actualiser(0);
@@ -427,8 +426,8 @@ TColor TFichePlanningAbsences::CouleurTitresLignes() const
     // Black at creation: the skin's first colour stands for it.
     if (FCouleurTitresLignes != 0)
         return FCouleurTitresLignes;
-    const TAffichage* objet = ObjetAffichage();
-    return objet != nullptr ? objet->CouleurBordure() : clBtnFace;
+    const TColor skin = PremiereCouleurSkin(ObjetAffichage());
+    return skin != 0 ? skin : clBtnFace;
 }
 
 void InscrireFichePlanningAbsences()
