@@ -709,8 +709,8 @@ void InscrireFicheGrilleAbsenceClasse()
     CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante = affichee;
     CrochetsDeFicheCoursActualisee().DeposerRessourceSurGrilleAbsenceClasse = fgac::Deposer;
     // The teachers' absences grid keeps its weeks first (its hook filled before this one), then this grid.
-    CrochetsDesDomaines().SemainesImposeesParAffichage =
-        [avant = CrochetsDesDomaines().SemainesImposeesParAffichage]() -> std::optional<TypeDomaineHebdomadaire> {
+    auto& imposees = CrochetsDesDomaines().SemainesImposeesParAffichage;
+    imposees = [avant = crochets::Envelopper(imposees)]() -> std::optional<TypeDomaineHebdomadaire> {
         if (avant)
             if (std::optional<TypeDomaineHebdomadaire> s = avant())
                 return s;
