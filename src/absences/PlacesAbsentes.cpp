@@ -10,6 +10,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RessourcesParGenre.h"
+#include "model/records/WinEquipePedagogique.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,10 +70,26 @@ void CalculerPlacesAbsentes(uint8_t genre, uint32_t ressource, bool partiesAvecC
             if (g == GenreRessource::Professeur && c->CoEnseignement == 0) {
                 professeurs.push_back(r);
             } else {
+                // Distribution modes past "Aucun" (0) and "Simple" (1) share the teachers among the students:
+                // there every teacher's absence counts, as for a room.
+                const bool parPrecision = g != GenreRessource::Professeur &&
+                                          (c->ModeRepartition <= 1 || g == GenreRessource::Salle);
                 RessourcesParGenreLocales rg;
                 AjouterRessourcesDuCours(semaines, rg.r);
                 const TListeCardinaux& l = rg.r.Listes[GenreRessource::Professeur];
                 professeurs.assign(l.Elements, l.Elements + l.Nombre);
+                const auto& precision = CrochetsDeLEquipePedagogique().ProfesseursPrecisionCours;
+                if (parPrecision && precision) {
+                    // Only the teachers the course's precision gives this resource.
+                    std::vector<uint32_t> siens;
+                    {
+                        XiPositionGuard position(c);
+                        siens = precision(g, r, cours, semaines);
+                    }
+                    std::erase_if(professeurs, [&](uint32_t p) {
+                        return std::find(siens.begin(), siens.end(), p) == siens.end();
+                    });
+                }
             }
             for (const uint32_t professeur : professeurs)
                 ParcourirAbsencesDeRessource(GenreRessource::Professeur, professeur, [&] {

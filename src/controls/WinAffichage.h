@@ -157,7 +157,12 @@ struct CrochetsAffichages {
     std::function<uint8_t()> GenreOngletCourant;
     // The menus and the workgroups' tree follow what a display just showed.
     std::function<void()> RafraichirEtatGroupesDeTravail;
+    // The main window shows the display named so of the tab of a resource genre (0 teachers, 1 groups,
+    // 2 classes, 4 rooms) in the current workgroup, or in "VOK" when that one has no such tab; false when it
+    // was not shown.
+    std::function<bool(uint8_t genre, const std::string& affichage)> AfficherAffichageDuGenre;
 };
 VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
-             ObjetAffichage, PageActive, GenreOngletCourant, RafraichirEtatGroupesDeTravail);
+             ObjetAffichage, PageActive, GenreOngletCourant, RafraichirEtatGroupesDeTravail,
+             AfficherAffichageDuGenre);
 CrochetsAffichages& CrochetsDesAffichages();

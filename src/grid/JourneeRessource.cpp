@@ -414,7 +414,10 @@ void TVokJourneeRessource::Recalculer()
     const TDisposition& d = Courante();
     const bool vide = !FActif || (g != nullptr && g->SansBlocs()) || FRessource == 0 || d.NombreLignes == 0 ||
                       FLignes.empty() || d.PremierePlace + d.NombreLignes > PlacesParSemaineGrille();
-    if (!vide) {
+    if (!vide && OccurrencesImposees) {
+        for (const TOccurrence& o : OccurrencesImposees())
+            EntrerDansLignes(o.Cours, o.Place, o.Duree);
+    } else if (!vide) {
         TCours* c = TableCoursCourante();
         std::unique_ptr<XiPositionGuard> garde = c != nullptr ? std::make_unique<XiPositionGuard>(c) : nullptr;
         auto visiter = [this](const TVisiteRessource& v) {
@@ -563,6 +566,12 @@ void TVokJourneeRessource::MettreAJourUnCours(uint32_t cours, bool ajouter)
     RetirerDesLignes(cours);
     if (!ajouter)
         return;
+    if (OccurrencesImposees) {
+        for (const TOccurrence& o : OccurrencesImposees())
+            if (o.Cours == cours)
+                EntrerDansLignes(o.Cours, o.Place, o.Duree);
+        return;
+    }
     TCours* c = TableCoursCourante();
     uint32_t place = 0, duree = 0;
     if (XiLireArticle(c, cours) && CoursMontrable(cours, place, duree))

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,14 @@ public:
     bool Actif() const { return FActif; }
     uint8_t Options() const { return FOptions; }
     int32_t Disposition() const { return FDisposition; }
+
+    // One stretch of a course a column shows: its first week place and its number of places.
+    struct TOccurrence {
+        uint32_t Cours = 0, Place = 0, Duree = 0;
+    };
+    // When set, the column shows these stretches only, in place of every course of its resource (the
+    // planning of absences shows the places a course is lost on, not the whole day).
+    std::function<std::vector<TOccurrence>()> OccurrencesImposees;
 
     // Clears the resource first when the kind changes.
     void FixerTypeGrille(uint8_t type);

@@ -121,6 +121,9 @@ TEST_F(PlanningAbsencesTest, RelatedResources)
 } // namespace test_planning_absences
 
 #include "absences/PlacesAbsentes.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "absences/WinAbsen.h"
 #include "support/GardeValeur.h"
 
@@ -151,6 +154,28 @@ TEST_F(PlanningAbsencesTest, AbsentPlacesOfAClassWeekWithOrWithoutItsParts)
     EXPECT_EQ(marquees(), (std::vector<uint32_t>{2 * J + 1, 2 * J + 2}));
     LibererPlacesAbsentes();
     EXPECT_TRUE(PlacesAbsentes().empty());
+}
+
+TEST_F(PlanningAbsencesTest, AnAbsenceCountsForARoomOnlyThroughTheTeachersItsPrecisionGivesIt)
+{
+    vok::test::GardeValeur<S> semaine(SemainesGrilleAbsenceClasse(), S::DeA(2, 2));
+    // Both teachers with the second class on Tuesday place 5, each room its own teacher's by precision.
+    const uint32_t partage = Cours(1, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}, {GSalle, salle1}, {GSalle, salle2}});
+    Placer(partage, J + 5, S::Toutes());
+    for (const auto& [professeur, salle] : {std::pair{prof1, salle1}, std::pair{prof2, salle2}}) {
+        ASSERT_TRUE(ChercherRelationDansSemaines(GenreRessource::Professeur, professeur, partage, false, false, S::Toutes()));
+        ASSERT_TRUE(AjouterPrecision(RelationCourante(), partage, professeur, GenreRessource::Salle, salle));
+    }
+    ASSERT_TRUE(AjouterAbsence(P(2, 1, 0), P(2, 1, 7), 1, prof1, 0));
+    CreerPlacesAbsentes();
+    const auto absences = [](uint8_t genre, uint32_t ressource) {
+        CalculerPlacesAbsentes(genre, ressource, false, false);
+        return PlacesAbsentes()[J + 5].Cours;
+    };
+    EXPECT_EQ(absences(GenreRessource::Salle, salle1), std::vector<uint32_t>{partage});
+    EXPECT_TRUE(absences(GenreRessource::Salle, salle2).empty()) << "la salle du second professeur, présent";
+    EXPECT_EQ(absences(GenreRessource::Classe, classe2), std::vector<uint32_t>{partage}) << "la classe voit les deux";
+    LibererPlacesAbsentes();
 }
 
 } // namespace test_planning_absences

@@ -28,6 +28,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "grid/FicheChoixAffichagePlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "lists/ui/FicListeGroupe.h"
@@ -179,7 +180,11 @@ void TFicheGrilleAbsenceClasse::Creer()
     FTitre->setObjectName(QStringLiteral("PanelTitre"));
     FTitre->SetCaption(QStringLiteral("VOK"));
     FTitre->SetBoutonConfiguration(true);
-    FTitre->OnConfigurationClick = [](QObject*) { RafraichirAffichageCourant(); };
+    // The block display choices, without the colours' choice here; then the display shows them.
+    FTitre->OnConfigurationClick = [](QObject*) {
+        ConfigurerAffichagePlanning(0);
+        RafraichirAffichageCourant();
+    };
     FTitre->OnBasculeCoursClick = [this](QObject*) { BasculerCoursLies(); };
     if (TQxFlatBoutonImage* b = FTitre->AjouterBouton(-1, QStringLiteral("MasquerAnnules")))
         b->OnClick = [this](QObject*) { BasculerMasquage(); };
@@ -270,10 +275,9 @@ void TFicheGrilleAbsenceClasse::GetTailleNecessaire(const TypeTailleAffichage& t
 
 std::string TFicheGrilleAbsenceClasse::Titre() const
 {
-    const int32_t w = fgac::PremiereSemaine(SemainesGrilleAbsenceClasse());
-    const double debut = InfosBase().DateDebutAnnee + 7.0 * (w - 1);
-    return TraduireCle("FicGrilleAbsenceClasseVOKActualise") + " " + "du " + DateToStr(debut) + " au " +
-           DateToStr(debut + 6);
+    return TraduireCle("FicGrilleAbsenceClasseVOKActualise") + " " +
+           TMethodesDomaine::PeriodeEnChaine(SemainesGrilleAbsenceClasse(), 0, 6, "duau dd mm yyyy",
+                                             InfosBase().DateDebutAnnee);
 }
 
 void TFicheGrilleAbsenceClasse::Entrer()
@@ -291,6 +295,10 @@ void TFicheGrilleAbsenceClasse::Entrer()
     SemainesCourantes() = SemainesGrilleAbsenceClasse();
     CalculerSemainesDesCalendriers();
     InscrireGrilleOuverte(FGrille, GrilleOuverte::AbsencesClasse);
+    PreparerSelecteurSemainesAbsences(FSelecteur, ObjetAffichage());
+    if (ListeElevesSelectionAffichee())
+        if (TFicheListeElevesSelection* eleves = ListeElevesSelection())
+            eleves->Actualiser(true);
     Actualiser(0);
 }
 
@@ -335,6 +343,9 @@ void TFicheGrilleAbsenceClasse::Actualiser(int32_t)
     const uint8_t code = fgac::CodeAffichage();
     const bool eleves = ListeElevesSelectionAffichee();
     const uint32_t eleve = EleveCourantDesListes();
+    if (code == 4 || eleves)
+        if (TFicheListeElevesSelection* liste = ListeElevesSelection())
+            liste->ActualiserSiSelectionChangee();
     FModeEleve = code == 4 || ((code == 3 || code == 5) && eleves && eleve != 0);
     ActualiserSelecteur();
     const TypeInfosBase& infos = InfosBase();
@@ -603,7 +614,17 @@ void TFicheGrilleAbsenceClasse::AfficherRessource(uint8_t genre, uint32_t ressou
         genre = GenreRessource::Classe;
         ressource = ClasseDePartie(ressource);
     }
+    const uint8_t avant = RessourceCourante().Genre;
     RessourceCourante() = TRessourceCourante{ressource, genre};
+    // Another genre goes to the updated timetable of its own tab; a class and a part share theirs.
+    const uint8_t code = fgac::CodeAffichage();
+    const auto classeOuPartie = [](uint8_t g) { return g == GenreRessource::Classe || g == GenreRessource::Partie; };
+    const bool changer =
+        code == 4 || (genre != avant && !(classeOuPartie(genre) && classeOuPartie(avant)) && code >= 2 && code <= 6);
+    const uint8_t onglet = genre == GenreRessource::Partie ? GenreRessource::Classe : genre;
+    const auto& afficher = CrochetsDesAffichages().AfficherAffichageDuGenre;
+    if (changer && genre <= GenreRessource::Salle && afficher && afficher(onglet, "VOKACTUALISE"))
+        return;
     RafraichirAffichageCourant();
 }
 
@@ -687,6 +708,16 @@ void InscrireFicheGrilleAbsenceClasse()
     };
     CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante = affichee;
     CrochetsDeFicheCoursActualisee().DeposerRessourceSurGrilleAbsenceClasse = fgac::Deposer;
+    // The teachers' absences grid keeps its weeks first (its hook filled before this one), then this grid.
+    auto& imposees = CrochetsDesDomaines().SemainesImposeesParAffichage;
+    imposees = [avant = crochets::Envelopper(imposees)]() -> std::optional<TypeDomaineHebdomadaire> {
+        if (avant)
+            if (std::optional<TypeDomaineHebdomadaire> s = avant())
+                return s;
+        if (fgac::Affichee() != nullptr)
+            return SemainesGrilleAbsenceClasse();
+        return std::nullopt;
+    };
     CrochetsPlacementGrille& placement = CrochetsDePlacementGrille();
     placement.ElargirCoursAbsences = fgac::Elargir;
     placement.PlaceEstJourFerie = [](uint32_t place, int32_t semaine) { return PlaceEstFeriee(place, semaine); };

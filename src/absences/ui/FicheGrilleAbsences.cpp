@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "controls/gfx/ObjetsAffichage.h"
 
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "absences/ui/MatiereRemplacant.h"
@@ -731,6 +732,25 @@ void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDom
     }
     d->AffecterSemaines(semaines);
     selecteur->update();
+}
+
+TColor PremiereCouleurSkin(const TAffichage* affichage)
+{
+    const TGroupeDeTravail* groupe = affichage != nullptr ? affichage->GroupeDeTravail() : nullptr;
+    return groupe != nullptr ? groupe->JeuxCouleurs().Couleurs[0] : 0;
+}
+
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TAffichage* affichage)
+{
+    TCustomDomaine* d = selecteur->Domaine(1);
+    if (d == nullptr)
+        return;
+    if (const TColor couleurMois = PremiereCouleurSkin(affichage); couleurMois != 0)
+        d->SetCouleurFondMois(couleurMois);
+    QFont police = d->FontValeur();
+    police.setBold(true);
+    police.setPointSize(8);
+    d->SetFontValeur(police);
 }
 
 // ---- Display operations ----

@@ -9,9 +9,12 @@
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "controls/FormAffichageVOK.h"
 #include "framework/base/Crochets.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>
+
+class TAffichage;
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +50,10 @@ CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 // The week selector of an absence display: the school year's days, the weeks it opens (in consultation those
 // around the week shown) and the week shown.
 void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDomaineHebdomadaire& semaines);
+// The first colour of the skin of the display's workgroup; 0 without a workgroup.
+TColor PremiereCouleurSkin(const TAffichage* affichage);
+// On entering the display: its month band in the skin's first colour, its week numbers bold, 8 points.
+void PreparerSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TAffichage* affichage);
 
 class TFicheGrilleAbsences : public TFormAffichageVOK {
     Q_OBJECT

@@ -6,12 +6,16 @@
 
 #include "absences/PlanningAbsences.h"
 #include "controls/FormAffichageVOK.h"
+#include "controls/WinAffichage.h"
+#include "framework/services/UtilitairesCouleur.h"
 
 #include <cstdint>
 #include <vector>
 
 class QComboBox;
 class QLabel;
+class QPainter;
+class QRect;
 class TGrilleZoom;
 class TObjetDomaine;
 class TQxSkinPanel;
@@ -49,6 +53,11 @@ private:
     void CreerGrille();
     // The panels laid out in the form's present size.
     void Disposer();
+    int32_t LargeurTitresLignes() const;
+    int32_t LargeurEffectif() const;
+    TColor CouleurTitresLignes() const;
+    void DessinerTitreLigne(QPainter& peintre, QRect& rect, int32_t indice, bool& dessine);
+    void DessinerTitreColonne(QPainter& peintre, QRect& rect, int32_t indice, bool& dessine);
 
     TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
@@ -62,6 +71,10 @@ private:
     TGrilleZoom* FGrille = nullptr;
     std::vector<TLignePlanning> FLignes;
     std::vector<uint32_t> FClasses, FParties;
+    // The grid's rows: class or part, in order.
+    std::vector<std::pair<uint8_t, uint32_t>> FLignesGrille;
+    TypeTailleAffichage FTailles;
+    TColor FCouleurTitresLignes = clBlack;
 };
 
 // The display when made, null otherwise.

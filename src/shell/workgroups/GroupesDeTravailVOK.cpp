@@ -686,6 +686,26 @@ void InscrireGroupesDeTravail()
             groupes->ReplacerAffichage();
     };
     affichages.GenreOngletCourant = [] { return GenreOngletCourant; };
+    affichages.AfficherAffichageDuGenre = [](uint8_t genre, const std::string& affichage) {
+        TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        const TAffichageVOK* actuel = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+        const TGroupeDeTravail* courant = actuel != nullptr ? actuel->GroupeDeTravail() : nullptr;
+        if (courant == nullptr)
+            return false;
+        std::string groupe = courant->Identifiant();
+        std::string onglet = groupes->OngletDeGenre(groupe, genre);
+        if (onglet.empty()) {
+            groupe = "VOK";
+            onglet = groupes->OngletDeGenre(groupe, genre);
+        }
+        if (onglet.empty())
+            return false;
+        // The application brings the strips and the tree along with the display.
+        const auto& application = CrochetsDeLApplicationGroupes().AfficherAffichageParChemin;
+        return application &&
+               application(TCollectionAffichage::JoindreNoms(TCollectionAffichage::JoindreNoms(groupe, onglet), affichage),
+                           false);
+    };
     affichages.ObjetAffichage = [](TAffichageVOK& affichage) -> TAffichage* { return &affichage; };
     affichages.PageActive = [](TAffichageVOK& affichage) -> int32_t* {
         auto* pages = dynamic_cast<TAffichageVOKTabs*>(&affichage);

@@ -8,6 +8,7 @@
 #include "absences/WinAbsence.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/WinAffichage.h"
+#include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/TableCours.h"
@@ -279,6 +280,47 @@ TEST_F(GrilleAbsenceClasseAffichageTest, ADrawnCourseBecomesAnExceptionalCourseO
                   TraduireCle("WinCreationBlocManuelleJourFerie"));
     outil->Terminer(r.x() + 4, r.y() + 4, 2, 3);
     EXPECT_EQ(XiNombreArticles(t), apres);
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, ShowingAResourceOfAnotherGenreGoesToTheUpdatedTimetableOfItsTab)
+{
+    // The application object, which shows a display with its strips, is not made in tests: its path is kept.
+    std::vector<std::string> chemins;
+    auto& application = CrochetsDeLApplicationGroupes().AfficherAffichageParChemin;
+    TInstallationCrochet enregistre(application, std::remove_reference_t<decltype(application)>(
+                                                     [&](const std::string& chemin, bool) {
+                                                         chemins.push_back(chemin);
+                                                         return true;
+                                                     }));
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr);
+    // A part stays in the classes' display, a teacher goes to the teachers' tab of the same workgroup.
+    f->AfficherRessource(GenreRessource::Partie, partie1);
+    EXPECT_TRUE(chemins.empty());
+    EXPECT_EQ(RessourceCourante().Numero, partie1);
+    EXPECT_EQ(f->Ressource(), partie1);
+    f->AfficherRessource(GenreRessource::Professeur, prof1);
+    EXPECT_EQ(chemins, std::vector<std::string>{"VOK.PROF.VOKACTUALISE"});
+    EXPECT_EQ(RessourceCourante().Numero, prof1);
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, APlanningRowShowsOnlyTheOccurrencesTheAbsenceTakesAway)
+{
+    // Monday of week 3: c1 (places 2-3) of the first teacher, who is away, and a course of the second
+    // teacher at place 5 that takes place.
+    const uint32_t maintenu = Cours(1, {{GProf, prof2}, {GClasse, classe1}});
+    Placer(maintenu, 5, S::Toutes());
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 0, 0), P(3, 0, 7), 1, prof1, 0));
+    auto* f = qobject_cast<TFichePlanningAbsences*>(Afficher("ABS", "CLA", "PLANNING"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->Grille(), nullptr);
+    ASSERT_EQ(f->Grille()->RowCount(), 1);
+    const TBloc* perdu = f->Grille()->BlocDuCours(c1);
+    ASSERT_NE(perdu, nullptr);
+    EXPECT_EQ(perdu->Place, 2u);
+    EXPECT_EQ(perdu->Duree, 2u);
+    EXPECT_EQ(f->Grille()->BlocDuCours(maintenu), nullptr) << "un cours qui a lieu n'est pas au planning";
+    EXPECT_EQ(f->Grille()->BlocDuCours(c9), nullptr) << "ni un cours d'un autre jour";
 }
 
 } // namespace test_grille_absence_classe_affichage
