@@ -674,26 +674,12 @@ bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
     // Without candidates nothing is set nor touched.
     if (m.NombreCoursATraiter() == 0)
         return true;
-    auto& jeu = contexte.JeuNormal;
-    if (!jeu || !TableCoursCourante() || !contexte.Valeurs)
+    if (!contexte.JeuNormal || !TableCoursCourante() || !contexte.Valeurs)
         return true;
-    // 1, 3: the log of moved courses closed (each stamped changed), the calculation mode and the fixed
-    // courses' option put back, on every exit.
     if (const auto& vider = CrochetsDuPlacement().ViderSelectionGenre)
         vider(GenreAffichageCours);
-    struct TFin {
-        bool Journal;
-        bool ModeCalcul;
-        TJeuDeContraintesCours& Jeu;
-        TEtatResolution& Resolution;
-        ~TFin()
-        {
-            TerminerJournalCoursDeplaces(Journal);
-            Jeu.ModeCalcul(ModeCalcul);
-            Resolution.DeplacerCoursFixes = false;
-        }
-    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu, contexte.Resolution};
-    jeu->ModeCalcul(true);
+    // 1, 3.
+    TGardeModeCalcul garde(contexte);
     contexte.Resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
     // 2.
     BoucleOptimisation(contexte, m);

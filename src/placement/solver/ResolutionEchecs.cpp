@@ -1407,25 +1407,26 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
     return resultat;
 }
 
+TGardeModeCalcul::TGardeModeCalcul(TContextePlacement& contexte)
+    : Journal(DebuterJournalCoursDeplaces()), ModeCalcul(contexte.JeuNormal->EnModeCalcul), Jeu(*contexte.JeuNormal),
+      Resolution(contexte.Resolution)
+{
+    Jeu.ModeCalcul(true);
+}
+
+TGardeModeCalcul::~TGardeModeCalcul()
+{
+    TerminerJournalCoursDeplaces(Journal);
+    Jeu.ModeCalcul(ModeCalcul);
+    Resolution.DeplacerCoursFixes = false;
+}
+
 bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t cours, uint32_t maximumPasses)
 {
-    auto& jeu = contexte.JeuNormal;
-    if (!jeu || !TableCoursCourante())
+    if (!contexte.JeuNormal || !TableCoursCourante())
         return false;
-    // 1, 4: the log of moved courses closed, the calculation mode and the fixed courses' option put back.
-    struct TFin {
-        bool Journal;
-        bool ModeCalcul;
-        TJeuDeContraintesCours& Jeu;
-        TEtatResolution& Resolution;
-        ~TFin()
-        {
-            TerminerJournalCoursDeplaces(Journal);
-            Jeu.ModeCalcul(ModeCalcul);
-            Resolution.DeplacerCoursFixes = false;
-        }
-    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu, contexte.Resolution};
-    jeu->ModeCalcul(true);
+    // 1, 4.
+    TGardeModeCalcul garde(contexte);
     // 2. An optimisation run once its reference figures are taken.
     bool resultat = true;
     TEtatResolution& resolution = contexte.Resolution;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TCousinsGardes;
+class TJeuDeContraintesCours;
 class TRecherchePlace;
 struct TBornesRecherche;
 struct TypeDiagnostics;
@@ -33,6 +34,23 @@ bool RestaurerCoursCourant(TContextePlacement& contexte);
 // The same for each course of the list; the course table's position is kept.
 void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
+
+// What a run of the failure solver or of the optimiser holds from its start to every exit: the log of
+// moved courses open (each course stamped changed when it closes), the normal set in calculation mode,
+// then its mode and the fixed courses' option put back. The normal set must exist.
+class TGardeModeCalcul {
+public:
+    explicit TGardeModeCalcul(TContextePlacement& contexte);
+    ~TGardeModeCalcul();
+    TGardeModeCalcul(const TGardeModeCalcul&) = delete;
+    TGardeModeCalcul& operator=(const TGardeModeCalcul&) = delete;
+
+private:
+    bool Journal;
+    bool ModeCalcul;
+    TJeuDeContraintesCours& Jeu;
+    TEtatResolution& Resolution;
+};
 
 // The failure passes over the failed courses of the calculation (the given one alone when not 0), at
 // most `maximumPasses` passes (0 for no maximum); true when every course handled was placed.
