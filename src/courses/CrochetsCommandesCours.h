@@ -14,6 +14,13 @@
 #include <string>
 #include <vector>
 
+// A rectangle on the screen (a cell, a window), for the choosers placed over it; empty: the chooser's usual
+// place.
+struct TRectangleCellule {
+    int32_t X = 0, Y = 0, Largeur = 0, Hauteur = 0;
+    bool Vide() const { return Largeur <= 0 || Hauteur <= 0; }
+};
+
 // One column of a chooser: its title and width in pixels.
 struct TColonneChoixCours {
     std::string Titre;
@@ -33,6 +40,8 @@ struct TDemandeChoixCours {
     uint8_t EtatCoEnseignement = 0; // 0 clear, 1 ticked, 2 greyed
     // The courses the command changes: the co-teaching box is refused when one of them cannot be co-taught.
     std::vector<uint32_t> Cours;
+    // Over which the window opens; empty: beside the current list.
+    TRectangleCellule Rectangle;
 };
 struct TReponseChoixCours {
     int32_t Ligne = 0; // from 1; 0 when none was picked
@@ -73,8 +82,9 @@ struct CrochetsCommandesCours {
     // The shared selection window run next to the current list; false when cancelled.
     std::function<bool(const TDemandeChoixCours& demande, TReponseChoixCours& reponse)> Choisir;
     VOK_PAR_INTERFACE(Choisir, "courses/ui/FenetresCours", "la liste des cours (fenêtre de sélection partagée)");
-    // The weighting chooser: the weighting chosen; false when cancelled.
-    std::function<bool(uint32_t& ponderation)> ChoisirPonderation;
+    // The weighting chooser over the rectangle (empty: the screen's work area): the weighting chosen; false
+    // when cancelled.
+    std::function<bool(uint32_t& ponderation, const TRectangleCellule& rectangle)> ChoisirPonderation;
     VOK_ATTEND(ChoisirPonderation, "forecast/ui/", "les fenêtres du prévisionnel (choix d'une pondération)");
     // The periods chooser: the periods of each calendar ticked into the common or partial weeks of the choice,
     // which the chooser keeps valid; false when cancelled.

@@ -5,6 +5,7 @@
 // teachers' timetables): what their cells show, the per-course routines, and the commands that change them
 // on the selected courses with their choosers, confirmations and reports.
 
+#include "courses/CrochetsCommandesCours.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -37,12 +38,6 @@ struct TImpressionMonoBloc {
 TImpressionMonoBloc ImpressionMonoBlocCellule(uint8_t drapeaux);
 // The key of the teachers' sessions mode (null for 0).
 const char* CleImpressionSeancesProfs(uint8_t mode);
-
-// A cell's rectangle on the screen, for the choosers placed over it; empty from the menu.
-struct TRectangleCellule {
-    int32_t X = 0, Y = 0, Largeur = 0, Hauteur = 0;
-    bool Vide() const { return Largeur <= 0 || Hauteur <= 0; }
-};
 
 // The STS-Web evaluation of the current course: status 0 to 3 and diagnostics (bits 0 to 8).
 struct TEtatExportSTS {

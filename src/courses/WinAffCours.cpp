@@ -535,9 +535,10 @@ bool ChoisirLibelle(const std::vector<uint32_t>&)
 }
 
 // The alternation chooser: every alternation but the first of index 3, with its code and weeks.
-bool ChoisirAlternance(const std::vector<uint32_t>&)
+bool ChoisirAlternanceSur(const TRectangleCellule& rectangle)
 {
     TDemandeChoixCours d;
+    d.Rectangle = rectangle;
     d.Titre = TraduireCle("WinCoursAlternances");
     d.Colonnes = {{"1", 70}, {"2", 70}};
     std::vector<uint32_t> alternances;
@@ -560,6 +561,8 @@ bool ChoisirAlternance(const std::vector<uint32_t>&)
     ValeurChoisie() = alternances[size_t(r.Ligne) - 1];
     return true;
 }
+
+bool ChoisirAlternance(const std::vector<uint32_t>&) { return ChoisirAlternanceSur({}); }
 
 bool ChoisirDiscipline(const std::vector<uint32_t>&)
 {
@@ -681,7 +684,7 @@ void ModifierPonderationCours()
     c.Choisir = [](const std::vector<uint32_t>&) {
         const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
         uint32_t ponderation = 0;
-        if (!choisir || !choisir(ponderation) || ponderation == 0)
+        if (!choisir || !choisir(ponderation, {}) || ponderation == 0)
             return false;
         ValeurChoisie() = ponderation;
         return true;
@@ -812,9 +815,9 @@ void ModifierInterClasseCours(bool avecInterClasse, bool depuisSelection)
     Rafraichir(true);
 }
 
-bool ChoisirAlternanceCours(uint32_t& alternance)
+bool ChoisirAlternanceCours(uint32_t& alternance, const TRectangleCellule& rectangle)
 {
-    if (!aff_cours::ChoisirAlternance({}))
+    if (!aff_cours::ChoisirAlternanceSur(rectangle))
         return false;
     alternance = aff_cours::ValeurChoisie();
     return true;

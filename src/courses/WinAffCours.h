@@ -7,6 +7,7 @@
 // course is separated on the weeks it may change and changed there, and the courses left unchanged are
 // reported. The confirmation table and the final report are shared by the later commands over periods.
 
+#include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTraiterCours.h"
 #include "framework/time/Semaines.h"
 
@@ -106,8 +107,9 @@ void ModifierInterClasseCours(bool avecInterClasse, bool depuisSelection);
 void SaisirLibelleCours();
 // Whether the last chooser was validated with a value.
 bool ChoixCoursValide();
-// An alternation of the base chosen in the course commands' chooser (the default one left out).
-bool ChoisirAlternanceCours(uint32_t& alternance);
+// An alternation of the base chosen in the course commands' chooser (the default one left out), opened over
+// the rectangle (empty: beside the current list).
+bool ChoisirAlternanceCours(uint32_t& alternance, const TRectangleCellule& rectangle = {});
 
 // The sites the selected courses cannot take over the active period's weeks.
 std::vector<uint32_t> SitesIncompatiblesDeLaSelection();

@@ -504,7 +504,7 @@ void TFicheRecapitulatifRemplacement::CliquerCellule(const std::string& colonne,
             return;
         const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
         uint32_t ponderation = 0;
-        if (choisir && choisir(ponderation) && ponderation != 0)
+        if (choisir && choisir(ponderation, {}) && ponderation != 0)
             ChangerPonderationSubstitut(l.CoursSubstitut, ponderation, l.Semaine);
         Actualiser(0);
         return;

@@ -158,7 +158,9 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
             return -1;
         };
     PlacerAuProchainAffichage() = true;
-    const int32_t resultat = f.Executer(RectangleDesChoixCours(), int32_t(textes->Lignes.size()), {}, recherche);
+    const TRectangleCellule& r = demande.Rectangle;
+    const QRect rectangle = r.Vide() ? RectangleDesChoixCours() : QRect(r.X, r.Y, r.Largeur, r.Hauteur);
+    const int32_t resultat = f.Executer(rectangle, int32_t(textes->Lignes.size()), {}, recherche);
     if (demande.Modalites) {
         if (demande.AvecCoEnseignement) {
             const TCheckBoxState etat = f.CBCoursCoEnseignement->State();

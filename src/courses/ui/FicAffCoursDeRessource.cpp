@@ -709,7 +709,7 @@ bool TFicheAffCoursRessource::EditerCours(const std::string& nom, uint32_t ligne
             return false;
         const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
         uint32_t ponderation = 0;
-        if (!choisir || !choisir(ponderation) || ponderation == 0)
+        if (!choisir || !choisir(ponderation, {}) || ponderation == 0)
             return false;
         ChangerPonderationSelection(ligne.Ressource, ponderation);
         Actualiser(1);

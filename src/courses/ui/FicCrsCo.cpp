@@ -1969,7 +1969,7 @@ void TFicheCoursComplexe::BtnPonderationClick()
     const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
     uint32_t p = 0;
     const uint32_t s = PremierCoursCc(GContexteSeance);
-    if (s == 0 || !choisir || !choisir(p) || p == 0 || !ChercherCours(s))
+    if (s == 0 || !choisir || !choisir(p, {}) || p == 0 || !ChercherCours(s))
         return;
     if (TableCoursCourante()->Ponderation != p &&
         DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" + TraduireCle("FicCrsCoCetteSeanceEnseignement")) &&

@@ -815,6 +815,7 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
     if (AffichageRepartition || ModeConsultation() || !ChoisirLigne(ligne))
         return;
     const QRect place(x(), y() + 12, width(), height());
+    const TRectangleCellule rectangle{place.x(), place.y(), place.width(), place.height()};
     // The alternation and weighting choosers read the subject: the row's own when it has one, else the first.
     const auto positionnerMatiere = [] {
         void* h = cadre::Handle(TableMatiere);
@@ -837,7 +838,7 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
         uint32_t alternance = 0;
         XiPositionGuard garde(cadre::Handle(TableMatiere));
         positionnerMatiere();
-        if (ChoisirAlternanceCours(alternance) && ChoisirLigne(ligne)) {
+        if (ChoisirAlternanceCours(alternance, rectangle) && ChoisirLigne(ligne)) {
             AppliquerAlternanceLigne(alternance);
             // The classes' timetables count the teacher's sessions by their weeks.
             for (const TRessourceLigne* r : RessourcesLigne(GenreRessource::Classe))
@@ -849,7 +850,7 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
         uint32_t ponderation = 0;
         XiPositionGuard garde(cadre::Handle(TableMatiere));
         positionnerMatiere();
-        if (choisir && choisir(ponderation) && ChoisirLigne(ligne)) {
+        if (choisir && choisir(ponderation, rectangle) && ChoisirLigne(ligne)) {
             AppliquerPonderationLigne(ponderation);
             ActualiserApresPrecision();
         }

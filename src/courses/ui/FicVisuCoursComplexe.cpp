@@ -1296,7 +1296,7 @@ void TFrameVisuCoursComplexe::BtnPonderationClick()
 {
     const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
     uint32_t p = 0;
-    if (SeanceSelectionnee() != 0 && choisir && choisir(p) && p != 0)
+    if (SeanceSelectionnee() != 0 && choisir && choisir(p, {}) && p != 0)
         AppliquerPonderation(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/Saisies.h"
+#include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -877,19 +878,23 @@ bool TFicheCoursComplexes::ModifierCellulePrecision(int32_t colonne, int32_t lig
     case C::Alt:
     case C::Pond: {
         uint32_t choix = 0;
+        // Every chooser opens over the window moved 12 pixels down.
+        const QRect place = geometry().translated(0, 12);
+        const TRectangleCellule rectangle{place.x(), place.y(), place.width(), place.height()};
         if (ChoisirValeur) {
             if (!ChoisirValeur(colonne, choix))
                 return false;
         } else if (colonne == C::Matiere) {
             std::vector<TMatiereChoisie> choisies;
-            if (ChoisirMatieres(&choisies, false, 0, geometry().translated(0, 12)) != 1 || choisies.empty())
+            PlacerAuProchainAffichage() = true;
+            if (ChoisirMatieres(&choisies, false, 0, place) != 1 || choisies.empty())
                 return false;
             choix = choisies.front().Matiere;
         } else if (colonne == C::Pond) {
             const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
-            if (!choisir || !choisir(choix))
+            if (!choisir || !choisir(choix, rectangle))
                 return false;
-        } else if (!ChoisirAlternanceCours(choix)) {
+        } else if (!ChoisirAlternanceCours(choix, rectangle)) {
             return false;
         }
         pourChaqueGroupe([&](TPrecisionsCoursComplexe& p, TGroupeDePrecision& g) {

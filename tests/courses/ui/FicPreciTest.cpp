@@ -668,10 +668,17 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     // The chooser sees the subject table on the row's one subject, and is answered QZ.
     uint32_t matiereVue = 0;
     int32_t demandes = 0;
+    // Both choosers open over the window moved 12 pixels down.
+    fiche.move(40, 30);
+    const auto surLaFiche = [&fiche](const TRectangleCellule& r) {
+        return QRect(r.X, r.Y, r.Largeur, r.Hauteur) == fiche.geometry().translated(0, 12);
+    };
+    bool bienPlace = false;
     const auto matiereCourante = [] { return XiNumeroCourant(cadre::Handle(TableMatiere)); };
     GardeValeur<decltype(CrochetsCommandesCours::Choisir)> choix(CrochetsDesCommandesCours().Choisir,
                       [&](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
                           ++demandes;
+                          bienPlace = surLaFiche(demande.Rectangle);
                           matiereVue = matiereCourante();
                           for (size_t r = 0; r < demande.Lignes.size(); ++r)
                               if (!demande.Lignes[r].empty() && demande.Lignes[r][0] == "QZ")
@@ -682,6 +689,7 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     ASSERT_FALSE(RessourceMarquee(GenreRessource::Classe, classeA));
     fiche.CliquerCellule("7", ligneMartin);
     EXPECT_EQ(demandes, 1);
+    EXPECT_TRUE(bienPlace);
     EXPECT_EQ(matiereVue, physique);
     EXPECT_EQ(AlternanceDeRelation(ra), qz);
     EXPECT_EQ(AlternanceDeRelation(rb), qz);
@@ -698,13 +706,16 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     const uint32_t premiere = matiereCourante();
     XiLireArticle(cadre::Handle(TableMatiere), physique);
     matiereVue = 0;
+    bienPlace = false;
     GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> choixPonderation(
-        CrochetsDesCommandesCours().ChoisirPonderation, [&](uint32_t& choisie) {
+        CrochetsDesCommandesCours().ChoisirPonderation, [&](uint32_t& choisie, const TRectangleCellule& r) {
+        bienPlace = surLaFiche(r);
         matiereVue = matiereCourante();
         choisie = ponderation;
         return true;
     });
     fiche.CliquerCellule("8", ligneDubois);
+    EXPECT_TRUE(bienPlace);
     EXPECT_EQ(matiereVue, premiere);
     EXPECT_EQ(PonderationDeRelation(rd), ponderation);
     EXPECT_NE(PonderationDeRelation(ra), ponderation);
@@ -713,7 +724,7 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     EXPECT_EQ(fiche.TexteCellule("8", ligneMartin), "");
     // Cancelled: nothing changes.
     GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> annule(CrochetsDesCommandesCours().ChoisirPonderation,
-                                                                             [](uint32_t&) { return false; });
+                                                                             [](uint32_t&, const TRectangleCellule&) { return false; });
     fiche.CliquerCellule("8", ligneMartin);
     EXPECT_NE(PonderationDeRelation(ra), ponderation);
     fiche.hide();

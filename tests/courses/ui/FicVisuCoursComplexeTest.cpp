@@ -576,7 +576,7 @@ TEST_F(VueCoursComplexe, TheWeightingChosenAsAValueAsksAndFollows)
     Cliquer(fils1);
     ASSERT_NE(uint32_t(Lire(fils1).Ponderation), ponderation);
     // Stands for the forecast windows (not built): the weighting chooser answers the new weighting.
-    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [ponderation](uint32_t& p) {
+    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [ponderation](uint32_t& p, const TRectangleCellule&) {
         p = ponderation;
         return true;
     });

@@ -19,6 +19,7 @@
 #include "courses/ui/FichePrecisionRessource.h"
 #include "courses/ui/FicheCoursComplexes.h"
 #include "grid/CommandesGrille.h"
+#include "lists/ui/FicSelec.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "framework/translation/Dictionnaire.h"
@@ -38,6 +39,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <QtWidgets/QLabel>
@@ -346,6 +348,44 @@ TEST_F(FicheCoursComplexesTest, TheAlternationCellTakesTheChosenAlternationForTh
     const uint32_t relation = f.Precisions()[0]->GroupeIndice(GroupeDeLigne(f, 0)).RelationProfesseur;
     EXPECT_EQ(AlternanceDeRelation(relation), qz);
     EXPECT_TRUE(RessourceMarquee(GenreRessource::Professeur, RessourceDeRelation(relation)));
+}
+
+TEST_F(FicheCoursComplexesTest, TheSubjectAlternationAndWeightingChoosersOpenOverTheWindowMovedDown)
+{
+    if (IdentAlternanceParDefaut() == 0)
+        CreerAlternancesParDefaut();
+    ASSERT_TRUE(CreerAlternance("QZ", 1, 0, S::Toutes()));
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 4000, 3000); }};
+    TFicheCoursComplexes& f = Ouvrir({simple});
+    f.move(40, 30);
+    QCoreApplication::processEvents();
+    // The shared selection window, cancelled where it opens: beside the rectangle, 12 pixels above its top.
+    std::vector<QPoint> places;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TFicheSelection* s = FicheSelection();
+        if (s == nullptr || !s->isVisible())
+            return;
+        places.push_back(s->pos());
+        s->Annuler();
+    });
+    veille.start();
+    // The window moves between the two, so that neither chooser passes by staying where it was.
+    EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Alt, 0));
+    const QPoint apresAlternance(f.x() + f.width(), f.y());
+    f.move(70, 90);
+    EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Matiere, 0));
+    veille.stop();
+    EXPECT_EQ(places, (std::vector<QPoint>{apresAlternance, QPoint(f.x() + f.width(), f.y())}));
+    // The weighting chooser stands for the forecast windows (not built yet): it is told the same rectangle.
+    QRect vu;
+    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [&vu](uint32_t&, const TRectangleCellule& r) {
+        vu = QRect(r.X, r.Y, r.Largeur, r.Hauteur);
+        return false;
+    });
+    EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Pond, 0));
+    EXPECT_EQ(vu, f.geometry().translated(0, 12));
 }
 
 TEST_F(FicheCoursComplexesTest, HintsGiveTheCellsTextAndTheClassItemsAsTheyRead)
