@@ -273,6 +273,7 @@ private:
     IGrilleJournees* GrilleJournees() const;
     // The course sheet follows a press on a course of a timetable grid.
     void PiloterFicheCours(bool montrer);
+    bool SourisPourLaGrille(QPoint p) const;
 
     uint8_t FGenreSauve = 1;
     int32_t FDecalagePrise = 0;

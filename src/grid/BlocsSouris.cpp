@@ -113,10 +113,22 @@ int32_t TBlocShape::CodeCurseur(QPoint p) const
     return 0;
 }
 
+// A block of the teachers' absences grid takes the mouse only over its course buttons: elsewhere the
+// press goes to the grid beneath, where the absences are drawn over the courses.
+bool TBlocShape::SourisPourLaGrille(QPoint p) const
+{
+    return FGenre == GenreBloc::AbsencesProfesseurs &&
+           !(FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(p));
+}
+
 void TBlocShape::mousePressEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (SourisPourLaGrille(e->position().toPoint())) {
+        e->ignore();
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     // A press on the course buttons of a block of several courses belongs to them.
     if (FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(e->position().toPoint())) {
@@ -147,9 +159,9 @@ void TBlocShape::mousePressEvent(QMouseEvent* e)
 
 void TBlocShape::PiloterFicheCours(bool montrer)
 {
-    // The complex-course editor, the class absences grid and the councils planning have windows of their own.
-    const int32_t nature = FBloc->NatureGrille();
-    if (nature != NatureGrille::Zoom && nature != NatureGrille::AbsencesProfesseurs)
+    // The complex-course editor, both absences grids and the councils planning have windows of their own
+    // or none: the teachers' absences grid shows neither sheet.
+    if (FBloc->NatureGrille() != NatureGrille::Zoom)
         return;
     const CrochetsCommandesGrille& c = CrochetsDesCommandesGrille();
     if (c.FixerSourceFicheCours)
@@ -158,12 +170,6 @@ void TBlocShape::PiloterFicheCours(bool montrer)
     // A click of a swap shows the swap window instead.
     if (!montrer || grille == nullptr || grille->ModePermutation())
         return;
-    // The absences grid shows its weeks: the course as it takes place in them.
-    if (const auto& actualisee = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
-        nature == NatureGrille::AbsencesProfesseurs && actualisee) {
-        actualisee(FBloc->CoursNumero(1), grille->CoursSelectionnes(), grille->SemainesGrille(), grille);
-        return;
-    }
     if (c.MontrerFicheCours)
         c.MontrerFicheCours(grille->CoursSelectionnes());
 }
@@ -172,6 +178,10 @@ void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (SourisPourLaGrille(e->position().toPoint())) {
+        e->ignore();
+        return;
+    }
     if (FGenre == GenreBloc::Selection && e->button() == Qt::LeftButton) {
         TBlocOccupe occupe(*FBloc);
         FEnfonce = false;
