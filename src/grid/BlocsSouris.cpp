@@ -12,6 +12,7 @@
 #include "grid/JourneeRessource.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -121,12 +122,25 @@ bool TBlocShape::SourisPourLaGrille(QPoint p) const
            !(FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(p));
 }
 
+// The window system keeps sending the moves and the release of a press to this block: the grid gets them.
+void TBlocShape::RelayerALaGrille(QMouseEvent* e)
+{
+    TCustomGrille* grille = FBloc->Grille();
+    if (grille == nullptr)
+        return;
+    QWidget* zone = grille->ZoneDessin();
+    QMouseEvent relais(e->type(), QPointF(mapTo(zone, e->position().toPoint())), e->scenePosition(),
+                       e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+    QCoreApplication::sendEvent(zone, &relais);
+}
+
 void TBlocShape::mousePressEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
     if (SourisPourLaGrille(e->position().toPoint())) {
-        e->ignore();
+        FSourisALaGrille = true;
+        RelayerALaGrille(e);
         return;
     }
     TBlocOccupe occupe(*FBloc);
@@ -179,7 +193,8 @@ void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)
     if (FBloc == nullptr)
         return;
     if (SourisPourLaGrille(e->position().toPoint())) {
-        e->ignore();
+        FSourisALaGrille = true;
+        RelayerALaGrille(e);
         return;
     }
     if (FGenre == GenreBloc::Selection && e->button() == Qt::LeftButton) {
@@ -195,6 +210,10 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (FSourisALaGrille) {
+        RelayerALaGrille(e);
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     if (EnDeplacement) {
         if (TCustomGrille* grille = FBloc->Grille())
@@ -209,6 +228,11 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (FSourisALaGrille) {
+        FSourisALaGrille = e->buttons() != Qt::NoButton;
+        RelayerALaGrille(e);
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     if (EnDeplacement) {
         if (e->button() == Qt::LeftButton)

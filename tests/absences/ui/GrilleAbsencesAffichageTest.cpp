@@ -159,10 +159,11 @@ TEST_F(GrilleAbsencesAffichageTest, ADragFromACourseDrawsTheAbsenceAndShowsNoCou
     const auto point = [&](int32_t ligne) { return grille.RectangleCellule({2, ligne}).center(); };
     auto* bloc = qobject_cast<TBlocShape*>(zone->childAt(point(1)));
     ASSERT_NE(bloc, nullptr) << "un cours du professeur occupe la case";
+    // The window system sends the moves and the release of that press to the block too.
     QTest::mousePress(bloc, Qt::LeftButton, {}, bloc->mapFrom(zone, point(1)));
     for (int32_t r = 2; r <= 4; ++r)
-        QTest::mouseMove(zone, point(r));
-    QTest::mouseRelease(zone, Qt::LeftButton, {}, point(4));
+        QTest::mouseMove(bloc, bloc->mapFrom(zone, point(r)));
+    QTest::mouseRelease(bloc, Qt::LeftButton, {}, bloc->mapFrom(zone, point(4)));
     QCoreApplication::processEvents();
     EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 2, 1), P(3, 2, 4)}}));
     EXPECT_FALSE(FicheCours()->isVisible());
