@@ -273,6 +273,8 @@ private:
     IGrilleJournees* GrilleJournees() const;
     // The course sheet follows a press on a course of a timetable grid.
     void PiloterFicheCours(bool montrer);
+    bool SourisPourLaGrille(QPoint p) const;
+    void RelayerALaGrille(QMouseEvent* e);
 
     uint8_t FGenreSauve = 1;
     int32_t FDecalagePrise = 0;
@@ -286,6 +288,8 @@ private:
     bool FConseils;
     uint8_t FGenre;
     bool FEnfonce = false;
+    // A press handed to the grid beneath: its moves and its release follow it there.
+    bool FSourisALaGrille = false;
     std::unique_ptr<TBlocBoutons> FBoutons;
 };
 

@@ -12,6 +12,7 @@
 #include "grid/JourneeRessource.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -113,10 +114,35 @@ int32_t TBlocShape::CodeCurseur(QPoint p) const
     return 0;
 }
 
+// A block of the teachers' absences grid takes the mouse only over its course buttons: elsewhere the
+// press goes to the grid beneath, where the absences are drawn over the courses.
+bool TBlocShape::SourisPourLaGrille(QPoint p) const
+{
+    return FGenre == GenreBloc::AbsencesProfesseurs &&
+           !(FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(p));
+}
+
+// The window system keeps sending the moves and the release of a press to this block: the grid gets them.
+void TBlocShape::RelayerALaGrille(QMouseEvent* e)
+{
+    TCustomGrille* grille = FBloc->Grille();
+    if (grille == nullptr)
+        return;
+    QWidget* zone = grille->ZoneDessin();
+    QMouseEvent relais(e->type(), QPointF(mapTo(zone, e->position().toPoint())), e->scenePosition(),
+                       e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+    QCoreApplication::sendEvent(zone, &relais);
+}
+
 void TBlocShape::mousePressEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (SourisPourLaGrille(e->position().toPoint())) {
+        FSourisALaGrille = true;
+        RelayerALaGrille(e);
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     // A press on the course buttons of a block of several courses belongs to them.
     if (FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(e->position().toPoint())) {
@@ -147,9 +173,9 @@ void TBlocShape::mousePressEvent(QMouseEvent* e)
 
 void TBlocShape::PiloterFicheCours(bool montrer)
 {
-    // The complex-course editor, the class absences grid and the councils planning have windows of their own.
-    const int32_t nature = FBloc->NatureGrille();
-    if (nature != NatureGrille::Zoom && nature != NatureGrille::AbsencesProfesseurs)
+    // The complex-course editor, both absences grids and the councils planning have windows of their own
+    // or none: the teachers' absences grid shows neither sheet.
+    if (FBloc->NatureGrille() != NatureGrille::Zoom)
         return;
     const CrochetsCommandesGrille& c = CrochetsDesCommandesGrille();
     if (c.FixerSourceFicheCours)
@@ -158,12 +184,6 @@ void TBlocShape::PiloterFicheCours(bool montrer)
     // A click of a swap shows the swap window instead.
     if (!montrer || grille == nullptr || grille->ModePermutation())
         return;
-    // The absences grid shows its weeks: the course as it takes place in them.
-    if (const auto& actualisee = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
-        nature == NatureGrille::AbsencesProfesseurs && actualisee) {
-        actualisee(FBloc->CoursNumero(1), grille->CoursSelectionnes(), grille->SemainesGrille(), grille);
-        return;
-    }
     if (c.MontrerFicheCours)
         c.MontrerFicheCours(grille->CoursSelectionnes());
 }
@@ -172,6 +192,11 @@ void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (SourisPourLaGrille(e->position().toPoint())) {
+        FSourisALaGrille = true;
+        RelayerALaGrille(e);
+        return;
+    }
     if (FGenre == GenreBloc::Selection && e->button() == Qt::LeftButton) {
         TBlocOccupe occupe(*FBloc);
         FEnfonce = false;
@@ -185,6 +210,10 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (FSourisALaGrille) {
+        RelayerALaGrille(e);
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     if (EnDeplacement) {
         if (TCustomGrille* grille = FBloc->Grille())
@@ -199,6 +228,11 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e)
 {
     if (FBloc == nullptr)
         return;
+    if (FSourisALaGrille) {
+        FSourisALaGrille = e->buttons() != Qt::NoButton;
+        RelayerALaGrille(e);
+        return;
+    }
     TBlocOccupe occupe(*FBloc);
     if (EnDeplacement) {
         if (e->button() == Qt::LeftButton)

@@ -89,7 +89,8 @@ void SignalerFicheActualisee(const std::string& texte)
 
 TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent) : TQxSkinFormRubrique(parent)
 {
-    // A floating tool window over the displays that never takes their focus; the frame is ours.
+    // A floating tool window over the displays that takes no focus when shown (a click on it gives it the
+    // focus, see eventFilter); the frame is ours.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(TexteTraduit("FicRubriFicheCours"));
@@ -637,6 +638,15 @@ void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e)
 
 bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 {
+    // A press anywhere on the sheet makes it the active window, so that Escape reaches it. The window manager
+    // would focus a window that accepts the focus as it shows: it accepts it from that press until hidden.
+    if (QWindow* fenetre = windowHandle(); objet == fenetre) {
+        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
+            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            activateWindow();
+        }
+        return false;
+    }
     // Dragging from the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
     // frame let through stops at the frame.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
@@ -657,6 +667,10 @@ bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 
 void TFicheCoursActualisee::showEvent(QShowEvent* e)
 {
+    if (QWindow* fenetre = windowHandle()) {
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        fenetre->installEventFilter(this);
+    }
     Observer(true);
     Disposer();
     TQxSkinFormRubrique::showEvent(e);
@@ -669,6 +683,8 @@ void TFicheCoursActualisee::hideEvent(QHideEvent* e)
     if (FLegendeAffichee)
         CacherLegendeDiagnostic();
     Observer(false);
+    if (QWindow* fenetre = windowHandle())
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
     TQxSkinFormRubrique::hideEvent(e);
 }
 

@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
 
 #include "absences/WinAbsen.h"
@@ -6,7 +7,9 @@
 #include "absences/WinMotifAbsence.h"
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
+#include "courses/ui/FicheCours.h"
 #include "framework/time/ListeCardinaux.h"
+#include "grid/Blocs.h"
 #include "grid/Grille.h"
 #include "grid/GrilleZoom.h"
 #include "lists/WinAffProfesseur.h"
@@ -141,6 +144,32 @@ TEST_F(GrilleAbsencesAffichageTest, TheDisplayShowsTheSelectedTeachersGridAndADr
     Glisser(grille, {1, 2}, {1, 5});
     EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 1, 0), P(3, 1, 1)}, T{P(3, 1, 6), P(3, 1, 7)}}));
     EXPECT_EQ(fiche->LignesVisibles().size(), 2u);
+}
+
+TEST_F(GrilleAbsencesAffichageTest, ADragFromACourseDrawsTheAbsenceAndShowsNoCourseSheet)
+{
+    CreerFicheCours();
+    CreerFicheCoursActualisee();
+    TFicheGrilleAbsences* fiche = Afficher();
+    ASSERT_NE(fiche, nullptr);
+    CliquerProfesseur(prof2);
+    TGrilleZoom& grille = *fiche->Grille();
+    QWidget* zone = grille.ZoneDessin();
+    // Wednesday's second place holds a course of the teacher: the press lands on its block.
+    const auto point = [&](int32_t ligne) { return grille.RectangleCellule({2, ligne}).center(); };
+    auto* bloc = qobject_cast<TBlocShape*>(zone->childAt(point(1)));
+    ASSERT_NE(bloc, nullptr) << "un cours du professeur occupe la case";
+    // The window system sends the moves and the release of that press to the block too.
+    QTest::mousePress(bloc, Qt::LeftButton, {}, bloc->mapFrom(zone, point(1)));
+    for (int32_t r = 2; r <= 4; ++r)
+        QTest::mouseMove(bloc, bloc->mapFrom(zone, point(r)));
+    QTest::mouseRelease(bloc, Qt::LeftButton, {}, bloc->mapFrom(zone, point(4)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 2, 1), P(3, 2, 4)}}));
+    EXPECT_FALSE(FicheCours()->isVisible());
+    EXPECT_FALSE(FicheCoursActualisee()->isVisible());
+    LibererFicheCoursActualisee();
+    LibererFicheCours();
 }
 
 } // namespace test_grille_absences_affichage
