@@ -34,6 +34,7 @@
 #include "placement/studyhalls/Permanences.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/ContraintesMatieres.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/moves/WinCousi.h"

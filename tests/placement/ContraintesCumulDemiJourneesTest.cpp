@@ -3,6 +3,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "placement/model/ContraintesCumulDemiJournees.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "placement/model/ContraintesDemiJournees.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"

@@ -8,6 +8,7 @@
 #include "model/records/WinMatiere.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/Assouplissements.h"
+#include "placement/model/ContraintesMatieres.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/ValeursPlacesAssouplies.h"

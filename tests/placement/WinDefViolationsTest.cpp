@@ -9,6 +9,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/ContraintesCumulDemiJournees.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/TypesDiagnostics.h"

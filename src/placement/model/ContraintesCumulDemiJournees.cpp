@@ -4,7 +4,7 @@
 // the resource's placed courses are added per day and week, and the starts left without capacity are
 // refused.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesCumulDemiJournees.h"
 
 #include "datafile/NetBase.h"
 #include "datafile/CadreTables.h"

@@ -2,7 +2,7 @@
 // afternoons, the presence of a substitute, guaranteed shortened days; and the substitute kept to the
 // gaps of his day.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesDemiJournees.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

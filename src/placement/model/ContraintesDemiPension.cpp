@@ -3,7 +3,7 @@
 // and teacher who eats, narrows the half-day bounds to the services left and prepares, for every start
 // place, the lunch window and the shares that the cumulative half-day kinds read.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesDemiPension.h"
 
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
@@ -14,6 +14,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/ContraintesCumulDemiJournees.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/DemiPensionPlacement.h"
 #include "placement/model/OccupationAnnuelle.h"

@@ -2,7 +2,7 @@
 // drawing together of the courses of a class's parts, the balance of a class's load over the weeks, and
 // for replacements the absences of the resources and the places a substitute offered.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesDirectes.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -2,7 +2,7 @@
 // the availability rows of its resources and the establishment's closed half-days, and the
 // non-simultaneity of a resource's courses.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesDisponibilites.h"
 
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"

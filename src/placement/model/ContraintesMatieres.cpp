@@ -4,7 +4,7 @@
 // maxima per half-day and day), which then accumulate the class's placed courses and forbid or weigh
 // the course's places like any indirect constraint.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesMatieres.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,7 +1,7 @@
 // The site kind: a teacher, class or part whose courses are taught on several sites changes site only
 // at the transition hours, with the travel time between the sites, and a limited number of times a day.
 
-#include "placement/model/TypesContraintes.h"
+#include "placement/model/ContraintesSites.h"
 
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"

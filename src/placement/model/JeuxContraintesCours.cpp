@@ -26,7 +26,6 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
-#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -555,9 +554,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     if (ctx.Option(OptionsContexte::ViolationsSeules))
         return;
     for (TContrainte* c : ListeDe(Indirectes))
-        // The kind is known by its name: its class (placement/model/TypesContraintes) builds on this unit.
-        if (const auto* k = dynamic_cast<const TContrainteIndirecteCours*>(c);
-            k != nullptr && std::string_view(k->NomClasse()) == "TContrainteNonSimultaneiteRessource") {
+        if (const auto* k = dynamic_cast<const TContrainteIndirecteCours*>(c); k != nullptr && k->NonSimultaneite()) {
             nonSimultaneite = c;
             break;
         }

@@ -100,6 +100,9 @@ public:
     // Whether, once its intermediate values are allocated, the kind would do nothing with any related course:
     // the walk is then left out.
     virtual bool SansCoursLies() const { return false; }
+    // Whether the kind keeps a resource from two courses at once: the set applies it to the courses of the
+    // same students too (see `AppliquerCoursDesMemesEleves`).
+    virtual bool NonSimultaneite() const { return false; }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();

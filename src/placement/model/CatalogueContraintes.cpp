@@ -1,5 +1,17 @@
+// The catalogue of the constraint kinds: the kinds and violation kind each class of the course sets records,
+// the test that says whether it applies to the resource under evaluation, and the one table of the kinds
+// that the sets are built from. What each kind does to the values is in its family's unit.
+
 #include "placement/model/TypesContraintes.h"
 #include "framework/base/Crochets.h"
+
+#include "placement/model/ContraintesCumulDemiJournees.h"
+#include "placement/model/ContraintesDemiJournees.h"
+#include "placement/model/ContraintesDemiPension.h"
+#include "placement/model/ContraintesDirectes.h"
+#include "placement/model/ContraintesDisponibilites.h"
+#include "placement/model/ContraintesMatieres.h"
+#include "placement/model/ContraintesSites.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -18,20 +30,19 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace {
 
 using S = TypeDomaineHebdomadaire;
 using namespace TypesCatalogue;
-constexpr uint8_t GProfTypesContraintes = 0, GClasseTypesContraintes = 2, GPartieTypesContraintes = 3, GSalleTypesContraintes = 4;
+constexpr uint8_t GProfCatalogueContraintes = 0, GClasseCatalogueContraintes = 2, GPartieCatalogueContraintes = 3, GSalleCatalogueContraintes = 4;
 
 const TContexteContraintesCours* Ctx(const TContrainte& c)
 {
     return static_cast<const TContexteContraintesCours*>(c.ContexteDuJeu());
 }
-bool ClasseOuPartie(uint8_t genre) { return genre == GClasseTypesContraintes || genre == GPartieTypesContraintes; }
+bool ClasseOuPartie(uint8_t genre) { return genre == GClasseCatalogueContraintes || genre == GPartieCatalogueContraintes; }
 
 // The record of the resource under evaluation, read with the table's position put back.
 template <class T, class F>
@@ -52,7 +63,7 @@ bool SurClasse(uint32_t classe, F&& test)
 // The class of the resource: itself, or the class of a part.
 uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
 {
-    return c.Genre == GClasseTypesContraintes ? c.Ressource : c.Genre == GPartieTypesContraintes ? ClasseDePartie(c.Ressource) : 0;
+    return c.Genre == GClasseCatalogueContraintes ? c.Ressource : c.Genre == GPartieCatalogueContraintes ? ClasseDePartie(c.Ressource) : 0;
 }
 
 // The evaluated course's record, read with the course table's position put back.
@@ -135,7 +146,7 @@ bool TContrainteRegroupementCoursDePartie::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
     return TContrainteCours::Applicable(semaines) && !c->Option(OptionsContexte::PlaceUnique) &&
-           c->Genre == GPartieTypesContraintes && c->Option(OptionsContexte::Ponderation);
+           c->Genre == GPartieCatalogueContraintes && c->Option(OptionsContexte::Ponderation);
 }
 
 TContrainteRepartitionSemaine::TContrainteRepartitionSemaine(TContrainte* parent)
@@ -158,7 +169,7 @@ TContraintePrioriteRemplacementProf::TContraintePrioriteRemplacementProf(TContra
 }
 bool TContraintePrioriteRemplacementProf::Applicable(const S& semaines) const
 {
-    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfCatalogueContraintes;
 }
 
 // ---- Abstract bases ----
@@ -189,9 +200,9 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const S& semaines) const
     // takes several courses at once.
     if (ClasseOuPartie(c->Genre))
         return true;
-    if (c->Genre == GProfTypesContraintes)
+    if (c->Genre == GProfCatalogueContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences <= 1; });
-    return c->Genre == GSalleTypesContraintes && NombreDOccurencesSalle(c->Ressource) <= 1;
+    return c->Genre == GSalleCatalogueContraintes && NombreDOccurencesSalle(c->Ressource) <= 1;
 }
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent)
@@ -201,7 +212,7 @@ TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSall
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalleTypesContraintes &&
+    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalleCatalogueContraintes &&
            NombreDOccurencesSalle(c->Ressource) > 1;
 }
 
@@ -228,8 +239,8 @@ bool TContrainteDeDemiPension::Applicable(const S& semaines) const
     const TypeInfosBase& infos = InfosBase();
     const TContexteContraintesCours* c = Ctx(*this);
     // A teacher of several occurrences stands for several people: none of them is bound to one lunch.
-    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalleTypesContraintes ||
-        (c->Genre == GProfTypesContraintes && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
+    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalleCatalogueContraintes ||
+        (c->Genre == GProfCatalogueContraintes && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
         return false;
     // A course that meets the lunch services wherever it goes does not count: S is the latest start of a
     // service, E the earliest end.
@@ -281,7 +292,7 @@ TContraintePlagesHorairesGaranties::TContraintePlagesHorairesGaranties(TContrain
 bool TContraintePlagesHorairesGaranties::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfCatalogueContraintes &&
            SurProfesseur(c->Ressource,
                          [](const TProfesseur& p) { return p.JoursLibresGarantis + p.DemiJoursLibresGarantis != 0; });
 }
@@ -295,7 +306,7 @@ bool TContrainteJoursEcourtesGarantis::Applicable(const S& semaines) const
     if (!TContrainteIndirecteCours::Applicable(semaines))
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
-    if (c->Genre == GProfTypesContraintes)
+    if (c->Genre == GProfCatalogueContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
             return (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0) ||
                    (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0);
@@ -315,7 +326,7 @@ TContrainteMaxDemiJourneesTravaillees::TContrainteMaxDemiJourneesTravaillees(TCo
 bool TContrainteMaxDemiJourneesTravaillees::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfCatalogueContraintes &&
            SurProfesseur(c->Ressource, [](const TProfesseur& p) {
                return p.TravailEnDemiJournee || p.MaxMatinsTravailles != 8 || p.MaxApresMidisTravailles != 8;
            });
@@ -330,7 +341,7 @@ bool TContrainteSite::Applicable(const S& semaines) const
     FSites.clear();
     const TContexteContraintesCours* c = Ctx(*this);
     if (!TContrainteIndirecteCours::Applicable(semaines) || InfosBase().ParametresSites.ModeSites == 0 ||
-        !(c->Genre == GProfTypesContraintes || ClasseOuPartie(c->Genre)))
+        !(c->Genre == GProfCatalogueContraintes || ClasseOuPartie(c->Genre)))
         return false;
     TCours* t = TableCoursCourante();
     if (t == nullptr || c->Cours == 0)
@@ -342,7 +353,7 @@ bool TContrainteSite::Applicable(const S& semaines) const
     auto sitesDe = [&](uint32_t cours) {
         ajouter(c->SiteCours != 0 && cours == c->Cours ? c->SiteCours : 0);
         ParcourirRessourcesDeGenreDuCours(
-            cours, GSalleTypesContraintes,
+            cours, GSalleCatalogueContraintes,
             [&](const TVisiteRessource& v) {
                 ajouter(SiteDeSalle(v.Ressource));
                 ajouter(SiteDeSalle(GroupeDeSallesDeSalle(v.Ressource)));
@@ -370,12 +381,12 @@ bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
     if (!TContrainteCumulDemiJournee::Applicable(semaines))
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
-    if (c->Genre == GProfTypesContraintes)
+    if (c->Genre == GProfCatalogueContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
             return p.NombreDOccurences == 1 &&
                    (p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0);
         });
-    if (c->Genre == GClasseTypesContraintes)
+    if (c->Genre == GClasseCatalogueContraintes)
         return SurClasse(c->Ressource, [](const TClasse& k) {
             return k.MaxHeuresMatin != 0 || k.MaxHeuresApresMidi != 0 || k.MaxHeuresParJour != 0;
         });
@@ -400,7 +411,7 @@ TContrainteRemplacementDansTrou::TContrainteRemplacementDansTrou(TContrainte* pa
 }
 bool TContrainteRemplacementDansTrou::Applicable(const S& semaines) const
 {
-    return TContrainteIndirecteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+    return TContrainteIndirecteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfCatalogueContraintes;
 }
 
 TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TContrainte* parent)
@@ -410,81 +421,86 @@ TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TCont
 }
 bool TContrainteRemplacementOuDejaPresent::Applicable(const S& semaines) const
 {
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProfCatalogueContraintes;
 }
 
-// ---- Registry ----
+// ---- The catalogue ----
 
 namespace {
 
-std::map<std::string, TFabriqueContrainte>& Registre()
-{
-    static std::map<std::string, TFabriqueContrainte> registre;
-    return registre;
-}
-
 template <class T>
-void Inscrire(const char* nom)
+std::unique_ptr<TContrainte> FabriquerTypeContrainte(const TArgumentsContrainte& a)
 {
-    Registre()[nom] = [](const TArgumentsContrainte& a) -> std::unique_ptr<TContrainte> {
-        if constexpr (requires(T& t) { t.Remplacements; })
-            return std::make_unique<T>(a.Remplacements, a.Parent);
-        else if constexpr (requires(T& t) { t.SemainesAppariees; })
-            return std::make_unique<T>(a.Variante, a.Parent);
-        else
-            return std::make_unique<T>(a.Parent);
-    };
+    if constexpr (requires(T& t) { t.Remplacements; })
+        return std::make_unique<T>(a.Remplacements, a.Parent);
+    else if constexpr (requires(T& t) { t.SemainesAppariees; })
+        return std::make_unique<T>(a.Variante, a.Parent);
+    else
+        return std::make_unique<T>(a.Parent);
 }
-#define VOK_INSCRIRE_CONTRAINTE(Classe) Inscrire<Classe>(#Classe)
 
-struct TLigneConstruction {
-    int32_t Liste;
-    const char* Classe;
-    int32_t Variante;
+#define VOK_TYPE_CONTRAINTE(Classe, jeux, listes, variantes)                                                       \
+    TTypeContrainte { #Classe, &FabriquerTypeContrainte<Classe>, jeux, listes, variantes }
+
+// Lists: 0 initialisation, 1 the course, 2 each resource, 3 the related courses of each resource, 4 the
+// room groups.
+constexpr uint8_t Liste0 = 1 << 0, Liste1 = 1 << 1, Liste2 = 1 << 2, Liste3 = 1 << 3, Liste4 = 1 << 4;
+
+// In the order each list applies them.
+constexpr TTypeContrainte CatalogueTypesContraintes[] = {
+    VOK_TYPE_CONTRAINTE(TContrainteInitialisationInfosDJ, JeuxCatalogue::Tous, Liste0, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteInitialisationInfosDP, JeuxCatalogue::Tous, Liste0, 1),
+    VOK_TYPE_CONTRAINTE(TContraintePeriodesClotureesCours, JeuxCatalogue::Tous, Liste1, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxCours, JeuxCatalogue::Tous, Liste1, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteJoursFeries, JeuxCatalogue::Remplacements, Liste1, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxRessource, JeuxCatalogue::Tous, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRecreation, JeuxCatalogue::Tous, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRegroupementCoursDePartie, JeuxCatalogue::Normal, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRepartitionSemaine, JeuxCatalogue::Normal, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteAbsenceRessource, JeuxCatalogue::Remplacements, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContraintePrioriteRemplacementProf, JeuxCatalogue::Remplacements, Liste2, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteNonSimultaneiteRessource, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteNonSimultaneiteGroupeDeSalles, JeuxCatalogue::Tous, Liste3 | Liste4, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRepartitionQuinzaineMemeMatiere, JeuxCatalogue::Normal, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteDeDemiPension, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContraintePlagesHorairesGaranties, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteJoursEcourtesGarantis, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteMaxDemiJourneesTravaillees, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteSite, JeuxCatalogue::Tous, Liste3, 1),
+    // Per week, then over paired weeks.
+    VOK_TYPE_CONTRAINTE(TContrainteMaxHeureRessource, JeuxCatalogue::Tous, Liste3, 2),
+    VOK_TYPE_CONTRAINTE(TContraintesMatieres, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContraintePoidsPedagogiques, JeuxCatalogue::Tous, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRemplacementDansTrou, JeuxCatalogue::Remplacements, Liste3, 1),
+    VOK_TYPE_CONTRAINTE(TContrainteRemplacementOuDejaPresent, JeuxCatalogue::Remplacements, Liste3, 1),
+    // The sub-constraints of a subject pair.
+    VOK_TYPE_CONTRAINTE(TContrainteCoupleMatieres, JeuxCatalogue::Aucun, 0, 0),
+    VOK_TYPE_CONTRAINTE(TContrainteIncompatibiliteMatiere, JeuxCatalogue::Aucun, 0, 0),
+    VOK_TYPE_CONTRAINTE(TContrainteSuccessionMatieres, JeuxCatalogue::Aucun, 0, 0),
+    VOK_TYPE_CONTRAINTE(TContrainteDeuxJoursMatiere, JeuxCatalogue::Aucun, 0, 0),
+    VOK_TYPE_CONTRAINTE(TContrainteMaxHeuresMatiere, JeuxCatalogue::Aucun, 0, 0),
 };
-// The order in which the sets are built, list by list.
-constexpr TLigneConstruction Construction[] = {
-    {0, "TContrainteInitialisationInfosDJ", 0},
-    {0, "TContrainteInitialisationInfosDP", 0},
-    {1, "TContraintePeriodesClotureesCours", 0},
-    {1, "TContrainteIndisponibilitesEtVoeuxCours", 0},
-    {1, "TContrainteJoursFeries", 0},
-    {2, "TContrainteIndisponibilitesEtVoeuxRessource", 0},
-    {2, "TContrainteRecreation", 0},
-    {2, "TContrainteRegroupementCoursDePartie", 0},
-    {2, "TContrainteRepartitionSemaine", 0},
-    {2, "TContrainteAbsenceRessource", 0},
-    {2, "TContraintePrioriteRemplacementProf", 0},
-    {3, "TContrainteNonSimultaneiteRessource", 0},
-    {3, "TContrainteNonSimultaneiteGroupeDeSalles", 0},
-    {3, "TContrainteRepartitionQuinzaineMemeMatiere", 0},
-    {3, "TContrainteDeDemiPension", 0},
-    {3, "TContraintePlagesHorairesGaranties", 0},
-    {3, "TContrainteJoursEcourtesGarantis", 0},
-    {3, "TContrainteMaxDemiJourneesTravaillees", 0},
-    {3, "TContrainteSite", 0},
-    {3, "TContrainteMaxHeureRessource", 0},
-    {3, "TContrainteMaxHeureRessource", 1},
-    {3, "TContraintesMatieres", 0},
-    {3, "TContraintePoidsPedagogiques", 0},
-    {3, "TContrainteRemplacementDansTrou", 0},
-    {3, "TContrainteRemplacementOuDejaPresent", 0},
-    {4, "TContrainteNonSimultaneiteGroupeDeSalles", 0},
-};
+constexpr int32_t NombreListesTypesContraintes = 5;
+
+#undef VOK_TYPE_CONTRAINTE
 
 } // namespace
 
+std::span<const TTypeContrainte> CatalogueContraintes() { return CatalogueTypesContraintes; }
+
 TFabriqueContrainte FabriqueContrainte(const std::string& nomClasse)
 {
-    const auto i = Registre().find(nomClasse);
-    return i != Registre().end() ? i->second : nullptr;
+    for (const TTypeContrainte& type : CatalogueTypesContraintes)
+        if (nomClasse == type.Nom)
+            return type.Fabrique;
+    return nullptr;
 }
 
 std::vector<std::string> NomsContraintesInscrites()
 {
     std::vector<std::string> noms;
-    for (const auto& [nom, fabrique] : Registre())
-        noms.push_back(nom);
+    for (const TTypeContrainte& type : CatalogueTypesContraintes)
+        noms.emplace_back(type.Nom);
     return noms;
 }
 
@@ -494,39 +510,7 @@ std::unique_ptr<TContrainte> CreerContrainte(const std::string& nomClasse, const
     return fabrique != nullptr ? fabrique(arguments) : nullptr;
 }
 
-void InscrireTypesContraintes()
-{
-    VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDJ);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDP);
-    VOK_INSCRIRE_CONTRAINTE(TContraintePeriodesClotureesCours);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxCours);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteJoursFeries);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxRessource);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRecreation);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRegroupementCoursDePartie);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRepartitionSemaine);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteAbsenceRessource);
-    VOK_INSCRIRE_CONTRAINTE(TContraintePrioriteRemplacementProf);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteNonSimultaneiteRessource);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteNonSimultaneiteGroupeDeSalles);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRepartitionQuinzaineMemeMatiere);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteDeDemiPension);
-    VOK_INSCRIRE_CONTRAINTE(TContraintePlagesHorairesGaranties);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteJoursEcourtesGarantis);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxDemiJourneesTravaillees);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteSite);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxHeureRessource);
-    VOK_INSCRIRE_CONTRAINTE(TContraintesMatieres);
-    VOK_INSCRIRE_CONTRAINTE(TContraintePoidsPedagogiques);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRemplacementDansTrou);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteRemplacementOuDejaPresent);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteCoupleMatieres);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteIncompatibiliteMatiere);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteSuccessionMatieres);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteDeuxJoursMatiere);
-    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxHeuresMatiere);
-}
+void InscrireTypesContraintes() { VOK_UNITE_INSCRITE(); }
 
 void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu, const TDimensionsGrille& dimensions,
                                      bool remplacements)
@@ -534,10 +518,11 @@ void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& je
     jeu.reset();
     auto nouveau = std::make_unique<TJeuDeContraintesCours>(dimensions, remplacements,
                                                             remplacements ? ExclusRemplacements : ExclusNormal);
-    for (const TLigneConstruction& ligne : Construction)
-        nouveau->AjouterContrainte(ligne.Liste,
-                                   CreerContrainte(ligne.Classe, {nullptr, ligne.Variante, remplacements}));
+    const uint8_t leJeu = remplacements ? JeuxCatalogue::Remplacements : JeuxCatalogue::Normal;
+    for (int32_t liste = 0; liste < NombreListesTypesContraintes; ++liste)
+        for (const TTypeContrainte& type : CatalogueTypesContraintes)
+            if ((type.Jeux & leJeu) != 0 && (type.Listes >> liste & 1) != 0)
+                for (int32_t variante = 0; variante < type.Variantes; ++variante)
+                    nouveau->AjouterContrainte(liste, type.Fabrique({nullptr, variante, remplacements}));
     jeu = std::move(nouveau);
 }
-
-#undef VOK_INSCRIRE_CONTRAINTE
