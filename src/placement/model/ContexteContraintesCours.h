@@ -93,6 +93,9 @@ public:
     // Initialised and freed around each evaluation by its owner; a copy shares its storage.
     TListeCardinaux MatieresCours{};
     uint32_t NombreDOccurences = 0;
+    // Against a second resource, while a resource other than that one (or a room of its group) is applied;
+    // cleared when the evaluation ends, not copied.
+    bool AutreRessourceDifferente = false;
     uint8_t Reserve = 0;
     TTableauIndices* CoursDonnes = nullptr; // not owned
     TypeDomaineHebdomadaire SemainesCoursDonnes{};

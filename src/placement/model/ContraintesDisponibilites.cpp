@@ -596,7 +596,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TVale
                     PourChaqueSemaine(occupees, [&](int32_t semaine) {
                         const int32_t besoinIci =
                             masque != nullptr
-                                ? int32_t(masque->NombreDeRelations(semaine, j)) + (AutreRessourceDifferente() ? 1 : 0)
+                                ? int32_t(masque->NombreDeRelations(semaine, j)) + (c->AutreRessourceDifferente ? 1 : 0)
                                 : besoin;
                         if (besoinIci <= vi->Valeur(semaine, s + j))
                             return;

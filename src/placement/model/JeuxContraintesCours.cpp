@@ -248,12 +248,6 @@ void TContrainteIndirecteCours::LibererDomainesJours() { EffacerJoursEcrits(); }
 
 // ---- The course sets ------------------------------------------------------------------------------------------
 
-bool& AutreRessourceDifferente()
-{
-    static bool autre = false;
-    return autre;
-}
-
 TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements,
                                                TypeDiagnostics typesExclus)
     : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(dimensions), typesExclus),
@@ -465,7 +459,7 @@ void TJeuDeContraintesCours::FinEvaluation()
     LibererListeCardinaux(ctx.MatieresCours);
     FCoursExclus.Vider();
     ValeursEnCours = nullptr;
-    AutreRessourceDifferente() = false;
+    ctx.AutreRessourceDifferente = false;
 }
 
 void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, const TTableauIndices* coursExclus,
@@ -665,7 +659,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
                           (genre == GSalleJeuxContraintesCours && ctx.GenreAutre == GSalleJeuxContraintesCours &&
                            GroupeDeSallesDeSalle(r) == GroupeDeSallesDeSalle(ctx.RessourceAutre) &&
                            GroupeDeSallesDeSalle(r) != 0);
-        AutreRessourceDifferente() = !meme;
+        ctx.AutreRessourceDifferente = !meme;
         if (!meme)
             ++ctx.NombreDOccurences;
     };

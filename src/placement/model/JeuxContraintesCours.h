@@ -264,9 +264,6 @@ struct TVerificationPlaceUnique {
 };
 TVerificationPlaceUnique& VerificationPlaceUnique();
 
-// Told to the constraint kinds while a resource other than the second resource is applied.
-bool& AutreRessourceDifferente();
-
 // The two sets of the main base, null while none is open (the stores are DiagnosticsPlacement and
 // DiagnosticsAssouplissements of the diagnostics unit).
 std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
