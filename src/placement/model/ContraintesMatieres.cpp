@@ -168,6 +168,8 @@ TEstampillesMatieresGardees EstampillesMatieresGardees()
     return e;
 }
 
+} // namespace
+
 // While the evaluations' keeper lives (the optimiser's run): the families of the classes and parts, the
 // subjects each course teaches one of them over some weeks, and the pairs of a class for the subjects of a
 // course, under the stamps above. A new keeper or a change of stamps starts a new generation, which leaves
@@ -215,17 +217,12 @@ struct TMatieresGardees {
     std::vector<TCoupleMatieres> Couples;
 };
 
-TMatieresGardees& MatieresGardees()
-{
-    static TMatieresGardees g;
-    return g;
-}
+namespace {
 
 // At the start of a resource's evaluation, which writes nothing: whether kept answers may be given, and
 // which of them still hold.
-void ActualiserMatieresGardees()
+void ActualiserMatieresGardees(TMatieresGardees& g)
 {
-    TMatieresGardees& g = MatieresGardees();
     const uint64_t serie = SerieGardeFiguresEvaluation();
     TCours* c = TableCoursCourante();
     g.Actives = serie != 0 && c != nullptr;
@@ -255,9 +252,8 @@ void ActualiserMatieresGardees()
 }
 
 // The family of a class or part into the search, a kept one while it holds.
-void PreparerRechercheGardee(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche)
+void PreparerRechercheGardee(TMatieresGardees& g, uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche)
 {
-    TMatieresGardees& g = MatieresGardees();
     if (!g.Actives || (genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres)) {
         PreparerRechercheMatieres(genre, ressource, recherche);
         return;
@@ -291,11 +287,10 @@ void PreparerRechercheGardee(uint8_t genre, uint32_t ressource, TRechercheMatier
 
 // The subjects the current course (read from its table, not a record being edited) teaches the search's
 // resource over the weeks, into the list emptied first: a kept answer while it holds.
-void MatieresGardeesDuCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& recherche, bool avecMatiereCours,
                                    std::vector<uint32_t>& matieres, const S& semaines)
 {
     matieres.clear();
-    TMatieresGardees& g = MatieresGardees();
     TCours* t = TableCoursCourante();
     const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
     if (!g.Actives || cours == 0 || cours >= g.ParCours.size()) {
@@ -346,7 +341,8 @@ TVerificationMatieresGardees& VerificationMatieresGardees()
 // ---- The subject constraints ----
 
 TContraintesMatieres::TContraintesMatieres(TContrainte* parent)
-    : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun), FRecherche(std::make_unique<TRechercheMatieres>())
+    : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun), FRecherche(std::make_unique<TRechercheMatieres>()),
+      FGardees(std::make_unique<TMatieresGardees>())
 {
 }
 TContraintesMatieres::~TContraintesMatieres() = default;
@@ -431,7 +427,7 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
 
 void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
 {
-    TMatieresGardees& g = MatieresGardees();
+    TMatieresGardees& g = *FGardees;
     if (!g.Actives || classe >= g.ParClasse.size() || FMatieresCours.size() > TMatieresGardees::MatieresParEntree) {
         TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
         return;
@@ -484,15 +480,15 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     TCours* t = TableCoursCourante();
     if (classe == 0 || t == nullptr)
         return;
-    ActualiserMatieresGardees();
+    ActualiserMatieresGardees(*FGardees);
     {
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
             return;
-        PreparerRechercheGardee(c->Genre, c->Ressource, *FRecherche);
+        PreparerRechercheGardee(*FGardees, c->Genre, c->Ressource, *FRecherche);
         // A course not in the base is read from its record as it stands, never from what was kept.
         if (c->Cours != 0)
-            MatieresGardeesDuCoursCourant(*FRecherche, true, FMatieresCours, semaines);
+            MatieresGardeesDuCoursCourant(*FGardees, *FRecherche, true, FMatieresCours, semaines);
         else
             MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
         if (FMatieresCours.empty() && t->Matiere != 0)
@@ -521,7 +517,8 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     if (c == nullptr || FNombreCouples == 0)
         return;
     // A son course's related courses count without their own subject.
-    MatieresGardeesDuCoursCourant(*FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie, semaines);
+    MatieresGardeesDuCoursCourant(*FGardees, *FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie,
+                                  semaines);
     if (FMatieresLie.empty())
         return;
     auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };

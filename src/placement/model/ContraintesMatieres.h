@@ -12,6 +12,7 @@
 #include <vector>
 
 class TContrainteCoupleMatieres;
+struct TMatieresGardees;
 struct TRechercheMatieres;
 
 class TContraintesMatieres : public TContrainteIndirecteCours {
@@ -45,6 +46,8 @@ private:
     std::vector<uint32_t> FMatieresCours, FMatieresLie;
     // The resource's family, read once per evaluation for the subjects of every related course.
     std::unique_ptr<TRechercheMatieres> FRecherche;
+    // What was found for the optimiser's run, kept by each set's subject constraints.
+    std::unique_ptr<TMatieresGardees> FGardees;
     // An evaluation cut short by an exception left tables lent to the pairs.
     bool FEnCours = false;
     // The related courses walked: the resource's, then those of its family not among them.
