@@ -1078,6 +1078,10 @@ void TEmploiDuTempsParSemaine::RecalculerAnnulationsFairePlace(const S& semaines
     if (semaines.EstVide() || !AnnulationCoursCourante() || !CoursEdt())
         return;
     CoursCourantGarde courant;
+    // Every placement of the solvers comes here: a base without cancellations walks nothing and allocates
+    // nothing.
+    if (XiNombreArticles(AnnulationCoursCourante()) == 0)
+        return;
     struct Changement {
         uint32_t annulation;
         S reste;

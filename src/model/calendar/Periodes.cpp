@@ -3,6 +3,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
@@ -666,10 +667,23 @@ TypeDomaineHebdomadaire DomaineSemainesCalendrier(const TypeDomaineHebdomadaire&
         return 0;
     };
     if (calendrier == 0) {
-        // A read-only walk in place: every course evaluation asks for it.
+        // Every course evaluation and placement asks for it: the last answer of the walk is kept under the
+        // stamp of the period table, which is all the walk reads.
+        struct TDerniere {
+            uint64_t Estampille = 0;
+            TypeDomaineHebdomadaire Semaines{}, Resultat{};
+        };
+        static TDerniere derniere;
+        const uint64_t estampille = XiEstampille(h);
+        // The period record is read again on leaving either way, as the walk leaves it.
         XiPositionGuard garde(h);
-        for (bool ok = XiPremier(h, IndexPeriodeDomaineLibelle); ok; ok = XiSuivant(h, IndexPeriodeDomaineLibelle))
-            visiter();
+        if (estampille != 0 && derniere.Estampille == estampille && derniere.Semaines == semaines) {
+            r = derniere.Resultat;
+        } else {
+            for (bool ok = XiPremier(h, IndexPeriodeDomaineLibelle); ok; ok = XiSuivant(h, IndexPeriodeDomaineLibelle))
+                visiter();
+            derniere = {estampille, semaines, r};
+        }
     } else if (NombrePeriodesCalendrier(calendrier) == 1) {
         return TypeDomaineHebdomadaire::Toutes();
     } else {

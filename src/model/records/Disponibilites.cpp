@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstring>
 #include <deque>
+#include <unordered_map>
 
 using namespace cadre;
 
@@ -160,6 +162,29 @@ void Cliche(Instantane& cliche, TDisponibilite* h, uint8_t genreArticle, uint32_
 
 bool RencontreDisponibilites(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
+// The snapshots of the walks, kept per key under the stamp of the index they walk: the evaluation of a
+// course walks the rows of each of its resources, again and again while the rows stay as they are.
+struct TClicheGarde {
+    uint64_t Estampille = 0;
+    std::vector<uint32_t> Numeros;
+};
+
+void ClicheGarde(Instantane& cliche, TDisponibilite* h, uint8_t genreArticle, uint32_t article, uint8_t genreMin,
+                 uint8_t genreMax)
+{
+    static std::unordered_map<uint64_t, TClicheGarde> gardes;
+    const uint64_t estampille = XiEstampilleIndex(h, IndexArticle);
+    const uint64_t cle = uint64_t(genreArticle) << 48 | uint64_t(genreMin) << 40 | uint64_t(genreMax) << 32 | article;
+    TClicheGarde& g = gardes[cle];
+    if (g.Estampille != estampille || estampille == 0) {
+        Cliche(cliche, h, genreArticle, article, genreMin, genreMax);
+        g.Numeros.assign(cliche->begin(), cliche->end());
+        g.Estampille = estampille;
+        return;
+    }
+    cliche->assign(g.Numeros.begin(), g.Numeros.end());
+}
+
 // The walk of the family: snapshot first, the position kept, each record re-read before its routine.
 template <class F>
 int32_t ParcourirDisponibilites(uint8_t genreArticle, uint32_t article, uint8_t genreMin, uint8_t genreMax,
@@ -170,7 +195,7 @@ int32_t ParcourirDisponibilites(uint8_t genreArticle, uint32_t article, uint8_t 
         return 0;
     XiPositionGuard garde(h);
     Instantane cliche;
-    Cliche(cliche, h, genreArticle, article, genreMin, genreMax);
+    ClicheGarde(cliche, h, genreArticle, article, genreMin, genreMax);
     for (uint32_t n : *cliche) {
         if (!XiLireArticle(h, n))
             continue;

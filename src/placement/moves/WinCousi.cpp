@@ -431,6 +431,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         ++familles.Generation;
         familles.Membres.clear();
     }
+    const S annee = S::DeA(1, 52);
     for (const auto& [genre, ressource] : ressources) {
         TFamillesGardees::TEntree famille = familles.Entree(genre, ressource);
         if (famille.Generation != familles.Generation) {
@@ -450,7 +451,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         // By index: a feed only adds to the list.
         for (uint32_t i = famille.Debut; i < famille.Debut + famille.Nombre; ++i) {
             const auto [g, r] = familles.Membres[i];
-            visiter(TVisiteRessource{nullptr, g, r, 1, S::DeA(1, 52)});
+            visiter(TVisiteRessource{nullptr, g, r, 1, annee});
         }
     }
 }
