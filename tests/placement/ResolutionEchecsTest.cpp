@@ -479,6 +479,10 @@ TEST(EchecsConnus, AFailureIsKnownAfterTheSameMovesUntilTheNextSearch)
     connus.Commencer();
     EXPECT_EQ(connus.Chercher(20000, 60000), nullptr);
     EXPECT_EQ(connus.Chercher(7, 11), nullptr);
+    // Between two failures' searches nothing is learnt.
+    connus.Noter(7, 11, 3, 5, true);
+    connus.Terminer();
+    EXPECT_EQ(connus.Chercher(7, 11), nullptr);
 }
 
 // The automatic run hands a failure to the solver at once when its integrated solver is on.

@@ -41,10 +41,11 @@ struct TResultatPlace {
     std::array<uint32_t, CoursParResultatMax> Cours{};
 };
 
-// The one-course searches of a failure that ended without a solution, by the course, the two courses placed
-// just before it (the moves that left it its places) and the shallowest depth at which it failed: met again
-// at that depth or deeper in the same failure's search, the search gives it up at once. A fixed table cleared
-// by a stamp, so that marking and looking up allocate nothing.
+// The searches of a failure that ended without a solution, by the course they place and a key of what
+// surrounds it (the two courses placed just before, the moves that left it its places, and the courses
+// waiting behind it), with the shallowest depth at which it failed: met again at that depth or deeper in the
+// same failure's search, the search gives it up at once. A fixed table cleared by a stamp, so that marking
+// and looking up allocate nothing.
 class TEchecsConnus {
 public:
     struct Echec {
@@ -53,6 +54,8 @@ public:
     };
     // A new failure's search: what the last one learnt holds no more.
     void Commencer();
+    // The failure's search is over: nothing is kept or found until the next one starts.
+    void Terminer() { FActif = false; }
     const Echec* Chercher(uint32_t cours, uint32_t precedent) const;
     void Noter(uint32_t cours, uint32_t precedent, uint32_t profondeur, uint32_t bloquant, bool profondeurAtteinte);
 
@@ -61,6 +64,7 @@ private:
     size_t Indice(uint32_t cours, uint32_t precedent) const;
     std::vector<Echec> FEchecs;
     uint32_t FTampon = 0;
+    bool FActif = false;
 };
 
 // The solver's state, process-wide.

@@ -684,6 +684,7 @@ void TEchecsConnus::Commencer()
         std::fill(FEchecs.begin(), FEchecs.end(), Echec{});
         FTampon = 1;
     }
+    FActif = true;
 }
 
 size_t TEchecsConnus::Indice(uint32_t cours, uint32_t precedent) const
@@ -697,7 +698,7 @@ constexpr size_t SondesEchecsConnus = 8;
 
 const TEchecsConnus::Echec* TEchecsConnus::Chercher(uint32_t cours, uint32_t precedent) const
 {
-    if (FEchecs.empty() || FTampon == 0)
+    if (!FActif)
         return nullptr;
     const size_t i = Indice(cours, precedent);
     for (size_t k = 0; k < SondesEchecsConnus; ++k) {
@@ -713,7 +714,7 @@ const TEchecsConnus::Echec* TEchecsConnus::Chercher(uint32_t cours, uint32_t pre
 void TEchecsConnus::Noter(uint32_t cours, uint32_t precedent, uint32_t profondeur, uint32_t bloquant,
                           bool profondeurAtteinte)
 {
-    if (FEchecs.empty() || FTampon == 0)
+    if (!FActif)
         return;
     const size_t i = Indice(cours, precedent);
     Echec* place = &FEchecs[i];
@@ -892,18 +893,22 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
 
 } // namespace
 
-// A course placed alone after the same two moves, at a depth where its search already failed in this
+// A list of courses to place after the same two moves, at a depth where its search already failed in this
 // failure's search, fails again without being searched: the chains of moves meet the same courses over and
-// over, and what a course can do depends most on the moves just before it.
+// over, and what they can do depends most on the moves just before them.
 bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
                       std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
                       const S& semainesDonnees)
 {
     TEtatRecherche& etat = contexte.Recherche;
-    if (etat.ModeRecherche != ModeRecherche::Echecs || modePlage || liste.size() != 1 || contexte.Calcul.CalculInterrompu)
+    if (etat.ModeRecherche != ModeRecherche::Echecs || modePlage || liste.empty() || contexte.Calcul.CalculInterrompu)
         return ChercherSolutionSansMemoire(contexte, profondeur, liste, modePlage, coursBloques, nombreDeplacements,
                                            coursBloquant, semainesDonnees);
-    const uint32_t cours = liste.back(), precedent = etat.CoursPrecedent * 0x9E3779B1u ^ etat.CoursAvantPrecedent;
+    // The courses still waiting behind the one placed are part of what is known to fail.
+    uint32_t precedent = etat.CoursPrecedent * 0x9E3779B1u ^ etat.CoursAvantPrecedent;
+    for (size_t i = 0; i + 1 < liste.size(); ++i)
+        precedent = (precedent ^ liste[i]) * 0x85EBCA6Bu;
+    const uint32_t cours = liste.back();
     if (const TEchecsConnus::Echec* e = etat.EchecsConnus.Chercher(cours, precedent); e && e->Profondeur <= profondeur) {
         nombreDeplacements = 0;
         coursBloquant = e->Bloquant;
@@ -1469,6 +1474,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             etat.CoursPrecedent = etat.CoursAvantPrecedent = 0;
             const bool place =
                 ChercherSolution(contexte, 1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
+            etat.EchecsConnus.Terminer();
             XiLireArticle(c, cours);
             if (coursDonne != 0)
                 aResoudre = place ? 0 : 1;
