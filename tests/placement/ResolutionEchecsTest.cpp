@@ -445,6 +445,46 @@ TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDel
     LibererJournal();
 }
 
+// What a failure's search learns of the one-course searches that failed: found again after the same moves
+// only, the shallowest depth kept, forgotten when the next failure's search starts.
+TEST(EchecsConnus, AFailureIsKnownAfterTheSameMovesUntilTheNextSearch)
+{
+    TEchecsConnus connus;
+    connus.Noter(7, 11, 3, 5, true);
+    EXPECT_EQ(connus.Chercher(7, 11), nullptr) << "nothing is kept before a search starts";
+    connus.Commencer();
+    connus.Noter(7, 11, 3, 5, true);
+    const TEchecsConnus::Echec* e = connus.Chercher(7, 11);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Profondeur, 3u);
+    EXPECT_EQ(e->Bloquant, 5u);
+    EXPECT_TRUE(e->ProfondeurAtteinte);
+    EXPECT_EQ(connus.Chercher(7, 12), nullptr);
+    EXPECT_EQ(connus.Chercher(8, 11), nullptr);
+    connus.Noter(7, 11, 4, 6, false);
+    EXPECT_EQ(connus.Chercher(7, 11)->Profondeur, 3u) << "a deeper failure teaches nothing more";
+    connus.Noter(7, 11, 2, 6, false);
+    EXPECT_EQ(connus.Chercher(7, 11)->Profondeur, 2u);
+    EXPECT_FALSE(connus.Chercher(7, 11)->ProfondeurAtteinte);
+    // Many failures at once: each is found, or lost, never mistaken for another.
+    for (uint32_t c = 1; c <= 20000; ++c)
+        connus.Noter(c, c * 3, 2, c, false);
+    uint32_t trouves = 0;
+    for (uint32_t c = 1; c <= 20000; ++c)
+        if (const TEchecsConnus::Echec* x = connus.Chercher(c, c * 3)) {
+            ++trouves;
+            EXPECT_EQ(x->Bloquant, c);
+        }
+    EXPECT_GT(trouves, 10000u);
+    connus.Commencer();
+    EXPECT_EQ(connus.Chercher(20000, 60000), nullptr);
+    EXPECT_EQ(connus.Chercher(7, 11), nullptr);
+    // Between two failures' searches nothing is learnt.
+    connus.Noter(7, 11, 3, 5, true);
+    connus.Terminer();
+    EXPECT_EQ(connus.Chercher(7, 11), nullptr);
+}
+
 // The automatic run hands a failure to the solver at once when its integrated solver is on.
 TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
 {

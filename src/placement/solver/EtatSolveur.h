@@ -41,6 +41,32 @@ struct TResultatPlace {
     std::array<uint32_t, CoursParResultatMax> Cours{};
 };
 
+// The searches of a failure that ended without a solution, by the course they place and a key of what
+// surrounds it (the two courses placed just before, the moves that left it its places, and the courses
+// waiting behind it), with the shallowest depth at which it failed: met again at that depth or deeper in the
+// same failure's search, the search gives it up at once. A fixed table cleared by a stamp, so that marking
+// and looking up allocate nothing.
+class TEchecsConnus {
+public:
+    struct Echec {
+        uint32_t Tampon = 0, Cours = 0, Precedent = 0, Profondeur = 0, Bloquant = 0;
+        bool ProfondeurAtteinte = false;
+    };
+    // A new failure's search: what the last one learnt holds no more.
+    void Commencer();
+    // The failure's search is over: nothing is kept or found until the next one starts.
+    void Terminer() { FActif = false; }
+    const Echec* Chercher(uint32_t cours, uint32_t precedent) const;
+    void Noter(uint32_t cours, uint32_t precedent, uint32_t profondeur, uint32_t bloquant, bool profondeurAtteinte);
+
+private:
+    static constexpr size_t Taille = size_t{1} << 14;
+    size_t Indice(uint32_t cours, uint32_t precedent) const;
+    std::vector<Echec> FEchecs;
+    uint32_t FTampon = 0;
+    bool FActif = false;
+};
+
 // The solver's state, process-wide.
 struct TEtatRecherche {
     uint8_t ModeRecherche = 0;
@@ -61,6 +87,10 @@ struct TEtatRecherche {
     // Mode 3: the number of moves, and per place the solutions of N moves found, week A and week B.
     uint32_t NombreDeplacementsMax = 0;
     std::array<std::vector<TResultatPlace>, 2> Resultats;
+    // The failure solver's searches known to fail in the failure's search under way, and the two courses the
+    // next call follows (the last placed just before it).
+    TEchecsConnus EchecsConnus;
+    uint32_t CoursPrecedent = 0, CoursAvantPrecedent = 0;
 };
 TEtatRecherche& EtatRecherche();
 

@@ -674,6 +674,63 @@ CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement()
 }
 
 
+// ---- Searches known to fail -------------------------------------------------------------------------
+
+void TEchecsConnus::Commencer()
+{
+    if (FEchecs.size() != Taille)
+        FEchecs.assign(Taille, Echec{});
+    if (++FTampon == 0) {
+        std::fill(FEchecs.begin(), FEchecs.end(), Echec{});
+        FTampon = 1;
+    }
+    FActif = true;
+}
+
+size_t TEchecsConnus::Indice(uint32_t cours, uint32_t precedent) const
+{
+    const uint64_t h = (uint64_t{cours} << 32 | precedent) * 0x9E3779B97F4A7C15ull;
+    return size_t(h >> 50) & (Taille - 1);
+}
+
+// A few slots probed from the key's own; past them the oldest knowledge is lost, which only costs a search.
+constexpr size_t SondesEchecsConnus = 8;
+
+const TEchecsConnus::Echec* TEchecsConnus::Chercher(uint32_t cours, uint32_t precedent) const
+{
+    if (!FActif)
+        return nullptr;
+    const size_t i = Indice(cours, precedent);
+    for (size_t k = 0; k < SondesEchecsConnus; ++k) {
+        const Echec& e = FEchecs[(i + k) & (Taille - 1)];
+        if (e.Tampon != FTampon)
+            return nullptr;
+        if (e.Cours == cours && e.Precedent == precedent)
+            return &e;
+    }
+    return nullptr;
+}
+
+void TEchecsConnus::Noter(uint32_t cours, uint32_t precedent, uint32_t profondeur, uint32_t bloquant,
+                          bool profondeurAtteinte)
+{
+    if (!FActif)
+        return;
+    const size_t i = Indice(cours, precedent);
+    Echec* place = &FEchecs[i];
+    for (size_t k = 0; k < SondesEchecsConnus; ++k) {
+        Echec& e = FEchecs[(i + k) & (Taille - 1)];
+        if (e.Tampon != FTampon || (e.Cours == cours && e.Precedent == precedent)) {
+            place = &e;
+            break;
+        }
+    }
+    if (place->Tampon == FTampon && place->Cours == cours && place->Precedent == precedent &&
+        place->Profondeur <= profondeur)
+        return;
+    *place = Echec{FTampon, cours, precedent, profondeur, bloquant, profondeurAtteinte};
+}
+
 // ---- Journal ----------------------------------------------------------------------------------------
 
 const TNoteDeplacement* TJournalDeplacements::Chercher(uint32_t cours) const
@@ -830,11 +887,50 @@ uint32_t FinDePlagesASauter(TContextePlacement& contexte, uint32_t bloquant, uin
     return fin;
 }
 
+bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste,
+                                 bool modePlage, std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements,
+                                 uint32_t& coursBloquant, const S& semainesDonnees);
+
 } // namespace
 
+// A list of courses to place after the same two moves, at a depth where its search already failed in this
+// failure's search, fails again without being searched: the chains of moves meet the same courses over and
+// over, and what they can do depends most on the moves just before them.
 bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
                       std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
                       const S& semainesDonnees)
+{
+    TEtatRecherche& etat = contexte.Recherche;
+    if (etat.ModeRecherche != ModeRecherche::Echecs || modePlage || liste.empty() || contexte.Calcul.CalculInterrompu)
+        return ChercherSolutionSansMemoire(contexte, profondeur, liste, modePlage, coursBloques, nombreDeplacements,
+                                           coursBloquant, semainesDonnees);
+    // The courses still waiting behind the one placed are part of what is known to fail.
+    uint32_t precedent = etat.CoursPrecedent * 0x9E3779B1u ^ etat.CoursAvantPrecedent;
+    for (size_t i = 0; i + 1 < liste.size(); ++i)
+        precedent = (precedent ^ liste[i]) * 0x85EBCA6Bu;
+    const uint32_t cours = liste.back();
+    if (const TEchecsConnus::Echec* e = etat.EchecsConnus.Chercher(cours, precedent); e && e->Profondeur <= profondeur) {
+        nombreDeplacements = 0;
+        coursBloquant = e->Bloquant;
+        etat.ProfondeurAtteinte = etat.ProfondeurAtteinte || e->ProfondeurAtteinte;
+        return false;
+    }
+    const bool atteinteAvant = etat.ProfondeurAtteinte;
+    etat.ProfondeurAtteinte = false;
+    const bool trouve = ChercherSolutionSansMemoire(contexte, profondeur, liste, modePlage, coursBloques,
+                                                    nombreDeplacements, coursBloquant, semainesDonnees);
+    const bool atteinte = etat.ProfondeurAtteinte;
+    etat.ProfondeurAtteinte = atteinteAvant || atteinte;
+    if (!trouve && !contexte.Calcul.CalculInterrompu)
+        etat.EchecsConnus.Noter(cours, precedent, profondeur, coursBloquant, atteinte);
+    return trouve;
+}
+
+namespace {
+
+bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste,
+                                 bool modePlage, std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements,
+                                 uint32_t& coursBloquant, const S& semainesDonnees)
 {
     // 1.
     nombreDeplacements = 0;
@@ -859,6 +955,7 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
     liste.pop_back();
     TRemiseEnListe remise{liste, cours};
     TEtatRecherche& etat = contexte.Recherche;
+    const uint32_t monPrecedent = etat.CoursPrecedent;
     const uint8_t mode = etat.ModeRecherche;
     const bool mode3 = mode == ModeRecherche::EnNDeplacements;
     if (niveau->Niveau() == profondeur)
@@ -928,6 +1025,8 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
             if (Poser(contexte, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 QualiteSuffisante(contexte, mode)) {
                 uint32_t deplacements = 0, bloquant = 0;
+                etat.CoursAvantPrecedent = monPrecedent;
+                etat.CoursPrecedent = cours;
                 if (ChercherSolution(contexte, profondeur, liste, false, coursBloques, deplacements, bloquant,
                                      semaines)) {
                     nombreDeplacements = deplacements;
@@ -963,6 +1062,8 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
                     continue;
                 }
                 uint32_t deplacements = 0, bloquant = 0;
+                etat.CoursAvantPrecedent = monPrecedent;
+                etat.CoursPrecedent = cours;
                 if (ChercherSolution(contexte, profondeur, liste, false, coursBloques, deplacements, bloquant,
                                      semaines)) {
                     nombreDeplacements = deplacements;
@@ -1077,9 +1178,13 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
                 if (Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
                     uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
                     cadre->BloquesGenants.clear();
+                    etat.CoursAvantPrecedent = monPrecedent;
+                    etat.CoursPrecedent = cours;
                     const bool premier =
                         ChercherSolution(contexte, profondeur + 1, genants, false, cadre->BloquesGenants, d1, b1,
                                          prises.EstVide() ? semainesPeriode : prises);
+                    etat.CoursAvantPrecedent = monPrecedent;
+                    etat.CoursPrecedent = cours;
                     const bool second =
                         premier && ChercherSolution(contexte, profondeur, liste, false, coursBloques, d2, b2, semaines);
                     if (premier && second) {
@@ -1155,6 +1260,8 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
         nombreDeplacements = 0;
     return resultat;
 }
+
+} // namespace
 
 // ---- The runs ---------------------------------------------------------------------------------------
 
@@ -1363,8 +1470,11 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             Deposer(contexte, EtatCours::NonPlace, semainesAnalysees);
             std::vector<uint32_t> bloques;
             uint32_t deplacements = 0, bloquant = 0;
+            etat.EchecsConnus.Commencer();
+            etat.CoursPrecedent = etat.CoursAvantPrecedent = 0;
             const bool place =
                 ChercherSolution(contexte, 1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
+            etat.EchecsConnus.Terminer();
             XiLireArticle(c, cours);
             if (coursDonne != 0)
                 aResoudre = place ? 0 : 1;
