@@ -337,41 +337,17 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
         return;
 
     // 2. Every kind of place counts; the relaxations are off for the run.
-    etat.ModeRecherche = ModeRecherche::Optimisation;
-    XiPositionGuard garde(c);
-    struct TFin {
+    TPassesEnCours passes(contexte, ModeRecherche::Optimisation, semainesDonnees, {.SansAssouplissements = true});
+    // Put back first on the way out, before the families are handed over.
+    struct TRemiseOptions {
         uint64_t Ignores = InfosBase().OptionsSolveur;
-        bool Assouplissement = JeuDAssouplissements() && JeuDAssouplissements()->Actif;
-        bool Resume = false;
-        TNiveauDeResolutionOptimisation& Niveau;
-        TContextePlacement& Contexte;
-        ~TFin()
-        {
-            InfosBase().OptionsSolveur = Ignores;
-            if (Resume && GestionViolations())
-                GestionViolations()->LibererResume();
-            if (auto& jeu = JeuDAssouplissements())
-                jeu->Actif = Assouplissement;
-            Niveau.Terminer();
-            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            LibererListeCardinaux(Contexte.Resolution.CoursEnEchec);
-            RemettreFamillesModifiees(Contexte);
-            LibererJournal(Contexte);
-        }
-    } fin{.Niveau = *niveau, .Contexte = contexte};
+        ~TRemiseOptions() { InfosBase().OptionsSolveur = Ignores; }
+    } remiseOptions;
     InfosBase().OptionsSolveur = 0;
     const bool professeurs = resolution.OptimiserProfesseurs;
     const int32_t niveauRun = resolution.OptimisationEnCours ? (professeurs ? 1 : 2) : (professeurs ? 4 : 5);
     const uint32_t passesFaites = niveau->Commencer(niveauRun, false);
     etat.ProfondeurAtteinte = true;
-    etat.FamillesModifiees.clear();
-    TSuspensionRecalcul suspension;
-    if (auto& jeu = JeuDAssouplissements())
-        jeu->Actif = false;
-    if (GestionViolations() && JeuDAssouplissements()) {
-        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
-        fin.Resume = true;
-    }
     TSuivi suivi;
     TFiguresQualite inutile;
     ActualiserFiguresQualite(resolution, inutile, inutile);

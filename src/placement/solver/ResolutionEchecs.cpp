@@ -1261,14 +1261,10 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                              uint32_t maximumPasses)
 {
     TCours* c = TableCoursCourante();
-    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    if (!c || !niveau)
+    if (!c || !contexte.Niveaux)
         return false;
     TEtatRecherche& etat = contexte.Recherche;
     TEtatCalcul& calcul = contexte.Calcul;
-    // Placing a course changes none of what the figures of an evaluation read: kept for the passes, as the
-    // optimiser keeps them (each search evaluates the same courses again and again).
-    TGardeFiguresEvaluation gardeFigures;
     // 1.
     {
         XiPositionGuard garde(c);
@@ -1280,7 +1276,9 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 XiModifier(c);
             }
     }
-    etat.ModeRecherche = ModeRecherche::Echecs;
+    // 2. Each search evaluates the same courses again and again: their figures are kept for the passes.
+    TPassesEnCours passes(contexte, ModeRecherche::Echecs, semainesDonnees, {.GarderFigures = true});
+    TNiveauDeResolutionOptimisation* niveau = &passes.Niveaux();
     calcul.CalculInterrompu = false;
     uint32_t aResoudre = coursDonne != 0 ? 1 : etat.NombreEchecs;
     // What the solver window shows: the failures at the start, those placed and those no search can place.
@@ -1292,32 +1290,6 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             affichage.AfficherCompteurs(initiaux, initiaux > resolus ? initiaux - resolus : 0, aResoudre, traites,
                                         sansSolution);
     };
-    // 2.
-    XiPositionGuard garde(c);
-    etat.FamillesModifiees.clear();
-    TSuspensionRecalcul suspension;
-    struct TResume {
-        bool Construit = false;
-        ~TResume()
-        {
-            if (Construit && GestionViolations())
-                GestionViolations()->LibererResume();
-        }
-    } resume;
-    if (GestionViolations() && JeuDAssouplissements()) {
-        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
-        resume.Construit = true;
-    }
-    struct TFin {
-        TNiveauDeResolutionOptimisation& Niveau;
-        TContextePlacement& Contexte;
-        ~TFin()
-        {
-            Niveau.Terminer();
-            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            LibererJournal(Contexte);
-        }
-    } fin{*niveau, contexte};
     // 3.
     uint32_t passesFaites = 0;
     if (!calcul.CalculInterrompu)
@@ -1419,6 +1391,48 @@ TGardeModeCalcul::~TGardeModeCalcul()
     TerminerJournalCoursDeplaces(Journal);
     Jeu.ModeCalcul(ModeCalcul);
     Resolution.DeplacerCoursFixes = false;
+}
+
+struct TPassesEnCours::TGardes {
+    explicit TGardes(TCours* c) : Position(c) {}
+    XiPositionGuard Position;
+    TSuspensionRecalcul Suspension;
+    std::optional<TGardeFiguresEvaluation> Figures;
+};
+
+TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const S& semaines, TOptions options)
+    : FContexte(contexte), FNiveaux(*contexte.Niveaux)
+{
+    TEtatRecherche& recherche = contexte.Recherche;
+    recherche.ModeRecherche = mode;
+    FGardes = std::make_unique<TGardes>(TableCoursCourante());
+    recherche.FamillesModifiees.clear();
+    const auto& jeu = JeuDAssouplissements();
+    FAssouplissementsActifs = jeu && jeu->Actif;
+    if (jeu && options.SansAssouplissements) {
+        jeu->Actif = false;
+        FAssouplissementsCoupes = true;
+    }
+    if (jeu && GestionViolations()) {
+        GestionViolations()->ConstruireResume(*jeu, semaines);
+        FResume = true;
+    }
+    if (options.GarderFigures)
+        FGardes->Figures.emplace();
+}
+
+TPassesEnCours::~TPassesEnCours()
+{
+    if (FResume && GestionViolations())
+        GestionViolations()->LibererResume();
+    if (FAssouplissementsCoupes)
+        if (const auto& jeu = JeuDAssouplissements())
+            jeu->Actif = FAssouplissementsActifs;
+    FNiveaux.Terminer();
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    LibererListeCardinaux(FContexte.Resolution.CoursEnEchec);
+    RemettreFamillesModifiees(FContexte);
+    LibererJournal(FContexte);
 }
 
 bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t cours, uint32_t maximumPasses)
