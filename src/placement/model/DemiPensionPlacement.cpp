@@ -9,6 +9,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
 
@@ -177,9 +178,12 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
     XiPositionGuard gardeClasse(table);
     TComptesDemiPension comptes = ComptesDemiPensionDeLaBase();
     // Only the course's day of each class: its other days play no part in the count.
-    static TVokAnnuelRessource annuel(false, 1);
+    TContextePlacementModele& contexte = ContexteModeleInstalle();
+    if (!contexte.AnnuelDemiPension)
+        contexte.AnnuelDemiPension = std::make_unique<TVokAnnuelRessource>(false, 1);
+    TVokAnnuelRessource& annuel = *contexte.AnnuelDemiPension;
     annuel.FixerFenetre(jour * ppj, ppj);
-    static std::vector<uint32_t> ligne;
+    std::vector<uint32_t>& ligne = contexte.LigneDemiPension;
     ligne.resize(ppj);
     for (const auto& [classe, communes] : classes) {
         RemplirClasse(annuel, classe, communes);

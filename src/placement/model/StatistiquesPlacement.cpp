@@ -491,18 +491,6 @@ void ToutCalculer()
 
 } // namespace
 
-TStatistiquesPlacement& StatistiquesPlacement()
-{
-    static TStatistiquesPlacement statistiques;
-    return statistiques;
-}
-
-bool& StatistiquesModifiees()
-{
-    static bool modifiees = false;
-    return modifiees;
-}
-
 CrochetsStatistiquesPlacement& CrochetsDesStatistiquesPlacement()
 {
     static CrochetsStatistiquesPlacement crochets;

@@ -1407,14 +1407,14 @@ TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const
     recherche.ModeRecherche = mode;
     FGardes = std::make_unique<TGardes>(TableCoursCourante());
     recherche.FamillesModifiees.clear();
-    const auto& jeu = JeuDAssouplissements();
+    const auto& jeu = contexte.Assouplissements;
     FAssouplissementsActifs = jeu && jeu->Actif;
     if (jeu && options.SansAssouplissements) {
         jeu->Actif = false;
         FAssouplissementsCoupes = true;
     }
-    if (jeu && GestionViolations()) {
-        GestionViolations()->ConstruireResume(*jeu, semaines);
+    if (jeu && contexte.GestionViolations) {
+        contexte.GestionViolations->ConstruireResume(*jeu, semaines);
         FResume = true;
     }
     if (options.GarderFigures)
@@ -1423,10 +1423,10 @@ TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const
 
 TPassesEnCours::~TPassesEnCours()
 {
-    if (FResume && GestionViolations())
-        GestionViolations()->LibererResume();
+    if (FResume && FContexte.GestionViolations)
+        FContexte.GestionViolations->LibererResume();
     if (FAssouplissementsCoupes)
-        if (const auto& jeu = JeuDAssouplissements())
+        if (const auto& jeu = FContexte.Assouplissements)
             jeu->Actif = FAssouplissementsActifs;
     FNiveaux.Terminer();
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
