@@ -41,6 +41,7 @@ std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements()
 {
     return ContexteModeleInstalle().JeuRemplacements;
 }
+TContexteContraintesCours*& ContexteContraintesCoursCourant() { return ContexteModeleInstalle().ContexteContraintesCours; }
 TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
 TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
 std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements() { return ContexteModeleInstalle().Assouplissements; }
@@ -48,6 +49,7 @@ std::unique_ptr<TGestionViolationsBase>& GestionViolations() { return ContexteMo
 TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
 TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }
 TStatistiquesPlacement& StatistiquesPlacement() { return ContexteModeleInstalle().Statistiques; }
+TStatistiquesRessource*& TableStatistiques() { return ContexteModeleInstalle().TableStatistiques; }
 bool& StatistiquesModifiees() { return ContexteModeleInstalle().StatistiquesModifiees; }
 TPlacementEssai& PlacementEssai() { return ContexteModeleInstalle().Essai; }
 TPinceauDisponibilites& PinceauDisponibilites() { return ContexteModeleInstalle().Pinceau; }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TContexteContraintesCours;
 class TDiagnostics;
 class TGestionViolationsBase;
 class TJeuDAssouplissements;
@@ -33,6 +34,8 @@ struct TContextePlacementModele {
     std::unique_ptr<TValeursPlaces> Valeurs;
     std::unique_ptr<TJeuDeContraintesCours> JeuNormal;
     std::unique_ptr<TJeuDeContraintesCours> JeuRemplacements;
+    // The constraint context of the set evaluating a course, while it does.
+    TContexteContraintesCours* ContexteContraintesCours = nullptr;
     // What the evaluation of the course publishes for the kinds while it runs, and its figure keepers.
     TParametresCoursEvalue CoursEvalue;
     TGardesFiguresEvaluation GardesFigures;
@@ -46,6 +49,7 @@ struct TContextePlacementModele {
     TDiagnostics* Diagnostics = nullptr;
     TDiagnostics* DiagnosticsAssouplissements = nullptr;
     TStatistiquesPlacement Statistiques;
+    TStatistiquesRessource* TableStatistiques = nullptr;
     bool StatistiquesModifiees = false;
     // The course being moved as the annual occupancy fills take it, and the availability displays' brush.
     TPlacementEssai Essai;

@@ -23,12 +23,6 @@ namespace {
 constexpr int32_t IndexCle = 1;
 constexpr uint32_t GenresIndisponibles = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
 
-TStatistiquesRessource*& TableStatistiques()
-{
-    static TStatistiquesRessource* h = nullptr;
-    return h;
-}
-
 // The figures of one resource being computed.
 struct TCalcul {
     uint8_t Genre = 0;

@@ -83,11 +83,7 @@ struct TSuivi {
 } // namespace
 
 
-std::vector<uint32_t>& CoursModifiesDepuisMesure()
-{
-    static std::vector<uint32_t> cours;
-    return cours;
-}
+std::vector<uint32_t>& CoursModifiesDepuisMesure() { return ContextePlacement().CoursModifiesDepuisMesure; }
 
 TListeCardinaux& CoursSansSolution() { return EtatResolution().CoursEnEchec; }
 

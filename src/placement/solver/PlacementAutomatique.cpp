@@ -254,11 +254,7 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-bool& CritereCoursImpairManuel()
-{
-    static bool manuel = false;
-    return manuel;
-}
+bool& CritereCoursImpairManuel() { return ContextePlacement().CritereCoursImpairManuel; }
 
 namespace {
 
