@@ -345,16 +345,16 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
             return 0;
         XiLireArticle(c, pere);
         // The reasons of an arrangement go to stores of its own, not to the shared ones.
-        TDiagnostics* placement = DiagnosticsPlacement();
-        TDiagnostics* assouplissements = DiagnosticsAssouplissements();
+        TDiagnostics* placement = contexte.Diagnostics;
+        TDiagnostics* assouplissements = contexte.DiagnosticsAssouplissements;
         std::unique_ptr<TDiagnostics> propres;
         if (avecDiagnostics) {
             propres = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
-            DiagnosticsPlacement() = propres.get();
+            contexte.Diagnostics = propres.get();
         }
         jeu->CalculerValeurs(semaines, mode, nullptr, *autres, typesIgnores, avecDiagnostics);
-        DiagnosticsPlacement() = placement;
-        DiagnosticsAssouplissements() = assouplissements;
+        contexte.Diagnostics = placement;
+        contexte.DiagnosticsAssouplissements = assouplissements;
         autres->Invalider(0);
         for (int g = 0; g < nombreGenres; ++g) {
             const uint64_t w = genres[g].Semaines;

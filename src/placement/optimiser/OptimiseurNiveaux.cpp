@@ -228,8 +228,8 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
     TCadreEnCours<TCadre> cadre;
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
-        cadre->Textes[0] = ArrangementsFils().Textes[0];
-        cadre->Textes[1] = ArrangementsFils().Textes[1];
+        cadre->Textes[0] = x.Arrangements.Textes[0];
+        cadre->Textes[1] = x.Arrangements.Textes[1];
     }
     // A father with volatile sons takes, at each place tried, the piece of the sessions text of the type.
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {

@@ -577,7 +577,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
                       const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
 {
     auto& jeu = contexte.JeuNormal;
-    auto& gestion = GestionViolations();
+    auto& gestion = contexte.GestionViolations;
     TValeursPlaces* courantes = contexte.Valeurs.get();
     TCours* c = TableCoursCourante();
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
@@ -585,15 +585,15 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     TOutilsComplices& outils = OutilsComplices();
     if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
         outils.Valeurs =
-            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), JeuDAssouplissements().get());
-    outils.Valeurs->Assouplissements = JeuDAssouplissements().get();
+            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
+    outils.Valeurs->Assouplissements = contexte.Assouplissements.get();
     const uint32_t places = courantes->NombrePlaces();
     if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
         outils.Diagnostics = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
     const uint64_t mot = MotSemaines(semainesPeriode);
     {
-        TSubstitutionDiagnostics placement(DiagnosticsPlacement(), outils.Diagnostics.get());
-        TSubstitutionDiagnostics assouplissements(DiagnosticsAssouplissements(), outils.Diagnostics.get());
+        TSubstitutionDiagnostics placement(contexte.Diagnostics, outils.Diagnostics.get());
+        TSubstitutionDiagnostics assouplissements(contexte.DiagnosticsAssouplissements, outils.Diagnostics.get());
         const bool enCalcul = gestion->EnCalcul;
         gestion->EnCalcul = true;
         jeu->CalculerValeursALaPlace(semainesPeriode, place, true, ignores, *outils.Valeurs);
@@ -904,8 +904,8 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
     cadre->Copie->Copier(*courantes);
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
-        cadre->Textes[0] = ArrangementsFils().Textes[0];
-        cadre->Textes[1] = ArrangementsFils().Textes[1];
+        cadre->Textes[0] = contexte.Arrangements.Textes[0];
+        cadre->Textes[1] = contexte.Arrangements.Textes[1];
     }
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
         if (!volatil)
