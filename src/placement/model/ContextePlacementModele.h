@@ -54,7 +54,8 @@ struct TContextePlacementModele {
     // The course being moved as the annual occupancy fills take it, and the availability displays' brush.
     TPlacementEssai Essai;
     TPinceauDisponibilites Pinceau;
-    // The half-board count's day of a class, kept from one course to the next.
+    // The half-board count's classes met and day of a class, kept from one course to the next.
+    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> ClassesDemiPension;
     std::unique_ptr<TVokAnnuelRessource> AnnuelDemiPension;
     std::vector<uint32_t> LigneDemiPension;
 };

@@ -25,6 +25,8 @@ struct TContextePlacement : TContextePlacementDeplacements {
     // The optimisation passes' and the optimiser by levels'.
     TEtatOptimisation Optimisation;
     TEtatOptimiseur Optimiseur;
+    // The courses of a re-placing pass, taken from their list as it begins.
+    std::vector<uint32_t> CoursEnReplacement;
     // The courses moved since the optimisation passes took their reference figures.
     std::vector<uint32_t> CoursModifiesDepuisMesure;
     // The odd courses' criterion set by hand, and the weight factor of the subject criterion.

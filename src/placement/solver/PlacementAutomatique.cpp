@@ -429,6 +429,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     // The end step, also after an exception: calculation mode left, the list's filter put back, the
     // teachers and rooms to update, the absences applied again.
     struct Fin {
+        TContextePlacement& Contexte;
         TEtatCalcul& Etat;
         TJeuDeContraintesCours& Jeu;
         TListeReevaluation& Liste;
@@ -438,7 +439,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         bool Assouplissement = false;
         ~Fin()
         {
-            if (auto& jeu = JeuDAssouplissements())
+            if (auto& jeu = Contexte.Assouplissements)
                 jeu->Actif = Assouplissement;
             ListeCoursAReplacer().Vider();
             TerminerJournalCoursDeplaces(Journal);
@@ -455,10 +456,10 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             Etat.CollecteCoursAReplacer = false;
             Etat.EnCours = EnCours;
         }
-    } fin{etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
-          JeuDAssouplissements() && JeuDAssouplissements()->Actif};
+    } fin{contexte, etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
+          contexte.Assouplissements && contexte.Assouplissements->Actif};
     // The run respects every constraint; the relaxation switch comes back at its end.
-    if (auto& assouplissements = JeuDAssouplissements())
+    if (auto& assouplissements = contexte.Assouplissements)
         assouplissements->Actif = false;
 
     // 1, 2.
@@ -519,7 +520,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             TraiterListeReevaluation(liste, avecAffichage);
             etat.CollecteCoursAReplacer = false;
             if (!contexte.CoursAReplacer.EstVide() && !etat.CalculInterrompu)
-                ReplacerCoursAReplacer();
+                ReplacerCoursAReplacer(contexte);
             compteurs.OptimisationDemandee = false;
         }
         if (!etat.CalculInterrompu) {
