@@ -282,7 +282,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
     voisines.resize(debut);
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.
-    if (const auto& g = GestionViolations(); g && g->Actif())
+    if (const auto& g = x.GestionViolations; g && g->Actif())
         if (auto* valeurs = dynamic_cast<TValeursPlacesAssouplies*>(x.Valeurs.get())) {
             g->MettreAJourCours(w, *valeurs, ancienneAbsolue);
             XiLireArticle(c, cours);

@@ -281,9 +281,10 @@ void CompterCoursCalcul(TCompteursCalcul& k)
 
 } // namespace
 
-void MettreAJourCompteursCalcul(bool initialiser)
+void MettreAJourCompteursCalcul(bool initialiser) { MettreAJourCompteursCalcul(ContextePlacement().Compteurs, initialiser); }
+
+void MettreAJourCompteursCalcul(TCompteursCalcul& k, bool initialiser)
 {
-    TCompteursCalcul& k = CompteursCalcul();
     CompterCoursCalcul(k);
     if (initialiser) {
         k.Seuil1 = std::max<uint32_t>(k.ResteExtraits / 2, 50);
@@ -483,7 +484,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         niveau->ToutReinitialiser();
     // 4.
     uint32_t tour = 0;
-    MettreAJourCompteursCalcul(true);
+    MettreAJourCompteursCalcul(compteurs, true);
     if (avecAffichage)
         AfficherAvancementCalcul();
     // 5.
@@ -533,13 +534,13 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             XiLireArticle(c, cours);
             PlacerOuEchouer(contexte, arretApresEchec);
         }
-        MettreAJourCompteursCalcul(false);
+        MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul();
     }
     if (finale) {
         ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);
-        MettreAJourCompteursCalcul(false);
+        MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul();
     }
