@@ -58,7 +58,7 @@ const std::vector<uint32_t>& PartiesDe(TTampons& tampons, uint32_t classe)
 class TAnalyse {
 public:
     TAnalyse(TCalcul& calcul, TMarquesClasse& marques, TTampons& tampons)
-        : FCalcul(calcul), FMarques(marques), FT(tampons)
+        : FCalcul(calcul), FMarques(marques), FT(tampons), FStatistiques(StatistiquesPlacement())
     {
         const TypeInfosBase& infos = InfosBase();
         FParJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
@@ -86,6 +86,7 @@ private:
     TCalcul& FCalcul;
     TMarquesClasse& FMarques;
     TTampons& FT;
+    TStatistiquesPlacement& FStatistiques;
     uint32_t FParJour, FParHeure, FFinMatin, FDebutApresMidi;
     bool FUnePlage;
     uint32_t FTotal[2]{};
@@ -95,7 +96,7 @@ void TAnalyse::CompterTrou(uint32_t n)
 {
     if (n == 0)
         return;
-    auto& c = StatistiquesPlacement().Compteurs;
+    auto& c = FStatistiques.Compteurs;
     TStatistiquesRessource& f = FCalcul.Fiche;
     const uint8_t g = FCalcul.Genre;
     using namespace LigneStatistiques;
@@ -272,7 +273,7 @@ void TAnalyse::Journee(uint32_t jour)
                 continue;
             if (FCalcul.Genre == GenreRessource::Classe)
                 marque |= bit;
-            ++StatistiquesPlacement().Compteurs[LigneStatistiques::CoursIsoles][FCalcul.Genre];
+            ++FStatistiques.Compteurs[LigneStatistiques::CoursIsoles][FCalcul.Genre];
             ++FCalcul.Fiche.NombreCoursIsoles;
         }
     }

@@ -38,10 +38,9 @@ namespace {
 using recherche::AjouterTrie;
 using recherche::EstPlace;
 
-TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
+TFiguresQualite FiguresDeGenres(const TStatistiquesPlacement& s, std::initializer_list<uint8_t> genres)
 {
     using namespace LigneStatistiques;
-    const TStatistiquesPlacement& s = StatistiquesPlacement();
     TFiguresQualite f;
     for (uint8_t g : genres) {
         f.DemiJourneesLibres += s.Compteur(DemiJourneesLibres, g);
@@ -55,10 +54,11 @@ TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
     return f;
 }
 
-void FiguresDesTotaux(const TEtatResolution& e, TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void FiguresDesTotaux(const TContextePlacement& x, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    const TFiguresQualite professeurs = FiguresDeGenres({GenreRessource::Professeur});
-    const TFiguresQualite classes = FiguresDeGenres({GenreRessource::Classe, GenreRessource::Partie});
+    const TEtatResolution& e = x.Resolution;
+    const TFiguresQualite professeurs = FiguresDeGenres(x.Statistiques, {GenreRessource::Professeur});
+    const TFiguresQualite classes = FiguresDeGenres(x.Statistiques, {GenreRessource::Classe, GenreRessource::Partie});
     const bool classesOptimisees = e.MesureOptimisation && !e.OptimiserProfesseurs;
     optimisee = classesOptimisees ? classes : professeurs;
     controlee = classesOptimisees ? professeurs : classes;
@@ -139,15 +139,16 @@ bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite&
 void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
     RecalculerStatistiquesSansAffichage();
-    CoursModifiesDepuisMesure().clear();
-    FiguresDesTotaux(ContextePlacement().Resolution, optimisee, controlee);
+    TContextePlacement& contexte = ContextePlacement();
+    contexte.CoursModifiesDepuisMesure.clear();
+    FiguresDesTotaux(contexte, optimisee, controlee);
 }
 
 namespace {
 
-void ActualiserFiguresQualite(const TEtatResolution& resolution, TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    std::vector<uint32_t>& modifies = CoursModifiesDepuisMesure();
+    std::vector<uint32_t>& modifies = contexte.CoursModifiesDepuisMesure;
     if (!modifies.empty()) {
         std::sort(modifies.begin(), modifies.end());
         modifies.erase(std::unique(modifies.begin(), modifies.end()), modifies.end());
@@ -171,20 +172,20 @@ void ActualiserFiguresQualite(const TEtatResolution& resolution, TFiguresQualite
             CalculerStatistiquesRessource(GenreRessource::Classe, classes.Elements[i]);
         LibererListeCardinaux(classes);
     }
-    FiguresDesTotaux(resolution, optimisee, controlee);
+    FiguresDesTotaux(contexte, optimisee, controlee);
 }
 
 } // namespace
 
 void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    ActualiserFiguresQualite(ContextePlacement().Resolution, optimisee, controlee);
+    ActualiserFiguresQualite(ContextePlacement(), optimisee, controlee);
 }
 
 bool QualiteAcceptable(TContextePlacement& contexte)
 {
     TFiguresQualite optimisee, controlee;
-    ActualiserFiguresQualite(contexte.Resolution, optimisee, controlee);
+    ActualiserFiguresQualite(contexte, optimisee, controlee);
     TEtatOptimisation& e = contexte.Optimisation;
     ++e.Essais;
     return QualiteAcceptableEntre(ReglesQualiteCourantes(contexte), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
@@ -346,7 +347,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
     etat.ProfondeurAtteinte = true;
     TSuivi suivi;
     TFiguresQualite inutile;
-    ActualiserFiguresQualite(resolution, inutile, inutile);
+    ActualiserFiguresQualite(contexte, inutile, inutile);
 
     // 3.
     uint32_t traites = 1;
@@ -379,7 +380,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
-            ActualiserFiguresQualite(resolution, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
+            ActualiserFiguresQualite(contexte, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
             XiLireArticle(c, cours);
             CreerJournal(contexte);
             NoterCoursCourant(contexte);
