@@ -10,6 +10,7 @@
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "placement/model/Assouplissements.h"
+#include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/WinGestionViolation.h"
 #include "placement/moves/RecherchePlace.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,42 @@ TEST_F(ResolutionEchecs, TheRunHandsTheFamiliesItMovedToTheCourseModel)
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), occupants[0]), remises[0].end());
     EXPECT_TRUE(std::is_sorted(remises[0].begin(), remises[0].end()));
     EXPECT_TRUE(EtatRecherche().FamillesModifiees.empty());
+}
+
+// A run stopped by an error on its way still hands over the families it moved, and leaves no summary, list,
+// journal nor level behind.
+TEST_F(ResolutionEchecs, ARunStoppedByAnErrorHandsOverWhatItMovedAndPutsTheRestBack)
+{
+    std::vector<uint32_t> premiers, seconds;
+    const uint32_t x = CoursBloque(1, premiers);
+    CoursBloque(1, seconds);
+    std::vector<std::vector<uint32_t>> remises;
+    // The course model's hand-over is not built yet: this records what it would receive.
+    TInstallationCrochet<decltype(CrochetsResolution::RemettreFamilles)> remise{
+        CrochetsDeLaResolution().RemettreFamilles, [&](const std::vector<uint32_t>& tetes) {
+            remises.push_back(tetes);
+            return true;
+        }};
+    // The solver window fails as the second course comes up: once for the run, once per course.
+    int appels = 0;
+    TInstallationCrochet<decltype(CrochetsResolution::AfficherCompteurs)> compteurs{
+        CrochetsDeLaResolution().AfficherCompteurs, [&](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+            if (++appels == 3)
+                throw std::runtime_error("fenêtre fermée");
+        }};
+    PreparerResolution(ContextePlacement(), false);
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, premiers[0]));
+    EXPECT_THROW(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0), std::runtime_error);
+    EXPECT_EQ(XiNumeroCourant(c), premiers[0]);
+    ASSERT_EQ(remises.size(), 1u);
+    EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
+    EXPECT_TRUE(EtatRecherche().FamillesModifiees.empty());
+    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(Journal()->Nombre(), 0u);
+    EXPECT_EQ(NiveauDeResolution()->Niveau(), 0u);
+    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 // One pass of level 7 runs at depth limit 3: a chain of four courses stays failed with reason 0 and is

@@ -5,6 +5,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinEvaluation.h"
+#include "placement/solver/ContextePlacement.h"
 #include "support/EcoleCalcul.h"
 
 #include <set>
@@ -155,7 +156,7 @@ TEST_F(Reevaluation, ReplacingNeverMovesACourseToAnEarlierStart)
     Placer(tard, 3, S::Toutes());
     ListeCoursAReplacer().Ajouter(tot);
     ListeCoursAReplacer().Ajouter(tard);
-    ReplacerCoursAReplacer();
+    ReplacerCoursAReplacer(ContextePlacement());
     EXPECT_EQ(+Lire(tot).MeilleurePlace, 0u);
     EXPECT_EQ(+Lire(tot).Place, 20u);
     EXPECT_EQ(+Lire(tard).Place, 30u);

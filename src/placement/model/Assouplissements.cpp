@@ -209,12 +209,6 @@ uint32_t& MaxContraintesAssouplies()
     return n >= 0 && n < NombreInfosBases ? maxima[size_t(n)] : hors;
 }
 
-std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements()
-{
-    static std::unique_ptr<TJeuDAssouplissements> jeu;
-    return jeu;
-}
-
 void InscrireAssouplissements()
 {
     VOK_UNITE_INSCRITE();

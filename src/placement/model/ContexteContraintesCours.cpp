@@ -37,12 +37,6 @@ void LireCours(TCours* t, uint32_t cours)
 
 } // namespace
 
-TContexteContraintesCours*& ContexteContraintesCoursCourant()
-{
-    static TContexteContraintesCours* contexte = nullptr;
-    return contexte;
-}
-
 TContexteContraintesCours::TContexteContraintesCours(const TDimensionsGrille& dimensions)
     : TContexteContraintes(dimensions), FInfosDJ(size_t(Jours) * 52)
 {

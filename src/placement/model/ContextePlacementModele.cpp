@@ -1,7 +1,10 @@
 #include "placement/model/ContextePlacementModele.h"
 
+#include "placement/model/Assouplissements.h"
+#include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/model/WinGestionViolation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,3 +41,15 @@ std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements()
 {
     return ContexteModeleInstalle().JeuRemplacements;
 }
+TContexteContraintesCours*& ContexteContraintesCoursCourant() { return ContexteModeleInstalle().ContexteContraintesCours; }
+TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
+TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
+std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements() { return ContexteModeleInstalle().Assouplissements; }
+std::unique_ptr<TGestionViolationsBase>& GestionViolations() { return ContexteModeleInstalle().GestionViolations; }
+TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
+TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }
+TStatistiquesPlacement& StatistiquesPlacement() { return ContexteModeleInstalle().Statistiques; }
+TStatistiquesRessource*& TableStatistiques() { return ContexteModeleInstalle().TableStatistiques; }
+bool& StatistiquesModifiees() { return ContexteModeleInstalle().StatistiquesModifiees; }
+TPlacementEssai& PlacementEssai() { return ContexteModeleInstalle().Essai; }
+TPinceauDisponibilites& PinceauDisponibilites() { return ContexteModeleInstalle().Pinceau; }

@@ -9,6 +9,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
 
@@ -145,12 +146,13 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
     const uint32_t fin = debut + std::max<uint32_t>(c->Duree, 1) - 1;
     // The classes met, each counted once in this phase. The lists and the day's occupancy are kept from
     // one placement to the next: a placement allocates nothing once they have grown.
-    static std::vector<std::pair<uint32_t, S>> classes;
+    std::vector<std::pair<uint32_t, S>>& classes = ContexteModeleInstalle().ClassesDemiPension;
     classes.clear();
     struct TMidi {
         const S* Semaines;
         uint32_t Debut, Fin;
-    } midi{&semaines, debut, fin};
+        std::vector<std::pair<uint32_t, S>>* Classes;
+    } midi{&semaines, debut, fin, &classes};
     const TMidi* m = &midi;
     ParcourirRessourcesDuCours(
         cours,
@@ -161,6 +163,7 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
             const uint32_t classe = ClasseDe(v.Genre, v.Ressource);
             if (classe == 0 || communes.EstVide())
                 return 0;
+            std::vector<std::pair<uint32_t, S>>& classes = *m->Classes;
             auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& e) { return e.first == classe; });
             if (it == classes.end())
                 classes.emplace_back(classe, communes);
@@ -177,9 +180,12 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
     XiPositionGuard gardeClasse(table);
     TComptesDemiPension comptes = ComptesDemiPensionDeLaBase();
     // Only the course's day of each class: its other days play no part in the count.
-    static TVokAnnuelRessource annuel(false, 1);
+    TContextePlacementModele& contexte = ContexteModeleInstalle();
+    if (!contexte.AnnuelDemiPension)
+        contexte.AnnuelDemiPension = std::make_unique<TVokAnnuelRessource>(false, 1);
+    TVokAnnuelRessource& annuel = *contexte.AnnuelDemiPension;
     annuel.FixerFenetre(jour * ppj, ppj);
-    static std::vector<uint32_t> ligne;
+    std::vector<uint32_t>& ligne = contexte.LigneDemiPension;
     ligne.resize(ppj);
     for (const auto& [classe, communes] : classes) {
         RemplirClasse(annuel, classe, communes);

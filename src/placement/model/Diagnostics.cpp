@@ -454,16 +454,3 @@ TypeDiagnostics TDiagnosticsUnePlace::DiagnosticsRessource(uint8_t genre, uint32
     return {};
 }
 
-// ---- The process-wide stores -------------------------------------------------------------------------
-
-TDiagnostics*& DiagnosticsPlacement()
-{
-    static TDiagnostics* diagnostics = nullptr;
-    return diagnostics;
-}
-
-TDiagnostics*& DiagnosticsAssouplissements()
-{
-    static TDiagnostics* diagnostics = nullptr;
-    return diagnostics;
-}

@@ -51,18 +51,6 @@ uint32_t Cumuler(bool compter, uint32_t cible, uint32_t source)
 
 } // namespace
 
-TPlacementEssai& PlacementEssai()
-{
-    static TPlacementEssai essai;
-    return essai;
-}
-
-TPinceauDisponibilites& PinceauDisponibilites()
-{
-    static TPinceauDisponibilites pinceau;
-    return pinceau;
-}
-
 // ---- TVokAnnuel ----------------------------------------------------------------------------------------
 
 TVokAnnuel::TVokAnnuel(uint32_t nombreCases)

@@ -4,18 +4,6 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "settings/InfosBase.h"
 
-TParametresCoursEvalue& ParametresCoursEvalue()
-{
-    static TParametresCoursEvalue p;
-    return p;
-}
-
-TGardesFiguresEvaluation& GardesFiguresEvaluation()
-{
-    static TGardesFiguresEvaluation g;
-    return g;
-}
-
 uint64_t SerieGardeFiguresEvaluation()
 {
     const TGardesFiguresEvaluation& g = GardesFiguresEvaluation();

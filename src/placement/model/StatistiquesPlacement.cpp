@@ -23,12 +23,6 @@ namespace {
 constexpr int32_t IndexCle = 1;
 constexpr uint32_t GenresIndisponibles = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
 
-TStatistiquesRessource*& TableStatistiques()
-{
-    static TStatistiquesRessource* h = nullptr;
-    return h;
-}
-
 // The figures of one resource being computed.
 struct TCalcul {
     uint8_t Genre = 0;
@@ -64,7 +58,7 @@ const std::vector<uint32_t>& PartiesDe(TTampons& tampons, uint32_t classe)
 class TAnalyse {
 public:
     TAnalyse(TCalcul& calcul, TMarquesClasse& marques, TTampons& tampons)
-        : FCalcul(calcul), FMarques(marques), FT(tampons)
+        : FCalcul(calcul), FMarques(marques), FT(tampons), FStatistiques(StatistiquesPlacement())
     {
         const TypeInfosBase& infos = InfosBase();
         FParJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
@@ -92,6 +86,7 @@ private:
     TCalcul& FCalcul;
     TMarquesClasse& FMarques;
     TTampons& FT;
+    TStatistiquesPlacement& FStatistiques;
     uint32_t FParJour, FParHeure, FFinMatin, FDebutApresMidi;
     bool FUnePlage;
     uint32_t FTotal[2]{};
@@ -101,7 +96,7 @@ void TAnalyse::CompterTrou(uint32_t n)
 {
     if (n == 0)
         return;
-    auto& c = StatistiquesPlacement().Compteurs;
+    auto& c = FStatistiques.Compteurs;
     TStatistiquesRessource& f = FCalcul.Fiche;
     const uint8_t g = FCalcul.Genre;
     using namespace LigneStatistiques;
@@ -278,7 +273,7 @@ void TAnalyse::Journee(uint32_t jour)
                 continue;
             if (FCalcul.Genre == GenreRessource::Classe)
                 marque |= bit;
-            ++StatistiquesPlacement().Compteurs[LigneStatistiques::CoursIsoles][FCalcul.Genre];
+            ++FStatistiques.Compteurs[LigneStatistiques::CoursIsoles][FCalcul.Genre];
             ++FCalcul.Fiche.NombreCoursIsoles;
         }
     }
@@ -490,18 +485,6 @@ void ToutCalculer()
 }
 
 } // namespace
-
-TStatistiquesPlacement& StatistiquesPlacement()
-{
-    static TStatistiquesPlacement statistiques;
-    return statistiques;
-}
-
-bool& StatistiquesModifiees()
-{
-    static bool modifiees = false;
-    return modifiees;
-}
 
 CrochetsStatistiquesPlacement& CrochetsDesStatistiquesPlacement()
 {

@@ -61,6 +61,8 @@ const TStatistiquesRessource* StatistiquesDeRessource(uint8_t genre, uint32_t re
 void CalculerStatistiquesGenre(uint8_t genre);
 // Its record deleted and its figures taken out of the totals; true when there was one.
 bool SupprimerStatistiquesRessource(uint8_t genre, uint32_t ressource);
+// The figures of every resource, made and freed with the base (kept in the placement's context).
+TStatistiquesRessource*& TableStatistiques();
 void CreerTableStatistiques();
 void LibererTableStatistiques();
 

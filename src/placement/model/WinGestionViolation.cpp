@@ -1159,12 +1159,6 @@ void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t c
 
 // ---- The manager of the main base -------------------------------------------------------------------------
 
-std::unique_ptr<TGestionViolationsBase>& GestionViolations()
-{
-    static std::unique_ptr<TGestionViolationsBase> gestion;
-    return gestion;
-}
-
 TValeursPlacesAssouplies* ValeursPlacesAssouplies()
 {
     return dynamic_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());

@@ -34,3 +34,4 @@ TEtatCalcul& EtatCalcul() { return ContexteDeplacementsInstalle().Calcul; }
 TEtatPlacementCours& EtatPlacementCours() { return ContexteDeplacementsInstalle().Placement; }
 TListeReevaluation& ListeReevaluation() { return ContexteDeplacementsInstalle().Reevaluation; }
 TEnsembleCours& ListeCoursAReplacer() { return ContexteDeplacementsInstalle().CoursAReplacer; }
+TArrangementsFils& ArrangementsFils() { return ContexteDeplacementsInstalle().Arrangements; }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a placement works with that the units placing and evaluating one course own, over the model's part:
-// the state of the run they read, the state of the one road, the list of the courses to evaluate again and
-// the list of those to re-place.
+// the state of the run they read, the state of the one road, the list of the courses to evaluate again,
+// the list of those to re-place and the arrangements of volatile sons.
 
 #include "placement/model/ContextePlacementModele.h"
 #include "placement/moves/EtatCalcul.h"
@@ -17,6 +17,15 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     TEtatPlacementCours Placement;
     TListeReevaluation Reevaluation;
     TEnsembleCours CoursAReplacer;
+    // The arrangements of the volatile sons of the father last evaluated, and the table each arrangement
+    // is evaluated in, kept from one arrangement to the next.
+    TArrangementsFils Arrangements;
+    std::unique_ptr<TValeursPlaces> ValeursArrangement;
+    TListesIndisponibilites Indisponibilites;
+    // The log of the courses moved, with their weeks, sorted on the course (a flat array: a course's first
+    // note costs no node); absent while closed. And the list a caller follows the moved courses in.
+    std::unique_ptr<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>> JournalCoursDeplaces;
+    std::vector<uint32_t>* SuiviCoursModifies = nullptr;
 };
 
 // The context installed by the placement's start-up (InscrirePlacement).

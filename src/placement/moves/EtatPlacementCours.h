@@ -1,9 +1,13 @@
 #pragma once
 
 // The state of the one road that lives across its calls (a father placing its sons, the course whose
-// overlap is analysed), held by the placement's context.
+// overlap is analysed), the arrangements of volatile sons and the lists of a
+// place search, held by the placement's context.
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The placement's state that lives across calls.
 struct TEtatPlacementCours {
@@ -18,3 +22,22 @@ struct TEtatPlacementCours {
     bool MajCoursVoisins = true;
 };
 TEtatPlacementCours& EtatPlacementCours();
+
+// The father with volatile sons whose arrangements are kept, and the arrangements of each start place
+// (index 0 for the weeks A or every week, 1 for the weeks B).
+struct TArrangementsFils {
+    uint32_t CoursArrange = 0;
+    std::string Textes[2];
+};
+TArrangementsFils& ArrangementsFils();
+
+// The lists of the unavailabilities' exclusion of a place search, kept from one map to the next: the
+// course or each son of a father at its offset, their resources and relations.
+struct TPartieRecherchePlace {
+    uint32_t Cours, Decalage, Duree;
+};
+struct TListesIndisponibilites {
+    std::vector<TPartieRecherchePlace> Parties;
+    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
+    std::vector<uint32_t> Relations;
+};

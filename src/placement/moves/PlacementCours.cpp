@@ -282,7 +282,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
     voisines.resize(debut);
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.
-    if (const auto& g = GestionViolations(); g && g->Actif())
+    if (const auto& g = x.GestionViolations; g && g->Actif())
         if (auto* valeurs = dynamic_cast<TValeursPlacesAssouplies*>(x.Valeurs.get())) {
             g->MettreAJourCours(w, *valeurs, ancienneAbsolue);
             XiLireArticle(c, cours);
@@ -299,13 +299,11 @@ struct TEtatCours {
 } // namespace
 
 namespace {
-// The log of the courses moved, with their weeks, sorted on the course (a flat array: a course's first note
-// costs no node); absent while closed.
+// The log of the courses moved, kept in the placement's context.
 using TJournalCoursDeplaces = std::vector<std::pair<uint32_t, S>>;
 std::unique_ptr<TJournalCoursDeplaces>& JournalCoursDeplaces()
 {
-    static std::unique_ptr<TJournalCoursDeplaces> journal;
-    return journal;
+    return ContexteDeplacementsInstalle().JournalCoursDeplaces;
 }
 } // namespace
 
@@ -351,11 +349,7 @@ void OublierJournalCoursDeplaces()
         journal->clear();
 }
 
-std::vector<uint32_t>*& SuiviCoursModifies()
-{
-    static std::vector<uint32_t>* suivi = nullptr;
-    return suivi;
-}
+std::vector<uint32_t>*& SuiviCoursModifies() { return ContexteDeplacementsInstalle().SuiviCoursModifies; }
 
 void NoterCoursDeplace(const S& semaines)
 {

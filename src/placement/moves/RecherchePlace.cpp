@@ -10,7 +10,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/model/ContextePlacementModele.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/moves/WinEvaluation.h"
@@ -27,20 +27,7 @@ constexpr uint32_t CreneauxMax = 256;
 
 bool ContientRecherchePlace(const TCreneaux& c, uint32_t creneau) { return (c[creneau >> 6] >> (creneau & 63) & 1) != 0; }
 
-struct TPartieRecherchePlace {
-    uint32_t Cours, Decalage, Duree;
-};
-// The lists of the unavailabilities' exclusion, kept from one map to the next.
-struct TListesIndisponibilites {
-    std::vector<TPartieRecherchePlace> Parties;
-    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
-    std::vector<uint32_t> Relations;
-};
-TListesIndisponibilites& ListesIndisponibilites()
-{
-    static TListesIndisponibilites listes;
-    return listes;
-}
+TListesIndisponibilites& ListesIndisponibilites() { return ContexteDeplacementsInstalle().Indisponibilites; }
 
 } // namespace
 

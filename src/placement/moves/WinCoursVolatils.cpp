@@ -224,20 +224,7 @@ TFamille& FamilleCourante()
     return famille;
 }
 
-// The table of an arrangement's evaluation, kept from one arrangement to the next.
-std::unique_ptr<TValeursPlaces>& ValeursArrangement()
-{
-    static std::unique_ptr<TValeursPlaces> valeurs;
-    return valeurs;
-}
-
 } // namespace
-
-TArrangementsFils& ArrangementsFils()
-{
-    static TArrangementsFils arrangements;
-    return arrangements;
-}
 
 uint32_t NombreDeCombinaisonsCoursVolatils()
 {
@@ -314,7 +301,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     if (!c || XiNumeroCourant(c) == 0 || !jeu)
         return;
     const uint32_t pere = CoursCourant();
-    TArrangementsFils& arrangements = ArrangementsFils();
+    TArrangementsFils& arrangements = contexte.Arrangements;
     arrangements.CoursArrange = pere;
     const std::string initial = ArrangementCourant();
     const size_t n = initial.size();
@@ -347,7 +334,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
         genres[nombreGenres++] = {mot & MotSemaines(infos.SemainesQ1), 0};
         genres[nombreGenres++] = {mot & MotSemaines(infos.SemainesQ2), 1};
     }
-    auto& autres = ValeursArrangement();
+    auto& autres = contexte.ValeursArrangement;
     if (!autres || autres->NombrePlaces() != places)
         autres = std::make_unique<TValeursPlaces>(static_cast<const TValeursHebdoParPlacePlus&>(valeurs));
 
@@ -358,16 +345,16 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
             return 0;
         XiLireArticle(c, pere);
         // The reasons of an arrangement go to stores of its own, not to the shared ones.
-        TDiagnostics* placement = DiagnosticsPlacement();
-        TDiagnostics* assouplissements = DiagnosticsAssouplissements();
+        TDiagnostics* placement = contexte.Diagnostics;
+        TDiagnostics* assouplissements = contexte.DiagnosticsAssouplissements;
         std::unique_ptr<TDiagnostics> propres;
         if (avecDiagnostics) {
             propres = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
-            DiagnosticsPlacement() = propres.get();
+            contexte.Diagnostics = propres.get();
         }
         jeu->CalculerValeurs(semaines, mode, nullptr, *autres, typesIgnores, avecDiagnostics);
-        DiagnosticsPlacement() = placement;
-        DiagnosticsAssouplissements() = assouplissements;
+        contexte.Diagnostics = placement;
+        contexte.DiagnosticsAssouplissements = assouplissements;
         autres->Invalider(0);
         for (int g = 0; g < nombreGenres; ++g) {
             const uint64_t w = genres[g].Semaines;
@@ -396,7 +383,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
     if (!c || XiNumeroCourant(c) == 0)
         return;
     const uint32_t pere = CoursCourant();
-    TArrangementsFils& arrangements = ArrangementsFils();
+    TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || CoursAReevaluer(pere)) {
         EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
         XiLireArticle(c, pere);

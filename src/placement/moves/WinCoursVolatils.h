@@ -9,6 +9,7 @@
 
 #include "framework/time/Semaines.h"
 #include "placement/model/TypesDiagnostics.h"
+#include "placement/moves/EtatPlacementCours.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,13 +44,6 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
 void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
                            const TypeDomaineHebdomadaire& semaines);
 
-// The father whose arrangements are kept, and the arrangements of each start place (index 0 for the
-// weeks A or every week, 1 for the weeks B).
-struct TArrangementsFils {
-    uint32_t CoursArrange = 0;
-    std::string Textes[2];
-};
-TArrangementsFils& ArrangementsFils();
 
 // Fills CrochetsCoursVolatils (placement/moves/PlacementCours).
 void InscrireCoursVolatils();

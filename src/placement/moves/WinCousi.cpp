@@ -172,16 +172,16 @@ struct TFeedRessource {
 
 // One T per resource, by genre and number, grown as resources are met.
 template <class T>
-T& ParRessource(uint8_t genre, uint32_t ressource)
+using TParRessource = std::array<std::vector<T>, 8>;
+template <class T>
+T& ParRessource(TParRessource<T>& parGenre, uint8_t genre, uint32_t ressource)
 {
-    static std::array<std::vector<T>, 8> parGenre;
     std::vector<T>& v = parGenre[genre & 7u];
     if (ressource >= v.size())
         v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
     return v[ressource];
 }
 
-TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource) { return ParRessource<TFeedRessource>(genre, ressource); }
 
 // What a feed does with a teaching course it reaches (a son is fed through its father): whether it goes on the list.
 bool ANourrir(const TCours& c)
@@ -199,11 +199,6 @@ struct TTrouvesRessource {
     TTrouves Entrees;
     size_t Seuil = 64; // past it, the entries of changed courses and the doubles are dropped
 };
-
-TTrouvesRessource& TrouvesRessource(uint8_t genre, uint32_t ressource)
-{
-    return ParRessource<TTrouvesRessource>(genre, ressource);
-}
 
 // What a whole walk of the resource would do to the list: a course it would add not on it, one it would clear
 // the reason of, or a course on the list that was on it neither before nor would be added.
@@ -267,13 +262,19 @@ struct TFamillesGardees {
     }
 };
 
-TFamillesGardees& FamillesGardees()
-{
-    static TFamillesGardees f;
-    return f;
-}
-
 } // namespace
+
+// Per resource its last whole feed and the courses its feeds found, the families walked, and the lists a
+// feed keeps for every level of re-entry: the resources whose courses were fed and the courses found.
+struct TGardesReevaluation {
+    TParRessource<TFeedRessource> Feeds;
+    TParRessource<TTrouvesRessource> Trouves;
+    TFamillesGardees Familles;
+    std::vector<std::pair<uint8_t, uint32_t>> Vues;
+    TTrouves TrouvesEnCours;
+};
+
+void TLibererGardesReevaluation::operator()(TGardesReevaluation* gardes) const { delete gardes; }
 
 TVerificationFeedsRepris& VerificationFeedsRepris()
 {
@@ -302,15 +303,19 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
     if (!c || ressources.empty())
         return;
     XiPositionGuard garde(c);
+    if (!reevaluation.Gardes)
+        reevaluation.Gardes.reset(new TGardesReevaluation);
+    TGardesReevaluation* gardesListe = reevaluation.Gardes.get();
     // The resources whose courses were fed, at the end of one list kept for every level of re-entry: the
     // families of a course's classes and parts overlap, and a resource reached again would feed the same
     // courses again.
-    static std::vector<std::pair<uint8_t, uint32_t>> vues;
+    std::vector<std::pair<uint8_t, uint32_t>>& vues = gardesListe->Vues;
     const size_t debut = vues.size();
     struct TRendre {
+        std::vector<std::pair<uint8_t, uint32_t>>& Vues;
         size_t Debut;
-        ~TRendre() { vues.resize(Debut); }
-    } rendre{debut};
+        ~TRendre() { Vues.resize(Debut); }
+    } rendre{vues, debut};
     // The walks' routines capture one pointer, so that feeding the list allocates nothing.
     // The course and relation tables are looked up once for the feed: the base and its units do not change
     // during it.
@@ -321,12 +326,14 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         size_t Debut;
         TRelationCoursRessource* R;
         TEnsembleCours* Liste;
+        TGardesReevaluation* G;
     } v{c,
         &semaines,
         RaisonsGardees(etat),
         debut,
         RelationCoursRessourceCourante(),
-        &reevaluation.Cours};
+        &reevaluation.Cours,
+        gardesListe};
     const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
@@ -334,17 +341,19 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
     drapeaux.contenus = true;
     const TRoutineVisite visiter = [p](const TVisiteRessource& r) {
         const std::pair<uint8_t, uint32_t> ressource{r.Genre, r.Ressource};
+        std::vector<std::pair<uint8_t, uint32_t>>& vues = p->G->Vues;
         if (std::find(vues.begin() + std::ptrdiff_t(p->Debut), vues.end(), ressource) != vues.end())
             return false;
         vues.push_back(ressource);
         // The courses this walk found to add, for the resource's (at the end of a list shared by every level of
         // re-entry, as `vues`).
-        static TTrouves trouves;
+        TTrouves& trouves = p->G->TrouvesEnCours;
         const size_t premier = trouves.size();
         struct TRendreTrouves {
+            TTrouves& Trouves;
             size_t Debut;
-            ~TRendreTrouves() { trouves.resize(Debut); }
-        } rendreTrouves{premier};
+            ~TRendreTrouves() { Trouves.resize(Debut); }
+        } rendreTrouves{trouves, premier};
         const TRoutineCours nourrir = [p] {
             TCours* c = p->C;
             if (c->Parente == ParenteCours::Fils)
@@ -356,7 +365,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
             if (ANourrir(*c)) {
                 const uint32_t cours = XiNumeroCourant(c);
                 p->Liste->Ajouter(cours);
-                trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
+                p->G->TrouvesEnCours.emplace_back(cours, XiEstampilleArticle(c, cours));
             }
             return 0;
         };
@@ -364,7 +373,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
             ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
             return false;
         }
-        const TFeedRessource avant = FeedRessource(r.Genre, r.Ressource);
+        const TFeedRessource avant = ParRessource(p->G->Feeds, r.Genre, r.Ressource);
         const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(p->R);
         const bool garde = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
                            avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
@@ -379,7 +388,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         if (repris) {
             ++verification.Repris;
             // The entries of courses changed since are dropped: their stamp never comes back.
-            TTrouves& gardes = TrouvesRessource(r.Genre, r.Ressource).Entrees;
+            TTrouves& gardes = ParRessource(p->G->Trouves, r.Genre, r.Ressource).Entrees;
             TEnsembleCours& liste = *p->Liste;
             const XiEstampillesArticles estampilles(p->C);
             std::erase_if(gardes, [&](const std::pair<uint32_t, uint64_t>& t) {
@@ -394,7 +403,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
                                              avant.Cours, nourrir);
         else
             ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
-        TTrouvesRessource& gardes = TrouvesRessource(r.Genre, r.Ressource);
+        TTrouvesRessource& gardes = ParRessource(p->G->Trouves, r.Genre, r.Ressource);
         if (!suivi && !repris)
             gardes.Entrees.clear();
         // Room for the entries up to the next clean-up, so that the run's turns allocate little.
@@ -415,7 +424,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
                 ++verification.Differents;
         }
         // Found again: a walk may have grown the table of feeds.
-        TFeedRessource& f = FeedRessource(r.Genre, r.Ressource);
+        TFeedRessource& f = ParRessource(p->G->Feeds, r.Genre, r.Ressource);
         if (!suivi && !repris)
             f = {naissance, relations, 0, 0, *p->Semaines, p->GarderRaisons};
         // A feed over fewer weeks than the last whole walk did not walk the changed courses outside them:
@@ -425,7 +434,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         f.Retraits = p->Liste->Retraits();
         return false;
     };
-    TFamillesGardees& familles = FamillesGardees();
+    TFamillesGardees& familles = gardesListe->Familles;
     if (const TEstampillesFamille e = EstampillesFamille(); e != familles.Estampilles) {
         familles.Estampilles = e;
         ++familles.Generation;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -49,12 +50,19 @@ private:
     mutable size_t FHaut = 0; // no word at or above it holds a number
 };
 
+// What the feeds of a list keep from one feed to the next (see AjouterCoursVoisins).
+struct TGardesReevaluation;
+struct TLibererGardesReevaluation {
+    void operator()(TGardesReevaluation* gardes) const;
+};
+
 struct TListeReevaluation {
     std::string Nom;
     // Evaluates the current course of the course table; ReevaluerCoursCourant unless the run installed
     // its own filter.
     std::function<void()> Evaluer;
     TEnsembleCours Cours;
+    std::unique_ptr<TGardesReevaluation, TLibererGardesReevaluation> Gardes;
 };
 
 // The one list of the program.

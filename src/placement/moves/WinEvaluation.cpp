@@ -208,12 +208,12 @@ TFiguresGardees& FiguresGardees()
 }
 
 // The figures of the current course, kept ones while they hold.
-void FiguresGardeesOuCalculees(const S& semaines, int32_t& w, int32_t& k)
+void FiguresGardeesOuCalculees(const TGardesFiguresEvaluation& gardes, const S& semaines, int32_t& w, int32_t& k)
 {
     TFiguresGardees& f = FiguresGardees();
     TCours* c = TableCoursCourante();
     const uint32_t cours = c ? XiNumeroCourant(c) : 0;
-    if (GardesFiguresEvaluation().Gardes == 0 || cours == 0) {
+    if (gardes.Gardes == 0 || cours == 0) {
         Figures(semaines, w, k);
         return;
     }
@@ -317,7 +317,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     const uint32_t np = NONPLACE();
 
     // 2. The lunch break of every day and the gap cap.
-    TParametresCoursEvalue& publie = ParametresCoursEvalue();
+    TParametresCoursEvalue& publie = x.CoursEvalue;
     const uint32_t midi = std::min(infos.MiJournee.DebutMiJournee, ppj);
     const uint32_t apresMidi = std::min(infos.MiJournee.DebutApresMidi, ppj);
     publie.DebutDejeuner.fill(midi);
@@ -327,7 +327,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     // 3, 4. The effective weeks and the figures.
     const S E = SemainesEffectivesCalcul(semaines, jeu->EnModeCalcul);
     int32_t w = 0, k = 0;
-    FiguresGardeesOuCalculees(E, w, k);
+    FiguresGardeesOuCalculees(x.GardesFigures, E, w, k);
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
     publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
     publie.ExcesCoursLies = std::max(k - 1, 0);

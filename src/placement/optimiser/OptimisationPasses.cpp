@@ -38,10 +38,9 @@ namespace {
 using recherche::AjouterTrie;
 using recherche::EstPlace;
 
-TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
+TFiguresQualite FiguresDeGenres(const TStatistiquesPlacement& s, std::initializer_list<uint8_t> genres)
 {
     using namespace LigneStatistiques;
-    const TStatistiquesPlacement& s = StatistiquesPlacement();
     TFiguresQualite f;
     for (uint8_t g : genres) {
         f.DemiJourneesLibres += s.Compteur(DemiJourneesLibres, g);
@@ -55,10 +54,11 @@ TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
     return f;
 }
 
-void FiguresDesTotaux(const TEtatResolution& e, TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void FiguresDesTotaux(const TContextePlacement& x, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    const TFiguresQualite professeurs = FiguresDeGenres({GenreRessource::Professeur});
-    const TFiguresQualite classes = FiguresDeGenres({GenreRessource::Classe, GenreRessource::Partie});
+    const TEtatResolution& e = x.Resolution;
+    const TFiguresQualite professeurs = FiguresDeGenres(x.Statistiques, {GenreRessource::Professeur});
+    const TFiguresQualite classes = FiguresDeGenres(x.Statistiques, {GenreRessource::Classe, GenreRessource::Partie});
     const bool classesOptimisees = e.MesureOptimisation && !e.OptimiserProfesseurs;
     optimisee = classesOptimisees ? classes : professeurs;
     controlee = classesOptimisees ? professeurs : classes;
@@ -83,11 +83,7 @@ struct TSuivi {
 } // namespace
 
 
-std::vector<uint32_t>& CoursModifiesDepuisMesure()
-{
-    static std::vector<uint32_t> cours;
-    return cours;
-}
+std::vector<uint32_t>& CoursModifiesDepuisMesure() { return ContextePlacement().CoursModifiesDepuisMesure; }
 
 TListeCardinaux& CoursSansSolution() { return EtatResolution().CoursEnEchec; }
 
@@ -143,15 +139,16 @@ bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite&
 void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
     RecalculerStatistiquesSansAffichage();
-    CoursModifiesDepuisMesure().clear();
-    FiguresDesTotaux(ContextePlacement().Resolution, optimisee, controlee);
+    TContextePlacement& contexte = ContextePlacement();
+    contexte.CoursModifiesDepuisMesure.clear();
+    FiguresDesTotaux(contexte, optimisee, controlee);
 }
 
 namespace {
 
-void ActualiserFiguresQualite(const TEtatResolution& resolution, TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    std::vector<uint32_t>& modifies = CoursModifiesDepuisMesure();
+    std::vector<uint32_t>& modifies = contexte.CoursModifiesDepuisMesure;
     if (!modifies.empty()) {
         std::sort(modifies.begin(), modifies.end());
         modifies.erase(std::unique(modifies.begin(), modifies.end()), modifies.end());
@@ -175,20 +172,20 @@ void ActualiserFiguresQualite(const TEtatResolution& resolution, TFiguresQualite
             CalculerStatistiquesRessource(GenreRessource::Classe, classes.Elements[i]);
         LibererListeCardinaux(classes);
     }
-    FiguresDesTotaux(resolution, optimisee, controlee);
+    FiguresDesTotaux(contexte, optimisee, controlee);
 }
 
 } // namespace
 
 void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    ActualiserFiguresQualite(ContextePlacement().Resolution, optimisee, controlee);
+    ActualiserFiguresQualite(ContextePlacement(), optimisee, controlee);
 }
 
 bool QualiteAcceptable(TContextePlacement& contexte)
 {
     TFiguresQualite optimisee, controlee;
-    ActualiserFiguresQualite(contexte.Resolution, optimisee, controlee);
+    ActualiserFiguresQualite(contexte, optimisee, controlee);
     TEtatOptimisation& e = contexte.Optimisation;
     ++e.Essais;
     return QualiteAcceptableEntre(ReglesQualiteCourantes(contexte), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
@@ -337,44 +334,20 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
         return;
 
     // 2. Every kind of place counts; the relaxations are off for the run.
-    etat.ModeRecherche = ModeRecherche::Optimisation;
-    XiPositionGuard garde(c);
-    struct TFin {
+    TPassesEnCours passes(contexte, ModeRecherche::Optimisation, semainesDonnees, {.SansAssouplissements = true});
+    // Put back first on the way out, before the families are handed over.
+    struct TRemiseOptions {
         uint64_t Ignores = InfosBase().OptionsSolveur;
-        bool Assouplissement = JeuDAssouplissements() && JeuDAssouplissements()->Actif;
-        bool Resume = false;
-        TNiveauDeResolutionOptimisation& Niveau;
-        TContextePlacement& Contexte;
-        ~TFin()
-        {
-            InfosBase().OptionsSolveur = Ignores;
-            if (Resume && GestionViolations())
-                GestionViolations()->LibererResume();
-            if (auto& jeu = JeuDAssouplissements())
-                jeu->Actif = Assouplissement;
-            Niveau.Terminer();
-            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            LibererListeCardinaux(Contexte.Resolution.CoursEnEchec);
-            RemettreFamillesModifiees(Contexte);
-            LibererJournal(Contexte);
-        }
-    } fin{.Niveau = *niveau, .Contexte = contexte};
+        ~TRemiseOptions() { InfosBase().OptionsSolveur = Ignores; }
+    } remiseOptions;
     InfosBase().OptionsSolveur = 0;
     const bool professeurs = resolution.OptimiserProfesseurs;
     const int32_t niveauRun = resolution.OptimisationEnCours ? (professeurs ? 1 : 2) : (professeurs ? 4 : 5);
     const uint32_t passesFaites = niveau->Commencer(niveauRun, false);
     etat.ProfondeurAtteinte = true;
-    etat.FamillesModifiees.clear();
-    TSuspensionRecalcul suspension;
-    if (auto& jeu = JeuDAssouplissements())
-        jeu->Actif = false;
-    if (GestionViolations() && JeuDAssouplissements()) {
-        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
-        fin.Resume = true;
-    }
     TSuivi suivi;
     TFiguresQualite inutile;
-    ActualiserFiguresQualite(resolution, inutile, inutile);
+    ActualiserFiguresQualite(contexte, inutile, inutile);
 
     // 3.
     uint32_t traites = 1;
@@ -407,7 +380,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
-            ActualiserFiguresQualite(resolution, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
+            ActualiserFiguresQualite(contexte, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
             XiLireArticle(c, cours);
             CreerJournal(contexte);
             NoterCoursCourant(contexte);

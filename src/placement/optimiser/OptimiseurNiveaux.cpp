@@ -228,8 +228,8 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
     TCadreEnCours<TCadre> cadre;
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
-        cadre->Textes[0] = ArrangementsFils().Textes[0];
-        cadre->Textes[1] = ArrangementsFils().Textes[1];
+        cadre->Textes[0] = x.Arrangements.Textes[0];
+        cadre->Textes[1] = x.Arrangements.Textes[1];
     }
     // A father with volatile sons takes, at each place tried, the piece of the sessions text of the type.
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
@@ -538,42 +538,13 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
     TNiveauDeResolutionOptimisation* niveaux = x.Niveaux.get();
     if (total == 0 || !c || !niveaux)
         return;
-    // 2. Everything below comes back on every exit.
+    // 2. Everything below comes back on every exit; the relaxations are off for the run, and placing a course
+    // changes none of what the figures of an evaluation read.
     TEtatRecherche& recherche = x.Recherche;
-    recherche.ModeRecherche = ModeRecherche::Optimisation;
-    XiPositionGuard garde(c);
-    recherche.FamillesModifiees.clear();
-    TSuspensionRecalcul suspension;
-    struct TRemise {
-        TJeuDAssouplissements* Jeu;
-        bool Actif;
-        bool Resume;
-        TNiveauDeResolutionOptimisation& Niveaux;
-        TContextePlacement& Contexte;
-        ~TRemise()
-        {
-            if (Resume && GestionViolations())
-                GestionViolations()->LibererResume();
-            if (Jeu)
-                Jeu->Actif = Actif;
-            Niveaux.Terminer();
-            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            LibererListeCardinaux(Contexte.Resolution.CoursEnEchec);
-            RemettreFamillesModifiees(Contexte);
-            LibererJournal(Contexte);
-        }
-    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux, x};
-    if (remise.Jeu) {
-        remise.Jeu->Actif = false;
-        if (GestionViolations()) {
-            GestionViolations()->ConstruireResume(*remise.Jeu, m.Semaines());
-            remise.Resume = true;
-        }
-    }
+    TPassesEnCours passes(x, ModeRecherche::Optimisation, m.Semaines(),
+                          {.SansAssouplissements = true, .GarderFigures = true});
     // The relation lists the moves will walk, kept at once rather than made as the passes reach them.
     GarderRelationsDeTous();
-    // Placing a course changes none of what the figures of an evaluation read: kept for the run.
-    TGardeFiguresEvaluation gardeFigures;
     // 3.
     TEtatOptimiseur& etat = x.Optimiseur;
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);

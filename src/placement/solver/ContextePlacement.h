@@ -8,7 +8,9 @@
 #include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/solver/EtatSolveur.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct TContextePlacement : TContextePlacementDeplacements {
     TContextePlacement();
@@ -23,6 +25,13 @@ struct TContextePlacement : TContextePlacementDeplacements {
     // The optimisation passes' and the optimiser by levels'.
     TEtatOptimisation Optimisation;
     TEtatOptimiseur Optimiseur;
+    // The courses of a re-placing pass, taken from their list as it begins.
+    std::vector<uint32_t> CoursEnReplacement;
+    // The courses moved since the optimisation passes took their reference figures.
+    std::vector<uint32_t> CoursModifiesDepuisMesure;
+    // The odd courses' criterion set by hand, and the weight factor of the subject criterion.
+    bool CritereCoursImpairManuel = false;
+    int32_t FacteurCritereMatiere = 50;
 };
 
 // Made and installed for the units below the solver on the first call (the placement's start-up makes it).

@@ -10,6 +10,7 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/model/WinDefViolations.h"
 #include "placement/moves/WinCousi.h"
@@ -51,18 +52,6 @@ void AllouerTablesGrille()
 
 void LibererTablesGrilleDeLaBase() { LibererHoraires(-1); }
 
-// The stores of the main base, which the diagnostics unit's slots point at.
-std::unique_ptr<TDiagnostics>& StorePlacement()
-{
-    static std::unique_ptr<TDiagnostics> store;
-    return store;
-}
-std::unique_ptr<TDiagnostics>& StoreAssouplissements()
-{
-    static std::unique_ptr<TDiagnostics> store;
-    return store;
-}
-
 } // namespace
 
 bool PlacementInitialise(int32_t numeroBase)
@@ -77,16 +66,17 @@ void LibererPlacement()
     if (NumeroBaseCourante == 0) {
         LibererGestionViolations();
         LibererAssouplissementsStandard();
-        DiagnosticsAssouplissements() = nullptr;
-        DiagnosticsPlacement() = nullptr;
-        StoreAssouplissements().reset();
-        StorePlacement().reset();
-        JeuDeContraintesRemplacements().reset();
-        JeuDeContraintesNormal().reset();
+        TContextePlacement& contexte = ContextePlacement();
+        contexte.DiagnosticsAssouplissements = nullptr;
+        contexte.Diagnostics = nullptr;
+        contexte.MagasinDiagnosticsAssouplissements.reset();
+        contexte.MagasinDiagnostics.reset();
+        contexte.JeuRemplacements.reset();
+        contexte.JeuNormal.reset();
         // The statistics describe the base that closes: the next one starts without them.
         LibererTableStatistiques();
-        StatistiquesPlacement() = {};
-        StatistiquesModifiees() = false;
+        contexte.Statistiques = {};
+        contexte.StatistiquesModifiees = false;
     }
     LibererTablesGrilleDeLaBase();
     Initialisee() = false;
@@ -102,15 +92,17 @@ void InitialiserPlacementALOuverture()
 {
     LibererPlacement();
     if (NumeroBaseCourante == 0) {
+        TContextePlacement& contexte = ContextePlacement();
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+        ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false);
+        ConstruireJeuDeContraintesCours(contexte.JeuRemplacements, dimensions, true);
         const uint32_t dernierePlace = uint32_t(std::max(dimensions.NombrePlacesParSemaine, 1)) - 1;
-        StorePlacement() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
-        StoreAssouplissements() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
-        DiagnosticsPlacement() = StorePlacement().get();
-        DiagnosticsAssouplissements() = StoreAssouplissements().get();
+        const auto toutes = TypeDomaineHebdomadaire::Toutes();
+        contexte.MagasinDiagnostics = std::make_unique<TDiagnostics>(dernierePlace, toutes);
+        contexte.MagasinDiagnosticsAssouplissements = std::make_unique<TDiagnostics>(dernierePlace, toutes);
+        contexte.Diagnostics = contexte.MagasinDiagnostics.get();
+        contexte.DiagnosticsAssouplissements = contexte.MagasinDiagnosticsAssouplissements.get();
         CreerAssouplissementsStandard(dimensions);
         CreerGestionViolations();
     }

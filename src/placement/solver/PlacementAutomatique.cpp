@@ -254,11 +254,7 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-bool& CritereCoursImpairManuel()
-{
-    static bool manuel = false;
-    return manuel;
-}
+bool& CritereCoursImpairManuel() { return ContextePlacement().CritereCoursImpairManuel; }
 
 namespace {
 
@@ -285,9 +281,10 @@ void CompterCoursCalcul(TCompteursCalcul& k)
 
 } // namespace
 
-void MettreAJourCompteursCalcul(bool initialiser)
+void MettreAJourCompteursCalcul(bool initialiser) { MettreAJourCompteursCalcul(ContextePlacement().Compteurs, initialiser); }
+
+void MettreAJourCompteursCalcul(TCompteursCalcul& k, bool initialiser)
 {
-    TCompteursCalcul& k = CompteursCalcul();
     CompterCoursCalcul(k);
     if (initialiser) {
         k.Seuil1 = std::max<uint32_t>(k.ResteExtraits / 2, 50);
@@ -433,6 +430,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     // The end step, also after an exception: calculation mode left, the list's filter put back, the
     // teachers and rooms to update, the absences applied again.
     struct Fin {
+        TContextePlacement& Contexte;
         TEtatCalcul& Etat;
         TJeuDeContraintesCours& Jeu;
         TListeReevaluation& Liste;
@@ -442,7 +440,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         bool Assouplissement = false;
         ~Fin()
         {
-            if (auto& jeu = JeuDAssouplissements())
+            if (auto& jeu = Contexte.Assouplissements)
                 jeu->Actif = Assouplissement;
             ListeCoursAReplacer().Vider();
             TerminerJournalCoursDeplaces(Journal);
@@ -459,10 +457,10 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             Etat.CollecteCoursAReplacer = false;
             Etat.EnCours = EnCours;
         }
-    } fin{etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
-          JeuDAssouplissements() && JeuDAssouplissements()->Actif};
+    } fin{contexte, etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
+          contexte.Assouplissements && contexte.Assouplissements->Actif};
     // The run respects every constraint; the relaxation switch comes back at its end.
-    if (auto& assouplissements = JeuDAssouplissements())
+    if (auto& assouplissements = contexte.Assouplissements)
         assouplissements->Actif = false;
 
     // 1, 2.
@@ -486,7 +484,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         niveau->ToutReinitialiser();
     // 4.
     uint32_t tour = 0;
-    MettreAJourCompteursCalcul(true);
+    MettreAJourCompteursCalcul(compteurs, true);
     if (avecAffichage)
         AfficherAvancementCalcul();
     // 5.
@@ -523,7 +521,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             TraiterListeReevaluation(liste, avecAffichage);
             etat.CollecteCoursAReplacer = false;
             if (!contexte.CoursAReplacer.EstVide() && !etat.CalculInterrompu)
-                ReplacerCoursAReplacer();
+                ReplacerCoursAReplacer(contexte);
             compteurs.OptimisationDemandee = false;
         }
         if (!etat.CalculInterrompu) {
@@ -536,13 +534,13 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             XiLireArticle(c, cours);
             PlacerOuEchouer(contexte, arretApresEchec);
         }
-        MettreAJourCompteursCalcul(false);
+        MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul();
     }
     if (finale) {
         ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);
-        MettreAJourCompteursCalcul(false);
+        MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul();
     }

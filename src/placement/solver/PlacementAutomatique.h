@@ -37,6 +37,8 @@ uint32_t CoursSuivantAPlacer();
 
 // Recounts the counters; with `initialiser` sets the thresholds of the re-placing passes, otherwise
 // asks for a pass when the remaining courses fall under a threshold.
+void MettreAJourCompteursCalcul(TCompteursCalcul& compteurs, bool initialiser);
+// The same on the open base's context, for the windows.
 void MettreAJourCompteursCalcul(bool initialiser);
 // Whether a run has an extracted course to place (unplaced, or failed and tried again), the counters
 // recounted; the thresholds of the re-placing passes stay.

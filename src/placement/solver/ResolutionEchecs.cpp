@@ -577,7 +577,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
                       const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
 {
     auto& jeu = contexte.JeuNormal;
-    auto& gestion = GestionViolations();
+    auto& gestion = contexte.GestionViolations;
     TValeursPlaces* courantes = contexte.Valeurs.get();
     TCours* c = TableCoursCourante();
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
@@ -585,15 +585,15 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     TOutilsComplices& outils = OutilsComplices();
     if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
         outils.Valeurs =
-            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), JeuDAssouplissements().get());
-    outils.Valeurs->Assouplissements = JeuDAssouplissements().get();
+            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
+    outils.Valeurs->Assouplissements = contexte.Assouplissements.get();
     const uint32_t places = courantes->NombrePlaces();
     if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
         outils.Diagnostics = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
     const uint64_t mot = MotSemaines(semainesPeriode);
     {
-        TSubstitutionDiagnostics placement(DiagnosticsPlacement(), outils.Diagnostics.get());
-        TSubstitutionDiagnostics assouplissements(DiagnosticsAssouplissements(), outils.Diagnostics.get());
+        TSubstitutionDiagnostics placement(contexte.Diagnostics, outils.Diagnostics.get());
+        TSubstitutionDiagnostics assouplissements(contexte.DiagnosticsAssouplissements, outils.Diagnostics.get());
         const bool enCalcul = gestion->EnCalcul;
         gestion->EnCalcul = true;
         jeu->CalculerValeursALaPlace(semainesPeriode, place, true, ignores, *outils.Valeurs);
@@ -1001,8 +1001,8 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     cadre->Copie->Copier(*courantes);
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
-        cadre->Textes[0] = ArrangementsFils().Textes[0];
-        cadre->Textes[1] = ArrangementsFils().Textes[1];
+        cadre->Textes[0] = contexte.Arrangements.Textes[0];
+        cadre->Textes[1] = contexte.Arrangements.Textes[1];
     }
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
         if (!volatil)
@@ -1368,14 +1368,10 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                              uint32_t maximumPasses)
 {
     TCours* c = TableCoursCourante();
-    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    if (!c || !niveau)
+    if (!c || !contexte.Niveaux)
         return false;
     TEtatRecherche& etat = contexte.Recherche;
     TEtatCalcul& calcul = contexte.Calcul;
-    // Placing a course changes none of what the figures of an evaluation read: kept for the passes, as the
-    // optimiser keeps them (each search evaluates the same courses again and again).
-    TGardeFiguresEvaluation gardeFigures;
     // 1.
     {
         XiPositionGuard garde(c);
@@ -1387,7 +1383,9 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 XiModifier(c);
             }
     }
-    etat.ModeRecherche = ModeRecherche::Echecs;
+    // 2. Each search evaluates the same courses again and again: their figures are kept for the passes.
+    TPassesEnCours passes(contexte, ModeRecherche::Echecs, semainesDonnees, {.GarderFigures = true});
+    TNiveauDeResolutionOptimisation* niveau = &passes.Niveaux();
     calcul.CalculInterrompu = false;
     uint32_t aResoudre = coursDonne != 0 ? 1 : etat.NombreEchecs;
     // What the solver window shows: the failures at the start, those placed and those no search can place.
@@ -1399,32 +1397,6 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             affichage.AfficherCompteurs(initiaux, initiaux > resolus ? initiaux - resolus : 0, aResoudre, traites,
                                         sansSolution);
     };
-    // 2.
-    XiPositionGuard garde(c);
-    etat.FamillesModifiees.clear();
-    TSuspensionRecalcul suspension;
-    struct TResume {
-        bool Construit = false;
-        ~TResume()
-        {
-            if (Construit && GestionViolations())
-                GestionViolations()->LibererResume();
-        }
-    } resume;
-    if (GestionViolations() && JeuDAssouplissements()) {
-        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
-        resume.Construit = true;
-    }
-    struct TFin {
-        TNiveauDeResolutionOptimisation& Niveau;
-        TContextePlacement& Contexte;
-        ~TFin()
-        {
-            Niveau.Terminer();
-            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            LibererJournal(Contexte);
-        }
-    } fin{*niveau, contexte};
     // 3.
     uint32_t passesFaites = 0;
     if (!calcul.CalculInterrompu)
@@ -1529,6 +1501,48 @@ TGardeModeCalcul::~TGardeModeCalcul()
     TerminerJournalCoursDeplaces(Journal);
     Jeu.ModeCalcul(ModeCalcul);
     Resolution.DeplacerCoursFixes = false;
+}
+
+struct TPassesEnCours::TGardes {
+    explicit TGardes(TCours* c) : Position(c) {}
+    XiPositionGuard Position;
+    TSuspensionRecalcul Suspension;
+    std::optional<TGardeFiguresEvaluation> Figures;
+};
+
+TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const S& semaines, TOptions options)
+    : FContexte(contexte), FNiveaux(*contexte.Niveaux)
+{
+    TEtatRecherche& recherche = contexte.Recherche;
+    recherche.ModeRecherche = mode;
+    FGardes = std::make_unique<TGardes>(TableCoursCourante());
+    recherche.FamillesModifiees.clear();
+    const auto& jeu = contexte.Assouplissements;
+    FAssouplissementsActifs = jeu && jeu->Actif;
+    if (jeu && options.SansAssouplissements) {
+        jeu->Actif = false;
+        FAssouplissementsCoupes = true;
+    }
+    if (jeu && contexte.GestionViolations) {
+        contexte.GestionViolations->ConstruireResume(*jeu, semaines);
+        FResume = true;
+    }
+    if (options.GarderFigures)
+        FGardes->Figures.emplace();
+}
+
+TPassesEnCours::~TPassesEnCours()
+{
+    if (FResume && FContexte.GestionViolations)
+        FContexte.GestionViolations->LibererResume();
+    if (FAssouplissementsCoupes)
+        if (const auto& jeu = FContexte.Assouplissements)
+            jeu->Actif = FAssouplissementsActifs;
+    FNiveaux.Terminer();
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    LibererListeCardinaux(FContexte.Resolution.CoursEnEchec);
+    RemettreFamillesModifiees(FContexte);
+    LibererJournal(FContexte);
 }
 
 bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t cours, uint32_t maximumPasses)

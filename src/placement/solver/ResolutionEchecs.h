@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,38 @@ private:
     bool ModeCalcul;
     TJeuDeContraintesCours& Jeu;
     TEtatResolution& Resolution;
+};
+
+// What a run of passes over the courses (the failure passes, the optimisation passes, the optimiser by
+// levels) holds from its start to every exit: the course table's position, the search mode, the changed
+// families emptied, the timetable's recalculation suspended, the relaxation set off when asked, the
+// violations' summary of the relaxation set built for the weeks, the evaluation figures kept when asked.
+// On exit the summary is freed, the relaxation set put back, the levels ended, the lists of the moved and
+// the failed courses emptied, the changed families handed over and the journal emptied. The course table
+// and the levels must exist.
+class TPassesEnCours {
+public:
+    struct TOptions {
+        bool SansAssouplissements = false;
+        // Placing a course changes none of what the figures of an evaluation read.
+        bool GarderFigures = false;
+    };
+    TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const TypeDomaineHebdomadaire& semaines,
+                   TOptions options);
+    ~TPassesEnCours();
+    TPassesEnCours(const TPassesEnCours&) = delete;
+    TPassesEnCours& operator=(const TPassesEnCours&) = delete;
+
+    TNiveauDeResolutionOptimisation& Niveaux() { return FNiveaux; }
+
+private:
+    struct TGardes;
+    TContextePlacement& FContexte;
+    TNiveauDeResolutionOptimisation& FNiveaux;
+    std::unique_ptr<TGardes> FGardes;
+    bool FAssouplissementsActifs = false;
+    bool FAssouplissementsCoupes = false;
+    bool FResume = false;
 };
 
 // The failure passes over the failed courses of the calculation (the given one alone when not 0), at

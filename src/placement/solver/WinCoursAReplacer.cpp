@@ -6,17 +6,18 @@
 #include "model/courses/TableCours.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/WinEvaluation.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <vector>
 
-void ReplacerCoursAReplacer()
+void ReplacerCoursAReplacer(TContextePlacement& contexte)
 {
     TCours* c = TableCoursCourante();
     if (!c)
         return;
-    TEnsembleCours& liste = ListeCoursAReplacer();
-    TEtatCalcul& etat = EtatCalcul();
-    static std::vector<uint32_t> aTraiter;
+    TEnsembleCours& liste = contexte.CoursAReplacer;
+    TEtatCalcul& etat = contexte.Calcul;
+    std::vector<uint32_t>& aTraiter = contexte.CoursEnReplacement;
     while (!liste.EstVide() && !etat.DemandeArretCalcul && !etat.CalculInterrompu) {
         {
             XiPositionGuard garde(c);
@@ -25,7 +26,7 @@ void ReplacerCoursAReplacer()
         {
             XiPositionGuard garde(c);
             aTraiter.clear();
-            liste.PourChaque([](uint32_t cours) { aTraiter.push_back(cours); });
+            liste.PourChaque([&aTraiter](uint32_t cours) { aTraiter.push_back(cours); });
             for (uint32_t cours : aTraiter) {
                 if (!XiLireArticle(c, cours))
                     continue;
@@ -44,7 +45,7 @@ void ReplacerCoursAReplacer()
         liste.Vider();
         const bool collecte = etat.CollecteCoursAReplacer;
         etat.CollecteCoursAReplacer = true;
-        TraiterListeReevaluation(ListeReevaluation(), true);
+        TraiterListeReevaluation(contexte.Reevaluation, true);
         etat.CollecteCoursAReplacer = collecte;
     }
 }

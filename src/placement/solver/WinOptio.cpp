@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "settings/FluxInfosBase.h"
@@ -79,11 +80,7 @@ void InitialiserDescripteurs()
     ReglerCritereCoursImpairParDefaut();
 }
 
-int32_t& FacteurCritereMatiere()
-{
-    static int32_t facteur = 50;
-    return facteur;
-}
+int32_t& FacteurCritereMatiere() { return ContextePlacement().FacteurCritereMatiere; }
 
 void InitialiserCriteres(TypeInfosBase& infos)
 {
