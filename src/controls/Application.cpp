@@ -150,6 +150,14 @@ void RattacherAFenetreActive(QWidget* boite)
         return;
     boite->winId();
     devant->winId();
-    if (QWindow* fenetre = boite->windowHandle())
-        fenetre->setTransientParent(devant->window()->windowHandle());
+    QWindow* fenetre = boite->windowHandle();
+    QWindow* parent = devant->window()->windowHandle();
+    if (fenetre == nullptr)
+        return;
+    // A window in front that was attached to this box, directly or through others, stays so: attaching the box
+    // back would make a loop of attachments, which the toolkit walks forever when the next modal box shows.
+    for (const QWindow* w = parent; w != nullptr; w = w->transientParent())
+        if (w == fenetre)
+            return;
+    fenetre->setTransientParent(parent);
 }

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 
 #include <memory>
@@ -275,6 +278,28 @@ TEST(FormeArrondie, SkinAndCodeConstructor)
     EXPECT_TRUE(autre.mask().contains(QPoint(200, 0)));
     EXPECT_EQ(vue.pixelColor(200, 0), QCouleur(jeu.Couleurs[5]));
     EXPECT_EQ(vue.pixelColor(200, 100), QCouleur(jeu.Couleurs[0]));
+}
+
+// Two boxes without parent shown in turn, each while the other is in front: the second showing must not attach
+// the first back to it, or the next modal box would walk their attachments forever.
+TEST(FormeArrondie, BoxesShownInTurnNeverAttachInALoop)
+{
+    TQxSkinFormArrondie a;
+    TQxSkinFormArrondie b;
+    a.show();
+    QApplication::setActiveWindow(&a);
+    b.show();
+    ASSERT_NE(b.windowHandle(), nullptr);
+    EXPECT_EQ(b.windowHandle()->transientParent(), a.windowHandle());
+    a.hide();
+    QApplication::setActiveWindow(&b);
+    a.show();
+    EXPECT_EQ(b.windowHandle()->transientParent(), a.windowHandle());
+    EXPECT_EQ(a.windowHandle()->transientParent(), nullptr);
+    // A modal box shown now ends.
+    QDialog modale;
+    QTimer::singleShot(0, &modale, &QDialog::accept);
+    EXPECT_EQ(modale.exec(), QDialog::Accepted);
 }
 
 } // namespace
