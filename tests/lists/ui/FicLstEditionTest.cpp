@@ -41,13 +41,14 @@ namespace fic_lst_edition_test {
 using namespace vok::test;
 using T = TypeListeEdition;
 
+// The field shown: an earlier test's field may still be alive, hidden, once its entry ended.
 QWidget* ChampOuvert()
 {
-    if (ChampDureeOuvert() != nullptr)
-        return ChampDureeOuvert();
-    if (ChampNombreOuvert() != nullptr)
-        return ChampNombreOuvert();
-    return ChampTexteOuvert();
+    for (QWidget* c : {static_cast<QWidget*>(ChampDureeOuvert()), static_cast<QWidget*>(ChampNombreOuvert()),
+                       static_cast<QWidget*>(ChampTexteOuvert())})
+        if (c != nullptr && c->isVisible())
+            return c;
+    return nullptr;
 }
 
 // The user at the keyboard: each text typed in turn into the next in-place field that opens, then its
@@ -59,6 +60,8 @@ public:
         Qt::Key Touche = Qt::Key_Return;
         // The field emptied first (it opens on its text selected: typing replaces it).
         bool Vider = false;
+        // Its text selected again first, for a test that is not about the selection on opening.
+        bool Selectionner = false;
     };
     explicit Frappes(std::vector<Entree> entrees) : FEntrees(entrees.begin(), entrees.end())
     {
@@ -74,6 +77,8 @@ public:
                 Departs.push_back(l->text().toStdString());
             if (auto* l = qobject_cast<QLineEdit*>(c); l != nullptr && e.Vider)
                 l->clear();
+            if (auto* l = qobject_cast<QLineEdit*>(c); l != nullptr && e.Selectionner)
+                l->selectAll();
             // Character by character as the keyboard sends them (accented letters too).
             for (const QChar ch : QString::fromStdString(e.Texte)) {
                 QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
@@ -542,7 +547,9 @@ TEST_F(FicLstEditionAHETest, HoursGivenToThreeTeachersAfterTheConfirmation)
         EXPECT_EQ(ligne, 1) << "le type affecté d'abord";
         double depart = -1;
         cellule = TexteHeuresAHE(2, f.Professeurs, depart);
-        const Frappes frappes({{"4"}});
+        // Selected again: whether its text is still selected when the keys come depends on where an earlier
+        // test left the focus.
+        const Frappes frappes({{"4", Qt::Key_Return, false, true}});
         Modifier(f, GrilleDe(f, "3"), ligne);
         departs = frappes.Departs;
     });
