@@ -215,11 +215,12 @@ TEST_F(ResolutionEchecs, TheRunHandsTheFamiliesItMovedToTheCourseModel)
     std::vector<uint32_t> occupants;
     const uint32_t x = CoursBloque(1, occupants);
     std::vector<std::vector<uint32_t>> remises;
-    // The course model's hand-over is not built yet: this records what it would receive.
+    // What the course model's hand-over receives, recorded on the way to it.
     TInstallationCrochet<decltype(CrochetsResolution::RemettreFamilles)> remise{
-        CrochetsDeLaResolution().RemettreFamilles, [&](const std::vector<uint32_t>& tetes) {
+        CrochetsDeLaResolution().RemettreFamilles,
+        [&, reelle = CrochetsDeLaResolution().RemettreFamilles](const std::vector<uint32_t>& tetes) {
             remises.push_back(tetes);
-            return true;
+            return reelle(tetes);
         }};
     PreparerResolution(ContextePlacement(), false);
     EXPECT_TRUE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
@@ -238,11 +239,12 @@ TEST_F(ResolutionEchecs, ARunStoppedByAnErrorHandsOverWhatItMovedAndPutsTheRestB
     const uint32_t x = CoursBloque(1, premiers);
     CoursBloque(1, seconds);
     std::vector<std::vector<uint32_t>> remises;
-    // The course model's hand-over is not built yet: this records what it would receive.
+    // What the course model's hand-over receives, recorded on the way to it.
     TInstallationCrochet<decltype(CrochetsResolution::RemettreFamilles)> remise{
-        CrochetsDeLaResolution().RemettreFamilles, [&](const std::vector<uint32_t>& tetes) {
+        CrochetsDeLaResolution().RemettreFamilles,
+        [&, reelle = CrochetsDeLaResolution().RemettreFamilles](const std::vector<uint32_t>& tetes) {
             remises.push_back(tetes);
-            return true;
+            return reelle(tetes);
         }};
     // The solver window fails as the second course comes up: once for the run, once per course.
     int appels = 0;
