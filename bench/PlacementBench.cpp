@@ -15,6 +15,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -277,6 +278,10 @@ void EcoleSerree(benchmark::State& state)
     resolution.AfficherPasse = [](uint32_t passe) {
         passes.push_back({passe, CoursNonPlaces(*ecoleDesPasses), TempsProcesseur() - debutDesPasses});
     };
+    // VOK_BANC_VERIFIER: each question of the courses in a place's way answered by the relation walk too.
+    TVerificationOccupationRessources& occupation = VerificationOccupationRessources();
+    occupation = {};
+    occupation.Active = std::getenv("VOK_BANC_VERIFIER") != nullptr;
     TMesureSerree seul, solveur, integre;
     uint32_t extraits = 0, sansSolution = 0;
     size_t passesSolveur = 0;
@@ -339,6 +344,15 @@ void EcoleSerree(benchmark::State& state)
     }
     calcul = calculAvant;
     resolution = resolutionAvant;
+    std::fprintf(stderr,
+                 "école %d, occupation des ressources : %llu questions, %llu vérifiées, %llu différentes, %llu "
+                 "constructions, %llu cours relus\n",
+                 int(state.range(0)), static_cast<unsigned long long>(occupation.Questions),
+                 static_cast<unsigned long long>(occupation.Verifiees),
+                 static_cast<unsigned long long>(occupation.Differentes),
+                 static_cast<unsigned long long>(occupation.Constructions),
+                 static_cast<unsigned long long>(occupation.CoursRelus));
+    occupation = {};
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["a_placer"] = extraits;

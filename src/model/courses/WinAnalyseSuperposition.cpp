@@ -217,6 +217,7 @@ void TAnalyseurSuperposition::Reserver(const TReserveAnalyse& reserve)
 {
     FConflits.reserve(reserve.Cours);
     FBlames.reserve(reserve.Cours);
+    FVisitesSource.reserve(4 * size_t{reserve.Cours});
     FFils.reserve(reserve.Fils);
     FSallesACompter.reserve(reserve.Salles);
     // Slots past those in use keep their room: each may serve any room.
@@ -653,6 +654,49 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     return FDrapeaux;
 }
 
+uint16_t TAnalyseurSuperposition::AnalyserAvecVisites(uint32_t cours, const TOccupationCours& occupation,
+                                                      uint16_t masque, TSourceVisites& source)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || cours == 0)
+        return Analyser(cours, occupation, masque);
+    XiPositionGuard garde(h);
+    GardeSalles gardeSalles;
+    // As AnalyserGardes: a father, a son analysed through its father, or a course whose walk asks the weekly
+    // timetable is analysed in full.
+    if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
+        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours))
+        return Analyser(cours, occupation, masque);
+    Vider();
+    FNonDesigne = 0;
+    TOccupationCours o = occupation;
+    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
+    StatutAnalyse = h->StatutCours;
+    CoursComplexe = 0;
+    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    Reinitialiser();
+    Cours = cours;
+    Occupation = o;
+    Masque = 0;
+    FDrapeaux = 0;
+    ViderInfosSalles();
+    FTableCours = h;
+    FVisitesSource.clear();
+    if (!source.Visites(cours, o, FVisitesSource, FSallesACompter))
+        return Analyser(cours, occupation, masque);
+    {
+        struct TGardeSource {
+            const TSourceVisites*& Source;
+            ~TGardeSource() { Source = nullptr; }
+        } gardeSource{FSource};
+        FSource = &source;
+        for (const TVisiteCousin& v : FVisitesSource)
+            TraiterVisite(v, false, masque != 0);
+    }
+    FDrapeaux = AnalyserSalles(FDrapeaux, masque);
+    return FDrapeaux;
+}
+
 uint16_t TAnalyseurSuperposition::AnalyserSalles(uint16_t resultat, uint16_t masque)
 {
     for (uint32_t salle : FSallesACompter) {
@@ -800,7 +844,8 @@ bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bo
         compte = lu ? !NonDesigne(ressource) : v.Compte;
     else if (v.Genre == GenreRessource::Salle)
         compte = (lu ? SalleAPlusieursOccurences(ressource) == 0 : v.Compte)
-                 && ChercherRelationDansSemaines(GenreRessource::Salle, ressource, Cours, true, false, w);
+                 && (FSource ? FSource->RelationDansSemaines(Cours, GenreRessource::Salle, ressource, w)
+                             : ChercherRelationDansSemaines(GenreRessource::Salle, ressource, Cours, true, false, w));
     // The flags of a conflict, and of a room's usage, are the cousin's: read as the walk had it.
     if (lire && !lu && ((!famille && compte) || v.Genre == GenreRessource::Salle) &&
         XiLireArticle(TableCoursCourante(), autre))

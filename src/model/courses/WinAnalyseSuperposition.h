@@ -96,6 +96,36 @@ struct TReserveAnalyse {
     uint32_t Fils = 0;
 };
 
+// One visit of a cousin walk: the relation's resource and genre, the weeks the walk gave, and the cousin with
+// the fields of it that the analysis reads.
+struct TVisiteCousin {
+    uint32_t Cours = 0;
+    uint32_t Ressource = 0;
+    uint8_t Genre = 0;
+    bool Compte = true; // not the undesignated teacher, not a room of several occurrences
+    TypeDomaineHebdomadaire Semaines{};
+    uint8_t Parente = 0, Etat = 0, Periode = 0, StatutCours = 0;
+    uint32_t CoursPere = 0;
+    uint32_t Place = 0;
+    uint32_t Debut = 0; // its place in the week grid (a son's with its father's), when placed
+    uint32_t Duree = 0;
+    TypeDomaineHebdomadaire DomaineCours{}, DomainePotentiel{};
+};
+
+// Where an analysis takes the visits of its walk from, rather than walking the relations: the visits that can
+// meet the occupation (the course's own included), and the rooms of several occurrences to count (sorted).
+class TSourceVisites {
+public:
+    virtual ~TSourceVisites() = default;
+    // The course is the course table's current record; the occupation's weeks are already cut to the course's.
+    // False when the source does not know the course: it is then analysed in full.
+    virtual bool Visites(uint32_t cours, const TOccupationCours& occupation, std::vector<TVisiteCousin>& visites,
+                         std::vector<uint32_t>& salles) = 0;
+    // Whether the course has a relation to the resource whose weeks meet these (ChercherRelationDansSemaines).
+    virtual bool RelationDansSemaines(uint32_t cours, uint8_t genre, uint32_t ressource,
+                                      const TypeDomaineHebdomadaire& semaines) const = 0;
+};
+
 // The cousins one analysis of a course walks (every course met through its resources and their families
 // over the weeks, with the fields of each that the analysis reads), kept by a search across the places it
 // tries for that course: the walk depends on the place only through the overlap test. It holds while the
@@ -120,21 +150,7 @@ public:
 private:
     friend class TAnalyseurSuperposition;
     friend class TJeuCousinsGardes;
-    // One visit of the walk: the relation's resource and genre, the weeks the walk gave, and the cousin.
-    struct TVisite {
-        uint32_t Cours = 0;
-        uint32_t Ressource = 0;
-        uint8_t Genre = 0;
-        bool Compte = true; // not the undesignated teacher, not a room of several occurrences
-        TypeDomaineHebdomadaire Semaines{};
-        // The cousin's fields read by the analysis, as last read.
-        uint8_t Parente = 0, Etat = 0, Periode = 0, StatutCours = 0;
-        uint32_t CoursPere = 0;
-        uint32_t Place = 0;
-        uint32_t Debut = 0; // its place in the week grid (a son's with its father's), when placed
-        uint32_t Duree = 0;
-        TypeDomaineHebdomadaire DomaineCours{}, DomainePotentiel{};
-    };
+    using TVisite = TVisiteCousin;
     bool FValide = false;
     uint32_t FCours = 0;
     TypeDomaineHebdomadaire FSemaines{};
@@ -225,6 +241,11 @@ public:
     // walked to the end and kept there; any other course is analysed in full.
     uint16_t AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
                                        TJeuCousinsGardes& jeu);
+    // What AnalyserAvecCousinsGardes(cours, occupation, masque, jeu) answers, a simple teaching course's visits
+    // taken from the source (the conflicts' records read for their flags under a mask); any other course is
+    // analysed in full.
+    uint16_t AnalyserAvecVisites(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
+                                 TSourceVisites& source);
     // The conflicting courses of the last analysis, sorted.
     void CoursEnConflit(TTableauIndices& tableau) const;
     const std::vector<uint32_t>& ListeCoursEnConflit() const { return FConflits; }
@@ -292,6 +313,9 @@ private:
     std::vector<std::unique_ptr<TAnalyseurSuperposition>> FSousAnalyseurs;
     // While a walk is kept: where its visits go.
     TCousinsGardes* FGarde = nullptr;
+    std::vector<TVisiteCousin> FVisitesSource;
+    // While an analysis takes its visits from a source.
+    const TSourceVisites* FSource = nullptr;
     // The course and relation tables, looked up when an analysis of a simple course starts, for its cousins:
     // the base and its units do not change during one.
     TCours* FTableCours = nullptr;

@@ -215,6 +215,36 @@ bool ParcourirCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uin
     return VisiterCours(ensemble, statuts, recherche, filtre, true);
 }
 
+void FamilleDuCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sallesParGroupe,
+                           std::vector<TRessourceFamille>& famille)
+{
+    famille.clear();
+    if (!TableCoursCourante())
+        return;
+    GardeEnsemble garde;
+    EnsembleCousins& ensemble = *garde;
+    struct Contexte {
+        EnsembleCousins* ensemble;
+        const TypeDomaineHebdomadaire* semaines;
+        bool sallesParGroupe;
+    } ctx{&ensemble, &semaines, sallesParGroupe};
+    // As ParcourirCousinsDuCoursCourant gathers them.
+    ParcourirRessourcesDuCoursCourant(
+        [c = &ctx](const TVisiteRessource& v) {
+            DrapeauxParcours drapeaux;
+            drapeaux.groupeEntier = true;
+            drapeaux.contenus = c->sallesParGroupe || v.Genre != GenreRessource::Salle;
+            AjouterFamille(*c->ensemble, v.Genre, v.Ressource, c->sallesParGroupe, drapeaux, v.Semaines & *c->semaines);
+            return 0;
+        },
+        nullptr, false, semaines, false);
+    for (uint8_t genre = 0; genre < ensemble.size(); ++genre)
+        if (genre != GenreRessource::Groupe)
+            for (const auto& [ressource, collectees] : ensemble[genre])
+                if (!collectees.EstVide())
+                    famille.push_back({genre, ressource, collectees});
+}
+
 bool AjouterCousinALaListe(void*, uint8_t genre, const TypeDomaineHebdomadaire& semaines, TFiltreCousinRecherche& filtre)
 {
     if (!filtre.Liste || (filtre.Filtre && !filtre.Filtre(filtre.Donnees, genre, semaines, filtre.Argument)))

@@ -57,6 +57,15 @@ bool ParcourirCousinsDeRessourceCourante(uint8_t genre, uint8_t statuts, const T
 bool ParcourirCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uint8_t statuts,
                                     TFiltreCousinRecherche& filtre, bool sallesParGroupe,
                                     const TActionCousin& action, void* contexte);
+// The resources whose courses ParcourirCousinsDuCoursCourant walks (groups left out), each with the weeks it is
+// reached in, by genre and then resource, ascending; filled in place (its room kept).
+struct TRessourceFamille {
+    uint8_t Genre;
+    uint32_t Ressource;
+    TypeDomaineHebdomadaire Semaines;
+};
+void FamilleDuCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sallesParGroupe,
+                           std::vector<TRessourceFamille>& famille);
 bool AjouterCousinALaListe(void* contexte, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
                            TFiltreCousinRecherche& filtre);
 void ListerCousinsDeRessourceCourante(uint8_t genre, uint8_t statuts, const TypeDomaineHebdomadaire& semaines,

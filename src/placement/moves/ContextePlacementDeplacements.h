@@ -7,6 +7,7 @@
 #include "placement/model/ContextePlacementModele.h"
 #include "placement/moves/EtatCalcul.h"
 #include "placement/moves/EtatPlacementCours.h"
+#include "placement/moves/OccupationRessources.h"
 #include "placement/moves/WinCousi.h"
 
 struct TContextePlacementDeplacements : TContextePlacementModele {
@@ -26,6 +27,8 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     // note costs no node); absent while closed. And the list a caller follows the moved courses in.
     std::unique_ptr<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>> JournalCoursDeplaces;
     std::vector<uint32_t>* SuiviCoursModifies = nullptr;
+    // Which courses hold each resource at each place, kept by the one road for the searches.
+    TOccupationRessources OccupationRessources;
 };
 
 // The context installed by the placement's start-up (InscrirePlacement).

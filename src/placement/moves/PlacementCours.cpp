@@ -238,6 +238,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
                                 : semaine);
             FixerDomaineCoursCourant(c->DomaineCours - wa);
         }
+        x.OccupationRessources.NoterCours(pere);
         return;
     }
     // A simple course or a son: a son keeps its offset from its father. Its places are absolute here,
@@ -265,6 +266,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
                         ? PeriodeCours::SemaineQ
                         : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
+    x.OccupationRessources.NoterCours(cours);
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
     // with it are evaluated again later.
@@ -525,8 +527,19 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     occupation.Semaines = wa;
     const uint32_t ancienEnPlacement = e.CoursEnPlacement;
     e.CoursEnPlacement = cours;
-    const bool possible =
-        (analyseur.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement().Cousins) & masque) == 0;
+    const uint16_t drapeaux = analyseur.AnalyserAvecVisites(cours, occupation, masque, x.OccupationRessources);
+    if (TVerificationOccupationRessources& v = VerificationOccupationRessources(); v.Active) {
+        // The same question through the walk of the relations, as far as the mask goes.
+        TAnalyseurSuperposition parRelations(analyseur.TypeAnalyse());
+        const uint16_t parcours =
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement().Cousins);
+        ++v.Verifiees;
+        v.Differentes += ((parcours & masque) != 0) != ((drapeaux & masque) != 0) ||
+                         ((parcours & masque) == 0 &&
+                          (parcours != drapeaux || parRelations.ListeCoursEnConflit() != analyseur.ListeCoursEnConflit()));
+    }
+    ++VerificationOccupationRessources().Questions;
+    const bool possible = (drapeaux & masque) == 0;
     if (possible) {
         // Taking a course off may analyse again: the list is copied to the end of one kept list first.
         static std::vector<uint32_t> genants;

@@ -77,6 +77,7 @@ void LibererPlacement()
         LibererTableStatistiques();
         contexte.Statistiques = {};
         contexte.StatistiquesModifiees = false;
+        contexte.OccupationRessources.Oublier();
     }
     LibererTablesGrilleDeLaBase();
     Initialisee() = false;

@@ -8,6 +8,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
@@ -29,6 +30,7 @@
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/CrochetsCalcul.h"
+#include "placement/moves/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -177,6 +179,7 @@ struct TRessourceCoursResolutionEchecs {
     uint8_t Genre;
     uint32_t Ressource;
     S Semaines;
+    bool operator==(const TRessourceCoursResolutionEchecs&) const = default;
 };
 // The lists of the resources of a course and of an occupant, kept from one place to the next.
 struct TListesRessources {
@@ -192,7 +195,7 @@ TListesRessources& ListesRessources()
 
 // Read on the relations' index by course into lists kept from one place to the next: nothing allocated
 // per place tried.
-void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
+void RessourcesDuCoursParRelations(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
 {
     ressources.clear();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
@@ -208,6 +211,15 @@ void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEche
             ressources.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
 }
 
+// The same from the occupancy, which keeps every course's relations.
+void RessourcesDuCours(TContextePlacement& contexte, uint32_t cours,
+                       std::vector<TRessourceCoursResolutionEchecs>& ressources)
+{
+    ressources.clear();
+    for (const TRelationOccupant& r : contexte.OccupationRessources.Relations(cours))
+        ressources.push_back({r.Genre, r.Ressource, r.Semaines});
+}
+
 bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
 {
     return genre == GenreRessource::Salle && NombreDOccurencesSalle(ressource) > 1;
@@ -215,10 +227,9 @@ bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
 
 // The occupant meets the course through rooms of several occurrences only: whether it must leave is
 // decided by counting the room's occurrences, not by the overlap alone.
-bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs>& duCours, uint32_t occupant)
+bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs>& duCours,
+                               const std::vector<TRessourceCoursResolutionEchecs>& autres)
 {
-    std::vector<TRessourceCoursResolutionEchecs>& autres = ListesRessources().Autres;
-    RessourcesDuCours(occupant, autres);
     bool salle = false;
     for (const TRessourceCoursResolutionEchecs& a : duCours)
         for (const TRessourceCoursResolutionEchecs& b : autres) {
@@ -245,6 +256,7 @@ struct TOccupantSalle {
     uint32_t Tete;
     uint32_t Debut, Fin;
     bool Mobile;
+    bool operator==(const TOccupantSalle&) const = default;
 };
 
 // A place that needs occurrences freed: how many, and its candidates (a range of the shared list).
@@ -258,6 +270,7 @@ struct TListesSalles {
     std::vector<uint32_t> Relations;
     std::vector<uint32_t> SallesVues;
     std::vector<TOccupantSalle> Occupants;
+    std::vector<TOccupantRessource> Trouves;
     std::vector<TCandidatSalle> Candidats;
     std::vector<TPlaceAFaireLibre> Places;
     std::vector<uint32_t> CandidatsDesPlaces;
@@ -282,6 +295,85 @@ void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<ui
         relations.push_back(XiNumeroCourant(r));
 }
 
+// Whether the head may leave its place for the search.
+bool TeteMobile(TContextePlacement& contexte, uint32_t tete, uint8_t etat, const S& semaines)
+{
+    const TEtatResolution& resolution = contexte.Resolution;
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    if ((etat == EtatCours::Impose && !imposesMobiles) || DansListe(resolution.CoursEnEchec, tete) ||
+        DansListe(resolution.CoursDeplaces, tete))
+        return false;
+    TCours* c = TableCoursCourante();
+    XiPositionGuard gardeTete(c);
+    return XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, semaines);
+}
+
+// The occupants of a room over the course's places (placed, not fathers, of a compatible period, over the
+// course's weeks), walked on the room's relations.
+template <class G>
+void OccupantsDeSalleParRelations(TContextePlacement& contexte, uint32_t salle, uint32_t place, uint8_t periode,
+                                  const S& semaines, uint32_t duree, const G& genant,
+                                  std::vector<TOccupantSalle>& occupants)
+{
+    occupants.clear();
+    TCours* c = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    std::vector<uint32_t>& relations = ListesSalles().Relations;
+    RelationsDeSalle(r, salle, relations);
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(c);
+    for (uint32_t n : relations) {
+        if (!XiLireArticle(r, n) || !XiLireArticle(c, r->Cours) || !EstPlace(c->Etat) ||
+            c->Parente == ParenteCours::Pere)
+            continue;
+        if ((r->DomaineRelation & c->DomaineCours & semaines).EstVide())
+            continue;
+        if (periode != PeriodeCours::SemaineAB && c->Periode != PeriodeCours::SemaineAB && c->Periode != periode)
+            continue;
+        const uint32_t debut = uint32_t(PlaceDuCours(*c));
+        const uint32_t fin = debut + std::max(c->Duree, 1u);
+        if (debut >= place + duree || fin <= place)
+            continue;
+        const uint32_t tete = TeteDeFamille(*c, r->Cours);
+        const uint8_t etat = c->Etat;
+        occupants.push_back({tete, debut, fin, !genant(tete) && TeteMobile(contexte, tete, etat, semaines)});
+    }
+}
+
+// The same from the occupancy: the courses holding the room at the course's places, in the order of the room's
+// relations.
+template <class G>
+void OccupantsDeSalle(TContextePlacement& contexte, uint32_t salle, uint32_t place, uint8_t periode,
+                      const S& semaines, uint32_t duree, const G& genant, std::vector<TOccupantSalle>& occupants)
+{
+    occupants.clear();
+    TOccupationRessources& occupation = contexte.OccupationRessources;
+    std::vector<TOccupantRessource>& trouves = ListesSalles().Trouves;
+    trouves.clear();
+    const uint32_t fin = std::min(place + duree, occupation.Places());
+    for (uint32_t q = place; q < fin; ++q)
+        for (const TOccupantRessource& o : occupation.Occupants(GenreRessource::Salle, salle, q)) {
+            const TVisiteCousin* k = occupation.Cours(o.Cours);
+            if (k && q == std::max(place, k->Debut))
+                trouves.push_back(o);
+        }
+    // By course and then relation, as the room's relations' index gives them.
+    std::sort(trouves.begin(), trouves.end(), [](const TOccupantRessource& a, const TOccupantRessource& b) {
+        return std::tie(a.Cours, a.Relation) < std::tie(b.Cours, b.Relation);
+    });
+    for (const TOccupantRessource& o : trouves) {
+        const uint32_t cours = o.Cours;
+        const TVisiteCousin& k = *occupation.Cours(cours);
+        if ((o.Semaines & k.DomaineCours & semaines).EstVide())
+            continue;
+        if (periode != PeriodeCours::SemaineAB && k.Periode != PeriodeCours::SemaineAB && k.Periode != periode)
+            continue;
+        const uint32_t tete = k.Parente == ParenteCours::Fils && k.CoursPere != 0 ? k.CoursPere : cours;
+        occupants.push_back({tete, k.Debut, k.Debut + std::max(k.Duree, 1u),
+                             !genant(tete) && TeteMobile(contexte, tete, k.Etat, semaines)});
+    }
+}
+
 // The hindering courses of the rooms of several occurrences of the course at the place: per place of its
 // duration, the occurrences to free are those it needs plus the occupants less the room's occurrences,
 // the hindering courses already found counting for theirs; the candidates (placed, not fathers, movable,
@@ -293,11 +385,8 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
                           uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
 {
     TCours* c = TableCoursCourante();
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    if (c == nullptr || r == nullptr)
+    if (c == nullptr || RelationCoursRessourceCourante() == nullptr)
         return false;
-    const TEtatResolution& resolution = contexte.Resolution;
-    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
     TListesSalles& l = ListesSalles();
     l.SallesVues.clear();
     l.Candidats.clear();
@@ -314,32 +403,13 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
         const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCoursResolutionEchecs& x) {
             return x.Genre == salle.Genre && x.Ressource == salle.Ressource && !(x.Semaines & semaines).EstVide();
         });
-        l.Occupants.clear();
-        RelationsDeSalle(r, salle.Ressource, l.Relations);
-        {
-            XiPositionGuard gardeRelations(r);
-            XiPositionGuard gardeCours(c);
-            for (uint32_t n : l.Relations) {
-                if (!XiLireArticle(r, n) || !XiLireArticle(c, r->Cours) || !EstPlace(c->Etat) ||
-                    c->Parente == ParenteCours::Pere)
-                    continue;
-                if ((r->DomaineRelation & c->DomaineCours & semaines).EstVide())
-                    continue;
-                if (periode != PeriodeCours::SemaineAB && c->Periode != PeriodeCours::SemaineAB && c->Periode != periode)
-                    continue;
-                const uint32_t debut = uint32_t(PlaceDuCours(*c));
-                const uint32_t fin = debut + std::max(c->Duree, 1u);
-                if (debut >= place + duree || fin <= place)
-                    continue;
-                const uint32_t tete = TeteDeFamille(*c, r->Cours);
-                bool mobile = !genant(tete) && !(c->Etat == EtatCours::Impose && !imposesMobiles) &&
-                              !DansListe(resolution.CoursEnEchec, tete) && !DansListe(resolution.CoursDeplaces, tete);
-                if (mobile) {
-                    XiPositionGuard gardeTete(c);
-                    mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, semaines);
-                }
-                l.Occupants.push_back({tete, debut, fin, mobile});
-            }
+        OccupantsDeSalle(contexte, salle.Ressource, place, periode, semaines, duree, genant, l.Occupants);
+        if (TVerificationOccupationRessources& v = VerificationOccupationRessources(); v.Active) {
+            std::vector<TOccupantSalle> parRelations;
+            OccupantsDeSalleParRelations(contexte, salle.Ressource, place, periode, semaines, duree, genant,
+                                         parRelations);
+            ++v.Verifiees;
+            v.Differentes += parRelations != l.Occupants;
         }
         for (uint32_t q = place; q < place + duree; ++q) {
             int64_t aLiberer = besoin - int64_t(occurrences);
@@ -442,6 +512,7 @@ void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherc
     salles.Relations.reserve(parSalle);
     salles.SallesVues.reserve(bornes.RelationsCours);
     salles.Occupants.reserve(parSalle);
+    salles.Trouves.reserve(parSalle);
     salles.Candidats.reserve(parSalle * bornes.RelationsCours);
     salles.Places.reserve(places * bornes.RelationsCours);
     salles.CandidatsDesPlaces.reserve(parSalle * places * bornes.RelationsCours);
@@ -464,10 +535,21 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     occupation.Duree = duree;
     occupation.Periode = periode;
     occupation.Semaines = semaines;
-    if (cousins)
-        analyseur.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
-    else
-        analyseur.AnalyserAvecCousinsGardes(cours, occupation, 0, CousinsDesRecherches());
+    TOccupationRessources& occupationRessources = contexte.OccupationRessources;
+    occupationRessources.Actualiser();
+    analyseur.AnalyserAvecVisites(cours, occupation, 0, occupationRessources);
+    TVerificationOccupationRessources& verification = VerificationOccupationRessources();
+    ++verification.Questions;
+    if (verification.Active) {
+        // The same question through the walk of the relations.
+        TAnalyseurSuperposition parRelations(0);
+        if (cousins)
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
+        else
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, 0, CousinsDesRecherches());
+        ++verification.Verifiees;
+        verification.Differentes += parRelations.ListeCoursEnConflit() != analyseur.ListeCoursEnConflit();
+    }
     const TEtatRecherche& etat = contexte.Recherche;
     const TEtatResolution& resolution = contexte.Resolution;
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
@@ -475,13 +557,28 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     XiPositionGuard garde(c);
     // The occupants met through rooms of several occurrences only are chosen by their score below.
     std::vector<TRessourceCoursResolutionEchecs>& ressources = ListesRessources().DuCours;
-    RessourcesDuCours(cours, ressources);
+    RessourcesDuCours(contexte, cours, ressources);
+    std::vector<TRessourceCoursResolutionEchecs>& autres = ListesRessources().Autres;
+    if (verification.Active) {
+        RessourcesDuCoursParRelations(cours, autres);
+        ++verification.Verifiees;
+        verification.Differentes += autres != ressources;
+    }
     const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCoursResolutionEchecs& r) {
         return SalleAPlusieursOccurrences(r.Genre, r.Ressource);
     });
     for (uint32_t occupant : analyseur.ListeCoursEnConflit()) {
-        if (sallesMultiples && ConflitParSallesSeulement(ressources, occupant))
-            continue;
+        if (sallesMultiples) {
+            RessourcesDuCours(contexte, occupant, autres);
+            const bool parSalles = ConflitParSallesSeulement(ressources, autres);
+            if (verification.Active) {
+                RessourcesDuCoursParRelations(occupant, autres);
+                ++verification.Verifiees;
+                verification.Differentes += ConflitParSallesSeulement(ressources, autres) != parSalles;
+            }
+            if (parSalles)
+                continue;
+        }
         if (!XiLireArticle(c, occupant)) {
             ExclurePlace(carte, semaines, place);
             return true;

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "model/records/Partitions.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "placement/moves/OccupationRessources.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/moves/RecherchePlace.h"
+#include "placement/solver/ContextePlacement.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "support/EcoleCalcul.h"
+
+#include <vector>
+
+namespace {
+
+using namespace vok::test;
+using L = std::vector<uint32_t>;
+
+// The courses in a place's way answered from the occupancy, each question asked of the relation walk too:
+// on the placement school, a second class split in parts, a group of parts of both classes, a room of 3
+// occurrences.
+class OccupationRessources : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(VerificationOccupationRessources(), TVerificationOccupationRessources{.Active = true});
+        Installer(EtatRecherche(), TEtatRecherche{});
+        ASSERT_TRUE(CreerPartition("Langues", classe2, GenreGeneration::PourDedoublement));
+        const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
+        ASSERT_TRUE(CreerPartieDeClasse("6B1", classe2, langues, false));
+        partie3 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+        ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie1, GPartie));
+        ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie3, GPartie));
+        labo = Salle("Labo", 3);
+    }
+    // A course of 2 places of its own teacher with these resources, placed at the place over the weeks when
+    // one is given.
+    uint32_t CoursDe(std::initializer_list<RessourceCours> ressources, uint32_t place = NONPLACE(),
+                     uint8_t periode = PeriodeCours::SemaineAB)
+    {
+        const uint32_t cours = CoursSeul(2, periode);
+        for (const RessourceCours& r : ressources)
+            EXPECT_TRUE(AjouterRessourceAuCours(cours, r.Ressource, r.Genre, Lire(cours).DomainePotentiel));
+        if (place != NONPLACE())
+            Placer(cours, place, Lire(cours).DomainePotentiel);
+        return cours;
+    }
+    // The courses in the way of the course at the place over the weeks of the period (whether the search
+    // gives the place up is the solver's rule, not asked here).
+    static L Genants(uint32_t cours, uint32_t place, uint8_t periode = PeriodeCours::SemaineAB)
+    {
+        const S semaines = periode == PeriodeCours::SemaineA   ? SemainesA()
+                           : periode == PeriodeCours::SemaineB ? SemainesB()
+                                                               : S::Toutes();
+        L genants;
+        TRecherchePlace carte(8, 0, S::Toutes(), 5);
+        ChercherCoursGenantsALaPlace(ContextePlacement(), genants, carte, cours, place, periode, semaines, 2, 3, 0);
+        return genants;
+    }
+    static uint64_t Differentes() { return VerificationOccupationRessources().Differentes; }
+
+    uint32_t partie3 = 0, labo = 0;
+};
+
+TEST_F(OccupationRessources, ClassesMeetTheirPartsAndTheGroupsOfThem)
+{
+    // At 32: a course of the first class's first part; at 34 one of the group, which holds its parts.
+    const uint32_t surPartie = CoursDe({{GPartie, partie1}}, 32);
+    const uint32_t surGroupe = CoursDe({{GGroupe, groupe}, {GPartie, partie1}, {GPartie, partie3}}, 34);
+    const struct {
+        uint8_t Genre;
+        uint32_t Ressource;
+        uint32_t Place;
+        L Attendus;
+    } cas[] = {
+        {GClasse, classe1, 32, {surPartie}},  // a class and its part
+        {GPartie, partie1, 32, {surPartie}},  // the same part
+        {GPartie, partie2, 32, {}},           // the other part of the same partition
+        {GClasse, classe2, 34, {surGroupe}},  // a class and the group of one of its parts
+        {GClasse, classe1, 34, {surGroupe}},  // the group crosses both classes
+        {GPartie, partie2, 34, {}},
+    };
+    for (const auto& k : cas) {
+        const uint32_t x = CoursDe({{k.Genre, k.Ressource}});
+        EXPECT_EQ(Genants(x, k.Place), k.Attendus) << "ressource " << int(k.Genre) << "/" << k.Ressource << " à "
+                                                   << k.Place;
+    }
+    EXPECT_GT(VerificationOccupationRessources().Verifiees, 0u);
+    EXPECT_EQ(Differentes(), 0u);
+}
+
+TEST_F(OccupationRessources, ARoomOfThreeOccurrencesHasACourseInTheWayOnlyWhenFull)
+{
+    const uint32_t x = CoursDe({{GSalle, labo}});
+    const uint32_t a = CoursDe({{GSalle, labo}}, 32);
+    CoursDe({{GSalle, labo}}, 32);
+    EXPECT_EQ(Genants(x, 32), L{});
+    const uint32_t c = CoursDe({{GSalle, labo}}, 33);
+    // Three occurrences taken at 33: one course must leave, the first of those equally good.
+    EXPECT_EQ(Genants(x, 32), L{a});
+    EXPECT_EQ(Genants(x, 34), L{});
+    // From 33 on only c and x: nothing in the way.
+    Placer(c, 36, S::Toutes());
+    EXPECT_EQ(Genants(x, 32), L{});
+    EXPECT_EQ(Differentes(), 0u);
+}
+
+TEST_F(OccupationRessources, FortnightCoursesMeetOnlyOverTheirWeeks)
+{
+    // coursA and coursB share the second class at 24, in weeks A and weeks B.
+    const uint32_t x = CoursDe({{GClasse, classe2}});
+    EXPECT_EQ(Genants(x, 24, PeriodeCours::SemaineA), L{coursA});
+    EXPECT_EQ(Genants(x, 24, PeriodeCours::SemaineB), L{coursB});
+    EXPECT_EQ(Genants(x, 25), (L{coursA, coursB}));
+    EXPECT_EQ(Differentes(), 0u);
+}
+
+// The one road's moves and the writes outside it are followed alike, and so are relations added.
+TEST_F(OccupationRessources, TheOccupancyFollowsTheRoadTheRecordsAndTheRelations)
+{
+    const uint32_t x = CoursDe({{GClasse, classe2}});
+    EXPECT_EQ(Genants(x, 9), L{c2});
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c2));
+    PlacerCoursCourant(ContextePlacement(), EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(Lire(c2).Place, 12u);
+    const TOccupationRessources& occupation = ContextePlacement().OccupationRessources;
+    EXPECT_TRUE(occupation.Occupants(GClasse, classe2, 9).empty());
+    EXPECT_EQ(occupation.Occupants(GClasse, classe2, 12).size(), 1u);
+    EXPECT_EQ(Genants(x, 9), L{});
+    EXPECT_EQ(Genants(x, 12), L{c2});
+    // Written outside the road: read again from its record.
+    Placer(c2, 9, S::Toutes());
+    EXPECT_EQ(Genants(x, 12), L{});
+    EXPECT_EQ(Genants(x, 9), L{c2});
+    // A course given the class since: the relations changed, the occupancy is made again.
+    const uint64_t constructions = VerificationOccupationRessources().Constructions;
+    ASSERT_TRUE(AjouterRessourceAuCours(c11, classe2, GClasse, S::Toutes()));
+    EXPECT_EQ(Genants(x, 35), L{c11});
+    EXPECT_EQ(VerificationOccupationRessources().Constructions, constructions + 1);
+    EXPECT_EQ(Differentes(), 0u);
+}
+
+} // namespace
