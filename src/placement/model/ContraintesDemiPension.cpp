@@ -108,8 +108,30 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, const 
     if (c == nullptr)
         return;
     const TMidi midi = Midi(*c);
+    const uint32_t jours = JoursDeGrilleContraintesDemiPension(*c);
+    TContexteContraintesCours::TBornesRemises remises{true, midi.P, midi.M, MotSemaines(semaines), 0};
+    for (uint32_t j = 0; j < jours; ++j)
+        if (c->JourAdmis(j))
+            remises.Jours |= uint64_t{1} << j;
+    // Nothing wrote the entries since the same bounds were put back: they hold them already.
+    if (c->BornesRemises == remises) {
+        TVerificationBornesRemises& v = VerificationBornesRemises();
+        ++v.Sautees;
+        if (!v.Active)
+            return;
+        ++v.Verifiees;
+        bool differentes = false;
+        for (uint32_t j = 0; j < jours; ++j)
+            if (c->JourAdmis(j))
+                PourChaqueSemaine(remises.Semaines, [&](int32_t semaine) {
+                    const TypeInfoDJ& info = c->LireInfosDemiJournee(j, semaine);
+                    differentes |= info.A != midi.P || info.B != midi.M || !info.Fenetres.empty() ||
+                                   !info.Decompositions.empty();
+                });
+        v.Differentes += differentes;
+    }
     // Both sides hold the mid-day until the half-board narrows them.
-    for (uint32_t j = 0; j < JoursDeGrilleContraintesDemiPension(*c); ++j)
+    for (uint32_t j = 0; j < jours; ++j)
         if (c->JourAdmis(j))
             PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
                 TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
@@ -118,6 +140,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, const 
                 info.Fenetres.clear();
                 info.Decompositions.clear();
             });
+    c->BornesRemises = remises;
 }
 
 // ---- Services the classes of the course can use ----
@@ -409,7 +432,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
                 for (uint32_t m = 0; m < nombreModeles; ++m)
                     if (modeles[m].Occupes == occupes && modeles[m].A == a && modeles[m].B == b &&
                         modeles[m].Affectes == aff) {
-                        const TypeInfoDJ& modele = c->InfosDemiJournee(j, modeles[m].Semaine);
+                        const TypeInfoDJ& modele = c->LireInfosDemiJournee(j, modeles[m].Semaine);
                         info.Fenetres = modele.Fenetres;
                         info.Decompositions = modele.Decompositions;
                         return;
