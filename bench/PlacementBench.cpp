@@ -297,6 +297,7 @@ void EcoleSerree(benchmark::State& state)
     TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
     TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
     TVerificationBornesRemises& bornes = armer(VerificationBornesRemises());
+    TVerificationCoursRetenus& retenus = armer(VerificationCoursRetenus());
     TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
     TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
     TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
@@ -391,6 +392,7 @@ void EcoleSerree(benchmark::State& state)
             {"lignes", {lignes.Verifiees, lignes.Differentes}},
             {"tables", {tables.Verifiees, tables.Differentes}},
             {"bornes", {bornes.Verifiees, bornes.Differentes}},
+            {"retenus", {retenus.Verifies, retenus.Differents}},
             {"cumuls", {cumuls.Verifies + cumuls.OccupesVerifies, cumuls.Differents + cumuls.OccupesDifferents}},
             {"cousins", {cousins.Verifiees, cousins.Differentes}},
             {"parcours", {enPlace.Verifies, enPlace.Differents}}};
@@ -402,7 +404,7 @@ void EcoleSerree(benchmark::State& state)
         }
         state.counters["verifier_differences"] = double(differences);
     }
-    for (auto* actif : {&matieres.Active, &feeds.Active, &lignes.Active, &tables.Active, &bornes.Active, &cumuls.Active,
+    for (auto* actif : {&matieres.Active, &feeds.Active, &lignes.Active, &tables.Active, &bornes.Active, &retenus.Active, &cumuls.Active,
                         &cousins.Active, &enPlace.Active})
         *actif = false;
     // Where every course stands after each phase, printed whole (a counter would round it).

@@ -418,13 +418,10 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
                                                 });
             continue;
         }
-        // Otherwise read in place: the pairs are sorted below, so the order of the walk does not matter.
-        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
-                                         [x = &visite](const TCoursEnPlace& v) {
-                                             if (x->Jeu->RelationRetenue(*v.C, v.Cours, x->Semaines))
-                                                 x->Ajouts->emplace_back(v.Cours, v.Relation);
-                                             return 0;
-                                         });
+        // Otherwise the walk the set keeps for the evaluation (the same students' courses ask it again): the
+        // pairs are sorted below, so the order of the walk does not matter.
+        for (const TJeuDeContraintesCours::TCoursRetenu& k : jeu->CoursRetenusDe(genre, ressource, semaines))
+            FAjouts.emplace_back(k.Cours, k.Relation);
     }
     std::sort(FAjouts.begin(), FAjouts.end());
     uint32_t precedent = 0;
