@@ -135,8 +135,8 @@ public:
     {
         return FInfosDJ[size_t(jour) * 52 + size_t(semaine - 1)];
     }
-    // What the last putting back of the bounds wrote (the mid-day sides, over the weeks and days given) while
-    // nothing has written the entries since.
+    // What the putting back of the bounds wrote (the mid-day sides, over the weeks, the days it has put back
+    // since the sides or weeks changed) while nothing else has written the entries since.
     struct TBornesRemises {
         bool Valides = false;
         uint32_t Matin = 0, ApresMidi = 0;
