@@ -12,6 +12,12 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/model/ContraintesMatieres.h"
+#include "placement/model/ContraintesCumulDemiJournees.h"
+#include "placement/model/ContexteContraintesCours.h"
+#include "placement/moves/WinCousi.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/solver/PlacementAutomatique.h"
@@ -42,6 +48,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -278,10 +285,27 @@ void EcoleSerree(benchmark::State& state)
     resolution.AfficherPasse = [](uint32_t passe) {
         passes.push_back({passe, CoursNonPlaces(*ecoleDesPasses), TempsProcesseur() - debutDesPasses});
     };
-    // VOK_BANC_VERIFIER: each question of the courses in a place's way answered by the relation walk too.
+    // VOK_BANC_VERIFIER: every kept answer of the three phases computed again and compared (slow); the
+    // differences are counted per kind of answer.
+    const bool verifier = std::getenv("VOK_BANC_VERIFIER") != nullptr;
+    auto armer = [verifier](auto& v) -> auto& {
+        v = {};
+        v.Active = verifier;
+        return v;
+    };
+    TVerificationMatieresGardees& matieres = armer(VerificationMatieresGardees());
+    TVerificationFeedsRepris& feeds = armer(VerificationFeedsRepris());
+    TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
+    TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
+    TVerificationBornesRemises& bornes = armer(VerificationBornesRemises());
+    TVerificationCoursRetenus& retenus = armer(VerificationCoursRetenus());
+    TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
+    TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
+    TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
+    // Each question of the courses in a place's way answered by the relation walk too.
     TVerificationOccupationRessources& occupation = VerificationOccupationRessources();
     occupation = {};
-    occupation.Active = std::getenv("VOK_BANC_VERIFIER") != nullptr;
+    occupation.Active = verifier;
     TMesureSerree seul, solveur, integre;
     uint32_t extraits = 0, sansSolution = 0;
     size_t passesSolveur = 0;
@@ -352,7 +376,6 @@ void EcoleSerree(benchmark::State& state)
                  static_cast<unsigned long long>(occupation.Differentes),
                  static_cast<unsigned long long>(occupation.Constructions),
                  static_cast<unsigned long long>(occupation.CoursRelus));
-    occupation = {};
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["a_placer"] = extraits;
@@ -373,6 +396,32 @@ void EcoleSerree(benchmark::State& state)
     state.counters["integre_echecs"] = integre.Echecs;
     state.counters["integre_s"] = integre.Secondes;
     state.counters["integre_hors_regles"] = integre.HorsRegles;
+    state.counters["matieres_gardees"] = double(matieres.Gardees);
+    state.counters["matieres_calculees"] = double(matieres.Calculees);
+    if (verifier) {
+        const std::pair<const char*, std::pair<uint64_t, uint64_t>> verifiees[] = {
+            {"matieres", {matieres.Verifiees, matieres.Differentes}},
+            {"feeds", {feeds.Verifies, feeds.Differents}},
+            {"lignes", {lignes.Verifiees, lignes.Differentes}},
+            {"tables", {tables.Verifiees, tables.Differentes}},
+            {"bornes", {bornes.Verifiees, bornes.Differentes}},
+            {"retenus", {retenus.Verifies, retenus.Differents}},
+            {"cumuls", {cumuls.Verifies + cumuls.OccupesVerifies, cumuls.Differents + cumuls.OccupesDifferents}},
+            {"cousins", {cousins.Verifiees, cousins.Differentes}},
+            {"parcours", {enPlace.Verifies, enPlace.Differents}},
+            {"occupation", {occupation.Verifiees, occupation.Differentes}}};
+        uint64_t differences = 0;
+        for (const auto& [nom, v] : verifiees) {
+            std::fprintf(stderr, "école %d, vérifiées %s : %llu, différentes %llu\n", int(state.range(0)), nom,
+                         static_cast<unsigned long long>(v.first), static_cast<unsigned long long>(v.second));
+            differences += v.second;
+        }
+        state.counters["verifier_differences"] = double(differences);
+    }
+    for (auto* actif : {&matieres.Active, &feeds.Active, &lignes.Active, &tables.Active, &bornes.Active, &retenus.Active, &cumuls.Active,
+                        &cousins.Active, &enPlace.Active})
+        *actif = false;
+    occupation = {};
     // Where every course stands after each phase, printed whole (a counter would round it).
     std::fprintf(stderr, "école %d, empreintes : seul %08x, solveur %08x, intégré %08x\n", int(state.range(0)),
                  seul.Empreinte, solveur.Empreinte, integre.Empreinte);

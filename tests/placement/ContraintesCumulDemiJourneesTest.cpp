@@ -475,6 +475,45 @@ TEST_F(DemiPension, TheBoundsAreResetThenNarrowedToTheServicesLeft)
     EXPECT_EQ(Contexte().InfosDemiJournee(1, A).B, 7u);
 }
 
+// The bounds are put back only when something wrote them since: the half-board's narrowing, a new mid-day or
+// other days admitted put them back; the same evaluation again leaves them, checked entry by entry.
+TEST_F(DemiPension, TheBoundsArePutBackAfterTheHalfBoardNarrowedThem)
+{
+    TVerificationBornesRemises active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationBornesRemises> verification(VerificationBornesRemises(), std::move(active));
+    const uint32_t k = Cours(1, {{GClasse, classe}});
+    CoursPlace(GClasse, classe, 4, 2);
+    Evaluer(k);
+    ASSERT_EQ(Contexte().LireInfosDemiJournee(0, A).A, 6u);
+
+    InfosBase().MiJournee.AvecDemiPension = false;
+    Evaluer(k);
+    const TypeInfoDJ& lundi = Contexte().LireInfosDemiJournee(0, A);
+    EXPECT_EQ(lundi.A, 7u);
+    EXPECT_EQ(lundi.B, 5u);
+    EXPECT_TRUE(lundi.Fenetres.empty());
+    EXPECT_TRUE(lundi.Decompositions.empty());
+    const uint64_t sautees = VerificationBornesRemises().Sautees;
+    Evaluer(k);
+    EXPECT_EQ(VerificationBornesRemises().Sautees, sautees + 1);
+
+    // One place of Tuesday, then the whole week again: Monday is put back as well.
+    Contexte().InfosDemiJournee(0, A).A = 3;
+    normal->CalculerValeursALaPlace(S::Toutes(), ParJour + 1, false, {}, *valeurs);
+    EXPECT_EQ(Contexte().LireInfosDemiJournee(0, A).A, 3u);
+    Evaluer(k);
+    EXPECT_EQ(Contexte().LireInfosDemiJournee(0, A).A, 7u);
+
+    // A new mid-day.
+    InfosBase().MiJournee.DebutMiJournee = 6;
+    Evaluer(k);
+    EXPECT_EQ(Contexte().LireInfosDemiJournee(1, A).A, 7u);
+    EXPECT_EQ(Contexte().LireInfosDemiJournee(1, A).B, 6u);
+    EXPECT_GT(VerificationBornesRemises().Verifiees, 0u);
+    EXPECT_EQ(VerificationBornesRemises().Differentes, 0u);
+}
+
 TEST_F(DemiPension, ServicesArePossibleByFillRate)
 {
     TypeMiJournee& mj = InfosBase().MiJournee;

@@ -472,6 +472,42 @@ TEST_F(JeuCours, RelationsKeptAndCoursesExcluded)
     EXPECT_FALSE(jeu->RelationRetenue(S::Toutes()));
 }
 
+// The walks of a resource's courses are kept for one evaluation only: a course of the class's part moved
+// between two evaluations is met where it stands, at every place and at one place; asked again within an
+// evaluation, a walk gives what walking again gives.
+TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
+{
+    TVerificationCoursRetenus active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationCoursRetenus> verification(VerificationCoursRetenus(), std::move(active));
+    const uint64_t annee = MotSemaines(S::Toutes()) & MasqueSemainesAnnee;
+    Evaluer(c3);
+    for (uint32_t p : {9u, 10u, 11u, 12u})
+        EXPECT_TRUE(valeurs->SemainesPossibles(annee, p)) << p;
+
+    // c4, on the class's first part, to Tuesday's third and fourth places.
+    Placer(c4, 10, S::Toutes());
+    Evaluer(c3);
+    for (uint32_t p : {9u, 10u, 11u})
+        EXPECT_FALSE(valeurs->SemainesPossibles(annee, p)) << p;
+    EXPECT_TRUE(valeurs->SemainesPossibles(annee, 12));
+    ASSERT_TRUE(ChercherCours(c3));
+    jeu->CalculerValeursALaPlace(S::Toutes(), 11, false, {}, *valeurs);
+    EXPECT_FALSE(valeurs->SemainesPossibles(annee, 11));
+    ASSERT_TRUE(ChercherCours(c3));
+    jeu->CalculerValeursALaPlace(S::Toutes(), 12, false, {}, *valeurs);
+    EXPECT_TRUE(valeurs->SemainesPossibles(annee, 12));
+
+    // The same walk asked twice: the second is the first's, checked against a walk made again.
+    const uint64_t repris = VerificationCoursRetenus().Repris;
+    const auto une = jeu->CoursRetenusDe(GPartie, partie1, S::Toutes());
+    ASSERT_EQ(une.size(), 1u);
+    EXPECT_EQ(une[0].Cours, c4);
+    EXPECT_EQ(jeu->CoursRetenusDe(GPartie, partie1, S::Toutes()).data(), une.data());
+    EXPECT_EQ(VerificationCoursRetenus().Repris, repris + 1);
+    EXPECT_EQ(VerificationCoursRetenus().Differents, 0u);
+}
+
 TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
 {
     Evaluer(c3);

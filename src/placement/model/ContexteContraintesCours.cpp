@@ -70,6 +70,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
     SemainesCoursDonnes = s->SemainesCoursDonnes;
     FServices = s->FServices;
     // Copied rather than shared: the arrays keep their room, so a warm copy allocates nothing.
+    BornesRemises = s->BornesRemises;
     for (size_t i = 0; i < FInfosDJ.size(); ++i) {
         FInfosDJ[i].A = s->FInfosDJ[i].A;
         FInfosDJ[i].B = s->FInfosDJ[i].B;
@@ -77,6 +78,12 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
         FInfosDJ[i].Decompositions.assign(s->FInfosDJ[i].Decompositions.begin(),
                                           s->FInfosDJ[i].Decompositions.end());
     }
+}
+
+TVerificationBornesRemises& VerificationBornesRemises()
+{
+    static TVerificationBornesRemises v;
+    return v;
 }
 
 TVerificationTablesTenues& VerificationTablesTenues()
@@ -244,6 +251,7 @@ bool TContexteContraintesCours::ChercherDomaine()
 
 void TContexteContraintesCours::ViderInfosDemiJournee()
 {
+    BornesRemises.Valides = false;
     for (TypeInfoDJ& info : FInfosDJ) {
         info.A = 0;
         info.B = 0;

@@ -73,6 +73,14 @@ struct TVerificationTablesTenues {
 };
 TVerificationTablesTenues& VerificationTablesTenues();
 
+// What the putting back of the half-day bounds at the start of an evaluation leaves out when it would
+// write what the bounds already hold; while `Active`, each such skip is checked entry by entry.
+struct TVerificationBornesRemises {
+    bool Active = false;
+    uint64_t Sautees = 0, Verifiees = 0, Differentes = 0;
+};
+TVerificationBornesRemises& VerificationBornesRemises();
+
 class TContexteContraintesCours : public TContexteContraintes {
 public:
     static constexpr uint32_t Jours = 7;
@@ -117,10 +125,25 @@ public:
     {
         return FServices[size_t(jour) * 52 + size_t(semaine - 1)];
     }
+    // For writing: the bounds put back last no longer stand for what the entries hold.
     TypeInfoDJ& InfosDemiJournee(uint32_t jour, int32_t semaine)
+    {
+        BornesRemises.Valides = false;
+        return FInfosDJ[size_t(jour) * 52 + size_t(semaine - 1)];
+    }
+    const TypeInfoDJ& LireInfosDemiJournee(uint32_t jour, int32_t semaine) const
     {
         return FInfosDJ[size_t(jour) * 52 + size_t(semaine - 1)];
     }
+    // What the putting back of the bounds wrote (the mid-day sides, over the weeks, the days it has put back
+    // since the sides or weeks changed) while nothing else has written the entries since.
+    struct TBornesRemises {
+        bool Valides = false;
+        uint32_t Matin = 0, ApresMidi = 0;
+        uint64_t Semaines = 0, Jours = 0;
+        bool operator==(const TBornesRemises&) const = default;
+    };
+    TBornesRemises BornesRemises;
 
     // Every field but ComptesImposes and the held tables (which belong to the evaluation holding them); the
     // cache, the subject list's storage, the given courses and the mask are shared.

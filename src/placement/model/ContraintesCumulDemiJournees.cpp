@@ -49,7 +49,7 @@ void BornesDemiJournee(TContexteContraintesCours& c, uint32_t jour, int32_t sema
 {
     uint32_t m = 0, p = 0;
     MiJournee(c, m, p);
-    const TypeInfoDJ& info = c.InfosDemiJournee(jour, semaine);
+    const TypeInfoDJ& info = c.LireInfosDemiJournee(jour, semaine);
     if (info.A == 0 && info.B == 0) {
         a = p;
         b = m;
@@ -295,7 +295,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
             uint32_t a = 0, bb = 0, affectes = 0;
             const TDecompositionPlage* d = nullptr;
             if (matin || apresMidi) {
-                const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
+                const TypeInfoDJ& info = c->LireInfosDemiJournee(j, semaine);
                 if (info.Decompositions.size() == debuts) {
                     d = info.Decompositions.data();
                     a = info.A;
@@ -515,7 +515,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     bool touche = false;
     PourChaqueSemaine(w, [&](int32_t semaine) {
         // The half-day bounds of the week, as BornesDemiJournee gives them.
-        const TypeInfoDJ& info = c->InfosDemiJournee(jour, semaine);
+        const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
         const bool defaut = info.A == 0 && info.B == 0;
         const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
         if (a != aPrec || bb != bPrec) {
@@ -653,8 +653,8 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 for (const auto& acc : FAcc)
                     if (acc[i1] != acc[i2])
                         return false;
-                const TypeInfoDJ& x = c->InfosDemiJournee(j, t1);
-                const TypeInfoDJ& y = c->InfosDemiJournee(j, t2);
+                const TypeInfoDJ& x = c->LireInfosDemiJournee(j, t1);
+                const TypeInfoDJ& y = c->LireInfosDemiJournee(j, t2);
                 if (x.A != y.A || x.B != y.B || x.Fenetres.size() != y.Fenetres.size() ||
                     x.Decompositions.size() != y.Decompositions.size() ||
                     c->Services(j, t1).Affectes != c->Services(j, t2).Affectes)
@@ -694,7 +694,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 int32_t accPremiere[NombreAcc];
                 for (size_t k = 0; k < NombreAcc; ++k)
                     accPremiere[k] = FAcc[k][base + size_t(premiere - 1)];
-                const TypeInfoDJ& x = c->InfosDemiJournee(j, premiere);
+                const TypeInfoDJ& x = c->LireInfosDemiJournee(j, premiere);
                 const uint32_t affectes = c->Services(j, premiere).Affectes;
                 bool une = true;
                 for (uint64_t m = ww & (ww - 1); m != 0 && une; m &= m - 1) {
@@ -703,7 +703,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     int32_t ecart = 0;
                     for (size_t k = 0; k < NombreAcc; ++k)
                         ecart |= FAcc[k][i] ^ accPremiere[k];
-                    const TypeInfoDJ& y = c->InfosDemiJournee(j, semaine);
+                    const TypeInfoDJ& y = c->LireInfosDemiJournee(j, semaine);
                     une = ecart == 0 && x.A == y.A && x.B == y.B && x.Fenetres.size() == y.Fenetres.size() &&
                           x.Decompositions.size() == y.Decompositions.size() &&
                           affectes == c->Services(j, semaine).Affectes;
@@ -734,7 +734,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 const int32_t ad = FAcc[AccJour][i];
                 uint32_t a = 0, bb = 0;
                 BornesDemiJournee(*c, j, semaine, a, bb);
-                const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
+                const TypeInfoDJ& info = c->LireInfosDemiJournee(j, semaine);
                 if ((matin || apresMidi) && info.Fenetres.size() == debuts && info.Decompositions.size() == debuts) {
                     // Each start's own lunch window, as the half-board prepared it. With the diagnostics
                     // of every place the day's refusals are one constraint, recorded under the day kind.

@@ -108,16 +108,44 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, const 
     if (c == nullptr)
         return;
     const TMidi midi = Midi(*c);
-    // Both sides hold the mid-day until the half-board narrows them.
-    for (uint32_t j = 0; j < JoursDeGrilleContraintesDemiPension(*c); ++j)
+    const uint32_t jours = JoursDeGrilleContraintesDemiPension(*c);
+    const uint64_t semainesMot = MotSemaines(semaines);
+    uint64_t admis = 0;
+    for (uint32_t j = 0; j < jours; ++j)
         if (c->JourAdmis(j))
-            PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+            admis |= uint64_t{1} << j;
+    // The days whose entries hold these bounds over these weeks since nobody wrote them need nothing.
+    TContexteContraintesCours::TBornesRemises& remises = c->BornesRemises;
+    const bool memes = remises.Valides && remises.Matin == midi.P && remises.ApresMidi == midi.M &&
+                       remises.Semaines == semainesMot;
+    const uint64_t tenus = memes ? admis & remises.Jours : 0;
+    if (tenus != 0) {
+        TVerificationBornesRemises& v = VerificationBornesRemises();
+        ++v.Sautees;
+        if (v.Active) {
+            ++v.Verifiees;
+            bool differentes = false;
+            for (uint32_t j = 0; j < jours; ++j)
+                if ((tenus >> j & 1) != 0)
+                    PourChaqueSemaine(semainesMot, [&](int32_t semaine) {
+                        const TypeInfoDJ& info = c->LireInfosDemiJournee(j, semaine);
+                        differentes |= info.A != midi.P || info.B != midi.M || !info.Fenetres.empty() ||
+                                       !info.Decompositions.empty();
+                    });
+            v.Differentes += differentes;
+        }
+    }
+    // Both sides hold the mid-day until the half-board narrows them.
+    for (uint32_t j = 0; j < jours; ++j)
+        if ((admis >> j & 1) != 0 && (tenus >> j & 1) == 0)
+            PourChaqueSemaine(semainesMot, [&](int32_t semaine) {
                 TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
                 info.A = midi.P;
                 info.B = midi.M;
                 info.Fenetres.clear();
                 info.Decompositions.clear();
             });
+    remises = {true, midi.P, midi.M, semainesMot, (memes ? remises.Jours : 0) | admis};
 }
 
 // ---- Services the classes of the course can use ----
@@ -409,7 +437,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
                 for (uint32_t m = 0; m < nombreModeles; ++m)
                     if (modeles[m].Occupes == occupes && modeles[m].A == a && modeles[m].B == b &&
                         modeles[m].Affectes == aff) {
-                        const TypeInfoDJ& modele = c->InfosDemiJournee(j, modeles[m].Semaine);
+                        const TypeInfoDJ& modele = c->LireInfosDemiJournee(j, modeles[m].Semaine);
                         info.Fenetres = modele.Fenetres;
                         info.Decompositions = modele.Decompositions;
                         return;

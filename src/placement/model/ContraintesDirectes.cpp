@@ -199,22 +199,42 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
     int32_t charge[53]{};
     XiPositionGuard gardeCours(TableCoursCourante());
     XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
+    // Most courses of a class share their weeks: the hours are summed per set of weeks first, and each
+    // sum spread over its weeks once (a few sets; beyond them, week by week).
+    constexpr uint32_t Ensembles = 8;
+    struct TSomme {
+        uint64_t Mot;
+        int32_t Heures;
+    };
     // The routine captures one pointer, so that the walk allocates nothing.
     struct {
         int32_t* Charge;
         uint64_t Semaines;
         uint32_t Cours;
-    } etat{charge, w, c->Cours};
+        uint32_t Nombre;
+        TSomme Sommes[Ensembles];
+    } etat{charge, w, c->Cours, 0, {}};
     ParcourirCoursDeRessourceEnPlace(
         c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat](const TCoursEnPlace& v) {
             const TCours* k = v.C;
             const TRelationCoursRessource* r = v.R;
             if (!EtatEstPlace(k->Etat) || v.Cours == e->Cours)
                 return 0;
-            PourChaqueSemaine(e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation),
-                              [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });
+            const uint64_t mot = e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation);
+            for (uint32_t i = 0; i < e->Nombre; ++i)
+                if (e->Sommes[i].Mot == mot) {
+                    e->Sommes[i].Heures += int32_t(k->Duree);
+                    return 0;
+                }
+            if (e->Nombre < Ensembles) {
+                e->Sommes[e->Nombre++] = {mot, int32_t(k->Duree)};
+                return 0;
+            }
+            PourChaqueSemaine(mot, [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });
             return 0;
         });
+    for (uint32_t i = 0; i < etat.Nombre; ++i)
+        PourChaqueSemaine(etat.Sommes[i].Mot, [&](int32_t semaine) { charge[semaine] += etat.Sommes[i].Heures; });
     int32_t plusHaute = INT32_MIN;
     PourChaqueSemaine(w, [&](int32_t semaine) { plusHaute = std::max(plusHaute, charge[semaine]); });
     if (plusHaute == INT32_MIN)

@@ -175,7 +175,7 @@ TEstampillesMatieresGardees EstampillesMatieresGardees()
 // course, under the stamps above. A new keeper or a change of stamps starts a new generation, which leaves
 // every entry stale.
 struct TMatieresGardees {
-    static constexpr uint32_t Places = 4, MatieresParEntree = 4;
+    static constexpr uint32_t Places = 16, MatieresParEntree = 4;
     struct TEntree {
         uint32_t Generation = 0;
         uint32_t Ressource = 0;
@@ -407,13 +407,21 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
     for (const auto& [genre, ressource] : FRecherche->Famille) {
         if ((genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres) || (genre == c->Genre && ressource == c->Ressource))
             continue;
-        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
-                                            [x = &visite] {
-                                                if (x->Jeu->RelationRetenue(x->Semaines))
-                                                    x->Ajouts->emplace_back(XiNumeroCourant(x->Cours),
-                                                                            RelationCourante());
-                                                return 0;
-                                            });
+        // The hook of the cancelled courses may read the current course: with it, the walk by the records.
+        if (jeu->Remplacements) {
+            ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+                                                [x = &visite] {
+                                                    if (x->Jeu->RelationRetenue(x->Semaines))
+                                                        x->Ajouts->emplace_back(XiNumeroCourant(x->Cours),
+                                                                                RelationCourante());
+                                                    return 0;
+                                                });
+            continue;
+        }
+        // Otherwise the walk the set keeps for the evaluation (the same students' courses ask it again): the
+        // pairs are sorted below, so the order of the walk does not matter.
+        for (const TJeuDeContraintesCours::TCoursRetenu& k : jeu->CoursRetenusDe(genre, ressource, semaines))
+            FAjouts.emplace_back(k.Cours, k.Relation);
     }
     std::sort(FAjouts.begin(), FAjouts.end());
     uint32_t precedent = 0;

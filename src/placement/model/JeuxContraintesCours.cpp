@@ -416,6 +416,8 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
 
 void TJeuDeContraintesCours::PrendreCoursCourant()
 {
+    // What a walk retained belongs to the evaluation that made it (its course, its exclusions).
+    OublierCoursRetenus();
     TContexteContraintesCours& ctx = ContexteCours();
     ctx.TenirTables();
     const TCours* t = ctx.TableCours();
@@ -447,8 +449,68 @@ void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus,
     ctx.SemainesCoursDonnes = semaines;
 }
 
+void TJeuDeContraintesCours::OublierCoursRetenus()
+{
+    FRetenus.clear();
+    FCoursRetenus.clear();
+}
+
+std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::CoursRetenusDe(uint8_t genre,
+                                                                                           uint32_t ressource,
+                                                                                           const S& semaines)
+{
+    // Walked into `cible`, the records' positions put back.
+    auto parcourir = [this, genre, ressource, &semaines](std::vector<TCoursRetenu>& cible) {
+        const TContexteContraintesCours& ctx = ContexteCours();
+        const bool duJour = ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
+        struct Visite {
+            const TJeuDeContraintesCours* Jeu;
+            std::vector<TCoursRetenu>* Cible;
+            const S* Semaines;
+            bool DuJour;
+        } visite{this, &cible, &semaines, duJour};
+        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+                                         [x = &visite](const TCoursEnPlace& v) {
+                                             if (x->Jeu->RelationRetenue(*v.C, v.Cours, *x->Semaines))
+                                                 x->Cible->push_back(
+                                                     {v.Cours, v.Relation,
+                                                      x->DuJour && x->Jeu->ContexteCours().CoursHorsDuJour(v.C)});
+                                             return 0;
+                                         });
+    };
+    for (const TRetenusDeRessource& e : FRetenus) {
+        if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
+            continue;
+        const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
+        TVerificationCoursRetenus& v = VerificationCoursRetenus();
+        ++v.Repris;
+        if (v.Active) {
+            ++v.Verifies;
+            FCoursRetenusVerifies.clear();
+            parcourir(FCoursRetenusVerifies);
+            if (!std::equal(gardes.begin(), gardes.end(), FCoursRetenusVerifies.begin(), FCoursRetenusVerifies.end(),
+                            [](const TCoursRetenu& a, const TCoursRetenu& b) {
+                                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
+                            }))
+                ++v.Differents;
+        }
+        return gardes;
+    }
+    const uint32_t debut = uint32_t(FCoursRetenus.size());
+    parcourir(FCoursRetenus);
+    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(FCoursRetenus.size()) - debut});
+    return {FCoursRetenus.data() + debut, FCoursRetenus.size() - debut};
+}
+
+TVerificationCoursRetenus& VerificationCoursRetenus()
+{
+    static TVerificationCoursRetenus v;
+    return v;
+}
+
 void TJeuDeContraintesCours::FinEvaluation()
 {
+    OublierCoursRetenus();
     TContexteContraintesCours& ctx = ContexteCours();
     ctx.VerifierTables();
     ctx.OublierTables();
@@ -772,12 +834,11 @@ void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressourc
                                             });
         return;
     }
-    ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, FSemainesCible, DrapeauxRelations{},
-                                     [this](const TCoursEnPlace& v) {
-                                         if (RelationRetenue(*v.C, v.Cours, FSemainesCible))
-                                             RetenirRelation(*FRelationsCible, v);
-                                         return 0;
-                                     });
+    for (const TCoursRetenu& k : CoursRetenusDe(genre, ressource, FSemainesCible)) {
+        relations.Numeros.push_back(k.Relation);
+        if (relations.DuJour && !k.HorsDuJour)
+            relations.NumerosDuJour.push_back(k.Relation);
+    }
 }
 
 void TJeuDeContraintesCours::PreparerListeDuJour(TRelationsCours& relations) const
@@ -786,14 +847,6 @@ void TJeuDeContraintesCours::PreparerListeDuJour(TRelationsCours& relations) con
     relations.NumerosDuJour.clear();
     relations.DuJour = RaccourcisPlaceUnique && ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
     relations.Jour = ctx.JourUnique;
-}
-
-void TJeuDeContraintesCours::RetenirRelation(TRelationsCours& relations, const TCoursEnPlace& visite) const
-{
-    relations.Numeros.push_back(visite.Relation);
-    // The relation's course is the visit's, as the walk by the records makes it current.
-    if (relations.DuJour && !ContexteCours().CoursHorsDuJour(visite.C))
-        relations.NumerosDuJour.push_back(visite.Relation);
 }
 
 void TJeuDeContraintesCours::RetenirRelation(TRelationsCours& relations) const

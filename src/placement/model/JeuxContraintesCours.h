@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct TCours;
-struct TCoursEnPlace;
 class TDiagnostics;
 class TJeuDeContraintesCours;
 class TValeursPlaces;
@@ -201,6 +201,17 @@ public:
     // How many resource applications the last evaluation made (one per resource relation applied).
     uint32_t RessourcesAppliquees = 0;
 
+    // A course of a resource that the evaluation retains over some weeks (see RelationRetenue), with the
+    // relation the walk makes current and, at one place only, whether it covers no place of that day.
+    struct TCoursRetenu {
+        uint32_t Cours = 0, Relation = 0;
+        bool HorsDuJour = false;
+    };
+    // The courses the evaluation retains of a resource over the weeks, walked once an evaluation: the kinds
+    // that read a class's family (its parts, a part's class) ask the same walks. Valid until the next call;
+    // for the normal set only (the replacements' hook reads the current course).
+    std::span<const TCoursRetenu> CoursRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+
     // The fathers of the related courses the subject constraints met during the evaluation (a course
     // without father stands for itself); true when the father was not met yet.
     bool NoterPereRencontre(uint32_t pere);
@@ -216,8 +227,6 @@ private:
     void RetenirRelation(TRelationsCours& relations) const;
     // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
     void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
-    // The same for the relation and course of a walk in place.
-    void RetenirRelation(TRelationsCours& relations, const TCoursEnPlace& visite) const;
     bool EstPereActif(const TCours& k) const;
     bool EstFilsMasque(const TCours& k) const;
     void PreparerListeDuJour(TRelationsCours& relations) const;
@@ -253,7 +262,25 @@ private:
     TRelationsCours* FRelationsCible = nullptr;
     TypeDomaineHebdomadaire FSemainesCible{};
     std::vector<uint32_t> FPeresRencontres;
+    struct TRetenusDeRessource {
+        uint8_t Genre = 0;
+        uint32_t Ressource = 0;
+        TypeDomaineHebdomadaire Semaines{};
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    std::vector<TRetenusDeRessource> FRetenus;
+    std::vector<TCoursRetenu> FCoursRetenus;
+    std::vector<TCoursRetenu> FCoursRetenusVerifies;
+    void OublierCoursRetenus();
 };
+
+// The walks of a resource's courses that an evaluation answered from the one it made before; while `Active`,
+// each is walked again and compared (a check, slow).
+struct TVerificationCoursRetenus {
+    bool Active = false;
+    uint64_t Repris = 0, Verifies = 0, Differents = 0;
+};
+TVerificationCoursRetenus& VerificationCoursRetenus();
 
 // What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a
 // walk, and, while `Active`, each evaluation at one place without diagnostics made again without the
