@@ -26,8 +26,8 @@
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/GardeValeur.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <gtest/gtest.h>
 
@@ -45,37 +45,16 @@
 namespace vok::test {
 namespace {
 
-// The class absences grid shown by the main window's workgroups while it lives, as when the user is on it.
+// The class absences grid current in the main window while it lives, on the week the user chose in it.
 class GrilleAbsencesClasseAffichee {
 public:
-    GrilleAbsencesClasseAffichee()
-    {
-        FGroupes.CreerGroupesDeTravail(true);
-        FixerGroupesDeTravailVOK(&FGroupes);
-        FPanneau.resize(1100, 800);
-        TGroupeDeTravailVOK* g = FGroupes.GroupeVOK("VOK");
-        TOnglet* o = g != nullptr ? g->Onglets()->OngletParNom("CLA") : nullptr;
-        auto* affichage =
-            o != nullptr ? dynamic_cast<TAffichageVOK*>(o->Affichages()->AffichageParNom("VOKACTUALISE")) : nullptr;
-        if (affichage != nullptr)
-            FGroupes.ChangerAffichage(affichage, &FPanneau);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ~GrilleAbsencesClasseAffichee()
-    {
-        FGroupes.ChangerAffichage(nullptr, &FPanneau);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FixerGroupesDeTravailVOK(nullptr);
-    }
-    bool Affichee() const { return qobject_cast<TFicheGrilleAbsenceClasse*>(FGroupes.FicheAffichageCourante()) != nullptr; }
+    bool Affichee() const { return qobject_cast<TFicheGrilleAbsenceClasse*>(FAffichage.Fiche()) != nullptr; }
 
 private:
-    // The week the user chose in it.
     GardeValeur<TypeDomaineHebdomadaire> FSemaines{SemainesGrilleAbsenceClasse(), TypeDomaineHebdomadaire::DeA(3, 3)};
     GardeValeur<TypeDomaineHebdomadaire> FCourantes{SemainesCourantes()};
     GardeValeur<TRessourceCourante> FRessource{RessourceCourante()};
-    TGroupesDeTravailVOK FGroupes;
-    QWidget FPanneau;
+    AffichageDeTest FAffichage{"VOK", "CLA", "VOKACTUALISE"};
 };
 
 // The evaluating school seen through a timetable grid of the first teacher, 5 days of 8 places of
