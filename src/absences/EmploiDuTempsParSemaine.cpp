@@ -1824,16 +1824,20 @@ void InscrireEmploiDuTempsParSemaine()
     CrochetsDesOperationsCours().MettreAJourRemplacementsCours = [] { AlignerSurSemainesDuCours(CoursCourant()); };
 
     CrochetsFusion& fusion = CrochetsDeLaFusion();
-    fusion.PlacerHebdomadaire = [&e](uint32_t numero) {
+    // A merged arrangement comes unplaced: the merge gives its place, its weeks are those it was placed in.
+    fusion.PlacerHebdomadaire = [&e](uint32_t numero, int32_t place) {
         const auto c = LireCoursEdt(numero);
-        if (!c)
+        if (!c || place < 0)
             return;
-        const S semaines = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
+        const S semaines = !c->DomaineMeilleurePlace.EstVide() ? c->DomaineMeilleurePlace
+                           : !c->DomaineCours.EstVide()        ? c->DomaineCours
+                                                               : c->DomainePotentiel;
         CoursCourantGarde courant;
         XiLireArticle(CoursEdt(), numero);
-        e.VerifierEtFairePlace(semaines, c->Place, S{}, 0, false, c->Duree);
+        e.VerifierEtFairePlace(semaines, uint32_t(place), S{}, 0, false, c->Duree);
         EcrireCoursEdt(numero, [&](TCours& x) {
             x.Etat = EtatCours::Pose;
+            x.Place = uint32_t(place);
             x.DomaineCours = semaines;
         });
         e.NotifierCoursPose(numero, semaines);

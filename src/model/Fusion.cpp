@@ -634,7 +634,7 @@ bool ReplacerCoursFusionnes(TypeTransfertBases& transfert)
         bool place = false;
         if (d.AvecRessources && dansGrille) {
             try {
-                Appeler(c.PlacerHebdomadaire, numero);
+                Appeler(c.PlacerHebdomadaire, numero, d.Place);
                 place = true;
             } catch (const Exception&) {
             }

@@ -177,7 +177,8 @@ struct CrochetsFusion {
     std::function<void(uint32_t numero, int32_t place)> Placer;
     std::function<void(uint32_t numero)> Deplacer;
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
-    std::function<void(uint32_t numero)> PlacerHebdomadaire;
+    // An arrangement placed in the weekly timetable at its place in the grid, over the weeks it was placed in.
+    std::function<void(uint32_t numero, int32_t place)> PlacerHebdomadaire;
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
     // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
     // made disjoint before the courses are placed again.

@@ -204,15 +204,26 @@ TEST_F(RelationsSubstitutsTest, AddsAndTheLowerUnitsQuestions)
 
 TEST_F(RelationsSubstitutsTest, ASubstituteLeavesTheWeeksItsNormalCourseNoLongerHas)
 {
+    Placer(remplacement1, 4, S::DeA(3, 6));
     ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, remplacement1, S::DeA(3, 6)));
     ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, permanence, S::DeA(8, 9)));
-    // Stands for the weekly timetable, not built yet: the withdrawals it is asked for.
+    // The weekly timetable's withdrawals, recorded on the way.
     std::vector<std::pair<uint32_t, S>> retraits;
-    TInstallationCrochet fausse(CrochetsDesRelationsSubstituts().RetirerSubstitutSurSemaines,
-                                [&](uint32_t substitut, const S& semaines) { retraits.emplace_back(substitut, semaines); });
+    TInstallationCrochet retirer(CrochetsDesRelationsSubstituts().RetirerSubstitutSurSemaines,
+                                 [&, reelle = CrochetsDesRelationsSubstituts().RetirerSubstitutSurSemaines](
+                                     uint32_t substitut, const S& semaines) {
+                                     retraits.emplace_back(substitut, semaines);
+                                     reelle(substitut, semaines);
+                                 });
     Placer(c1, 2, S::DeA(5, 9));
     ParcourirSubstitutsDuCours(c1, RetirerSubstitutHorsDomaine, S::Toutes());
     EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, S>>{{remplacement1, S::DeA(3, 4)}}));
+    // The substitute stands in the weeks left only, linked to the course there.
+    EXPECT_TRUE(ListeSubstitutsDuCours(c1, S::DeA(3, 4)).empty());
+    EXPECT_EQ(ListeSubstitutsDuCours(c1, S::DeA(5, 6)), std::vector<uint32_t>{remplacement1});
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, remplacement1));
+    EXPECT_EQ(t->DomaineCours, S::DeA(5, 6));
 }
 
 TEST_F(RelationsSubstitutsTest, TheCheckDeletesALinkThatNoLongerFits)

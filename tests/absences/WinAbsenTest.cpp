@@ -1,4 +1,6 @@
 #include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -202,14 +204,8 @@ TEST_F(CalendrierAbsencesTest, HalfDaysOfATeachersAbsences)
 {
     ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
     const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
-    // Stands for the absences table, not built yet: the absences of the case, in place order.
-    std::vector<std::pair<uint32_t, uint32_t>> absences;
-    Installer(CrochetsDuCalendrierAbsences().ParcourirAbsencesProfesseur,
-              [&](uint32_t prof, const std::function<void(uint32_t, uint32_t)>& absence) {
-                  EXPECT_EQ(prof, professeur);
-                  for (auto [debut, fin] : absences)
-                      absence(debut, fin);
-              });
+    ASSERT_TRUE(AjouterMotifAbsence(0x123456, StatutMotifPersonnel, "Formation continue"));
+    const uint32_t motif = XiNumeroCourant(cadre::Handle(TableMotifAbsence));
     struct Cas {
         const char* nom;
         std::vector<std::pair<uint32_t, uint32_t>> absences;
@@ -228,7 +224,9 @@ TEST_F(CalendrierAbsencesTest, HalfDaysOfATeachersAbsences)
         {"aucune absence", {}, 0},
     };
     for (const Cas& c : cas) {
-        absences = c.absences;
+        SupprimerToutesLesAbsences();
+        for (auto [debut, fin] : c.absences)
+            ASSERT_TRUE(AjouterAbsence(debut, fin, motif, professeur, GenreRessource::Professeur)) << c.nom;
         ASSERT_TRUE(cadre::Chercher(TableProfesseur, professeur));
         CalculerDemiJourneesAbsenceProfesseurCourant();
         EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), c.demiJournees) << c.nom;
@@ -400,7 +398,8 @@ TEST_F(CalendrierAbsencesTest, AnAbsencesRangeInItsWeeksAndInANewYear)
             EXPECT_EQ(std::pair(debut, fin), std::pair(c.nouveauDebut, c.nouveauFin)) << c.debut;
     }
 
-    // After a change of absences the lists follow (stands for the teachers list, not built yet).
+    // After a change of absences the lists follow (stands for the teachers list, a window the core's test
+    // programs do not start).
     int rafraichies = 0;
     Installer(CrochetsDuCalendrierAbsences().RafraichirListesApresAbsences, [&] { ++rafraichies; });
     ActualiserApresModificationAbsences();

@@ -2,6 +2,7 @@
 
 #include "absences/WinAbsen.h"
 #include "absences/WinMotifAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/ControlesLecture.h"
@@ -413,14 +414,15 @@ TEST_F(AbsencesTest, OlderAbsencesBecomeAbsencesAndSubstitutesAndFailuresAreCoun
     EnteteBaseCourante() = programme;
     ASSERT_EQ(AbsencesAnciennes().size(), 3u);
 
-    // Stands for the weekly timetable, not built yet: its substitute creation, failing in week 4.
+    // The weekly timetable's substitute creation, recorded on the way; its failure in week 4 injected.
     std::vector<std::tuple<uint32_t, int32_t, uint32_t, int32_t>> poses;
     Installer(CrochetsDesAbsences().PoserSubstitutAncien,
-              [&](uint32_t cours, int32_t semaine, uint32_t absent, int32_t remplacant, uint32_t) {
+              [&, reelle = CrochetsDesAbsences().PoserSubstitutAncien](uint32_t cours, int32_t semaine, uint32_t absent,
+                                                                      int32_t remplacant, uint32_t matiere) {
                   poses.emplace_back(cours, semaine, absent, remplacant);
                   if (semaine == 4)
                       throw std::runtime_error("place prise");
-                  return true;
+                  return reelle(cours, semaine, absent, remplacant, matiere);
               });
     const TRapportConversionAbsences rapport = ConvertirAnciennesAbsences();
     EXPECT_EQ(rapport.Absences, 3u);
@@ -430,6 +432,8 @@ TEST_F(AbsencesTest, OlderAbsencesBecomeAbsencesAndSubstitutesAndFailuresAreCoun
     EXPECT_NE(rapport.Messages[0].find("place prise"), std::string::npos);
     using Pose = std::tuple<uint32_t, int32_t, uint32_t, int32_t>;
     EXPECT_EQ(poses, (std::vector<Pose>{{c1, 3, prof1, -1}, {c1, 4, prof1, int32_t(prof2)}}));
+    // The course has its substitute in week 3.
+    EXPECT_EQ(ListeSubstitutsDuCours(c1, S::DeA(3, 3)).size(), 1u);
     EXPECT_EQ(Absences(prof1).size(), 3u);
     EXPECT_TRUE(AbsencesAnciennes().empty());
     EXPECT_EQ(ConvertirAnciennesAbsences().Absences, 0u); // once only

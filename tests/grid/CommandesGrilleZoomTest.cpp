@@ -1,4 +1,10 @@
 #include "GrilleDeTest.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "absences/ui/FicheCoursActualisee.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
+#include "controls/WinAffichage.h"
+#include "courses/ui/FicheCours.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
@@ -19,11 +25,14 @@
 #include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
+#include "support/GardeValeur.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
@@ -35,6 +44,18 @@
 
 namespace vok::test {
 namespace {
+
+// The class absences grid current in the main window while it lives, on the week the user chose in it.
+class GrilleAbsencesClasseAffichee {
+public:
+    bool Affichee() const { return qobject_cast<TFicheGrilleAbsenceClasse*>(FAffichage.Fiche()) != nullptr; }
+
+private:
+    GardeValeur<TypeDomaineHebdomadaire> FSemaines{SemainesGrilleAbsenceClasse(), TypeDomaineHebdomadaire::DeA(3, 3)};
+    GardeValeur<TypeDomaineHebdomadaire> FCourantes{SemainesCourantes()};
+    GardeValeur<TRessourceCourante> FRessource{RessourceCourante()};
+    AffichageDeTest FAffichage{"VOK", "CLA", "VOKACTUALISE"};
+};
 
 // The evaluating school seen through a timetable grid of the first teacher, 5 days of 8 places of
 // 60 × 20 pixels, reached by the all-grids routines as the planning's grid is.
@@ -477,14 +498,24 @@ TEST_F(CommandesGrille, ARearrangementRefusedForConfirmationIsForcedOnYes)
 TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
 {
     int actualisations = 0;
-    Installer(CrochetsDeFenetreGrilleZoom().ActualiserAffichages, std::function<void()>([&] { ++actualisations; }));
+    Installer(CrochetsDeFenetreGrilleZoom().ActualiserAffichages,
+              [&, reelle = CrochetsDeFenetreGrilleZoom().ActualiserAffichages] {
+                  ++actualisations;
+                  reelle();
+              });
+    // The updated-course sheet, the courses it is asked for recorded on the way.
     std::vector<uint32_t> fiches;
-    // Stands for the updated-course sheet, not built.
     Installer(CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee,
-              [&](uint32_t cours, const std::vector<uint32_t>&, const TypeDomaineHebdomadaire&, TCustomGrilleZoom* depuis) {
+              [&, reelle = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee](
+                  uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines,
+                  TCustomGrilleZoom* depuis) {
                   EXPECT_EQ(depuis, grille.get());
                   fiches.push_back(cours);
+                  reelle(cours, selection, semaines, depuis);
               });
+    struct FicheLiberee {
+        ~FicheLiberee() { LibererFicheCoursActualisee(); }
+    } fin;
     grille->NotifierCoursActualise(c1);
     grille->NotifierActualisation();
     grille->NotifierCoursActualise(c9);
@@ -492,9 +523,11 @@ TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
     QCoreApplication::processEvents();
     EXPECT_EQ(actualisations, 1);
     EXPECT_TRUE(fiches.empty());
+    EXPECT_EQ(FicheCoursActualisee(), nullptr);
 
-    // Stands for the class absences grid window, not built: the grid's course context is of kind 3.
-    Installer(CrochetsDesBlocsGrille().AffichageCourant, [] { return AffichageGrille::GrilleAbsencesClasse; });
+    // The user on the class absences grid: the grid's course context is of kind 3.
+    GrilleAbsencesClasseAffichee absences;
+    ASSERT_TRUE(absences.Affichee());
     ASSERT_EQ(grille->GenreContexteCours(), 3);
     grille->SignalerCoursActualise(c1);
     grille->SignalerCoursActualise(c9);
@@ -502,28 +535,39 @@ TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
     QCoreApplication::processEvents();
     EXPECT_EQ(fiches, std::vector<uint32_t>{c9});
     EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{c9});
+    ASSERT_NE(FicheCoursActualisee(), nullptr);
+    EXPECT_TRUE(FicheCoursActualisee()->isVisible());
+    EXPECT_EQ(FicheCoursActualisee()->CoursAffiche(), c9);
 
     // A course leaves the context; the sheet follows the other course when it is a substitute, else the
-    // course the substitution relation links (a stand-in: absences are not built).
-    Installer(CrochetsDeGrilleZoom().CoursLieParSubstitution, [&](uint32_t) { return c2; });
+    // course the substitution relation links.
+    const uint32_t substitut = Cours(1, {{GProf, prof2}});
+    Modifier(substitut, [](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c9, substitut, TypeDomaineHebdomadaire::DeA(3, 3)));
     fiches.clear();
     grille->NotifierCoursRemplace(c9, c1);
     EXPECT_TRUE(grille->CoursSelectionnes().empty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(fiches, std::vector<uint32_t>{c2});
+    EXPECT_EQ(fiches, std::vector<uint32_t>{substitut});
+    EXPECT_EQ(FicheCoursActualisee()->CoursAffiche(), substitut);
     Modifier(c1, [](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
     fiches.clear();
     grille->NotifierCoursRemplace(c2, c1);
     QCoreApplication::processEvents();
     EXPECT_EQ(fiches, std::vector<uint32_t>{c1});
+    EXPECT_EQ(FicheCoursActualisee()->CoursAffiche(), c1);
 }
 
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
 {
     MessagesEnregistres messages(ResultatMessage::Oui);
-    // Stands for the substitution tools of the absences, not built.
+    // The substitutions of the moved course brought up to date, recorded on the way.
     std::vector<uint32_t> substitutions;
-    Installer(CrochetsDesCommandesGrille().MettreAJourSubstitutionsCours, [&](uint32_t c) { substitutions.push_back(c); });
+    Installer(CrochetsDesCommandesGrille().MettreAJourSubstitutionsCours,
+              [&, reelle = CrochetsDesCommandesGrille().MettreAJourSubstitutionsCours](uint32_t c) {
+                  substitutions.push_back(c);
+                  reelle(c);
+              });
     Selectionner(libre);
     Selection().Place = 12;
     Selection().Semaine = PeriodeCours::SemaineAB;
@@ -554,15 +598,14 @@ TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
 TEST_F(CommandesGrille, ChangingTheLengthReplacesTheCourseAsItWasAndRefusalsChangeNothing)
 {
     MessagesEnregistres messages(ResultatMessage::Non);
-    // Stands for the course list's duration check (the course lists are not built yet).
-    bool dureeAcceptee = true;
+    // The course lists' duration check, what it is asked recorded on the way.
     std::vector<std::tuple<uint32_t, uint32_t, int32_t>> verifiees;
-    TInstallationCrochet verifier(CrochetsDesCommandesGrille().VerifierDureeCours,
-                                  std::function<bool(uint32_t, uint32_t, int32_t)>(
-                                      [&](uint32_t cours, uint32_t duree, int32_t decalage) {
-                                          verifiees.emplace_back(cours, duree, decalage);
-                                          return dureeAcceptee;
-                                      }));
+    Installer(CrochetsDesCommandesGrille().VerifierDureeCours,
+              [&, reelle = CrochetsDesCommandesGrille().VerifierDureeCours](uint32_t cours, uint32_t duree,
+                                                                          int32_t decalage) {
+                  verifiees.emplace_back(cours, duree, decalage);
+                  return reelle(cours, duree, decalage);
+              });
     struct Cas {
         const char* Quoi;
         std::function<void()> Preparer;
@@ -570,7 +613,6 @@ TEST_F(CommandesGrille, ChangingTheLengthReplacesTheCourseAsItWasAndRefusalsChan
         std::string Texte;
     };
     const std::vector<Cas> cas = {
-        {"refusée par la liste des cours", [&] { dureeAcceptee = false; }, 3, "Aucun cours n’a été modifié."},
         {"durée nulle", {}, 0, "Aucun cours n’a été modifié."},
         {"autre calendrier", [this] { grille->FixerCalendrier(CalendrierSansLibelle() + 1000); }, 3,
          "Modification impossible.|Calendrier du cours : "},
@@ -586,7 +628,6 @@ TEST_F(CommandesGrille, ChangingTheLengthReplacesTheCourseAsItWasAndRefusalsChan
         grille->Deselectionner();
         grille->FixerCalendrier(CalendrierSansLibelle());
         grille->ChangerDomaine(S::Toutes());
-        dureeAcceptee = true;
         if (c.Preparer)
             c.Preparer();
         messages.Effacer();
@@ -621,6 +662,28 @@ TEST_F(CommandesGrille, ChangingTheLengthReplacesTheCourseAsItWasAndRefusalsChan
     EXPECT_TRUE(ToutesBasesModifiees);
     ASSERT_NE(grille->BlocDuCours(c1), nullptr);
     EXPECT_EQ(grille->BlocDuCours(c1)->Duree, 3u);
+
+    // A father shortened past its second son: the user refuses to give up its sessions, nothing changes.
+    grille->Deselectionner();
+    Placer(pere, 18, S::Toutes());
+    grille->RecalculerJournees();
+    Selectionner(fils1);
+    ASSERT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{pere});
+    Selection().Duree = 1;
+    messages.Effacer();
+    verifiees.clear();
+    const std::string pereAvant = Cliche();
+    ToutesBasesModifiees = false;
+    grille->ChangerDuree();
+    ASSERT_EQ(verifiees.size(), 1u);
+    EXPECT_EQ(std::get<0>(verifiees[0]), pere);
+    EXPECT_EQ(std::get<1>(verifiees[0]), 1u);
+    EXPECT_EQ(Cliche(), pereAvant);
+    EXPECT_FALSE(ToutesBasesModifiees);
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    const std::string aucun = "Aucun cours n’a été modifié.";
+    EXPECT_EQ(messages.Textes()[1].substr(0, aucun.size()), aucun);
 }
 
 TEST_F(CommandesGrille, ChangingTheHalfReplacesTheCourseOnTheWeeksTheRuleGives)
@@ -637,17 +700,21 @@ TEST_F(CommandesGrille, ChangingTheHalfReplacesTheCourseOnTheWeeksTheRuleGives)
     EXPECT_NE(c.Etat, EtatCours::NonPlace);
     EXPECT_TRUE(ToutesBasesModifiees);
 
-    // The course list's rule gives the week kind (stands for the course lists, not built yet); an unplaced
-    // course only takes it.
-    TInstallationCrochet regle(CrochetsDesCommandesGrille().AlternanceCours,
-                               std::function<uint8_t(uint32_t, uint8_t)>(
-                                   [](uint32_t, uint8_t) { return uint8_t(PeriodeCours::SemaineB); }));
+    // The course lists' rule gives the week kind, what it is asked recorded on the way; an unplaced course
+    // only takes it.
+    std::vector<std::pair<uint32_t, uint8_t>> demandees;
+    Installer(CrochetsDesCommandesGrille().AlternanceCours,
+              [&, reelle = CrochetsDesCommandesGrille().AlternanceCours](uint32_t cours, uint8_t demi) {
+                  demandees.emplace_back(cours, demi);
+                  return reelle(cours, demi);
+              });
     grille->Deselectionner();
     Selectionner(libre);
     Selection().Semaine = PeriodeCours::SemaineA;
     grille->ChangerFrequence();
+    EXPECT_EQ(demandees, (std::vector<std::pair<uint32_t, uint8_t>>{{libre, uint8_t(PeriodeCours::SemaineA)}}));
     c = Lire(libre);
-    EXPECT_EQ(c.Periode, PeriodeCours::SemaineB);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineA);
     EXPECT_EQ(c.Etat, EtatCours::NonPlace);
 
     // Another calendar: refused, nothing changes.
@@ -792,14 +859,15 @@ TEST_F(CommandesGrille, TheCourseSheetPreviewOfAFatherShiftsItsSonsAndGivesThemB
     // As while its edge is dragged (kind 3, a resize).
     const uint8_t genre = forme->Genre();
     forme->FixerGenre(3);
-    // The course sheet is not built yet: its preview hook records the places shown.
+    // The course sheet's preview, the places it reads recorded on the way.
     std::vector<std::pair<uint32_t, uint32_t>> places;
-    TInstallationCrochet apercu(CrochetsDesCommandesGrille().ApercuFicheCours,
-                                std::function<void(uint32_t, uint32_t, uint32_t, uint8_t)>(
-                                    [&](uint32_t cours, uint32_t, uint32_t, uint8_t) {
-                                        places.emplace_back(Lire(cours).Place, Lire(fils1).Place);
-                                        places.emplace_back(Lire(fils2).Place, 0);
-                                    }));
+    Installer(CrochetsDesCommandesGrille().ApercuFicheCours,
+              [&, reelle = CrochetsDesCommandesGrille().ApercuFicheCours](uint32_t cours, uint32_t place,
+                                                                        uint32_t duree, uint8_t demi) {
+                  places.emplace_back(Lire(cours).Place, Lire(fils1).Place);
+                  places.emplace_back(Lire(fils2).Place, 0);
+                  reelle(cours, place, duree, demi);
+              });
     const std::string avant = Cliche();
     forme->PlaceCible = 17;
     forme->DureeCible = 4;
@@ -829,7 +897,7 @@ TEST_F(CommandesGrille, TheCourseSheetPreviewsTheDragTargetAndTheCourseComesBack
     grille->FixerRessourceGrille(prof1);
     Selectionner(a);
     ASSERT_TRUE(Selection().EstVisible());
-    // Stands for the course sheet (the course forms are not built yet): what it reads of the course.
+    // The course sheet shown on the course; what its preview reads of the course recorded on the way.
     struct Vu {
         uint32_t Place, Duree;
         uint8_t Demi, Periode;
@@ -837,12 +905,18 @@ TEST_F(CommandesGrille, TheCourseSheetPreviewsTheDragTargetAndTheCourseComesBack
         S Semaines;
     };
     std::vector<Vu> vus;
-    TInstallationCrochet apercu(CrochetsDesCommandesGrille().ApercuFicheCours,
-                                std::function<void(uint32_t, uint32_t, uint32_t, uint8_t)>(
-                                    [&](uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi) {
-                                        const TCours c = Lire(cours);
-                                        vus.push_back({place, duree, demi, c.Periode, c.Place, c.DomaineCours});
-                                    }));
+    Installer(CrochetsDesCommandesGrille().ApercuFicheCours,
+              [&, reelle = CrochetsDesCommandesGrille().ApercuFicheCours](uint32_t cours, uint32_t place,
+                                                                        uint32_t duree, uint8_t demi) {
+                  const TCours c = Lire(cours);
+                  vus.push_back({place, duree, demi, c.Periode, c.Place, c.DomaineCours});
+                  reelle(cours, place, duree, demi);
+              });
+    struct FicheCachee {
+        ~FicheCachee() { LibererFicheCours(); }
+    } fin;
+    CrochetsDesCommandesGrille().MontrerFicheCours({a});
+    ASSERT_TRUE(FicheCoursVisible());
     TBlocShape* forme = Selection().Forme();
     const QPoint bord(forme->width() - 1, forme->height() / 2);
     const QRect colonne = grille->RectangleCellule({1, 4});

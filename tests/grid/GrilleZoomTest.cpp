@@ -409,7 +409,7 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
 {
     Base(4, 2);
     // The main window's current display, chosen in its workgroups: the teachers' timetable, then the
-    // weekly timetable updated by the absences (its window is not built: the display has no form).
+    // weekly timetable updated by the absences.
     TGroupesDeTravailVOK groupes;
     groupes.CreerGroupesDeTravail(true);
     FixerGroupesDeTravailVOK(&groupes);

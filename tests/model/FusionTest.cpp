@@ -407,14 +407,19 @@ protected:
     {
         EcolePlacement::SetUp();
         InitialiserTranslations();
-        // The weekly timetable of the arrangements belongs to the absences, not built yet: recorded here.
-        Installer(CrochetsDeLaFusion().PlacerHebdomadaire, [this](uint32_t n) {
-            if (n == refuse)
-                throw Exception("Fusion impossible : le cours de substitution est hors grille");
-            hebdo.push_back("placer" + std::to_string(n));
-        });
+        // The weekly timetable of the arrangements, recorded on the way; its refusal of one course injected.
+        Installer(CrochetsDeLaFusion().PlacerHebdomadaire,
+                  [this, reelle = CrochetsDeLaFusion().PlacerHebdomadaire](uint32_t n, int32_t place) {
+                      if (n == refuse)
+                          throw Exception("Fusion impossible : le cours de substitution est hors grille");
+                      hebdo.push_back("placer" + std::to_string(n));
+                      reelle(n, place);
+                  });
         Installer(CrochetsDeLaFusion().RetirerHebdomadaire,
-                  [this](uint32_t n) { hebdo.push_back("retirer" + std::to_string(n)); });
+                  [this, reelle = CrochetsDeLaFusion().RetirerHebdomadaire](uint32_t n) {
+                      hebdo.push_back("retirer" + std::to_string(n));
+                      reelle(n);
+                  });
     }
     void TearDown() override
     {
@@ -460,6 +465,13 @@ TEST_F(FusionReplacementTest, MergedCoursesArePlacedAgainOrTakenOut)
     Fusionne(quinzaine, 100, false); // beyond the grid
     // Arrangements: with resources; without; one that the weekly timetable refuses.
     Fusionne(c11, 12, false, StatutCours::Remplacement);
+    {
+        // Placed in weeks 3 and 4 of the source.
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, c11));
+        t->DomaineMeilleurePlace = S::DeA(3, 4);
+        ASSERT_TRUE(XiModifier(t));
+    }
     const uint32_t sansRessources = Cours(1, {});
     Fusionne(sansRessources, 12, false, StatutCours::Annule);
     Fusionne(c10, 20, false, StatutCours::Permanence);
@@ -480,6 +492,10 @@ TEST_F(FusionReplacementTest, MergedCoursesArePlacedAgainOrTakenOut)
     EXPECT_EQ(Lire(quinzaine).AncienEtat, EtatCours::Pose);
     EXPECT_EQ(Lire(c9).Place, 30u);
     EXPECT_EQ(Lire(c9).Etat, EtatCours::Pose);
+    // The arrangement with resources stands in the weekly timetable at its place, in its weeks.
+    EXPECT_EQ(Lire(c11).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c11).Place, 12u);
+    EXPECT_EQ(Lire(c11).DomaineCours, S::DeA(3, 4));
     // In the source's course order.
     EXPECT_EQ(hebdo, (std::vector<std::string>{"retirer" + std::to_string(c10), "placer" + std::to_string(c11),
                                                "retirer" + std::to_string(sansRessources)}));

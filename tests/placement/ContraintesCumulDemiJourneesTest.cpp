@@ -541,24 +541,27 @@ TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
 {
     TypeMiJournee& mj = InfosBase().MiJournee;
     mj.AvecMaximaDP = true;
+    mj.ServicesDP[0].MaximumClasses = 2;
     std::unique_ptr<TJeuDeContraintesCours> remplacements;
     ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
-    // Stands for the weekly timetable of the absences, not built yet: the first service of Monday of
-    // week 1 already holds 29 classes.
+    // A third class has a course over the second service on Monday of week 1 only: it can only eat at the
+    // first one, which it fills by half that day. The weekly timetable's counts, asked on the way.
+    const uint32_t troisieme = Classe("5C");
+    const uint32_t midi = Cours(1, {{GClasse, troisieme}});
+    Placer(midi, 6, S::DeA(1, 1));
     S demandees;
     TInstallationCrochet semaines(CrochetsDuPlacement().CompterServicesDemiPension,
-                                  [&demandees](const S& s, std::array<std::array<uint32_t, 364>, 4>& comptes) {
+                                  [&demandees, reelle = CrochetsDuPlacement().CompterServicesDemiPension](
+                                      const S& s, std::array<std::array<uint32_t, 364>, 4>& comptes) {
                                       demandees = s;
-                                      for (auto& service : comptes)
-                                          service.fill(0);
-                                      comptes[0][0] = 29;
+                                      reelle(s, comptes);
                                   });
     const uint32_t deuxClasses = Cours(1, {{GClasse, classe}, {GClasse, Classe("5B")}});
     ASSERT_TRUE(ChercherCours(deuxClasses));
     remplacements->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
     EXPECT_EQ(demandees, S::Toutes());
     TContexteContraintesCours& r = remplacements->ContexteCours();
-    EXPECT_EQ(r.Services(0, A).Possibles, 0b10u) << "(29 + 2) x 100 / 30 = 103 %";
+    EXPECT_EQ(r.Services(0, A).Possibles, 0b10u) << "(1 + 2) x 100 / 2 = 150 %";
     EXPECT_EQ(r.Services(0, B).Possibles, 0b11u);
     EXPECT_EQ(r.Services(1, A).Possibles, 0b11u);
     demandees = S::Vide();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
 #include "framework/base/Crochets.h"
 #include "model/records/Domaines.h"
 #include "placement/model/CrochetsPlacement.h"
@@ -309,9 +312,9 @@ TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
     EXPECT_TRUE(feries(13).empty());
     EXPECT_TRUE(feries(15).empty());
     {
-        // Stands for the absences' calendar, not built yet: it places Thursday noon of week 14 at the
-        // fifth place of Thursday and Friday evening at its second place; the last place goes to the end
-        // of Friday.
+        // Injects a calendar that places dates to the place, which the absences' calendar does not (it
+        // reads them by days): Thursday noon of week 14 at the fifth place of Thursday and Friday evening
+        // at its second place; the last place goes to the end of Friday.
         TInstallationCrochet calendrier(CrochetsDuPlacement().SemainesPlacesDeDates,
                                         [debut](double d1, double d2, int32_t& s1, uint32_t& p1, int32_t& s2,
                                                 uint32_t& p2) {
@@ -448,15 +451,12 @@ TEST_F(Disponibilites, ASubstituteIsSentOnlyWhereHeOffered)
 
 TEST_F(Disponibilites, AnAbsenceForbidsItsSpanInTheReplacementSet)
 {
-    // Stands for the absences, not built yet: the second teacher is away from Thursday 28 of week 4 to
-    // Tuesday 9 of week 6, and on Monday 2 to 5 of week 8.
-    TInstallationCrochet absences(CrochetsDuPlacement().AbsencesDeRessource,
-                                  [this](uint8_t genre, uint32_t ressource, const S&, const auto& absence) {
-                                      if (genre != GProf || ressource != prof2)
-                                          return;
-                                      absence(4, 28, 6, 9);
-                                      absence(8, 2, 8, 5);
-                                  });
+    // The second teacher is away from Thursday 28 of week 4 to Tuesday 9 of week 6, and on Monday 2 to 5
+    // of week 8; the first one on Wednesday of week 7.
+    const uint32_t motif = MotifAbsenceDIdent(1);
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(28, 4), PlaceCalendaire(9, 6), motif, prof2, GProf));
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 8), PlaceCalendaire(5, 8), motif, prof2, GProf));
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(16, 7), PlaceCalendaire(23, 7), motif, prof1, GProf));
     const uint32_t k = Cours(1, {{GProf, prof2}});
     auto absent = [&](int32_t semaine) {
         std::vector<uint32_t> places;

@@ -211,9 +211,10 @@ TEST(JeuxContraintes, DelimiterPlageKeepsThePlaceOfTheExcess)
 
 // ---- Evaluations on the placement school ---------------------------------------------------------------------
 
-// Stands for the availability and occupation kinds not built yet: records each resource it is applied
-// to, may throw, and records its kind at the places asked. Given a row to read, it injects a fault of a
-// one-place evaluation: it forbids at the places asked the weeks forbidden in that row.
+// A probe added to the set beside its real kinds: it records each resource it is applied to and the tables
+// it is given; it injects the failures the set must survive (a throw, its kind recorded at the places asked
+// whatever the base holds) and, given a row to read, the fault of a one-place evaluation that reads another
+// row: it forbids at the places asked the weeks forbidden in that row.
 class TContrainteDeTest : public TContrainteCours {
 public:
     TContrainteDeTest(TypeDiagnostics types, uint8_t type) : TContrainteCours(types, nullptr, 0), Type(type) {}
@@ -628,9 +629,6 @@ TEST_F(JeuCours, AReplacementIsRefusedWhereTheNewResourceIsBusy)
 {
     // The normal set of the main base is the fixture's for the test.
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
-    TContrainteDeTest* occupe = fausse;
-    occupe->Type = DiagOccupe;
-    occupe->Types = Koccupe;
     ASSERT_TRUE(ChercherCours(c9));
     TRemplacementRessource remplacement(c1, prof2, GProf); // c1 at 2
     remplacement.RessourceRetiree = prof1;
@@ -639,7 +637,9 @@ TEST_F(JeuCours, AReplacementIsRefusedWhereTheNewResourceIsBusy)
     remplacement.Evaluer(refuse, diagnostics);
     EXPECT_FALSE(refuse);
     EXPECT_EQ(diagnostics, 0u);
-    occupe->Places = {2};
+    // The second teacher's one-place course moved onto c1's second place: the set's own kinds refuse.
+    Placer(c11, 3, S::Toutes());
+    ASSERT_TRUE(ChercherCours(c9));
     remplacement.Evaluer(refuse, diagnostics);
     EXPECT_TRUE(refuse);
     EXPECT_TRUE(TypeDiagnostics::DeMot(diagnostics).Contient(DiagOccupe));

@@ -167,14 +167,17 @@ TEST_F(PlacementCours, LaFusionReplaceSesCoursParLePlacement)
     EXPECT_EQ(CoursCourant(), c1);
 }
 
-// The weekly timetable (the absences, not built: a recorder stands for them) hears of every course
-// placed, of the father for a son, and of nothing while a hold is open.
+// The weekly timetable (recorded on the way) hears of every course placed, of the father for a son, and of
+// nothing while a hold is open.
 TEST_F(PlacementCours, UnCoursPlaceEstSignaleALEmploiDuTempsParSemaine)
 {
     const uint8_t AB = PeriodeCours::SemaineAB;
     std::vector<uint32_t> signales;
     TInstallationCrochet signaler(CrochetsDeLEmploiDuTempsParSemaine().CoursModifie,
-                                  [&](uint32_t cours) { signales.push_back(cours); });
+                                  [&, reelle = CrochetsDeLEmploiDuTempsParSemaine().CoursModifie](uint32_t cours) {
+                                      signales.push_back(cours);
+                                      reelle(cours);
+                                  });
     Placer(c3, EtatCours::Pose, 12, AB, S::Toutes());
     EXPECT_EQ(signales, std::vector<uint32_t>{c3});
     signales.clear();
@@ -438,16 +441,22 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
     EXPECT_NE(std::find(modifies.begin(), modifies.end(), c9), modifies.end());
 }
 
-// A replacement in the way of a placement is left to the weekly timetable (the absences, not built: a
-// recorder stands for them): a user's placement shifts it, the calculation's displacement takes it off.
+// A replacement in the way of a placement is left to the weekly timetable (recorded on the way): a user's
+// placement shifts it, the calculation's displacement takes it off.
 TEST_F(PlacementCours, UnRemplacementGenantVaALEmploiDuTempsParSemaine)
 {
     ASSERT_TRUE(FixerStatutCours(c2, StatutCours::Remplacement));
     std::vector<std::pair<uint32_t, S>> decales, retires;
     Installer(CrochetsDuPlacement().DecalerCoursSemaines,
-              [&](uint32_t cours, const S& semaines) { decales.emplace_back(cours, semaines); });
+              [&, reelle = CrochetsDuPlacement().DecalerCoursSemaines](uint32_t cours, const S& semaines) {
+                  decales.emplace_back(cours, semaines);
+                  reelle(cours, semaines);
+              });
     Installer(CrochetsDuPlacement().RetirerCoursSemaines,
-              [&](uint32_t cours, const S& semaines) { retires.emplace_back(cours, semaines); });
+              [&, reelle = CrochetsDuPlacement().RetirerCoursSemaines](uint32_t cours, const S& semaines) {
+                  retires.emplace_back(cours, semaines);
+                  reelle(cours, semaines);
+              });
     // The first teacher's replacement stands at place 9; a course of the teacher is put there.
     Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_EQ(decales.size(), 1u);

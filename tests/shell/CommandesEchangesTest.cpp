@@ -1,6 +1,7 @@
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/Saisies.h"
+#include "courses/ui/FicheCours.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -488,15 +489,26 @@ TEST_F(CommandesEchangesTest, TheHalfBoardMidDayAndBreaksItemsOpenTheirPages)
 
 TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)
 {
-    // Stand for the course window (courses/ui/FicheCours) and the council window (councils/), not built yet.
+    // The course sheet, shown, is hidden for real (recorded on the way); the council window (councils/, not
+    // built yet) is stood for.
     auto& c = CrochetsDesCommandesEchanges();
-    TInstallationCrochet cours(c.CacherFicheCours, [this] { Noter("cours"); });
+    TInstallationCrochet cours(c.CacherFicheCours, [this, reelle = c.CacherFicheCours] {
+        Noter("cours");
+        reelle();
+    });
     TInstallationCrochet conseils(c.CacherFicheConseils, [this] { Noter("conseils"); });
+    struct FicheLiberee {
+        ~FicheLiberee() { LibererFicheCours(); }
+    } fin;
+    CreerFicheCours();
+    FicheCours()->show();
+    ASSERT_TRUE(FicheCoursVisible());
     LierMenusOptions();
     QMenu* options = menus->Element("Options1")->SousMenu();
     ASSERT_NE(options, nullptr);
     emit options->aboutToShow();
     EXPECT_EQ(appels, (std::vector<Appel>{{"cours", {}, 0}, {"conseils", {}, 0}}));
+    EXPECT_FALSE(FicheCoursVisible());
 }
 
 // A window that refuses a change of language while it lives (one with an entry under way).

@@ -42,6 +42,9 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
 #include "controls/WinAffichage.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -1119,11 +1122,25 @@ namespace fiche_grille_absences {
 void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_t cours)
 {
     TFicheGrilleAbsences* fiche = FicheGrilleAbsences();
-    if (fiche == nullptr || bloc.Duree == 0)
+    TCours* t = TableCoursCourante();
+    if (fiche == nullptr || bloc.Duree == 0 || t == nullptr)
         return;
+    // What the slots tell of the course: a replacement names itself, a course its subject and its classes.
+    bool remplacement = false;
+    uint32_t matiere = 0;
+    std::string ressources;
+    {
+        XiPositionGuard garde(t);
+        if (!XiLireArticle(t, cours))
+            return;
+        remplacement = t->StatutCours == StatutCours::Remplacement;
+        matiere = t->Matiere;
+        uint8_t genres = 0;
+        TexteRessourcesDuCours(genres, std::string(), SemainesGrilleAbsences(), ressources);
+    }
     const auto& zones = CrochetsDeLaGrilleAbsences().PlaceDansZonesDuChoix;
     const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
-    const QImage remplacement = ImageRessource("AbsProfRemplacementRNoir");
+    const QImage remplacantImage = ImageRessource("AbsProfRemplacementRNoir");
     p.save();
     p.fillRect(rect, Qt::white);
     for (uint32_t i = 0; i < bloc.Duree; ++i) {
@@ -1131,12 +1148,27 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
         const int32_t bas = rect.top() + int32_t(i + 1) * rect.height() / int32_t(bloc.Duree);
         const QRect r(rect.left(), haut, rect.width(), bas - haut);
         const uint32_t place = bloc.Place + i;
+        if (remplacement) {
+            p.setPen(Qt::blue);
+            if (i == 0)
+                p.drawText(r, Qt::AlignCenter, TexteTraduit("FicBlocsRemplacement"));
+            else if (i == 1 && matiere != 0)
+                p.drawText(r, Qt::AlignCenter, QString::fromStdString(CodeMatiere(matiere)));
+            continue;
+        }
         const uint32_t colonne = PlaceReelleDansSemaine(place);
         const int32_t motif = MotifCommunALaPlace(colonne);
-        if (motif != 0)
-            p.fillRect(QRect(r.left(), r.top(), 6, r.height()),
-                       motif > 0 && MotifsVisibles() ? QCouleur(TColor(CouleurMotifAbsence(uint32_t(motif))))
-                                                     : QColor(Qt::red));
+        // The slot takes the grid's colour for the place: its reason's, or red hatching where reasons differ.
+        if (motif > 0) {
+            p.fillRect(r, MotifsVisibles() ? QCouleur(TColor(CouleurMotifAbsence(uint32_t(motif)))) : QColor(Qt::red));
+        } else if (motif == MotifGrilleAbsences::Differents) {
+            p.save();
+            p.setClipRect(r);
+            p.setPen(QPen(Qt::red, 1));
+            for (int32_t x = -r.height(); x < r.width(); x += 4)
+                p.drawLine(r.left() + x, r.bottom(), r.left() + x + r.height(), r.top());
+            p.restore();
+        }
         std::string texte;
         bool marque = false;
         if (zones && fiche->Clignotement()) {
@@ -1148,23 +1180,37 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
         }
         if (marque) {
             p.setPen(Qt::black);
-            p.drawText(r.adjusted(8, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(texte));
-        } else if (ModeSaisieRemplacement() && motif != 0 && !remplacement.isNull() && w > 0) {
-            p.drawImage(QPoint(r.right() - remplacement.width(), r.top()), remplacement);
+            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(texte));
+            continue;
         }
+        if (ModeSaisieRemplacement() && motif != 0 && !remplacantImage.isNull() && w > 0)
+            p.drawImage(QPoint(r.right() - remplacantImage.width(), r.top()), remplacantImage);
         const int32_t code = CodeCommunALaPlace(colonne, cours);
-        if (code != 0 && !marque) {
-            QString t;
+        if (code != 0) {
+            QString d;
             if (code == CodeRemplacementPlace::Permanence)
-                t = TexteTraduit("WinOutilSubstitutPermanence");
+                d = TexteTraduit("WinOutilSubstitutPermanence");
             else if (code == CodeRemplacementPlace::Maintenu)
-                t = TexteTraduit("WinOutilSubstitutMaintenu");
+                d = TexteTraduit("WinOutilSubstitutMaintenu");
             else if (code == CodeRemplacementPlace::Plusieurs)
-                t = QStringLiteral("+++");
+                d = QStringLiteral("+++");
             else if (code > 0)
-                t = QString::fromStdString(NomCompletProfesseur(uint32_t(code), 3));
+                d = QString::fromStdString(NomCompletProfesseur(uint32_t(code), 3));
             p.setPen(Qt::black);
-            p.drawText(r.adjusted(8, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignCenter, d);
+            continue;
+        }
+        if (motif != 0)
+            continue;
+        // Outside the absences: the subject's code on its colour on the first slot, the classes on the second.
+        p.setPen(Qt::black);
+        if (i == 0) {
+            if (matiere != 0) {
+                p.fillRect(r, QCouleur(TColor(CouleurDeMatiere(matiere))));
+                p.drawText(r, Qt::AlignCenter, QString::fromStdString(CodeMatiere(matiere)));
+            }
+        } else if (i == 1) {
+            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignCenter, QString::fromStdString(ressources));
         }
     }
     p.setPen(Qt::black);

@@ -55,6 +55,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -1197,20 +1198,60 @@ void TFicheCours::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
         return TQxSkinFormRubrique::mousePressEvent(e);
     // Only the height changes; elsewhere the body moves the window.
-    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges())
+    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
         windowHandle()->startSystemResize(bord);
-    else
+        return;
+    }
+    FDeplacementArme = true;
+    FDebutDeplacement = e->globalPosition().toPoint();
+}
+
+bool TFicheCours::SuivreDeplacement(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if (e->type() != QEvent::MouseMove || !FDeplacementArme)
+        return false;
+    auto* souris = static_cast<QMouseEvent*>(e);
+    if (!(souris->buttons() & Qt::LeftButton)) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if ((souris->globalPosition().toPoint() - FDebutDeplacement).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    FDeplacementArme = false;
+    if (windowHandle() != nullptr)
         windowHandle()->startSystemMove();
+    return true;
+}
+
+void TFicheCours::mouseReleaseEvent(QMouseEvent* e)
+{
+    SuivreDeplacement(e);
+    TQxSkinFormRubrique::mouseReleaseEvent(e);
 }
 
 void TFicheCours::mouseMoveEvent(QMouseEvent* e)
 {
+    if (SuivreDeplacement(e))
+        return;
     setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
     TQxSkinFormRubrique::mouseMoveEvent(e);
 }
 
 bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
 {
+    // A press anywhere on the sheet makes it the active window, so that Escape reaches it. The window manager
+    // would focus a window that accepts the focus as it shows: it accepts it from that press until hidden.
+    if (QWindow* fenetre = windowHandle(); fenetre != nullptr && objet == fenetre) {
+        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
+            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            activateWindow();
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         auto* souris = static_cast<QMouseEvent*>(e);
         // A heading row click of a list adds a resource of its kind.
@@ -1226,10 +1267,13 @@ bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
             }
         }
         if (souris->button() == Qt::LeftButton && windowHandle() != nullptr) {
-            windowHandle()->startSystemMove();
+            FDeplacementArme = true;
+            FDebutDeplacement = souris->globalPosition().toPoint();
             return true;
         }
     }
+    if (objet != this && SuivreDeplacement(e))
+        return true;
     return TQxSkinFormRubrique::eventFilter(objet, e);
 }
 
@@ -1255,6 +1299,10 @@ void TFicheCours::showEvent(QShowEvent* e)
     }
     if (GrilleCourante())
         Positionner(RectangleCoursDansGrille());
+    if (QWindow* fenetre = windowHandle()) {
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        fenetre->installEventFilter(this);
+    }
     TQxSkinFormRubrique::showEvent(e);
     if (FLegendeAffichee)
         AfficherLegendeDiagnostic(*this, frameGeometry());
@@ -1264,6 +1312,8 @@ void TFicheCours::hideEvent(QHideEvent* e)
 {
     if (FLegendeAffichee)
         CacherLegendeDiagnostic();
+    if (QWindow* fenetre = windowHandle())
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
     TQxSkinFormRubrique::hideEvent(e);
 }
 

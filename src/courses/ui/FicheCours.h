@@ -205,6 +205,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -218,6 +219,9 @@ private:
     void CalculerTailles();
     void Disposer();
     void FixerLegende(bool affichee);
+    // A press on the body arms the move; the window manager moves the sheet once the pointer has gone the
+    // drag distance, so that a plain click leaves no move running (it would take the next key, Escape).
+    bool SuivreDeplacement(QEvent* e);
 
     TAffichageDiagnostic* Cellule(int32_t liste, int32_t ligne, bool marques);
     void DessinerZoneDiagnostic(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone);
@@ -238,6 +242,8 @@ private:
     bool FFils = false;
     bool FLegendeAffichee = false;
     bool FDisposition = false;
+    bool FDeplacementArme = false;
+    QPoint FDebutDeplacement;
     bool FPlacee = false;
     TInformationsFicheCours FInformations;
     int32_t FLargeurNecessaire = 300;

@@ -1,5 +1,6 @@
 #include "absences/ui/CadreFicheCours.h"
 #include "absences/ui/FicheCoursActualisee.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/SelectionRemplacant.h"
@@ -36,6 +37,7 @@
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -320,9 +322,9 @@ TEST_F(FicheCoursActualiseeTest, RemovingARowAsksOrRefusesOnlyInTheClassAbsenceG
     seul.SupprimerLigne(2, 1, false, {});
     EXPECT_EQ(messages.Nombre(), 0u);
 
-    // Stands for the class absence grid, not built: it is the current display.
-    vok::test::GardeValeur garde(CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante,
-                                 std::function<bool()>([] { return true; }));
+    // The user on the class absence grid.
+    vok::test::AffichageDeTest grille("VOK", "CLA", "VOKACTUALISE");
+    ASSERT_NE(qobject_cast<TFicheGrilleAbsenceClasse*>(grille.Fiche()), nullptr);
     seul.SupprimerLigne(2, 1, false, {});
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Textes()[0], "Retrait impossible|Impossible de supprimer l'unique ressource du cours.");

@@ -8,7 +8,12 @@
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "courses/ui/FicheCours.h"
+#include "controls/gfx/Couleurs.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
+#include "model/courses/TableCours.h"
+#include "model/records/WinMatiere.h"
 #include "grid/Blocs.h"
 #include "grid/Grille.h"
 #include "grid/GrilleZoom.h"
@@ -170,6 +175,49 @@ TEST_F(GrilleAbsencesAffichageTest, ADragFromACourseDrawsTheAbsenceAndShowsNoCou
     EXPECT_FALSE(FicheCoursActualisee()->isVisible());
     LibererFicheCoursActualisee();
     LibererFicheCours();
+}
+
+// A teacher's course shows its subject's code on the subject's colour; in an absence its slots take the
+// reason's colour instead.
+TEST_F(GrilleAbsencesAffichageTest, ACourseShowsItsSubjectOnItsColourAndInAnAbsenceTheReasonsColour)
+{
+    ASSERT_TRUE(CreerMatiere("ALL", "Allemand"));
+    ASSERT_TRUE(ModifierCouleurMatiereCourante(0x00FF00)); // green, as 0x00BBGGRR
+    const uint32_t allemand = XiNumeroCourant(cadre::Handle(TableMatiere));
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c4)); // the second teacher's, Wednesday's second place
+    t->Matiere = allemand;
+    ASSERT_TRUE(XiModifier(t));
+    TFicheGrilleAbsences* fiche = Afficher();
+    ASSERT_NE(fiche, nullptr);
+    CliquerProfesseur(prof2);
+    TGrilleZoom& grille = *fiche->Grille();
+    QWidget* zone = grille.ZoneDessin();
+    const QPoint centre = grille.RectangleCellule({2, 1}).center();
+    auto* bloc = qobject_cast<TBlocShape*>(zone->childAt(centre));
+    ASSERT_NE(bloc, nullptr) << "un cours du professeur occupe la case";
+    const auto couleurs = [&] {
+        const QImage image = bloc->grab().toImage();
+        int vert = 0, motif = 0;
+        const QColor raison = QCouleur(TColor(CouleurMotifAbsence(maladie)));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                vert += c == QColor(0, 255, 0);
+                motif += c == raison;
+            }
+        return std::tuple(vert, motif, image.width() * image.height());
+    };
+    auto [vert, motif, aire] = couleurs();
+    EXPECT_GT(vert, 20) << "la matière sur sa couleur";
+    EXPECT_EQ(motif, 0);
+    // Wednesday absent all day: the course's slots in the reason's colour.
+    Glisser(grille, {2, 0}, {2, 7});
+    bloc = qobject_cast<TBlocShape*>(zone->childAt(centre));
+    ASSERT_NE(bloc, nullptr);
+    std::tie(vert, motif, aire) = couleurs();
+    EXPECT_EQ(vert, 0);
+    EXPECT_GT(motif, aire / 2) << "toute la case, pas un liseré";
 }
 
 } // namespace test_grille_absences_affichage

@@ -25,8 +25,8 @@ namespace test_custom_fiche_liste_cours {
 
 using namespace vok::test;
 
-// Stands for the course list window of its own issue (courses/ui/FicheListeCours), not built yet: the base
-// with a list of its own.
+// Not a stand-in: the least window that makes the base class whole (a list of its own), so that the base's
+// behaviour is tested apart from the course list window, which has its own tests (FicheListeCoursTest).
 class ListeCoursDeTest : public TCustomFicheListeCours {
 public:
     ListeCoursDeTest()

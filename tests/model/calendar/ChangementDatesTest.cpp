@@ -22,7 +22,8 @@ protected:
     static std::string Cle(const std::string& nom) { return TraduireCle("WinParametreEtablissementAnneeScolaire" + nom); }
 
     // The start-up's hooks, kept as they are and put back after each test: a test answers only for the
-    // members waiting for the absences, the councils and the windows, not built yet.
+    // members waiting for the councils, not built yet, and for those the windows fill, which the core's
+    // test programs do not start.
     TInstallationCrochet<CrochetsAnneeScolaire> crochetsAnnee{CrochetsDeLAnneeScolaire(), CrochetsDeLAnneeScolaire()};
 };
 

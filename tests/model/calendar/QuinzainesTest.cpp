@@ -6,12 +6,15 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/courses/TableCours.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
@@ -151,9 +154,28 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     t->Etat = EtatCours::Pose;
     t->DomaineCours = Semaines({1, 3, 5, 7, 9});
     ASSERT_TRUE(XiModifier(t));
+    // Its teacher has another course at the same place in week 2 only, which the course cannot meet once
+    // week 2 is of weeks A.
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    const uint32_t martin = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, martin, GenreRessource::Professeur, TypeDomaineHebdomadaire::DeA(1, 10)));
+    TCours j{};
+    InitialiserCours(j);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), j.Ponderation));
+    const uint32_t semaine2 = CoursCourant();
+    t = TableCoursCourante();
+    t->Periode = PeriodeCours::SemaineAB;
+    t->DomainePotentiel = Semaines({2});
+    t->Duree = 1;
+    t->Place = 4;
+    t->Etat = EtatCours::Pose;
+    t->DomaineCours = Semaines({2});
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(AjouterRessourceAuCours(semaine2, martin, GenreRessource::Professeur, Semaines({2})));
 
-    // Recorders in front of the availabilities', the courses' and the placement's own routines, which
-    // still run; stand-ins for the repartition, the absences and the wait window, not built yet.
+    // Recorders in front of the availabilities', the courses', the placement's and the absences' own
+    // routines, which still run; stand-ins for the repartition, not built yet, and the interface's wait
+    // window, which the core's test programs do not start.
     std::vector<std::string> appels;
     CrochetsQuinzaines c = CrochetsDesQuinzaines();
     c.SuivreDisponibilites = [&, reel = c.SuivreDisponibilites](const TContexteQuinzaine& x) {
@@ -176,10 +198,6 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
         coursRecus = reel(p);
         return coursRecus;
     };
-    // Stand-in: the course editors, which tell whether a place still holds a course, are not built yet;
-    // here no place does.
-    TInstallationCrochet placable(CrochetsDesOperationsCours().CoursPlacable,
-                                  [](uint32_t, uint32_t, uint8_t, const TypeDomaineHebdomadaire&) { return false; });
     uint32_t deposes = 0;
     c.DeposerCoursQuinzaine = [&, reel = c.DeposerCoursQuinzaine](const std::vector<uint32_t>& liste) {
         deposes = reel(liste);
@@ -190,7 +208,10 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
         attente = texte;
         travail();
     };
-    c.AppliquerToutesLesAbsences = [&] { appels.push_back("absences"); };
+    c.AppliquerToutesLesAbsences = [&, reel = c.AppliquerToutesLesAbsences] {
+        appels.push_back("absences");
+        reel();
+    };
     TInstallationCrochet installation(CrochetsDesQuinzaines(), std::move(c));
 
     // Weeks 1 and 2 swapped: Q1 and Q2 change, the year's weeks do not.

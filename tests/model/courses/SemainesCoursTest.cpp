@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "absences/WinAbsence.h"
+#include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -205,11 +206,10 @@ TEST_F(SemainesCoursTest, TheCoursesOfAResourceAtAPlaceByWeekKind)
     ASSERT_TRUE(ChercherCours(autre));
     EXPECT_FALSE(CoursDeRessourceALaPlace(GenreRessource::Professeur, 30, PeriodeCours::SemaineA, S::Toutes()));
     EXPECT_EQ(CoursCourant(), autre);
-    // A course the absences cancel or replace in the weeks is left out when asked.
-    // Stand-in: the absences are not built yet.
-    CrochetsSemainesCours crochets;
-    crochets.CoursAnnuleOuRemplaceDansSemaines = [&](uint32_t c, const S& w) { return c == q && w.Contient(5); };
-    TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
+    // A course the absences cancel or replace in the weeks is left out when asked: q cancelled in week 5.
+    S annulees;
+    ASSERT_TRUE(AnnulerCoursDansSemaines(q, CauseAnnulation::Manuelle, Semaines(5, 5), annulees));
+    ASSERT_EQ(annulees, Semaines(5, 5));
     TListeCardinaux liste{};
     InitialiserListeCardinaux(liste);
     EXPECT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));

@@ -210,8 +210,12 @@ TEST_F(SubstitutionRessourcesTest, ApplyingMovesDeletesOrLeavesRelationsAndPutsT
 TEST_F(SubstitutionRessourcesTest, AnEveryWeekCourseWhoseWeeksAAndBDifferBecomesTwoCoursesRecomputedOnce)
 {
     int32_t recalculs = 0;
-    // The weekly timetable belongs to the absences, not built yet.
-    Installer(CrochetsDeLEmploiDuTempsParSemaine().Recalculer, [&] { ++recalculs; });
+    // The weekly timetable's recalculation, counted on the way.
+    Installer(CrochetsDeLEmploiDuTempsParSemaine().Recalculer,
+              [&, reelle = CrochetsDeLEmploiDuTempsParSemaine().Recalculer] {
+                  ++recalculs;
+                  reelle();
+              });
     PlacementEnregistre();
     const uint32_t cours = Cours(Semaines(1, 20));
     Placer(cours, 5, Semaines(1, 20));

@@ -4,6 +4,7 @@
 // cousins kept across the places of a search.
 #include "FixtureOperationsCours.h"
 
+#include "absences/WinAnnulationCours.h"
 #include "datafile/TableauIndices.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/AssociationCardinalDomaine.h"
@@ -383,21 +384,16 @@ TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCo
     const uint32_t p = Professeur("Martin");
     const uint32_t normal = CoursAvec({{Prof, p}}, 10);
     const uint32_t remplacement = CoursAvec({{Prof, p}}, NONPLACE(), EtatCours::Pose, StatutCours::Remplacement);
-    S annulees = S::Toutes();
-    TInstallationCrochet<CrochetsSemainesCours> absences(CrochetsDesSemainesCours(), [&] {
-        // Stands for the weekly timetable of the absences, not built yet.
-        CrochetsSemainesCours c = CrochetsDesSemainesCours();
-        c.CoursAnnuleOuRemplaceDansSemaines = [&](uint32_t cours, const S& w) {
-            return cours == normal && !(w & annulees).EstVide();
-        };
-        return c;
-    }());
+    // The normal course cancelled in every week.
+    S changees;
+    ASSERT_TRUE(AnnulerCoursDansSemaines(normal, CauseAnnulation::Manuelle, S::Toutes(), changees));
     TAnalyseurSuperposition analyseur(28);
     EXPECT_EQ(analyseur.Analyser(remplacement, A(10), Tout), 0);
     EXPECT_TRUE(analyseur.ListeCoursEnConflit().empty());
     EXPECT_EQ(analyseur.SemainesLiberees().Valeur(normal), S::Toutes());
 
-    annulees = Semaines(1, 10);
+    // Held again after week 10.
+    ASSERT_TRUE(RetablirCoursDansSemaines(normal, CauseAnnulation::Manuelle, S::Toutes() - Semaines(1, 10), changees));
     EXPECT_EQ(analyseur.Analyser(remplacement, A(10), Tout), 0x50 | 0x80);
     EXPECT_EQ(analyseur.ListeCoursEnConflit(), Liste{normal});
     EXPECT_EQ(analyseur.SemainesLiberees().Valeur(normal), Semaines(1, 10));

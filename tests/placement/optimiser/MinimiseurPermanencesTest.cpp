@@ -292,9 +292,13 @@ protected:
         Installer(EtatOptimiseur(), TEtatOptimiseur{});
         Installer(ChoixResoluteur(), TChoixResoluteur{1, 1});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
-        // The modification history is the absences' (not built yet): the stamps are recorded here.
+        // The absences' modification history, its stamps recorded on the way.
         Installer(CrochetsDuPlacement().NoterCoursModifie,
-                  [this](uint32_t cours, const TypeDomaineHebdomadaire&, double) { estampilles.push_back(cours); });
+                  [this, reelle = CrochetsDuPlacement().NoterCoursModifie](uint32_t cours, const TypeDomaineHebdomadaire& w,
+                                                                         double quand) {
+                      estampilles.push_back(cours);
+                      reelle(cours, w, quand);
+                  });
         NiveauDeResolution()->ToutReinitialiser();
         // The school's own courses stay out of the period: only those below may move.
         for (uint32_t cours = 1; cours <= NombreCours(); ++cours)

@@ -1,3 +1,4 @@
+#include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
@@ -142,10 +143,13 @@ TEST_F(FichePlacerEtAmenager, APlacedCourseSaysSoAndTheWindowCloses)
     EXPECT_FALSE(fiche->BtnLancer->isEnabled());
     EXPECT_EQ(fiche->Jauge1->Value(), fiche->Jauge1->MaxValue());
     EXPECT_FALSE(EtatResolution().PlacerEtAmenagerEnCours);
-    // Stands for the course lists, not built yet.
+    // The course lists' selection, recorded on the way.
     std::vector<uint32_t> selection;
     Installer(CrochetsDesCommandesGrille().SelectionListeCours,
-              [&selection](const std::vector<uint32_t>& cours) { selection = cours; });
+              [&selection, reelle = CrochetsDesCommandesGrille().SelectionListeCours](const std::vector<uint32_t>& cours) {
+                  selection = cours;
+                  reelle(cours);
+              });
     QTest::mouseClick(fiche->BtnAnnuler, Qt::LeftButton);
     EXPECT_FALSE(fiche->isVisible());
     EXPECT_EQ(selection, std::vector<uint32_t>{x}) << "the course list selects the placed course again";
@@ -201,9 +205,9 @@ TEST_F(FichePlacerEtAmenager, RefusingToRemoveTheArrangementsStops)
 {
     const uint32_t x = Preparer(0);
     MessagesEnregistres messages(ResultatMessage::Non);
-    // Stands for the absences, not built yet.
-    Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
-              [](uint32_t, const TypeDomaineHebdomadaire&) { return true; });
+    // The course is cancelled in week 3.
+    TypeDomaineHebdomadaire annulees;
+    ASSERT_TRUE(AnnulerCoursDansSemaines(x, CauseAnnulation::Manuelle, S::DeA(3, 3), annulees));
     InfosBase().OptionsSolveur = 0;
     fiche->show();
     fiche->CheckSurIndispClasse->SetChecked(true);

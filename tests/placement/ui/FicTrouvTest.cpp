@@ -1,3 +1,4 @@
+#include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinCheckBox.h"
@@ -224,10 +225,13 @@ TEST_F(FicheTrouverSolution, TheChainIsPlacedLevelByLevelWithAStepBack)
     QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
     fiche->GrilleSolutionSurGrilleMouseDown(0, 0, 0);
     Modifier(y, [](TCours& c) { c.EstExtrait = 0; });
-    // Stands for the course lists, not built yet.
+    // The course lists' selection, recorded on the way.
     std::vector<uint32_t> selection;
     Installer(CrochetsDesCommandesGrille().SelectionListeCours,
-              [&selection](const std::vector<uint32_t>& cours) { selection = cours; });
+              [&selection, reelle = CrochetsDesCommandesGrille().SelectionListeCours](const std::vector<uint32_t>& cours) {
+                  selection = cours;
+                  reelle(cours);
+              });
     QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
     EXPECT_FALSE(fiche->isVisible()) << "Valider at the chain's end closes";
     EXPECT_EQ(Lire(y).Place, 0u);
@@ -362,12 +366,16 @@ TEST_F(FicheTrouverSolution, TheHookSearchesAndShowsTheWindow)
 TEST_F(FicheTrouverSolution, DecliningTheRemovalOfArrangementsEndsWithoutSearch)
 {
     MessagesEnregistres messages(ResultatMessage::Non);
-    // Stands for the absences, not built yet.
-    Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
-              [](uint32_t, const TypeDomaineHebdomadaire&) { return true; });
+    // The course is cancelled in week 3; the removal of its arrangements, recorded on the way.
+    TypeDomaineHebdomadaire annulees;
+    ASSERT_TRUE(AnnulerCoursDansSemaines(x, CauseAnnulation::Manuelle, S::DeA(3, 3), annulees));
     bool supprime = false;
     Installer(CrochetsDesSemainesCours().SupprimerAmenagementsCours,
-              [&supprime](uint32_t, const TypeDomaineHebdomadaire&) { supprime = true; });
+              [&supprime, reelle = CrochetsDesSemainesCours().SupprimerAmenagementsCours](
+                  uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+                  supprime = true;
+                  reelle(cours, semaines);
+              });
     ASSERT_TRUE(ChercherCours(x));
     EXPECT_TRUE(ChercherSolutionEnNCoups(1));
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCleFormat("WinConstSuppressionAmenagements",

@@ -1,6 +1,7 @@
 #include "settings/ui/FicParametresPrincipale.h"
 
 #include "controls/QxControleCollectionAffichage.h"
+#include "courses/ui/FicheCours.h"
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanelArrondi.h"
@@ -267,12 +268,16 @@ TEST_F(FicParametresPrincipaleTest, EscapeClosesTheWindowAsItsButtonDoes)
 
 TEST_F(FicParametresPrincipaleTest, TheTimerHidesTheCourseSheetWhileTheWindowLives)
 {
-    bool ficheVisible = false;
+    // The course sheet, shown and hidden for real; its hiding counted on the way.
     int cachee = 0;
-    // Stands for the course sheet (courses/ui/FicheCours), not built yet.
     auto& c = CrochetsDesFenetresParametres();
-    TInstallationCrochet estVisible(c.FicheCoursVisible, [&] { return ficheVisible; });
-    TInstallationCrochet cacher(c.CacherFicheCours, [&] { ++cachee; ficheVisible = false; });
+    TInstallationCrochet cacher(c.CacherFicheCours, [&, reelle = c.CacherFicheCours] {
+        ++cachee;
+        reelle();
+    });
+    struct FicheLiberee {
+        ~FicheLiberee() { LibererFicheCours(); }
+    } fin;
     Ouvrir(false, "ETAB", "IDENT", [&](TFicheParametresPrincipale& f) {
         ASSERT_NE(f.TimerNotification, nullptr);
         EXPECT_EQ(f.TimerNotification->Interval(), 300u);
@@ -280,10 +285,12 @@ TEST_F(FicParametresPrincipaleTest, TheTimerHidesTheCourseSheetWhileTheWindowLiv
         const int auShow = cachee;
         f.TimerNotification->Tick();
         EXPECT_EQ(cachee, auShow);
-        ficheVisible = true;
+        CreerFicheCours();
+        FicheCours()->show();
+        ASSERT_TRUE(FicheCoursVisible());
         f.TimerNotification->Tick();
         EXPECT_EQ(cachee, auShow + 1);
-        EXPECT_FALSE(ficheVisible);
+        EXPECT_FALSE(FicheCoursVisible());
     });
 }
 
