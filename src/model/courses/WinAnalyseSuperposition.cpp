@@ -647,7 +647,7 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
             TAnalyseurSuperposition neuf(FType);
             const uint16_t plein = neuf.Analyser(cours, occupation, masque);
             if (((plein & masque) != 0) != ((FDrapeaux & masque) != 0) ||
-                ((plein & masque) == 0 && (plein != FDrapeaux || neuf.FConflits != FConflits)))
+                ((plein & masque) == 0 && ((masque != 0 && plein != FDrapeaux) || neuf.FConflits != FConflits)))
                 ++verification.Differentes;
         }
     }

@@ -236,9 +236,10 @@ public:
     // hold, else walked and kept there; any other course is analysed in full.
     void AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, TCousinsGardes& gardes);
     // What Analyser(cours, occupation, masque) answers as far as the mask goes: flags in the mask or none alike,
-    // and without them the same flags and conflicting courses. A simple teaching course's cousins are taken
-    // from the walk `jeu` keeps for it while it holds (the conflicts' records read for their flags), else
-    // walked to the end and kept there; any other course is analysed in full.
+    // and without them the same flags and conflicting courses; with no mask only the same conflicting courses
+    // (their records are not read for flags nobody asked). A simple teaching course's cousins are taken from
+    // the walk `jeu` keeps for it while it holds (the conflicts' records read for their flags under a mask),
+    // else walked to the end and kept there; any other course is analysed in full.
     uint16_t AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
                                        TJeuCousinsGardes& jeu);
     // What AnalyserAvecCousinsGardes(cours, occupation, masque, jeu) answers, a simple teaching course's visits
