@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
@@ -47,7 +48,7 @@ protected:
         Installer(ToutesBasesModifiees, false);
         // The evaluation's diagnostics store, which an open base has.
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         grille = std::make_unique<TGrilleZoom>();
         DimensionnerGrille(*grille, 5, 8, 60, 20);
         grille->FixerTypeGrille(TypeGrille::Professeur);

@@ -73,10 +73,9 @@ void LibererPlacement()
         contexte.MagasinDiagnostics.reset();
         contexte.JeuRemplacements.reset();
         contexte.JeuNormal.reset();
-        // The statistics describe the base that closes: the next one starts without them.
         LibererTableStatistiques();
-        contexte.Statistiques = {};
-        contexte.StatistiquesModifiees = false;
+        // Nothing of the base that closes is left for the next one but the session's choices.
+        FermerContextePlacement();
     }
     LibererTablesGrilleDeLaBase();
     Initialisee() = false;
@@ -92,7 +91,7 @@ void InitialiserPlacementALOuverture()
 {
     LibererPlacement();
     if (NumeroBaseCourante == 0) {
-        TContextePlacement& contexte = ContextePlacement();
+        TContextePlacement& contexte = OuvrirContextePlacement();
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
         ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false);
@@ -107,7 +106,8 @@ void InitialiserPlacementALOuverture()
         CreerGestionViolations();
     }
     AllouerTablesGrille();
-    CritereCoursImpairManuel() = false;
+    if (TContextePlacement* contexte = ContextePlacementOuvert())
+        contexte->CritereCoursImpairManuel = false;
     if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
         CrochetsDuPlacement().RemettreMultiCalculALOuverture();
     Initialisee() = true;
@@ -132,9 +132,9 @@ bool ApresChargementBase()
 
 void RecalculerDonneesContraintes()
 {
-    if (ValeursPlacesCourantes())
-        ValeursPlacesCourantes()->Invalider(0);
-    for (auto* jeu : {JeuDeContraintesNormal().get(), JeuDeContraintesRemplacements().get()})
+    if (ContextePlacement().Valeurs)
+        ContextePlacement().Valeurs->Invalider(0);
+    for (auto* jeu : {ContextePlacement().JeuNormal.get(), ContextePlacement().JeuRemplacements.get()})
         if (jeu != nullptr && jeu->ContexteCours().CacheExiste())
             jeu->ContexteCours().LibererCache();
 }
@@ -152,8 +152,8 @@ void InscrireOuverturePlacement()
                                                               const TypeDomaineHebdomadaire& semaines,
                                                               uint32_t remplacee, uint64_t& types) {
         TypeDiagnostics diagnostics;
-        const bool bloquante = JeuDeContraintesNormal() &&
-                               JeuDeContraintesNormal()->RessourceBloquante(genre, ressource, diagnostics, semaines,
+        const bool bloquante = ContextePlacement().JeuNormal &&
+                               ContextePlacement().JeuNormal->RessourceBloquante(genre, ressource, diagnostics, semaines,
                                                                             remplacee, false);
         types = diagnostics.Mot();
         return bloquante;

@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Noyau.h"
@@ -35,18 +36,18 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatResolution().PlacerEtAmenagerEnCours, false);
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Resolution.PlacerEtAmenagerEnCours, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(CoursPlaceParAmenagement(), false);
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         fiche = std::make_unique<TFichePlacerEtAmenager>();
     }
     void TearDown() override
     {
         fiche.reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -141,7 +142,7 @@ TEST_F(FichePlacerEtAmenager, APlacedCourseSaysSoAndTheWindowCloses)
     EXPECT_EQ(fiche->BtnAnnuler->Caption(), T("FicPlaceFermer"));
     EXPECT_FALSE(fiche->BtnLancer->isEnabled());
     EXPECT_EQ(fiche->Jauge1->Value(), fiche->Jauge1->MaxValue());
-    EXPECT_FALSE(EtatResolution().PlacerEtAmenagerEnCours);
+    EXPECT_FALSE(ContextePlacement().Resolution.PlacerEtAmenagerEnCours);
     // Stands for the course lists, not built yet.
     std::vector<uint32_t> selection;
     Installer(CrochetsDesCommandesGrille().SelectionListeCours,
