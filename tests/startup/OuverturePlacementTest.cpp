@@ -3,6 +3,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/ContextePlacement.h"
@@ -166,6 +167,11 @@ TEST_F(OuverturePlacement, TheContextIsOnlyReadWhileABaseIsOpen)
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     FermerBase();
     ASSERT_EQ(ContextePlacementOuvert(), nullptr);
+    // What another base asks of the placement finds nothing to do, and no resource kept out.
+    CrochetsDesOperationsCours().RecalculerDonneesContraintes();
+    uint64_t types = 1;
+    EXPECT_FALSE(CrochetsDuRemplacementRessource().RessourceBloquante(0, 1, TypeDomaineHebdomadaire::Toutes(), 2, types));
+    EXPECT_EQ(types, 0u);
     EXPECT_DEATH((void)ContextePlacement(), "contexte lu sans base ouverte");
 }
 

@@ -132,9 +132,13 @@ bool ApresChargementBase()
 
 void RecalculerDonneesContraintes()
 {
-    if (ContextePlacement().Valeurs)
-        ContextePlacement().Valeurs->Invalider(0);
-    for (auto* jeu : {ContextePlacement().JeuNormal.get(), ContextePlacement().JeuRemplacements.get()})
+    // Another base's courses may move while no main base is open: nothing was computed for them.
+    TContextePlacement* contexte = ContextePlacementOuvert();
+    if (contexte == nullptr)
+        return;
+    if (contexte->Valeurs)
+        contexte->Valeurs->Invalider(0);
+    for (auto* jeu : {contexte->JeuNormal.get(), contexte->JeuRemplacements.get()})
         if (jeu != nullptr && jeu->ContexteCours().CacheExiste())
             jeu->ContexteCours().LibererCache();
 }
@@ -152,9 +156,10 @@ void InscrireOuverturePlacement()
                                                               const TypeDomaineHebdomadaire& semaines,
                                                               uint32_t remplacee, uint64_t& types) {
         TypeDiagnostics diagnostics;
-        const bool bloquante = ContextePlacement().JeuNormal &&
-                               ContextePlacement().JeuNormal->RessourceBloquante(genre, ressource, diagnostics, semaines,
-                                                                            remplacee, false);
+        const TContextePlacement* contexte = ContextePlacementOuvert();
+        const bool bloquante = contexte != nullptr && contexte->JeuNormal &&
+                               contexte->JeuNormal->RessourceBloquante(genre, ressource, diagnostics, semaines,
+                                                                       remplacee, false);
         types = diagnostics.Mot();
         return bloquante;
     };
