@@ -4,6 +4,7 @@
 // mode as the failure solver runs it. Time and allocations per course analysed, once warm, and how many
 // courses got each reason.
 #include "datafile/Xi.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/solver/AnalyseEchecs.h"
@@ -61,7 +62,7 @@ void AnalyseDesCoursNonPlaces(benchmark::State& state)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
     const std::vector<uint32_t> nonPlaces = PlacementPartiel(ecole);
-    TJeuDeContraintesCours& jeu = *JeuDeContraintesNormal();
+    TJeuDeContraintesCours& jeu = *ContextePlacement().JeuNormal;
     jeu.ModeCalcul(true);
     std::array<uint64_t, 11> raisons{};
     uint64_t sansRaison = 0;

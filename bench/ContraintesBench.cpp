@@ -5,6 +5,7 @@
 // availability rows of each resource. Through the normal set (weighing, as the placement does) and
 // through the replacement set; and through the normal set again with half-board, pedagogical weights and
 // hour maxima on as well. Reports the time and the allocations per evaluation, once warm.
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -50,6 +51,8 @@ const Base& LaBase()
 {
     static const Base base = [] {
         InscrireUnitesDuNoyau();
+        // The bench's base is not the main one: nothing opens its placement context but this.
+        OuvrirContextePlacement();
         NumeroBaseCourante = 3;
         InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);

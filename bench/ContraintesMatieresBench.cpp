@@ -3,6 +3,7 @@
 // of a course of such a class holding 20 placed courses of its paired subjects, against the same class
 // without pairs; and the seeks of the violation table by key and by resource among 1,000 and 10,000
 // violations. Reports the allocations of a warm pass.
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -45,6 +46,8 @@ Base& LaBase()
 {
     static Base base = [] {
         InscrireUnitesDuNoyau();
+        // The bench's base is not the main one: nothing opens its placement context but this.
+        OuvrirContextePlacement();
         NumeroBaseCourante = 3;
         InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);

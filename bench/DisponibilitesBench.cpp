@@ -1,6 +1,7 @@
 // Availabilities: 1,000 rectangles painted in normal form over 50 teachers (wishes, soft and hard
 // unavailabilities over various weeks, overlapping each other), then the availability flag of one
 // teacher read at every place of the grid and every week, and the allocations a warm query makes.
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -36,6 +37,8 @@ void Preparer()
     static bool fait = false;
     if (!fait) {
         InscrireUnitesDuNoyau();
+        // The bench's base is not the main one: nothing opens its placement context but this.
+        OuvrirContextePlacement();
         fait = true;
     }
     NumeroBaseCourante = 3;

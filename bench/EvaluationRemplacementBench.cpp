@@ -3,6 +3,7 @@
 // of two places whose teacher is replaced, at the course's own places (`ALaPlace`) and at every place of the
 // week (`ToutesPlaces`). One evaluation attaches every candidate at once and runs the replacement set twice.
 #include "absences/EvaluationRemplacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -34,10 +35,10 @@ Banc& LeBanc()
         const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(1);
         ecoles::PoserEmploiDuTempsCache(ecole);
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), ecole.Dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, ecole.Dimensions, true);
         r.store = std::make_unique<TDiagnostics>(uint32_t(ecole.Dimensions.NombrePlacesParSemaine) - 1,
                                                  TypeDomaineHebdomadaire::Toutes());
-        DiagnosticsPlacement() = r.store.get();
+        ContextePlacement().Diagnostics = r.store.get();
         TCours* t = TableCoursCourante();
         TRelationCoursRessource* rel = RelationCoursRessourceCourante();
         for (const ecoles::TCoursCache& c : ecole.Cours) {

@@ -3,6 +3,7 @@
 // column showing a teacher whose annual occupancy a stand-in for the placement answers with a value and a
 // flag at most places. Reports the time of a paint and how many occupancy rows it asked for (one pair a
 // column, not one a cell).
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     InscrireUnitesDuNoyau();
+    // The bench's base is not the main one: nothing opens its placement context but this.
+    OuvrirContextePlacement();
     InscrireUnitesDeLInterface();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The weight of a course for a class as the placement asks it, for every course, class and candidate
 // place: 10^6 answers from the cache of a base of 2,000 courses and 60 classes, and the allocations they
 // make once warm.
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -33,6 +34,8 @@ const Base& LaBase()
 {
     static const Base base = [] {
         InscrireUnitesDuNoyau();
+        // The bench's base is not the main one: nothing opens its placement context but this.
+        OuvrirContextePlacement();
         NumeroBaseCourante = 3;
         InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);

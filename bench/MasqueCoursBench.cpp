@@ -1,6 +1,7 @@
 // Masks of 300 father courses of six sons each (a teacher and a class a son, sons in weeks A, B or
 // every week, at offsets 0 to 2 of the father's run): the build of every mask, and the reads the
 // valuation of the places makes of them. Allocations are counted once warm: one block a mask, none a read.
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -50,6 +51,8 @@ const std::vector<uint32_t>& LesPeres()
 {
     static const std::vector<uint32_t> peres = [] {
         InscrireUnitesDuNoyau();
+        // The bench's base is not the main one: nothing opens its placement context but this.
+        OuvrirContextePlacement();
         NumeroBaseCourante = 3;
         InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);

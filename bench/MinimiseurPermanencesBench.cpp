@@ -24,6 +24,7 @@
 // grouped again week by week with the course's offsets read again (`cumuls_differents`, `occupes_differents`),
 // and each walk of a resource's courses in place follows the walk by the records (`parcours_differents`).
 #include "datafile/Xi.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
@@ -80,7 +81,7 @@ struct Suivi : ISuiviMinimisation {
     bool ArretDemande() override
     {
         if (!Arrete && (std::chrono::steady_clock::now() >= Fin ||
-                        (PassesVoulues > 0 && EtatOptimiseur().Passes.size() >= PassesVoulues)))
+                        (PassesVoulues > 0 && ContextePlacement().Optimiseur.Passes.size() >= PassesVoulues)))
             Arrete = true;
         return Arrete;
     }
@@ -134,7 +135,7 @@ void MinimisationStandard(benchmark::State& state)
         m->Calculer(true, false);
         const uint32_t maximumAvant = m->Maximum(), auMaximumAvant = m->NombreAuMaximum();
         const double moyenneAvant = m->Moyenne();
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         Suivi suivi;
         suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(Budget(state.range(1)));
         if (const char* passes = std::getenv("VOK_BANC_PASSES"))
@@ -166,7 +167,7 @@ void MinimisationStandard(benchmark::State& state)
             close(suivi.FichierPiles);
         const uint64_t faites = FAllocations.load() - allocations;
         m->Calculer(false, false);
-        const TEtatOptimiseur& etat = EtatOptimiseur();
+        const TEtatOptimiseur& etat = ContextePlacement().Optimiseur;
         uint32_t essayes = 0, ameliorations = 0;
         double passeMax = 0;
         uint64_t allocationsChaudes = 0, essayesChauds = 0;

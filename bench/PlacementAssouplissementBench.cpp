@@ -6,6 +6,7 @@
 // through each placement (the course's values computed at its place and its violations recorded);
 // off, the same placements without it. Reports the violations kept and the allocations per pair.
 #include "datafile/Xi.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
@@ -57,13 +58,13 @@ Banc& LeBanc()
                 k->MaxHeuresParJour = 12;
                 XiModifier(k);
             }
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), b.Ecole.Dimensions, false);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, b.Ecole.Dimensions, false);
         // The standard relaxations as a base's opening makes them, five of them used: the day maxima of
         // teachers and of classes, the teachers' guaranteed free and worked half-days and shortened days.
         CreerAssouplissementsStandard(b.Ecole.Dimensions);
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
-            JeuDAssouplissements()->Element(i)->FixerNombre(20);
-            JeuDAssouplissements()->Element(i)->FixerActif(true);
+            ContextePlacement().Assouplissements->Element(i)->FixerNombre(20);
+            ContextePlacement().Assouplissements->Element(i)->FixerActif(true);
         }
         CreerGestionViolations();
         ecoles::PoserEmploiDuTempsCache(b.Ecole);
@@ -89,8 +90,8 @@ void PaireDePlacements(benchmark::State& state)
 {
     Banc& b = LeBanc();
     const bool assoupli = state.range(0) != 0;
-    JeuDAssouplissements()->Actif = assoupli;
-    GestionViolations()->DefinirActif(assoupli); // on: rebuilt from the placed courses
+    ContextePlacement().Assouplissements->Actif = assoupli;
+    ContextePlacement().GestionViolations->DefinirActif(assoupli); // on: rebuilt from the placed courses
     const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
     const uint32_t aucune = uint32_t(b.Ecole.Dimensions.NombrePlacesParSemaine);
     size_t i = 0;
@@ -111,7 +112,7 @@ void PaireDePlacements(benchmark::State& state)
     }
     state.counters["allocations/paire"] = double(FAllocations.load() - avant) / double(paires ? paires : 1);
     state.counters["violations"] = double(avantViolations);
-    GestionViolations()->DefinirActif(false);
+    ContextePlacement().GestionViolations->DefinirActif(false);
 }
 BENCHMARK(PaireDePlacements)->ArgName("assoupli")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

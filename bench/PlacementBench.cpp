@@ -129,7 +129,7 @@ uint32_t CoursEnInfraction(const ecoles::TEcoleGeneree& ecole)
         const uint32_t place = c->Place;
         const TypeDomaineHebdomadaire semaines = c->DomaineCours & InfosBase().SemainesAnnee;
         EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
-        if (!ValeursPlacesCourantes()->SemainesPossibles(MotSemaines(semaines), place))
+        if (!ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(semaines), place))
             ++infractions;
     }
     return infractions;
@@ -170,7 +170,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
         if (bilan.NonPlaces > 0) {
             // As the solver window starts it: the failures counted, the levels from the start.
             PreparerResolution(ContextePlacement(), false);
-            NiveauDeResolution()->Reinitialiser(3);
+            ContextePlacement().Niveaux.get()->Reinitialiser(3);
             ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         }
         state.PauseTiming();
@@ -216,7 +216,7 @@ bool BudgetDepasse()
 {
     if (TempsProcesseur() <= FinBudget)
         return false;
-    EtatCalcul().CalculInterrompu = true;
+    ContextePlacement().Calcul.CalculInterrompu = true;
     return true;
 }
 
@@ -269,7 +269,7 @@ void EcoleSerree(benchmark::State& state)
     comptes = 0;
     resolution.AfficherCompteurs = [](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
         if (!BudgetDepasse() && maximumComptes > 0 && ++comptes > maximumComptes)
-            EtatCalcul().CalculInterrompu = true;
+            ContextePlacement().Calcul.CalculInterrompu = true;
     };
     // Each pass of the solver, as its window shows it: where the time goes level by level, and what each
     // pass places. A failure the search finds without solution at a level is not taken up again.
@@ -311,7 +311,7 @@ void EcoleSerree(benchmark::State& state)
     size_t passesSolveur = 0;
     for (auto _ : state) {
         ecoles::RetirerTousLesCours(ecole);
-        EtatCalcul().NiveauResolutionIntegree = 0;
+        ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
         double debut = TempsProcesseur();
         extraits = LancerPlacementAutomatique(ContextePlacement()).Extraits;
         seul = Mesurer(ecole, extraits, debut);
@@ -332,7 +332,7 @@ void EcoleSerree(benchmark::State& state)
             solveurChoisi.MethodeAvancee = choix.starts_with("avancee");
             solveurChoisi.NiveauMethodeAvancee =
                 choix.size() == 8 && (choix[7] == '1' || choix[7] == '2') ? uint8_t(choix[7] - '0') : 0;
-            NiveauDeResolution()->Reinitialiser(3);
+            ContextePlacement().Niveaux.get()->Reinitialiser(3);
             debutDesPasses = debut;
             // Stands for the solver window (placement/ui/FicSolut), shown while its run goes.
             CrochetsPlacement& placement = CrochetsDuPlacement();
@@ -356,15 +356,15 @@ void EcoleSerree(benchmark::State& state)
             continue;
 
         ecoles::RetirerTousLesCours(ecole);
-        EtatCalcul().NiveauResolutionIntegree = 2;
+        ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
         comptes = 0;
         debut = TempsProcesseur();
         FinBudget = debut + BudgetResolution();
         LancerPlacementAutomatique(ContextePlacement());
         integre = Mesurer(ecole, extraits, debut);
         FinBudget = std::numeric_limits<double>::infinity();
-        EtatCalcul().NiveauResolutionIntegree = 0;
-        EtatCalcul().CalculInterrompu = false;
+        ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
+        ContextePlacement().Calcul.CalculInterrompu = false;
     }
     calcul = calculAvant;
     resolution = resolutionAvant;
@@ -447,7 +447,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
         for (size_t i = 0; i < 20 && !candidats.empty(); ++i)
             echecs.push_back(candidats[i * candidats.size() / 20]);
     }
-    JeuDeContraintesNormal()->ModeCalcul(true);
+    ContextePlacement().JeuNormal->ModeCalcul(true);
     uint64_t resolus = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -467,7 +467,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
             EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
             std::vector<uint32_t> libres;
             for (uint32_t p = 0; p < np; ++p)
-                if (ValeursPlacesCourantes()->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
+                if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
                     libres.push_back(p);
             for (uint32_t p : libres)
                 CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
@@ -485,7 +485,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
     }
-    JeuDeContraintesNormal()->ModeCalcul(false);
+    ContextePlacement().JeuNormal->ModeCalcul(false);
     const double n = double(state.iterations());
     state.counters["echecs"] = double(echecs.size());
     state.counters["resolus"] = double(resolus) / n;
@@ -503,24 +503,24 @@ void OptimisationDuLycee(benchmark::State& state)
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(1);
     auto& k = CrochetsDeLOptimisation();
     k.AfficherPasse = [](const std::string&) {
-        if (EtatOptimisation().Passes > 1)
-            EtatCalcul().CalculInterrompu = true;
+        if (ContextePlacement().Optimisation.Passes > 1)
+            ContextePlacement().Calcul.CalculInterrompu = true;
     };
-    EtatResolution().OptimiserProfesseurs = true;
-    EtatResolution().OptimisationEnCours = true;
-    EtatResolution().PerteQualiteToleree = 0;
+    ContextePlacement().Resolution.OptimiserProfesseurs = true;
+    ContextePlacement().Resolution.OptimisationEnCours = true;
+    ContextePlacement().Resolution.PerteQualiteToleree = 0;
     CreerTableStatistiques();
     double trousAvant = 0, trousApres = 0, libresAvant = 0, libresApres = 0, deplacements = 0, complet = 0, essais = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
         LancerPlacementAutomatique(ContextePlacement());
-        NiveauDeResolution()->Reinitialiser(1);
+        ContextePlacement().Niveaux.get()->Reinitialiser(1);
         const auto debut = std::chrono::steady_clock::now();
         PreparerResolution(ContextePlacement(), true);
         complet += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-        trousAvant += EtatOptimisation().ReferenceOptimisee.DureeTrous;
-        libresAvant += EtatOptimisation().ReferenceOptimisee.DemiJourneesLibres;
+        trousAvant += ContextePlacement().Optimisation.ReferenceOptimisee.DureeTrous;
+        libresAvant += ContextePlacement().Optimisation.ReferenceOptimisee.DemiJourneesLibres;
         state.ResumeTiming();
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         state.PauseTiming();
@@ -528,8 +528,8 @@ void OptimisationDuLycee(benchmark::State& state)
         CalculerFiguresQualite(professeurs, classes);
         trousApres += professeurs.DureeTrous;
         libresApres += professeurs.DemiJourneesLibres;
-        deplacements += EtatOptimisation().Deplacements;
-        essais += double(EtatOptimisation().Essais);
+        deplacements += ContextePlacement().Optimisation.Deplacements;
+        essais += double(ContextePlacement().Optimisation.Essais);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -541,7 +541,7 @@ void OptimisationDuLycee(benchmark::State& state)
     state.counters["demi_journees_libres_apres"] = libresApres / n;
     state.counters["recalcul_complet_ms"] = complet / n;
     k.AfficherPasse = nullptr;
-    EtatResolution().OptimisationEnCours = false;
+    ContextePlacement().Resolution.OptimisationEnCours = false;
     ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(OptimisationDuLycee)->Unit(benchmark::kMillisecond)->Iterations(1);

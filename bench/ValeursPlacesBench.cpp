@@ -6,6 +6,7 @@
 // Each reports the allocations of a warm iteration.
 
 #include "ecoles/EcolesGenerees.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
@@ -137,7 +138,7 @@ void BM_ReservesPrendreEtRendre(benchmark::State& state)
         RendreCumul(cumul);
     });
     v.ViderReserve();
-    ReserveCumuls().Vider();
+    ContextePlacement().ReserveCumuls.Vider();
 }
 BENCHMARK(BM_ReservesPrendreEtRendre)->Arg(40)->Arg(1440)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 // constraints (one course of subject 0 a day, subjects 1 and 2 two days apart, at most 4 places a half-day of
 // subjects 3 and 4): VerifierModes runs the subject check (mode 5) too. VerifierToutesEtapes collects the
 // failures of the five modes as the wizard's round does, ExpliquerEchecs puts every one into words.
+#include "placement/solver/ContextePlacement.h"
 #include "coherence/DomaineFrequence.h"
 #include "coherence/Ressources.h"
 #include "coherence/VerificateurAcces.h"
@@ -62,7 +63,8 @@ const Ecole& LEcole(int32_t nombreCours)
     auto it = ecoles.find(nombreCours);
     if (it != ecoles.end())
         return it->second;
-    static bool inscrit = (InscrireUnitesDuNoyau(), true);
+    // The bench's bases are not the main one: nothing opens their placement context but this.
+    static bool inscrit = (InscrireUnitesDuNoyau(), OuvrirContextePlacement(), true);
     (void)inscrit;
     Ecole& e = ecoles[nombreCours];
     e.Slot = 3 + int32_t(ecoles.size());

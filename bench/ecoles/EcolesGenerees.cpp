@@ -26,6 +26,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -563,6 +564,9 @@ void InscrireUnitesDeBanc()
         return true;
     }();
     (void)inscrites;
+    // The bench's base is not the main one: nothing opens its placement context but this.
+    if (ContextePlacementOuvert() == nullptr)
+        OuvrirContextePlacement();
 }
 
 void PreparerBaseDeBanc()
@@ -848,14 +852,14 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
     static TEcoleGeneree ecole;
     if (tiree != rang) {
         InscrireUnitesDeBanc();
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
         PreparerBaseDeBanc();
         if (preparer)
             preparer();
         ecole = GenererEcole(EcoleDeRang(rang), 2026);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
         tiree = rang;
     }
     return ecole;

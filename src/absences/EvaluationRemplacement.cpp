@@ -1,4 +1,5 @@
 #include "absences/EvaluationRemplacement.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -248,8 +249,8 @@ bool TEvaluationRemplacement::Evaluer(uint32_t cours, uint8_t genre, uint32_t re
     Vider();
     TCours* t = TableCoursCourante();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    TJeuDeContraintesCours* jeu = JeuDeContraintesRemplacements().get();
-    TDiagnostics* store = DiagnosticsPlacement();
+    TJeuDeContraintesCours* jeu = ContextePlacement().JeuRemplacements.get();
+    TDiagnostics* store = ContextePlacement().Diagnostics;
     if (t == nullptr || r == nullptr || jeu == nullptr || store == nullptr || genre > GenreRessource::Salle)
         return false;
     TDimensionsGrille dimensions;

@@ -1,4 +1,5 @@
 #include "courses/SallesLibres.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/Xi.h"
 #include "model/courses/SemainesCours.h"
@@ -191,13 +192,13 @@ void PlacesLibresSallePourCours(uint32_t salle, uint32_t cours, const TRecherche
         c.OccurrencesPrises = NombreOccurrencesRessourceDansCours(GSalle, groupe, cours, false, semaines);
     // The course's own values with this room, and the values of the current evaluation.
     std::unique_ptr<TValeursPlaces> valeurs;
-    if (const auto& jeu = JeuDeContraintesNormal()) {
+    if (const auto& jeu = ContextePlacement().JeuNormal) {
         valeurs = std::make_unique<TValeursPlaces>(jeu->ContexteCours().Dimensions);
         jeu->CalculerValeursPourRessource(GSalle, salle, false, 0, 0, semaines, *valeurs);
         XiLireArticle(t, cours);
         c.ValeursCours = valeurs.get();
     }
-    c.ValeursGlobales = ValeursPlacesCourantes().get();
+    c.ValeursGlobales = ContextePlacement().Valeurs.get();
     Compter(salle, recherche, &c, libres);
 }
 

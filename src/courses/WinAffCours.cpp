@@ -1,4 +1,5 @@
 #include "courses/WinAffCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
@@ -628,7 +629,7 @@ std::vector<uint32_t> SitesIncompatiblesDeLaSelection()
 {
     std::vector<uint32_t> resultat;
     TCours* h = TableCoursCourante();
-    TJeuDeContraintesCours* jeu = JeuDeContraintesNormal().get();
+    TJeuDeContraintesCours* jeu = ContextePlacement().JeuNormal.get();
     TSite* tableSites = HandleSites();
     if (!h || !jeu || !tableSites)
         return resultat;

@@ -1,4 +1,5 @@
 #include "grid/AdaptateurPlacementGrille.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "grid/GrilleZoom.h"
@@ -102,12 +103,12 @@ void InscrireAdaptateurPlacementGrille()
     };
     // No store while no base is open: nothing forbids a place.
     c.DiagnosticsALaPlace = [](uint32_t place, const TypeDomaineHebdomadaire& semaines) {
-        const TDiagnostics* d = DiagnosticsPlacement();
+        const TDiagnostics* d = ContextePlacement().Diagnostics;
         return d != nullptr && place < d->NbPlaces() ? d->DiagnosticsCouvrantLaPlace(semaines, place) : TypeDiagnostics{};
     };
     // The values kept of the last evaluation: their weeks, over every place or the one place computed.
     c.SemainesEnregistrees = [](const TypeDomaineHebdomadaire& semaines, uint32_t place) {
-        const std::unique_ptr<TValeursPlaces>& v = ValeursPlacesCourantes();
+        const std::unique_ptr<TValeursPlaces>& v = ContextePlacement().Valeurs;
         return v != nullptr && v->CoursCalcule != 0 && !(semaines & v->SemainesCalculees).EstVide() &&
                (v->PlaceCalculee == v->NombrePlaces() || v->PlaceCalculee == place);
     };

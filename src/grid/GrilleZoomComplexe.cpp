@@ -2,6 +2,7 @@
 // course, and its lighter cell drawing.
 
 #include "grid/GrilleZoomComplexe.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/gfx/Couleurs.h"
@@ -242,7 +243,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
         }
     }
     // 2. A resource other than a room already busy at that place: refused, nothing changes.
-    if (const TDiagnostics* store = DiagnosticsPlacement()) {
+    if (const TDiagnostics* store = ContextePlacement().Diagnostics) {
         const TypeDiagnostics k = store->DiagnosticsDesAutresRessourcesALaPlace(SemainesDuDemiGc(periode), place);
         if (RefuserSiRessourceOccupee(k)) {
             if (masquerALaFin)

@@ -3,6 +3,7 @@
 // tell the user what would happen.
 
 #include "datafile/OuvertureBase.h"
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
@@ -278,7 +279,7 @@ void TGrilleZoom::PlacerCours()
         }
     }
     // 8. Locked or closed courses in the way.
-    const TDiagnostics* store = DiagnosticsPlacement();
+    const TDiagnostics* store = ContextePlacement().Diagnostics;
     const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
     const bool proteges = c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles();
     auto refuserPresence = [&](std::string_view cle) {
@@ -388,7 +389,7 @@ void TGrilleZoom::PlacerCours()
     }
     const bool lignes = !titre.empty() || !question.empty();
     bool oui = true;
-    bool& reinitialiser = EtatPlacementCours().ReinitialiserFamilleDeplaces;
+    bool& reinitialiser = ContextePlacement().Placement.ReinitialiserFamilleDeplaces;
     if (lignes && avecT) {
         bool coche = reinitialiser;
         if (crochets.ConfirmerAvecCaseACocher)
@@ -424,7 +425,7 @@ void TGrilleZoom::PlacerCours()
         MasquerSelectionDansLesGrilles();
         MasquerSelection();
         MettreAJourCoursDansLesGrilles(cours, false);
-        auto& jeu = JeuDeContraintesNormal();
+        auto& jeu = ContextePlacement().JeuNormal;
         const bool modeCalcul = jeu != nullptr && jeu->EnModeCalcul;
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(false);
@@ -848,7 +849,7 @@ bool TGrilleZoom::PlacerEtAmenagerPermis()
     if (CalendrierRefuse(calendrier, *c) || SemainesRefusees(w, g, annee, actives))
         return false;
     // Locked courses hold the place while the option protects them.
-    const TDiagnostics* store = DiagnosticsPlacement();
+    const TDiagnostics* store = ContextePlacement().Diagnostics;
     const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
     if (c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles() &&
         (diagnostics.Contient(DiagOccupeVerrouilleSouple) || diagnostics.Contient(DiagOccupeVerrouilleDure))) {

@@ -1,4 +1,5 @@
 #include "grid/WinPermutationCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
@@ -148,7 +149,7 @@ private:
 // The current course evaluated over the weeks into the placement's diagnostics store.
 void Evaluer(uint32_t cours, const S& semaines, TValeursPlaces& valeurs)
 {
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = ContextePlacement().JeuNormal;
     if (!jeu || !LireCoursPermute(cours))
         return;
     jeu->CalculerValeurs(semaines, ModeEvaluation::Permutation, nullptr, valeurs, {}, true);
@@ -198,7 +199,7 @@ CrochetsPermutationCours& CrochetsDeLaPermutationCours()
 
 TypeDiagnostics DiagnosticsPermutation(uint8_t periode, uint32_t place, uint8_t genre, bool coursAvecSite)
 {
-    const TDiagnostics* d = DiagnosticsPlacement();
+    const TDiagnostics* d = ContextePlacement().Diagnostics;
     if (d == nullptr || place >= d->NbPlaces())
         return {};
     const S semaines = SemainesDeLaPeriode(periode);
@@ -454,7 +455,7 @@ namespace {
 void Recueillir(uint32_t cours, uint8_t periode, uint32_t place, TDiagnosticsApresPermutation& d)
 {
     d = TDiagnosticsApresPermutation{};
-    const TDiagnostics* store = DiagnosticsPlacement();
+    const TDiagnostics* store = ContextePlacement().Diagnostics;
     if (store == nullptr || place >= store->NbPlaces())
         return;
     const S semaines = SemainesDeLaPeriode(periode);

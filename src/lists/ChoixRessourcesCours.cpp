@@ -1,4 +1,5 @@
 #include "lists/ChoixRessourcesCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -653,7 +654,7 @@ bool RessourceConvientAuCours(const ContexteSelection& c, uint8_t genre, uint32_
         return true;
     }
     const bool alone = seul || (genre == choix_cours::G::Salle && (occurrences > 1 || GroupeDeSallesDeSalle(ressource) != 0));
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = ContextePlacement().JeuNormal;
     if (alone && jeu) {
         // Already in the course over every week: it takes it already.
         const choix_cours::S libres = (semaines & choix_cours::SemainesDuCours(k)) - choix_cours::SemainesDejaDansCours(genre, ressource, cours, semaines);

@@ -1,4 +1,5 @@
 #include "lists/LiensParties.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -83,7 +84,10 @@ bool GroupeCommun(uint32_t a, uint32_t b)
 // The class of the parts is checked again over the year with the relaxed values, when they are kept.
 void RecalculerViolationsClasse(uint32_t partie)
 {
-    auto& gestion = GestionViolations();
+    // A part changed in another base while no main base is open: no relaxed values are kept.
+    if (ContextePlacementOuvert() == nullptr)
+        return;
+    auto& gestion = ContextePlacement().GestionViolations;
     TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
     if (gestion && valeurs && gestion->EstActif())
         gestion->MajAssouplissementRessource(GenreClasse, ClasseDePartie(partie), *valeurs,

@@ -1,4 +1,5 @@
 #include "lists/WinAffClasse.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffProfesseur.h"
@@ -127,6 +128,9 @@ int32_t ValeurNiveau(const std::string& libelle, bool niveaux)
 
 const TStatistiquesRessource* StatsCl(uint8_t genre, uint32_t ressource)
 {
+    // No placement without a main base, so no statistics.
+    if (ContextePlacementOuvert() == nullptr)
+        return nullptr;
     GardePointeursClasses garde;
     return StatistiquesDeRessource(genre, ressource);
 }

@@ -1,4 +1,5 @@
 #include "lists/WinAffGroupeEtComposante.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "lists/WinAffGroupe.h"
 
@@ -153,7 +154,7 @@ bool ConfirmerSuppressionSubstituts(const std::vector<std::pair<uint8_t, uint32_
 void ChercherCoursEnConflit(uint32_t groupe, uint8_t genre, uint32_t composante, std::vector<uint32_t>& conflits)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = ContextePlacement().JeuNormal;
     if (c == nullptr)
         return;
     XiPositionGuard garde(c);

@@ -1,4 +1,5 @@
 #include "lists/WinAffProfesseur.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -67,7 +68,8 @@ std::string TexteInfosProf(std::string (*texte)()) { return InfosProfLigne() != 
 const TStatistiquesRessource* StatsProf()
 {
     const uint32_t p = NumeroProfLigne();
-    if (p == 0)
+    // No placement without a main base, so no statistics.
+    if (p == 0 || ContextePlacementOuvert() == nullptr)
         return nullptr;
     TProfesseur* h = ProfLigne();
     const TStatistiquesRessource* s = StatistiquesDeRessource(0, p);

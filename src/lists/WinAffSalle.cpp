@@ -1,4 +1,5 @@
 #include "lists/WinAffSalle.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinTri.h"
@@ -208,7 +209,7 @@ void SuivreModificationSalle(uint32_t salle, bool nombre)
     XiPositionGuard garde(s);
     if (nombre) {
         const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
-        TEnsembleCours& aReplacer = ListeCoursAReplacer();
+        TEnsembleCours& aReplacer = ContextePlacement().CoursAReplacer;
         ParcourirCoursDeRessourceParStatuts(GenreRessource::Salle, salle, TousStatutsCours, annee, DrapeauxRelations{},
                                             [&] {
                                                 aReplacer.Ajouter(CrochetsDesCoursRessources().CoursCourant());

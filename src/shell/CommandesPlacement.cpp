@@ -1,4 +1,5 @@
 #include "shell/CommandesPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "grid/GrilleZoom.h"
 #include "framework/base/Crochets.h"
 
@@ -284,7 +285,7 @@ void CmdOptimiserVokClick(TQxMenuItem* element)
     if (!PreparerResolution("FicMenusEnregistrezAvantOptimiseur", KPlacement().LibererFenetreOptimisation,
                             "FicMenusOptimisationImpossible"))
         return;
-    EtatResolution().OptimiserProfesseurs = TagPlacement(element) == 0;
+    ContextePlacement().Resolution.OptimiserProfesseurs = TagPlacement(element) == 0;
     cm::Appeler(KPlacement().AfficherOptimisation);
 }
 

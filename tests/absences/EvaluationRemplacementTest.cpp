@@ -2,6 +2,7 @@
 // school, under the replacement constraint set of an open base.
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/EvaluationRemplacement.h"
 #include "absences/CoursTemporaires.h"
 #include "absences/WinAbsence.h"
@@ -39,10 +40,10 @@ protected:
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
         // The replacement set and the placement's store, as an open main base has them.
-        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
-        ancienStore = DiagnosticsPlacement();
-        DiagnosticsPlacement() = store.get();
+        ancienStore = ContextePlacement().Diagnostics;
+        ContextePlacement().Diagnostics = store.get();
 
         libre = Professeur("BERNARD");
         souple = Professeur("PETIT");
@@ -63,8 +64,8 @@ protected:
     }
     void TearDown() override
     {
-        DiagnosticsPlacement() = ancienStore;
-        JeuDeContraintesRemplacements().reset();
+        ContextePlacement().Diagnostics = ancienStore;
+        ContextePlacement().JeuRemplacements.reset();
         store.reset();
         EcolePlacement::TearDown();
     }
@@ -229,7 +230,7 @@ TEST_F(EvaluationRemplacementTest, EveryCandidateAnswersAsACourseWithHimAloneWou
             TValeursPlaces valeurs(dimensions);
             TAssociationCardinalCardinal comptes(0);
             comptes.Affecter(0xFFFFFFFFu, 0);
-            JeuDeContraintesRemplacements()->CalculerValeursCours(zone.Semaines, valeurs, &comptes, {}, zone.Place,
+            ContextePlacement().JeuRemplacements->CalculerValeursCours(zone.Semaines, valeurs, &comptes, {}, zone.Place,
                                                                   S::Vide(), &e.CoursIgnores, 1);
             for (uint32_t i = 0; i < zone.Duree; ++i)
                 EXPECT_EQ(e.DiagnosticsRessources.DiagnosticsALaPlace(p, i).Mot(),

@@ -2,6 +2,7 @@
 // take of a request cut into zones, on the placement school under the replacement constraint set.
 
 #include "absences/EvaluationRemplacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/SelectionRemplacant.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
@@ -65,10 +66,10 @@ protected:
     {
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
-        ancienStore = DiagnosticsPlacement();
-        DiagnosticsPlacement() = store.get();
+        ancienStore = ContextePlacement().Diagnostics;
+        ContextePlacement().Diagnostics = store.get();
         libre = Professeur("BERNARD");
         ponctuel = Professeur("PETIT");
         // prof2's three-place course on Tuesday from the third place.
@@ -81,8 +82,8 @@ protected:
     }
     void TearDown() override
     {
-        DiagnosticsPlacement() = ancienStore;
-        JeuDeContraintesRemplacements().reset();
+        ContextePlacement().Diagnostics = ancienStore;
+        ContextePlacement().JeuRemplacements.reset();
         store.reset();
         EcolePlacement::TearDown();
     }
@@ -157,8 +158,8 @@ protected:
     SelectionRemplacantEcoleGeneree() : TablesDeTest(37, {}) {}
     void TearDown() override
     {
-        DiagnosticsPlacement() = ancienStore;
-        JeuDeContraintesRemplacements().reset();
+        ContextePlacement().Diagnostics = ancienStore;
+        ContextePlacement().JeuRemplacements.reset();
         store.reset();
         TablesDeTest::TearDown();
     }
@@ -173,11 +174,11 @@ TEST_F(SelectionRemplacantEcoleGeneree, AWeekIsAnsweredWithinTheWaitWindowsFirst
     InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
     TDimensionsGrille dimensions{};
     DimensionsGrille(InfosBase(), dimensions);
-    ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
     store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1,
                                            TypeDomaineHebdomadaire::Toutes());
-    ancienStore = DiagnosticsPlacement();
-    DiagnosticsPlacement() = store.get();
+    ancienStore = ContextePlacement().Diagnostics;
+    ContextePlacement().Diagnostics = store.get();
     const uint32_t places = uint32_t(InfosBase().NombrePlacesParSemaine);
     ASSERT_GE(places, 50u);
     ASSERT_GE(ecole.Professeurs.size(), 60u);

@@ -382,12 +382,12 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     struct Jeux {
         ~Jeux()
         {
-            ValeursPlacesCourantes().reset();
-            JeuDeContraintesNormal().reset();
+            ContextePlacement().Valeurs.reset();
+            ContextePlacement().JeuNormal.reset();
         }
     } jeux;
-    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
-    ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
     ecoles::RetirerTousLesCours(ecole);
     const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_GT(bilan.Extraits, 400u);

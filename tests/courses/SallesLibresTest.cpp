@@ -2,6 +2,7 @@
 // the fortnight and the course given.
 
 #include "courses/SallesLibres.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
@@ -170,11 +171,11 @@ TEST_F(SallesLibres, LeCoursDonneNeCherchePasSaPropreSalle)
 TEST_F(SallesLibres, LaPremierePlaceSuitLesValeursDesPlaces)
 {
     struct Garde {
-        ~Garde() { ValeursPlacesCourantes().reset(); }
+        ~Garde() { ContextePlacement().Valeurs.reset(); }
     } garde;
-    ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
     for (int32_t semaine = 1; semaine <= 52; semaine += 2)
-        ValeursPlacesCourantes()->Interdire(semaine, 4, {}, false, 0);
+        ContextePlacement().Valeurs->Interdire(semaine, 4, {}, false, 0);
     const uint32_t libre = Salle("Libre");
     const uint32_t cours = Cours(2, {{GProf, prof2}});
     recherche.Duree = 2;

@@ -5,6 +5,7 @@
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "controls/WinAffichage.h"
 #include "courses/ui/FicheCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
@@ -68,7 +69,7 @@ protected:
         Installer(ToutesBasesModifiees, false);
         // The evaluation's diagnostics store, which an open base has.
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         grille = std::make_unique<TGrilleZoom>();
         DimensionnerGrille(*grille, 5, 8, 60, 20);
         grille->FixerTypeGrille(TypeGrille::Professeur);

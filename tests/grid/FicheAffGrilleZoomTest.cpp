@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/GraphicPanel.h"
 #include "controls/QxChoixPeriode.h"
 #include "controls/QxMultiListe.h"
@@ -985,7 +986,7 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     ASSERT_TRUE(XiLireArticle(p, prof1));
     p->MaxHeuresParJour = 2;
     ASSERT_TRUE(XiModifier(p));
-    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
     CreerAssouplissementsStandard(dimensions);
     CreerGestionViolations();
     struct Liberer {
@@ -993,7 +994,7 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
         {
             LibererGestionViolations();
             LibererAssouplissementsStandard();
-            JeuDeContraintesNormal().reset();
+            ContextePlacement().JeuNormal.reset();
         }
     } liberer;
 
@@ -1412,19 +1413,19 @@ protected:
         InfosBase().CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
         Installer(SemainesCourantes(), S::Toutes());
         Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(EtatPlacementCours(), TEtatPlacementCours{});
+        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
         Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
         Installer(ToutesBasesModifiees, false);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         ToutDansLaPeriode();
     }
     void TearDown() override
     {
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
         FicheAffGrilleZoomTest::TearDown();
     }
     std::unique_ptr<TDiagnostics> store;

@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/gfx/Couleurs.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
@@ -31,7 +32,7 @@ protected:
         Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
         Installer(ToutesBasesModifiees, false);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         Placer(pere, 10, S::Toutes());
         auto& e = CrochetsDEditeurComplexe();
         Installer(e.ActualiserListeCoursSelectionne, [this] { journal.push_back("liste"); });

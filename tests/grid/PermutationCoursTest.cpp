@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/WinPermutationCours.h"
 #include "model/calendar/Periodes.h"
@@ -29,7 +30,7 @@ protected:
     {
         EcoleCalcul::SetUp();
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
     }
     void TearDown() override
     {

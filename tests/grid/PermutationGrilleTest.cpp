@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -46,7 +47,7 @@ protected:
     {
         EcoleCalcul::SetUp();
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
         TypeInfosBase& infos = InfosBase();
         infos.MiJournee.DebutMiJournee = 4;

@@ -1,4 +1,5 @@
 #include "lists/ChoixRessourcesCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "framework/base/Serialisation.h"
 #include "framework/files/Streams.h"
@@ -164,7 +165,7 @@ TEST_F(ChoixRessourcesCoursTest, ARoomOfTwoOccurrencesIsFullOnlyWhenBothAreTaken
         for (int appel = 0; appel < 2; ++appel) {
             ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c2));
             TypeDiagnostics types;
-            EXPECT_EQ(JeuDeContraintesNormal()->RessourceBloquante(GSalle, salle2, types, S::Toutes(), 0, false),
+            EXPECT_EQ(ContextePlacement().JeuNormal->RessourceBloquante(GSalle, salle2, types, S::Toutes(), 0, false),
                       occupants == 2);
             EXPECT_EQ(types.Contient(DiagOccupe), occupants == 2);
             EXPECT_FALSE(types.Contient(DiagOccupeVerrouilleDure));

@@ -1,4 +1,5 @@
 #include "lists/WinAffSalle.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "lists/WinTri.h"
 
@@ -34,7 +35,7 @@ protected:
         FixtureOperationsCours::SetUp();
         ReinitialiserTris();
         DeploiementSalles = false;
-        ListeCoursAReplacer() = TEnsembleCours{};
+        ContextePlacement().CoursAReplacer = TEnsembleCours{};
         Installer(CrochetsDeLaListeSalles().Selection, [this](uint8_t liste, TListeCardinaux& s) {
             for (uint32_t c : liste == 1 ? selection : seconde)
                 AjouterDansListeTrieeSansDoublon(c, s);
@@ -70,7 +71,7 @@ protected:
         LibererContenuListeSalles(contenu);
         LibererContenuListeSalles(ContenuListeSalles);
         DeploiementSalles = false;
-        ListeCoursAReplacer() = TEnsembleCours{};
+        ContextePlacement().CoursAReplacer = TEnsembleCours{};
         ReinitialiserTris();
         FixtureOperationsCours::TearDown();
     }
@@ -279,7 +280,7 @@ TEST_F(ContenuSallesTest, BatchChangeRunsTheFollowUpsOfTheSingleEntry)
     EXPECT_EQ(NombreDOccurencesSalle(b), 3u);
     EXPECT_EQ(boite.Nombre(), 0u);
     // The courses of the room changed are to be placed again.
-    EXPECT_TRUE(ListeCoursAReplacer().Contient(cours));
+    EXPECT_TRUE(ContextePlacement().CoursAReplacer.Contient(cours));
     LibererListeCardinaux(l);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar/Periodes.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/WinMatiere.h"
@@ -41,8 +42,8 @@ protected:
     {
         if (relaxations) {
             LibererGestionViolations();
-            JeuDAssouplissements().reset();
-            ValeursPlacesCourantes().reset();
+            ContextePlacement().Assouplissements.reset();
+            ContextePlacement().Valeurs.reset();
         }
         if (calendrier) {
             // The closed weeks are process-wide: they go back to none.
@@ -93,14 +94,14 @@ protected:
     {
         if (!relaxations) {
             relaxations = true;
-            JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-            ValeursPlacesCourantes() =
-                std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+            ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
+            ContextePlacement().Valeurs =
+                std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
             CreerGestionViolations();
-            GestionViolations()->DefinirActif(true);
-            JeuDAssouplissements()->Actif = true;
+            ContextePlacement().GestionViolations->DefinirActif(true);
+            ContextePlacement().Assouplissements->Actif = true;
         }
-        return *JeuDAssouplissements();
+        return *ContextePlacement().Assouplissements;
     }
     // A calendar of two half-years, the first closed; courses without calendar see its closed weeks.
     void PremierSemestreClos()
@@ -226,7 +227,7 @@ TEST_F(AnalyseEchecs, StructuralReasonsOfTheSchool)
          S::Toutes(), true, R::Indeterminee, std::nullopt,
          [&] {
              reglagesInitiaux();
-             JeuDAssouplissements()->Actif = false;
+             ContextePlacement().Assouplissements->Actif = false;
          }},
         {"interclasse : un père n'a jamais la raison 6",
          [&] {
@@ -359,7 +360,7 @@ TEST_F(AnalyseEchecs, SubjectMaximaOfTheClass)
              a->Tolerance = 2;
              Assouplir().Ajouter(std::move(a));
          },
-         [&] { JeuDAssouplissements()->Actif = false; }},
+         [&] { ContextePlacement().Assouplissements->Actif = false; }},
         {"un jour à elle sans jour libre", {{MemeJournee, 0}}, hebdo, R::TropCoursMM},
         {"un jour à elle, le vendredi libre",
          {{MemeJournee, 0}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -310,18 +311,18 @@ TEST_F(BlocAssouplissements, TheStoredBlockComesBackByteForByte)
     InitialiserVersionDuProgramme(v13);
 
     ASSERT_TRUE(LireInfosBase(flux, v13)); // which opens the placement of the base
-    ASSERT_TRUE(JeuDAssouplissements());
-    EXPECT_EQ(JeuDAssouplissements()->Nombre(), 10u);
+    ASSERT_TRUE(ContextePlacement().Assouplissements);
+    EXPECT_EQ(ContextePlacement().Assouplissements->Nombre(), 10u);
     EXPECT_EQ(MaxContraintesAssouplies(), octets::GetU32(&stocke[192]));
     {
-        TInstallationCrochet sansGenres(JeuDAssouplissements(), std::make_unique<TJeuDAssouplissements>());
+        TInstallationCrochet sansGenres(ContextePlacement().Assouplissements, std::make_unique<TJeuDAssouplissements>());
         std::vector<uint8_t> encore;
         ASSERT_TRUE(EcrireInfosBase(encore));
         EXPECT_EQ(encore, flux);
     }
 
     // The standard set's own block: its entries changed, written, read into a fresh set and written again.
-    TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+    TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     jeu.Element(0)->FixerNombre(3);
     jeu.Element(0)->FixerActif(true);
     jeu.Element(3)->LireParametres({2, 5, 0, 0, 0});
@@ -335,7 +336,7 @@ TEST_F(BlocAssouplissements, TheStoredBlockComesBackByteForByte)
     EXPECT_EQ(bloc[3 * 16 + 12], 5);
     LibererPlacement();
     ASSERT_TRUE(LireInfosBase(standard, v13));
-    EXPECT_EQ(JeuDAssouplissements()->Element(0)->Nombre(), 3);
+    EXPECT_EQ(ContextePlacement().Assouplissements->Element(0)->Nombre(), 3);
     std::vector<uint8_t> relu;
     ASSERT_TRUE(EcrireInfosBase(relu));
     EXPECT_EQ(relu, standard);

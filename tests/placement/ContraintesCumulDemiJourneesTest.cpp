@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/ContraintesCumulDemiJournees.h"
@@ -580,7 +581,7 @@ TEST_F(DemiPension, TheStartsRefusedAgainstTheLunchWindowsAreRecordedUnderTheDay
     CoursPlace(GProf, prof, 0, 4);
     const uint32_t k = Cours(1, {{GProf, prof}});
     TDiagnostics store(5 * ParJour - 1, S::Toutes());
-    TSubstitutionDiagnostics substitution(DiagnosticsPlacement(), &store);
+    TSubstitutionDiagnostics substitution(ContextePlacement().Diagnostics, &store);
     ASSERT_TRUE(ChercherCours(k));
     normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
     ASSERT_EQ(Contexte().InfosDemiJournee(0, A).Fenetres.size(), ParJour);
@@ -595,7 +596,7 @@ TEST_F(DemiPension, TheStartsRefusedAgainstTheLunchWindowsAreRecordedUnderTheDay
     EXPECT_EQ(jour, matin);
     // Without the diagnostics of every place nothing is gathered by day.
     TDiagnostics vide(5 * ParJour - 1, S::Toutes());
-    TSubstitutionDiagnostics autre(DiagnosticsPlacement(), &vide);
+    TSubstitutionDiagnostics autre(ContextePlacement().Diagnostics, &vide);
     Evaluer(k);
     EXPECT_EQ(Refusees(A, DiagMaximumHoraireRessourceMatinQ), matin);
     for (uint32_t p = 0; p < 5 * ParJour; ++p)

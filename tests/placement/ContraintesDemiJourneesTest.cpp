@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "placement/model/ContraintesDemiJournees.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"
@@ -143,7 +144,7 @@ TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
         SCOPED_TRACE(c.type);
         const uint32_t k = Cours(2, {{GProf, c.prof}});
         TDiagnostics store(39, S::Toutes());
-        TSubstitutionDiagnostics substitution(DiagnosticsPlacement(), &store);
+        TSubstitutionDiagnostics substitution(ContextePlacement().Diagnostics, &store);
         ASSERT_TRUE(ChercherCours(k));
         c.jeu->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
         std::vector<uint32_t> plages;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/Partitions.h"
 #include "model/records/PartiesDeClasse.h"
@@ -361,7 +362,7 @@ TEST_F(ContraintesMatieresPlacement, CoursesOfTheClassAndOfItsPartsMeetAcrossThe
 
 TEST_F(ContraintesMatieresPlacement, EachRelatedFatherLowersTheExcessOnce)
 {
-    int32_t& exces = ParametresCoursEvalue().ExcesCoursLies;
+    int32_t& exces = ContextePlacement().CoursEvalue.ExcesCoursLies;
     const int32_t avant = exces;
     struct Remettre {
         int32_t& e;
@@ -414,15 +415,15 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
     } liberation;
     CreerAssouplissementsStandard(dimensions);
     CreerGestionViolations();
-    GestionViolations()->DefinirActif(true);
-    TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+    ContextePlacement().GestionViolations->DefinirActif(true);
+    TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     jeu.Actif = true;
     // The standard relaxations of the succession (14) and of the incompatibilities (15) of classes.
     for (uint32_t i : {4u, 5u}) {
         jeu.Element(i)->FixerNombre(1);
         jeu.Element(i)->FixerActif(true);
     }
-    auto& relaxees = *static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+    auto& relaxees = *static_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get());
     ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, SuccessionInterdite));
     ASSERT_TRUE(ChercherContrainteMatiere(classe, ma, mb, SuccessionInterdite));
     const uint32_t succession = XiNumeroCourant(HandleContraintesMatieres());

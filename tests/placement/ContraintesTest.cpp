@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/GenresRessources.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/ValeursPlaces.h"
 
@@ -133,7 +134,7 @@ TEST(Contraintes, CinqListesAppliqueesDansLOrdre)
 
 TEST(Contraintes, SousDomainesPretesEtRendus)
 {
-    ReserveVI().Vider();
+    ContextePlacement().ReserveVI.Vider();
     {
         Journal journal;
         auto jeu = Jeu();
@@ -148,15 +149,15 @@ TEST(Contraintes, SousDomainesPretesEtRendus)
         EXPECT_EQ(c->ValeursIntermediaire(1)->Proprietaire, &valeurs);
         c->RendreValeursIntermediaires(valeurs, S::Toutes());
         EXPECT_EQ(c->PremieresValeursIntermediaires(), nullptr);
-        EXPECT_EQ(ReserveVI().Nombre(), 2u);
-        EXPECT_EQ(ReserveVI().Membre(0).Proprietaire, nullptr);
+        EXPECT_EQ(ContextePlacement().ReserveVI.Nombre(), 2u);
+        EXPECT_EQ(ContextePlacement().ReserveVI.Membre(0).Proprietaire, nullptr);
         // Freed while lent: its tables go back to the pool.
         c->AllouerValeursIntermediaires(valeurs, S::Toutes());
-        EXPECT_EQ(ReserveVI().Nombre(), 2u);
+        EXPECT_EQ(ContextePlacement().ReserveVI.Nombre(), 2u);
     }
-    EXPECT_EQ(ReserveVI().Membre(0).Proprietaire, nullptr);
-    EXPECT_EQ(ReserveVI().Membre(1).Proprietaire, nullptr);
-    ReserveVI().Vider();
+    EXPECT_EQ(ContextePlacement().ReserveVI.Membre(0).Proprietaire, nullptr);
+    EXPECT_EQ(ContextePlacement().ReserveVI.Membre(1).Proprietaire, nullptr);
+    ContextePlacement().ReserveVI.Vider();
 }
 
 QuantiteViolation Quantite(std::initializer_list<uint8_t> octets)

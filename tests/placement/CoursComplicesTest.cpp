@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "placement/model/Assouplissements.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/moves/CoursComplices.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/WinGestionViolation.h"
@@ -75,16 +76,16 @@ protected:
     void SetUp() override
     {
         CoursComplices::SetUp();
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
         CreerGestionViolations();
-        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
         cours = Cours(1, {{GProf, prof1}});
     }
     void TearDown() override
     {
         valeurs.reset();
         LibererGestionViolations();
-        JeuDAssouplissements().reset();
+        ContextePlacement().Assouplissements.reset();
         CoursComplices::TearDown();
     }
     // A potential violation of the first teacher over a range of places, held at the place.
@@ -158,7 +159,7 @@ TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
     auto a = std::make_unique<TToutAdmis>(5, S::Toutes(), 0b1);
     a->FixerNombre(1);
     a->FixerActif(true);
-    JeuDAssouplissements()->Ajouter(std::move(a));
+    ContextePlacement().Assouplissements->Ajouter(std::move(a));
     Installer(MaxContraintesAssouplies(), 0u);
     Violation(12, 4, 0, 40);
     Violation(12, 5, 8, 8);
@@ -166,7 +167,7 @@ TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
     for (bool actif : {false, true}) {
         SCOPED_TRACE(actif);
-        JeuDAssouplissements()->Actif = actif;
+        ContextePlacement().Assouplissements->Actif = actif;
         ASSERT_TRUE(complices.Calculer(S::Toutes(), filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
         ASSERT_EQ(complices.Groupes().size(), actif ? 1u : 2u);
         EXPECT_EQ(+complices.Groupes()[0].Diagnostic, 4);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/NetBase.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "placement/model/DemiPensionPlacement.h"
@@ -126,7 +127,7 @@ TEST_F(DemiPensionPlacement, UnDeplacementRefuseEnCalculGardeLesComptes)
     // The calculation's set: overlapping the locked course refuses the move; c9 goes back.
     auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
     jeu->EnModeCalcul = true;
-    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c9, EtatCours::Pose, 21);
     EXPECT_EQ(EtatCoursDe(c9), EtatCours::Pose);
     EXPECT_EQ(PlaceCours(c9), 11u);

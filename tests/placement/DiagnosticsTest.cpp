@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/CadreTables.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
@@ -620,26 +621,26 @@ TEST(DiagnosticsTest, PlacesKindsAndIndexesOutOfRange)
 TEST(DiagnosticsTest, AGuardPutsTheStoreBackOnEveryExit)
 {
     // None before a base is open.
-    EXPECT_EQ(DiagnosticsPlacement(), nullptr);
-    EXPECT_EQ(DiagnosticsAssouplissements(), nullptr);
+    EXPECT_EQ(ContextePlacement().Diagnostics, nullptr);
+    EXPECT_EQ(ContextePlacement().DiagnosticsAssouplissements, nullptr);
 
     TDiagnostics principal(49, Toutes), assoupli(49, Toutes), temporaire(49, TypeDomaineHebdomadaire::DeA(3, 4));
-    TSubstitutionDiagnostics base1(DiagnosticsPlacement(), &principal);
-    TSubstitutionDiagnostics base2(DiagnosticsAssouplissements(), &assoupli);
+    TSubstitutionDiagnostics base1(ContextePlacement().Diagnostics, &principal);
+    TSubstitutionDiagnostics base2(ContextePlacement().DiagnosticsAssouplissements, &assoupli);
     {
-        TSubstitutionDiagnostics garde(DiagnosticsPlacement(), &temporaire);
-        EXPECT_EQ(DiagnosticsPlacement(), &temporaire);
-        EXPECT_EQ(DiagnosticsAssouplissements(), &assoupli);
+        TSubstitutionDiagnostics garde(ContextePlacement().Diagnostics, &temporaire);
+        EXPECT_EQ(ContextePlacement().Diagnostics, &temporaire);
+        EXPECT_EQ(ContextePlacement().DiagnosticsAssouplissements, &assoupli);
     }
-    EXPECT_EQ(DiagnosticsPlacement(), &principal);
+    EXPECT_EQ(ContextePlacement().Diagnostics, &principal);
     try {
-        TSubstitutionDiagnostics garde(DiagnosticsAssouplissements(), &temporaire);
-        TSubstitutionDiagnostics imbriquee(DiagnosticsPlacement(), nullptr);
+        TSubstitutionDiagnostics garde(ContextePlacement().DiagnosticsAssouplissements, &temporaire);
+        TSubstitutionDiagnostics imbriquee(ContextePlacement().Diagnostics, nullptr);
         throw std::runtime_error("interrompu");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(DiagnosticsPlacement(), &principal);
-    EXPECT_EQ(DiagnosticsAssouplissements(), &assoupli);
+    EXPECT_EQ(ContextePlacement().Diagnostics, &principal);
+    EXPECT_EQ(ContextePlacement().DiagnosticsAssouplissements, &assoupli);
 }
 
 } // namespace test_diagnostics

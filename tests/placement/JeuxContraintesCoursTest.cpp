@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Crochets.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "model/courses/RemplacementRessource.h"
@@ -559,13 +560,13 @@ TEST_F(JeuCours, PositionsComeBackAndTheEvaluationEndsAlsoWhenAConstraintThrows)
     EXPECT_EQ(jeu->ValeursEnCours, nullptr);
     // The stores set aside come back too.
     TDiagnostics principal(39, S::Toutes());
-    TSubstitutionDiagnostics garde(DiagnosticsPlacement(), &principal);
+    TSubstitutionDiagnostics garde(ContextePlacement().Diagnostics, &principal);
     TypeDiagnostics types;
     EXPECT_THROW(jeu->RessourceBloquante(GProf, prof1, types, S::Toutes(), 0, false), std::runtime_error);
-    EXPECT_EQ(DiagnosticsPlacement(), &principal);
+    EXPECT_EQ(ContextePlacement().Diagnostics, &principal);
     EXPECT_THROW(jeu->EssayerCours(GProf, prof1, {}, S::Toutes(), PeriodeCours::SemaineAB, 1, 4, MatiereSansNom()),
                  std::runtime_error);
-    EXPECT_EQ(DiagnosticsPlacement(), &principal);
+    EXPECT_EQ(ContextePlacement().Diagnostics, &principal);
     EXPECT_EQ(CoursCourant(), c1);
 }
 
@@ -628,7 +629,7 @@ TEST_F(JeuCours, AResourceBlocksWhereItsCoursesStand)
 TEST_F(JeuCours, AReplacementIsRefusedWhereTheNewResourceIsBusy)
 {
     // The normal set of the main base is the fixture's for the test.
-    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     ASSERT_TRUE(ChercherCours(c9));
     TRemplacementRessource remplacement(c1, prof2, GProf); // c1 at 2
     remplacement.RessourceRetiree = prof1;
@@ -644,7 +645,7 @@ TEST_F(JeuCours, AReplacementIsRefusedWhereTheNewResourceIsBusy)
     EXPECT_TRUE(refuse);
     EXPECT_TRUE(TypeDiagnostics::DeMot(diagnostics).Contient(DiagOccupe));
     EXPECT_EQ(CoursCourant(), c9);
-    jeu = std::move(JeuDeContraintesNormal());
+    jeu = std::move(ContextePlacement().JeuNormal);
 }
 
 TEST_F(JeuCours, CandidateSitesMissingFromTheCourseRoomsAreIncompatible)

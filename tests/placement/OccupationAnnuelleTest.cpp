@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/CrochetsOperationsCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -150,7 +151,7 @@ TEST(OccupationAnnuellePaires, CompatibiliteEtAjout)
 
 TEST(OccupationAnnuellePaires, DefautsDesPinceaux)
 {
-    const TPinceauDisponibilites& p = PinceauDisponibilites();
+    const TPinceauDisponibilites& p = ContextePlacement().Pinceau;
     EXPECT_EQ(p.Etat, 2);
     EXPECT_EQ(p.Drapeaux[0], 0x40000000u);
     EXPECT_EQ(p.Drapeaux[1], 0x40000000u);

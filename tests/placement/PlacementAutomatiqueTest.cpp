@@ -44,9 +44,9 @@ protected:
     // The end step ran: calculation mode left, the list's own evaluation back.
     void FinVerifiee(int absencesAttendues = 1) const
     {
-        EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
-        EXPECT_FALSE(EtatCalcul().EnCours);
-        EXPECT_EQ(ListeReevaluation().Evaluer.target<void (*)()>() != nullptr, true);
+        EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
+        EXPECT_FALSE(ContextePlacement().Calcul.EnCours);
+        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)()>() != nullptr, true);
         EXPECT_EQ(absences, absencesAttendues);
     }
     // The teacher of a course of its own can teach nowhere.
@@ -105,23 +105,23 @@ TEST_F(PlacementAuto, TheRunPlacesTheExtractedCoursesAndAlwaysEndsItsStep)
         EXPECT_EQ(Lire(cours).Etat, EtatCours::EnEchec) << cours;
         EXPECT_EQ(Lire(cours).Place, NONPLACE()) << cours;
     }
-    EXPECT_EQ(CompteursCalcul().Extraits[EtatCours::EnEchec], bilan.NonPlaces);
-    EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
+    EXPECT_EQ(ContextePlacement().Compteurs.Extraits[EtatCours::EnEchec], bilan.NonPlaces);
+    EXPECT_EQ(ContextePlacement().Compteurs.ResteExtraits, 0u);
     FinVerifiee();
 }
 
 TEST_F(PlacementAuto, TheRunRespectsEveryConstraintAndGivesTheRelaxationSwitchBack)
 {
-    TInstallationCrochet<std::unique_ptr<TJeuDAssouplissements>> jeu(JeuDAssouplissements(),
+    TInstallationCrochet<std::unique_ptr<TJeuDAssouplissements>> jeu(ContextePlacement().Assouplissements,
                                                                       std::make_unique<TJeuDAssouplissements>());
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     std::vector<bool> pendant;
     Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
-    Installer(CrochetsDuCalcul().AfficherCompteurs, [&] { pendant.push_back(JeuDAssouplissements()->Actif); });
+    Installer(CrochetsDuCalcul().AfficherCompteurs, [&] { pendant.push_back(ContextePlacement().Assouplissements->Actif); });
     PlacementAutomatique(ContextePlacement(), true);
     ASSERT_FALSE(pendant.empty());
     EXPECT_EQ(std::count(pendant.begin(), pendant.end(), true), 0);
-    EXPECT_TRUE(JeuDAssouplissements()->Actif);
+    EXPECT_TRUE(ContextePlacement().Assouplissements->Actif);
 }
 
 TEST_F(PlacementAuto, WithNothingToPlaceTheFinalPassStillRunsAndTheCountersShowZero)
@@ -133,7 +133,7 @@ TEST_F(PlacementAuto, WithNothingToPlaceTheFinalPassStillRunsAndTheCountersShowZ
     Installer(CrochetsDuCalcul().PhaseOptimisation, [&](bool actif) { phases.push_back(actif); });
     const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(bilan.NonPlaces, 0u);
-    EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
+    EXPECT_EQ(ContextePlacement().Compteurs.ResteExtraits, 0u);
     EXPECT_EQ(phases, (std::vector<bool>{true, false}));
     FinVerifiee();
 }
@@ -144,7 +144,7 @@ TEST_F(PlacementAuto, TheThresholdsAskForAtMostTwoReplacingPasses)
         uint32_t Reste;
         uint32_t Seuil1, Seuil2;
     };
-    TCompteursCalcul& k = CompteursCalcul();
+    TCompteursCalcul& k = ContextePlacement().Compteurs;
     // Fewer than 100 unplaced: both thresholds are 50, so only one pass.
     MettreAJourCompteursCalcul(true);
     ASSERT_LT(k.ResteExtraits, 100u);
@@ -178,14 +178,14 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
         int pompes = 0;
         TInstallationCrochet pompe(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] {
                                        if (++pompes == 2)
-                                           EtatCalcul().DemandeArretCalcul = true;
+                                           ContextePlacement().Calcul.DemandeArretCalcul = true;
                                    }));
         LancerPlacementAutomatique(ContextePlacement());
         ASSERT_EQ(messages.Nombre(), 1u);
-        EXPECT_FALSE(EtatCalcul().DemandeArretCalcul);
+        EXPECT_FALSE(ContextePlacement().Calcul.DemandeArretCalcul);
         for (uint32_t cours : {c3, c10, quinzaine})
             EXPECT_EQ(CoursEstPlace(Lire(cours)), r == ResultatMessage::Non) << cours;
-        EXPECT_EQ(EtatCalcul().CalculInterrompu, r == ResultatMessage::Oui);
+        EXPECT_EQ(ContextePlacement().Calcul.CalculInterrompu, r == ResultatMessage::Oui);
         FinVerifiee();
     }
 }
@@ -193,9 +193,9 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
 TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
 {
     const uint32_t impossible = CoursImpossible();
-    EtatCalcul().ArretSurPremierEchec = true;
-    EtatCalcul().NiveauResolutionIntegree = 2;
-    ChoixResoluteur() = {false, 2};
+    ContextePlacement().Calcul.ArretSurPremierEchec = true;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
+    ContextePlacement().Choix = {false, 2};
     struct Cas {
         const char* Quoi;
         bool Resoleur;
@@ -219,8 +219,8 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
                 profondeurs.push_back(profondeur);
                 EXPECT_EQ(CoursCourant(), impossible);
                 // The advanced method at its first level while it works.
-                EXPECT_TRUE(ChoixResoluteur().MethodeAvancee);
-                EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 0);
+                EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
+                EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
                 return cas.Resolu;
             })
                          : std::function<bool(int32_t)>());
@@ -228,8 +228,8 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
         EXPECT_EQ(profondeurs, cas.Resoleur ? std::vector<int32_t>{2} : std::vector<int32_t>{});
-        EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
-        EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 2);
+        EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
+        EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 2);
         FinVerifiee();
     }
 }
@@ -237,10 +237,10 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
 TEST_F(PlacementAuto, TheEndStepRunsAlsoAfterAnException)
 {
     CoursImpossible();
-    EtatCalcul().NiveauResolutionIntegree = 2;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     Installer(CrochetsDuCalcul().ResoudreEchecs, [](int32_t) -> bool { throw std::runtime_error("résolveur"); });
     EXPECT_THROW(LancerPlacementAutomatique(ContextePlacement()), std::runtime_error);
-    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+    EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
     FinVerifiee();
 }
 
@@ -270,11 +270,11 @@ TEST_F(PlacementAuto, TheSolverPassEndsAfterFiveMinutes)
 {
     uint64_t maintenant = 1000;
     Installer(CrochetsDuCalcul().CompteurTicks, [&] { return maintenant; });
-    EtatCalcul().DebutPasseResoluteur = 1000;
+    ContextePlacement().Calcul.DebutPasseResoluteur = 1000;
     maintenant += 300000;
-    EXPECT_FALSE(ResolutionEcoulee(EtatCalcul()));
+    EXPECT_FALSE(ResolutionEcoulee(ContextePlacement().Calcul));
     ++maintenant;
-    EXPECT_TRUE(ResolutionEcoulee(EtatCalcul()));
+    EXPECT_TRUE(ResolutionEcoulee(ContextePlacement().Calcul));
 }
 
 TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
@@ -304,19 +304,19 @@ TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
             ++impairs;
         }
         InfosBase().CriteresPlacement[9] = c.Poids;
-        CritereCoursImpairManuel() = c.Manuel;
+        ContextePlacement().CritereCoursImpairManuel = c.Manuel;
         multi = 1;
         AjusterPoidsCoursImpairs();
         EXPECT_EQ(InfosBase().CriteresPlacement[9], c.Attendu);
         EXPECT_EQ(multi, c.Poids == c.Attendu && (c.Manuel || (c.Poids != 0 && c.Poids != -70)) ? 1 : -c.Attendu);
     }
-    CritereCoursImpairManuel() = false;
+    ContextePlacement().CritereCoursImpairManuel = false;
 }
 
 TEST_F(PlacementAuto, TheOtherUnitsReachTheReevaluationThroughTheirHooks)
 {
     ASSERT_TRUE(ChercherCours(c3));
-    AjouterCoursAReevaluer(ListeReevaluation());
+    AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
     Modifier(c3, [](TCours& c) { c.NbPlacesPossibles = 999; });
     ASSERT_TRUE(ChercherCours(c3));
     CrochetsDesTextesCours().ReevaluerCoursMarque();
@@ -352,9 +352,9 @@ TEST_F(PlacementAuto, TheFinalPassMovesAtMostFiftyPlacedCourses)
     std::vector<uint32_t> avant;
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
         avant.push_back(Lire(cours).Place);
-    JeuDeContraintesNormal()->ModeCalcul(true);
+    ContextePlacement().JeuNormal->ModeCalcul(true);
     ReplacerAuMeilleurEndroit(ContextePlacement(), true);
-    JeuDeContraintesNormal()->ModeCalcul(false);
+    ContextePlacement().JeuNormal->ModeCalcul(false);
     // Every placed course of the base counts, the school's own among them.
     int deplaces = 0, desSoixante = 0;
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
@@ -395,11 +395,11 @@ protected:
 // of the class would.
 TEST_F(PlacementAutoPere, AFatherPlacedInARunTakesOffTheCoursesOfItsOwnClass)
 {
-    JeuDeContraintesNormal()->ModeCalcul(true);
-    JeuDeContraintesNormal()->PreparerCoursComplexes(S::Toutes());
+    ContextePlacement().JeuNormal->ModeCalcul(true);
+    ContextePlacement().JeuNormal->PreparerCoursComplexes(S::Toutes());
     ASSERT_TRUE(ChercherCours(pere));
     PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
-    JeuDeContraintesNormal()->ModeCalcul(false);
+    ContextePlacement().JeuNormal->ModeCalcul(false);
     EXPECT_TRUE(CoursEstPlace(Lire(pere)));
     EXPECT_EQ(Lire(pere).Place, 32u);
     EXPECT_FALSE(CoursEstPlace(Lire(seul)));
@@ -435,7 +435,7 @@ TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
         int n = 0;
         TInstallationCrochet pompe(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] {
                                        if (++n == arret)
-                                           EtatCalcul().DemandeArretCalcul = true;
+                                           ContextePlacement().Calcul.DemandeArretCalcul = true;
                                    }));
         LancerPlacementAutomatique(ContextePlacement());
         SansDoublon("arrêt à la pompe " + std::to_string(arret));

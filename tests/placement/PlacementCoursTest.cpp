@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/CadreTables.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/Fusion.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
@@ -83,7 +84,7 @@ TEST_F(PlacementCours, LaRaisonDEchecEtLaMarqueDeDeplacementAtteignentLArticle)
 {
     const uint8_t AB = PeriodeCours::SemaineAB;
     // Without the feed of the courses sharing resources, which clears the failure reasons on its own.
-    Installer(EtatPlacementCours().MajCoursVoisins, false);
+    Installer(ContextePlacement().Placement.MajCoursVoisins, false);
     Placer(c3, EtatCours::Pose, 12, AB, S::Toutes());
     EffacerMarquesDeplacement();
     struct Cas {
@@ -292,7 +293,7 @@ TEST_F(PlacementCours, UnDeplacementRefuseEnCalculRemetLeCoursEnPlace)
     // The calculation's set: overlapping a locked course refuses the move.
     auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
     jeu->EnModeCalcul = true;
-    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
     Placer(c9, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     const TCours c = Lire(c9);
@@ -411,7 +412,7 @@ TEST_F(PlacementCours, LesFilsVolatilsSontVerifiesDansLeurNouvelArrangement)
     EcolePlacement::Placer(y, 12, SemainesB());
     ViderListeReevaluation();
     // At place 10 both sons start with the father: the second son moves from offset 1 to offset 0.
-    TArrangementsFils& arrangements = ArrangementsFils();
+    TArrangementsFils& arrangements = ContextePlacement().Arrangements;
     const TArrangementsFils avant = arrangements;
     arrangements.CoursArrange = pere;
     arrangements.Textes[0] = std::string(22, 'A');
@@ -432,7 +433,7 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
 {
     auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
     jeu->EnModeCalcul = true;
-    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
     std::vector<uint32_t> modifies;
     TInstallationCrochet<std::vector<uint32_t>*> suivi(SuiviCoursModifies(), &modifies);
@@ -469,7 +470,7 @@ TEST_F(PlacementCours, UnRemplacementGenantVaALEmploiDuTempsParSemaine)
     Placer(c9, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
     jeu->EnModeCalcul = true;
-    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_TRUE(decales.empty());
     ASSERT_EQ(retires.size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/ExtractionCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/solver/RechercheEnNCoups.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -22,17 +23,17 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatResolution().DeplacerCoursFixes, false);
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Resolution.DeplacerCoursFixes, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
     }
     void TearDown() override
     {
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 

@@ -40,16 +40,16 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatResolution().PlacerEtAmenagerEnCours, false);
-        Installer(EtatResolution().DeplacerCoursFixes, false);
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Resolution.PlacerEtAmenagerEnCours, false);
+        Installer(ContextePlacement().Resolution.DeplacerCoursFixes, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
     }
     void TearDown() override
     {
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -156,14 +156,14 @@ private:
 TEST_F(ResolutionEchecs, AnEmptyListSucceedsWithoutTouchingTheBase)
 {
     const auto avant = ImageTable();
-    CreerJournal();
+    CreerJournal(ContextePlacement());
     std::vector<uint32_t> liste, bloques;
     uint32_t deplacements = 7, bloquant = 7;
     EXPECT_TRUE(ChercherSolution(ContextePlacement(), 1, liste, false, bloques, deplacements, bloquant, S::Toutes()));
     EXPECT_EQ(deplacements, 0u);
     EXPECT_EQ(bloquant, 0u);
     EXPECT_TRUE(liste.empty());
-    LibererJournal();
+    LibererJournal(ContextePlacement());
     ImagesEgales(avant);
 }
 
@@ -173,13 +173,13 @@ TEST_F(ResolutionEchecs, WeeksOutsideThePeriodFailWithoutAMove)
     Modifier(x, [](TCours& c) { c.DomainePotentiel = S::DeA(1, 10); });
     Echouer(x);
     const auto avant = ImageTable();
-    CreerJournal();
+    CreerJournal(ContextePlacement());
     std::vector<uint32_t> liste{x}, bloques;
     uint32_t deplacements = 0, bloquant = 0;
     EXPECT_FALSE(
         ChercherSolution(ContextePlacement(), 1, liste, false, bloques, deplacements, bloquant, S::DeA(20, 30)));
     EXPECT_EQ(liste, std::vector<uint32_t>{x});
-    LibererJournal();
+    LibererJournal(ContextePlacement());
     ImagesEgales(avant);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ResolutionEchecs, ACourseWithAFreePlaceIsPlacedWithoutMovingAnother)
     EXPECT_EQ(c.Place, 20u);
     avant[x - 1] = {20, EtatCours::Pose, c.Periode, c.DomaineCours};
     ImagesEgales(avant);
-    EXPECT_EQ(Journal()->Nombre(), 0u);
+    EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
 }
 
 TEST_F(ResolutionEchecs, TheOccupantMovesAndTheCourseTakesItsPlace)
@@ -206,7 +206,7 @@ TEST_F(ResolutionEchecs, TheOccupantMovesAndTheCourseTakesItsPlace)
     EXPECT_EQ(Lire(x).Etat, EtatCours::Pose);
     EXPECT_TRUE(CoursEstPlace(Lire(occupants[0])));
     EXPECT_NE(Lire(occupants[0]).Place, 16u);
-    EXPECT_EQ(EtatRecherche().NombreEchecs, 0u);
+    EXPECT_EQ(ContextePlacement().Recherche.NombreEchecs, 0u);
 }
 
 // The family heads the run moved reach the course model once, at the end, and are forgotten.
@@ -228,7 +228,7 @@ TEST_F(ResolutionEchecs, TheRunHandsTheFamiliesItMovedToTheCourseModel)
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), occupants[0]), remises[0].end());
     EXPECT_TRUE(std::is_sorted(remises[0].begin(), remises[0].end()));
-    EXPECT_TRUE(EtatRecherche().FamillesModifiees.empty());
+    EXPECT_TRUE(ContextePlacement().Recherche.FamillesModifiees.empty());
 }
 
 // A run stopped by an error on its way still hands over the families it moved, and leaves no summary, list,
@@ -260,11 +260,11 @@ TEST_F(ResolutionEchecs, ARunStoppedByAnErrorHandsOverWhatItMovedAndPutsTheRestB
     EXPECT_EQ(XiNumeroCourant(c), premiers[0]);
     ASSERT_EQ(remises.size(), 1u);
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
-    EXPECT_TRUE(EtatRecherche().FamillesModifiees.empty());
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
-    EXPECT_EQ(Journal()->Nombre(), 0u);
-    EXPECT_EQ(NiveauDeResolution()->Niveau(), 0u);
-    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+    EXPECT_TRUE(ContextePlacement().Recherche.FamillesModifiees.empty());
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
+    EXPECT_EQ(ContextePlacement().Niveaux.get()->Niveau(), 0u);
+    EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
@@ -314,7 +314,7 @@ TEST_F(ResolutionEchecs, ThreeOccupantsNeedTheAdvancedMethod)
     ImagesEgales(avant);
     EXPECT_EQ(Lire(x).RaisonEchec, RaisonAucuneSolution);
 
-    ChoixResoluteur().MethodeAvancee = true;
+    ContextePlacement().Choix.MethodeAvancee = true;
     EXPECT_TRUE(Resoudre(x));
     EXPECT_EQ(Lire(x).Place, 16u);
     for (uint32_t y : occupants) {
@@ -333,7 +333,7 @@ TEST_F(ResolutionEchecs, AnImposedOccupantMovesOnlyForPlaceAndArrangeWhenAllowed
     EXPECT_FALSE(Resoudre(x));
     ImagesEgales(avant);
 
-    EtatResolution().PlacerEtAmenagerEnCours = true;
+    ContextePlacement().Resolution.PlacerEtAmenagerEnCours = true;
     NePasDepositionnerCoursVerrouilles() = true;
     EXPECT_FALSE(Resoudre(x));
     ImagesEgales(avant);
@@ -408,16 +408,16 @@ TEST_F(ResolutionEchecs, AStopPutsBackEveryCourseOfTheUnfinishedBranches)
     uint64_t questions = 0, limite = 0;
     Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
     Installer(CrochetsDuCalcul().CompteurTicks, [&] { return ++questions > limite ? uint64_t(1) << 40 : 0; });
-    EtatCalcul().EnCours = true;
+    ContextePlacement().Calcul.EnCours = true;
     for (limite = 1; limite <= 6; ++limite) {
         SCOPED_TRACE(limite);
         questions = 0;
         EXPECT_FALSE(Resoudre(x, 2));
-        EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+        EXPECT_TRUE(ContextePlacement().Calcul.CalculInterrompu);
         ImagesEgales(avant);
         EXPECT_EQ(Lire(x).RaisonEchec, 0);
     }
-    EtatCalcul().EnCours = false;
+    ContextePlacement().Calcul.EnCours = false;
 }
 
 TEST_F(ResolutionEchecs, ACourseTheAnalysisRulesOutKeepsItsReason)
@@ -445,44 +445,44 @@ TEST_F(ResolutionEchecs, ARunOverAllFailuresTreatsEachOnce)
     Poser(b, 0);
     Echouer(a);
     PreparerResolution(ContextePlacement(), false);
-    EXPECT_EQ(EtatRecherche().NombreEchecs, 2u);
+    EXPECT_EQ(ContextePlacement().Recherche.NombreEchecs, 2u);
     EXPECT_EQ(Lire(x).RaisonEchec, 0);
     EXPECT_FALSE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_EQ(Lire(a).RaisonEchec, RaisonAucuneSolution);
-    EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
-    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
-    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
+    EXPECT_EQ(ContextePlacement().Recherche.NombreEchecs, 1u);
+    EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
+    EXPECT_FALSE(ContextePlacement().Resolution.DeplacerCoursFixes);
 }
 
 TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDeletesIt)
 {
-    CreerJournal();
+    CreerJournal(ContextePlacement());
     ASSERT_TRUE(ChercherCours(c1));
     NoterCoursCourant(ContextePlacement());
     Modifier(c1, [](TCours& c) { c.Place = 5; });
     ASSERT_TRUE(ChercherCours(c1));
     NoterCoursCourant(ContextePlacement());
-    ASSERT_EQ(Journal()->Nombre(), 1u);
-    EXPECT_EQ(Journal()->Chercher(c1)->Place, 2u);
-    EXPECT_EQ(Journal()->Chercher(c1)->Etat, EtatCours::Pose);
+    ASSERT_EQ(ContextePlacement().Journal.get()->Nombre(), 1u);
+    EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(c1)->Place, 2u);
+    EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(c1)->Etat, EtatCours::Pose);
     // A father with volatile sons keeps its sons' arrangement.
     Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 1; });
     ASSERT_TRUE(ChercherCours(pere));
     NoterCoursCourant(ContextePlacement());
     ASSERT_TRUE(ChercherCours(pere));
-    EXPECT_EQ(Journal()->Chercher(pere)->Arrangement, ArrangementCourant());
-    EXPECT_FALSE(Journal()->Chercher(pere)->Arrangement.empty());
+    EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(pere)->Arrangement, ArrangementCourant());
+    EXPECT_FALSE(ContextePlacement().Journal.get()->Chercher(pere)->Arrangement.empty());
     Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 0; });
-    Journal()->Supprimer(pere);
+    ContextePlacement().Journal.get()->Supprimer(pere);
 
     ASSERT_TRUE(ChercherCours(c1));
     EXPECT_TRUE(RestaurerCoursCourant(ContextePlacement()));
     EXPECT_EQ(Lire(c1).Place, 2u);
-    EXPECT_EQ(Journal()->Nombre(), 0u);
+    EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
     ASSERT_TRUE(ChercherCours(c1));
     EXPECT_FALSE(RestaurerCoursCourant(ContextePlacement()));
-    LibererJournal();
+    LibererJournal(ContextePlacement());
 }
 
 // What a failure's search learns of the one-course searches that failed: found again after the same moves
@@ -536,7 +536,7 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
         c.EstExtrait = 0;
         c.Etat = EtatCours::ToujoursPose;
     });
-    EtatCalcul().NiveauResolutionIntegree = 2;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     // The start-up's solver, counted.
     int appels = 0;
     Installer(CrochetsDuCalcul().ResoudreEchecs, [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](int32_t n) {
@@ -550,7 +550,7 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
     EXPECT_EQ(Lire(y).Etat, EtatCours::ToujoursPose);
     EXPECT_NE(Lire(y).Place, 16u);
     // The run put the solver's method back.
-    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+    EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
 }
 
 // A save falls due every 30 minutes of a run over all failures: a modified base with a name of its own is
@@ -568,10 +568,10 @@ TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAName)
         const std::filesystem::path chemin = dossier / nom;
         FixerNomBaseCourante(chemin.string());
         EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
-        EtatRecherche().SauvegardeDue = true;
+        ContextePlacement().Recherche.SauvegardeDue = true;
         PreparerResolution(ContextePlacement(), false);
         ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0);
-        EXPECT_FALSE(EtatRecherche().SauvegardeDue);
+        EXPECT_FALSE(ContextePlacement().Recherche.SauvegardeDue);
         EXPECT_EQ(std::filesystem::exists(chemin), std::string(nom) == "Lycee.vok");
     }
 }
@@ -584,19 +584,19 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     const uint32_t x = CoursBloque(1, occupants);
     InfosBase().OptionsSolveur = uint64_t{1} << 30;
     const auto avant = ImageTable();
-    EtatRecherche().NombreDeplacementsMax = 1;
+    ContextePlacement().Recherche.NombreDeplacementsMax = 1;
     // The course goes by its number: the caller's current record is another one, and stays.
     ASSERT_TRUE(ChercherCours(occupants[0]));
     EXPECT_TRUE(ChercherPlaceEnNDeplacements(ContextePlacement(), x, S::Toutes()));
     EXPECT_EQ(CoursCourant(), occupants[0]);
     EXPECT_EQ(InfosBase().OptionsSolveur, uint64_t{1} << 30);
     ImagesEgales(avant);
-    const TResultatPlace& r = EtatRecherche().Resultats[0][16];
+    const TResultatPlace& r = ContextePlacement().Recherche.Resultats[0][16];
     ASSERT_EQ(r.Nombre, 1);
     EXPECT_EQ(r.Cours[0], occupants[0]);
-    EXPECT_EQ(EtatRecherche().Resultats[1][16].Nombre, 1);
-    EXPECT_EQ(EtatRecherche().Resultats[0][24].Nombre, 0);
-    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+    EXPECT_EQ(ContextePlacement().Recherche.Resultats[1][16].Nombre, 1);
+    EXPECT_EQ(ContextePlacement().Recherche.Resultats[0][24].Nombre, 0);
+    EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
 }
 
 // A room of two occurrences full at both places of x: the course holding it over both places leaves, rather
@@ -672,10 +672,10 @@ TEST_F(ResolutionEchecs, InNMovesACourseStillWaitingCountsTwiceAmongTheEngaged)
         Poser(z, 24);
         Echouer(x);
         const auto avant = ImageTable();
-        EtatRecherche().NombreDeplacementsMax = n;
+        ContextePlacement().Recherche.NombreDeplacementsMax = n;
         ChercherPlaceEnNDeplacements(ContextePlacement(), x, S::Toutes());
         ImagesEgales(avant);
-        const TResultatPlace& r = EtatRecherche().Resultats[0][16];
+        const TResultatPlace& r = ContextePlacement().Recherche.Resultats[0][16];
         std::vector<uint32_t> cours(r.Cours.begin(), r.Cours.begin() + r.Nombre);
         // The next scenario's courses sit at 16 too: this one's leave.
         ys.push_back(z);
@@ -701,13 +701,13 @@ protected:
     {
         ResolutionEchecs::SetUp();
         Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
         CreerGestionViolations();
     }
     void TearDown() override
     {
         LibererGestionViolations();
-        JeuDAssouplissements().reset();
+        ContextePlacement().Assouplissements.reset();
         ResolutionEchecs::TearDown();
     }
     // A class of at most 2 places a day.
@@ -739,12 +739,12 @@ TEST_F(ResolutionAvecComplices, TheCoursesBehindADailyMaximumMoveAway)
         SCOPED_TRACE(+niveau);
         Poser(y, 18);
         Echouer(x);
-        ChoixResoluteur().NiveauMethodeAvancee = niveau;
+        ContextePlacement().Choix.NiveauMethodeAvancee = niveau;
         EXPECT_TRUE(Resoudre(x));
         EXPECT_EQ(Lire(x).Place, 16u);
         EXPECT_TRUE(CoursEstPlace(Lire(y)));
         EXPECT_NE(Lire(y).Place / 8, 2u) << "y left Wednesday";
-        EXPECT_EQ(Journal()->Nombre(), 0u);
+        EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
         EXPECT_EQ(NombreRelationsViolationCours(), 0u) << "the base's violations untouched";
     }
 
@@ -768,7 +768,7 @@ protected:
     void SetUp() override
     {
         ResolutionEchecs::SetUp();
-        EtatResolution().PlacerEtAmenagerEnCours = true;
+        ContextePlacement().Resolution.PlacerEtAmenagerEnCours = true;
     }
     static bool PlacerA(uint32_t cours, uint32_t place)
     {
@@ -811,7 +811,7 @@ TEST_F(PlacerEtAmenager, FiveOccupantsGiveNoSolutionAtAnyLevel)
     const auto avant = ImageTable();
     EXPECT_FALSE(PlacerA(x, 16));
     ImagesEgales(avant);
-    EXPECT_EQ(NiveauDeResolution()->NiveauCourant(), 0);
+    EXPECT_EQ(ContextePlacement().Niveaux.get()->NiveauCourant(), 0);
 }
 
 TEST_F(PlacerEtAmenager, AnImposedCourseMovesAtTheFirstLevelOnlyWithThePreferenceOff)

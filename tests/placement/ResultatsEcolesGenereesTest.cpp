@@ -106,25 +106,25 @@ protected:
         TablesDeTest::SetUp();
         Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
         Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(EtatCalcul(), TEtatCalcul{});
-        Installer(ChoixResoluteur(), TChoixResoluteur{});
-        Installer(CompteursCalcul(), TCompteursCalcul{});
-        Installer(EtatPlacementCours(), TEtatPlacementCours{});
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimisation(), TEtatOptimisation{});
-        Installer(EtatResolution(), EtatResolution());
-        FResolutionInitiale = EtatResolution();
+        Installer(ContextePlacement().Calcul, TEtatCalcul{});
+        Installer(ContextePlacement().Choix, TChoixResoluteur{});
+        Installer(ContextePlacement().Compteurs, TCompteursCalcul{});
+        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
+        Installer(ContextePlacement().Resolution, ContextePlacement().Resolution);
+        FResolutionInitiale = ContextePlacement().Resolution;
         ViderListeReevaluation();
-        ListeCoursAReplacer().Vider();
+        ContextePlacement().CoursAReplacer.Vider();
     }
     void TearDown() override
     {
         ViderListeReevaluation();
-        ListeCoursAReplacer().Vider();
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().CoursAReplacer.Vider();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         TablesDeTest::TearDown();
     }
 
@@ -133,30 +133,30 @@ protected:
     ecoles::TEcoleGeneree Ecole(const ecoles::TParametresEcole& parametres)
     {
         ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(parametres, 2026);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
         return ecole;
     }
 
     // Each school from the same state of the run, whichever ran before it.
     ecoles::TEcoleGeneree EcoleDepuisLeDebut(const ecoles::TParametresEcole& parametres)
     {
-        EtatCalcul() = TEtatCalcul{};
-        ChoixResoluteur() = TChoixResoluteur{};
-        CompteursCalcul() = TCompteursCalcul{};
-        EtatPlacementCours() = TEtatPlacementCours{};
-        EtatRecherche() = TEtatRecherche{};
-        EtatOptimisation() = TEtatOptimisation{};
-        EtatResolution() = FResolutionInitiale;
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Calcul = TEtatCalcul{};
+        ContextePlacement().Choix = TChoixResoluteur{};
+        ContextePlacement().Compteurs = TCompteursCalcul{};
+        ContextePlacement().Placement = TEtatPlacementCours{};
+        ContextePlacement().Recherche = TEtatRecherche{};
+        ContextePlacement().Optimisation = TEtatOptimisation{};
+        ContextePlacement().Resolution = FResolutionInitiale;
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         return Ecole(parametres);
     }
 
     // The school's tables emptied for the next one.
     void Liberer()
     {
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
         InitialiserInfosBase(Slot);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
@@ -200,12 +200,12 @@ protected:
         Installer(CrochetsDeLaResolution().AfficherCompteurs,
                   [prises, echecs](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
                       if (++*prises > echecs)
-                          EtatCalcul().CalculInterrompu = true;
+                          ContextePlacement().Calcul.CalculInterrompu = true;
                   });
         PreparerResolution(ContextePlacement(), false);
-        NiveauDeResolution()->Reinitialiser(3);
+        ContextePlacement().Niveaux.get()->Reinitialiser(3);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 1);
-        EtatCalcul().CalculInterrompu = false;
+        ContextePlacement().Calcul.CalculInterrompu = false;
         EXPECT_GT(*prises, echecs) << "moins d'échecs que de prises voulues";
         Comparer(nom, "resolution", PlacesDesCours(ecole));
         Liberer();
@@ -223,7 +223,7 @@ protected:
                 candidats.push_back(k.Cours);
         for (size_t i = 0; i < 20 && !candidats.empty(); ++i)
             echecs.push_back(candidats[i * candidats.size() / 20]);
-        JeuDeContraintesNormal()->ModeCalcul(true);
+        ContextePlacement().JeuNormal->ModeCalcul(true);
         ecoles::PoserEmploiDuTempsCache(ecole);
         for (uint32_t cours : echecs) {
             EXPECT_TRUE(XiLireArticle(c, cours));
@@ -239,14 +239,14 @@ protected:
             EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
             std::vector<uint32_t> libres;
             for (uint32_t p = 0; p < np; ++p)
-                if (ValeursPlacesCourantes()->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
+                if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
                     libres.push_back(p);
             for (uint32_t p : libres)
                 CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
         }
         PreparerResolution(ContextePlacement(), false);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 2);
-        JeuDeContraintesNormal()->ModeCalcul(false);
+        ContextePlacement().JeuNormal->ModeCalcul(false);
         uint32_t resolus = 0;
         for (uint32_t cours : echecs)
             resolus += XiLireArticle(c, cours) && CoursEstPlace(*c);
@@ -262,19 +262,19 @@ protected:
     void OptimiserUnePasse()
     {
         Installer(CrochetsDeLOptimisation().AfficherPasse, [](const std::string&) {
-            if (EtatOptimisation().Passes > 1)
-                EtatCalcul().CalculInterrompu = true;
+            if (ContextePlacement().Optimisation.Passes > 1)
+                ContextePlacement().Calcul.CalculInterrompu = true;
         });
-        EtatResolution().OptimiserProfesseurs = true;
-        EtatResolution().OptimisationEnCours = true;
-        EtatResolution().PerteQualiteToleree = 0;
+        ContextePlacement().Resolution.OptimiserProfesseurs = true;
+        ContextePlacement().Resolution.OptimisationEnCours = true;
+        ContextePlacement().Resolution.PerteQualiteToleree = 0;
         CreerTableStatistiques();
-        NiveauDeResolution()->Reinitialiser(1);
+        ContextePlacement().Niveaux.get()->Reinitialiser(1);
         PreparerResolution(ContextePlacement(), true);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
-        EtatCalcul().CalculInterrompu = false;
-        EtatResolution().OptimisationEnCours = false;
-        EXPECT_GT(EtatOptimisation().Deplacements, 0u);
+        ContextePlacement().Calcul.CalculInterrompu = false;
+        ContextePlacement().Resolution.OptimisationEnCours = false;
+        EXPECT_GT(ContextePlacement().Optimisation.Deplacements, 0u);
     }
 };
 

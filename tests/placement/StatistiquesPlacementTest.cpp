@@ -1,4 +1,5 @@
 #include "placement/model/StatistiquesPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/ApresChargement.h"
 #include "model/Fusion.h"
@@ -40,7 +41,7 @@ protected:
         ASSERT_TRUE(CreerPartieDeClasse("3C2", classe, partition, false));
         demi2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
         CreerTableStatistiques();
-        StatistiquesPlacement() = {};
+        ContextePlacement().Statistiques = {};
     }
     void TearDown() override
     {
@@ -104,7 +105,7 @@ TEST_F(StatistiquesPlacementTest, GapsAreCountedByLength)
         EXPECT_EQ(f.TrousPlusDeDemiHeure, c.moyens + c.longs);
         EXPECT_EQ(f.DureeTrousHeures, c.heures);
         EXPECT_EQ(f.DureeTrousReste, c.reste);
-        const auto& t = StatistiquesPlacement();
+        const auto& t = ContextePlacement().Statistiques;
         EXPECT_EQ(t.Compteur(NombreTrous, GProf), c.trous);
         EXPECT_EQ(t.Compteur(TrousCourts, GProf), c.courts);
         EXPECT_EQ(t.Compteur(DureeTrousHeures, GProf), c.heures);
@@ -146,7 +147,7 @@ TEST_F(StatistiquesPlacementTest, ACourseAloneInItsHalfDayUnderTwoHoursIsIsolate
                                            c.place + c.duree));
         }
         EXPECT_EQ(Fiche(GProf, prof).NombreCoursIsoles, c.isoles);
-        EXPECT_EQ(StatistiquesPlacement().Compteur(CoursIsoles, GProf), c.isoles);
+        EXPECT_EQ(ContextePlacement().Statistiques.Compteur(CoursIsoles, GProf), c.isoles);
     }
 }
 
@@ -160,12 +161,12 @@ TEST_F(StatistiquesPlacementTest, AClosedAfternoonWithoutCourseIsOneFreeHalfDay)
             CoursDuProf(jour * 8 + 4, 4);
         }
     EXPECT_EQ(Fiche(GProf, prof).DemiJourneesLibres, 2u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(DeuxOuTroisLibres, GProf), 1u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(DeuxOuTroisLibres, GProf), 1u);
     InfosBase().ApresMidisFermes[2] = false;
     EXPECT_EQ(Fiche(GProf, prof).DemiJourneesLibres, 4u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(DemiJourneesLibres, GProf), 4u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(DeuxOuTroisLibres, GProf), 0u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(QuatreOuCinqLibres, GProf), 1u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(DemiJourneesLibres, GProf), 4u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(DeuxOuTroisLibres, GProf), 0u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(QuatreOuCinqLibres, GProf), 1u);
 }
 
 // Computing a resource again, or deleting its record, moves the totals by its own figures only.
@@ -174,14 +175,14 @@ TEST_F(StatistiquesPlacementTest, TotalsFollowOneResourceComputedAgainOrDeleted)
     CoursDuProf(1, 1);
     CoursDuProf(3, 1);
     Fiche(GProf, prof);
-    EXPECT_TRUE(StatistiquesModifiees());
-    const TStatistiquesPlacement une = StatistiquesPlacement();
+    EXPECT_TRUE(ContextePlacement().StatistiquesModifiees);
+    const TStatistiquesPlacement une = ContextePlacement().Statistiques;
     EXPECT_EQ(une.Compteur(NombreTrous, GProf), 1u);
     Fiche(GProf, prof);
-    EXPECT_EQ(StatistiquesPlacement().Compteurs, une.Compteurs);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, une.Compteurs);
     EXPECT_TRUE(SupprimerStatistiquesRessource(GProf, prof));
     EXPECT_FALSE(SupprimerStatistiquesRessource(GProf, prof));
-    EXPECT_EQ(StatistiquesPlacement().Compteurs, TStatistiquesPlacement{}.Compteurs);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, TStatistiquesPlacement{}.Compteurs);
     EXPECT_FALSE(CalculerStatistiquesRessource(GSalle, salle1));
     EXPECT_EQ(StatistiquesDeRessource(GGroupe, groupe), nullptr);
 }
@@ -207,8 +208,8 @@ TEST_F(StatistiquesPlacementTest, AClassIsComputedWithItsParts)
     // The second half is free at place 1 while the first has a course there: its gap.
     EXPECT_EQ(f2->NombreTrous, 1u);
     EXPECT_EQ(f2->DemiJourneesLibres, 0u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(NombreTrous, GPartie), 1u);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(NombreTrous, GClasse), 0u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(NombreTrous, GPartie), 1u);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(NombreTrous, GClasse), 0u);
 }
 
 // The whole base at once, through the merge's hook and the step after loading, and the model's hooks
@@ -218,22 +219,22 @@ TEST_F(StatistiquesPlacementTest, TheModelsHooksReachTheStatistics)
     CoursDuProf(1, 1);
     CoursDuProf(3, 1);
     ASSERT_TRUE(EtapeApresChargementInstallee(EtapeApresChargement::StatistiquesRessources));
-    StatistiquesModifiees() = true;
+    ContextePlacement().StatistiquesModifiees = true;
     ASSERT_TRUE(EtapesApresChargement()[size_t(EtapeApresChargement::StatistiquesRessources)]);
     EtapesApresChargement()[size_t(EtapeApresChargement::StatistiquesRessources)]();
-    EXPECT_FALSE(StatistiquesModifiees());
-    const TStatistiquesPlacement tout = StatistiquesPlacement();
+    EXPECT_FALSE(ContextePlacement().StatistiquesModifiees);
+    const TStatistiquesPlacement tout = ContextePlacement().Statistiques;
     EXPECT_GE(tout.Compteur(NombreTrous, GProf), 1u);
     ASSERT_NE(StatistiquesDeRessource(GClasse, classe), nullptr);
     ASSERT_TRUE(CrochetsDeLaFusion().RecalculerStatistiques);
     CrochetsDeLaFusion().RecalculerStatistiques();
-    EXPECT_EQ(StatistiquesPlacement().Compteurs, tout.Compteurs);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, tout.Compteurs);
 
     CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur(prof);
-    EXPECT_EQ(StatistiquesPlacement().Compteur(NombreTrous, GProf), tout.Compteur(NombreTrous, GProf) - 1);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteur(NombreTrous, GProf), tout.Compteur(NombreTrous, GProf) - 1);
     CrochetsDesClasses().SupprimerStatistiques(classe);
     CrochetsDeLaConversionClasses().StatistiquesClasses(0);
-    EXPECT_EQ(StatistiquesPlacement().Compteurs, tout.Compteurs);
+    EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, tout.Compteurs);
 }
 
 } // namespace

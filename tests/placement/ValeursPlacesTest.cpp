@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/MasqueCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/ValeursPlaces.h"
@@ -46,13 +47,13 @@ uint64_t Mot(std::initializer_list<int32_t> semaines)
 struct GardeReserves {
     GardeReserves()
     {
-        ReserveVI().Vider();
-        ReserveCumuls().Vider();
+        ContextePlacement().ReserveVI.Vider();
+        ContextePlacement().ReserveCumuls.Vider();
     }
     ~GardeReserves()
     {
-        ReserveVI().Vider();
-        ReserveCumuls().Vider();
+        ContextePlacement().ReserveVI.Vider();
+        ContextePlacement().ReserveCumuls.Vider();
     }
 };
 
@@ -269,13 +270,13 @@ TEST(ValeursPlaces, ReserveNePreteQueDesTablesDeLaTaille)
     TValeursPlaces::LibererValeursIntermediaires(vi200);
     EXPECT_EQ(vi200, nullptr);
     // A free table of 200 places is never lent to a table of 1,440.
-    EXPECT_EQ(ReserveVI().Prendre(grande), nullptr);
+    EXPECT_EQ(ContextePlacement().ReserveVI.Prendre(grande), nullptr);
     TValeursIntermediaires* vi1440 = grande.NouvellesValeursIntermediaires();
     EXPECT_EQ(vi1440->NombrePlaces(), 1440u);
     EXPECT_EQ(vi1440->Proprietaire, &grande);
     // Ordered by size; a table lent is not lent twice, and one given back serves again.
-    ASSERT_EQ(ReserveVI().Nombre(), 2u);
-    EXPECT_EQ(ReserveVI().Membre(0).NombrePlaces(), 200u);
+    ASSERT_EQ(ContextePlacement().ReserveVI.Nombre(), 2u);
+    EXPECT_EQ(ContextePlacement().ReserveVI.Membre(0).NombrePlaces(), 200u);
     TValeursIntermediaires* autre = grande.NouvellesValeursIntermediaires();
     EXPECT_NE(autre, vi1440);
     TValeursIntermediaires* garde = vi1440;

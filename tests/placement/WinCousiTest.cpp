@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Reevaluation, ASonEntersAndLeavesThroughItsFather)
 {
-    TListeReevaluation& liste = ListeReevaluation();
+    TListeReevaluation& liste = ContextePlacement().Reevaluation;
     ASSERT_TRUE(ChercherCours(fils1));
     AjouterCoursAReevaluer(liste);
     EXPECT_TRUE(CoursAReevaluer(pere));
@@ -58,7 +58,7 @@ TEST_F(Reevaluation, ASonEntersAndLeavesThroughItsFather)
 
 TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGone)
 {
-    TListeReevaluation& liste = ListeReevaluation();
+    TListeReevaluation& liste = ContextePlacement().Reevaluation;
     std::vector<uint32_t> vus;
     Installer(liste.Evaluer, [&] { vus.push_back(CoursCourant()); });
     for (uint32_t cours : {c3, c10, fils2}) {
@@ -154,13 +154,13 @@ TEST_F(Reevaluation, ReplacingNeverMovesACourseToAnEarlierStart)
     // Its teacher wishes place 30.
     ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 0, S::Toutes(), 30, 30));
     Placer(tard, 3, S::Toutes());
-    ListeCoursAReplacer().Ajouter(tot);
-    ListeCoursAReplacer().Ajouter(tard);
+    ContextePlacement().CoursAReplacer.Ajouter(tot);
+    ContextePlacement().CoursAReplacer.Ajouter(tard);
     ReplacerCoursAReplacer(ContextePlacement());
     EXPECT_EQ(+Lire(tot).MeilleurePlace, 0u);
     EXPECT_EQ(+Lire(tot).Place, 20u);
     EXPECT_EQ(+Lire(tard).Place, 30u);
-    EXPECT_TRUE(ListeCoursAReplacer().EstVide());
+    EXPECT_TRUE(ContextePlacement().CoursAReplacer.EstVide());
 }
 
 TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
@@ -180,7 +180,7 @@ TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
 // conditions watches, and the feed after it must give what a whole walk gives.
 TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
 {
-    TListeReevaluation& liste = ListeReevaluation();
+    TListeReevaluation& liste = ContextePlacement().Reevaluation;
     auto nourrir = [&](const S& semaines) { AjouterCoursVoisins(GProf, prof2, semaines); };
     auto sur = [&](std::initializer_list<uint32_t> dedans, std::initializer_list<uint32_t> dehors) {
         for (uint32_t cours : dedans)
@@ -205,11 +205,11 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
     // The reasons kept by a run of the solver, then cleared again once it is over.
     Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
-    EtatCalcul().EnCours = true;
-    EtatCalcul().NiveauResolutionIntegree = 1;
+    ContextePlacement().Calcul.EnCours = true;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 1;
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 5u);
-    EtatCalcul().EnCours = false;
+    ContextePlacement().Calcul.EnCours = false;
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
     // A father with volatile sons enters only once unplaced.
@@ -262,10 +262,10 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     // Emptied, the reasons kept by the solver's run, then no longer.
     nourrir(S::Toutes());
     Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
-    EtatCalcul().EnCours = true;
+    ContextePlacement().Calcul.EnCours = true;
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 5u);
-    EtatCalcul().EnCours = false;
+    ContextePlacement().Calcul.EnCours = false;
     ViderListeReevaluation();
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);

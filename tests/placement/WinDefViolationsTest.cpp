@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/Xi.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -116,9 +117,9 @@ TEST_F(DefViolations, TheStandardSetHoldsTenLockedRelaxations)
         ~Liberation() { LibererAssouplissementsStandard(); }
     } liberation;
     CreerAssouplissementsStandard(dimensions);
-    const TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+    const TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     ASSERT_EQ(jeu.Nombre(), 10u);
-    EXPECT_NE(dynamic_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get()), nullptr);
+    EXPECT_NE(dynamic_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get()), nullptr);
     const uint8_t prof = 0b00001, classes = 0b01100;
     const std::pair<uint8_t, uint8_t> attendus[] = {{4, prof},      {4, classes},  {12, prof}, {13, prof},
                                                     {14, classes},  {15, classes}, {21, classes},
@@ -212,7 +213,7 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
         GestionEnCalcul()
         {
             CreerGestionViolations();
-            GestionViolations()->EnCalcul = true;
+            ContextePlacement().GestionViolations->EnCalcul = true;
         }
         ~GestionEnCalcul() { LibererGestionViolations(); }
     } gestion;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/Disponibilites.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/Assouplissements.h"
@@ -92,7 +93,7 @@ TEST_F(EvaluationCours, APlacedCourseAsGoodAsTheBestKeepsItsPlaceAndComparesTheS
     ASSERT_TRUE(Evaluer(cours));
     TCours c = Lire(cours);
     ASSERT_EQ(+c.MeilleurePlace, 12u);
-    const TValeursPlaces& v = *ValeursPlacesCourantes();
+    const TValeursPlaces& v = *ContextePlacement().Valeurs;
     const int32_t souhait = v.MinimumSemaines(S::Toutes(), 12), autre = v.MinimumSemaines(S::Toutes(), 0);
     ASSERT_GT(souhait, autre);
     const int32_t produit = 40 * 40 * 10;
@@ -164,7 +165,7 @@ TEST_F(EvaluationCours, RelatedCoursesOfTheClassRemoveTheRichestDaysFromTheFreeP
     EXPECT_EQ(PoidsCoursLies(S::Toutes()), 3);
     ASSERT_TRUE(Evaluer(cours));
     ASSERT_EQ(+Lire(cours).NbPlacesPossibles, possibles);
-    EXPECT_EQ(ParametresCoursEvalue().ExcesCoursLies, 2);
+    EXPECT_EQ(ContextePlacement().CoursEvalue.ExcesCoursLies, 2);
     // The two richest days are whole free days of 8 places.
     const int64_t n = possibles;
     ASSERT_LT(n, 40);
@@ -194,7 +195,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
     };
     auto evaluer = [&] {
         EXPECT_TRUE(Evaluer(cours));
-        const TParametresCoursEvalue& p = ParametresCoursEvalue();
+        const TParametresCoursEvalue& p = ContextePlacement().CoursEvalue;
         return TResultat{p.BorneInferieure, p.ExcesCoursLies, Lire(cours).NonUrgence};
     };
     std::optional<TGardeFiguresEvaluation> garde;
@@ -273,7 +274,7 @@ TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
 {
     const uint32_t cours = CoursSeul(1);
     ASSERT_TRUE(ChercherCours(cours));
-    AjouterCoursAReevaluer(ListeReevaluation());
+    AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
     EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::DeA(1, 10), {}));
     EXPECT_TRUE(CoursAReevaluer(cours));
     EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::Toutes(), {}));
@@ -308,7 +309,7 @@ TEST_F(EvaluationCours, TheCoursesOfAClassAndOfItsPartsForbidEachOther)
             const bool bouscule = mode == ModeEvaluationCours::Bousculement;
             SCOPED_TRACE(std::string(c.Quoi) + (bouscule ? ", en bousculant" : ""));
             ASSERT_TRUE(Evaluer(cours, mode));
-            const TValeursPlaces& v = *ValeursPlacesCourantes();
+            const TValeursPlaces& v = *ContextePlacement().Valeurs;
             for (uint32_t p : c.ParLesAutres)
                 EXPECT_EQ(v.MinimumSemaines(S::Toutes(), p), Interdit) << "place " << p;
             // The resource's own placed courses may be pushed away when bumping.
@@ -338,16 +339,16 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     // The other days are wishes against him, weighed down: worth less than a relaxed Monday.
     InfosBase().CriteresPlacement[6] = InfosBase().CriteresPlacement[7] = -50;
     ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
-    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
     // The standard relaxations as a base's opening makes them; the teachers' day maximum used.
     CreerAssouplissementsStandard(dimensions);
-    TAssouplissement& maximum = *JeuDAssouplissements()->Element(0);
+    TAssouplissement& maximum = *ContextePlacement().Assouplissements->Element(0);
     EXPECT_EQ(+maximum.Diagnostic(), +DiagMaximumHoraireRessourceJourneeAB);
     maximum.FixerNombre(20);
     maximum.FixerActif(true);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     CreerGestionViolations();
-    GestionViolations()->DefinirActif(true);
+    ContextePlacement().GestionViolations->DefinirActif(true);
     struct TFin {
         ~TFin()
         {
@@ -357,7 +358,7 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     } fin;
 
     ASSERT_TRUE(Evaluer(cours));
-    const TValeursPlaces& valeurs = *ValeursPlacesCourantes();
+    const TValeursPlaces& valeurs = *ContextePlacement().Valeurs;
     const uint64_t annee = MotSemaines(S::Toutes());
     ASSERT_FALSE(valeurs.SemainesAdmises(annee, 0)) << "Monday needs a relaxation";
     ASSERT_TRUE(valeurs.SemainesAdmises(annee, 8));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/CrochetsOperationsCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "placement/model/Assouplissements.h"
@@ -140,16 +141,16 @@ protected:
         // The constraint set, the standard relaxations and the violation manager as a base's opening
         // makes them; the day maxima of teachers and classes, the guaranteed free and the worked
         // half-days and the shortened days of teachers switched on.
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
         CreerAssouplissementsStandard(dimensions);
-        TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+        TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
             jeu.Element(i)->FixerNombre(3);
             jeu.Element(i)->FixerActif(true);
         }
         jeu.Actif = true;
         CreerGestionViolations();
-        GestionViolations()->DefinirActif(true);
+        ContextePlacement().GestionViolations->DefinirActif(true);
         maximum = MaxContraintesAssouplies();
         MaxContraintesAssouplies() = 0;
     }
@@ -158,7 +159,7 @@ protected:
         MaxContraintesAssouplies() = maximum;
         LibererGestionViolations();
         LibererAssouplissementsStandard();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().JeuNormal.reset();
         EcolePlacement::TearDown();
     }
     uint32_t maximum = 1;
@@ -263,7 +264,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     Placer(y2, 14, S::Toutes());
     Placer(k, 14, S::Toutes());
     RecalculerDemiPension(false);
-    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
     ASSERT_TRUE(ChercherCours(x));
     TComplicesParType parType;
     const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;
@@ -316,10 +317,10 @@ TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluatio
             const TCours t = *TableCoursCourante();
             if (t.Etat != EtatCours::Pose || t.Parente != ParenteCours::Simple)
                 continue;
-            JeuDeContraintesNormal()->CalculerValeursALaPlace(t.DomaineCours, t.Place, false, {}, *valeurs);
+            ContextePlacement().JeuNormal->CalculerValeursALaPlace(t.DomaineCours, t.Place, false, {}, *valeurs);
             const auto toutes = liste(t.Place);
             ASSERT_TRUE(ChercherCours(x));
-            JeuDeContraintesNormal()->CalculerViolationsALaPlace(t.DomaineCours, t.Place, *valeurs);
+            ContextePlacement().JeuNormal->CalculerViolationsALaPlace(t.DomaineCours, t.Place, *valeurs);
             EXPECT_EQ(liste(t.Place), toutes) << "pas " << pas << ", cours " << x << " à la place " << t.Place;
             EXPECT_FALSE(valeurs->EstValide(x, t.DomaineCours, t.Place, {}));
             trouvees += uint32_t(toutes.size());
@@ -405,7 +406,7 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
         const Etat suivi = Lire();
         plusGrandNombre = std::max(plusGrandNombre, uint32_t(suivi.Violations.size()));
         contributionsVues += uint32_t(suivi.Contributions.size());
-        GestionViolations()->Reconstruire(ValeursPlacesAssouplies());
+        ContextePlacement().GestionViolations->Reconstruire(ValeursPlacesAssouplies());
         const Etat refait = Lire();
         ASSERT_EQ(suivi.Violations, refait.Violations)
             << "pas " << pas << "\nseulement suivies :" << Difference(suivi.Violations, refait.Violations)

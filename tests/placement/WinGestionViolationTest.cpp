@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Patience.h"
+#include "placement/solver/ContextePlacement.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
@@ -39,7 +40,7 @@ protected:
         // The standard relaxations, all locked, and the manager, as a base's opening makes them.
         CreerAssouplissementsStandard(dimensions);
         CreerGestionViolations();
-        g = GestionViolations().get();
+        g = ContextePlacement().GestionViolations.get();
         maximum = MaxContraintesAssouplies();
     }
     void TearDown() override
@@ -52,7 +53,7 @@ protected:
     // The standard relaxation of the teachers' day maximum, for `nombre` violations a teacher.
     static TAssouplissementMaxHoraireRessource& MaximumJourneeProfs(uint8_t nombre)
     {
-        auto& a = static_cast<TAssouplissementMaxHoraireRessource&>(*JeuDAssouplissements()->Element(0));
+        auto& a = static_cast<TAssouplissementMaxHoraireRessource&>(*ContextePlacement().Assouplissements->Element(0));
         EXPECT_EQ(+a.Diagnostic(), +DiagMaximumHoraireRessourceJourneeAB);
         EXPECT_EQ(+a.Genres(), 0b1);
         a.FixerNombre(nombre);
@@ -81,7 +82,7 @@ protected:
     bool Enregistrer(uint32_t cours, const TViolationPotentielle& v, S semaines = S::Toutes())
     {
         XiLireArticle(TableCoursCourante(), cours);
-        return g->EnregistrerViolation(semaines, v, {}, JeuDAssouplissements().get());
+        return g->EnregistrerViolation(semaines, v, {}, ContextePlacement().Assouplissements.get());
     }
     static uint32_t NombreViolations()
     {
@@ -156,7 +157,7 @@ TEST_F(GestionViolationsTest, ContributionsAreCountedAndTakenBack)
 
     // c9 leaves weeks 1 to 10: the two others still break it there.
     Courant(c9);
-    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    g->RetirerCours(S::DeA(1, 10), ContextePlacement().Assouplissements.get());
     lue = Lue(v.Cle);
     EXPECT_EQ(lue.DomaineViole, S::Toutes());
     EXPECT_EQ(lue.QuantiteHebdo[0].Octets[0], 3);
@@ -171,13 +172,13 @@ TEST_F(GestionViolationsTest, ContributionsAreCountedAndTakenBack)
 
     // c1 leaves every week: one contribution left in weeks 1 to 10, which leave the violation.
     Courant(c1);
-    g->RetirerCours(S::Toutes(), JeuDAssouplissements().get());
+    g->RetirerCours(S::Toutes(), ContextePlacement().Assouplissements.get());
     lue = Lue(v.Cle);
     EXPECT_EQ(lue.DomaineViole, S::DeA(11, 52));
     EXPECT_EQ(Relations(violation).size(), 2u);
     // The last weeks go: the violation and its relations with them.
     Courant(c9);
-    g->RetirerCours(S::Toutes(), JeuDAssouplissements().get());
+    g->RetirerCours(S::Toutes(), ContextePlacement().Assouplissements.get());
     EXPECT_FALSE(g->ChercherViolation(v.Cle));
     EXPECT_EQ(NombreRelationsViolationCours(), 0u);
     EXPECT_EQ(NombreViolations(), 1u); // the default one
@@ -270,9 +271,9 @@ TEST_F(GestionViolationsTest, CollectingTheRelationsOfACourse)
     EXPECT_EQ(collecter(c2, S::Toutes(), uint64_t{1} << (type == 5 ? 6 : 5)), 0u) << "another kind";
     // c1 and c9 leave weeks 1 to 10: one contribution left there, which leaves the violation.
     Courant(c1);
-    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    g->RetirerCours(S::DeA(1, 10), ContextePlacement().Assouplissements.get());
     Courant(c9);
-    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    g->RetirerCours(S::DeA(1, 10), ContextePlacement().Assouplissements.get());
     ASSERT_EQ(Lue(v.Cle).DomaineViole, S::DeA(11, 52));
     EXPECT_EQ(collecter(c2, S::DeA(1, 10), 0), 0u) << "weeks no longer broken";
     EXPECT_EQ(collecter(c2, S::DeA(5, 12), 0), 1u);
@@ -465,7 +466,7 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
     // The teacher has no maximum: c1's two places are an excess of 2, within a tolerance of 2.
     TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
     a.Tolerance = 2;
-    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     ASSERT_EQ(g->NombreResume(), 1u); // switch off: every violation that has a relaxation
     const TResumeViolation* r = g->ChercherResume(enseignant.Cle);
     ASSERT_NE(r, nullptr);
@@ -474,11 +475,11 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
     EXPECT_EQ(r->Semaine(1).Marges.Montants[0], 0);
     EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(20, 30)), 1u);
     EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(21, 30)), 0u);
-    JeuDAssouplissements()->Actif = true;
-    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    ContextePlacement().Assouplissements->Actif = true;
+    g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     EXPECT_EQ(g->NombreResume(), 0u); // within its relaxation
     a.Tolerance = 1;
-    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     ASSERT_EQ(g->NombreResume(), 1u); // one place beyond it
     EXPECT_FALSE(g->ChercherResume(enseignant.Cle)->Semaine(1).Admis);
     EXPECT_EQ(g->ChercherResume(enseignant.Cle)->Semaine(1).Marges.Montants[0], 1);
@@ -508,11 +509,11 @@ TEST_F(GestionViolationsTest, ASonStoresTheWeeksItUses)
     v99.Fils = fils1;
     Courant(fils1);
     ContexteCoursViolation contexte{true, 0, FrequenceQ1};
-    ASSERT_FALSE(g->EnregistrerViolation(S::DeA(1, 10), v99, contexte, JeuDAssouplissements().get()));
+    ASSERT_FALSE(g->EnregistrerViolation(S::DeA(1, 10), v99, contexte, ContextePlacement().Assouplissements.get()));
     EXPECT_FALSE(g->ChercherViolation(v.Cle)); // every week admitted: nothing stands
     Courant(fils1);
     Courant(fils1);
-    ASSERT_TRUE(g->EnregistrerViolation(S::Toutes(), v99, contexte, JeuDAssouplissements().get()));
+    ASSERT_TRUE(g->EnregistrerViolation(S::Toutes(), v99, contexte, ContextePlacement().Assouplissements.get()));
     EXPECT_EQ(Lue(v.Cle).DomaineViole, SemainesA() & S::DeA(11, 52));
 }
 
@@ -551,7 +552,7 @@ TEST_F(GestionViolationsTest, ResourceUpdatesShowTheirWaitWindowFromTwentyCourse
     // The second teacher holds c4, coursA, coursB and c11 placed; 15 more make 19.
     for (uint32_t i = 0; i < 15; ++i)
         Placer(Cours(1, {{GProf, prof2}}), 32 + i % 8, S::Toutes());
-    auto* valeurs = static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+    auto* valeurs = static_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get());
     // A violation the update takes back and records again (the values hold none: it goes).
     ASSERT_TRUE(Enregistrer(c11, Potentielle(GProf, prof2, 4, 32, 8, 4)));
     g->MajAssouplissementRessource(GProf, prof2, *valeurs, S::Toutes());
@@ -621,7 +622,7 @@ protected:
         contexte->Genre = GProf;
         contexte->Ressource = prof1;
         contexte->Cours = c3;
-        valeurs = static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+        valeurs = static_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get());
         valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
         violable.ReinitialiserViolable(*valeurs, S::Toutes());
         violable.Descripteur.PremierePlace = 0;
@@ -635,7 +636,7 @@ protected:
 TEST_F(ValeursAssoupliesTest, WithoutTheManagerEveryInterdictionIsPlain)
 {
     MaximumJourneeProfs(1);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     EXPECT_EQ(valeurs->ViolableCourant(), nullptr);
     EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
@@ -648,7 +649,7 @@ TEST_F(ValeursAssoupliesTest, AnAdmittedWeekKeepsItsValue)
 {
     g->DefinirActif(true);
     MaximumJourneeProfs(1);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     ASSERT_EQ(valeurs->ViolableCourant(), &violable);
     EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
@@ -681,7 +682,7 @@ TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
 {
     g->DefinirActif(true);
     MaximumJourneeProfs(1);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     // The teacher already breaks the kind on Thursday through c9.
     ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 4, 24, 8, 3)));
     valeurs->DefinirViolableCourant(&violable);
@@ -689,7 +690,7 @@ TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
     EXPECT_EQ(valeurs->Valeur(5, 3), Interdit);
     EXPECT_EQ(valeurs->ViolationsALaPlace(3)->size(), 1u); // still gathered for the manager
     // The switch off relaxes nothing either.
-    JeuDAssouplissements()->Actif = false;
+    ContextePlacement().Assouplissements->Actif = false;
     TViolable autre{4, nullptr};
     autre.ReinitialiserViolable(*valeurs, S::Toutes());
     autre.Descripteur.Cle.Ressource = prof2;
@@ -705,7 +706,7 @@ TEST_F(ValeursAssoupliesTest, AnswersFollowTheRecordsChangedDuringAnEvaluation)
 {
     g->DefinirActif(true);
     MaximumJourneeProfs(1);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
     EXPECT_EQ(valeurs->Valeur(5, 3), 0);
@@ -737,11 +738,11 @@ TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClas
     g->DefinirActif(true);
     MaximumJourneeProfs(1);
     // The guaranteed free half-days of teachers: a kind with a class of its own at start-up.
-    TAssouplissement& demiJournees = *JeuDAssouplissements()->Element(2);
+    TAssouplissement& demiJournees = *ContextePlacement().Assouplissements->Element(2);
     ASSERT_EQ(+demiJournees.Diagnostic(), +DiagPlageHoraireGarantie);
     demiJournees.FixerNombre(1);
     demiJournees.FixerActif(true);
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     TViolable propre{DiagPlageHoraireGarantie, nullptr};
     propre.ReinitialiserViolable(*valeurs, S::Toutes());
     propre.Descripteur.PremierePlace = 0;
@@ -778,7 +779,7 @@ TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessI
     g->DefinirActif(true);
     // The teachers' day maximum with a tolerance of 2: an excess up to 2 admitted.
     MaximumJourneeProfs(1).Tolerance = 2;
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
     violable.ReinitialiserViolable(*valeurs, S::Toutes());
     violable.Descripteur.NombrePlaces = 8;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/OuvertureBase.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/files/VclFichi.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         InitialiserDescripteurs();
         EcolePlacement::TearDown();
     }
@@ -38,9 +39,9 @@ protected:
 TEST_F(OptionsPlacement, ANewBaseHoldsTheDefaultsItsPanelShowsAsDefaults)
 {
     TypeInfosBase infos;
-    FacteurCritereMatiere() = 1;
+    ContextePlacement().FacteurCritereMatiere = 1;
     InitialiserCriteres(infos);
-    EXPECT_EQ(FacteurCritereMatiere(), 50);
+    EXPECT_EQ(ContextePlacement().FacteurCritereMatiere, 50);
     EXPECT_EQ(infos.CriteresPlacement, InfosBase().CriteresPlacement);
     EXPECT_EQ(infos.CriteresPlacement[4], 0);
     for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u, 9u, 10u})
@@ -118,7 +119,7 @@ TEST_F(OptionsPlacement, EveryChoiceWritesTheSettingsItStandsFor)
         SCOPED_TRACE(c.Quoi);
         InfosBase().OptionsQuinzaine = 0x10; // a bit of no choice stays
         EntreeFichierBase(Slot).SetModifie(false);
-        StatistiquesPlacement() = {};
+        ContextePlacement().Statistiques = {};
         AppliquerChoixPreferences(c.Choix);
         const TypeInfosBase& infos = InfosBase();
         EXPECT_EQ(infos.CriteresPlacement[4], c.Poids4);
@@ -128,7 +129,7 @@ TEST_F(OptionsPlacement, EveryChoiceWritesTheSettingsItStandsFor)
         EXPECT_EQ(infos.CompterTrousAutourDPClasses, c.TrousClasses);
         EXPECT_EQ(infos.CompterTrousAutourDPProfesseurs, c.TrousProfesseurs);
         EXPECT_TRUE(Modifiee());
-        EXPECT_GT(StatistiquesPlacement().Compteur(LigneStatistiques::DemiJourneesLibres, GProf), 0u);
+        EXPECT_GT(ContextePlacement().Statistiques.Compteur(LigneStatistiques::DemiJourneesLibres, GProf), 0u);
         EXPECT_EQ(LireChoixPreferences(), c.Choix);
     }
     EXPECT_FALSE(PreferencesParDefaut());
@@ -157,11 +158,11 @@ TEST_F(OptionsPlacement, AWeightEnteredInTheGrid)
         SCOPED_TRACE(c.Texte);
         InfosBase().CriteresPlacement = PoidsCriteresParDefaut;
         InfosBase().CriteresPlacement[9] = 0;
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         EntreeFichierBase(Slot).SetModifie(false);
         EXPECT_EQ(SaisirPoidsCritere(c.Index, c.Texte), c.Lu);
         EXPECT_EQ(InfosBase().CriteresPlacement[size_t(c.Index)], c.Attendu);
-        EXPECT_EQ(CritereCoursImpairManuel(), c.Index == 9);
+        EXPECT_EQ(ContextePlacement().CritereCoursImpairManuel, c.Index == 9);
         EXPECT_TRUE(Modifiee());
     }
     // The grid shows minus the weights it stores negated.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/base/Crochets.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
@@ -396,11 +397,11 @@ TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
     std::vector<uint8_t> premier;
     ASSERT_TRUE(EcrireInfosBase(premier));
     ASSERT_TRUE(LireInfosBase(premier, Version(13, 0, 5)));
-    ASSERT_TRUE(JeuDAssouplissements());
-    ASSERT_GT(JeuDAssouplissements()->Nombre(), 0u);
-    JeuDAssouplissements()->Element(0)->FixerNombre(3);
-    JeuDAssouplissements()->Element(0)->FixerActif(true);
-    const TBlocAssouplissements relaxation = JeuDAssouplissements()->EcrireBloc();
+    ASSERT_TRUE(ContextePlacement().Assouplissements);
+    ASSERT_GT(ContextePlacement().Assouplissements->Nombre(), 0u);
+    ContextePlacement().Assouplissements->Element(0)->FixerNombre(3);
+    ContextePlacement().Assouplissements->Element(0)->FixerActif(true);
+    const TBlocAssouplissements relaxation = ContextePlacement().Assouplissements->EcrireBloc();
     std::vector<uint8_t> base0;
     ASSERT_TRUE(EcrireInfosBase(base0));
     EXPECT_TRUE(std::equal(relaxation.begin(), relaxation.end(), base0.begin() + 6319));
@@ -416,7 +417,7 @@ TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
 
     // Without a relaxation set, the bytes read for base 0 are written back unchanged.
     ASSERT_TRUE(LireInfosBase(base0, Version(13, 0, 5)));
-    TInstallationCrochet sansJeu(JeuDAssouplissements(), std::unique_ptr<TJeuDAssouplissements>());
+    TInstallationCrochet sansJeu(ContextePlacement().Assouplissements, std::unique_ptr<TJeuDAssouplissements>());
     std::vector<uint8_t> encore;
     ASSERT_TRUE(EcrireInfosBase(encore));
     ASSERT_EQ(encore.size(), base0.size());

@@ -6,6 +6,7 @@
 // window, the question with a check box) are the program's own.
 
 #include "controls/QxMessagesNCheckBox.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBoiteDeDialogue.h"
@@ -462,12 +463,12 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
     Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
     EXPECT_EQ(Executer("CmdResoudreCoursEnEchec"), V{"ResoudreRencontres()"});
     Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
-    const bool avant = EtatResolution().OptimiserProfesseurs;
+    const bool avant = ContextePlacement().Resolution.OptimiserProfesseurs;
     Executer("CmdOptimiserVok2");
-    EXPECT_FALSE(EtatResolution().OptimiserProfesseurs);
+    EXPECT_FALSE(ContextePlacement().Resolution.OptimiserProfesseurs);
     Executer("CmdOptimiserVok1");
-    EXPECT_TRUE(EtatResolution().OptimiserProfesseurs);
-    EtatResolution().OptimiserProfesseurs = avant;
+    EXPECT_TRUE(ContextePlacement().Resolution.OptimiserProfesseurs);
+    ContextePlacement().Resolution.OptimiserProfesseurs = avant;
 }
 
 TFrameNCheckBox* CadreDeModale(QWidget& modale)

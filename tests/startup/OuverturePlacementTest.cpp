@@ -3,8 +3,10 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/OuverturePlacement.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/results/WinBoucl.h"
@@ -53,14 +55,11 @@ protected:
 
     static bool Ouvert()
     {
-        return JeuDeContraintesNormal() && JeuDeContraintesRemplacements() && DiagnosticsPlacement() != nullptr &&
-               DiagnosticsAssouplissements() != nullptr && ValeursPlacesCourantes() && PlacementInitialise(0);
+        return ContextePlacement().JeuNormal && ContextePlacement().JeuRemplacements && ContextePlacement().Diagnostics != nullptr &&
+               ContextePlacement().DiagnosticsAssouplissements != nullptr && ContextePlacement().Valeurs && PlacementInitialise(0);
     }
-    static bool Ferme()
-    {
-        return !JeuDeContraintesNormal() && !JeuDeContraintesRemplacements() && DiagnosticsPlacement() == nullptr &&
-               DiagnosticsAssouplissements() == nullptr && !PlacementInitialise(0);
-    }
+    // The context went with the base.
+    static bool Ferme() { return ContextePlacementOuvert() == nullptr && !PlacementInitialise(0); }
     // A base of six days saved from another slot.
     std::string BaseDeSixJours()
     {
@@ -90,23 +89,90 @@ TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
     EXPECT_FALSE(CriteresMultiCalculChanges());
     TDimensionsGrille d;
     DimensionsGrille(InfosBase(0), d);
-    EXPECT_EQ(JeuDeContraintesNormal()->ContexteCours().Dimensions, d);
-    EXPECT_FALSE(JeuDeContraintesNormal()->Remplacements);
-    EXPECT_TRUE(JeuDeContraintesRemplacements()->Remplacements);
-    EXPECT_EQ(DiagnosticsPlacement()->NbPlaces(), uint32_t(d.NombrePlacesParSemaine));
+    EXPECT_EQ(ContextePlacement().JeuNormal->ContexteCours().Dimensions, d);
+    EXPECT_FALSE(ContextePlacement().JeuNormal->Remplacements);
+    EXPECT_TRUE(ContextePlacement().JeuRemplacements->Remplacements);
+    EXPECT_EQ(ContextePlacement().Diagnostics->NbPlaces(), uint32_t(d.NombrePlacesParSemaine));
     ASSERT_TRUE(InfosBase().HorairesDebut);
     EXPECT_EQ(InfosBase().HorairesDebut->size(), size_t(d.NombrePlacesParJour + 1));
     // The statistics of the base leave with it.
     CreerTableStatistiques();
-    StatistiquesPlacement().Compteurs[LigneStatistiques::NombreTrous][0] = 5;
-    StatistiquesModifiees() = true;
+    ContextePlacement().Statistiques.Compteurs[LigneStatistiques::NombreTrous][0] = 5;
+    ContextePlacement().StatistiquesModifiees = true;
     FermerBase();
     EXPECT_TRUE(Ferme());
-    EXPECT_EQ(StatistiquesPlacement().Compteur(LigneStatistiques::NombreTrous, 0), 0u);
-    EXPECT_FALSE(StatistiquesModifiees());
-    EXPECT_EQ(StatistiquesDeRessource(0, 1), nullptr);
     LibererPlacement(); // a second time: nothing
     EXPECT_TRUE(Ferme());
+}
+
+TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTheFirstOne)
+{
+    fichiersChoisis = {dossier.Fichier("premiere")};
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    TContextePlacement* premier = ContextePlacementOuvert();
+    ASSERT_NE(premier, nullptr);
+    // The session's: the method and the genre chosen in the solver windows, a level raised.
+    premier->Choix = {true, 2};
+    premier->Resolution.OptimiserProfesseurs = false;
+    premier->Resolution.PerteQualiteToleree = 30;
+    premier->Recherche.DeplacerFixesOptimisation = true;
+    TNiveauDeResolutionOptimisation* niveaux = premier->Niveaux.get();
+    niveaux->Commencer(3, false);
+    niveaux->PasseSuivante();
+    // The base's: its calculation options, its failures, its journal, its statistics, its sets.
+    premier->Calcul.NiveauResolutionIntegree = 2;
+    premier->Recherche.NombreEchecs = 4;
+    AjouterDansListeTriee(9, premier->Resolution.CoursEnEchec);
+    CreerJournal(*premier);
+    premier->Journal->Noter({.Cours = 9});
+    CreerTableStatistiques();
+    premier->Statistiques.Compteurs[LigneStatistiques::NombreTrous][0] = 5;
+    premier->StatistiquesModifiees = true;
+    premier->CritereCoursImpairManuel = true;
+    FermerBase();
+    ASSERT_TRUE(Ferme());
+
+    fichiersChoisis = {dossier.Fichier("seconde")};
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    ASSERT_TRUE(Ouvert());
+    TContextePlacement& second = ContextePlacement();
+    EXPECT_TRUE(second.Choix.MethodeAvancee);
+    EXPECT_EQ(second.Choix.NiveauMethodeAvancee, 2);
+    EXPECT_FALSE(second.Resolution.OptimiserProfesseurs);
+    EXPECT_EQ(second.Resolution.PerteQualiteToleree, 30);
+    EXPECT_TRUE(second.Recherche.DeplacerFixesOptimisation);
+    EXPECT_EQ(second.Niveaux.get(), niveaux);
+    EXPECT_EQ(second.Niveaux->PassesFaites(3), 1u);
+
+    EXPECT_EQ(second.Calcul.NiveauResolutionIntegree, 0);
+    EXPECT_EQ(second.Recherche.NombreEchecs, 0u);
+    EXPECT_EQ(second.Resolution.CoursEnEchec.Nombre, 0u);
+    EXPECT_FALSE(second.Journal);
+    EXPECT_EQ(second.Statistiques.Compteur(LigneStatistiques::NombreTrous, 0), 0u);
+    EXPECT_FALSE(second.StatistiquesModifiees);
+    EXPECT_FALSE(second.CritereCoursImpairManuel);
+    // Sets of its own, made for its grid.
+    EXPECT_EQ(second.JeuNormal->ContexteCours().Dimensions.NombreJours, InfosBase(0).NombreJours);
+    // The choices go back to the session's first values for the tests after this one.
+    second.Choix = {};
+    second.Resolution.OptimiserProfesseurs = true;
+    second.Resolution.PerteQualiteToleree = 0;
+    second.Recherche.DeplacerFixesOptimisation = false;
+    second.Niveaux->ToutReinitialiser();
+}
+
+TEST_F(OuverturePlacement, TheContextIsOnlyReadWhileABaseIsOpen)
+{
+    fichiersChoisis = {dossier.Fichier("neuve")};
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    FermerBase();
+    ASSERT_EQ(ContextePlacementOuvert(), nullptr);
+    // What another base asks of the placement finds nothing to do, and no resource kept out.
+    CrochetsDesOperationsCours().RecalculerDonneesContraintes();
+    uint64_t types = 1;
+    EXPECT_FALSE(CrochetsDuRemplacementRessource().RessourceBloquante(0, 1, TypeDomaineHebdomadaire::Toutes(), 2, types));
+    EXPECT_EQ(types, 0u);
+    EXPECT_DEATH((void)ContextePlacement(), "contexte lu sans base ouverte");
 }
 
 TEST_F(OuverturePlacement, AnOpenedBaseGetsSetsForItsGridAndReopeningBuildsThemAgain)
@@ -114,17 +180,17 @@ TEST_F(OuverturePlacement, AnOpenedBaseGetsSetsForItsGridAndReopeningBuildsThemA
     const std::string chemin = BaseDeSixJours();
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     ASSERT_TRUE(Ouvert());
-    EXPECT_EQ(JeuDeContraintesNormal()->ContexteCours().Dimensions.NombreJours, 6);
-    const TJeuDeContraintesCours* premier = JeuDeContraintesNormal().get();
+    EXPECT_EQ(ContextePlacement().JeuNormal->ContexteCours().Dimensions.NombreJours, 6);
+    const TJeuDeContraintesCours* premier = ContextePlacement().JeuNormal.get();
     EXPECT_EQ(premier->ListeDe(TJeuDeContraintes::Indirectes).size(), 12u);
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     ASSERT_TRUE(Ouvert());
-    EXPECT_EQ(JeuDeContraintesNormal()->ContexteCours().Dimensions.NombreJours, 6);
+    EXPECT_EQ(ContextePlacement().JeuNormal->ContexteCours().Dimensions.NombreJours, 6);
     // What was computed goes when the courses' weeks move.
     ASSERT_TRUE(CrochetsDesOperationsCours().RecalculerDonneesContraintes);
-    ValeursPlacesCourantes()->CoursCalcule = 7;
+    ContextePlacement().Valeurs->CoursCalcule = 7;
     CrochetsDesOperationsCours().RecalculerDonneesContraintes();
-    EXPECT_EQ(ValeursPlacesCourantes()->CoursCalcule, 0u);
+    EXPECT_EQ(ContextePlacement().Valeurs->CoursCalcule, 0u);
 }
 
 TEST_F(OuverturePlacement, AnotherBaseGetsOnlyItsGridTablesWhichGoBeforeTheDefaults)
@@ -134,7 +200,7 @@ TEST_F(OuverturePlacement, AnotherBaseGetsOnlyItsGridTablesWhichGoBeforeTheDefau
     InitialiserPlacementALOuverture();
     EXPECT_TRUE(PlacementInitialise(6));
     EXPECT_FALSE(PlacementInitialise(0));
-    EXPECT_FALSE(JeuDeContraintesNormal());
+    EXPECT_FALSE(ContextePlacement().JeuNormal);
     ASSERT_TRUE(InfosBase().HorairesDebut && InfosBase().HorairesFin && InfosBase().Sequences);
     EXPECT_EQ(InfosBase().Sequences->size(), size_t(InfosBase().NombreHeuresParJour));
     // The step of the defaults frees them and keeps the mark.

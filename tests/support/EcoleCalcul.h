@@ -5,6 +5,7 @@
 // standard placement weights, every teaching course of the school extracted and in the period.
 
 #include "model/records/Domaines.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/moves/PlacementCours.h"
@@ -30,22 +31,22 @@ protected:
         InfosBase().ApresMidisFermes.fill(false);
         Installer(SemainesCourantes(), S::Toutes());
         Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(EtatCalcul(), TEtatCalcul{});
-        Installer(ChoixResoluteur(), TChoixResoluteur{});
-        Installer(CompteursCalcul(), TCompteursCalcul{});
-        Installer(EtatPlacementCours(), TEtatPlacementCours{});
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        Installer(ContextePlacement().Calcul, TEtatCalcul{});
+        Installer(ContextePlacement().Choix, TChoixResoluteur{});
+        Installer(ContextePlacement().Compteurs, TCompteursCalcul{});
+        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
         ViderListeReevaluation();
-        ListeCoursAReplacer().Vider();
+        ContextePlacement().CoursAReplacer.Vider();
         ToutDansLaPeriode();
     }
     void TearDown() override
     {
         ViderListeReevaluation();
-        ListeCoursAReplacer().Vider();
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().CoursAReplacer.Vider();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
         EcolePlacement::TearDown();
     }
     static TCours Lire(uint32_t cours)

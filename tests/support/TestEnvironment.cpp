@@ -4,6 +4,7 @@
 #include "datafile/NetBase.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Version.h"
+#include "placement/solver/ContextePlacement.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace vok::test {
@@ -21,5 +22,12 @@ void TestEnvironment::TearDown()
 {
     FinaliserClasses();
 }
+
+ContexteParTest::ContexteParTest() = default;
+ContexteParTest::~ContexteParTest() = default;
+
+void ContexteParTest::OnTestStart(const ::testing::TestInfo&) { FGarde = std::make_unique<TGardeContextePlacement>(); }
+
+void ContexteParTest::OnTestEnd(const ::testing::TestInfo&) { FGarde.reset(); }
 
 } // namespace vok::test

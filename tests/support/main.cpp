@@ -6,5 +6,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new vok::test::ContexteParTest);
     return RUN_ALL_TESTS();
 }

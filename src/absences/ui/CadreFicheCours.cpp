@@ -1,4 +1,5 @@
 #include "absences/ui/CadreFicheCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/FicheActualisee.h"
@@ -86,8 +87,8 @@ constexpr TypeDiagnostics DiagnosticsVerrousCadre{DiagOccupeVerrouilleSouple, Di
 // The stores of the normal timetable's placement and of the replacements' evaluation; either may be missing.
 std::array<const TDiagnostics*, 2> StocksDiagnosticsCadre()
 {
-    const TJeuDeContraintesCours* jeu = JeuDeContraintesRemplacements().get();
-    return {DiagnosticsPlacement(),
+    const TJeuDeContraintesCours* jeu = ContextePlacement().JeuRemplacements.get();
+    return {ContextePlacement().Diagnostics,
             jeu != nullptr && jeu->ValeursEnCours != nullptr ? jeu->ValeursEnCours->Diagnostics : nullptr};
 }
 

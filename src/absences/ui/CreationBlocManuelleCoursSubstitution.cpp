@@ -1,4 +1,5 @@
 #include "absences/ui/CreationBlocManuelleCoursSubstitution.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -35,7 +36,7 @@ TypeDomaineHebdomadaire TCreationBlocManuelleCoursSubstitutionOrphelin::Semaines
 
 TJeuDeContraintesCours* TCreationBlocManuelleCoursSubstitutionOrphelin::JeuDeContraintes() const
 {
-    return JeuDeContraintesRemplacements().get();
+    return ContextePlacement().JeuRemplacements.get();
 }
 
 TypeDiagnostics TCreationBlocManuelleCoursSubstitutionOrphelin::DiagnosticsDecisifs() const

@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 
 #include "absences/ui/FicheCoursActualisee.h"
@@ -674,7 +675,7 @@ void Elargir(std::vector<uint32_t>& cours)
 
 TypeDiagnostics DiagnosticsRemplacement(uint32_t place, const TypeDomaineHebdomadaire& semaines)
 {
-    const TJeuDeContraintesCours* jeu = JeuDeContraintesRemplacements().get();
+    const TJeuDeContraintesCours* jeu = ContextePlacement().JeuRemplacements.get();
     const TDiagnostics* d = jeu != nullptr && jeu->ValeursEnCours != nullptr ? jeu->ValeursEnCours->Diagnostics : nullptr;
     return d != nullptr && place < d->NbPlaces() ? d->DiagnosticsCouvrantLaPlace(semaines, place) : TypeDiagnostics{};
 }

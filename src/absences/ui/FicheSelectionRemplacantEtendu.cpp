@@ -1,4 +1,5 @@
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/WinAbsen.h"
@@ -435,7 +436,7 @@ TColor TFicheSelectionRemplacantEtendu::CouleurCellule(uint32_t place, QString& 
         return n > 0 ? fsre::Blanc : fsre::FondGrille;
     const int32_t w = SemaineAffichee();
     TypeDiagnostics k{};
-    if (const TDiagnostics* d = DiagnosticsPlacement())
+    if (const TDiagnostics* d = ContextePlacement().Diagnostics)
         k = d->DiagnosticsALaPlace(TypeDomaineHebdomadaire::DeA(w, w), place, 1);
     const uint32_t a = fsre::EtatDisponibilite(choisi, place, TypeDomaineHebdomadaire::DeA(w, w));
     if (Recherche.ProfesseursParPlace.count(place)) {

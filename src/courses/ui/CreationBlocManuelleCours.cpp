@@ -1,4 +1,5 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
@@ -380,7 +381,7 @@ bool TCreationBlocManuelleCoursAnnuel::PeriodeActiveCloturee() const
 
 TJeuDeContraintesCours* TCreationBlocManuelleCoursAnnuel::JeuDeContraintes() const
 {
-    return JeuDeContraintesNormal().get();
+    return ContextePlacement().JeuNormal.get();
 }
 
 TypeDiagnostics TCreationBlocManuelleCoursAnnuel::DiagnosticsDecisifs() const

@@ -1,4 +1,5 @@
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
@@ -653,9 +654,9 @@ void TFicheAffRechercheSalleLibre::CalculerDiagnosticsDuCours()
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     // Read once per search: the paint only looks the answers up.
     if (!EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, semainesCours, {}) ||
-        DiagnosticsPlacement() == nullptr)
+        ContextePlacement().Diagnostics == nullptr)
         return;
-    const TDiagnostics& d = *DiagnosticsPlacement();
+    const TDiagnostics& d = *ContextePlacement().Diagnostics;
     const TypeDiagnostics teintants = DiagnosticsTeintants();
     const TypeDomaineHebdomadaire* types[2] = {&InfosBase().SemainesQ1, &InfosBase().SemainesQ2};
     for (uint8_t demi = 0; demi < 2; ++demi) {

@@ -2,6 +2,7 @@
 // between the grid, the view and the window, the session buttons, the lock and the print options.
 
 #include "courses/ui/FicVisuCoursComplexe.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -572,12 +573,12 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                 marge = point.width() + 2;
             }
             if (!pere)
-                if (const TBloc* b = FGrille->BlocSelection(); b != nullptr && b->EstVisible() && DiagnosticsPlacement()) {
+                if (const TBloc* b = FGrille->BlocSelection(); b != nullptr && b->EstVisible() && ContextePlacement().Diagnostics) {
                     const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(b->Semaine);
                     const TypeDiagnostics d =
                         e->Genre == GenreNoeud::Matiere
-                            ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
-                            : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
+                            ? ContextePlacement().Diagnostics->DiagnosticsALaPlace(semaines, b->Place, 1)
+                            : ContextePlacement().Diagnostics->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
                                                                                    semaines, b->Place);
                     apparence = ApparenceEntreeSeance(e->Genre == GenreNoeud::Matiere, d);
                     if (*apparence.Verrou != 0) {
@@ -621,23 +622,23 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                 return;
             // The session's column: a square per week its block covers, while the block shows.
             const TBloc* b = FGrille->BlocSelection();
-            if (!pere && b != nullptr && b->EstVisible() && DiagnosticsPlacement() != nullptr) {
+            if (!pere && b != nullptr && b->EstVisible() && ContextePlacement().Diagnostics != nullptr) {
                 const bool matiere = e->Genre == GenreNoeud::Matiere;
                 for (uint8_t semaine = 0; semaine <= 1; ++semaine) {
                     if (b->Semaine != 2 && b->Semaine != semaine)
                         continue;
                     const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(semaine);
                     const TypeDiagnostics d =
-                        matiere ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
-                                : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre),
+                        matiere ? ContextePlacement().Diagnostics->DiagnosticsALaPlace(semaines, b->Place, 1)
+                                : ContextePlacement().Diagnostics->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre),
                                                                                        e->Ressource, semaines, b->Place);
                     if (const TColor c = CouleurCarreSeance(matiere, d); c != 0)
                         p->fillRect(QRect(r.left() + 2 + 5 * semaine, r.top() + 3, 5, r.height() - 4), QCouleur(c));
                 }
                 const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(b->Semaine);
                 const TypeDiagnostics d =
-                    matiere ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
-                            : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
+                    matiere ? ContextePlacement().Diagnostics->DiagnosticsALaPlace(semaines, b->Place, 1)
+                            : ContextePlacement().Diagnostics->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
                                                                                    semaines, b->Place);
                 int32_t x = r.left() + 13;
                 for (const std::string& nom : ImagesDiagnosticsSeance(matiere, d)) {

@@ -1,4 +1,5 @@
 #include "courses/ui/FicheCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/QxArrondi.h"
@@ -400,8 +401,8 @@ TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t r
                                                        uint8_t semaine, const TypeDomaineHebdomadaire& semaines)
 {
     TDiagnosticsLigneFicheCours d;
-    const TDiagnostics* interdits = DiagnosticsPlacement();
-    const TDiagnostics* assouplis = DiagnosticsAssouplissements();
+    const TDiagnostics* interdits = ContextePlacement().Diagnostics;
+    const TDiagnostics* assouplis = ContextePlacement().DiagnosticsAssouplissements;
     if (liste < 1 || liste > 6 || (liste > 1 && ressource == 0))
         return d;
     // A base without fortnights has one half, all its weeks.

@@ -3,6 +3,7 @@
 // confirmed before the session is changed and the view told.
 
 #include "courses/ui/WinGComp.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/PeriodesCours.h"
@@ -358,14 +359,14 @@ void TGrilleCoursComplexe::PermissionsSemaines(const TCours& seance, uint32_t co
 
 int32_t TGrilleCoursComplexe::Confirmer(const char* question)
 {
-    bool coche = EtatPlacementCours().ReinitialiserFamilleDeplaces;
+    bool coche = ContextePlacement().Placement.ReinitialiserFamilleDeplaces;
     if (!PreferencesUtilisateur().AfficherConfirmations)
         return 6;
     const auto& confirmer = CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler;
     const int32_t reponse =
         confirmer ? confirmer("", TraduireCle(question), TraduireCle("WinGCompReInitialiser"), coche) : 2;
     if (reponse == 6)
-        EtatPlacementCours().ReinitialiserFamilleDeplaces = coche;
+        ContextePlacement().Placement.ReinitialiserFamilleDeplaces = coche;
     return reponse;
 }
 
@@ -395,7 +396,7 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
     const uint32_t cible = place >= depart ? place - depart : 0;
     if (quoi == Changement::Deplacement && place + duree > PlacesSemaineWg())
         return;
-    const TDiagnostics* store = DiagnosticsPlacement();
+    const TDiagnostics* store = ContextePlacement().Diagnostics;
     if (store != nullptr && RefuserSiRessourceOccupee(store->DiagnosticsDesRessourcesALaPlace(SemainesDuGenreWg(periode), place))) {
         if (quoi != Changement::Deplacement)
             MasquerSelection();
@@ -428,10 +429,10 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
             const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
             // A manual move for the placement, for the time of the change.
             struct TModeWg {
-                uint8_t Avant = EtatPlacementCours().ModeDeplacement;
-                ~TModeWg() { EtatPlacementCours().ModeDeplacement = Avant; }
+                uint8_t Avant = ContextePlacement().Placement.ModeDeplacement;
+                ~TModeWg() { ContextePlacement().Placement.ModeDeplacement = Avant; }
             } mode;
-            EtatPlacementCours().ModeDeplacement = 2;
+            ContextePlacement().Placement.ModeDeplacement = 2;
             switch (quoi) {
             case Changement::Semaines:
                 if (PlaceWg(*c))

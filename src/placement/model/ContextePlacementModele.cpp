@@ -1,5 +1,6 @@
 #include "placement/model/ContextePlacementModele.h"
 
+#include "datafile/Xi.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
@@ -18,38 +19,39 @@ TContextePlacementModele::~TContextePlacementModele()
 {
     if (GContexteModele == this)
         GContexteModele = nullptr;
+    // The statistics' record table goes with the base it counts.
+    if (TableStatistiques != nullptr)
+        XiDetruireTable(TableStatistiques);
 }
 
 TContextePlacementModele& ContexteModeleInstalle()
 {
     if (GContexteModele == nullptr) [[unlikely]] {
-        std::fputs("placement : contexte lu avant le démarrage du placement\n", stderr);
+        std::fputs("placement : contexte lu sans base ouverte\n", stderr);
         std::abort();
     }
     return *GContexteModele;
 }
 
+TContextePlacementModele* ContexteModeleOuvert() { return GContexteModele; }
+
 void InstallerContexteModele(TContextePlacementModele* contexte) { GContexteModele = contexte; }
 
-// The model's accessors, until the passes receive the context.
+// Left for the units whose types the context holds (they cannot include it) and for the place values and
+// the evaluation, which read them so.
 TReserveVI& ReserveVI() { return ContexteModeleInstalle().ReserveVI; }
-TReserveVI& ReserveVIAssouplies() { return ContexteModeleInstalle().ReserveVIAssouplies; }
-TReserveCumuls& ReserveCumuls() { return ContexteModeleInstalle().ReserveCumuls; }
 std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes() { return ContexteModeleInstalle().Valeurs; }
 std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal() { return ContexteModeleInstalle().JeuNormal; }
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements()
-{
-    return ContexteModeleInstalle().JeuRemplacements;
-}
 TContexteContraintesCours*& ContexteContraintesCoursCourant() { return ContexteModeleInstalle().ContexteContraintesCours; }
-TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
-TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
 std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements() { return ContexteModeleInstalle().Assouplissements; }
 std::unique_ptr<TGestionViolationsBase>& GestionViolations() { return ContexteModeleInstalle().GestionViolations; }
-TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
-TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }
 TStatistiquesPlacement& StatistiquesPlacement() { return ContexteModeleInstalle().Statistiques; }
 TStatistiquesRessource*& TableStatistiques() { return ContexteModeleInstalle().TableStatistiques; }
 bool& StatistiquesModifiees() { return ContexteModeleInstalle().StatistiquesModifiees; }
 TPlacementEssai& PlacementEssai() { return ContexteModeleInstalle().Essai; }
-TPinceauDisponibilites& PinceauDisponibilites() { return ContexteModeleInstalle().Pinceau; }
+TReserveVI& ReserveVIAssouplies() { return ContexteModeleInstalle().ReserveVIAssouplies; }
+TReserveCumuls& ReserveCumuls() { return ContexteModeleInstalle().ReserveCumuls; }
+TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
+TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
+TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
+TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }

@@ -60,6 +60,8 @@ struct TContextePlacementModele {
     std::vector<uint32_t> LigneDemiPension;
 };
 
-// The context installed by the placement's start-up (InscrirePlacement).
+// The open base's context, installed when it opens (placement/solver/ContextePlacement); read while no
+// base is open, it stops the program with a message. ContexteModeleOuvert() is null then.
 TContextePlacementModele& ContexteModeleInstalle();
+TContextePlacementModele* ContexteModeleOuvert();
 void InstallerContexteModele(TContextePlacementModele* contexte);

@@ -291,7 +291,6 @@ struct TVerificationPlaceUnique {
 };
 TVerificationPlaceUnique& VerificationPlaceUnique();
 
-// The two sets of the main base, null while none is open (the stores are DiagnosticsPlacement and
+// The normal set of the main base, null while it has none (the stores are DiagnosticsPlacement and
 // DiagnosticsAssouplissements of the diagnostics unit).
 std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements();

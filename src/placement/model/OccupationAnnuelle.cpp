@@ -705,7 +705,6 @@ void InscrireOccupationAnnuelle()
     contexte.LibererOccupationNoeud = [](TNoeudContexte& n) { LibererPaire(n.Occupation); };
     contexte.Preparer = PreparerContexte;
     CrochetsDeLaConversionClasses().OccupationsCompatibles = OccupationsClassesCompatibles;
-    PinceauDisponibilites() = TPinceauDisponibilites{};
     CrochetsDesSalles().RemplirOccupation = [](uint32_t salle, const TypeDomaineHebdomadaire& semaines,
                                                TOccupationSalle& occupation) {
         TVokAnnuelRessource annuel(false);

@@ -138,7 +138,6 @@ struct TPinceauDisponibilites {
     uint32_t Drapeaux[2] = {CaseAnnuelle::Genre2, CaseAnnuelle::Genre2};
     uint32_t CouleurFond = 0x004080; // 16512
 };
-TPinceauDisponibilites& PinceauDisponibilites();
 
 // The annual occupancy's hooks in the model filled.
 void InscrireOccupationAnnuelle();

@@ -1,4 +1,5 @@
 #include "placement/model/WinDefViolations.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
@@ -712,18 +713,18 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     jeu->Ajouter(std::make_unique<TAssouplissementPoidsPedagogiques>(33, annee, Classes));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Prof));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Classes));
-    if (auto& valeurs = ValeursPlacesCourantes())
+    if (auto& valeurs = ContexteModeleInstalle().Valeurs)
         valeurs->ViderReserve();
-    ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, jeu.get());
-    JeuDAssouplissements() = std::move(jeu);
+    ContexteModeleInstalle().Valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, jeu.get());
+    ContexteModeleInstalle().Assouplissements = std::move(jeu);
 }
 
 void LibererAssouplissementsStandard()
 {
-    if (auto& valeurs = ValeursPlacesCourantes())
+    if (auto& valeurs = ContexteModeleInstalle().Valeurs)
         valeurs->ViderReserve();
-    ValeursPlacesCourantes().reset();
-    JeuDAssouplissements().reset();
+    ContexteModeleInstalle().Valeurs.reset();
+    ContexteModeleInstalle().Assouplissements.reset();
 }
 
 namespace {

@@ -17,7 +17,7 @@ TContextePlacementDeplacements::~TContextePlacementDeplacements()
 TContextePlacementDeplacements& ContexteDeplacementsInstalle()
 {
     if (GContexteDeplacements == nullptr) [[unlikely]] {
-        std::fputs("placement : contexte lu avant le démarrage du placement\n", stderr);
+        std::fputs("placement : contexte lu sans base ouverte\n", stderr);
         std::abort();
     }
     return *GContexteDeplacements;
@@ -29,9 +29,9 @@ void InstallerContexteDeplacements(TContextePlacementDeplacements* contexte)
     InstallerContexteModele(contexte);
 }
 
-// The accessors of the moves, until the passes receive the context.
+// Left for the list of the courses to evaluate again (its type is held by the context, which it cannot
+// include), the one road, the evaluation and the failure solver, which read them so.
 TEtatCalcul& EtatCalcul() { return ContexteDeplacementsInstalle().Calcul; }
 TEtatPlacementCours& EtatPlacementCours() { return ContexteDeplacementsInstalle().Placement; }
 TListeReevaluation& ListeReevaluation() { return ContexteDeplacementsInstalle().Reevaluation; }
-TEnsembleCours& ListeCoursAReplacer() { return ContexteDeplacementsInstalle().CoursAReplacer; }
 TArrangementsFils& ArrangementsFils() { return ContexteDeplacementsInstalle().Arrangements; }

@@ -10,6 +10,12 @@
 #include "placement/moves/OccupationRessources.h"
 #include "placement/moves/WinCousi.h"
 
+// The father whose volatile sons are arranged, as the arrangements last loaded it (WinCoursVolatils).
+struct TFamilleVolatils;
+struct TLibererFamilleVolatils {
+    void operator()(TFamilleVolatils* famille) const;
+};
+
 struct TContextePlacementDeplacements : TContextePlacementModele {
     TContextePlacementDeplacements();
     ~TContextePlacementDeplacements() override;
@@ -21,6 +27,7 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     // The arrangements of the volatile sons of the father last evaluated, and the table each arrangement
     // is evaluated in, kept from one arrangement to the next.
     TArrangementsFils Arrangements;
+    std::unique_ptr<TFamilleVolatils, TLibererFamilleVolatils> FamilleVolatils;
     std::unique_ptr<TValeursPlaces> ValeursArrangement;
     TListesIndisponibilites Indisponibilites;
     // The log of the courses moved, with their weeks, sorted on the course (a flat array: a course's first
@@ -31,6 +38,7 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     TOccupationRessources OccupationRessources;
 };
 
-// The context installed by the placement's start-up (InscrirePlacement).
+// The open base's context, installed when it opens (placement/solver/ContextePlacement); read while no
+// base is open, it stops the program with a message.
 TContextePlacementDeplacements& ContexteDeplacementsInstalle();
 void InstallerContexteDeplacements(TContextePlacementDeplacements* contexte);

@@ -1,4 +1,5 @@
 #include "placement/moves/CoursComplices.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 
 #include "datafile/Xi.h"
 #include "model/calendar/Alternances.h"
@@ -122,7 +123,7 @@ uint8_t FrequenceDePeriode(uint8_t periode)
 
 bool ModeCalcul()
 {
-    const auto& jeu = JeuDeContraintesNormal();
+    const auto& jeu = ContexteDeplacementsInstalle().JeuNormal;
     return jeu && jeu->EnModeCalcul;
 }
 
@@ -267,9 +268,9 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
                                       uint8_t periode, uint32_t place)
 {
     TCours* c = TableCoursCourante();
-    auto& jeuContraintes = JeuDeContraintesNormal();
+    auto& jeuContraintes = ContexteDeplacementsInstalle().JeuNormal;
     TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
-    auto& gestionBase = GestionViolations();
+    auto& gestionBase = ContexteDeplacementsInstalle().GestionViolations;
     if (c == nullptr || !jeuContraintes || valeurs == nullptr || !gestionBase)
         return false;
     XiPositionGuard garde(c);

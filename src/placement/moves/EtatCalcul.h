@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// The state of a run, process-wide.
+// The state of a run, one per base in its placement context.
 struct TEtatCalcul {
     // A dialog asked to stop; whoever answers it clears it.
     bool DemandeArretCalcul = false;

@@ -27,13 +27,12 @@ constexpr uint32_t CreneauxMax = 256;
 
 bool ContientRecherchePlace(const TCreneaux& c, uint32_t creneau) { return (c[creneau >> 6] >> (creneau & 63) & 1) != 0; }
 
-TListesIndisponibilites& ListesIndisponibilites() { return ContexteDeplacementsInstalle().Indisponibilites; }
 
 } // namespace
 
 void TRecherchePlace::Reserver(uint32_t fils, uint32_t relations)
 {
-    TListesIndisponibilites& listes = ListesIndisponibilites();
+    TListesIndisponibilites& listes = ContexteDeplacementsInstalle().Indisponibilites;
     listes.Parties.reserve(std::max(fils, 1u));
     // A part's class comes beside the part.
     listes.Ressources.reserve(size_t(relations) * 2);
@@ -149,7 +148,7 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
     TCours* c = TableCoursCourante();
     // The course itself, or each son of a father at its offset. The lists are kept from one map to the
     // next, as the optimiser makes a map at each call of its search; nothing below makes a map.
-    TListesIndisponibilites& listes = ListesIndisponibilites();
+    TListesIndisponibilites& listes = ContexteDeplacementsInstalle().Indisponibilites;
     std::vector<TPartieRecherchePlace>& parties = listes.Parties;
     std::vector<std::pair<uint8_t, uint32_t>>& ressources = listes.Ressources;
     std::vector<uint32_t>& relations = listes.Relations;

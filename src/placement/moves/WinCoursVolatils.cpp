@@ -218,10 +218,23 @@ private:
     std::string FArrangement;
 };
 
+} // namespace
+
+// The father last loaded, kept by the base's placement context from one call to the next.
+struct TFamilleVolatils {
+    TFamille Famille;
+};
+
+void TLibererFamilleVolatils::operator()(TFamilleVolatils* famille) const { delete famille; }
+
+namespace {
+
 TFamille& FamilleCourante()
 {
-    static TFamille famille;
-    return famille;
+    auto& famille = ContexteDeplacementsInstalle().FamilleVolatils;
+    if (!famille)
+        famille.reset(new TFamilleVolatils);
+    return famille->Famille;
 }
 
 } // namespace
@@ -272,11 +285,11 @@ int32_t ParcourirArrangementsCoursVolatils(
     TFamille famille;
     if (!famille.Charger(CoursCourant()))
         return 0;
-    const bool maj = EtatPlacementCours().MajCoursVoisins;
-    EtatPlacementCours().MajCoursVoisins = false;
+    const bool maj = ContexteDeplacementsInstalle().Placement.MajCoursVoisins;
+    ContexteDeplacementsInstalle().Placement.MajCoursVoisins = false;
     TEnumeration enumeration(famille, routine);
     const int32_t r = enumeration.Lancer();
-    EtatPlacementCours().MajCoursVoisins = maj;
+    ContexteDeplacementsInstalle().Placement.MajCoursVoisins = maj;
     return r;
 }
 

@@ -67,9 +67,6 @@ struct TListeReevaluation {
 
 // The one list of the program.
 TListeReevaluation& ListeReevaluation();
-// The courses to re-place, gathered by the evaluation while the run collects them (placement/WinCoursAReplacer).
-TEnsembleCours& ListeCoursAReplacer();
-
 // The current course (its father for a son), when it is a normal teaching course.
 void AjouterCoursAReevaluer(TListeReevaluation& liste);
 // The current course and, for a son, its father.

@@ -408,12 +408,12 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
 
 void TMinimiseurPermanence::FixerReinitialiserFamille(bool reinitialiser)
 {
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = reinitialiser;
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = reinitialiser;
 }
 
 int32_t TMinimiseurPermanence::NombreDeNiveaux()
 {
-    const TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
+    const TNiveauDeResolutionOptimisation* niveaux = ContextePlacement().Niveaux.get();
     if (!niveaux || !niveaux->Reprenable(NiveauOptimiseur))
         return -1;
     return int32_t(niveaux->PassesFaites(NiveauOptimiseur)) + 1;

@@ -74,7 +74,7 @@ bool CoursDuCalcul(const TCours& c)
 // While alive, the courses moved are gathered for the next update of the figures.
 struct TSuivi {
     std::vector<uint32_t>* Avant;
-    TSuivi() : Avant(SuiviCoursModifies()) { SuiviCoursModifies() = &CoursModifiesDepuisMesure(); }
+    TSuivi() : Avant(SuiviCoursModifies()) { SuiviCoursModifies() = &ContextePlacement().CoursModifiesDepuisMesure; }
     ~TSuivi() { SuiviCoursModifies() = Avant; }
     TSuivi(const TSuivi&) = delete;
     TSuivi& operator=(const TSuivi&) = delete;
@@ -83,9 +83,8 @@ struct TSuivi {
 } // namespace
 
 
-std::vector<uint32_t>& CoursModifiesDepuisMesure() { return ContextePlacement().CoursModifiesDepuisMesure; }
 
-TListeCardinaux& CoursSansSolution() { return EtatResolution().CoursEnEchec; }
+TListeCardinaux& CoursSansSolution() { return ContextePlacement().Resolution.CoursEnEchec; }
 
 CrochetsOptimisation& CrochetsDeLOptimisation()
 {
@@ -194,10 +193,10 @@ bool QualiteAcceptable(TContextePlacement& contexte)
 
 void PreparerOptimisation()
 {
-    TEtatOptimisation& e = EtatOptimisation();
+    TEtatOptimisation& e = ContextePlacement().Optimisation;
     // The per-resource records let a trial measure again the resources it touched alone.
     CreerTableStatistiques();
-    EtatResolution().MesureOptimisation = true;
+    ContextePlacement().Resolution.MesureOptimisation = true;
     CalculerFiguresQualite(e.ReferenceOptimisee, e.ReferenceControlee);
     e.CouranteOptimisee = e.ReferenceOptimisee;
     e.CouranteControlee = e.ReferenceControlee;
@@ -246,7 +245,7 @@ void CalculerValeursTri(const S& semaines)
             c->ValeurTri2 = 0;
             XiModifier(c);
         }
-    const TEtatResolution& e = EtatResolution();
+    const TEtatResolution& e = ContextePlacement().Resolution;
     const bool professeurs = e.OptimiserProfesseurs || !e.MesureOptimisation;
     const uint8_t genre = professeurs ? GenreRessource::Professeur : GenreRessource::Classe;
     void* table = cadre::Handle(professeurs ? TableProfesseur : TableClasse);
@@ -419,8 +418,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
 void InscrireOptimisationPasses()
 {
     VOK_UNITE_INSCRITE();
-    EtatOptimisation() = TEtatOptimisation{};
-    CoursModifiesDepuisMesure().clear();
+    // Its state starts afresh in each base's context.
     CrochetsResolution& resolution = CrochetsDeLaResolution();
     resolution.PreparerOptimisation = PreparerOptimisation;
     resolution.QualiteAcceptable = QualiteAcceptable;

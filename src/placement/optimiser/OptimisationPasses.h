@@ -32,10 +32,6 @@ struct TReglesQualite {
     bool EchecsRares = false;
 };
 
-
-// The courses whose placement changed since the quality figures were last brought up to date.
-std::vector<uint32_t>& CoursModifiesDepuisMesure();
-
 // The rules of the current run: the windows' priorities and tolerated loss, the base's EtalerCours.
 TReglesQualite ReglesQualiteCourantes(const TContextePlacement& contexte);
 // The decision alone: the controlled genre against its reference, the optimised genre's gains against its

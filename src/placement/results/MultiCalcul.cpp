@@ -86,7 +86,7 @@ public:
         }
         TCritereMultiCalcul& c = CritereMultiCalcul(k);
         const int64_t pas = c.Pas > 0 ? c.Pas : int64_t(c.Maximum) - c.Minimum + 1;
-        for (int64_t v = c.Minimum; v <= c.Maximum && !EtatCalcul().CalculInterrompu; v += pas) {
+        for (int64_t v = c.Minimum; v <= c.Maximum && !ContextePlacement().Calcul.CalculInterrompu; v += pas) {
             c.Valeur = int32_t(v);
             Parcourir(k + 1);
         }
@@ -116,12 +116,12 @@ private:
             ToutesLesTablesGuard tables;
             PlacementAutomatique(ContextePlacement(), false);
         }
-        if (EtatCalcul().CalculInterrompu) {
+        if (ContextePlacement().Calcul.CalculInterrompu) {
             if (k.RestaurerExtractionComplexes)
                 k.RestaurerExtractionComplexes();
         } else if (!FEcrivain.Ajouter(MesurerResultatCalcul())) {
             // Told by the writer; the records written so far stand.
-            EtatCalcul().CalculInterrompu = true;
+            ContextePlacement().Calcul.CalculInterrompu = true;
         } else {
             const std::string texte =
                 TexteTempsRestant(TicksMultiCalcul() - etat.Debut, FEcrivain.Nombre(), etat.Annonce);
@@ -212,7 +212,7 @@ TValeursResultat MesurerResultatCalcul()
         }
     }
     v[0] = v[1] + v[2];
-    const TStatistiquesPlacement& s = StatistiquesPlacement();
+    const TStatistiquesPlacement& s = ContextePlacement().Statistiques;
     namespace L = LigneStatistiques;
     constexpr uint8_t P = 0, C = 2;
     const auto compte = [&](uint32_t ligne, uint8_t genre) { return int32_t(s.Compteur(ligne, genre)); };
@@ -254,7 +254,7 @@ std::string TexteTempsRestant(uint64_t ecoule, uint32_t n, uint32_t annonce)
 TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view nom, uint32_t annonce)
 {
     TBilanMultiCalcul bilan;
-    TEtatCalcul& calcul = EtatCalcul();
+    TEtatCalcul& calcul = ContextePlacement().Calcul;
     if (calcul.MultiCalcul || calcul.EnCours || !TableCoursCourante() || !BaseCourante())
         return bilan;
     // Every run would find the base as it is: nothing to compare.
@@ -362,7 +362,7 @@ TTotalMultiCalcul TotalMultiCalcul()
         total.Texte = ">>>>";
     else
         total.Texte = std::to_string(uint64_t(produit));
-    total.Valide = produit >= 0 && produit <= 500 && !EtatCalcul().MultiCalcul && BornesCriteresValides();
+    total.Valide = produit >= 0 && produit <= 500 && !ContextePlacement().Calcul.MultiCalcul && BornesCriteresValides();
     return total;
 }
 
@@ -401,7 +401,7 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
     // table.
     if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
         CriteresMultiCalculChanges() = true;
-        CritereCoursImpairManuel() = true;
+        ContextePlacement().CritereCoursImpairManuel = true;
     }
     return pris;
 }

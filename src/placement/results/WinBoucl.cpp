@@ -3,6 +3,7 @@
 
 #include "framework/translation/Dictionnaire.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/solver/WinOptio.h"
 #include "placement/results/WinResul.h"
@@ -107,7 +108,9 @@ bool& CriteresMultiCalculChanges()
 void RemettreMultiCalculALOuverture()
 {
     CriteresMultiCalculChanges() = false;
-    if (EtatCalcul().MultiCalcul)
+    // A multi-calculation runs in an open main base; another base opened meanwhile keeps its values.
+    const TContextePlacement* contexte = ContextePlacementOuvert();
+    if (contexte != nullptr && contexte->Calcul.MultiCalcul)
         return;
     for (TCritereMultiCalcul& c : CriteresMultiCalcul())
         c.Valeur = 0;
@@ -118,7 +121,9 @@ void InitialiserMultiCalcul()
     CriteresMultiCalculChanges() = false;
     ChargerLibellesCriteres();
     ReglerCriteresStandard();
-    EtatCalcul().MultiCalcul = false;
+    // At start-up no base is open: each base's context starts without a multi-calculation.
+    if (TContextePlacement* contexte = ContextePlacementOuvert())
+        contexte->Calcul.MultiCalcul = false;
     ParametresModifiesParMultiCalcul() = false;
 }
 

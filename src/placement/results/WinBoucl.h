@@ -55,7 +55,7 @@ bool& CriteresMultiCalculChanges();
 // longer count as changed for the calculation.
 void RemettreMultiCalculALOuverture();
 
-// The start-up step: labels and standard table, the run (EtatCalcul().MultiCalcul) and the change off.
+// The start-up step: labels and standard table, the run (ContextePlacement().Calcul.MultiCalcul) and the change off.
 void InitialiserMultiCalcul();
 // The start-up of the multi-calculation, after the placement's (InscrirePlacement): its criteria and results
 // put back, the odd-courses weight of the automatic placement reaching criterion 9, and its criteria put back

@@ -1,4 +1,5 @@
 #include "placement/solver/AnalyseEchecs.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -113,8 +114,8 @@ struct TContexteAnalyse {
 
 bool AssouplissementsEnVigueur()
 {
-    const auto& gestion = GestionViolations();
-    const auto& jeu = JeuDAssouplissements();
+    const auto& gestion = ContextePlacement().GestionViolations;
+    const auto& jeu = ContextePlacement().Assouplissements;
     return gestion && gestion->Actif() && jeu && jeu->Actif;
 }
 
@@ -401,7 +402,7 @@ int32_t MaximumJournalier(const TContexteAnalyse& x, uint32_t classe, uint32_t m
             maximum = demi;
     }
     if (maximum > 0 && !x.SansAssouplissement)
-        if (const auto& jeu = JeuDAssouplissements()) {
+        if (const auto& jeu = ContextePlacement().Assouplissements) {
             const auto* a = dynamic_cast<const TAssouplissementMatieres*>(
                 jeu->Chercher(DiagMaximumHoraireMatiereJourneeAB, GenreRessource::Classe, semaines));
             if (a && a->Actif() && a->EstMatiereAssouplie(GenreRessource::Classe, classe, matiere))
@@ -632,7 +633,7 @@ uint8_t TesterPlagesLibresCours(const TContexteAnalyse& x, uint32_t cours)
             demiJournees = int32_t(std::min<uint32_t>(demiJourneesGaranties, 14)) + 2 * jours;
         }
         if (!x.SansAssouplissement)
-            if (const auto& jeu = JeuDAssouplissements()) {
+            if (const auto& jeu = ContextePlacement().Assouplissements) {
                 const auto* a = dynamic_cast<const TAssouplissementPLG*>(
                     jeu->Chercher(DiagPlageHoraireGarantie, GenreRessource::Professeur, x.Semaines));
                 if (a && a->Actif()) {

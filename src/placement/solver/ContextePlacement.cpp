@@ -1,32 +1,112 @@
 #include "placement/solver/ContextePlacement.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Not a unique_ptr: a context left open at the end of the process is not freed by the destructors of the
+// statics, whose order would be that of their first use.
+TContextePlacement* GContexte = nullptr;
+// Counts the openings, so that a guard knows the context it opened from one made after it at the same address.
+uint64_t GOuvertures = 0;
+
+void PrendreChoixSession(TContextePlacement& contexte)
+{
+    TChoixSessionPlacement& session = ChoixSessionPlacement();
+    contexte.Choix = session.Choix;
+    contexte.Niveaux = session.Niveaux ? std::move(session.Niveaux) : std::make_unique<TNiveauDeResolutionOptimisation>();
+    contexte.Resolution.OptimiserProfesseurs = session.OptimiserProfesseurs;
+    contexte.Resolution.CoursPlacesCandidats = session.CoursPlacesCandidats;
+    contexte.Resolution.PerteQualiteToleree = session.PerteQualiteToleree;
+    contexte.Recherche.DeplacerFixesResoluteur = session.DeplacerFixesResoluteur;
+    contexte.Recherche.DeplacerFixesOptimisation = session.DeplacerFixesOptimisation;
+    contexte.Recherche.DeplacerFixesPlacerAmenager = session.DeplacerFixesPlacerAmenager;
+    contexte.Pinceau = session.Pinceau;
+    contexte.Reevaluation.Nom = session.NomReevaluation;
+    contexte.Reevaluation.Evaluer = session.EvaluerReevaluation;
+}
+
+void RendreChoixSession(TContextePlacement& contexte)
+{
+    TChoixSessionPlacement& session = ChoixSessionPlacement();
+    session.Choix = contexte.Choix;
+    session.Niveaux = std::move(contexte.Niveaux);
+    session.OptimiserProfesseurs = contexte.Resolution.OptimiserProfesseurs;
+    session.CoursPlacesCandidats = contexte.Resolution.CoursPlacesCandidats;
+    session.PerteQualiteToleree = contexte.Resolution.PerteQualiteToleree;
+    session.DeplacerFixesResoluteur = contexte.Recherche.DeplacerFixesResoluteur;
+    session.DeplacerFixesOptimisation = contexte.Recherche.DeplacerFixesOptimisation;
+    session.DeplacerFixesPlacerAmenager = contexte.Recherche.DeplacerFixesPlacerAmenager;
+    session.Pinceau = contexte.Pinceau;
+}
+
+} // namespace
+
+TChoixSessionPlacement& ChoixSessionPlacement()
+{
+    static TChoixSessionPlacement choix;
+    return choix;
+}
+
 TContextePlacement::TContextePlacement() = default;
-TContextePlacement::~TContextePlacement() = default;
+TContextePlacement::~TContextePlacement()
+{
+    // Plain lists: their blocks go with the base.
+    LibererListeCardinaux(Resolution.CoursEnEchec);
+    LibererListeCardinaux(Resolution.CoursDeplaces);
+}
 
 TContextePlacement& ContextePlacement()
 {
-    // Kept to the end of the process: its tables are freed when the base closes, and none of it is left for
-    // the destructors of the statics, whose order would be that of their first use.
-    static TContextePlacement* const contexte = [] {
-        auto* c = new TContextePlacement;
-        InstallerContexteDeplacements(c);
-        return c;
-    }();
+    if (GContexte == nullptr) [[unlikely]] {
+        std::fputs("placement : contexte lu sans base ouverte\n", stderr);
+        std::abort();
+    }
+    return *GContexte;
+}
+
+TContextePlacement* ContextePlacementOuvert() { return GContexte; }
+
+TContextePlacement& OuvrirContextePlacement()
+{
+    FermerContextePlacement();
+    auto* contexte = new TContextePlacement;
+    PrendreChoixSession(*contexte);
+    GContexte = contexte;
+    ++GOuvertures;
+    InstallerContexteDeplacements(contexte);
     return *contexte;
 }
 
-// The solver's accessors, until the passes receive the context.
-TChoixResoluteur& ChoixResoluteur() { return ContextePlacement().Choix; }
-TCompteursCalcul& CompteursCalcul() { return ContextePlacement().Compteurs; }
+void FermerContextePlacement()
+{
+    TContextePlacement* contexte = GContexte;
+    if (contexte == nullptr)
+        return;
+    RendreChoixSession(*contexte);
+    InstallerContexteDeplacements(nullptr);
+    GContexte = nullptr;
+    delete contexte;
+}
+
+TGardeContextePlacement::TGardeContextePlacement()
+{
+    if (GContexte == nullptr) {
+        OuvrirContextePlacement();
+        FOuvert = GOuvertures;
+    }
+}
+
+TGardeContextePlacement::~TGardeContextePlacement()
+{
+    // A base opened meanwhile replaced it: that one is the base's to close.
+    if (FOuvert != 0 && GOuvertures == FOuvert)
+        FermerContextePlacement();
+}
+
+// Left for the search in N moves, which reads it so.
 TEtatRecherche& EtatRecherche() { return ContextePlacement().Recherche; }
-TEtatResolution& EtatResolution() { return ContextePlacement().Resolution; }
-TNiveauDeResolutionOptimisation* NiveauDeResolution() { return ContextePlacement().Niveaux.get(); }
-void CreerNiveauDeResolution() { ContextePlacement().Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>(); }
-
-TEtatOptimisation& EtatOptimisation() { return ContextePlacement().Optimisation; }
-TEtatOptimiseur& EtatOptimiseur() { return ContextePlacement().Optimiseur; }
-
-TJournalDeplacements* Journal() { return ContextePlacement().Journal.get(); }
 
 void CreerJournal(TContextePlacement& contexte)
 {
@@ -43,5 +123,3 @@ void LibererJournal(TContextePlacement& contexte)
         journal->Vider();
 }
 
-void CreerJournal() { CreerJournal(ContextePlacement()); }
-void LibererJournal() { LibererJournal(ContextePlacement()); }

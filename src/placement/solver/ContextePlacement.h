@@ -2,15 +2,41 @@
 
 // The placement's context: everything a placement works with, from the constraint sets and the place values
 // (the model's part) and the run's state and course lists (the part of the moves) to the solver's choices,
-// counters, search state, levels and journal and the optimisers' state. One for the process; the windows and menu commands reach it
-// through ContextePlacement().
+// counters, search state, levels and journal and the optimisers' state. One per open main base, made when it
+// opens and freed when it closes; the session's choices (TChoixSessionPlacement) pass from one to the next.
+// The windows and menu commands reach it through ContextePlacement().
 
 #include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/solver/EtatSolveur.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+// The solver's choices that belong to the session rather than to a base, kept beside the windows' state
+// (EtatFenetresSolveur): the method chosen, the level keeper (a raised level is remembered for a week,
+// whatever base is open), the genre optimised and the tolerated loss, the placed-candidates flag, the
+// three remembered fixed-courses options and the brush of the availability displays. Each base's context
+// takes them when it opens and gives them back when it closes; their first values are the start-up's.
+struct TChoixSessionPlacement {
+    TChoixResoluteur Choix;
+    std::unique_ptr<TNiveauDeResolutionOptimisation> Niveaux;
+    bool OptimiserProfesseurs = true;
+    bool CoursPlacesCandidats = true;
+    int32_t PerteQualiteToleree = 0;
+    bool DeplacerFixesResoluteur = false;
+    bool DeplacerFixesOptimisation = false;
+    bool DeplacerFixesPlacerAmenager = false;
+    TPinceauDisponibilites Pinceau;
+    // What the start-up gives the list of the courses to evaluate again, for every base: its name and
+    // its evaluation.
+    std::string NomReevaluation;
+    std::function<void()> EvaluerReevaluation;
+};
+// Read while no base is open; an open base's context holds them meanwhile.
+TChoixSessionPlacement& ChoixSessionPlacement();
 
 struct TContextePlacement : TContextePlacementDeplacements {
     TContextePlacement();
@@ -34,8 +60,29 @@ struct TContextePlacement : TContextePlacementDeplacements {
     int32_t FacteurCritereMatiere = 50;
 };
 
-// Made and installed for the units below the solver on the first call (the placement's start-up makes it).
+// The open base's context. Read while no base is open, it stops the program with a message: the caller
+// should have asked ContextePlacementOuvert().
 TContextePlacement& ContextePlacement();
+// Null while no base is open.
+TContextePlacement* ContextePlacementOuvert();
+// A new context for the base being opened, installed for the units below the solver, with the session's
+// choices; one still open is closed first.
+TContextePlacement& OuvrirContextePlacement();
+// The session's choices taken back and the context freed; nothing when none is open.
+void FermerContextePlacement();
+
+// A context open while it lives, for a placement without a main base (a school built in another slot):
+// it opens one when none is open and closes the one it opened.
+class TGardeContextePlacement {
+public:
+    TGardeContextePlacement();
+    ~TGardeContextePlacement();
+    TGardeContextePlacement(const TGardeContextePlacement&) = delete;
+    TGardeContextePlacement& operator=(const TGardeContextePlacement&) = delete;
+
+private:
+    uint64_t FOuvert = 0; // the opening it made, if any
+};
 
 // The journal of the course being solved made (or emptied, its room kept) and emptied after it.
 void CreerJournal(TContextePlacement& contexte);

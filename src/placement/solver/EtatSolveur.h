@@ -19,7 +19,6 @@ struct TChoixResoluteur {
     bool MethodeAvancee = false;
     uint8_t NiveauMethodeAvancee = 0; // 0 first level, 2 second, 1 third
 };
-TChoixResoluteur& ChoixResoluteur();
 
 // The progress counters of a run: courses of status 0 in the period, simple and complex, per state.
 struct TCompteursCalcul {
@@ -30,7 +29,6 @@ struct TCompteursCalcul {
     bool OptimisationDemandee = false;
     uint32_t Seuil1 = 0, Seuil2 = 0;
 };
-TCompteursCalcul& CompteursCalcul();
 
 // The most courses a place of the N-moves results names.
 constexpr uint32_t CoursParResultatMax = 20;
@@ -67,7 +65,7 @@ private:
     bool FActif = false;
 };
 
-// The solver's state, process-wide.
+// The solver's state of a base.
 struct TEtatRecherche {
     uint8_t ModeRecherche = 0;
     // A search call ran at the depth limit of the pass.
@@ -76,7 +74,7 @@ struct TEtatRecherche {
     bool SauvegardeDue = false;
     uint32_t NombreEchecs = 0;
     // The options of the solver window, the optimisation window and place-and-arrange: fixed courses may
-    // move. A run copies one into EtatResolution().DeplacerCoursFixes.
+    // move. A run copies one into ContextePlacement().Resolution.DeplacerCoursFixes.
     bool DeplacerFixesResoluteur = false;
     bool DeplacerFixesOptimisation = false;
     bool DeplacerFixesPlacerAmenager = false;
@@ -119,10 +117,6 @@ public:
 private:
     std::vector<TNoteDeplacement> FNotes;
 };
-// The journal of the course being solved; null between two searches.
-TJournalDeplacements* Journal();
-void CreerJournal();
-void LibererJournal();
 
 // The levels of the searches (0 to 11), each a counter (the depth limit of its current pass) and the
 // time (in days) its last pass started. Levels 1 and 2 optimise from the optimisation window, 4 and 5 from
@@ -163,14 +157,9 @@ private:
     std::array<double, NombreNiveaux> FDebuts{};
 };
 
-// The level keeper, made by the start-up and kept until the program ends.
-TNiveauDeResolutionOptimisation* NiveauDeResolution();
-// A new level keeper in the placement's context, in place of the one there.
-void CreerNiveauDeResolution();
-
 // The values of a run of the failure solver and the optimisation. The extended search and the use of
-// relaxations are the solver's choice of method (ChoixResoluteur), the integrated solver's depth is the
-// calculation's (EtatCalcul).
+// relaxations are the solver's choice of method (the context's Choix), the integrated solver's depth is
+// the calculation's (its Calcul).
 struct TEtatResolution {
     bool PasseSupplementaire = false;   // a further pass may succeed
     bool OptimiserProfesseurs = true;   // the teachers' timetables rather than the classes'
@@ -183,7 +172,6 @@ struct TEtatResolution {
     TListeCardinaux CoursEnEchec;       // of the pass
     TListeCardinaux CoursDeplaces;
 };
-TEtatResolution& EtatResolution();
 
 // ---- The optimisers' state ----
 
@@ -200,7 +188,7 @@ struct TFiguresQualite {
 };
 
 // The optimisation passes' state; the genre optimised, the tolerated loss, the priorities and
-// whether the optimisation window runs are those of EtatResolution() and EtatFicheOptimisation().
+// whether the optimisation window runs are those of ContextePlacement().Resolution and EtatFicheOptimisation().
 struct TEtatOptimisation {
     // The failed and unplaced courses make less than 3 per cent of the courses.
     bool EchecsRares = false;
@@ -214,7 +202,6 @@ struct TEtatOptimisation {
     // Quality checks made since the run began.
     uint64_t Essais = 0;
 };
-TEtatOptimisation& EtatOptimisation();
 
 // One pass of a run, for the progress and the measures.
 struct TBilanPasse {
@@ -234,4 +221,3 @@ struct TEtatOptimiseur {
     uint32_t Passe = 0;
     std::vector<TBilanPasse> Passes;
 };
-TEtatOptimiseur& EtatOptimiseur();

@@ -24,7 +24,9 @@
 void InscrirePlacement()
 {
     VOK_UNITE_INSCRITE();
-    (void)ContextePlacement();
+    // No base is open yet: the units give their first values to a context of the start-up's own, and the
+    // session's choices among them stay when it goes.
+    TGardeContextePlacement demarrage;
     NiveauTracePlacement() = 0;
     InscrireTypesContraintes();
     InscrireOuverturePlacement();
@@ -42,4 +44,8 @@ void InscrirePlacement()
     InscrireAssouplissements();
     InscrireDefViolations();
     InscrireGestionViolations();
+    // What the units put in the start-up's context for every base.
+    TChoixSessionPlacement& session = ChoixSessionPlacement();
+    session.NomReevaluation = ContextePlacement().Reevaluation.Nom;
+    session.EvaluerReevaluation = ContextePlacement().Reevaluation.Evaluer;
 }

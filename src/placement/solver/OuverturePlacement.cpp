@@ -73,11 +73,9 @@ void LibererPlacement()
         contexte.MagasinDiagnostics.reset();
         contexte.JeuRemplacements.reset();
         contexte.JeuNormal.reset();
-        // The statistics describe the base that closes: the next one starts without them.
         LibererTableStatistiques();
-        contexte.Statistiques = {};
-        contexte.StatistiquesModifiees = false;
-        contexte.OccupationRessources.Oublier();
+        // Nothing of the base that closes is left for the next one but the session's choices.
+        FermerContextePlacement();
     }
     LibererTablesGrilleDeLaBase();
     Initialisee() = false;
@@ -93,7 +91,7 @@ void InitialiserPlacementALOuverture()
 {
     LibererPlacement();
     if (NumeroBaseCourante == 0) {
-        TContextePlacement& contexte = ContextePlacement();
+        TContextePlacement& contexte = OuvrirContextePlacement();
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
         ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false);
@@ -108,7 +106,8 @@ void InitialiserPlacementALOuverture()
         CreerGestionViolations();
     }
     AllouerTablesGrille();
-    CritereCoursImpairManuel() = false;
+    if (TContextePlacement* contexte = ContextePlacementOuvert())
+        contexte->CritereCoursImpairManuel = false;
     if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
         CrochetsDuPlacement().RemettreMultiCalculALOuverture();
     Initialisee() = true;
@@ -133,9 +132,13 @@ bool ApresChargementBase()
 
 void RecalculerDonneesContraintes()
 {
-    if (ValeursPlacesCourantes())
-        ValeursPlacesCourantes()->Invalider(0);
-    for (auto* jeu : {JeuDeContraintesNormal().get(), JeuDeContraintesRemplacements().get()})
+    // Another base's courses may move while no main base is open: nothing was computed for them.
+    TContextePlacement* contexte = ContextePlacementOuvert();
+    if (contexte == nullptr)
+        return;
+    if (contexte->Valeurs)
+        contexte->Valeurs->Invalider(0);
+    for (auto* jeu : {contexte->JeuNormal.get(), contexte->JeuRemplacements.get()})
         if (jeu != nullptr && jeu->ContexteCours().CacheExiste())
             jeu->ContexteCours().LibererCache();
 }
@@ -153,9 +156,10 @@ void InscrireOuverturePlacement()
                                                               const TypeDomaineHebdomadaire& semaines,
                                                               uint32_t remplacee, uint64_t& types) {
         TypeDiagnostics diagnostics;
-        const bool bloquante = JeuDeContraintesNormal() &&
-                               JeuDeContraintesNormal()->RessourceBloquante(genre, ressource, diagnostics, semaines,
-                                                                            remplacee, false);
+        const TContextePlacement* contexte = ContextePlacementOuvert();
+        const bool bloquante = contexte != nullptr && contexte->JeuNormal &&
+                               contexte->JeuNormal->RessourceBloquante(genre, ressource, diagnostics, semaines,
+                                                                       remplacee, false);
         types = diagnostics.Mot();
         return bloquante;
     };

@@ -254,7 +254,6 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-bool& CritereCoursImpairManuel() { return ContextePlacement().CritereCoursImpairManuel; }
 
 namespace {
 
@@ -303,7 +302,7 @@ void MettreAJourCompteursCalcul(TCompteursCalcul& k, bool initialiser)
 
 bool CoursExtraitsAPlacer()
 {
-    TCompteursCalcul& k = CompteursCalcul();
+    TCompteursCalcul& k = ContextePlacement().Compteurs;
     CompterCoursCalcul(k);
     return k.Extraits[EtatCours::NonPlace] + k.Extraits[EtatCours::EnEchec] > 0;
 }
@@ -318,7 +317,7 @@ void AfficherAvancementCalcul()
     }
     if (!k.JaugeCoursNonPlaces)
         return;
-    const TCompteursCalcul& n = CompteursCalcul();
+    const TCompteursCalcul& n = ContextePlacement().Compteurs;
     k.JaugeCoursNonPlaces(n.TotalExtraits == 0
                               ? 100
                               : int32_t(uint64_t(n.TotalExtraits - n.ResteExtraits) * 100 / n.TotalExtraits));
@@ -442,7 +441,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         {
             if (auto& jeu = Contexte.Assouplissements)
                 jeu->Actif = Assouplissement;
-            ListeCoursAReplacer().Vider();
+            ContextePlacement().CoursAReplacer.Vider();
             TerminerJournalCoursDeplaces(Journal);
             for (uint8_t genre : {GenreRessource::Professeur, GenreRessource::Salle}) {
                 void* table = TableDeGenreRessource(genre);
@@ -588,7 +587,7 @@ int32_t ReglerCritereCoursImpair(int32_t poids)
 
 void AjusterPoidsCoursImpairs()
 {
-    if (CritereCoursImpairManuel())
+    if (ContextePlacement().CritereCoursImpairManuel)
         return;
     int32_t& poids = InfosBase().CriteresPlacement[9];
     if (poids != 0 && poids != -70)
@@ -619,8 +618,8 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
     if (p >= NONPLACE() || p % ppj + c->Duree > ppj)
         return false;
     // With the main base's constraint set, the place must be open over the course's weeks.
-    auto& valeurs = ValeursPlacesCourantes();
-    auto& jeu = JeuDeContraintesNormal();
+    auto& valeurs = ContextePlacement().Valeurs;
+    auto& jeu = ContextePlacement().JeuNormal;
     if (NumeroBaseCourante != 0 || !jeu || !valeurs || c->StatutCours != StatutCours::Enseignement ||
         c->Parente == ParenteCours::Fils)
         return true;
@@ -634,10 +633,10 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
 void InscrirePlacementAutomatique()
 {
     VOK_UNITE_INSCRITE();
-    EtatCalcul() = TEtatCalcul{};
-    ChoixResoluteur() = TChoixResoluteur{};
-    CompteursCalcul() = TCompteursCalcul{};
-    CritereCoursImpairManuel() = false;
+    ContextePlacement().Calcul = TEtatCalcul{};
+    ContextePlacement().Choix = TChoixResoluteur{};
+    ContextePlacement().Compteurs = TCompteursCalcul{};
+    ContextePlacement().CritereCoursImpairManuel = false;
     CrochetsDuCalcul().CompteurTicks = [] {
         return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())

@@ -57,7 +57,6 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
 int32_t ReglerCritereCoursImpair(int32_t poids);
 void AjusterPoidsCoursImpairs();
 // The weight of odd courses was chosen by hand: AjusterPoidsCoursImpairs leaves it.
-bool& CritereCoursImpairManuel();
 
 // After the fortnights changed or a base was opened: the annual occupancy of the main base rebuilt,
 // every resource to update, every teaching course to evaluate again.

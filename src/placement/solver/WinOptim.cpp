@@ -1,4 +1,5 @@
 #include "placement/solver/WinOptim.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "framework/base/DateUtils.h"
 #include "settings/InfosBase.h"
@@ -64,22 +65,22 @@ void TNiveauDeResolutionOptimisation::ToutReinitialiser()
 
 void InitialiserResolution()
 {
-    CreerNiveauDeResolution();
-    TEtatResolution& e = EtatResolution();
+    ContextePlacement().Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>();
+    TEtatResolution& e = ContextePlacement().Resolution;
     e.PasseSupplementaire = false;
     e.OptimiserProfesseurs = true;
     e.PlacerEtAmenagerEnCours = false;
     e.CoursPlacesCandidats = true;
-    ChoixResoluteur().MethodeAvancee = false;
+    ContextePlacement().Choix.MethodeAvancee = false;
     e.OptimisationEnCours = false;
     e.MesureOptimisation = false;
-    // No base is open yet: these are the settings every slot starts from.
+    // These are the settings every slot starts from.
     for (int option : {SurIndispClasses, SurIndispProfesseurs, SurIndispSalles, SurIndispCours})
         InfosBase().OptionsSolveur &= ~(uint64_t(1) << option);
     LibererListeCardinaux(e.CoursEnEchec);
     LibererListeCardinaux(e.CoursDeplaces);
     e.PerteQualiteToleree = 0;
     e.DeplacerCoursFixes = false;
-    ChoixResoluteur().NiveauMethodeAvancee = 0;
-    EtatCalcul().NiveauResolutionIntegree = 0;
+    ContextePlacement().Choix.NiveauMethodeAvancee = 0;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
 }

@@ -80,13 +80,12 @@ void InitialiserDescripteurs()
     ReglerCritereCoursImpairParDefaut();
 }
 
-int32_t& FacteurCritereMatiere() { return ContextePlacement().FacteurCritereMatiere; }
 
 void InitialiserCriteres(TypeInfosBase& infos)
 {
     infos.CriteresPlacement = PoidsCriteresParDefaut;
     infos.CriteresPlacement[IndexTrousDemiHeure] = 0;
-    FacteurCritereMatiere() = 50;
+    ContextePlacement().FacteurCritereMatiere = 50;
 }
 
 void CorrigerCriteres(TypeInfosBase& infos)
@@ -209,7 +208,7 @@ bool SaisirPoidsCritere(int32_t index, std::string_view texte)
     if (index < 0 || index >= NombreCriteresPlacement)
         return false;
     if (index == IndexCoursImpairs)
-        CritereCoursImpairManuel() = true;
+        ContextePlacement().CritereCoursImpairManuel = true;
     MarquerBaseModifiee();
     const auto debut = texte.find_first_not_of(" \t");
     if (debut == std::string_view::npos)
@@ -227,7 +226,7 @@ bool SaisirPoidsCritere(int32_t index, std::string_view texte)
 void InscrireOptionsPlacement()
 {
     VOK_UNITE_INSCRITE();
-    FacteurCritereMatiere() = 50;
+    ContextePlacement().FacteurCritereMatiere = 50;
     InitialiserDescripteurs();
     CrochetsFluxInfosBase().NormaliserCriteresPlacement = CorrigerCriteres;
 }

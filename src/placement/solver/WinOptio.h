@@ -40,7 +40,6 @@ void ReglerCritereCoursImpairParDefaut();
 bool UniteDecompteEnHeures();
 
 // The factor by which the subject hour-maximum constraint multiplies weight 8.
-int32_t& FacteurCritereMatiere();
 // The default weights (weight 4 at 0) and the factor back to 50.
 void InitialiserCriteres(TypeInfosBase& infos);
 // After a base's settings are read: a negative weight 4 reads -200, a negative weight 10 -30, and the

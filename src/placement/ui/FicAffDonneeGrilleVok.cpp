@@ -1,4 +1,5 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinCheckBox.h"
@@ -95,7 +96,7 @@ namespace fdg = fic_aff_donnee_grille;
 
 TFormAffGrilleVok* FormAffGrilleVok() { return qobject_cast<TFormAffGrilleVok*>(fdg::Instance.data()); }
 
-uint8_t& TFormAffGrilleVok::Pinceau() { return PinceauDisponibilites().Etat; }
+uint8_t& TFormAffGrilleVok::Pinceau() { return ContextePlacement().Pinceau.Etat; }
 uint8_t& TFormAffGrilleVok::Periode() { return fdg::Periode; }
 
 TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent)

@@ -1,4 +1,5 @@
 #include "placement/ui/FicAssouplissements.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxFormArrondie.h"
 #include "controls/QxRadioButton.h"
@@ -85,8 +86,8 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(nullptr
     Q_UNUSED(owner);
     setWindowTitle(QStringLiteral("Assouplissements"));
     // Off when the manager is not keeping the violations.
-    if (GestionViolations() && !GestionViolations()->EstActif() && JeuDAssouplissements())
-        JeuDAssouplissements()->Actif = false;
+    if (ContextePlacement().GestionViolations && !ContextePlacement().GestionViolations->EstActif() && ContextePlacement().Assouplissements)
+        ContextePlacement().Assouplissements->Actif = false;
     FVerrou = ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge").convertToFormat(QImage::Format_ARGB32);
     // Fuchsia is the mask colour of the program's pictures.
     for (int y = 0; y < FVerrou.height(); ++y)
@@ -347,7 +348,7 @@ void TFicheAssouplissements::ConstruireLignes()
         {{12, GenreProfAssoup}, (u.Drapeaux & 0xC) != 0},     {{54, GenreProfAssoup}, (u.Drapeaux & 0x20) != 0},
         {{54, GenreClasseAssoup}, (u.Drapeaux & 0x400) != 0}, {{33, GenreClasseAssoup}, (u.Drapeaux & 0x300) != 0},
     };
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get();
     for (const auto& o : ordre)
         if (o.Utilisee && jeu && jeu->Chercher(o.Ligne.Diagnostic, o.Ligne.Genre, TypeDomaineHebdomadaire::Toutes()))
             FLignes.push_back(o.Ligne);
@@ -371,7 +372,7 @@ void TFicheAssouplissements::ReconstruireMaxContraintes()
 
 TAssouplissement* TFicheAssouplissements::Assouplissement(int32_t ligne) const
 {
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get();
     if (jeu == nullptr || ligne < 0 || size_t(ligne) >= FLignes.size())
         return nullptr;
     const TLigne& l = FLignes[size_t(ligne)];
@@ -407,7 +408,7 @@ QString TFicheAssouplissements::TexteLigne(int32_t ligne) const
 
 void TFicheAssouplissements::ActualiserAffichage()
 {
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get();
     const bool actif = jeu != nullptr && jeu->Actif;
     FRemplissage = true;
     FSans->CocherSansNotification(!actif);
@@ -435,7 +436,7 @@ void TFicheAssouplissements::ActualiserAffichage()
 
 void TFicheAssouplissements::AfficherParametres(int32_t ligne)
 {
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get();
     const int32_t pph = PlacesParHeureAssoup();
     FRemplissage = true;
     // 1.
@@ -507,8 +508,8 @@ void TFicheAssouplissements::Repeindre()
 
 void TFicheAssouplissements::ActiverAssoupSurClick(bool avec)
 {
-    if (JeuDAssouplissements())
-        JeuDAssouplissements()->Actif = avec;
+    if (ContextePlacement().Assouplissements)
+        ContextePlacement().Assouplissements->Actif = avec;
     ActualiserAffichage();
     MarquerBaseModifiee();
 }
@@ -573,9 +574,9 @@ void TFicheAssouplissements::ComboValeurChange(TQxbsSkinComboBox* combo)
 void TFicheAssouplissements::ButtonParMatiereClick(uint8_t diagnostic)
 {
     if (!OuvrirChoixMatieres(diagnostic)) {
-        if (JeuDAssouplissements())
+        if (ContextePlacement().Assouplissements)
             if (TAssouplissement* a =
-                    JeuDAssouplissements()->Chercher(diagnostic, GenreClasseAssoup, TypeDomaineHebdomadaire::Toutes()))
+                    ContextePlacement().Assouplissements->Chercher(diagnostic, GenreClasseAssoup, TypeDomaineHebdomadaire::Toutes()))
                 a->FixerActif(false);
         ActualiserAffichage();
     }
@@ -592,8 +593,8 @@ void TFicheAssouplissements::ComboMaxContraintesChange()
 
 void TFicheAssouplissements::BtnValeursStandardsClick()
 {
-    if (JeuDAssouplissements())
-        JeuDAssouplissements()->ValeursStandards();
+    if (ContextePlacement().Assouplissements)
+        ContextePlacement().Assouplissements->ValeursStandards();
     ActualiserAffichage();
     MarquerBaseModifiee();
 }

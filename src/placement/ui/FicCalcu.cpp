@@ -304,7 +304,7 @@ void TFicheCalcul::showEvent(QShowEvent* e)
                                    : TexteTraduit("FicCalcuLabelTitrePeriode") + QStringLiteral(" ") +
                                          QString::fromStdString(LibellePeriode(PeriodeChoisie())) +
                                          QStringLiteral(" ") + TexteTraduit("FicCalcuDeLaPeriode"));
-    const TEtatCalcul& calcul = EtatCalcul();
+    const TEtatCalcul& calcul = ContextePlacement().Calcul;
     FResoudreEchec->CocherSansNotification(calcul.NiveauResolutionIntegree != 0);
     FArretPremierEchec->CocherSansNotification(calcul.ArretSurPremierEchec);
     const TypeInfosBase& infos = InfosBase();
@@ -434,7 +434,7 @@ void TFicheCalcul::RemplirJaugeResolution()
 
 void TFicheCalcul::PhaseOptimisation(bool active)
 {
-    const TCompteursCalcul& n = CompteursCalcul();
+    const TCompteursCalcul& n = ContextePlacement().Compteurs;
     if (active) {
         FixerEtat(Optimisation);
         FLabelPhase->setText(TexteTraduit("FicCalcuOptimisation"));
@@ -450,7 +450,7 @@ void TFicheCalcul::PhaseOptimisation(bool active)
 
 void TFicheCalcul::AfficherCompteurs()
 {
-    const TCompteursCalcul& n = CompteursCalcul();
+    const TCompteursCalcul& n = ContextePlacement().Compteurs;
     FJauge->SetMinValue(0);
     FJauge->SetMaxValue(int32_t(n.TotalExtraits));
     FJauge->SetValue(int32_t(n.TotalExtraits - std::min(n.ResteExtraits, n.TotalExtraits)));
@@ -466,14 +466,14 @@ void TFicheCalcul::AfficherCompteurs()
 
 void TFicheCalcul::CheckArretPremierEchecClick()
 {
-    EtatCalcul().ArretSurPremierEchec = FArretPremierEchec->Checked();
+    ContextePlacement().Calcul.ArretSurPremierEchec = FArretPremierEchec->Checked();
     FEchecsReinitialises = false;
     FLancer->setFocus();
 }
 
 void TFicheCalcul::CheckResoudreEchecClick()
 {
-    EtatCalcul().NiveauResolutionIntegree = FResoudreEchec->Checked() ? 2 : 0;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = FResoudreEchec->Checked() ? 2 : 0;
     FLancer->setFocus();
 }
 
@@ -507,11 +507,11 @@ void TFicheCalcul::LancerCalculClick()
     FLancer->setEnabled(false);
     FFermer->SetCaption(TexteTraduit("FicCalcuInterrompre"));
     // A one-shot choice: the next run only.
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = FReinitFamille->Checked();
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = FReinitFamille->Checked();
     FReinitFamille->CocherSansNotification(false);
     FixerEtat(Placement);
     ActiverOptions(false);
-    if (EtatCalcul().ArretSurPremierEchec && !FEchecsReinitialises) {
+    if (ContextePlacement().Calcul.ArretSurPremierEchec && !FEchecsReinitialises) {
         ReinitialiserEchecs();
         FEchecsReinitialises = true;
     }
@@ -529,7 +529,7 @@ void TFicheCalcul::LancerCalculClick()
 
 void TFicheCalcul::BtnFermerClick()
 {
-    TEtatCalcul& calcul = EtatCalcul();
+    TEtatCalcul& calcul = ContextePlacement().Calcul;
     switch (FEtat) {
     case Placement:
     case Optimisation:
@@ -606,7 +606,7 @@ void RestaurerExtractionComplexes()
     // After the complex courses come back: their sons follow them too, whatever the course list shows.
     PropagerExtractionAuxFils(true);
     // A series shows nothing between its runs.
-    if (EtatCalcul().MultiCalcul)
+    if (ContextePlacement().Calcul.MultiCalcul)
         return;
     if (const auto& trier = CrochetsDeLaFicheCalcul().TrierListeCours)
         trier();

@@ -434,14 +434,14 @@ void TFicheCrsNonPlaces::BtnCalculerClick()
     FBtnFermer->setEnabled(false);
     FBtnArreter->setEnabled(true);
     FBtnManuel->setEnabled(false);
-    EtatCalcul().CalculInterrompu = false;
+    ContextePlacement().Calcul.CalculInterrompu = false;
     ExtrairePourCalcul();
     {
         // The final pass moves only the courses of the run; the switch comes back on every exit.
         struct Interrupteur {
-            bool Avant = EtatCalcul().PasseFinaleAussiLesPlaces;
-            Interrupteur() { EtatCalcul().PasseFinaleAussiLesPlaces = false; }
-            ~Interrupteur() { EtatCalcul().PasseFinaleAussiLesPlaces = Avant; }
+            bool Avant = ContextePlacement().Calcul.PasseFinaleAussiLesPlaces;
+            Interrupteur() { ContextePlacement().Calcul.PasseFinaleAussiLesPlaces = false; }
+            ~Interrupteur() { ContextePlacement().Calcul.PasseFinaleAussiLesPlaces = Avant; }
         } interrupteur;
         MettreAJourCompteursCalcul(false);
         {
@@ -530,8 +530,8 @@ void TFicheCrsNonPlaces::MontrerResultat()
 
 void TFicheCrsNonPlaces::BtnArreterClick()
 {
-    EtatCalcul().CalculInterrompu = true;
-    EtatCalcul().DemandeArretCalcul = true;
+    ContextePlacement().Calcul.CalculInterrompu = true;
+    ContextePlacement().Calcul.DemandeArretCalcul = true;
     FBtnArreter->setEnabled(false);
 }
 

@@ -1,4 +1,5 @@
 #include "placement/ui/FicMCalc.h"
+#include "placement/solver/ContextePlacement.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "framework/base/Crochets.h"
 
@@ -462,7 +463,7 @@ void TFicheMultiCalcul::BoutonLancerCalculClick()
 void TFicheMultiCalcul::BoutonAnnulerClick()
 {
     if (FEnCours) {
-        EtatCalcul().DemandeArretCalcul = true;
+        ContextePlacement().Calcul.DemandeArretCalcul = true;
         return;
     }
     hide();

@@ -114,7 +114,7 @@ void TFicheMinOptimisation::showEvent(QShowEvent* e)
     TQxSkinFormArrondie::showEvent(e);
     fmo::Fiche() = this;
     ExtraireCoursRessource();
-    FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
+    FEditQualite->setText(QString::number(ContextePlacement().Resolution.PerteQualiteToleree));
     std::string nom;
     NomRessource(FGenre, FRessource, 0, nom, 0);
     FTitre->setText(QString::fromStdString(NomCourtRessource(nom)));
@@ -126,7 +126,7 @@ void TFicheMinOptimisation::hideEvent(QHideEvent* e)
     TQxSkinFormArrondie::hideEvent(e);
     if (fmo::Fiche() == this)
         fmo::Fiche() = nullptr;
-    EtatResolution().MesureOptimisation = false;
+    ContextePlacement().Resolution.MesureOptimisation = false;
     RecalculerStatistiques();
 }
 
@@ -168,20 +168,20 @@ void TFicheMinOptimisation::EditQualiteChange()
 {
     bool ok = false;
     const double valeur = FEditQualite->text().trimmed().replace(',', '.').toDouble(&ok);
-    EtatResolution().PerteQualiteToleree = ok ? std::max(int32_t(valeur), 0) : 0;
+    ContextePlacement().Resolution.PerteQualiteToleree = ok ? std::max(int32_t(valeur), 0) : 0;
 }
 
 void TFicheMinOptimisation::Optimiser()
 {
     if (FEnCours)
         return;
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = FCheckInit->Checked();
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = FCheckInit->Checked();
     FBtnOptimiser->setEnabled(false);
     for (auto* combo : FCombos)
         combo->setEnabled(false);
     FEditQualite->setEnabled(false);
     FCheckInit->setEnabled(false);
-    EtatResolution().OptimiserProfesseurs = FGenre == GenreRessource::Professeur;
+    ContextePlacement().Resolution.OptimiserProfesseurs = FGenre == GenreRessource::Professeur;
     // Only the resource's courses take part: every other course leaves the extraction for the run.
     std::vector<uint32_t> sortis;
     if (TCours* c = TableCoursCourante()) {
@@ -197,11 +197,11 @@ void TFicheMinOptimisation::Optimiser()
     const std::vector<uint32_t> entres = ExtraireCoursRessource();
     FBtnFermer->SetCaption(TexteTraduit("FicMinOpInterrompre"));
     FEnCours = true;
-    EtatCalcul().CalculInterrompu = false;
+    ContextePlacement().Calcul.CalculInterrompu = false;
     PreparerResolution(ContextePlacement(), true);
     ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
     FEnCours = false;
-    const bool interrompu = EtatCalcul().CalculInterrompu;
+    const bool interrompu = ContextePlacement().Calcul.CalculInterrompu;
     FBtnFermer->SetCaption(TexteTraduit("FicMinOpFermer"));
     FBtnOptimiser->setEnabled(interrompu);
     for (auto* combo : FCombos)
@@ -228,7 +228,7 @@ void TFicheMinOptimisation::Optimiser()
 
 void TFicheMinOptimisation::Fermer()
 {
-    EtatCalcul().CalculInterrompu = true;
+    ContextePlacement().Calcul.CalculInterrompu = true;
     if (!FEnCours)
         accept();
 }
@@ -247,7 +247,7 @@ void TFicheMinOptimisation::AfficherProgression(uint32_t traites, uint32_t optim
 void TFicheMinOptimisation::reject()
 {
     if (FEnCours) {
-        EtatCalcul().CalculInterrompu = true;
+        ContextePlacement().Calcul.CalculInterrompu = true;
         return;
     }
     TQxSkinFormArrondie::reject();

@@ -150,7 +150,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FDeplacerFixes = new TQxSkinCheckBox(zone);
     FDeplacerFixes->SetCaption(TexteTraduit("FicPlaceAutoriserChangement"));
     FDeplacerFixes->setGeometry(xOptions, yBas + 44, 300, 18);
-    FDeplacerFixes->OnClick = [this](QObject*) { EtatRecherche().DeplacerFixesOptimisation = FDeplacerFixes->Checked(); };
+    FDeplacerFixes->OnClick = [this](QObject*) { ContextePlacement().Recherche.DeplacerFixesOptimisation = FDeplacerFixes->Checked(); };
     auto* methode = new TQxSkinGroupBox(zone);
     methode->SetCaption(" " + TexteTraduit("FicOptimGroupMethode") + " ");
     methode->setGeometry(xOptions, yBas + 64, 300, 44);
@@ -162,11 +162,11 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FMethodeAvancee->setGeometry(150, 20, 140, 18);
     FMethodeStandard->OnClick = [this](QObject*) {
         if (FMethodeStandard->Checked())
-            ChoixResoluteur().MethodeAvancee = false;
+            ContextePlacement().Choix.MethodeAvancee = false;
     };
     FMethodeAvancee->OnClick = [this](QObject*) {
         if (FMethodeAvancee->Checked())
-            ChoixResoluteur().MethodeAvancee = true;
+            ContextePlacement().Choix.MethodeAvancee = true;
     };
 
     const int32_t yJauge = yBas + 116;
@@ -202,7 +202,7 @@ TFicheOptimisation::~TFicheOptimisation()
         fop::Fiche() = nullptr;
 }
 
-bool TFicheOptimisation::EnCours() const { return EtatResolution().OptimisationEnCours; }
+bool TFicheOptimisation::EnCours() const { return ContextePlacement().Resolution.OptimisationEnCours; }
 
 void TFicheOptimisation::EmpilerGraphes()
 {
@@ -231,7 +231,7 @@ void TFicheOptimisation::PreparerVue()
 {
     PreparerResolution(ContextePlacement(), true);
     EmpilerGraphes();
-    const TFiguresQualite& reference = EtatOptimisation().ReferenceOptimisee;
+    const TFiguresQualite& reference = ContextePlacement().Optimisation.ReferenceOptimisee;
     for (uint8_t k = 0; k < 3; ++k) {
         FGraphes[k]->Vider();
         FGraphes[k]->AjouterValeur(fop::Point(k, reference));
@@ -241,12 +241,12 @@ void TFicheOptimisation::PreparerVue()
     FJauge->SetMinValue(0);
     FJauge->SetMaxValue(int32_t(std::max<uint32_t>(NombreCoursOptimisables(), 1)));
     FJauge->SetValue(0);
-    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    const bool professeurs = ContextePlacement().Resolution.OptimiserProfesseurs;
     FRBtProf->CocherSansNotification(professeurs);
     FRBtClasse->CocherSansNotification(!professeurs);
     FLabel7->setText(TexteTraduit(professeurs ? "FicOptimPourLesClasses" : "FicOptimPourLesProfesseurs"));
     const int32_t niveau = professeurs ? 1 : 2;
-    TNiveauDeResolutionOptimisation* n = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* n = ContextePlacement().Niveaux.get();
     const bool reprenable = n && n->Reprenable(niveau);
     FBtnReprendre->SetCaption(QString::fromStdString(
         TraduireCleFormat("FicOptimReprendreOptimisation", {int(n ? n->PassesFaites(niveau) + 1 : 1)})));
@@ -258,14 +258,14 @@ void TFicheOptimisation::showEvent(QShowEvent* e)
     TQxSkinFormArrondie::showEvent(e);
     if (!FSauvegardes)
         FSauvegardes = std::make_unique<SauvegardeAutoSuspendue>();
-    EtatResolution().OptimisationEnCours = false;
-    FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
+    ContextePlacement().Resolution.OptimisationEnCours = false;
+    FEditQualite->setText(QString::number(ContextePlacement().Resolution.PerteQualiteToleree));
     FRBtProf->setEnabled(true);
     FRBtClasse->setEnabled(true);
-    FMethodeAvancee->CocherSansNotification(ChoixResoluteur().MethodeAvancee);
-    FMethodeStandard->CocherSansNotification(!ChoixResoluteur().MethodeAvancee);
+    FMethodeAvancee->CocherSansNotification(ContextePlacement().Choix.MethodeAvancee);
+    FMethodeStandard->CocherSansNotification(!ContextePlacement().Choix.MethodeAvancee);
     FEtaler->CocherSansNotification(InfosBase().EtalerCours);
-    FDeplacerFixes->CocherSansNotification(EtatRecherche().DeplacerFixesOptimisation);
+    FDeplacerFixes->CocherSansNotification(ContextePlacement().Recherche.DeplacerFixesOptimisation);
     FDeplacerFixes->setVisible(NombrePeriodes() > 1);
     PreparerVue();
 }
@@ -275,7 +275,7 @@ void TFicheOptimisation::hideEvent(QHideEvent* e)
     TQxSkinFormArrondie::hideEvent(e);
     FSauvegardes.reset();
     // No run follows: the solver's next run solves failures.
-    EtatResolution().MesureOptimisation = false;
+    ContextePlacement().Resolution.MesureOptimisation = false;
     // Freed with the base, or at the next opening of the window.
     if (fop::Fiche() == this)
         EnregistrerFicheFlottante(this, &fop::Fiche());
@@ -283,7 +283,7 @@ void TFicheOptimisation::hideEvent(QHideEvent* e)
 
 void TFicheOptimisation::ChoisirGenre(bool professeurs)
 {
-    EtatResolution().OptimiserProfesseurs = professeurs;
+    ContextePlacement().Resolution.OptimiserProfesseurs = professeurs;
     PreparerVue();
 }
 
@@ -302,8 +302,8 @@ void TFicheOptimisation::EditQualiteChange()
         FEditQualite->setFocus();
         return;
     }
-    EtatResolution().PerteQualiteToleree = std::max(valeur, 0);
-    FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
+    ContextePlacement().Resolution.PerteQualiteToleree = std::max(valeur, 0);
+    FEditQualite->setText(QString::number(ContextePlacement().Resolution.PerteQualiteToleree));
 }
 
 void TFicheOptimisation::EchangerCriteres(uint8_t a, uint8_t b)
@@ -349,9 +349,9 @@ void TFicheOptimisation::ActiverPendantRun(bool enCours)
     FCheckInit->setEnabled(!enCours);
     FEtaler->setEnabled(!enCours);
     FDeplacerFixes->setEnabled(!enCours);
-    const bool avancee = ChoixResoluteur().MethodeAvancee;
+    const bool avancee = ContextePlacement().Choix.MethodeAvancee;
     (avancee ? FMethodeStandard : FMethodeAvancee)->setEnabled(!enCours);
-    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    const bool professeurs = ContextePlacement().Resolution.OptimiserProfesseurs;
     (professeurs ? FRBtClasse : FRBtProf)->setEnabled(!enCours);
     FLabel8->setEnabled(!enCours);
 }
@@ -360,10 +360,10 @@ void TFicheOptimisation::Lancer(bool reprendre)
 {
     if (EnCours())
         return;
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = FCheckInit->Checked();
-    EtatRecherche().SauvegardeDue = false;
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = FCheckInit->Checked();
+    ContextePlacement().Recherche.SauvegardeDue = false;
     PreparerVue();
-    EtatResolution().OptimisationEnCours = true;
+    ContextePlacement().Resolution.OptimisationEnCours = true;
     FBtnReprendre->setEnabled(false);
     ActiverPendantRun(true);
     FLibelleTemps->setText(TexteTraduit("FicOptimTempsEcoule"));
@@ -376,20 +376,20 @@ void TFicheOptimisation::Lancer(bool reprendre)
     }
     FTicks = 0;
     FTimer->start();
-    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    const bool professeurs = ContextePlacement().Resolution.OptimiserProfesseurs;
     if (!reprendre)
-        if (TNiveauDeResolutionOptimisation* n = NiveauDeResolution())
+        if (TNiveauDeResolutionOptimisation* n = ContextePlacement().Niveaux.get())
             n->Reinitialiser(professeurs ? 1 : 2);
     ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
     FTimer->stop();
-    EtatResolution().OptimisationEnCours = false;
+    ContextePlacement().Resolution.OptimisationEnCours = false;
     ActiverPendantRun(false);
     FCheckInit->CocherSansNotification(false);
     FRBtProf->setEnabled(true);
     FRBtClasse->setEnabled(true);
     FMethodeStandard->setEnabled(true);
     FMethodeAvancee->setEnabled(true);
-    TNiveauDeResolutionOptimisation* n = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* n = ContextePlacement().Niveaux.get();
     const int32_t niveau = professeurs ? 1 : 2;
     FBtnReprendre->SetCaption(QString::fromStdString(
         TraduireCleFormat("FicOptimReprendreOptimisation", {int(n ? n->PassesFaites(niveau) + 1 : 1)})));
@@ -407,14 +407,14 @@ void TFicheOptimisation::Interrompre()
     FRBtClasse->setEnabled(true);
     if (FEtaler->isVisible())
         FEtaler->setEnabled(true);
-    EtatCalcul().CalculInterrompu = true;
-    EtatResolution().OptimisationEnCours = false;
+    ContextePlacement().Calcul.CalculInterrompu = true;
+    ContextePlacement().Resolution.OptimisationEnCours = false;
     AjouterPoints();
 }
 
 void TFicheOptimisation::AjouterPoints()
 {
-    const TFiguresQualite& courante = EtatOptimisation().CouranteOptimisee;
+    const TFiguresQualite& courante = ContextePlacement().Optimisation.CouranteOptimisee;
     for (uint8_t k = 0; k < 3; ++k)
         FGraphes[k]->AjouterValeur(fop::Point(k, courante));
 }
@@ -425,7 +425,7 @@ void TFicheOptimisation::ActualiserSurTimer()
     if (FTicks % 150 == 0)
         AjouterPoints();
     if (FTicks % 900 == 0 && EnCours())
-        EtatRecherche().SauvegardeDue = true;
+        ContextePlacement().Recherche.SauvegardeDue = true;
     if (FTicks % 30 == 0) {
         const uint32_t minutes = FTicks / 30;
         const uint32_t heures = minutes / 60, reste = minutes % 60;

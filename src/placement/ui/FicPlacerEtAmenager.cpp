@@ -1,4 +1,5 @@
 #include "placement/ui/FicPlacerEtAmenager.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -199,7 +200,7 @@ void TFichePlacerEtAmenager::reject()
 void TFichePlacerEtAmenager::paintEvent(QPaintEvent* e)
 {
     TQxSkinFormArrondie::paintEvent(e);
-    if (EtatResolution().PlacerEtAmenagerEnCours)
+    if (ContextePlacement().Resolution.PlacerEtAmenagerEnCours)
         if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
             principale && principale->isMinimized())
             principale->showNormal();
@@ -221,7 +222,7 @@ void TFichePlacerEtAmenager::FormShow()
     CheckSurIndispClasse->SetChecked(Bit(ignores, BitClasses));
     CheckSurIndispCours->SetChecked(Bit(ignores, BitCours));
     CheckBoxDeplacerCoursFixe->setVisible(NombrePeriodes() > 1);
-    CheckBoxDeplacerCoursFixe->SetChecked(EtatRecherche().DeplacerFixesPlacerAmenager);
+    CheckBoxDeplacerCoursFixe->SetChecked(ContextePlacement().Recherche.DeplacerFixesPlacerAmenager);
     ActiverOptions(true);
     CoursPlaceParAmenagement() = false;
     Jauge1->SetValue(0);
@@ -259,8 +260,8 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     mettre(CheckSurIndispSalle->Checked(), BitSalles);
     mettre(CheckSurIndispCours->Checked(), BitCours);
     InfosBase().OptionsSolveur = ignores;
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = CheckInit->Checked();
-    EtatRecherche().DeplacerFixesPlacerAmenager = CheckBoxDeplacerCoursFixe->Checked();
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = CheckInit->Checked();
+    ContextePlacement().Recherche.DeplacerFixesPlacerAmenager = CheckBoxDeplacerCoursFixe->Checked();
     BtnAnnuler->SetCaption(TexteTraduit("FicPlaceInterrompre"));
     BtnLancer->setEnabled(false);
     ActiverOptions(false);
@@ -268,8 +269,8 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     Jauge1->SetMinValue(0);
     Jauge1->SetMaxValue(120);
     Jauge1->SetValue(0);
-    EtatCalcul().CalculInterrompu = false;
-    EtatResolution().PlacerEtAmenagerEnCours = true;
+    ContextePlacement().Calcul.CalculInterrompu = false;
+    ContextePlacement().Resolution.PlacerEtAmenagerEnCours = true;
     FEnCours = true;
     struct TFin {
         TFichePlacerEtAmenager*& EnCoursGlobal;
@@ -277,7 +278,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
         ~TFin()
         {
             EnCoursGlobal = nullptr;
-            EtatResolution().PlacerEtAmenagerEnCours = false;
+            ContextePlacement().Resolution.PlacerEtAmenagerEnCours = false;
             EnCours = false;
         }
     } fin{GEnCours, FEnCours};
@@ -285,7 +286,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     ChercherCours(cours);
     const bool place = PlacerEtAmenagerCoursCourant(ContextePlacement(), FPlace, FPeriode, semaines);
     CoursPlaceParAmenagement() = place;
-    EtatResolution().PlacerEtAmenagerEnCours = false;
+    ContextePlacement().Resolution.PlacerEtAmenagerEnCours = false;
     BtnLancer->setEnabled(!place);
     ActiverOptions(true);
     if (place) {
@@ -295,7 +296,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     } else {
         Jauge1->SetValue(0);
         BtnAnnuler->SetCaption(TexteTraduit("FicPlaceAnnuler"));
-        LabelInfos->setText(EtatCalcul().CalculInterrompu
+        LabelInfos->setText(ContextePlacement().Calcul.CalculInterrompu
                                 ? "\r\n" + TexteTraduit("FicPlacePlacementInterrompu")
                                 : TexteTraduit("FicPlacePasDeSolution") + "\r\n" + TexteTraduit("FicPlaceCoursDepositionnesSansPlace"));
     }
@@ -331,7 +332,7 @@ TFichePlacerEtAmenager* FenetreAmenagementEnCours() { return GEnCours; }
 void TFichePlacerEtAmenager::BtnAnnulerClick()
 {
     if (FEnCours) {
-        EtatCalcul().CalculInterrompu = OuiNonPlacerEtAmenager(TraduireCle("FicPlaceVoulezVousInterrompre"));
+        ContextePlacement().Calcul.CalculInterrompu = OuiNonPlacerEtAmenager(TraduireCle("FicPlaceVoulezVousInterrompre"));
         return;
     }
     hide();

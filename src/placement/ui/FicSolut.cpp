@@ -250,7 +250,7 @@ void TFicheSolutioneur::Construire()
         SetClientHeight(FPanelBoutons->geometry().bottom() + 1 + 5);
     } else {
         FDeplacerCoursFixe->setVisible(NombrePeriodes() > 1);
-        FDeplacerCoursFixe->CocherSansNotification(EtatRecherche().DeplacerFixesResoluteur);
+        FDeplacerCoursFixe->CocherSansNotification(ContextePlacement().Recherche.DeplacerFixesResoluteur);
         const int32_t largeur = xVisu + largeurVisu + MargeSolut;
         const int32_t y = MargeSolut + std::max(hauteurVisu, 330) + 8;
         FPanelBoutons->setGeometry(0, y, largeur, 26);
@@ -283,7 +283,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
     SuspendreSauvegardeAuto();
     FSauvegardesSuspendues = true;
     FEnCours = false;
-    TEtatResolution& resolution = EtatResolution();
+    TEtatResolution& resolution = ContextePlacement().Resolution;
     FPerteQualiteAvant = resolution.PerteQualiteToleree;
     resolution.PerteQualiteToleree = 200;
     if (const auto& cacher = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
@@ -307,15 +307,15 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
     if (FConseil) {
         const auto& compter = CrochetsDeLaFicheSolutioneur().NombreConseilsEnEchec;
         echecs = compter ? compter() : 0;
-        EtatRecherche().NombreEchecs = echecs;
+        ContextePlacement().Recherche.NombreEchecs = echecs;
     } else {
         PreparerResolution(ContextePlacement(), false);
-        echecs = EtatRecherche().NombreEchecs;
+        echecs = ContextePlacement().Recherche.NombreEchecs;
     }
     // 3, 4.
     FReprendre->setVisible(!FConseil);
     FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", 0));
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* niveau = ContextePlacement().Niveaux.get();
     if (echecs > 0) {
         FJauge->LibelleMin().SetVisible(true);
         FJauge->LibelleMax().SetVisible(true);
@@ -336,7 +336,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
     // 5.
     AfficherCompteurs(echecs, echecs, echecs, 0, 0);
     // 6.
-    TChoixResoluteur& choix = ChoixResoluteur();
+    TChoixResoluteur& choix = ContextePlacement().Choix;
     choix.MethodeAvancee = false;
     choix.NiveauMethodeAvancee = 0;
     FMethodeStandard->CocherSansNotification(true);
@@ -355,7 +355,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
 void TFicheSolutioneur::hideEvent(QHideEvent* e)
 {
     ReactiverFenetres();
-    EtatResolution().PerteQualiteToleree = FPerteQualiteAvant;
+    ContextePlacement().Resolution.PerteQualiteToleree = FPerteQualiteAvant;
     if (FicheSolut_() == this)
         EnregistrerFicheFlottante(this, &FicheSolut_());
     if (FSauvegardesSuspendues) {
@@ -368,13 +368,13 @@ void TFicheSolutioneur::hideEvent(QHideEvent* e)
         ActualiserAffichages(false, true, false, 0);
     } else {
         EcrireIgnores();
-        EtatRecherche().ModeRecherche = 0;
+        ContextePlacement().Recherche.ModeRecherche = 0;
         if (const auto& trier = CrochetsDeLaFicheSolutioneur().TrierListeCoursSurRaisons)
             trier();
     }
     if (FAssouplissements) {
-        if (GestionViolations() && JeuDAssouplissements())
-            GestionViolations()->DefinirActif(JeuDAssouplissements()->Actif);
+        if (ContextePlacement().GestionViolations && ContextePlacement().Assouplissements)
+            ContextePlacement().GestionViolations->DefinirActif(ContextePlacement().Assouplissements->Actif);
         LibererAssouplissements();
     }
     TQxSkinFormArrondie::hideEvent(e);
@@ -466,13 +466,13 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
                 k.SupprimerAmenagements(semaines);
         }
         EcrireIgnores();
-        EtatPlacementCours().ReinitialiserFamilleDeplaces = FCheckInit->Checked();
+        ContextePlacement().Placement.ReinitialiserFamilleDeplaces = FCheckInit->Checked();
     }
     QPointer<TFicheSolutioneur> garde(this);
     // 2.
     FDeplacerCoursFixe->setEnabled(false);
     FEnCours = true;
-    EtatRecherche().SauvegardeDue = false;
+    ContextePlacement().Recherche.SauvegardeDue = false;
     FInterrompre->setEnabled(true);
     FLancer->setEnabled(false);
     FReprendre->setEnabled(false);
@@ -487,22 +487,22 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
     if (FAssouplissements)
         FAssouplissements->GroupBoxViolContrainte()->setEnabled(false);
     // 3.
-    TChoixResoluteur& choix = ChoixResoluteur();
+    TChoixResoluteur& choix = ContextePlacement().Choix;
     if (!FConseil) {
         (choix.MethodeAvancee ? static_cast<QWidget*>(FMethodeStandard) : FMethodeAvancee)->setEnabled(false);
         FNiveau->setEnabled(false);
         FGroupeOptions->setEnabled(false);
-        EtatRecherche().ModeRecherche = ModeRecherche::Echecs;
+        ContextePlacement().Recherche.ModeRecherche = ModeRecherche::Echecs;
     }
     // 4.
     FTops = 0;
     FTimer->SetOnTimer([this](TObject*) { ActualiserSurTimer(); });
     FTimer->SetEnabled(true);
-    EtatCalcul().CalculInterrompu = false;
-    if (FAssouplissements && GestionViolations() && JeuDAssouplissements())
-        GestionViolations()->DefinirActif(JeuDAssouplissements()->Actif);
+    ContextePlacement().Calcul.CalculInterrompu = false;
+    if (FAssouplissements && ContextePlacement().GestionViolations && ContextePlacement().Assouplissements)
+        ContextePlacement().GestionViolations->DefinirActif(ContextePlacement().Assouplissements->Actif);
     // 5.
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* niveau = ContextePlacement().Niveaux.get();
     if (!reprendre && niveau)
         niveau->Reinitialiser(3);
     // 6.
@@ -518,7 +518,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
     FTimer->SetEnabled(false);
     FTimer->SetOnTimer({});
     // 7.
-    const uint32_t reste = EtatRecherche().NombreEchecs;
+    const uint32_t reste = ContextePlacement().Recherche.NombreEchecs;
     FLabel1->setText(TexteTraduit("FicSolutRechercheTerminee"));
     FLabel1->show();
     if (reste == 0)
@@ -563,7 +563,7 @@ void TFicheSolutioneur::BtnInterrompreClick()
 {
     if (AfficherMessage(true, TraduireCle("FicSolutInterrompreRecherche"), "", true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 3) == ResultatMessage::Oui)
-        EtatCalcul().CalculInterrompu = true;
+        ContextePlacement().Calcul.CalculInterrompu = true;
 }
 
 void TFicheSolutioneur::BtnFermerClick()
@@ -576,7 +576,7 @@ void TFicheSolutioneur::RadioBtnMethodeClick(bool avancee)
 {
     FMethodeStandard->CocherSansNotification(!avancee);
     FMethodeAvancee->CocherSansNotification(avancee);
-    TChoixResoluteur& choix = ChoixResoluteur();
+    TChoixResoluteur& choix = ContextePlacement().Choix;
     choix.MethodeAvancee = avancee;
     FLabelNiveau->setEnabled(avancee);
     FNiveau->setEnabled(avancee);
@@ -591,12 +591,12 @@ void TFicheSolutioneur::ComboBoxNiveauMethodeAvanceeClick()
     // The second item is the second level (2), the third the first accomplice level (1).
     static constexpr uint8_t Niveaux[3] = {0, 2, 1};
     const int32_t item = std::clamp(FNiveau->currentIndex(), 0, 2);
-    ChoixResoluteur().NiveauMethodeAvancee = Niveaux[item];
+    ContextePlacement().Choix.NiveauMethodeAvancee = Niveaux[item];
 }
 
 void TFicheSolutioneur::CheckBoxDeplacerCoursFixeMouseUp()
 {
-    EtatRecherche().DeplacerFixesResoluteur = FDeplacerCoursFixe->Checked();
+    ContextePlacement().Recherche.DeplacerFixesResoluteur = FDeplacerCoursFixe->Checked();
 }
 
 void TFicheSolutioneur::ActualiserSurTimer()
@@ -605,7 +605,7 @@ void TFicheSolutioneur::ActualiserSurTimer()
     if (FTops % 30 == 0)
         FLabelTemps->setText(QString::fromStdString(TexteTempsEcoule(FTops)));
     if (FEnCours && FTops % 900 == 0)
-        EtatRecherche().SauvegardeDue = true;
+        ContextePlacement().Recherche.SauvegardeDue = true;
 }
 
 TFicheSolutioneur* FicheSolutioneur()

@@ -1,4 +1,5 @@
 #include "placement/ui/FicStand.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
@@ -215,13 +216,13 @@ bool TFicheStandard::eventFilter(QObject* objet, QEvent* e)
 void TFicheStandard::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
-    FPinceauSauve = PinceauDisponibilites();
+    FPinceauSauve = ContextePlacement().Pinceau;
     ChoisirPinceau(standard::Indisponible);
 }
 
 void TFicheStandard::hideEvent(QHideEvent* e)
 {
-    PinceauDisponibilites() = FPinceauSauve;
+    ContextePlacement().Pinceau = FPinceauSauve;
     TQxSkinFormArrondie::hideEvent(e);
 }
 
@@ -363,3 +364,5 @@ void AfficherGrilleStandard(bool classes)
     TFicheStandard fiche(classes);
     fiche.AfficherModal();
 }
+
+uint32_t& TFicheStandard::Pinceau() { return ContextePlacement().Pinceau.Drapeaux[0]; }

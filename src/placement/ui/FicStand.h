@@ -67,7 +67,7 @@ public:
     // The smallest row height for the number of places per counting unit.
     static int32_t HauteurMinimaleLigne(int32_t placesParHeure);
     // The brush, shared with the other availability grids: one of the three flags.
-    static uint32_t& Pinceau() { return PinceauDisponibilites().Drapeaux[0]; }
+    static uint32_t& Pinceau();
 
     TQxCustomGrille* GrilleStandard() const { return FGrille; }
     TQxFlatBoutonImage* BtnVoeux() const { return FBtnVoeux; }

@@ -1,4 +1,5 @@
 #include "placement/ui/FicTrouv.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -539,7 +540,7 @@ void TFicheTrouverSolution::RemplirLignes()
 
 TypeDiagnostics TFicheTrouverSolution::DiagnosticsLigne(const TLigne& l, int32_t demi) const
 {
-    const TDiagnostics* d = DiagnosticsPlacement();
+    const TDiagnostics* d = ContextePlacement().Diagnostics;
     if (d == nullptr || FModele.PlaceChoisie() < 0)
         return {};
     const uint32_t place = uint32_t(FModele.PlaceChoisie());

@@ -1,4 +1,5 @@
 #include "absences/ui/CadreFicheCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 
@@ -404,7 +405,7 @@ TEST_F(FicheCoursActualiseeTest, DiagnosticsMarkTheFrameAndItsRowsAtTheCoursesPl
     // The evaluation's store, which an open base has: the room held by a locked course at the course's
     // place in week 6, the subject's succession broken there; the week after, nothing.
     TDiagnostics normal(39, S::Toutes());
-    vok::test::GardeValeur garde(DiagnosticsPlacement(), &normal);
+    vok::test::GardeValeur garde(ContextePlacement().Diagnostics, &normal);
     normal.DiagnosticRessource(GenreRessource::Salle, salle1, true)->Ajouter(Sem({6}), 32, DiagOccupeVerrouilleDure, 0, 0);
     normal.AjouterSemaines(Sem({6}), 32, DiagSuccessionMatiere, false, 0, 0);
 

@@ -3,6 +3,7 @@
 // pseudo-blocks.
 
 #include "absences/ui/FicheSelectionRemplacant.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "absences/ui/FrameSelectionRemplacant.h"
 #include "absences/ui/PseudoBloc.h"
@@ -57,10 +58,10 @@ protected:
     {
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
-        ancienStore = DiagnosticsPlacement();
-        DiagnosticsPlacement() = store.get();
+        ancienStore = ContextePlacement().Diagnostics;
+        ContextePlacement().Diagnostics = store.get();
         // The search among all teachers, with the checks: the list opens on "all, without control".
         ProprietesSelectionRemplacant().Vider();
         ProprietesSelectionRemplacant().Remplacer("RECHERCHE_PROF_REMPLACANT", ValeurEntier(1));
@@ -77,8 +78,8 @@ protected:
     void TearDown() override
     {
         ProprietesSelectionRemplacant().Vider();
-        DiagnosticsPlacement() = ancienStore;
-        JeuDeContraintesRemplacements().reset();
+        ContextePlacement().Diagnostics = ancienStore;
+        ContextePlacement().JeuRemplacements.reset();
         store.reset();
         EcolePlacement::TearDown();
     }

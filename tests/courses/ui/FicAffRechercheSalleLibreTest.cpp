@@ -3,6 +3,7 @@
 // the rooms listed, a course created there and placed.
 
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -284,7 +285,7 @@ TEST_F(RechercheSalleLibreTest, TheCourseGivenIsPlacedWhereTheUserChose)
     AjouterDansListeTrieeSansDoublon(cours, ContexteCoursCourant().Cours);
     // The store of an open base's placement, which the tints read.
     const auto store = std::make_unique<TDiagnostics>(39, S::Toutes());
-    Installer(DiagnosticsPlacement(), store.get());
+    Installer(ContextePlacement().Diagnostics, store.get());
 
     TFicheAffRechercheSalleLibre& f = Ouvrir();
     ASSERT_TRUE(f.CoursDonne());

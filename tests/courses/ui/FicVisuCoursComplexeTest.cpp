@@ -2,6 +2,7 @@
 // the complex course of the placement school (its father placed at 10, a week-A and a week-B session).
 
 #include "grid/GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
@@ -72,7 +73,7 @@ protected:
         Installer(PreferencesUtilisateur().AfficherConfirmations, true);
         Installer(ToutesBasesModifiees, false);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         Placer(pere, 10, S::Toutes());
         forme = std::make_unique<QWidget>();
         forme->resize(900, 450);

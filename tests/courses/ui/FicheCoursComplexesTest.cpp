@@ -2,6 +2,7 @@
 // complex course (a father with a week-A and a week-B session) and complex courses made without sessions.
 
 #include "grid/GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinCheckBox.h"
 #include "controls/VokStringList.h"
@@ -88,7 +89,7 @@ protected:
         Installer(PreferencesUtilisateur().AfficherConfirmations, true);
         Installer(PreferencesUtilisateur().NePlusDemanderModeRepartition, false);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         // Two teachers on one class, no sessions yet; and one teacher alone.
         simple = Cours(2, {{GClasse, classe2}, {GProf, prof1}, {GProf, prof2}});
         autre = Cours(2, {{GClasse, classe1}, {GProf, prof1}, {GProf, prof2}});

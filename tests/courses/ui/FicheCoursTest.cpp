@@ -3,6 +3,7 @@
 // course, and its edits (a heading click, a row removed, refused in consultation), Escape and the legend.
 
 #include "courses/FixtureCommandesCours.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
@@ -592,8 +593,8 @@ protected:
     uint32_t cours = 0, prof = 0, salle = 0;
     ContexteEvaluation evaluation;
     TDiagnostics interdits{49, S::Toutes()}, assouplis{49, S::Toutes()};
-    TSubstitutionDiagnostics substitution{DiagnosticsPlacement(), &interdits};
-    TSubstitutionDiagnostics substitutionAssouplis{DiagnosticsAssouplissements(), &assouplis};
+    TSubstitutionDiagnostics substitution{ContextePlacement().Diagnostics, &interdits};
+    TSubstitutionDiagnostics substitutionAssouplis{ContextePlacement().DiagnosticsAssouplissements, &assouplis};
     TBlocShape bloc{nullptr, nullptr, 0, 0, false, GenreBloc::Selection};
 };
 
@@ -622,7 +623,7 @@ TEST_F(FicheCoursDiagnosticsTest, EachRowReadsTheStoresAtTheBlocksPlaceOverItsHa
     const TDiagnosticsLigneFicheCours m = DiagnosticsLigneFicheCours(1, 0, Place, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_TRUE(m.Interdits.Contient(DiagSuccessionMatiere) && m.Interdits.Contient(DiagOccupe));
     // Without stores, nothing.
-    TSubstitutionDiagnostics sans(DiagnosticsPlacement(), nullptr);
+    TSubstitutionDiagnostics sans(ContextePlacement().Diagnostics, nullptr);
     EXPECT_TRUE(DiagnosticsLigneFicheCours(2, prof, Place, PeriodeCours::SemaineAB, S::Toutes()).Tous().EstVide());
 }
 

@@ -2,6 +2,7 @@
 // a course put on the re-evaluation list after its cell was drawn shows its new count at the next paint.
 
 #include "controls/QxSkinListe.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "courses/CellulesCours.h"
@@ -65,7 +66,7 @@ protected:
     {
         TCours* c = TableCoursCourante();
         ASSERT_TRUE(XiLireArticle(c, cours));
-        AjouterCoursAReevaluer(ListeReevaluation());
+        AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
         ASSERT_TRUE(CoursAReevaluer(cours));
     }
     std::unique_ptr<TFicheListeCours> fiche;

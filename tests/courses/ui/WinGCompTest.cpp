@@ -3,6 +3,7 @@
 // a recorder of what the grid tells it.
 
 #include "grid/GrilleDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/gfx/Couleurs.h"
 #include "courses/ui/WinGComp.h"
@@ -55,7 +56,7 @@ protected:
         Installer(PreferencesUtilisateur().AfficherConfirmations, true);
         Installer(ToutesBasesModifiees, false);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         Placer(pere, 10, S::Toutes());
         // The main menu's switch, as the shell keeps it.
         Installer(CrochetsDeLaFusion().LireVerificateurActif, [this] { return verificateur; });
@@ -219,13 +220,13 @@ TEST_F(GrilleCoursComplexe, AMoveOverABusyResourceIsRefusedAndAConfirmedOneIsTol
 
     // Yes: moved at the block's place (kept from the father's); the box shows the family-reset option, its
     // state goes to the option and the placement that follows uses it up.
-    Installer(EtatPlacementCours().ReinitialiserFamilleDeplaces, false);
+    Installer(ContextePlacement().Placement.ReinitialiserFamilleDeplaces, false);
     grille->BlocSelection()->Place = 11;
     grille->DeplacerBloc();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0],
               TraduireCle("WinGCompCVDeplacementCours") + "|" + TraduireCle("WinGCompReInitialiser") + "|0");
-    EXPECT_FALSE(EtatPlacementCours().ReinitialiserFamilleDeplaces);
+    EXPECT_FALSE(ContextePlacement().Placement.ReinitialiserFamilleDeplaces);
     EXPECT_EQ(Lire(fils1).Place, 1u);
     EXPECT_EQ(enregistreuse.journal, std::vector<std::string>{"modification+"});
     EXPECT_TRUE(ToutesBasesModifiees);

@@ -1,4 +1,5 @@
 #include "grid/GrilleZoom.h"
+#include "placement/solver/ContextePlacement.h"
 #include "grid/JourneeRessource.h"
 #include "model/courses/TableCours.h"
 #include "placement/model/CrochetsPlacement.h"
@@ -56,11 +57,11 @@ protected:
         infos.CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
         Installer(SemainesCourantes(), S::Toutes());
         Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(EtatPlacementCours(), TEtatPlacementCours{});
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         ToutDansLaPeriode();
     }
     void TearDown() override
@@ -68,8 +69,8 @@ protected:
         grille.reset();
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             return;
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
         LibererHoraires();
         EcolePlacement::TearDown();
     }

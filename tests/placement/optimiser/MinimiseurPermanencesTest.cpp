@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/Classes.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/optimiser/MinimiseurPermanences.h"
 #include "placement/optimiser/OptimiseurNiveaux.h"
@@ -288,9 +289,9 @@ protected:
         infos.JoursOuvres = {true, true, true, true, true, false, false};
         infos.MiJournee.DebutMiJournee = 4;
         infos.MiJournee.DebutApresMidi = 5;
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimiseur(), TEtatOptimiseur{});
-        Installer(ChoixResoluteur(), TChoixResoluteur{1, 1});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimiseur, TEtatOptimiseur{});
+        Installer(ContextePlacement().Choix, TChoixResoluteur{1, 1});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         // The absences' modification history, its stamps recorded on the way.
         Installer(CrochetsDuPlacement().NoterCoursModifie,
@@ -299,7 +300,7 @@ protected:
                       estampilles.push_back(cours);
                       reelle(cours, w, quand);
                   });
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         // The school's own courses stay out of the period: only those below may move.
         for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
             Modifier(cours, [](TCours& c) { c.DansDomaine = 0; });
@@ -316,8 +317,8 @@ protected:
     void TearDown() override
     {
         m.reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -381,8 +382,8 @@ TEST_F(MinimiserAvance, OneMoveLowersTheMaximum)
     EXPECT_TRUE(m->ValeursALaPlace(Vendredi + 1, longueur, valeur, valeurAvant));
     EXPECT_EQ(valeurAvant, 5);
     EXPECT_LT(valeur, 5);
-    EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 1);
-    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+    EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 1);
+    EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
 }
 
 // The trial computation is brought up to date after each tentative move rather than made anew: at every
@@ -452,8 +453,8 @@ TEST_F(MinimiserAvance, SettingsComeBackOnEveryExit)
             EXPECT_THROW(m->MinimiserAvance(0, &suivi, false, true), std::runtime_error);
         else
             m->MinimiserAvance(0, &suivi, false, true);
-        EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
-        EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 1);
+        EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
+        EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 1);
         EXPECT_EQ(m->Suivi(), nullptr);
         EXPECT_EQ(m->Eligibles().NombreElements, 0u);
         EXPECT_FALSE(suivi.Passes.empty());
@@ -473,11 +474,11 @@ TEST_F(MinimiserAvance, ResumeKeepsTheLevelReached)
     m->MinimiserAvance(0, nullptr, false, true);
     const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
     ASSERT_GE(niveaux, 2);
-    const uint32_t dernier = EtatOptimiseur().Passes.back().Niveau;
+    const uint32_t dernier = ContextePlacement().Optimiseur.Passes.back().Niveau;
     m->MinimiserAvance(0, nullptr, true, true);
-    EXPECT_EQ(EtatOptimiseur().Passes.front().Niveau, dernier);
+    EXPECT_EQ(ContextePlacement().Optimiseur.Passes.front().Niveau, dernier);
     m->MinimiserAvance(0, nullptr, false, true);
-    EXPECT_EQ(EtatOptimiseur().Passes.front().Niveau, 1u);
+    EXPECT_EQ(ContextePlacement().Optimiseur.Passes.front().Niveau, 1u);
 }
 
 } // namespace test_minimiseur_permanences

@@ -97,14 +97,14 @@ protected:
         Installer(infos.CompterTrousAutourDPClasses, false);
         Installer(infos.EtalerCours, false);
         Installer(infos.OptionsSolveur, uint64_t{0});
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimisation(), TEtatOptimisation{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
         Installer(EtatFicheOptimisation(), TEtatFicheOptimisation{});
-        Installer(EtatResolution().OptimiserProfesseurs, true);
-        Installer(EtatResolution().OptimisationEnCours, true);
-        Installer(EtatResolution().MesureOptimisation, false);
-        Installer(EtatResolution().PerteQualiteToleree, 0);
-        NiveauDeResolution()->ToutReinitialiser();
+        Installer(ContextePlacement().Resolution.OptimiserProfesseurs, true);
+        Installer(ContextePlacement().Resolution.OptimisationEnCours, true);
+        Installer(ContextePlacement().Resolution.MesureOptimisation, false);
+        Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
             Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
         prof = Professeur("OPTIM");
@@ -121,8 +121,8 @@ protected:
     }
     void TearDown() override
     {
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         LibererTableStatistiques();
         EcoleCalcul::TearDown();
     }
@@ -147,11 +147,11 @@ TEST_F(Optimisation, APassClosesTheGapAndAPassWithManyMovesIsFollowedByOneAtTheS
     std::vector<std::string> textes;
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string& texte) {
         textes.push_back(texte);
-        profondeurs.push_back(NiveauDeResolution()->Niveau());
+        profondeurs.push_back(ContextePlacement().Niveaux.get()->Niveau());
     });
     Optimiser();
     EXPECT_EQ(TrousDuProf(), 0u);
-    EXPECT_GE(EtatOptimisation().Deplacements, 1u);
+    EXPECT_GE(ContextePlacement().Optimisation.Deplacements, 1u);
     // The first pass moved a course out of two: the second runs at the same depth; it moves nothing, so
     // the third goes one level deeper.
     ASSERT_GE(profondeurs.size(), 3u);
@@ -163,9 +163,9 @@ TEST_F(Optimisation, APassClosesTheGapAndAPassWithManyMovesIsFollowedByOneAtTheS
     // Both courses stay placed, the run's flags are down and the level is left.
     for (uint32_t cours : {a, b})
         EXPECT_EQ(Lire(cours).Etat, EtatCours::Pose) << cours;
-    EXPECT_FALSE(EtatResolution().MesureOptimisation);
-    EXPECT_EQ(NiveauDeResolution()->NiveauCourant(), 0);
-    EXPECT_EQ(EtatRecherche().ModeRecherche, ModeRecherche::Optimisation);
+    EXPECT_FALSE(ContextePlacement().Resolution.MesureOptimisation);
+    EXPECT_EQ(ContextePlacement().Niveaux.get()->NiveauCourant(), 0);
+    EXPECT_EQ(ContextePlacement().Recherche.ModeRecherche, ModeRecherche::Optimisation);
 }
 
 TEST_F(Optimisation, APassMovingFewerThanOneCourseInTwentyLetsTheNextGoDeeper)
@@ -175,13 +175,13 @@ TEST_F(Optimisation, APassMovingFewerThanOneCourseInTwentyLetsTheNextGoDeeper)
         Placer(CoursSeul(1), 8 * (i % 5) + 4 + i % 4, S::Toutes());
     std::vector<uint32_t> profondeurs;
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) {
-        profondeurs.push_back(NiveauDeResolution()->Niveau());
+        profondeurs.push_back(ContextePlacement().Niveaux.get()->Niveau());
         if (profondeurs.size() > 2)
-            EtatCalcul().CalculInterrompu = true;
+            ContextePlacement().Calcul.CalculInterrompu = true;
     });
     Optimiser();
     EXPECT_EQ(TrousDuProf(), 0u);
-    EXPECT_EQ(EtatOptimisation().Deplacements, 1u);
+    EXPECT_EQ(ContextePlacement().Optimisation.Deplacements, 1u);
     ASSERT_GE(profondeurs.size(), 2u);
     EXPECT_EQ(profondeurs[0], 1u);
     EXPECT_EQ(profondeurs[1], 2u);
@@ -193,7 +193,7 @@ TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComput
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
         Modifier(cours, [](TCours& c) { c.EstExtrait = 1; });
     EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
-    EtatResolution().PerteQualiteToleree = 100;
+    ContextePlacement().Resolution.PerteQualiteToleree = 100;
     size_t comparaisons = 0;
     Installer(CrochetsDeLOptimisation().AfficherProgression, [&](uint32_t traites, uint32_t) {
         if (traites == 0)
@@ -207,12 +207,12 @@ TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComput
     });
     // Two passes are enough: the deeper ones only repeat the comparison, slowly.
     Installer(CrochetsDeLOptimisation().AfficherPasse, [](const std::string&) {
-        if (EtatOptimisation().Passes > 2)
-            EtatCalcul().CalculInterrompu = true;
+        if (ContextePlacement().Optimisation.Passes > 2)
+            ContextePlacement().Calcul.CalculInterrompu = true;
     });
     Optimiser();
     EXPECT_GT(comparaisons, 5u);
-    EXPECT_GE(EtatOptimisation().Deplacements, 1u);
+    EXPECT_GE(ContextePlacement().Optimisation.Deplacements, 1u);
 }
 
 TEST_F(Optimisation, AnEmptyBaseEndsAtOnce)
@@ -223,13 +223,13 @@ TEST_F(Optimisation, AnEmptyBaseEndsAtOnce)
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) { passe = true; });
     Optimiser();
     EXPECT_FALSE(passe);
-    EXPECT_EQ(EtatOptimisation().Passes, 0u);
+    EXPECT_EQ(ContextePlacement().Optimisation.Passes, 0u);
     EXPECT_EQ(Lire(b).Place, 3u);
     // Prepared then left: the solver's next preparation makes its run a failure run again.
     PreparerResolution(ContextePlacement(), true);
-    EXPECT_TRUE(EtatResolution().MesureOptimisation);
+    EXPECT_TRUE(ContextePlacement().Resolution.MesureOptimisation);
     PreparerResolution(ContextePlacement(), false);
-    EXPECT_FALSE(EtatResolution().MesureOptimisation);
+    EXPECT_FALSE(ContextePlacement().Resolution.MesureOptimisation);
 }
 
 TEST_F(Optimisation, ACourseWithoutBetterPlaceIsPutBackAndKeptAsWithoutSolution)
@@ -244,58 +244,58 @@ TEST_F(Optimisation, ACourseWithoutBetterPlaceIsPutBackAndKeptAsWithoutSolution)
         sansSolution.emplace_back(l.Elements, l.Elements + l.Nombre);
     });
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) {
-        if (EtatOptimisation().Passes > 1)
-            EtatCalcul().CalculInterrompu = true;
+        if (ContextePlacement().Optimisation.Passes > 1)
+            ContextePlacement().Calcul.CalculInterrompu = true;
     });
     Optimiser();
     EXPECT_EQ(Lire(a).Place, 0u);
     EXPECT_EQ(Lire(b).Place, 1u);
     ASSERT_EQ(sansSolution.size(), 2u);
     EXPECT_EQ(sansSolution.back(), (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
-    EXPECT_EQ(EtatOptimisation().Deplacements, 0u);
+    EXPECT_EQ(ContextePlacement().Optimisation.Deplacements, 0u);
 }
 
 TEST_F(Optimisation, TheRelaxationSwitchIsOffForTheRunAndComesBack)
 {
-    TInstallationCrochet<std::unique_ptr<TJeuDAssouplissements>> jeu(JeuDAssouplissements(),
+    TInstallationCrochet<std::unique_ptr<TJeuDAssouplissements>> jeu(ContextePlacement().Assouplissements,
                                                                       std::make_unique<TJeuDAssouplissements>());
-    JeuDAssouplissements()->Actif = true;
+    ContextePlacement().Assouplissements->Actif = true;
     InfosBase().OptionsSolveur = uint64_t{1} << 30;
     std::vector<bool> actif;
     std::vector<uint64_t> ignores;
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) {
-        actif.push_back(JeuDAssouplissements()->Actif);
+        actif.push_back(ContextePlacement().Assouplissements->Actif);
         ignores.push_back(InfosBase().OptionsSolveur);
     });
     Optimiser();
     ASSERT_FALSE(actif.empty());
     EXPECT_EQ(std::count(actif.begin(), actif.end(), true), 0);
     EXPECT_EQ(std::count(ignores.begin(), ignores.end(), uint64_t{0}), std::ptrdiff_t(ignores.size()));
-    EXPECT_TRUE(JeuDAssouplissements()->Actif);
+    EXPECT_TRUE(ContextePlacement().Assouplissements->Actif);
     EXPECT_EQ(InfosBase().OptionsSolveur, uint64_t{1} << 30);
 }
 
 TEST_F(Optimisation, TheWindowsLevelsResumeWithinSevenDaysTheCriteriaWindowsNever)
 {
     double maintenant = 1000;
-    Installer(NiveauDeResolution()->Maintenant, [&] { return maintenant; });
+    Installer(ContextePlacement().Niveaux.get()->Maintenant, [&] { return maintenant; });
     for (bool professeurs : {true, false}) {
-        EtatResolution().OptimiserProfesseurs = professeurs;
+        ContextePlacement().Resolution.OptimiserProfesseurs = professeurs;
         Placer(a, 0, S::Toutes());
         Placer(b, 3, S::Toutes());
-        EtatResolution().OptimisationEnCours = true;
+        ContextePlacement().Resolution.OptimisationEnCours = true;
         Optimiser();
         const int32_t niveau = professeurs ? 1 : 2;
-        EXPECT_TRUE(NiveauDeResolution()->Reprenable(niveau)) << niveau;
+        EXPECT_TRUE(ContextePlacement().Niveaux.get()->Reprenable(niveau)) << niveau;
         maintenant += 8;
-        EXPECT_FALSE(NiveauDeResolution()->Reprenable(niveau)) << niveau;
+        EXPECT_FALSE(ContextePlacement().Niveaux.get()->Reprenable(niveau)) << niveau;
         Placer(a, 0, S::Toutes());
         Placer(b, 3, S::Toutes());
-        EtatResolution().OptimisationEnCours = false;
+        ContextePlacement().Resolution.OptimisationEnCours = false;
         Optimiser();
         const int32_t critere = professeurs ? 4 : 5;
-        EXPECT_GT(NiveauDeResolution()->PassesFaites(critere), 0u) << critere;
-        EXPECT_FALSE(NiveauDeResolution()->Reprenable(critere)) << critere;
+        EXPECT_GT(ContextePlacement().Niveaux.get()->PassesFaites(critere), 0u) << critere;
+        EXPECT_FALSE(ContextePlacement().Niveaux.get()->Reprenable(critere)) << critere;
     }
 }
 

@@ -85,17 +85,17 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimiseur(), TEtatOptimiseur{});
-        Installer(EtatResolution().DeplacerCoursFixes, false);
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimiseur, TEtatOptimiseur{});
+        Installer(ContextePlacement().Resolution.DeplacerCoursFixes, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(CrochetsDuPlacement().ViderSelectionGenre, [this](uint8_t genre) { selectionsVidees.push_back(genre); });
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
     }
     void TearDown() override
     {
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -141,7 +141,7 @@ protected:
     std::vector<uint32_t> NiveauxDesPasses() const
     {
         std::vector<uint32_t> niveaux;
-        for (const TBilanPasse& p : EtatOptimiseur().Passes)
+        for (const TBilanPasse& p : ContextePlacement().Optimiseur.Passes)
             niveaux.push_back(p.Niveau);
         return niveaux;
     }
@@ -154,14 +154,14 @@ protected:
 TEST_F(OptimiseurNiveaux, NoCandidateTouchesNothing)
 {
     const auto avant = ImageTable();
-    const bool modeCalcul = JeuDeContraintesNormal()->EnModeCalcul;
-    const uint8_t mode = EtatRecherche().ModeRecherche;
+    const bool modeCalcul = ContextePlacement().JeuNormal->EnModeCalcul;
+    const uint8_t mode = ContextePlacement().Recherche.ModeRecherche;
     EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     ImagesEgales(avant);
-    EXPECT_EQ(JeuDeContraintesNormal()->EnModeCalcul, modeCalcul);
-    EXPECT_EQ(EtatRecherche().ModeRecherche, mode);
-    EXPECT_EQ(NiveauDeResolution()->PassesFaites(NiveauOptimiseur), 0u);
-    EXPECT_TRUE(EtatOptimiseur().Passes.empty());
+    EXPECT_EQ(ContextePlacement().JeuNormal->EnModeCalcul, modeCalcul);
+    EXPECT_EQ(ContextePlacement().Recherche.ModeRecherche, mode);
+    EXPECT_EQ(ContextePlacement().Niveaux.get()->PassesFaites(NiveauOptimiseur), 0u);
+    EXPECT_TRUE(ContextePlacement().Optimiseur.Passes.empty());
     EXPECT_TRUE(selectionsVidees.empty());
     EXPECT_EQ(m.Jugements, 0);
 }
@@ -184,10 +184,10 @@ TEST_F(OptimiseurNiveaux, CourseNeverBetterIsPutBackExactly)
     EXPECT_EQ(m.Actualisations, 0);
     EXPECT_EQ(selectionsVidees, std::vector<uint8_t>{7});
     // The run leaves the calculation mode of the search on and its own settings back.
-    EXPECT_EQ(EtatRecherche().ModeRecherche, ModeRecherche::Optimisation);
-    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
-    EXPECT_EQ(Journal() ? Journal()->Nombre() : 0u, 0u);
+    EXPECT_EQ(ContextePlacement().Recherche.ModeRecherche, ModeRecherche::Optimisation);
+    EXPECT_FALSE(ContextePlacement().Resolution.DeplacerCoursFixes);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(ContextePlacement().Journal.get() ? ContextePlacement().Journal.get()->Nombre() : 0u, 0u);
 }
 
 // A father whose sons are volatile is not moved (placing it arranges its sons over whatever is in their
@@ -211,7 +211,7 @@ TEST_F(OptimiseurNiveaux, VolatileFatherStaysWithItsArrangement)
     ImagesEgales(avant);
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_EQ(ArrangementCourant(), arrangement);
-    EXPECT_EQ(EtatOptimiseur().Passes.front().CoursEssayes, 0u);
+    EXPECT_EQ(ContextePlacement().Optimiseur.Passes.front().CoursEssayes, 0u);
 }
 
 // The course in the way moves one level deeper, once the first pass at level 1 reached its depth.
@@ -223,23 +223,23 @@ TEST_F(OptimiseurNiveaux, CourseInTheWayMovesAtTheNextLevel)
     m.Candidats = {x};
     m.Places = {16};
     // The solver window's option on fixed courses holds for the run only.
-    EtatRecherche().DeplacerFixesResoluteur = true;
+    ContextePlacement().Recherche.DeplacerFixesResoluteur = true;
     bool fixesMobiles = false;
     m.Note = [x, &fixesMobiles] {
-        fixesMobiles = EtatResolution().DeplacerCoursFixes;
+        fixesMobiles = ContextePlacement().Resolution.DeplacerCoursFixes;
         return PlaceDe(x) == 16 ? 1 : 0;
     };
     EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_TRUE(fixesMobiles);
-    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
+    EXPECT_FALSE(ContextePlacement().Resolution.DeplacerCoursFixes);
     EXPECT_EQ(PlaceDe(x), 16u);
     EXPECT_NE(PlaceDe(d), 16u);
     EXPECT_EQ(Lire(d).Etat, EtatCours::Pose);
     EXPECT_EQ(m.Actualisations, 1);
     // Level 1 reached its depth without a gain, level 2 gained (kept), then found nothing deeper.
     EXPECT_EQ(NiveauxDesPasses(), (std::vector<uint32_t>{1, 2, 2}));
-    ASSERT_EQ(EtatOptimiseur().Passes.size(), 3u);
-    EXPECT_EQ(EtatOptimiseur().Passes[1].Ameliorations, 1u);
+    ASSERT_EQ(ContextePlacement().Optimiseur.Passes.size(), 3u);
+    EXPECT_EQ(ContextePlacement().Optimiseur.Passes[1].Ameliorations, 1u);
 }
 
 // An exception from the client deep in a chain puts back every course the chain had moved.
@@ -256,8 +256,8 @@ TEST_F(OptimiseurNiveaux, ExceptionInAChainPutsEveryCourseBack)
     const auto avant = ImageTable();
     EXPECT_THROW(OptimiserParNiveaux(ContextePlacement(), m), std::runtime_error);
     ImagesEgales(avant);
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
-    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
+    EXPECT_FALSE(ContextePlacement().Resolution.DeplacerCoursFixes);
 }
 
 // Without the extended search, a failure at P caused by B skips up to the last place B covers at its
@@ -266,7 +266,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
 {
     const uint32_t b = CoursPose(16, {});
     const uint32_t autre = CoursPose(24, {});
-    CreerJournal();
+    CreerJournal(ContextePlacement());
     TCours* c = TableCoursCourante();
     ASSERT_TRUE(XiLireArticle(c, b));
     SauverPlacementCours(ContextePlacement());
@@ -275,7 +275,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
     };
     for (const Cas& k : {Cas{b, 10, 17}, Cas{b, 18, 17}, Cas{autre, 10, 10}})
         EXPECT_EQ(BorneRecherche(ContextePlacement(), m, k.Bloquant, k.Place, 1), k.Borne) << k.Bloquant << " " << k.Place;
-    LibererJournal();
+    LibererJournal(ContextePlacement());
 }
 
 // A room of two occurrences takes the course beside the one there: nothing else moves.
@@ -293,7 +293,7 @@ TEST_F(OptimiseurNiveaux, RoomWhoseOccurrencesCoverTheNeedMovesNothing)
         client.Candidats = {x};
         client.Places = {cible};
         client.Note = [x, cible] { return PlaceDe(x) == cible ? 1 : 0; };
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), client));
         EXPECT_EQ(PlaceDe(x), cible);
         EXPECT_EQ(PlaceDe(d) == cible, occurrences == 2);
@@ -318,7 +318,7 @@ TEST_F(OptimiseurNiveaux, PassRules)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         const uint32_t x = CoursPose(0, {}, c.Mobile ? EtatCours::Pose : EtatCours::Impose);
         MinimiseurScripte client;
         client.Candidats = {x};
@@ -337,13 +337,13 @@ TEST_F(OptimiseurNiveaux, PassRules)
 TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
 {
     Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
-    JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+    ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
     CreerGestionViolations();
     struct TFin {
         ~TFin()
         {
             LibererGestionViolations();
-            JeuDAssouplissements().reset();
+            ContextePlacement().Assouplissements.reset();
         }
     } fin;
     // A class of at most 2 places a day: x on Monday is better on Wednesday, where y leaves no room.
@@ -358,8 +358,8 @@ TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
         SCOPED_TRACE(+usage);
         Placer(x, 0, S::Toutes());
         Placer(y, 18, S::Toutes());
-        NiveauDeResolution()->ToutReinitialiser();
-        ChoixResoluteur().NiveauMethodeAvancee = usage;
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Choix.NiveauMethodeAvancee = usage;
         MinimiseurScripte client;
         client.Candidats = {x};
         client.Places = {16};
@@ -374,7 +374,7 @@ TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
         EXPECT_EQ(Lire(y).Etat, EtatCours::Pose);
         EXPECT_NE(PlaceDe(y) / 8, 2u) << "y left Wednesday";
         EXPECT_EQ(client.Actualisations, 1);
-        EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+        EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
 TEST_F(OptimiseurNiveaux, RaisedLevelHoldsSevenDays)
 {
     double jour = 1000;
-    Installer(NiveauDeResolution()->Maintenant, [&jour] { return jour; });
+    Installer(ContextePlacement().Niveaux.get()->Maintenant, [&jour] { return jour; });
     const uint32_t x = CoursPose(0, {});
     m.Candidats = {x};
     m.Places = {16};
@@ -414,7 +414,7 @@ TEST_F(OptimiseurNiveaux, StopLeavesEveryCourseImprovedOrRestored)
     };
     m.ArretA = 5;
     EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
-    EXPECT_TRUE(EtatOptimiseur().Arret);
+    EXPECT_TRUE(ContextePlacement().Optimiseur.Arret);
     int ameliores = 0;
     for (size_t i = 0; i < cours.size(); ++i) {
         const TCours c = Lire(cours[i]);
@@ -426,7 +426,7 @@ TEST_F(OptimiseurNiveaux, StopLeavesEveryCourseImprovedOrRestored)
     }
     EXPECT_EQ(ameliores, m.Actualisations);
     EXPECT_LT(ameliores, 4);
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
 }
 
 } // namespace test_optimiseur_niveaux

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
+#include "placement/solver/ContextePlacement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -47,7 +48,7 @@ protected:
     {
         InitialiserMultiCalcul();
         InitialiserResultatsCalcul();
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
     static void Plage(int32_t k, int32_t debut, int32_t fin, int32_t pas)
@@ -94,13 +95,13 @@ TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNo
     EXPECT_EQ(c.Maximum, 20);
     EXPECT_TRUE(ParametresModifiesParMultiCalcul());
     EXPECT_TRUE(CriteresMultiCalculChanges());
-    EXPECT_TRUE(CritereCoursImpairManuel());
+    EXPECT_TRUE(ContextePlacement().CritereCoursImpairManuel);
     // Opening a base: the values go back to 0 unless a series runs, and the entries no longer count.
     CritereMultiCalcul(1).Valeur = 80;
-    EtatCalcul().MultiCalcul = true;
+    ContextePlacement().Calcul.MultiCalcul = true;
     RemettreMultiCalculALOuverture();
     EXPECT_EQ(c.Valeur, 80);
-    EtatCalcul().MultiCalcul = false;
+    ContextePlacement().Calcul.MultiCalcul = false;
     RemettreMultiCalculALOuverture();
     EXPECT_EQ(c.Valeur, 0);
     EXPECT_FALSE(CriteresMultiCalculChanges());
@@ -226,7 +227,7 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
         EXPECT_EQ(Image(), avant);
         EXPECT_EQ(InfosBase().CriteresPlacement, poids);
         EXPECT_EQ(Entree().Modifie(), modifiee);
-        EXPECT_FALSE(EtatCalcul().MultiCalcul);
+        EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
         EXPECT_TRUE(messages.Contient(TraduireCle("WinBouclCalcultermine")));
         EXPECT_EQ(messages.Contient(TraduireCle("WinFichier/EnregistrerModifs")), modifiee);
     }
@@ -261,7 +262,7 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     // The user stops while the third run pumps its messages, and confirms.
     Installer(CrochetsDeLaPompeMessages().Pompe, [] {
         if (EtatMultiCalcul().Compteur == 3)
-            EtatCalcul().DemandeArretCalcul = true;
+            ContextePlacement().Calcul.DemandeArretCalcul = true;
     });
     messages.ReponseParDefaut = ResultatMessage::Oui;
     Enregistree();
@@ -291,7 +292,7 @@ TEST_F(SerieMultiCalcul, AnErrorDuringARunStillPutsTheBaseBack)
     const std::string avant = Image();
     EXPECT_THROW(LancerMultiCalcul(dossier.Chemin(), "panne", 3), std::runtime_error);
     EXPECT_EQ(Image(), avant);
-    EXPECT_FALSE(EtatCalcul().MultiCalcul);
+    EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
     EXPECT_FALSE(Entree().Modifie());
 }
 
@@ -321,7 +322,7 @@ TEST_F(SerieMultiCalcul, RefusalsAndFailuresRunNothing)
     EXPECT_FALSE(LancerMultiCalcul(dossier / "absent", "x", 3).Lancee);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulEcritureDeLaBase")));
     EXPECT_FALSE(fs::exists(dossier / "absent"));
-    EXPECT_FALSE(EtatCalcul().MultiCalcul);
+    EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
     EXPECT_EQ(Image(), avant);
 }
 

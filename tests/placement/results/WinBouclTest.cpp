@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/results/WinBoucl.h"
 #include "support/EcolePlacement.h"
 
@@ -17,7 +18,7 @@ protected:
     void TearDown() override
     {
         InitialiserMultiCalcul();
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         EcolePlacement::TearDown();
     }
     static std::vector<int32_t> Valeurs(int32_t critere)

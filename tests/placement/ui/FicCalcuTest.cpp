@@ -1,4 +1,5 @@
 #include "absences/WinAnnulationCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
@@ -92,8 +93,8 @@ TEST_F(FicCalcuTest, ShowingTakesTheOptionsWithoutFiringAndTheRemindersFollowThe
     for (const Cas& cas : {Cas{3, true, true, false, false, 1}, Cas{0, false, false, true, true, 0}}) {
         SCOPED_TRACE(cas.Niveau);
         // A level the box never writes tells that showing fired nothing.
-        EtatCalcul().NiveauResolutionIntegree = cas.Niveau;
-        EtatCalcul().ArretSurPremierEchec = cas.Arret;
+        ContextePlacement().Calcul.NiveauResolutionIntegree = cas.Niveau;
+        ContextePlacement().Calcul.ArretSurPremierEchec = cas.Arret;
         TypeInfosBase& infos = InfosBase();
         infos.MiJournee.AvecDemiPension = cas.DemiPension;
         infos.MiJournee.AvecMaximaDP = cas.Maxima;
@@ -102,7 +103,7 @@ TEST_F(FicCalcuTest, ShowingTakesTheOptionsWithoutFiringAndTheRemindersFollowThe
         TFicheCalcul& f = Ouvrir();
         EXPECT_EQ(f.CheckResoudreEchec()->Checked(), cas.Niveau != 0);
         EXPECT_EQ(f.CheckArretPremierEchec()->Checked(), cas.Arret);
-        EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, cas.Niveau);
+        EXPECT_EQ(ContextePlacement().Calcul.NiveauResolutionIntegree, cas.Niveau);
         EXPECT_FALSE(f.EchecsDejaReinitialises());
         EXPECT_EQ(f.LabelDemiPension()->isEnabled(), cas.DemiPension);
         EXPECT_EQ(f.LabelMaximaDemiPension()->isVisibleTo(&f), cas.Maxima);
@@ -115,11 +116,11 @@ TEST_F(FicCalcuTest, ShowingTakesTheOptionsWithoutFiringAndTheRemindersFollowThe
         EXPECT_TRUE(f.Pages()->widget(1)->isAncestorOf(f.Preferences()->PanelPreferences()));
         EXPECT_TRUE(f.OngletCriteres()->isAncestorOf(f.Preferences()->PanelCriteres()));
         // The counters of the school: nothing placed by a run yet.
-        EXPECT_EQ(Texte(f.Compteur(3, 0)), std::to_string(CompteursCalcul().Extraits[4]));
-        EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(CompteursCalcul().TotalExtraits));
+        EXPECT_EQ(Texte(f.Compteur(3, 0)), std::to_string(ContextePlacement().Compteurs.Extraits[4]));
+        EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(ContextePlacement().Compteurs.TotalExtraits));
         // Ticking a box writes its setting.
         f.CheckResoudreEchec()->SetChecked(!f.CheckResoudreEchec()->Checked());
-        EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, cas.Niveau != 0 ? 0 : 2);
+        EXPECT_EQ(ContextePlacement().Calcul.NiveauResolutionIntegree, cas.Niveau != 0 ? 0 : 2);
         f.FixerEtat(TFicheCalcul::Repos);
         delete &f;
     }
@@ -171,7 +172,7 @@ TEST_F(FicCalcuTest, StartAsksAboutTheArrangementsOfThePeriodAndNoEnds)
 TEST_F(FicCalcuTest, StartRunsThePlacementAndTheDialogShowsItsCounters)
 {
     TFicheCalcul& f = Ouvrir();
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = false;
+    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = false;
     QTest::mouseClick(f.CheckReinitFamille(), Qt::LeftButton, {}, QPoint(6, f.CheckReinitFamille()->height() / 2));
     ASSERT_TRUE(f.CheckReinitFamille()->Checked());
     ASSERT_GT(NonPlaces(), 0u);
@@ -182,7 +183,7 @@ TEST_F(FicCalcuTest, StartRunsThePlacementAndTheDialogShowsItsCounters)
     EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);
     EXPECT_TRUE(f.BtnLancer()->isEnabled());
     EXPECT_EQ(f.BtnFermer()->Caption().toStdString(), TraduireCle("FicCalcuBtnFermer"));
-    const TCompteursCalcul& n = CompteursCalcul();
+    const TCompteursCalcul& n = ContextePlacement().Compteurs;
     EXPECT_EQ(n.ResteExtraits, 0u);
     EXPECT_EQ(Texte(f.Compteur(2, 0)), std::to_string(n.Extraits[3]));
     EXPECT_EQ(Texte(f.Compteur(2, 1)), std::to_string(n.Tous[3]));
@@ -199,7 +200,7 @@ TEST_F(FicCalcuTest, TheIntegratedSolverShowsItsPassInTheDialog)
     // A course of its own teacher, who can teach nowhere: the run hands it to the solver.
     const uint32_t cours = CoursSeul(1);
     ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 2, S::Toutes(), 39, 0));
-    EtatCalcul().NiveauResolutionIntegree = 2;
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     TFicheCalcul& f = Ouvrir();
     std::vector<uint8_t> etats;
     Installer(CrochetsDeLaResolution().AfficherPasseCalcul, [&etats](uint32_t, uint32_t) {
@@ -250,7 +251,7 @@ TEST_F(FicCalcuTest, TheSolverPassGaugeRunsFiveMinutesCappedAtTheLargestTick)
     f.PhaseOptimisation(true);
     EXPECT_EQ(f.Etat(), TFicheCalcul::Optimisation);
     EXPECT_EQ(f.Jauge()->QxCouleur(), 0xFF0000u);
-    EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(CompteursCalcul().TotalExtraits / 10));
+    EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(ContextePlacement().Compteurs.TotalExtraits / 10));
     EXPECT_EQ(Texte(f.LabelPhase()), TraduireCle("FicCalcuOptimisation"));
     f.PhaseOptimisation(false);
     EXPECT_EQ(f.Jauge()->QxCouleur(), 0x80FF00u);
@@ -271,15 +272,15 @@ TEST_F(FicCalcuTest, TheStopButtonFollowsTheStateAndClosingIsRefusedWhileRunning
                            Cas{TFicheCalcul::Resoluteur, ResultatMessage::Non, true, false, 1},
                            Cas{TFicheCalcul::Resoluteur, ResultatMessage::Annuler, false, false, 1}}) {
         SCOPED_TRACE(int(cas.Etat) * 10 + cas.Reponse);
-        EtatCalcul().CalculInterrompu = false;
-        EtatCalcul().DemandeArretCalcul = false;
+        ContextePlacement().Calcul.CalculInterrompu = false;
+        ContextePlacement().Calcul.DemandeArretCalcul = false;
         messages.Effacer();
         if (cas.Questions)
             messages.Repondre({cas.Reponse});
         f.FixerEtat(cas.Etat);
         f.BtnFermerClick();
-        EXPECT_EQ(EtatCalcul().CalculInterrompu, cas.Interrompu);
-        EXPECT_EQ(EtatCalcul().DemandeArretCalcul, cas.Arret);
+        EXPECT_EQ(ContextePlacement().Calcul.CalculInterrompu, cas.Interrompu);
+        EXPECT_EQ(ContextePlacement().Calcul.DemandeArretCalcul, cas.Arret);
         ASSERT_EQ(messages.Nombre(), cas.Questions);
         if (cas.Questions) {
             EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
@@ -290,7 +291,7 @@ TEST_F(FicCalcuTest, TheStopButtonFollowsTheStateAndClosingIsRefusedWhileRunning
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(CrochetsDesCommandesPlacement().EtatFicheCalcul(), cas.Etat);
     }
-    EtatCalcul().DemandeArretCalcul = false;
+    ContextePlacement().Calcul.DemandeArretCalcul = false;
     CrochetsDesCommandesPlacement().FixerEtatFicheCalcul(TFicheCalcul::Repos);
     QPointer<TFicheCalcul> garde(&f);
     f.BtnFermerClick();

@@ -1,4 +1,5 @@
 #include "absences/WinAnnulationCours.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinListe.h"
@@ -204,7 +205,7 @@ TEST_F(FicCrsNPTest, ARunPlacesOnlyTheListedCoursesAndPutsTheExtractionBack)
     EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
     EXPECT_FALSE(fiche->BtnArreter()->isEnabled());
     EXPECT_FALSE(fiche->BtnCalculer()->isEnabled());
-    EXPECT_TRUE(EtatCalcul().PasseFinaleAussiLesPlaces);
+    EXPECT_TRUE(ContextePlacement().Calcul.PasseFinaleAussiLesPlaces);
 }
 
 TEST_F(FicCrsNPTest, AStoppedRunStillPutsTheExtractionAndTheFinalPassBack)
@@ -221,17 +222,17 @@ TEST_F(FicCrsNPTest, AStoppedRunStillPutsTheExtractionAndTheFinalPassBack)
                          !fiche->BtnCalculer()->isEnabled();
             fiche->BtnArreterClick();
             EXPECT_FALSE(fiche->BtnArreter()->isEnabled());
-            EXPECT_FALSE(EtatCalcul().PasseFinaleAussiLesPlaces);
+            EXPECT_FALSE(ContextePlacement().Calcul.PasseFinaleAussiLesPlaces);
         }
     });
     fiche->BtnCalculerClick();
     EXPECT_TRUE(arretActif);
-    EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+    EXPECT_TRUE(ContextePlacement().Calcul.CalculInterrompu);
     EXPECT_FALSE(Place(c3));
     EXPECT_FALSE(Place(pere));
     EXPECT_TRUE(Extrait(quinzaine));
     EXPECT_TRUE(Extrait(c3));
-    EXPECT_TRUE(EtatCalcul().PasseFinaleAussiLesPlaces);
+    EXPECT_TRUE(ContextePlacement().Calcul.PasseFinaleAussiLesPlaces);
     EXPECT_TRUE(fiche->BtnCalculer()->isEnabled());
     EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
     EXPECT_FALSE(fiche->BtnArreter()->isEnabled());

@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinListe.h"
@@ -72,7 +73,7 @@ protected:
         entree.SetNomFichier(nomAvant);
         InitialiserMultiCalcul();
         InitialiserResultatsCalcul();
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
     TFicheMultiCalcul& Ouvrir()
@@ -232,7 +233,7 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     // While the series runs the window cannot change its criteria nor close, and its button stops.
     bool vuEnCours = false;
     Installer(CrochetsDeLaPompeMessages().Pompe, [&f, &vuEnCours] {
-        if (EtatMultiCalcul().Compteur == 3 && !EtatCalcul().DemandeArretCalcul) {
+        if (EtatMultiCalcul().Compteur == 3 && !ContextePlacement().Calcul.DemandeArretCalcul) {
             vuEnCours = f.EnCours() && !f.GrilleCriteres()->isEnabled() && !f.BoutonLancerCalcul()->isEnabled() &&
                         f.BoutonAnnuler()->Caption() == QString::fromStdString(TraduireCle("FicmcalcArreterCalcul")) &&
                         f.Jauge()->Value() == 3;

@@ -1,4 +1,5 @@
 #include "absences/WinAbsen.h"
+#include "placement/solver/ContextePlacement.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
@@ -50,9 +51,9 @@ protected:
         infos.JoursOuvres = {true, true, true, true, true, false, false};
         infos.MiJournee.DebutMiJournee = 4;
         infos.MiJournee.DebutApresMidi = 5;
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimiseur(), TEtatOptimiseur{});
-        Installer(ChoixResoluteur(), TChoixResoluteur{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimiseur, TEtatOptimiseur{});
+        Installer(ContextePlacement().Choix, TChoixResoluteur{});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(InfosBase().GestionEleves, true);
         Installer(CrochetsDuMessage().AfficherMessage,
@@ -61,7 +62,7 @@ protected:
                       messages.push_back(titre + " | " + texte);
                       return reponse;
                   });
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
             Modifier(cours, [](TCours& c) { c.DansDomaine = 0; });
         for (const char* nom : {"KA", "KB", "KC"}) {
@@ -75,8 +76,8 @@ protected:
     {
         fiche.reset();
         ReglagesMinimiseurPermanence().reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -223,7 +224,7 @@ TEST_F(FicMinimiseurPermanenceTest, RunningState)
     const auto avant = Image();
     fiche->BtnLancerClick(false);
     EXPECT_TRUE(vu);
-    EXPECT_TRUE(EtatOptimiseur().Arret);
+    EXPECT_TRUE(ContextePlacement().Optimiseur.Arret);
     EXPECT_FALSE(fiche->EnCours());
     EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
     EXPECT_FALSE(fiche->BtnInterrompre()->isEnabled());

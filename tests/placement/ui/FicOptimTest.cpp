@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -46,14 +47,14 @@ protected:
         Installer(infos.CompterTrousAutourDPClasses, false);
         Installer(infos.EtalerCours, false);
         Installer(infos.OptionsSolveur, uint64_t{0});
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatOptimisation(), TEtatOptimisation{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
         Installer(EtatFicheOptimisation(), TEtatFicheOptimisation{});
-        Installer(EtatResolution().OptimiserProfesseurs, true);
-        Installer(EtatResolution().OptimisationEnCours, false);
-        Installer(EtatResolution().MesureOptimisation, false);
-        Installer(EtatResolution().PerteQualiteToleree, 0);
-        NiveauDeResolution()->ToutReinitialiser();
+        Installer(ContextePlacement().Resolution.OptimiserProfesseurs, true);
+        Installer(ContextePlacement().Resolution.OptimisationEnCours, false);
+        Installer(ContextePlacement().Resolution.MesureOptimisation, false);
+        Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
             Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
         prof = Professeur("OPTIMISATION DES EMPLOIS DU TEMPS");
@@ -73,8 +74,8 @@ protected:
             RetirerFicheFlottante(fiche);
             delete fiche;
         }
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         LibererTableStatistiques();
         EcoleCalcul::TearDown();
     }
@@ -117,15 +118,15 @@ TEST_F(FicOptimTest, TheWindowShowsTheReferenceRunsToTheEndAndOffersToResume)
     EXPECT_FALSE(fiche->LabelPasse()->text().isEmpty());
     // Level 1 went deeper: the run can be resumed at its next pass.
     EXPECT_TRUE(fiche->BtnReprendre()->isEnabled());
-    const uint32_t passes = NiveauDeResolution()->PassesFaites(1);
+    const uint32_t passes = ContextePlacement().Niveaux.get()->PassesFaites(1);
     EXPECT_EQ(fiche->BtnReprendre()->Caption().toStdString(),
               TraduireCleFormat("FicOptimReprendreOptimisation", {int(passes + 1)}));
     // The classes' genre gives the window back with the other controlled genre.
     fiche->RBtClasse()->Cliquer();
-    EXPECT_FALSE(EtatResolution().OptimiserProfesseurs);
+    EXPECT_FALSE(ContextePlacement().Resolution.OptimiserProfesseurs);
     EXPECT_EQ(fiche->LabelControle()->text().toStdString(), T("FicOptimPourLesProfesseurs"));
     fiche->hide();
-    EXPECT_FALSE(EtatResolution().MesureOptimisation);
+    EXPECT_FALSE(ContextePlacement().Resolution.MesureOptimisation);
     // Hidden, it waits for its release; the command frees it before showing it again.
     CrochetsDesCommandesPlacement().LibererFenetreOptimisation();
     EXPECT_EQ(FicheOptimisation(), nullptr);
@@ -150,7 +151,7 @@ TEST_F(FicOptimTest, AStopAsksFirstRefusesToCloseWhileRunningAndAddsAPoint)
     EXPECT_TRUE(interrompreActif);
     EXPECT_FALSE(fermee);
     EXPECT_TRUE(messages.Contient(T("FicOptimVVInterrompreRecherche")));
-    EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+    EXPECT_TRUE(ContextePlacement().Calcul.CalculInterrompu);
     EXPECT_FALSE(fiche->EnCours());
     for (uint8_t k = 0; k < 3; ++k)
         EXPECT_EQ(fiche->Graphe(k)->ListeCoordonnee().size(), 2) << int(k);
@@ -171,7 +172,7 @@ TEST_F(FicOptimTest, TheTimerShowsTheTimeEachMinuteAndAsksASaveEachHalfHour)
     for (int i = 0; i < 30 * 53; ++i)
         fiche->ActualiserSurTimer();
     EXPECT_EQ(fiche->LabelTemps()->text().toStdString(), "1" + T("FicoptimHeureMin") + "05" + T("FicOptimMinuteMin"));
-    EXPECT_FALSE(EtatRecherche().SauvegardeDue);
+    EXPECT_FALSE(ContextePlacement().Recherche.SauvegardeDue);
     // A point every five minutes: 65 minutes, 13 points after the reference.
     EXPECT_EQ(fiche->Graphe(0)->ListeCoordonnee().size(), 14);
 }
@@ -197,14 +198,14 @@ TEST_F(FicOptimTest, ChartsFollowThePrioritiesTheSpreadOptionAndTheLossTyped)
     // The tolerated loss: a negative value is 0, text is refused with a message.
     fiche->EditQualite()->setText(QStringLiteral("-5"));
     fiche->EditQualiteChange();
-    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 0);
+    EXPECT_EQ(ContextePlacement().Resolution.PerteQualiteToleree, 0);
     fiche->EditQualite()->setText(QStringLiteral("12"));
     fiche->EditQualiteChange();
-    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 12);
+    EXPECT_EQ(ContextePlacement().Resolution.PerteQualiteToleree, 12);
     fiche->EditQualite()->setText(QStringLiteral("douze"));
     fiche->EditQualiteChange();
     EXPECT_TRUE(messages.Contient(T("FicOptimErreurSaisieNumerique")));
-    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 12);
+    EXPECT_EQ(ContextePlacement().Resolution.PerteQualiteToleree, 12);
 }
 
 TEST_F(FicOptimTest, TheCriteriaWindowOptimisesTheShownResourceAloneAndKeepsTheExtraction)
@@ -229,9 +230,9 @@ TEST_F(FicOptimTest, TheCriteriaWindowOptimisesTheShownResourceAloneAndKeepsTheE
     EXPECT_EQ(TrousDuProf(), 0u);
     EXPECT_EQ(Capturer(fiche, QStringLiteral("FicMinOp")).size(), fiche.size());
     // A criteria-window run: level 4, which is never resumed.
-    EXPECT_GT(NiveauDeResolution()->PassesFaites(4), 0u);
-    EXPECT_FALSE(NiveauDeResolution()->Reprenable(4));
-    EXPECT_EQ(NiveauDeResolution()->PassesFaites(1), 0u);
+    EXPECT_GT(ContextePlacement().Niveaux.get()->PassesFaites(4), 0u);
+    EXPECT_FALSE(ContextePlacement().Niveaux.get()->Reprenable(4));
+    EXPECT_EQ(ContextePlacement().Niveaux.get()->PassesFaites(1), 0u);
     // The other extracted course is extracted again, the school's course c1 was not moved.
     EXPECT_EQ(Lire(c1).EstExtrait, 1);
     EXPECT_EQ(Lire(c1).Place, 2u);

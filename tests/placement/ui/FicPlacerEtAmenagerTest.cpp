@@ -1,5 +1,6 @@
 #include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Noyau.h"
@@ -36,18 +37,18 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatResolution().PlacerEtAmenagerEnCours, false);
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Resolution.PlacerEtAmenagerEnCours, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(CoursPlaceParAmenagement(), false);
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         fiche = std::make_unique<TFichePlacerEtAmenager>();
     }
     void TearDown() override
     {
         fiche.reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
 
@@ -142,7 +143,7 @@ TEST_F(FichePlacerEtAmenager, APlacedCourseSaysSoAndTheWindowCloses)
     EXPECT_EQ(fiche->BtnAnnuler->Caption(), T("FicPlaceFermer"));
     EXPECT_FALSE(fiche->BtnLancer->isEnabled());
     EXPECT_EQ(fiche->Jauge1->Value(), fiche->Jauge1->MaxValue());
-    EXPECT_FALSE(EtatResolution().PlacerEtAmenagerEnCours);
+    EXPECT_FALSE(ContextePlacement().Resolution.PlacerEtAmenagerEnCours);
     // The course lists' selection, recorded on the way.
     std::vector<uint32_t> selection;
     Installer(CrochetsDesCommandesGrille().SelectionListeCours,

@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
@@ -37,7 +38,7 @@ protected:
     void TearDown() override
     {
         panneau.reset();
-        CritereCoursImpairManuel() = false;
+        ContextePlacement().CritereCoursImpairManuel = false;
         InitialiserDescripteurs();
         EcolePlacement::TearDown();
     }
@@ -145,7 +146,7 @@ TEST_F(FicPreferencesPlacementTest, AClickWritesThePreferences)
 TEST_F(FicPreferencesPlacementTest, AWeightTypedInTheGridIsReadAsTheDescriptorSays)
 {
     // The odd-courses choice is the program's, which this test changes: put back at its end.
-    TInstallationCrochet impairManuel(CritereCoursImpairManuel(), false);
+    TInstallationCrochet impairManuel(ContextePlacement().CritereCoursImpairManuel, false);
     Ouvrir();
     const auto& c = InfosBase().CriteresPlacement;
     Saisir(2, "25");
@@ -155,9 +156,9 @@ TEST_F(FicPreferencesPlacementTest, AWeightTypedInTheGridIsReadAsTheDescriptorSa
     EXPECT_EQ(c[1], 40);
     Saisir(1, "a");
     EXPECT_EQ(c[1], 40); // a letter keeps the weight
-    EXPECT_FALSE(CritereCoursImpairManuel());
+    EXPECT_FALSE(ContextePlacement().CritereCoursImpairManuel);
     Saisir(9, "b");
-    EXPECT_TRUE(CritereCoursImpairManuel()); // confirmed, even though no number
+    EXPECT_TRUE(ContextePlacement().CritereCoursImpairManuel); // confirmed, even though no number
     EXPECT_EQ(c[9], 0);
 
     QTest::mouseClick(panneau->ButtonReinitCriteres(), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "controls/QxCheckBox.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -57,9 +58,9 @@ protected:
         CreerAssouplissementsStandard(dimensions);
         CreerGestionViolations();
         maximum = MaxContraintesAssouplies();
-        Installer(EtatRecherche(), TEtatRecherche{});
-        Installer(EtatResolution().PerteQualiteToleree, 0);
-        NiveauDeResolution()->ToutReinitialiser();
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
+        Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
     }
     void TearDown() override
     {
@@ -67,7 +68,7 @@ protected:
             RetirerFicheFlottante(f);
             delete f;
         }
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         MaxContraintesAssouplies() = maximum;
         LibererGestionViolations();
         ViderListeReevaluation();
@@ -117,7 +118,7 @@ protected:
     }
     static TAssouplissement* Relaxation(uint8_t diagnostic, uint8_t genre)
     {
-        return JeuDAssouplissements()->Chercher(diagnostic, genre, S::Toutes());
+        return ContextePlacement().Assouplissements->Chercher(diagnostic, genre, S::Toutes());
     }
 
     MessagesEnregistres messages{ResultatMessage::Oui};
@@ -136,21 +137,21 @@ TEST_F(FicSolutTest, WithoutAFailedCourseBothStartButtonsAreOffAndTheWindowSaysS
     EXPECT_FALSE(f.LabelHelp5()->isVisible());
     EXPECT_FALSE(f.GroupBoxMethode()->isEnabled());
     // While shown, the tolerated loss of the optimisation is 200; hiding puts it back.
-    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 200);
+    EXPECT_EQ(ContextePlacement().Resolution.PerteQualiteToleree, 200);
     f.BtnFermerClick();
-    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 0);
+    EXPECT_EQ(ContextePlacement().Resolution.PerteQualiteToleree, 0);
 }
 
 TEST_F(FicSolutTest, TheOptionToMoveFixedCoursesShowsOnlyWithSeveralPeriods)
 {
-    EtatRecherche().DeplacerFixesResoluteur = true;
+    ContextePlacement().Recherche.DeplacerFixesResoluteur = true;
     ASSERT_TRUE(CreerPeriode("Trimestre 1", TypeDomaineHebdomadaire::DeA(1, 12), 0));
     ASSERT_GT(NombrePeriodes(), 1);
     TFicheSolutioneur& f = Ouvrir();
     EXPECT_TRUE(f.CheckBoxDeplacerCoursFixe()->isVisible());
     EXPECT_TRUE(f.CheckBoxDeplacerCoursFixe()->Checked());
     f.CheckBoxDeplacerCoursFixe()->SetChecked(false);
-    EXPECT_FALSE(EtatRecherche().DeplacerFixesResoluteur);
+    EXPECT_FALSE(ContextePlacement().Recherche.DeplacerFixesResoluteur);
 }
 
 TEST_F(FicSolutTest, ASearchChangesOnlyTheFourOptionalUnavailabilitiesOfTheIgnoredKinds)
@@ -200,7 +201,7 @@ TEST_F(FicSolutTest, ClosingIsRefusedWhileRunningAndTheTimerShowsTheTimeAndAsksA
         for (int i = 0; i < 900; ++i)
             f->ActualiserSurTimer();
         temps = Texte(f->LabelTemps());
-        sauvegarde = EtatRecherche().SauvegardeDue;
+        sauvegarde = ContextePlacement().Recherche.SauvegardeDue;
     });
     f->BtnLancerClick(false);
     EXPECT_TRUE(visible);
@@ -208,10 +209,10 @@ TEST_F(FicSolutTest, ClosingIsRefusedWhileRunningAndTheTimerShowsTheTimeAndAsksA
     EXPECT_EQ(temps, "30mn");
     EXPECT_TRUE(sauvegarde);
     // Idle, the ticks ask no save.
-    EtatRecherche().SauvegardeDue = false;
+    ContextePlacement().Recherche.SauvegardeDue = false;
     for (int i = 0; i < 900; ++i)
         f->ActualiserSurTimer();
-    EXPECT_FALSE(EtatRecherche().SauvegardeDue);
+    EXPECT_FALSE(ContextePlacement().Recherche.SauvegardeDue);
 
     struct Cas {
         uint32_t Tops;
@@ -240,8 +241,8 @@ TEST_F(FicSolutTest, StartBeginsAtPassOneAndResumeRepeatsTheLastPassWithinAWeek)
     EchecImpossible();
     std::vector<std::pair<uint32_t, uint32_t>> passes; // pass shown, depth of the level
     Installer(CrochetsDeLaResolution().AfficherPasse,
-              [&passes](uint32_t passe) { passes.emplace_back(passe, NiveauDeResolution()->Niveau()); });
-    TNiveauDeResolutionOptimisation& niveau = *NiveauDeResolution();
+              [&passes](uint32_t passe) { passes.emplace_back(passe, ContextePlacement().Niveaux.get()->Niveau()); });
+    TNiveauDeResolutionOptimisation& niveau = *ContextePlacement().Niveaux.get();
     const uint32_t initial = TNiveauDeResolutionOptimisation::Initiaux[3];
     TFicheSolutioneur* f = &Ouvrir();
     EXPECT_FALSE(f->BtnReprendre()->isEnabled());
@@ -288,17 +289,17 @@ TEST_F(FicSolutTest, TheMethodComboMapsItsItemsToTheLevels)
     TFicheSolutioneur& f = Ouvrir();
     EXPECT_FALSE(f.ComboBoxNiveauMethodeAvancee()->isEnabled());
     f.RadioBtnMethodeClick(true);
-    EXPECT_TRUE(ChoixResoluteur().MethodeAvancee);
+    EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
     EXPECT_TRUE(f.ComboBoxNiveauMethodeAvancee()->isEnabled());
     for (const auto& [item, niveau] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{0, 0}}) {
         f.ComboBoxNiveauMethodeAvancee()->setCurrentIndex(item);
         f.ComboBoxNiveauMethodeAvanceeClick();
-        EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, niveau) << item;
+        EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, niveau) << item;
     }
     f.ComboBoxNiveauMethodeAvancee()->setCurrentIndex(1);
     f.RadioBtnMethodeClick(false);
-    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
-    EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 0);
+    EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
+    EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
     EXPECT_TRUE(f.RadioBtnMethodeStandard()->Checked());
     EXPECT_FALSE(f.RadioBtnMethodeAvancee()->Checked());
 }
@@ -310,7 +311,7 @@ TEST_F(FicSolutTest, TheCouncilVariantRunsTheCouncilSolver)
     Installer(CrochetsDeLaFicheSolutioneur().NombreConseilsEnEchec, [] { return 2u; });
     Installer(CrochetsDeLaFicheSolutioneur().ResoudreConseils, [&resolutions] {
         ++resolutions;
-        EtatRecherche().NombreEchecs = 0;
+        ContextePlacement().Recherche.NombreEchecs = 0;
     });
     TFicheSolutioneur f(nullptr, true);
     f.show();
@@ -449,17 +450,17 @@ TEST_F(FicSolutTest, TheRelaxationSwitchReachesTheViolationManagerAtStartAndOnHi
     EchecImpossible();
     TFicheSolutioneur* f = &Ouvrir();
     A* a = f->Assouplissements();
-    ASSERT_FALSE(GestionViolations()->Actif());
+    ASSERT_FALSE(ContextePlacement().GestionViolations->Actif());
     a->RadioButtonAvecAssoup()->SetChecked(true);
-    EXPECT_TRUE(JeuDAssouplissements()->Actif);
+    EXPECT_TRUE(ContextePlacement().Assouplissements->Actif);
     EXPECT_FALSE(a->MemoSiAssoupsInactifs()->isVisible());
     EXPECT_TRUE(a->BtnValeursStandards()->isVisible());
     f->BtnLancerClick(false);
-    EXPECT_TRUE(GestionViolations()->Actif());
+    EXPECT_TRUE(ContextePlacement().GestionViolations->Actif());
     a->RadioButtonSansAssoup()->SetChecked(true);
-    EXPECT_FALSE(JeuDAssouplissements()->Actif);
+    EXPECT_FALSE(ContextePlacement().Assouplissements->Actif);
     f->BtnFermerClick();
-    EXPECT_FALSE(GestionViolations()->Actif());
+    EXPECT_FALSE(ContextePlacement().GestionViolations->Actif());
     EXPECT_EQ(f->Assouplissements(), nullptr);
 }
 

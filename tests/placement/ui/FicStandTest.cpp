@@ -1,4 +1,5 @@
 #include "controls/QxFlatBoutonImage.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override
     {
         fiche.reset();
-        PinceauDisponibilites() = TPinceauDisponibilites{};
+        ContextePlacement().Pinceau = TPinceauDisponibilites{};
         EcolePlacement::TearDown();
     }
     void Ouvrir(bool classes = false)

@@ -1,5 +1,6 @@
 #include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
+#include "placement/solver/ContextePlacement.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -105,11 +106,11 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
-        NiveauDeResolution()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
-        Installer(DiagnosticsPlacement(), store.get());
+        Installer(ContextePlacement().Diagnostics, store.get());
         const uint32_t k = Classe("K");
         x = CoursLibreA({16}, {k});
         y = CoursLibreA({}, {k});
@@ -119,8 +120,8 @@ protected:
     void TearDown() override
     {
         fiche.reset();
-        NiveauDeResolution()->ToutReinitialiser();
-        NiveauDeResolution()->Terminer();
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
     }
     uint32_t CoursLibreA(std::initializer_list<uint32_t> debuts, std::initializer_list<uint32_t> classes)
@@ -382,7 +383,7 @@ TEST_F(FicheTrouverSolution, DecliningTheRemovalOfArrangementsEndsWithoutSearch)
                                                                             {std::string()}) +
                                                           "|" + TraduireCle("FicTrouvConfirmSuppressionAmenagements")});
     EXPECT_FALSE(supprime);
-    EXPECT_EQ(EtatRecherche().NombreDeplacementsMax, 0u) << "no search ran";
+    EXPECT_EQ(ContextePlacement().Recherche.NombreDeplacementsMax, 0u) << "no search ran";
 }
 
 // No solution: no window, false; the menu's hook is the entry.

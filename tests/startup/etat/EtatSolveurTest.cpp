@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/translation/Dictionnaire.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/results/WinBoucl.h"
@@ -89,9 +90,9 @@ const std::vector<UniteSolveur>& UnitesSolveur()
         {"WinDefViolations", VerifierClassesViolation},
         {"WinOptim",
          [] {
-             ASSERT_NE(NiveauDeResolution(), nullptr);
-             EXPECT_EQ(NiveauDeResolution()->NiveauCourant(), 0);
-             const TEtatResolution& e = EtatResolution();
+             ASSERT_NE(ContextePlacement().Niveaux.get(), nullptr);
+             EXPECT_EQ(ContextePlacement().Niveaux.get()->NiveauCourant(), 0);
+             const TEtatResolution& e = ContextePlacement().Resolution;
              EXPECT_FALSE(e.PasseSupplementaire);
              EXPECT_TRUE(e.OptimiserProfesseurs);
              EXPECT_FALSE(e.PlacerEtAmenagerEnCours);
@@ -103,9 +104,9 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              VerifierListeVide(e.CoursEnEchec);
              VerifierListeVide(e.CoursDeplaces);
              // The standard method, the integrated solver off.
-             EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
-             EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 0);
-             EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, 0);
+             EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
+             EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
+             EXPECT_EQ(ContextePlacement().Calcul.NiveauResolutionIntegree, 0);
              for (int option : {SurIndispClasses, SurIndispProfesseurs, SurIndispSalles, SurIndispCours})
                  EXPECT_EQ(InfosBase().OptionsSolveur & (uint64_t(1) << option), 0u) << option;
          }},
@@ -121,7 +122,7 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
                  EXPECT_EQ(c.Valeur, 0);
              EXPECT_EQ(NombreCombinaisonsMultiCalcul(), 72u);
-             EXPECT_FALSE(EtatCalcul().MultiCalcul);
+             EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
              EXPECT_FALSE(ParametresModifiesParMultiCalcul());
          }},
         {"FicResCa",
@@ -159,10 +160,10 @@ TEST(EtatSolveur, BeforeAnyBaseEveryUnitHoldsItsFirstValues)
 TEST(EtatSolveur, StartingTwiceChangesNothing)
 {
     EtatFicheOptimisation().OrdrePriorites = {2, 0, 1};
-    const TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    const TNiveauDeResolutionOptimisation* niveau = ContextePlacement().Niveaux.get();
     InscrireUnitesDuNoyau();
     EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{2, 0, 1}));
-    EXPECT_EQ(NiveauDeResolution(), niveau);
+    EXPECT_EQ(ContextePlacement().Niveaux.get(), niveau);
     EtatFicheOptimisation().OrdrePriorites = {0, 1, 2};
 }
 

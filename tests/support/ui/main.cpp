@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new vok::test::ContexteParTest);
     ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FichesDuProgrammeLiberees);
     return RUN_ALL_TESTS();
