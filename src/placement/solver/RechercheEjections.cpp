@@ -56,6 +56,7 @@ struct TEspaceEjections {
     std::vector<uint32_t> PoseAuPas;   // 1 + the step it was last placed at, 0 never
     std::vector<uint32_t> QuitteAuPas; // 1 + the step it was last ejected at, 0 never
     std::vector<uint32_t> PlaceQuittee;
+    std::vector<uint8_t> EtatAPoser;   // a course ejected keeps its placed state wherever it goes
     std::vector<uint32_t> Attente;     // the pool
     std::vector<uint32_t> MeilleureAttente;
     std::vector<TMouvementEjection> Mouvements;
@@ -214,7 +215,7 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
     }
     const size_t marque = FEspace.MouvementsUtilises;
     Noter(cours);
-    if (PoserCoursCourant(FContexte, EtatCours::Pose, place, periode, prises))
+    if (PoserCoursCourant(FContexte, FEspace.EtatAPoser[cours], place, periode, prises))
         return true;
     Annuler(marque);
     return false;
@@ -223,8 +224,9 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
 // The courses in the start's way taken out, then the course evaluated at the start alone and put there when
 // its evaluation admits it; when other courses' constraints still refuse it, their courses (the accomplices)
 // are taken out too. False, every course back, when it still refuses.
-bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines, const S& semainesPeriode,
-                               uint64_t mot, bool fractionnable, bool chaqueSemaine)
+bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines,
+                                           const S& semainesPeriode, uint64_t mot, bool fractionnable,
+                                           bool chaqueSemaine)
 {
     const size_t marque = FEspace.MouvementsUtilises;
     std::vector<uint32_t>& genants = FEspace.Genants;
@@ -280,6 +282,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
                 if (n.Cours != cours && EstPlace(n.Etat)) {
                     ejectes.push_back(n.Cours);
                     FEspace.PlaceQuittee[n.Cours] = n.Place;
+                    FEspace.EtatAPoser[n.Cours] = n.Etat;
                 }
             }
             return true;
@@ -354,8 +357,10 @@ bool TRechercheParEjections::Pas(uint32_t cours)
                 continue;
             uint64_t cout = 0;
             bool tabou = false;
+            // A course outside the calculation is never left failed: it is not ejected.
             for (uint32_t g : genants) {
-                tabou = tabou || g == cours || Tabou(g);
+                tabou = tabou || g == cours || Tabou(g) || !XiLireArticle(FC, g) || !FC->EstExtrait ||
+                        !FC->DansDomaine;
                 cout += ParGenant + std::min(FEspace.Poids[g], PoidsMax);
             }
             if (tabou)
@@ -374,6 +379,7 @@ bool TRechercheParEjections::Pas(uint32_t cours)
             FEspace.Departs.push_back(d);
         }
     }
+    XiLireArticle(FC, cours);
     auto& departs = FEspace.Departs;
     const size_t essais = std::min<size_t>(FOptions.EssaisParPas, departs.size());
     std::partial_sort(departs.begin(), departs.begin() + std::ptrdiff_t(essais), departs.end(),
@@ -456,6 +462,7 @@ TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
     e.PoseAuPas.assign(n, 0);
     e.QuitteAuPas.assign(n, 0);
     e.PlaceQuittee.assign(n, FNp);
+    e.EtatAPoser.assign(n, EtatCours::Pose);
     e.MouvementsUtilises = 0;
     e.Attente.clear();
     for (uint32_t cours : aPlacer)
