@@ -68,7 +68,9 @@ struct TEspaceEjections {
     std::vector<uint32_t> Suivants;
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
+    // The sons' arrangements per place of the course being placed, and of a course ejected and placed at once.
     std::string Textes[2];
+    std::string TextesDirects[2];
     TPeriodesCalendrier Calendrier;
 };
 
@@ -120,7 +122,7 @@ private:
     void Noter(uint32_t cours);
     void Annuler(size_t jusqua);
     bool Pas(uint32_t cours);
-    bool Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises);
+    bool Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises, const std::string (&textes)[2]);
     bool EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines, const S& semainesPeriode,
                        uint64_t mot, bool fractionnable, bool chaqueSemaine);
     bool PlacerDirectement(uint32_t cours);
@@ -202,12 +204,13 @@ void TRechercheParEjections::Annuler(size_t jusqua)
     }
 }
 
-bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises)
+bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises,
+                                   const std::string (&textes)[2])
 {
     XiLireArticle(FC, cours);
     const bool volatil = FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles;
     if (volatil) {
-        const std::string& texte = FEspace.Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+        const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
         const size_t places = std::max<size_t>(FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1, 1);
         const size_t n = texte.size() / places;
         if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
@@ -274,7 +277,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
     if (valeurs.SemainesPossibles(mot, depart.Place)) {
         const S prises =
             DomaineDeMot(valeurs.ChoisirSemaines(depart.Place, mot, fractionnable, FEspace.Calendrier, !chaqueSemaine));
-        if (Poser(cours, depart.Place, depart.Periode, prises.EstVide() ? semainesPeriode : prises)) {
+        if (Poser(cours, depart.Place, depart.Periode, prises.EstVide() ? semainesPeriode : prises, FEspace.Textes)) {
             std::vector<uint32_t>& ejectes = FEspace.Ejectes;
             ejectes.clear();
             for (size_t i = marque; i < FEspace.MouvementsUtilises; ++i) {
@@ -306,10 +309,10 @@ bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
     if (FC->MeilleurePlace >= FNp || FC->MeilleurePlace == Quittee(cours))
         return false;
     if (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) {
-        FEspace.Textes[0] = FContexte.Arrangements.Textes[0];
-        FEspace.Textes[1] = FContexte.Arrangements.Textes[1];
+        FEspace.TextesDirects[0] = FContexte.Arrangements.Textes[0];
+        FEspace.TextesDirects[1] = FContexte.Arrangements.Textes[1];
     }
-    return Poser(cours, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace);
+    return Poser(cours, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace, FEspace.TextesDirects);
 }
 
 // One step for the course: at its best free place, else at the least costly start of a few.
