@@ -9,6 +9,7 @@
 #include "model/records/RaisonsEchec.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -17,6 +18,7 @@
 #include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
+#include "support/ControleEmploiDuTemps.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 #include "placement/solver/ContextePlacement.h"
@@ -856,3 +858,150 @@ TEST_F(PlacerEtAmenager, AGivenPlaceForbiddenForGoodGivesNoSolution)
 }
 
 } // namespace test_placer_et_amenager
+
+namespace test_recherche_ejections {
+
+using namespace vok::test;
+
+// The search by ejections as the failure passes run it, in place of their deeper levels; the hook is
+// wrapped to count its runs.
+class RechercheEjections : public test_resolution_echecs::ResolutionAvecComplices {
+protected:
+    void SetUp() override
+    {
+        ResolutionAvecComplices::SetUp();
+        Installer(CrochetsDeLaResolution().PlacerParEjections,
+                  [this, reelle = CrochetsDeLaResolution().PlacerParEjections](
+                      TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
+                      uint32_t pasSansProgres, const std::function<void(uint32_t)>& suivi) {
+                      ++FRecherches;
+                      FEnRecherche = true;
+                      reelle(contexte, aPlacer, semaines, pasSansProgres, suivi);
+                      FEnRecherche = false;
+                  });
+    }
+    // x wants start 16 alone; a chain of `longueur` courses leads from it to a free place, each course
+    // free at its own start and the next one's only, and in the way of the one before through a class.
+    uint32_t Chaine(size_t longueur, std::vector<uint32_t>& chaine)
+    {
+        static constexpr uint32_t Departs[] = {16, 24, 32, 0, 8, 4, 12};
+        std::vector<uint32_t> classes;
+        for (size_t i = 0; i <= longueur; ++i)
+            classes.push_back(NouvelleClasse());
+        const uint32_t x = CoursLibreA({16}, {classes[0]});
+        for (size_t i = 0; i < longueur; ++i) {
+            const uint32_t y = i + 1 < longueur ? CoursLibreA({Departs[i], Departs[i + 1]}, {classes[i], classes[i + 1]})
+                                                : CoursLibreA({}, {classes[i]});
+            Poser(y, Departs[i]);
+            chaine.push_back(y);
+        }
+        Echouer(x);
+        return x;
+    }
+    // The course may start at 16 alone.
+    static void SeulementA16(uint32_t cours)
+    {
+        EXPECT_TRUE(CreerDisponibilite(GA_Cours, cours, GD_IndisponibiliteDure, S::Toutes(), 15, 0));
+        EXPECT_TRUE(CreerDisponibilite(GA_Cours, cours, GD_IndisponibiliteDure, S::Toutes(), 39, 18));
+    }
+    int FRecherches = 0;
+    bool FEnRecherche = false;
+};
+
+// Five courses to move one after the other: beyond what the passes reach in two levels, which the search by
+// ejections replaces.
+TEST_F(RechercheEjections, AChainBeyondThePassesDepthIsPlaced)
+{
+    std::vector<uint32_t> chaine;
+    const uint32_t x = Chaine(5, chaine);
+    const auto avant = ImageTable();
+    {
+        TInstallationCrochet<decltype(CrochetsResolution::PlacerParEjections)> sans{
+            CrochetsDeLaResolution().PlacerParEjections, nullptr};
+        EXPECT_FALSE(Resoudre(x, 2)) << "the passes alone";
+        ImagesEgales(avant);
+    }
+    Echouer(x);
+    EXPECT_TRUE(Resoudre(x, 2));
+    EXPECT_EQ(FRecherches, 1);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    const uint32_t attendues[] = {24, 32, 0, 8};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Lire(chaine[i]).Place, attendues[i]) << i;
+    EXPECT_TRUE(CoursEstPlace(Lire(chaine[4])));
+    EXPECT_NE(Lire(chaine[4]).Place, 8u);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    EXPECT_EQ(Journal()->Nombre(), 0u);
+    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    // One pass is the passes' first level alone.
+    std::vector<uint32_t> autre;
+    const uint32_t y = Chaine(5, autre);
+    EXPECT_FALSE(Resoudre(y, 1));
+    EXPECT_EQ(FRecherches, 1);
+}
+
+// Nothing is in the way at the only start, yet the class's daily maximum refuses it: the course stays failed
+// at every level of accomplices, the accomplice being imposed.
+TEST_F(RechercheEjections, AStartTheEvaluationRefusesIsNeverTaken)
+{
+    const uint32_t k = ClasseLimitee();
+    const uint32_t x = CoursLibreA({16}, {k});
+    const uint32_t y = CoursLibreA({}, {k});
+    Poser(y, 18, EtatCours::Impose);
+    for (uint8_t niveau : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(+niveau);
+        ChoixResoluteur().NiveauMethodeAvancee = niveau;
+        Echouer(x);
+        const auto avant = ImageTable();
+        FRecherches = 0;
+        EXPECT_FALSE(Resoudre(x, 2));
+        EXPECT_EQ(FRecherches, 1);
+        ImagesEgales(avant);
+        EXPECT_EQ(Lire(x).RaisonEchec, RaisonAucuneSolution);
+    }
+}
+
+// The occupant of the course's only start has no other place: taking it leaves one course to place, no
+// fewer, so the search ends where it began.
+TEST_F(RechercheEjections, TheSearchEndsInTheBestStateItMet)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    const uint32_t y = occupants[0];
+    SeulementA16(y);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x, 2));
+    EXPECT_EQ(FRecherches, 1);
+    ImagesEgales(avant);
+    EXPECT_EQ(Lire(x).RaisonEchec, RaisonAucuneSolution);
+    EXPECT_EQ(Lire(y).RaisonEchec, 0);
+}
+
+// The solver window's stop, pressed while the search runs: the base as it was, the course failed and not
+// given up, nothing of the search left behind.
+TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    SeulementA16(occupants[0]);
+    int appels = 0;
+    Installer(CrochetsDeLaResolution().AfficherCompteurs, [&](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+        if (FEnRecherche && ++appels == 3)
+            EtatCalcul().CalculInterrompu = true;
+    });
+    const auto avant = ImageTable();
+    PreparerResolution(ContextePlacement(), false);
+    EXPECT_FALSE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
+    EXPECT_EQ(FRecherches, 1);
+    EXPECT_EQ(appels, 3) << "no step after the stop";
+    EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+    ImagesEgales(avant);
+    EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
+    EXPECT_EQ(Journal()->Nombre(), 0u);
+    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+}
+
+} // namespace test_recherche_ejections

@@ -8,6 +8,7 @@
 #include "placement/solver/OuverturePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/moves/PlacementCours.h"
+#include "placement/solver/RechercheEjections.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/model/TypesContraintes.h"
@@ -37,6 +38,7 @@ void InscrirePlacement()
     InscrireCoursVolatils();
     InscrirePlacementAutomatique();
     InscrireResolutionEchecs();
+    InscrireRechercheEjections();
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();

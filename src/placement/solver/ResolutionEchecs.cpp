@@ -1441,6 +1441,63 @@ void SauvegarderSiDue(TContextePlacement& contexte)
     EnregistrerBaseCourante();
 }
 
+// The failures left by a pass (the given course alone when not 0), those the search gave up included, handed
+// to the search by ejections; those it leaves get the reason of no solution unless the run was stopped. True
+// when none is left.
+template <typename Afficher>
+bool PlacerParEjectionsApresPasse(TContextePlacement& contexte, const S& semaines, uint32_t coursDonne,
+                                  Afficher& afficherCompteurs, uint32_t& sansSolution, uint32_t& resolus)
+{
+    TCours* c = TableCoursCourante();
+    std::vector<uint32_t> aPlacer;
+    {
+        XiPositionGuard garde(c);
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n; ++cours)
+            if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
+                (c->RaisonEchec == 0 || c->RaisonEchec == RaisonAucuneSolution))
+                aPlacer.push_back(cours);
+    }
+    if (aPlacer.empty())
+        return false;
+    const std::vector<uint32_t> donnes = aPlacer;
+    const uint32_t avant = uint32_t(aPlacer.size());
+    const uint32_t resolusAvant = resolus;
+    const std::function<void(uint32_t)> suivi = [&](uint32_t restants) {
+        resolus = resolusAvant + (avant > restants ? avant - restants : 0);
+        afficherCompteurs();
+    };
+    // The search ends after a number of steps without progress that grows with what it has to place: one course
+    // of the run's integrated solving ends soon, a long list gets its time.
+    const uint32_t pasSansProgres = std::min<uint32_t>(200 * avant, 50000);
+    CrochetsDeLaResolution().PlacerParEjections(contexte, aPlacer, semaines, pasSansProgres, suivi);
+    XiPositionGuard garde(c);
+    // A course given up by the pass and placed now loses its reason.
+    for (uint32_t cours : donnes)
+        if (XiLireArticle(c, cours) && EstPlace(c->Etat) && c->RaisonEchec != 0) {
+            if (c->RaisonEchec == RaisonAucuneSolution && sansSolution > 0)
+                --sansSolution;
+            c->RaisonEchec = 0;
+            XiModifier(c);
+        }
+    resolus = resolusAvant;
+    if (aPlacer.size() < avant) {
+        resolus += avant - uint32_t(aPlacer.size());
+        MarquerBaseModifiee();
+    }
+    if (!contexte.Calcul.CalculInterrompu)
+        for (uint32_t cours : aPlacer)
+            if (XiLireArticle(c, cours) && c->RaisonEchec != RaisonAucuneSolution) {
+                EcrireRaison(RaisonAucuneSolution);
+                ++sansSolution;
+            }
+    if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
+        MarquerBaseModifiee();
+    if (coursDonne == 0)
+        SauvegarderSiDue(contexte);
+    return aPlacer.empty();
+}
+
 } // namespace
 
 CrochetsResolution& CrochetsDeLaResolution()
@@ -1569,6 +1626,15 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
         if (coursDonne == 0) {
             uint32_t total = 0;
             aResoudre = EchecsARetenter(total);
+        }
+        // The deeper passes place few courses at a growing cost: the search by ejections takes their place
+        // over the failures the first pass left, those it gave up included.
+        if (affichage.PlacerParEjections && !calcul.CalculInterrompu &&
+            (maximumPasses == 0 || passesFaites < maximumPasses)) {
+            if (PlacerParEjectionsApresPasse(contexte, semainesDonnees, coursDonne, afficherCompteurs, sansSolution,
+                                             resolus))
+                resultat = true;
+            break;
         }
     }
     // 5.

@@ -167,9 +167,17 @@ struct CrochetsResolution {
     std::function<void()> PreparerOptimisation;
     std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
+    // The search by ejections (solver/RechercheEjections), run after the first pass over what it left: the
+    // courses of the list placed within the weeks, the list left with those it could not place; it ends after
+    // that many steps without progress, and shows the courses still to place through the last argument.
+    // Empty: the passes go deeper instead.
+    std::function<void(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                       const TypeDomaineHebdomadaire& semaines, uint32_t pasSansProgres,
+                       const std::function<void(uint32_t restants)>& suivi)>
+        PlacerParEjections;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
-             RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses);
+             RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses, PlacerParEjections);
 CrochetsResolution& CrochetsDeLaResolution();
 // The run's changed families handed over (RemettreFamilles) and forgotten; never throws, since runs call it
 // on their way out.

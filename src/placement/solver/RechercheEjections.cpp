@@ -1,0 +1,547 @@
+#include "placement/solver/RechercheEjections.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/ParametresEvaluation.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/moves/EtatCalcul.h"
+#include "placement/moves/RecherchePlace.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/solver/CadresRecherche.h"
+#include "placement/solver/ContextePlacement.h"
+#include "placement/solver/CrochetsCalcul.h"
+#include "placement/solver/EtatSolveur.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+using S = TypeDomaineHebdomadaire;
+
+namespace {
+
+using recherche::EstPlace;
+
+// A course as it stood before a move of the search, so that the moves since the best state are undone in
+// reverse.
+struct TMouvementEjection {
+    uint32_t Cours = 0;
+    uint32_t Place = 0;
+    uint8_t Etat = 0;
+    uint8_t Periode = 0;
+    S Semaines{};
+    std::string Arrangement;
+};
+
+// A start that the course could take once its courses in the way are out, and its cost.
+struct TDepartEjection {
+    uint64_t Cout = 0;
+    uint32_t Place = 0;
+    uint8_t Periode = 0;
+    uint32_t Premier = 0, Nombre = 0; // its courses in the way, a range of the shared list
+};
+
+// What the search keeps per course (indexed by record number) and its lists, kept from one search to the
+// next so that a warm step allocates nothing.
+struct TEspaceEjections {
+    std::vector<uint32_t> Poids;
+    std::vector<uint32_t> PoseAuPas;   // 1 + the step it was last placed at, 0 never
+    std::vector<uint32_t> QuitteAuPas; // 1 + the step it was last ejected at, 0 never
+    std::vector<uint32_t> PlaceQuittee;
+    std::vector<uint8_t> EtatAPoser;   // a course ejected keeps its placed state wherever it goes
+    std::vector<uint32_t> Attente;     // the pool
+    std::vector<uint32_t> MeilleureAttente;
+    std::vector<TMouvementEjection> Mouvements;
+    size_t MouvementsUtilises = 0;
+    std::vector<TDepartEjection> Departs;
+    std::vector<uint32_t> GenantsDesDeparts;
+    std::vector<uint32_t> Genants;
+    std::vector<uint32_t> Ejectes;
+    std::vector<uint32_t> Suivants;
+    std::unique_ptr<TValeursPlaces> ALaPlace;
+    std::optional<TRecherchePlace> Carte;
+    // The sons' arrangements per place of the course being placed, and of a course ejected and placed at once.
+    std::string Textes[2];
+    std::string TextesDirects[2];
+    TPeriodesCalendrier Calendrier;
+};
+
+TEspaceEjections& EspaceEjections()
+{
+    static TEspaceEjections espace;
+    return espace;
+}
+
+// A start's cost: the courses in its way first, then how often each was ejected (bounded, so that an old
+// history does not outweigh a course more in the way).
+constexpr uint64_t ParGenant = 4096;
+constexpr uint32_t PoidsMax = 1000;
+
+uint32_t PlacesParJourEjections() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+S SemainesDePeriodeEjections(uint8_t periode, const S& semaines)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
+}
+
+// A fixed-seed generator, so that two runs on the same base move the same courses.
+struct TAleaEjections {
+    uint64_t Etat;
+    uint32_t Suivant()
+    {
+        Etat ^= Etat << 13;
+        Etat ^= Etat >> 7;
+        Etat ^= Etat << 17;
+        return uint32_t(Etat >> 32);
+    }
+    uint32_t Moins(uint32_t n) { return n == 0 ? 0 : Suivant() % n; }
+};
+
+class TRechercheParEjections {
+public:
+    TRechercheParEjections(TContextePlacement& contexte, const S& semaines, const TOptionsEjections& options)
+        : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections()),
+          FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1}, FC(TableCoursCourante()), FNp(NONPLACE()),
+          FPpj(PlacesParJourEjections()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
+    {
+    }
+
+    TBilanEjections Lancer(std::vector<uint32_t>& aPlacer);
+
+private:
+    bool Arret();
+    void Noter(uint32_t cours);
+    void Annuler(size_t jusqua);
+    bool Pas(uint32_t cours);
+    bool Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises, const std::string (&textes)[2]);
+    bool EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines, const S& semainesPeriode,
+                       uint64_t mot, bool fractionnable, bool chaqueSemaine);
+    bool PlacerDirectement(uint32_t cours);
+    void Finir(std::vector<uint32_t>& aPlacer);
+    uint32_t Quittee(uint32_t cours) const
+    {
+        const uint32_t q = FEspace.QuitteAuPas[cours];
+        return q != 0 && FPas + 1 - q <= FOptions.Tabou ? FEspace.PlaceQuittee[cours] : FNp;
+    }
+    bool Tabou(uint32_t cours) const
+    {
+        const uint32_t pose = FEspace.PoseAuPas[cours];
+        return pose != 0 && FPas + 1 - pose <= FOptions.Tabou;
+    }
+    void Retirer(uint32_t cours)
+    {
+        auto& a = FEspace.Attente;
+        a.erase(std::remove(a.begin(), a.end(), cours), a.end());
+    }
+
+    TContextePlacement& FContexte;
+    const S FSemaines;
+    const TOptionsEjections& FOptions;
+    TEspaceEjections& FEspace;
+    TAleaEjections FAlea;
+    TCours* FC;
+    const uint32_t FNp;
+    const uint32_t FPpj;
+    const TypeDiagnostics FIgnores;
+    uint32_t FPas = 0;
+    bool FJournalAvant = false;
+};
+
+bool TRechercheParEjections::Arret()
+{
+    TEtatCalcul& calcul = FContexte.Calcul;
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
+        calcul.CalculInterrompu = true;
+    return calcul.CalculInterrompu;
+}
+
+// The current course noted as it stands, before a move.
+void TRechercheParEjections::Noter(uint32_t cours)
+{
+    auto& m = FEspace.Mouvements;
+    if (FEspace.MouvementsUtilises == m.size())
+        m.emplace_back();
+    TMouvementEjection& n = m[FEspace.MouvementsUtilises++];
+    n.Cours = cours;
+    n.Place = FC->Place;
+    n.Etat = FC->Etat;
+    n.Periode = FC->Periode;
+    n.Semaines = EstPlace(FC->Etat) ? FC->DomaineCours : FC->DomainePotentiel;
+    if (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles)
+        n.Arrangement = ArrangementCourant();
+    else
+        n.Arrangement.clear();
+}
+
+// The moves noted after `jusqua` undone, the last first: each course taken off where it stands and put back
+// where it stood, which the state just before that move left free.
+void TRechercheParEjections::Annuler(size_t jusqua)
+{
+    while (FEspace.MouvementsUtilises > jusqua) {
+        const TMouvementEjection& n = FEspace.Mouvements[--FEspace.MouvementsUtilises];
+        if (!XiLireArticle(FC, n.Cours))
+            continue;
+        if (EstPlace(FC->Etat))
+            DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+        XiLireArticle(FC, n.Cours);
+        if (EstPlace(n.Etat) && n.Place < FNp) {
+            if (!n.Arrangement.empty())
+                DonnerArrangementPlace(n.Cours, n.Arrangement, n.Place, n.Periode);
+            PoserCoursCourant(FContexte, n.Etat, n.Place, n.Periode, n.Semaines);
+        } else if (FC->Etat != n.Etat) {
+            DeposerCoursCourant(FContexte, n.Etat, n.Semaines);
+        }
+    }
+}
+
+bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t periode, const S& prises,
+                                   const std::string (&textes)[2])
+{
+    XiLireArticle(FC, cours);
+    const bool volatil = FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles;
+    if (volatil) {
+        const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+        const size_t places = std::max<size_t>(FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1, 1);
+        const size_t n = texte.size() / places;
+        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
+            DonnerArrangementPlace(cours, texte.substr(size_t(place) * n, n), place, periode);
+    }
+    const size_t marque = FEspace.MouvementsUtilises;
+    Noter(cours);
+    if (PoserCoursCourant(FContexte, FEspace.EtatAPoser[cours], place, periode, prises))
+        return true;
+    Annuler(marque);
+    return false;
+}
+
+// The courses in the start's way taken out, then the course evaluated at the start alone and put there when
+// its evaluation admits it; when other courses' constraints still refuse it, their courses (the accomplices)
+// are taken out too. False, every course back, when it still refuses.
+bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines,
+                                           const S& semainesPeriode, uint64_t mot, bool fractionnable,
+                                           bool chaqueSemaine)
+{
+    const size_t marque = FEspace.MouvementsUtilises;
+    std::vector<uint32_t>& genants = FEspace.Genants;
+    genants.assign(FEspace.GenantsDesDeparts.begin() + std::ptrdiff_t(depart.Premier),
+                   FEspace.GenantsDesDeparts.begin() + std::ptrdiff_t(depart.Premier + depart.Nombre));
+    for (uint32_t g : genants) {
+        if (!XiLireArticle(FC, g) || !EstPlace(FC->Etat))
+            continue;
+        Noter(g);
+        DeposerCoursCourant(FContexte, EtatCours::NonPlace, semaines);
+    }
+    XiLireArticle(FC, cours);
+    TJeuDeContraintesCours& jeu = *FContexte.JeuNormal;
+    PreparerValeurs(FEspace.ALaPlace, *FContexte.Valeurs);
+    TValeursPlaces& valeurs = *FEspace.ALaPlace;
+    jeu.CalculerValeursALaPlace(semainesPeriode, depart.Place, false, FIgnores, valeurs);
+    XiLireArticle(FC, cours);
+    if (!valeurs.SemainesPossibles(mot, depart.Place) && FOptions.NiveauComplices > 0 && FContexte.Journal) {
+        static const std::vector<uint32_t> aucun;
+        if (AjouterComplices(FContexte, genants, cours, depart.Place, depart.Periode, semainesPeriode, semaines,
+                             FOptions.GenantsMax, FOptions.NiveauComplices, aucun, FIgnores, *FEspace.Carte)) {
+            // The accomplices were noted in the journal and taken off: their notes become moves of the search.
+            for (uint32_t g : genants) {
+                TNoteDeplacement* note = FContexte.Journal->Chercher(g);
+                if (!note)
+                    continue;
+                auto& m = FEspace.Mouvements;
+                if (FEspace.MouvementsUtilises == m.size())
+                    m.emplace_back();
+                TMouvementEjection& n = m[FEspace.MouvementsUtilises++];
+                n.Cours = g;
+                n.Place = note->Place;
+                n.Etat = note->Etat;
+                n.Periode = note->Periode;
+                n.Semaines = note->Semaines;
+                n.Arrangement = note->Arrangement;
+                FContexte.Journal->Supprimer(g);
+            }
+            LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+            XiLireArticle(FC, cours);
+            jeu.CalculerValeursALaPlace(semainesPeriode, depart.Place, false, FIgnores, valeurs);
+            XiLireArticle(FC, cours);
+        }
+    }
+    if (valeurs.SemainesPossibles(mot, depart.Place)) {
+        const S prises =
+            DomaineDeMot(valeurs.ChoisirSemaines(depart.Place, mot, fractionnable, FEspace.Calendrier, !chaqueSemaine));
+        if (Poser(cours, depart.Place, depart.Periode, prises.EstVide() ? semainesPeriode : prises, FEspace.Textes)) {
+            std::vector<uint32_t>& ejectes = FEspace.Ejectes;
+            ejectes.clear();
+            for (size_t i = marque; i < FEspace.MouvementsUtilises; ++i) {
+                const TMouvementEjection& n = FEspace.Mouvements[i];
+                if (n.Cours != cours && EstPlace(n.Etat)) {
+                    ejectes.push_back(n.Cours);
+                    FEspace.PlaceQuittee[n.Cours] = n.Place;
+                    FEspace.EtatAPoser[n.Cours] = n.Etat;
+                }
+            }
+            return true;
+        }
+    }
+    Annuler(marque);
+    XiLireArticle(FC, cours);
+    return false;
+}
+
+// The course at the best place its evaluation finds free, unless it is the place it has just left.
+bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
+{
+    if (!XiLireArticle(FC, cours))
+        return false;
+    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores);
+    XiLireArticle(FC, cours);
+    if (FC->MeilleurePlace >= FNp || FC->MeilleurePlace == Quittee(cours))
+        return false;
+    if (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) {
+        FEspace.TextesDirects[0] = FContexte.Arrangements.Textes[0];
+        FEspace.TextesDirects[1] = FContexte.Arrangements.Textes[1];
+    }
+    return Poser(cours, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace, FEspace.TextesDirects);
+}
+
+// One step for the course: at its best free place, else at the least costly start of a few.
+bool TRechercheParEjections::Pas(uint32_t cours)
+{
+    if (!XiLireArticle(FC, cours))
+        return false;
+    if ((FC->DomainePotentiel & FSemaines & SemainesDeCalcul()).EstVide())
+        return false;
+    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    const uint32_t quittee = Quittee(cours);
+    if (PlacerDirectement(cours))
+        return true;
+    if (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) {
+        FEspace.Textes[0] = FContexte.Arrangements.Textes[0];
+        FEspace.Textes[1] = FContexte.Arrangements.Textes[1];
+    }
+    XiLireArticle(FC, cours);
+    const bool chaqueSemaine = FC->Periode == PeriodeCours::SemaineAB;
+    const uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA,
+                                 PeriodeCours::SemaineB};
+    const int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    const uint32_t places = std::min(FContexte.Valeurs->NombrePlaces(), FNp);
+    const uint32_t duree = std::max(FC->Duree, 1u);
+    const bool fractionnable = FC->Fractionnable && FContexte.JeuNormal->EnModeCalcul;
+    FEspace.Calendrier.Charger(FC->Calendrier);
+    FEspace.Carte.emplace(FContexte, FPpj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *FEspace.Carte;
+    FEspace.Departs.clear();
+    FEspace.GenantsDesDeparts.clear();
+    std::vector<uint32_t>& genants = FEspace.Genants;
+    for (int ip = 0; ip < nombrePeriodes; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDePeriodeEjections(periode, semaines);
+        if (MotSemaines(semainesPeriode) == 0)
+            continue;
+        for (uint32_t p = 0; p < places; ++p) {
+            const uint32_t jour = p / FPpj, creneau = p % FPpj;
+            if (creneau + duree > FPpj || p == quittee || carte.EstExclue(semainesPeriode, jour, creneau))
+                continue;
+            if (ChercherCoursGenantsALaPlace(FContexte, genants, carte, cours, p, periode, semainesPeriode, duree,
+                                             FOptions.GenantsMax, 0))
+                continue;
+            uint64_t cout = 0;
+            bool tabou = false;
+            // A course outside the calculation is never left failed: it is not ejected.
+            for (uint32_t g : genants) {
+                tabou = tabou || g == cours || Tabou(g) || !XiLireArticle(FC, g) || !FC->EstExtrait ||
+                        !FC->DansDomaine;
+                cout += ParGenant + std::min(FEspace.Poids[g], PoidsMax);
+            }
+            if (tabou)
+                continue;
+            // A start with nothing in the way is refused by other courses' constraints: its accomplices are
+            // found only when it is tried, and count as one course in the way.
+            if (genants.empty())
+                cout = ParGenant;
+            TDepartEjection d;
+            d.Cout = cout * 64 + FAlea.Moins(64);
+            d.Place = p;
+            d.Periode = periode;
+            d.Premier = uint32_t(FEspace.GenantsDesDeparts.size());
+            d.Nombre = uint32_t(genants.size());
+            FEspace.GenantsDesDeparts.insert(FEspace.GenantsDesDeparts.end(), genants.begin(), genants.end());
+            FEspace.Departs.push_back(d);
+        }
+    }
+    XiLireArticle(FC, cours);
+    auto& departs = FEspace.Departs;
+    const size_t essais = std::min<size_t>(FOptions.EssaisParPas, departs.size());
+    std::partial_sort(departs.begin(), departs.begin() + std::ptrdiff_t(essais), departs.end(),
+                      [](const TDepartEjection& a, const TDepartEjection& b) { return a.Cout < b.Cout; });
+    // A start whose ejected courses all find a free place at once places one course more; failing that, the
+    // first start that takes the course is kept, its ejected courses joining the pool.
+    size_t repli = departs.size();
+    for (size_t i = 0; i < essais; ++i) {
+        if (Arret())
+            return false;
+        const TDepartEjection& d = departs[i];
+        const S semainesPeriode = SemainesDePeriodeEjections(d.Periode, semaines);
+        const size_t marque = FEspace.MouvementsUtilises;
+        if (!EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
+                           chaqueSemaine))
+            continue;
+        if (repli == departs.size())
+            repli = i;
+        FEspace.Suivants.assign(FEspace.Ejectes.begin(), FEspace.Ejectes.end());
+        bool tous = true;
+        for (uint32_t g : FEspace.Suivants)
+            if (!PlacerDirectement(g)) {
+                tous = false;
+                break;
+            }
+        if (tous) {
+            for (uint32_t g : FEspace.Suivants) {
+                ++FEspace.Poids[g];
+                FEspace.PoseAuPas[g] = FPas + 1;
+            }
+            FEspace.Ejectes.clear();
+            return true;
+        }
+        Annuler(marque);
+    }
+    if (repli < departs.size()) {
+        const TDepartEjection& d = departs[repli];
+        const S semainesPeriode = SemainesDePeriodeEjections(d.Periode, semaines);
+        if (EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
+                          chaqueSemaine)) {
+            for (uint32_t g : FEspace.Ejectes) {
+                ++FEspace.Poids[g];
+                FEspace.QuitteAuPas[g] = FPas + 1;
+                FEspace.Attente.push_back(g);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The moves since the best state undone, the courses still to place in it left failed, the journal and the
+// moved courses' list emptied.
+void TRechercheParEjections::Finir(std::vector<uint32_t>& aPlacer)
+{
+    TEspaceEjections& e = FEspace;
+    Annuler(0);
+    aPlacer.clear();
+    for (uint32_t cours : e.MeilleureAttente) {
+        if (!XiLireArticle(FC, cours))
+            continue;
+        if (FC->Etat != EtatCours::EnEchec)
+            DeposerCoursCourant(FContexte, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
+        aPlacer.push_back(cours);
+    }
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    if (!FJournalAvant)
+        LibererJournal(FContexte);
+}
+
+TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
+{
+    TBilanEjections bilan;
+    if (!FC || !FContexte.JeuNormal || !FContexte.Valeurs)
+        return bilan;
+    XiPositionGuard garde(FC);
+    const uint32_t n = NombreCours() + 1;
+    TEspaceEjections& e = FEspace;
+    e.Poids.assign(n, 0);
+    e.PoseAuPas.assign(n, 0);
+    e.QuitteAuPas.assign(n, 0);
+    e.PlaceQuittee.assign(n, FNp);
+    e.EtatAPoser.assign(n, EtatCours::Pose);
+    e.MouvementsUtilises = 0;
+    e.Attente.clear();
+    for (uint32_t cours : aPlacer)
+        if (cours < n && XiLireArticle(FC, cours) && !EstPlace(FC->Etat))
+            e.Attente.push_back(cours);
+    const uint32_t depart = uint32_t(e.Attente.size());
+    e.MeilleureAttente = e.Attente;
+    size_t meilleur = e.Attente.size();
+    uint32_t sansProgres = 0;
+    FJournalAvant = FContexte.Journal != nullptr;
+    if (!FJournalAvant)
+        CreerJournal(FContexte);
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    try {
+        while (!e.Attente.empty() && sansProgres < FOptions.PasSansProgres) {
+            if (FOptions.Suivi && FPas % 16 == 0)
+                FOptions.Suivi(uint32_t(e.Attente.size()));
+            if (Arret())
+                break;
+            // Of two courses of the pool drawn at random, the one ejected most often, so that the courses that
+            // keep coming back are placed first.
+            const uint32_t a = e.Attente[FAlea.Moins(uint32_t(e.Attente.size()))];
+            const uint32_t b = e.Attente[FAlea.Moins(uint32_t(e.Attente.size()))];
+            const uint32_t cours = e.Poids[b] > e.Poids[a] ? b : a;
+            e.Ejectes.clear();
+            if (Pas(cours)) {
+                Retirer(cours);
+                e.PoseAuPas[cours] = FPas + 1;
+            } else {
+                ++e.Poids[cours];
+            }
+            ++FPas;
+            if (e.Attente.size() < meilleur) {
+                meilleur = e.Attente.size();
+                e.MeilleureAttente = e.Attente;
+                // The moves that led here are kept whatever follows: only those after it may be undone.
+                e.MouvementsUtilises = 0;
+                sansProgres = 0;
+            } else {
+                ++sansProgres;
+            }
+        }
+    } catch (...) {
+        // The base goes back to the best state met, its courses still to place failed, before the error goes on.
+        Finir(aPlacer);
+        throw;
+    }
+    bilan.Interrompu = FContexte.Calcul.CalculInterrompu;
+    Finir(aPlacer);
+    bilan.Pas = FPas;
+    bilan.Places = depart > meilleur ? uint32_t(depart - meilleur) : 0;
+    return bilan;
+}
+
+} // namespace
+
+TBilanEjections PlacerParEjections(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
+                                   const TOptionsEjections& options)
+{
+    TRechercheParEjections recherche(contexte, semaines, options);
+    return recherche.Lancer(aPlacer);
+}
+
+void InscrireRechercheEjections()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDeLaResolution().PlacerParEjections = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                                                     const S& semaines, uint32_t pasSansProgres,
+                                                     const std::function<void(uint32_t)>& suivi) {
+        TOptionsEjections options;
+        options.PasSansProgres = pasSansProgres;
+        // The limits of the passes' first level: as many courses in a start's way, accomplices at the
+        // advanced method's level.
+        options.GenantsMax = contexte.Choix.MethodeAvancee ? 3 : 2;
+        options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
+        options.Suivi = suivi;
+        PlacerParEjections(contexte, aPlacer, semaines, options);
+    };
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The failure search with a memory: the courses left to place form a pool; each step takes one, puts it at a
+// free place or at the start whose courses in the way cost least to eject (a weight per course that grows
+// with each ejection, a course just placed not ejected again, a course not sent back to the start it just
+// left), and the ejected courses join the pool. The course only goes where its evaluation admits it, so no
+// hard constraint is broken; the best state met (fewest courses left) is the one kept.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TContextePlacement;
+
+struct TOptionsEjections {
+    // Steps in a row that leave no fewer courses to place than the best state met: the search ends.
+    uint32_t PasSansProgres = 3000;
+    // Steps during which a course just placed may not be ejected.
+    uint32_t Tabou = 12;
+    // The starts tried per step, least costly first.
+    uint32_t EssaisParPas = 8;
+    // At most this many courses in a start's way.
+    uint32_t GenantsMax = 3;
+    // The level of the accomplices taken out of a start that the courses' constraints still refuse (1 by
+    // place, 2 by day); 0 none.
+    uint8_t NiveauComplices = 0;
+    uint64_t Graine = 2026;
+    // Each step, with the courses still to place: where the solver window shows its counters and takes its
+    // stop button. Empty: nothing shown.
+    std::function<void(uint32_t restants)> Suivi;
+};
+
+struct TBilanEjections {
+    uint32_t Pas = 0;
+    uint32_t Places = 0;   // courses of the pool placed in the state kept
+    bool Interrompu = false;
+};
+
+// The courses of `aPlacer` (unplaced family heads) placed by ejections within the weeks. On return the base is
+// in the best state met and `aPlacer` holds the courses unplaced in it, each left failed (EnEchec): the
+// given ones not placed and any ejected course not placed again. Stops on the stop request, on the solver
+// pass's time, on an empty pool or after `PasSansProgres` steps without progress. The journal of moves and
+// the moved courses' list are the search's own while it runs and left empty.
+TBilanEjections PlacerParEjections(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                                   const TypeDomaineHebdomadaire& semaines, const TOptionsEjections& options);
+
+void InscrireRechercheEjections();
