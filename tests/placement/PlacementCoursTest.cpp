@@ -443,31 +443,48 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
 }
 
 // A replacement in the way of a placement is left to the weekly timetable (recorded on the way): a user's
-// placement shifts it, the calculation's displacement takes it off.
-TEST_F(PlacementCours, UnRemplacementGenantVaALEmploiDuTempsParSemaine)
-{
-    ASSERT_TRUE(FixerStatutCours(c2, StatutCours::Remplacement));
+// placement shifts it, the calculation's displacement takes it off; either way the weekly timetable takes the
+// replacement off the weeks the course needs, which were all its weeks here, so it is gone.
+class PlacementCoursRemplacement : public PlacementCours {
+protected:
+    void SetUp() override
+    {
+        PlacementCours::SetUp();
+        ASSERT_TRUE(FixerStatutCours(c2, StatutCours::Remplacement));
+        Installer(CrochetsDuPlacement().DecalerCoursSemaines,
+                  [this, reelle = CrochetsDuPlacement().DecalerCoursSemaines](uint32_t cours, const S& semaines) {
+                      decales.emplace_back(cours, semaines);
+                      reelle(cours, semaines);
+                  });
+        Installer(CrochetsDuPlacement().RetirerCoursSemaines,
+                  [this, reelle = CrochetsDuPlacement().RetirerCoursSemaines](uint32_t cours, const S& semaines) {
+                      retires.emplace_back(cours, semaines);
+                      reelle(cours, semaines);
+                  });
+    }
+    static bool Existe(uint32_t cours)
+    {
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        return XiLireArticle(c, cours);
+    }
     std::vector<std::pair<uint32_t, S>> decales, retires;
-    Installer(CrochetsDuPlacement().DecalerCoursSemaines,
-              [&, reelle = CrochetsDuPlacement().DecalerCoursSemaines](uint32_t cours, const S& semaines) {
-                  decales.emplace_back(cours, semaines);
-                  reelle(cours, semaines);
-              });
-    Installer(CrochetsDuPlacement().RetirerCoursSemaines,
-              [&, reelle = CrochetsDuPlacement().RetirerCoursSemaines](uint32_t cours, const S& semaines) {
-                  retires.emplace_back(cours, semaines);
-                  reelle(cours, semaines);
-              });
+};
+
+TEST_F(PlacementCoursRemplacement, AUsersPlacementShiftsIt)
+{
     // The first teacher's replacement stands at place 9; a course of the teacher is put there.
     Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_EQ(decales.size(), 1u);
     EXPECT_EQ(decales[0].first, c2);
     EXPECT_EQ(decales[0].second & S::Toutes(), S::Toutes());
     EXPECT_TRUE(retires.empty());
-    EXPECT_EQ(Lire(c2).Etat, EtatCours::Pose) << "never taken off by the placement itself";
+    EXPECT_FALSE(Existe(c2));
+    EXPECT_EQ(Lire(c9).Place, 9u);
+}
 
-    decales.clear();
-    Placer(c9, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+TEST_F(PlacementCoursRemplacement, TheCalculationsDisplacementTakesItOff)
+{
     auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
     jeu->EnModeCalcul = true;
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
@@ -476,6 +493,7 @@ TEST_F(PlacementCours, UnRemplacementGenantVaALEmploiDuTempsParSemaine)
     ASSERT_EQ(retires.size(), 1u);
     EXPECT_EQ(retires[0].first, c2);
     EXPECT_EQ(retires[0].second & S::Toutes(), S::Toutes());
+    EXPECT_FALSE(Existe(c2));
 }
 
 } // namespace test_placement_cours

@@ -933,8 +933,8 @@ TEST_F(RechercheEjections, AChainBeyondThePassesDepthIsPlaced)
     EXPECT_TRUE(CoursEstPlace(Lire(chaine[4])));
     EXPECT_NE(Lire(chaine[4]).Place, 8u);
     EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
-    EXPECT_EQ(Journal()->Nombre(), 0u);
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(ContextePlacement().Journal->Nombre(), 0u);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
     // One pass is the passes' first level alone.
     std::vector<uint32_t> autre;
     const uint32_t y = Chaine(5, autre);
@@ -952,7 +952,7 @@ TEST_F(RechercheEjections, AStartTheEvaluationRefusesIsNeverTaken)
     Poser(y, 18, EtatCours::Impose);
     for (uint8_t niveau : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
         SCOPED_TRACE(+niveau);
-        ChoixResoluteur().NiveauMethodeAvancee = niveau;
+        ContextePlacement().Choix.NiveauMethodeAvancee = niveau;
         Echouer(x);
         const auto avant = ImageTable();
         FRecherches = 0;
@@ -1000,8 +1000,8 @@ TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)
     ImagesEgales(avant);
     EXPECT_EQ(Lire(x).RaisonEchec, 0);
     EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
-    EXPECT_EQ(Journal()->Nombre(), 0u);
-    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    EXPECT_EQ(ContextePlacement().Journal->Nombre(), 0u);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
 }
 
 } // namespace test_recherche_ejections

@@ -161,7 +161,7 @@ TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTh
     second.Niveaux->ToutReinitialiser();
 }
 
-TEST_F(OuverturePlacement, TheContextIsOnlyReadWhileABaseIsOpen)
+TEST_F(OuverturePlacement, WithNoBaseOpenTheContextIsEmptyAndTheNextBaseReplacesIt)
 {
     fichiersChoisis = {dossier.Fichier("neuve")};
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
@@ -172,7 +172,12 @@ TEST_F(OuverturePlacement, TheContextIsOnlyReadWhileABaseIsOpen)
     uint64_t types = 1;
     EXPECT_FALSE(CrochetsDuRemplacementRessource().RessourceBloquante(0, 1, TypeDomaineHebdomadaire::Toutes(), 2, types));
     EXPECT_EQ(types, 0u);
-    EXPECT_DEATH((void)ContextePlacement(), "contexte lu sans base ouverte");
+    // A read with no base finds an empty context, which the next base replaces.
+    EXPECT_FALSE(ContextePlacement().JeuNormal);
+    EXPECT_EQ(ContextePlacementOuvert(), nullptr);
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    ASSERT_NE(ContextePlacementOuvert(), nullptr);
+    EXPECT_TRUE(ContextePlacement().JeuNormal);
 }
 
 TEST_F(OuverturePlacement, AnOpenedBaseGetsSetsForItsGridAndReopeningBuildsThemAgain)

@@ -1,7 +1,5 @@
 #include "placement/solver/ContextePlacement.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -10,6 +8,8 @@ namespace {
 TContextePlacement* GContexte = nullptr;
 // Counts the openings, so that a guard knows the context it opened from one made after it at the same address.
 uint64_t GOuvertures = 0;
+// Set while the context is the empty one handed to a read made with no base open.
+bool GSansBase = false;
 
 void PrendreChoixSession(TContextePlacement& contexte)
 {
@@ -59,14 +59,16 @@ TContextePlacement::~TContextePlacement()
 
 TContextePlacement& ContextePlacement()
 {
+    // A window or command still reachable with no base open reads an empty context, which the next base
+    // replaces, rather than stopping the program.
     if (GContexte == nullptr) [[unlikely]] {
-        std::fputs("placement : contexte lu sans base ouverte\n", stderr);
-        std::abort();
+        OuvrirContextePlacement();
+        GSansBase = true;
     }
     return *GContexte;
 }
 
-TContextePlacement* ContextePlacementOuvert() { return GContexte; }
+TContextePlacement* ContextePlacementOuvert() { return GSansBase ? nullptr : GContexte; }
 
 TContextePlacement& OuvrirContextePlacement()
 {
@@ -74,6 +76,7 @@ TContextePlacement& OuvrirContextePlacement()
     auto* contexte = new TContextePlacement;
     PrendreChoixSession(*contexte);
     GContexte = contexte;
+    GSansBase = false;
     ++GOuvertures;
     InstallerContexteDeplacements(contexte);
     return *contexte;
@@ -87,12 +90,13 @@ void FermerContextePlacement()
     RendreChoixSession(*contexte);
     InstallerContexteDeplacements(nullptr);
     GContexte = nullptr;
+    GSansBase = false;
     delete contexte;
 }
 
 TGardeContextePlacement::TGardeContextePlacement()
 {
-    if (GContexte == nullptr) {
+    if (GContexte == nullptr || GSansBase) {
         OuvrirContextePlacement();
         FOuvert = GOuvertures;
     }

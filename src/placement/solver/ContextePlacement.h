@@ -60,8 +60,8 @@ struct TContextePlacement : TContextePlacementDeplacements {
     int32_t FacteurCritereMatiere = 50;
 };
 
-// The open base's context. Read while no base is open, it stops the program with a message: the caller
-// should have asked ContextePlacementOuvert().
+// The open base's context. Read while no base is open, an empty one (no sets, the session's choices) that the
+// next base replaces; a caller that must not act without a base asks ContextePlacementOuvert().
 TContextePlacement& ContextePlacement();
 // Null while no base is open.
 TContextePlacement* ContextePlacementOuvert();
