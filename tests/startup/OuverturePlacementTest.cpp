@@ -175,9 +175,11 @@ TEST_F(OuverturePlacement, WithNoBaseOpenTheContextIsEmptyAndTheNextBaseReplaces
     // A read with no base finds an empty context, which the next base replaces.
     EXPECT_FALSE(ContextePlacement().JeuNormal);
     EXPECT_EQ(ContextePlacementOuvert(), nullptr);
+    fichiersChoisis = {dossier.Fichier("seconde")};
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     ASSERT_NE(ContextePlacementOuvert(), nullptr);
     EXPECT_TRUE(ContextePlacement().JeuNormal);
+    FermerBase();
 }
 
 TEST_F(OuverturePlacement, AnOpenedBaseGetsSetsForItsGridAndReopeningBuildsThemAgain)
