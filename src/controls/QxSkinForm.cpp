@@ -4,7 +4,10 @@
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPolygon>
 
 namespace {
@@ -107,4 +110,31 @@ void TQxSkinFormRubrique::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     CreerRegion();
+}
+
+void TQxSkinFormRubrique::ArmerDeplacement(const QPoint& global)
+{
+    FDeplacementArme = true;
+    FDebutDeplacement = global;
+}
+
+bool TQxSkinFormRubrique::SuivreDeplacement(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if (e->type() != QEvent::MouseMove || !FDeplacementArme)
+        return false;
+    auto* souris = static_cast<QMouseEvent*>(e);
+    if (!(souris->buttons() & Qt::LeftButton)) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if ((souris->globalPosition().toPoint() - FDebutDeplacement).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    FDeplacementArme = false;
+    if (windowHandle() != nullptr)
+        windowHandle()->startSystemMove();
+    return true;
 }

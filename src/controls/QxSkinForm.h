@@ -59,7 +59,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // A press on the body arms a move; the window manager moves the form once the pointer has gone the drag
+    // distance, so that a plain click or a double-click leaves no move running (it would take the next key).
+    void ArmerDeplacement(const QPoint& global);
+    // True when the event belongs to an armed move (started, or waiting for the distance); a release drops it.
+    bool SuivreDeplacement(QEvent* e);
 
 private:
     QRegion FRegion;
+    bool FDeplacementArme = false;
+    QPoint FDebutDeplacement;
 };

@@ -597,29 +597,7 @@ void TFicheCoursActualisee::mousePressEvent(QMouseEvent* e)
         windowHandle()->startSystemResize(bord);
         return;
     }
-    FDeplacementArme = true;
-    FDebutDeplacement = e->globalPosition().toPoint();
-}
-
-bool TFicheCoursActualisee::SuivreDeplacement(QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) {
-        FDeplacementArme = false;
-        return false;
-    }
-    if (e->type() != QEvent::MouseMove || !FDeplacementArme)
-        return false;
-    auto* souris = static_cast<QMouseEvent*>(e);
-    if (!(souris->buttons() & Qt::LeftButton)) {
-        FDeplacementArme = false;
-        return false;
-    }
-    if ((souris->globalPosition().toPoint() - FDebutDeplacement).manhattanLength() < QApplication::startDragDistance())
-        return true;
-    FDeplacementArme = false;
-    if (windowHandle() != nullptr)
-        windowHandle()->startSystemMove();
-    return true;
+    ArmerDeplacement(e->globalPosition().toPoint());
 }
 
 void TFicheCoursActualisee::mouseReleaseEvent(QMouseEvent* e)
@@ -656,8 +634,7 @@ bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
              w = w->parentWidget())
             if (qobject_cast<TQxMultiListes*>(w) != nullptr || qobject_cast<TQxbsSkinButton*>(w) != nullptr)
                 return true;
-        FDeplacementArme = true;
-        FDebutDeplacement = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        ArmerDeplacement(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
         return true;
     }
     if (objet != this && SuivreDeplacement(e))

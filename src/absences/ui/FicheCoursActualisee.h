@@ -122,12 +122,6 @@ private:
     bool FObserve = false;
     bool FDisposition = false;
     bool FPlacee = false;
-    // A press on the body moves the sheet once the pointer leaves the drag distance, so that a
-    // double-click on a frame's panel stays a double-click.
-    bool FDeplacementArme = false;
-    QPoint FDebutDeplacement;
-    // The move started when armed and the pointer went far enough; the arming dropped on release.
-    bool SuivreDeplacement(QEvent* e);
     int32_t FReconstructions = 0;
     int32_t FDebutSeparation = 0, FFinSeparation = 0;
     QRect FPoignee;

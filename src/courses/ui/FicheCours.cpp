@@ -1203,29 +1203,7 @@ void TFicheCours::mousePressEvent(QMouseEvent* e)
         windowHandle()->startSystemResize(bord);
         return;
     }
-    FDeplacementArme = true;
-    FDebutDeplacement = e->globalPosition().toPoint();
-}
-
-bool TFicheCours::SuivreDeplacement(QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) {
-        FDeplacementArme = false;
-        return false;
-    }
-    if (e->type() != QEvent::MouseMove || !FDeplacementArme)
-        return false;
-    auto* souris = static_cast<QMouseEvent*>(e);
-    if (!(souris->buttons() & Qt::LeftButton)) {
-        FDeplacementArme = false;
-        return false;
-    }
-    if ((souris->globalPosition().toPoint() - FDebutDeplacement).manhattanLength() < QApplication::startDragDistance())
-        return true;
-    FDeplacementArme = false;
-    if (windowHandle() != nullptr)
-        windowHandle()->startSystemMove();
-    return true;
+    ArmerDeplacement(e->globalPosition().toPoint());
 }
 
 void TFicheCours::mouseReleaseEvent(QMouseEvent* e)
@@ -1268,8 +1246,7 @@ bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
             }
         }
         if (souris->button() == Qt::LeftButton && windowHandle() != nullptr) {
-            FDeplacementArme = true;
-            FDebutDeplacement = souris->globalPosition().toPoint();
+            ArmerDeplacement(souris->globalPosition().toPoint());
             return true;
         }
     }

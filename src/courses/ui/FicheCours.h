@@ -219,9 +219,6 @@ private:
     void CalculerTailles();
     void Disposer();
     void FixerLegende(bool affichee);
-    // A press on the body arms the move; the window manager moves the sheet once the pointer has gone the
-    // drag distance, so that a plain click leaves no move running (it would take the next key, Escape).
-    bool SuivreDeplacement(QEvent* e);
 
     TAffichageDiagnostic* Cellule(int32_t liste, int32_t ligne, bool marques);
     void DessinerZoneDiagnostic(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone);
@@ -242,8 +239,6 @@ private:
     bool FFils = false;
     bool FLegendeAffichee = false;
     bool FDisposition = false;
-    bool FDeplacementArme = false;
-    QPoint FDebutDeplacement;
     bool FPlacee = false;
     TInformationsFicheCours FInformations;
     int32_t FLargeurNecessaire = 300;
