@@ -553,6 +553,25 @@ uint16_t TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, cons
     return AnalyserGardes(cours, occupation, masque, nullptr, &jeu);
 }
 
+// A father, a son analysed through its father, or a course whose walk asks the weekly timetable is analysed
+// in full (false); a simple course's analysis is started as Analyser starts it, over the weeks it can take (o).
+bool TAnalyseurSuperposition::CommencerCoursSimple(TCours* h, uint32_t cours, const TOccupationCours& occupation,
+                                                   TOccupationCours& o)
+{
+    if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
+        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours))
+        return false;
+    Vider();
+    FNonDesigne = 0;
+    o = occupation;
+    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
+    StatutAnalyse = h->StatutCours;
+    CoursComplexe = 0;
+    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    Reinitialiser();
+    return true;
+}
+
 uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupationCours& occupation,
                                                  uint16_t masque, TCousinsGardes* gardesDonnees,
                                                  TJeuCousinsGardes* jeu)
@@ -563,20 +582,9 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     FTableCours = h;
     XiPositionGuard garde(h);
     GardeSalles gardeSalles;
-    // A father, a son analysed through its father, or a course whose walk asks the weekly timetable:
-    // analysed in full.
-    if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
-        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours))
+    TOccupationCours o;
+    if (!CommencerCoursSimple(h, cours, occupation, o))
         return Analyser(cours, occupation, masque);
-    // As Analyser starts a simple course's analysis.
-    Vider();
-    FNonDesigne = 0;
-    TOccupationCours o = occupation;
-    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
-    StatutAnalyse = h->StatutCours;
-    CoursComplexe = 0;
-    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
-    Reinitialiser();
     TCousinsGardes& gardes = gardesDonnees ? *gardesDonnees : jeu->Pour(cours);
     const TCousinsGardes::TEstampilles estampilles = EstampillesCousins();
     bool tient = gardes.FValide && gardes.FCours == cours && gardes.FSemaines == o.Semaines &&
@@ -662,19 +670,9 @@ uint16_t TAnalyseurSuperposition::AnalyserAvecVisites(uint32_t cours, const TOcc
         return Analyser(cours, occupation, masque);
     XiPositionGuard garde(h);
     GardeSalles gardeSalles;
-    // As AnalyserGardes: a father, a son analysed through its father, or a course whose walk asks the weekly
-    // timetable is analysed in full.
-    if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
-        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours))
+    TOccupationCours o;
+    if (!CommencerCoursSimple(h, cours, occupation, o))
         return Analyser(cours, occupation, masque);
-    Vider();
-    FNonDesigne = 0;
-    TOccupationCours o = occupation;
-    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
-    StatutAnalyse = h->StatutCours;
-    CoursComplexe = 0;
-    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
-    Reinitialiser();
     Cours = cours;
     Occupation = o;
     Masque = 0;

@@ -273,6 +273,7 @@ private:
     // flags then counted); with `lire`, its record is read where a conflict or a room's usage takes its
     // flags. False when it stops before the end (not placed, no overlap, no weeks).
     bool TraiterVisite(const TCousinsGardes::TVisite& v, bool lu, bool lire = false);
+    bool CommencerCoursSimple(TCours* h, uint32_t cours, const TOccupationCours& occupation, TOccupationCours& o);
     uint16_t AnalyserSalles(uint16_t resultat, uint16_t masque);
     void LireVisite(TCousinsGardes::TVisite& v) const;
     void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines,
