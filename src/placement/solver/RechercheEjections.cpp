@@ -85,13 +85,7 @@ TEspaceEjections& EspaceEjections()
 constexpr uint64_t ParGenant = 4096;
 constexpr uint32_t PoidsMax = 1000;
 
-uint32_t PlacesParJourEjections() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
-S SemainesDePeriodeEjections(uint8_t periode, const S& semaines)
-{
-    const TypeInfosBase& infos = InfosBase();
-    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
-}
 
 // A fixed-seed generator, so that two runs on the same base move the same courses.
 struct TAleaEjections {
@@ -111,7 +105,7 @@ public:
     TRechercheParEjections(TContextePlacement& contexte, const S& semaines, const TOptionsEjections& options)
         : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections()),
           FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1}, FC(TableCoursCourante()), FNp(NONPLACE()),
-          FPpj(PlacesParJourEjections()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
+          FPpj(PlacesParJourResolutionEchecs()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {
     }
 
@@ -348,7 +342,7 @@ bool TRechercheParEjections::Pas(uint32_t cours)
     std::vector<uint32_t>& genants = FEspace.Genants;
     for (int ip = 0; ip < nombrePeriodes; ++ip) {
         const uint8_t periode = periodes[ip];
-        const S semainesPeriode = SemainesDePeriodeEjections(periode, semaines);
+        const S semainesPeriode = SemainesDePeriodeResolution(periode, semaines);
         if (MotSemaines(semainesPeriode) == 0)
             continue;
         for (uint32_t p = 0; p < places; ++p) {
@@ -394,7 +388,7 @@ bool TRechercheParEjections::Pas(uint32_t cours)
         if (Arret())
             return false;
         const TDepartEjection& d = departs[i];
-        const S semainesPeriode = SemainesDePeriodeEjections(d.Periode, semaines);
+        const S semainesPeriode = SemainesDePeriodeResolution(d.Periode, semaines);
         const size_t marque = FEspace.MouvementsUtilises;
         if (!EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
                            chaqueSemaine))
@@ -420,7 +414,7 @@ bool TRechercheParEjections::Pas(uint32_t cours)
     }
     if (repli < departs.size()) {
         const TDepartEjection& d = departs[repli];
-        const S semainesPeriode = SemainesDePeriodeEjections(d.Periode, semaines);
+        const S semainesPeriode = SemainesDePeriodeResolution(d.Periode, semaines);
         if (EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
                           chaqueSemaine)) {
             for (uint32_t g : FEspace.Ejectes) {

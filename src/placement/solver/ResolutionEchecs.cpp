@@ -52,6 +52,14 @@
 
 using S = TypeDomaineHebdomadaire;
 
+uint32_t PlacesParJourResolutionEchecs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+S SemainesDePeriodeResolution(uint8_t periode, const S& semaines)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
+}
+
 namespace {
 
 using recherche::AjouterTrie;
@@ -79,14 +87,7 @@ void NoterFamilleCourante(TContextePlacement& contexte)
 
 bool Interrompu(TContextePlacement& contexte) { return contexte.Calcul.CalculInterrompu; }
 
-uint32_t PlacesParJourResolutionEchecs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
-
-// The weeks of a period within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
-S SemainesDePeriode(uint8_t periode, const S& semaines)
-{
-    const TypeInfosBase& infos = InfosBase();
-    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
-}
+S SemainesDePeriode(uint8_t periode, const S& semaines) { return SemainesDePeriodeResolution(periode, semaines); }
 
 // The state a course takes wherever the search puts it: its noted one when placed, else Posé.
 uint8_t EtatAPoser(const TNoteDeplacement* note)

@@ -209,6 +209,10 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
                       uint8_t periode, const TypeDomaineHebdomadaire& semainesPeriode,
                       const TypeDomaineHebdomadaire& semaines, uint32_t budget, uint8_t niveau,
                       const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte);
+// The places of a day of the open base (at least 1), and the weeks of a period within the weeks: 0 weeks A,
+// 1 weeks B, 2 every week of the year.
+uint32_t PlacesParJourResolutionEchecs();
+TypeDomaineHebdomadaire SemainesDePeriodeResolution(uint8_t periode, const TypeDomaineHebdomadaire& semaines);
 // The current course put at the place (its family noted as changed); true when it stands there.
 bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode,
                        const TypeDomaineHebdomadaire& semaines);
