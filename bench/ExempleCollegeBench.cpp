@@ -22,18 +22,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The bench's own folder, removed with what it holds when the program ends.
+struct TDossierDuBanc {
+    fs::path Chemin = fs::temp_directory_path() / ("vok-bench-exemple-" + std::to_string(::getpid()));
+    ~TDossierDuBanc()
+    {
+        std::error_code erreur;
+        fs::remove_all(Chemin, erreur);
+    }
+};
+
 // A copy in a folder of the bench's own: opening a base takes a lock beside it.
 const std::string& Exemple()
 {
+    static const TDossierDuBanc dossier;
     static const std::string copie = [] {
         RestoreFrenchFormatSettings();
         InscrireUnitesDuNoyau();
         InitialiserVersionDuProgramme(EnteteBaseCourante());
-        const fs::path dossier = fs::temp_directory_path() / ("vok-bench-exemple-" + std::to_string(::getpid()));
-        fs::create_directories(dossier);
-        fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", dossier / "College.vok",
+        fs::create_directories(dossier.Chemin);
+        fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", dossier.Chemin / "College.vok",
                       fs::copy_options::overwrite_existing);
-        return (dossier / "College.vok").string();
+        return (dossier.Chemin / "College.vok").string();
     }();
     return copie;
 }
