@@ -113,6 +113,7 @@ public:
 
 private:
     bool Arret();
+    TMouvementEjection& NouveauMouvement();
     void Noter(uint32_t cours);
     void Annuler(size_t jusqua);
     bool Pas(uint32_t cours);
@@ -159,13 +160,19 @@ bool TRechercheParEjections::Arret()
     return calcul.CalculInterrompu;
 }
 
-// The current course noted as it stands, before a move.
-void TRechercheParEjections::Noter(uint32_t cours)
+// The next move's slot, kept from one search to the next.
+TMouvementEjection& TRechercheParEjections::NouveauMouvement()
 {
     auto& m = FEspace.Mouvements;
     if (FEspace.MouvementsUtilises == m.size())
         m.emplace_back();
-    TMouvementEjection& n = m[FEspace.MouvementsUtilises++];
+    return m[FEspace.MouvementsUtilises++];
+}
+
+// The current course noted as it stands, before a move.
+void TRechercheParEjections::Noter(uint32_t cours)
+{
+    TMouvementEjection& n = NouveauMouvement();
     n.Cours = cours;
     n.Place = FC->Place;
     n.Etat = FC->Etat;
@@ -203,13 +210,9 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
 {
     XiLireArticle(FC, cours);
     const bool volatil = FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles;
-    if (volatil) {
-        const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
-        const size_t places = std::max<size_t>(FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1, 1);
-        const size_t n = texte.size() / places;
-        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
-            DonnerArrangementPlace(cours, texte.substr(size_t(place) * n, n), place, periode);
-    }
+    if (volatil)
+        DonnerArrangementPlaceDesTextes(cours, textes, place, periode,
+                                        FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1);
     const size_t marque = FEspace.MouvementsUtilises;
     Noter(cours);
     if (PoserCoursCourant(FContexte, FEspace.EtatAPoser[cours], place, periode, prises))
@@ -250,10 +253,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
                 TNoteDeplacement* note = FContexte.Journal->Chercher(g);
                 if (!note)
                     continue;
-                auto& m = FEspace.Mouvements;
-                if (FEspace.MouvementsUtilises == m.size())
-                    m.emplace_back();
-                TMouvementEjection& n = m[FEspace.MouvementsUtilises++];
+                TMouvementEjection& n = NouveauMouvement();
                 n.Cours = g;
                 n.Place = note->Place;
                 n.Etat = note->Etat;

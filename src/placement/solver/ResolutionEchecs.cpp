@@ -109,6 +109,17 @@ void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t p
     texte.replace(size_t(place) * n, n, arrangement);
 }
 
+// The arrangement a father's evaluation left for the place in the texts of both periods (one arrangement per
+// place of the week), given to the placement.
+void DonnerArrangementDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
+                                size_t placesSemaine)
+{
+    const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+    const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
+    if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
+        DonnerArrangement(pere, texte.substr(size_t(place) * n, n), place, periode);
+}
+
 // The current course at a place; true when it stands there.
 bool Poser(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
@@ -1103,12 +1114,8 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
         cadre->Textes[1] = contexte.Arrangements.Textes[1];
     }
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
-        if (!volatil)
-            return;
-        const std::string& texte = cadre->Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
-        const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
-        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
-            DonnerArrangement(cours, texte.substr(size_t(place) * n, n), place, periode);
+        if (volatil)
+            DonnerArrangementDesTextes(cours, cadre->Textes, place, periode, placesSemaine);
     };
     const TValeursPlaces& copie = *cadre->Copie;
 
@@ -2065,6 +2072,12 @@ void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_
 void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
 {
     DonnerArrangement(pere, arrangement, place, periode);
+}
+
+void DonnerArrangementPlaceDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
+                                     size_t placesSemaine)
+{
+    DonnerArrangementDesTextes(pere, textes, place, periode, placesSemaine);
 }
 
 void SauvegarderBaseSiDue(TContextePlacement& contexte) { SauvegarderSiDue(contexte); }
