@@ -3,6 +3,7 @@
 #include "lists/ui/FicheAffLstParties.h"
 #include "lists/ui/FicheListeEleves.h"
 
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinAffClasse.h"
@@ -34,6 +35,7 @@
 #include "model/records/RelationsRessourceEleve.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -350,12 +352,11 @@ TEST_F(FenetresElevesTest, AGroupListsTheStudentsOfItsComponentsAndOneWithoutCom
 TEST_F(FenetresElevesTest, ASelectedStudentIsWhatTheGridsShowAndNoneOnceDeselected)
 {
     genre = 3;
+    // The class absences grid is the current display, its class chosen: it shows the student selected.
+    AffichageDeTest affichage("VOK", "CLA", "VOKACTUALISE");
+    auto* absences = qobject_cast<TFicheGrilleAbsenceClasse*>(affichage.Fiche());
+    ASSERT_NE(absences, nullptr);
     Selectionner(3, {CodeClasse(a, 0)});
-    // Stands for the class absences grid, not built yet: it is the current display and records what it shows.
-    std::vector<uint32_t> absences;
-    Installer(CrochetsDeLaListeElevesSelection().GrilleAbsenceClasseAffichee, [] { return true; });
-    Installer(CrochetsDeLaListeElevesSelection().AfficherEleveGrilleAbsenceClasse,
-              [&absences](uint32_t eleve) { absences.push_back(eleve); });
     QWidget onglet;
     MontrerElevesDansOnglet(&onglet, 1);
     TFicheListeElevesSelection* f = ListeElevesSelection();
@@ -367,7 +368,8 @@ TEST_F(FenetresElevesTest, ASelectedStudentIsWhatTheGridsShowAndNoneOnceDeselect
     EXPECT_EQ(grille.ElevesSelectionnes(), 1);
     EXPECT_EQ(grille.EleveCourant(), bernard);
     EXPECT_EQ(grille.NomClasseEleveCourant(), "3A");
-    EXPECT_EQ(absences, std::vector<uint32_t>{bernard});
+    EXPECT_TRUE(absences->ModeEleve());
+    EXPECT_EQ(absences->Ressource(), bernard);
     f->Liste()->ViderSelection();
     f->ListeElevesSelectionSurSelection();
     EXPECT_EQ(grille.ElevesSelectionnes(), 0);
@@ -376,7 +378,7 @@ TEST_F(FenetresElevesTest, ASelectedStudentIsWhatTheGridsShowAndNoneOnceDeselect
     // Taken out: the absences grid back on its class.
     RetirerElevesDeOnglet();
     EXPECT_FALSE(grille.ListeElevesAffichee());
-    EXPECT_EQ(absences.back(), 0u);
+    EXPECT_FALSE(absences->ModeEleve());
 }
 
 TEST_F(FenetresElevesTest, TheSelectionListIsBuiltAgainOnlyWhenTheClassSelectionChanges)

@@ -1,5 +1,6 @@
 #include "lists/ui/FicListeGroupe.h"
 
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
@@ -18,6 +19,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -173,15 +175,15 @@ TEST_F(ListeGroupesTest, KeyboardDeletionDeletesTheRowShownSelectedAfterTheQuest
 
 TEST_F(ListeGroupesTest, StudentsTabOnlyOnTheClassAbsenceGridWithManagementOn)
 {
-    // The class absence grid is not built yet: its hook stands for it.
-    bool grilleAbsences = false;
-    Installer(CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee, [&] { return grilleAbsences; });
     FixerGestionElevesActive(false);
     Ouvrir(8);
     EXPECT_FALSE(TFicheListeGroupes::ElevesAffichables());
     EXPECT_TRUE(fiche->PageCoursNonPlaces()->isHidden());
     EXPECT_TRUE(fiche->PanelCoursNonPlace()->isHidden());
-    grilleAbsences = true;
+    // The class absence grid becomes the current display.
+    AffichageDeTest grille("VOK", "CLA", "VOKACTUALISE");
+    ASSERT_NE(qobject_cast<TFicheGrilleAbsenceClasse*>(grille.Fiche()), nullptr);
+    ASSERT_TRUE(GrilleAbsenceClasseActive());
     fiche->PanelFenetreGroupesPreResize();
     EXPECT_TRUE(fiche->PageCoursNonPlaces()->isHidden());
     FixerGestionElevesActive(true);

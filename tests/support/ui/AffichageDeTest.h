@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/WinAffichage.h"
+#include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtCore/QCoreApplication>
@@ -10,7 +11,9 @@
 namespace vok::test {
 
 // A display of the main window's workgroups made the current one while the guard lives, as when the user is
-// on it (its form shown in a pane of the test's own); the workgroups are put back to none at the end.
+// on it (its form shown in a pane of the test's own); the workgroups are put back to none at the end, and
+// what showing a display publishes for the lists (the current workgroup's number, their columns' context,
+// and the layout's sizes and steps, their widths' class) to what it was.
 class AffichageDeTest {
 public:
     AffichageDeTest(const char* groupe, const char* onglet, const char* nom)
@@ -30,6 +33,11 @@ public:
         FGroupes.ChangerAffichage(nullptr, &FPanneau);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FixerGroupesDeTravailVOK(nullptr);
+        NumeroGroupeDeTravailCourant = FNumeroAvant;
+        EtapesTailleAffichage = FEtapesAvant;
+        TailleZoneAffichage = FZoneAvant;
+        IndiceLargeurColonnes = FIndiceAvant;
+        TailleZoneListe = FListeAvant;
     }
     AffichageDeTest(const AffichageDeTest&) = delete;
     AffichageDeTest& operator=(const AffichageDeTest&) = delete;
@@ -38,6 +46,10 @@ public:
     TFormAffichageVOK* Fiche() const { return FGroupes.FicheAffichageCourante(); }
 
 private:
+    uint8_t FNumeroAvant = NumeroGroupeDeTravailCourant;
+    TEtapesTailleAffichage FEtapesAvant = EtapesTailleAffichage;
+    QSize FZoneAvant = TailleZoneAffichage, FListeAvant = TailleZoneListe;
+    uint8_t FIndiceAvant = IndiceLargeurColonnes;
     TGroupesDeTravailVOK FGroupes;
     QWidget FPanneau;
 };
