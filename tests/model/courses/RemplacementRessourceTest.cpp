@@ -38,6 +38,24 @@ protected:
         EXPECT_EQ(CoursCourant(), cours); // the course stays current
         return fait;
     }
+    // Sort values no key gives, so that the list's update of them shows.
+    static constexpr int32_t CleMarquee = -7;
+    static void MarquerClesDeTri(std::initializer_list<uint32_t> cours)
+    {
+        TCours* t = TableCoursCourante();
+        for (uint32_t c : cours) {
+            ASSERT_TRUE(XiLireArticle(t, c));
+            t->ValeurTri1 = t->ValeurTri2 = CleMarquee;
+            ASSERT_TRUE(XiModifier(t));
+        }
+    }
+    static bool ClesDeTriMisesAJour(std::initializer_list<uint32_t> cours)
+    {
+        for (uint32_t c : cours)
+            if (Lu(c).ValeurTri1 == CleMarquee || Lu(c).ValeurTri2 == CleMarquee)
+                return false;
+        return true;
+    }
     // A course that may be split over weeks: a change over some weeks stays over them.
     static uint32_t CoursFractionnable()
     {
@@ -145,17 +163,12 @@ TEST_F(RemplacementRessourceTest, AFathersSonsFollowAReplacedClassAndATeacherRem
     Relation(fils, G::Classe, a);
     Relation(pere, G::Professeur, prof);
     Relation(fils, G::Professeur, prof);
-    // Stand-in: the course lists and editors, which delete a session, are not built yet.
-    bool supprime = false;
-    Installer(CrochetsDesOperationsCours().SupprimerSeanceCourante, [&] {
-        supprime = CoursCourant() == fils;
-        return true;
-    });
     EXPECT_TRUE(Remplacer(pere, G::Classe, a, b, S::Toutes()));
     EXPECT_EQ(Ressources(fils), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Professeur, prof}, {G::Classe, b}}));
-    EXPECT_FALSE(supprime);
+    EXPECT_EQ(ListerCoursFils(pere), std::vector<uint32_t>{fils});
     EXPECT_TRUE(Remplacer(pere, G::Professeur, prof, 0, S::Toutes()));
-    EXPECT_TRUE(supprime);
+    EXPECT_TRUE(ListerCoursFils(pere).empty());
+    EXPECT_FALSE(ChercherCours(fils));
 }
 
 TEST_F(RemplacementRessourceTest, AClassOfAnotherCalendarGivesTheCourseItsCalendarAndNarrowsEveryRelation)
@@ -218,9 +231,7 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
     const uint32_t conseil = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple,
                                    StatutCours::ConseilDeClasse);
     Relation(conseil, G::Classe, classe);
-    // Stand-in: the course lists, which keep their sort keys, are not built yet.
-    int32_t clesDeTri = 0;
-    Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
+    MarquerClesDeTri({cours, conseil});
     ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
     ASSERT_TRUE(SupprimerClasseCourante(false, false));
     EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Salle, salle}}));
@@ -228,7 +239,7 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
     EXPECT_TRUE(Ressources(conseil).empty());
     EXPECT_TRUE(RelationsDeRessource(G::Classe, classe).empty());
     // Each course the class left had its list keys brought up to date by the edit.
-    EXPECT_EQ(clesDeTri, 2);
+    EXPECT_TRUE(ClesDeTriMisesAJour({cours, conseil}));
 }
 
 TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
@@ -240,15 +251,13 @@ TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
     Relation(cours, G::Salle, salle);
     Relation(partiel, G::Salle, salle, Semaines(1, 20));
     Relation(partiel, G::Salle, autre);
-    // Stand-in: the course lists, which keep their sort keys, are not built yet.
-    int32_t clesDeTri = 0;
-    Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
+    MarquerClesDeTri({cours, partiel});
     ASSERT_TRUE(cadre::Chercher(TableSalle, salle));
     ASSERT_TRUE(SupprimerSalleCourante(false));
     EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Classe, classe}}));
     EXPECT_EQ(Ressources(partiel), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Salle, autre}}));
     EXPECT_TRUE(RelationsDeRessource(G::Salle, salle).empty());
-    EXPECT_EQ(clesDeTri, 2);
+    EXPECT_TRUE(ClesDeTriMisesAJour({cours, partiel}));
 }
 
 // The teacher's occupation of places 10 to 13 in weeks A and B, as the placement fills it: a course (a

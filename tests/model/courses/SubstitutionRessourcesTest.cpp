@@ -410,7 +410,7 @@ TEST_F(SubstitutionRessourcesTest, ACourseThatIsNeverSplitTakesItsSubstitutesOve
 TEST_F(SubstitutionRessourcesTest, ARoomOfSeveralOccurrencesHasItsUseUpdatedOverTheYear)
 {
     std::vector<std::pair<uint32_t, S>> mises;
-    // Stand-in: the room availability window, which keeps a room's use over the year, is not built yet.
+    // Stand-in: the free-room search's use of rooms of several occurrences (courses/WinLibre), not built yet.
     Installer(CrochetsDesSalles().MettreAJourOccurrences,
               [&](uint32_t salle, const S& semaines) { mises.emplace_back(salle, semaines); });
     const uint32_t multiple = Salle("Gymnase", 3);

@@ -42,7 +42,8 @@ protected:
         profs.clear();
         for (int32_t i = 0; i < professeurs; ++i)
             profs.push_back(Relation(c, G::Professeur, Professeur("P" + std::to_string(c) + "_" + std::to_string(i))));
-        classe = Relation(c, G::Classe, Classe("6" + std::to_string(c)));
+        numeroClasse = Classe("6" + std::to_string(c));
+        classe = Relation(c, G::Classe, numeroClasse);
         return c;
     }
     static std::unique_ptr<TPrecisionsCoursComplexe> Precisions(uint32_t c)
@@ -52,7 +53,7 @@ protected:
         return p;
     }
     std::vector<uint32_t> profs;
-    uint32_t classe = 0;
+    uint32_t classe = 0, numeroClasse = 0;
     int32_t recalculs = 0;
 };
 
@@ -282,10 +283,10 @@ TEST_F(SeancesCoursComplexe, UndoingAPlacedFatherThatWouldOverlapKeepsItsSons)
     ASSERT_TRUE(gen.Preparer(*p, ModeGeneration::Simple));
     ASSERT_TRUE(gen.Generer());
     Placer(pere, 10, S::Toutes());
-    // Stand-in: the course lists, which tell whether a copy of the father may be placed, are not built yet.
-    CrochetsRoutinesCours routines = CrochetsDesRoutinesCours();
-    routines.DepersonnalisationSansSuperposition = [](uint32_t) { return false; };
-    TInstallationCrochet<CrochetsRoutinesCours> installation(CrochetsDesRoutinesCours(), routines);
+    // Another course of the father's class at its place: the father made whole again would overlap it.
+    const uint32_t autre = Cours(S::Toutes());
+    Relation(autre, G::Classe, numeroClasse);
+    Placer(autre, 10, S::Toutes());
     try {
         Gen::Depersonnaliser(pere);
         ADD_FAILURE();
