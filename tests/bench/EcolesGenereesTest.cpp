@@ -415,7 +415,8 @@ class EcoleGenereeRouverte : public ::testing::Test {
 protected:
     vok::test::DossierTemporaire dossier{"vok_ecole_generee"};
     vok::test::MessagesEnregistres messages;
-    // Stands for the interface's removable-drive check (lists/ui/), not built yet: the base is on a fixed disk.
+    // Stands for the interface's removable-drive check (lists/ui/), which the core's tests do not start: the
+    // base is on a fixed disk.
     TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
                                                                            [](const std::string&) { return false; }};
     vok::test::GardeEmplacementBase principale{0};

@@ -126,7 +126,8 @@ TEST_F(CreationCours, WithATrimesterActiveTheOptionsBoxDuplicatesTheVariableCour
     Selectionner({variable, fixe});
     PreferencesUtilisateur().AfficherConfirmations = false;
     int32_t demandes = 0;
-    // Stands for the course list window (not built yet): the box with options, answered with its first one.
+    // Stands for the interface's box with options, which the core's tests do not start: answered with its
+    // first option.
     Installer(CrochetsDesCommandesCours().ConfirmerAvecOptions,
               [&](const std::string& titre, const std::string&, const std::string&, const std::string&,
                   const std::string&, const std::string&, bool& premiere) {

@@ -152,7 +152,8 @@ TEST_F(EtatsSuppression, DeletingOverATrimesterKeepsTheOuterPartSelected)
     Relation(cours, GenreRessource::Professeur, martin);
     Activer(t2);
     Selectionner({cours});
-    // Stands for the course list window (not built yet): the timetable grid is the current display.
+    // Stands for the shell's situation of the displays, which the core's tests do not start: the timetable
+    // grid is the current display.
     Installer(CrochetsDesCommandesCours().Situation, [] {
         TSituationAffichagesCours s;
         s.NumeroGroupe = 3;
@@ -215,7 +216,7 @@ TEST_F(EtatsSuppression, ACourseTakenOffItsResourcesKeepsItsLengthWhateverFails)
     EXPECT_EQ(SemainesRelation(prof), Semaines(1, 12) | Semaines(31, 52));
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 0u);
     EXPECT_EQ(+Lu(cours).Duree, 3u);
-    // Injects a failure of the rooms' update (its unit is not built yet).
+    // Injects a failure of the rooms' update.
     Relation(cours, GenreRessource::Salle, Salle("S2"), Semaines(1, 5));
     Installer(CrochetsDesSalles().MettreAJourOccurrences,
               [](uint32_t, const TypeDomaineHebdomadaire&) { throw std::runtime_error("panne"); });

@@ -181,7 +181,8 @@ TEST_F(ColonnesTest, TheSiteColumnsAreOfferedOnlyInAMultiSiteBase)
         EXPECT_NE(Options(contexte, 1, "ColCoursSite") & OptionsColonne::Proposee, 0);
         EXPECT_NE(Options(contexte, 14, "ColSalleSite") & OptionsColonne::Proposee, 0);
     }
-    // The room list window open then shows the column (a fake stands for the list windows, not built yet).
+    // The room list window open then shows the column (a fake stands for the list windows, which the core's
+    // tests do not start).
     ASSERT_FALSE(listes.empty());
     EXPECT_FALSE(listes.front());
     EXPECT_TRUE(listes.back());

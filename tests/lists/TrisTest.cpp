@@ -275,7 +275,8 @@ TEST_F(TrisTest, StudentKeysPutTheUndatedLastAndTheMarkedGuardiansFirstInMeeting
         std::string cle1, cle2;
     };
     std::vector<Ligne> lignes{{date, "", ""}, {sansDate, "", ""}};
-    // A row table of two rows stands for the student list content, not built yet.
+    // A row table of two rows stands for the student list content of the interface (lists/ui/), which the
+    // core's tests do not start.
     void* table = nullptr;
     XiCreerTable(table, -1, 4, 0);
     for (uint32_t i = 0; i < 2; ++i) {
@@ -296,7 +297,8 @@ TEST_F(TrisTest, StudentKeysPutTheUndatedLastAndTheMarkedGuardiansFirstInMeeting
     EXPECT_EQ(lignes[1].cle1, "zzzz");
     EXPECT_EQ(lignes[1].cle2, "BERNARD");
 
-    // The meetings' lists (a fake stands for the shell's current workgroup, the list windows not built yet).
+    // The meetings' lists (a fake stands for the shell's current workgroup, which the core's tests do not
+    // start).
     Installer(CrochetsDesColonnes().ContexteCourant, [] { return uint8_t(8); });
     enAttente = 2;
     TrierListeElevesDonnee(contenu, enAttente, IndiceColonneEleves("ColEleveNom"), 0);

@@ -21,7 +21,7 @@ using namespace vok::test;
 
 namespace {
 
-// Stands for the shell's list windows, not built yet: the selected and the checked resources.
+// Stands for the list windows, which the core's tests do not start: the selected and the checked resources.
 class SelectionFactice : public TSelectionRessources {
 public:
     std::vector<std::pair<uint8_t, uint32_t>> Selectionnees, Cochees;

@@ -310,7 +310,7 @@ TEST_F(FicheAnneeScolaireTest, DateButtonsGoThroughTheYearsBounds)
 {
     Ouvrir();
     double tapee = 0;
-    // Stands for the date dialog (lists/ui/), not built yet: the user types `tapee` and says OK.
+    // Answers the date dialog for the user, who types `tapee` and says OK.
     TInstallationCrochet<decltype(CrochetsAnneeScolaire::Dialogue)> dialogue(
         CrochetsDeLAnneeScolaire().Dialogue, [&tapee](const RectangleDialogueDate&, TypeChangementDate& c) {
             c.DateChoisie = tapee;
