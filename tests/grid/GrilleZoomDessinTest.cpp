@@ -8,6 +8,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -257,9 +258,8 @@ protected:
         ASSERT_TRUE(bloc->EstVisible());
         grille->FixerCoursSelectionnes({cours});
     }
-    // Stands for the timetable window, not built yet, being the current display.
-    TInstallationCrochet<std::function<uint8_t()>> affichage{
-        CrochetsDesBlocsGrille().AffichageCourant, [] { return AffichageGrille::GrilleEmploiDuTemps; }};
+    // The teachers' timetable is the current display.
+    vok::test::AffichageDeTest affichage{"VOK", "PROF", "VOK"};
 };
 
 TEST_F(CoursSelectionneTest, PlacesShowWhereTheCourseMayGo)

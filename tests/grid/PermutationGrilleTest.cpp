@@ -249,7 +249,8 @@ TEST_F(PermutationGrille, SubjectRowWithCodeAndModalityAndARoomOfTwoOccurrencesC
     };
     for (const Cas& cas : {Cas{false, "Mathématiques (O)"}, Cas{true, "MATH - Mathématiques (O)"}}) {
         SCOPED_TRACE(cas.Matiere);
-        // The user's preferences are not built yet: their hook says whether subject codes show.
+        // No preference holds this choice (the program's answer is no): the hook says whether subject codes
+        // show.
         TInstallationCrochet<std::function<bool()>> codes(CrochetsDesTextesCours().AvecCodesMatieres,
                                                           [&cas] { return cas.Codes; });
         Cliquer(source);

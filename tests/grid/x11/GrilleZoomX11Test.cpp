@@ -12,6 +12,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +92,8 @@ TEST_F(GrilleZoomX11Test, TheGridShowsOccupancyAndWhereTheSelectedCourseMayGo)
     TCours* c = TableCoursCourante();
     ASSERT_TRUE(XiLireArticle(c, c3));
     ASSERT_TRUE(EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, S::Toutes(), TypeDiagnostics{}));
-    // Stands for the timetable window, not built yet, being the current display.
-    TInstallationCrochet affichage(CrochetsDesBlocsGrille().AffichageCourant,
-                                   std::function<uint8_t()>([] { return AffichageGrille::GrilleEmploiDuTemps; }));
+    // The teachers' timetable is the current display.
+    AffichageDeTest affichage("VOK", "PROF", "VOK");
     InfosBase().MatinsFermes[3] = true;
 
     grille = std::make_unique<TGrilleZoom>();
