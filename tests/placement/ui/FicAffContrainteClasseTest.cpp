@@ -7,6 +7,8 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
+#include "lists/ui/FicListeClasse.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
@@ -34,17 +36,6 @@ namespace {
 
 namespace T = TypeContrainteMatiere;
 
-// Stands for the class list window, not built yet: each selected element is the class of that number.
-class ListeClassesDeTest : public TAffichageListeParDefaut {
-public:
-    bool LocaliserElement(uint32_t element, uint32_t& r1, uint8_t& g1, uint32_t& r2, uint8_t& g2) override
-    {
-        r1 = r2 = element;
-        g1 = g2 = GenreRessource::Classe;
-        return true;
-    }
-};
-
 // The placement school with three subjects (ALLEMAND < FRANÇAIS < MATHS by label) and the classes 6A (with
 // its parts) and 6B; the window is entered with the classes chosen by each test.
 class FicAffContrainteClasseTest : public EcolePlacement {
@@ -57,13 +48,15 @@ protected:
         allemand = Matiere("ALL", "Allemand");
         // Each subject came with its once-a-day records; the tests set their own.
         ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
-        InfosGenre(3).Affichage = std::make_shared<ListeClassesDeTest>();
+        // The class list window holds the selection the window reads.
+        InfosGenre(3).Affichage = std::make_shared<TFicheListeClasses>();
     }
     void TearDown() override
     {
         fiche.reset();
         ViderSelectionGenre(3);
         InfosGenre(3).Affichage = TAffichageListeParDefaut::Instance();
+        LibererContenuListeClasses(ContenuListeClasses);
         AfficherUniquementMatieresDeClasse = false;
         ModeProgramme = ModesProgramme::Normal;
         EcolePlacement::TearDown();
@@ -73,11 +66,14 @@ protected:
         EXPECT_TRUE(CreerMatiere(code, libelle));
         return XiNumeroCourant(cadre::Handle(TableMatiere));
     }
+    // The classes selected in the class list, each by its row's code.
     void Afficher(const std::vector<uint32_t>& classes)
     {
+        LibererContenuListeClasses(ContenuListeClasses);
+        RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Nom, OptionsListeClasses::Toutes);
         ViderSelectionGenre(3);
         for (uint32_t classe : classes)
-            AjouterDansListeTriee(classe, InfosGenre(3).Selection);
+            AjouterDansListeTriee(CodeClasse(classe, 0), InfosGenre(3).Selection);
         if (fiche == nullptr) {
             fiche = std::make_unique<TFicheAffContrainteClasse>();
             fiche->resize(700, 400);

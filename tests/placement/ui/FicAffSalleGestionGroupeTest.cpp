@@ -9,6 +9,9 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/Curseurs.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffSalle.h"
+#include "model/records/WinAffRessource.h"
+#include "lists/ui/FicListeSalle.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/rooms/WinAffSalleGestionGroupe.h"
@@ -39,17 +42,6 @@ constexpr uint8_t GenreSalles = 6;
 
 std::string Tr(const char* cle) { return TraduireCle(cle); }
 
-// Stands for the room list window, not built yet: each selected element is the room of that number.
-class ListeSallesDeTest : public TAffichageListeParDefaut {
-public:
-    bool LocaliserElement(uint32_t element, uint32_t& r1, uint8_t& g1, uint32_t& r2, uint8_t& g2) override
-    {
-        r1 = r2 = element;
-        g1 = g2 = GenreRessource::Salle;
-        return true;
-    }
-};
-
 // The placement school, whose room group "Sciences" has S101 as its first member and one course at
 // place 17; each test gives the group its occurrences and further rooms.
 class FicAffSalleGestionGroupeTest : public EcolePlacement {
@@ -57,7 +49,8 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        InfosGenre(GenreSalles).Affichage = std::make_shared<ListeSallesDeTest>();
+        // The room list window holds the selection the window reads.
+        InfosGenre(GenreSalles).Affichage = std::make_shared<TFicheListeSalles>();
         CalculerCorrespondanceSemaines();
     }
     void TearDown() override
@@ -65,6 +58,7 @@ protected:
         fiche.reset();
         ViderSelectionGenre(GenreSalles);
         InfosGenre(GenreSalles).Affichage = TAffichageListeParDefaut::Instance();
+        LibererContenuListeSalles(ContenuListeSalles);
         AfficherSallesIndisponibles = false;
         ModeProgramme = ModesProgramme::Normal;
         EcolePlacement::TearDown();
@@ -76,8 +70,12 @@ protected:
         s->NombreDOccurences = n;
         ASSERT_TRUE(XiModifier(s));
     }
+    // The rooms selected in the room list, as its windows show it with every room extracted.
     void Afficher(const std::vector<uint32_t>& salles)
     {
+        ASSERT_TRUE(ExtraireToutesLesRessources(GenreRessource::Salle, true));
+        LibererContenuListeSalles(ContenuListeSalles);
+        RemplirContenuListeSalles(ContenuListeSalles, ColonneSalle::Nom, OptionsListeSalles::Fenetres);
         ViderSelectionGenre(GenreSalles);
         for (uint32_t salle : salles)
             AjouterDansListeTriee(salle, InfosGenre(GenreSalles).Selection);

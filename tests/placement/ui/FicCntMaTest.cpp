@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "lists/ui/FicheListeMatieres.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -31,17 +32,6 @@ namespace test_contraintes_matiere {
 
 namespace T = TypeContrainteMatiere;
 
-// Stands for the subject list window, not built yet: each selected element is the subject of that number.
-class ListeMatieresDeTest : public TAffichageListeParDefaut {
-public:
-    bool LocaliserElement(uint32_t element, uint32_t& r1, uint8_t& g1, uint32_t& r2, uint8_t& g2) override
-    {
-        r1 = r2 = element;
-        g1 = g2 = 0;
-        return true;
-    }
-};
-
 // The placement school with four subjects; the subject window is entered with the subjects of each test.
 class FicCntMaTest : public EcolePlacement {
 protected:
@@ -54,7 +44,8 @@ protected:
         histoire = Matiere("HG", "Histoire");
         // Each subject came with its once-a-day records; the tests set their own.
         ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
-        InfosGenre(1).Affichage = std::make_shared<ListeMatieresDeTest>();
+        // The subject list window holds the selection the window reads.
+        InfosGenre(1).Affichage = std::make_shared<TFicheListeMatieres>();
     }
     void TearDown() override
     {

@@ -10,10 +10,12 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "lists/WinAffClasse.h"
 #include "model/courses/WinRubri.h"
 #include "placement/ui/FicCrsNP.h"
 #include "controls/WinAffichage.h"
 #include "support/EcoleCalcul.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -142,8 +144,8 @@ TEST_F(FicCrsNPTest, TheCoursesOfAClassPartsComeWithItUnlessTheClassListShowsThe
     const uint32_t dePartie = Cours(2, {{GProf, prof1}, {GPartie, partie2}});
     Ouvrir(GClasse, classe1);
     EXPECT_EQ(fiche->CoursListes, (std::vector<uint32_t>{c3, pere, dePartie}));
-    // Stands for the class list, not built yet, showing the parts as rows.
-    Installer(CrochetsDesCoursNonPlaces().PartiesEnLignesDansListeClasses, [] { return true; });
+    // The class list shows the parts as rows.
+    GardeValeur<bool> deploiement(DeploiementClasses, true);
     fiche->RemplirListe();
     EXPECT_EQ(fiche->CoursListes, (std::vector<uint32_t>{c3, pere}));
     // A part's own list holds its course.

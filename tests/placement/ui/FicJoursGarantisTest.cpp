@@ -3,6 +3,11 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/ui/FicListeClasse.h"
+#include "lists/ui/FicheListeProfesseurs.h"
+#include "model/records/WinAffRessource.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "controls/WinAffichage.h"
@@ -22,20 +27,6 @@
 namespace vok::test {
 namespace test_jours_garantis {
 
-// Stands for the list windows, not built yet: element i of a selection is the i-th resource given.
-class ListeDeTest : public TAffichageListeParDefaut {
-public:
-    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
-    bool LocaliserElement(uint32_t element, uint32_t& r1, uint8_t& g1, uint32_t& r2, uint8_t& g2) override
-    {
-        if (element == 0 || element > Ressources.size())
-            return false;
-        g1 = g2 = Ressources[element - 1].first;
-        r1 = r2 = Ressources[element - 1].second;
-        return true;
-    }
-};
-
 // The placement school with a mid-day break at place 4: mornings and afternoons of 4 places, days of 8.
 class FicJoursGarantisTest : public EcolePlacement {
 protected:
@@ -51,16 +42,28 @@ protected:
             ViderSelectionGenre(g);
             InfosGenre(g).Affichage = TAffichageListeParDefaut::Instance();
         }
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+        LibererContenuListeClasses(ContenuListeClasses);
         EcolePlacement::TearDown();
     }
-    void Selectionner(uint8_t genreAffichage, std::vector<std::pair<uint8_t, uint32_t>> ressources)
+    // The resources selected in the teacher list (2) or the class list (3), filled as their windows show
+    // them with every teacher extracted.
+    void Selectionner(uint8_t genreAffichage, const std::vector<std::pair<uint8_t, uint32_t>>& ressources)
     {
-        auto liste = std::make_shared<ListeDeTest>();
-        liste->Ressources = std::move(ressources);
         ViderSelectionGenre(genreAffichage);
-        for (uint32_t i = 1; i <= liste->Ressources.size(); ++i)
-            AjouterDansListeTriee(i, InfosGenre(genreAffichage).Selection);
-        InfosGenre(genreAffichage).Affichage = liste;
+        if (genreAffichage == 2) {
+            ASSERT_TRUE(ExtraireToutesLesRessources(GProf, true));
+            LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+            RemplirContenuListeProfesseurs(ContenuListeProfesseurs, 2, 0x10);
+            InfosGenre(2).Affichage = std::make_shared<TFicheListeProfesseurs>();
+        } else {
+            LibererContenuListeClasses(ContenuListeClasses);
+            RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Nom, OptionsListeClasses::Toutes);
+            InfosGenre(3).Affichage = std::make_shared<TFicheListeClasses>();
+        }
+        for (const auto& [genre, ressource] : ressources)
+            AjouterDansListeTriee(genre == GClasse ? CodeClasse(ressource, 0) : ressource,
+                                  InfosGenre(genreAffichage).Selection);
     }
     // Opens the window modally on the list and lets `repondre` act in it; the window's result.
     int32_t Ouvrir(uint8_t genreAffichage, const std::function<void(TFicheJoursGarantis&)>& repondre)

@@ -202,9 +202,11 @@ TEST_F(FicMinimiseurPermanenceTest, RunningState)
 {
     Ouvrir();
     bool vu = false;
-    // The main window's change mark (not built yet) is called at every move of the run: the test looks
-    // at the window from there and asks the stop.
-    Installer(CrochetsDuPlacement().ChangementBase, [&] {
+    // The main window's change mark is called at every move of the run: a recorder in front of it, which
+    // still runs, looks at the window from there and asks the stop.
+    Installer(CrochetsDuPlacement().ChangementBase, [&, marque = CrochetsDuPlacement().ChangementBase] {
+        if (marque)
+            marque();
         if (vu)
             return;
         vu = true;
