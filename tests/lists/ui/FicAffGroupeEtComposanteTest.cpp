@@ -188,14 +188,17 @@ TEST_F(FicAffGroupeTest, ComponentsFollowTheGroupListSelection)
 
 TEST_F(FicAffGroupeTest, AddingStopsOnANoAndARefusedComponentLetsTheOthersBeTried)
 {
-    // The course editors are not built yet: their hooks stand for them.
+    // In front of the course editors' addition, which still runs: it records the components added and
+    // injects a refusal of 6B.
     std::vector<std::pair<uint8_t, uint32_t>> ajoutees;
-    Installer(CrochetsDuGroupeEtComposante().AjouterComposanteAuGroupe, [&](uint8_t g, uint32_t r, uint32_t groupe) {
-        if (r == classes[1])
-            return false;
-        ajoutees.emplace_back(g, r);
-        return CreerRelationGroupeComposante(groupe, r, g);
-    });
+    Installer(CrochetsDuGroupeEtComposante().AjouterComposanteAuGroupe,
+              [&, ajouter = CrochetsDuGroupeEtComposante().AjouterComposanteAuGroupe](uint8_t g, uint32_t r,
+                                                                                      uint32_t groupe) {
+                  if (r == classes[1])
+                      return false;
+                  ajoutees.emplace_back(g, r);
+                  return ajouter(g, r, groupe);
+              });
     Ouvrir(5);
     // G2 holds 6A; 6B is refused, the part still goes in.
     Choisir({CodeGroupe(groupesCrees[1])});
