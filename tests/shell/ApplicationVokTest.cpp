@@ -181,7 +181,7 @@ TEST_F(ApplicationVokTest, SettingsFileFailuresKeepThePreviousFile)
 {
     const std::string ancien = R"(<VOK VERSION="13.0.5.6"/>)";
     EcrireParametres(ancien);
-    // Stands for the workgroups' writer (not built yet): an element it cannot add.
+    // Injects a failure of the workgroups' writer: an element it cannot add.
     application.EcrivainGroupesDeTravail = [](TNoeudXML groupes) {
         TNoeudXML n;
         return TUtilitaireXML::AjouterNoeud(groupes, "pas un nom", n);

@@ -237,21 +237,22 @@ TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
 
 TEST_F(Preferences, AFileCutInsideAnOwnersBlockKeepsWhatCameBefore)
 {
-    // The list columns are not built yet: an owner of the test's writes ten bytes and notes where.
+    // Recorders in front of the list columns' own routines, which still run: where their block starts, and
+    // how often their defaults are taken.
     int64_t debut = 0;
     int defauts = 0;
+    const ProprietairePreferences colonnes = ProprietaireDePreferences(I::ColonnesListes);
     TInstallationCrochet proprietaire{
         ProprietaireDePreferences(I::ColonnesListes),
-        ProprietairePreferences{[](TBinaryFormatterWithSize& f) {
-                                    uint8_t octets[10];
-                                    return f.LireBloc(octets, 10) == 10;
-                                },
+        ProprietairePreferences{colonnes.Lire,
                                 [&](TBinaryFormatterWithSize& f) {
                                     debut = f.Flux().Position();
-                                    const uint8_t octets[10] = {};
-                                    return f.EcrireBloc(octets, 10) == 10;
+                                    return colonnes.Ecrire(f);
                                 },
-                                [&](bool) { ++defauts; }}};
+                                [&](bool flux) {
+                                    ++defauts;
+                                    colonnes.Defaut(flux);
+                                }}};
     PreferencesChangees();
     std::string fichier = Ecrire();
     ASSERT_GT(debut, 0);
