@@ -228,9 +228,6 @@ protected:
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     // The screen width is injected for the narrow-screen refusal.
     TInstallationCrochet<decltype(c.LargeurEcran)> FEcran{c.LargeurEcran, [this] { return largeurEcran; }};
-    // Stands for the students' list, not built yet.
-    TInstallationCrochet<decltype(c.NomClasseEleveCourant)> FClasseEleve{c.NomClasseEleveCourant,
-                                                                         [] { return std::string("6A"); }};
 };
 
 TEST_F(FicheAffGrilleZoomTest, TheWindowIsRegisteredByNameAndIsTheSingleInstance)
