@@ -3,6 +3,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/ui/FicSelec.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "shell/WinParametre.h"
@@ -142,10 +143,12 @@ TEST_F(GroupesParametresTest, TheAbsenceReasonsAndStudentFamilyTabsFollowTheRigh
 TEST_F(GroupesParametresTest, TheFamilyTabsSetTheFamilyKindAfterForgettingTheListsObject)
 {
     std::vector<std::string> appels;
-    // Stands for the family lists (lists/), not built yet.
-    TInstallationCrochet oublier(CrochetsDesFenetresParametres().OublierObjetFamille, [&] {
-        appels.push_back("oublier " + std::to_string(GenreFamilleListes));
-    });
+    // A recorder in front of the family lists' own routine, which still runs.
+    TInstallationCrochet oublier(CrochetsDesFenetresParametres().OublierObjetFamille,
+                                 [&, reel = CrochetsDesFenetresParametres().OublierObjetFamille] {
+                                     appels.push_back("oublier " + std::to_string(GenreFamilleListes));
+                                     reel();
+                                 });
     InfosBase().GestionEleves = true;
     const std::pair<const char*, uint8_t> cas[] = {{"FAMELEVE", 7}, {"FAMPROF", 2}, {"FAMCLASSE", 4}, {"FAMMAT", 1}};
     for (const auto& [cle, genre] : cas) {
@@ -164,15 +167,16 @@ TEST_F(GroupesParametresTest, TheFamilyTabsSetTheFamilyKindAfterForgettingTheLis
 // While the selection dialog shows, the user cannot move to another group or tab; the program can.
 TEST_F(GroupesParametresTest, TheSelectionDialogBlocksOnlyTheUsersSelections)
 {
-    bool visible = true;
-    // Stands for the selection dialog (lists/selection/), not built yet.
-    TInstallationCrochet selection(CrochetsDesFenetresParametres().SelectionVisible, [&] { return visible; });
+    // The selection dialog shows.
+    TFicheSelection& selection = *FicheSelection();
+    selection.Preparer(0, 0, false, false, false);
+    selection.show();
     TOngletParametre* couleurs = groupes.OngletParametre("PREF", "COULEURS");
     EXPECT_FALSE(couleurs->Activer(true, true));
     EXPECT_EQ(groupes.GroupeCourant()->Identifiant(), "ETAB");
     groupes.Selectionner("PREF", "COULEURS");
     EXPECT_EQ(groupes.OngletCourant(), couleurs);
-    visible = false;
+    selection.hide();
     EXPECT_TRUE(groupes.OngletParametre("GEN", "DISC")->Activer(true, true));
     EXPECT_EQ(groupes.OngletCourant()->Identifiant(), "DISC");
 }
