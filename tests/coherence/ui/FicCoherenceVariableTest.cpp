@@ -29,6 +29,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -477,13 +478,15 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
     vok::test::Capturer(*fenetre, QStringLiteral("coherence-liste-cours"));
 
-    // The course editors are not built yet: their hook records the courses to delete.
+    // A recorder in front of the course editors' deletion, which still runs; the user says yes to its
+    // question.
     std::vector<uint32_t> supprimes;
+    vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
     TInstallationCrochet<std::function<void(const std::vector<uint32_t>&)>> editeurs(
-        CrochetsDesVariablesCoherence().SupprimerCours, [&supprimes](const std::vector<uint32_t>& cours) {
+        CrochetsDesVariablesCoherence().SupprimerCours,
+        [&supprimes, supprimer = CrochetsDesVariablesCoherence().SupprimerCours](const std::vector<uint32_t>& cours) {
             supprimes = cours;
-            for (uint32_t n : cours)
-                EXPECT_TRUE(SupprimerCours(n));
+            supprimer(cours);
         });
     ASSERT_TRUE(v.SkinListeCours->SelectionnerLigne(2));
     QCoreApplication::processEvents();
@@ -491,6 +494,7 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     EXPECT_TRUE(v.SkinButtonSupprimerCours->isEnabled());
     v.SkinButtonSupprimerCoursClick();
     EXPECT_EQ(supprimes, std::vector<uint32_t>{c2});
+    EXPECT_FALSE(ChercherCours(c2));
     // The deleted course's row goes.
     ASSERT_EQ(v.NombreLignesListeCours(), 1);
     EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
