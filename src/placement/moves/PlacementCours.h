@@ -50,7 +50,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
                             TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
 
 // Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
-void ReserverAnalysesPlacement(const TReserveAnalyse& reserve);
+void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve);
 
 // The current course taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);

@@ -74,10 +74,9 @@ struct TEspaceEjections {
     TPeriodesCalendrier Calendrier;
 };
 
-TEspaceEjections& EspaceEjections()
+TEspaceEjections& EspaceEjections(TContextePlacement& contexte)
 {
-    static TEspaceEjections espace;
-    return espace;
+    return contexte.EspaceEjections.Obtenir<TEspaceEjections>();
 }
 
 // A start's cost: the courses in its way first, then how often each was ejected (bounded, so that an old
@@ -103,7 +102,7 @@ struct TAleaEjections {
 class TRechercheParEjections {
 public:
     TRechercheParEjections(TContextePlacement& contexte, const S& semaines, const TOptionsEjections& options)
-        : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections()),
+        : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections(contexte)),
           FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1}, FC(TableCoursCourante()), FNp(NONPLACE()),
           FPpj(PlacesParJourResolutionEchecs()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {

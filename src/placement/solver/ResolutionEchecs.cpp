@@ -492,28 +492,34 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
 
 // One analyser for every height of both searches: it is read only in the search of the courses in the
 // way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
-TAnalyseurSuperposition& AnalyseurDesRecherches()
-{
-    static TAnalyseurSuperposition analyseur{0};
-    return analyseur;
-}
+// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
+struct TOutilsComplices {
+    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
+    std::unique_ptr<TDiagnostics> Diagnostics;
+    TCoursComplices Complices;
+};
 
-// The cousins of each course the searches look at, kept from one place to the next and across moves and
-// passes (they hold under the tables' stamps): a search tries a course at place after place, and comes back to
-// the same courses move after move.
-TJeuCousinsGardes& CousinsDesRecherches()
+// The analyser of the places' searches; the cousins of each course they look at, kept from one place to the
+// next and across moves and passes (they hold under the tables' stamps): a search tries a course at place
+// after place, and comes back to the same courses move after move; the accomplice step's tools.
+struct TOutilsRecherches {
+    TAnalyseurSuperposition Analyseur{0};
+    TJeuCousinsGardes Cousins;
+    TOutilsComplices Complices;
+};
+TOutilsRecherches& OutilsRecherches(TContextePlacement& contexte)
 {
-    static TJeuCousinsGardes jeu;
-    return jeu;
+    return contexte.OutilsRecherches.Obtenir<TOutilsRecherches>();
 }
 
 } // namespace
 
 void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes)
 {
-    AnalyseurDesRecherches().Reserver(bornes.Analyse);
-    CousinsDesRecherches().Reserver(bornes.Cours, bornes.Analyse.Salles);
-    ReserverAnalysesPlacement(bornes.Analyse);
+    TOutilsRecherches& outils = OutilsRecherches(contexte);
+    outils.Analyseur.Reserver(bornes.Analyse);
+    outils.Cousins.Reserver(bornes.Cours, bornes.Analyse.Salles);
+    ReserverAnalysesPlacement(contexte, bornes.Analyse);
     TListesRessources& ressources = ListesRessources();
     ressources.Relations.reserve(bornes.RelationsCours);
     ressources.DuCours.reserve(bornes.RelationsCours);
@@ -540,7 +546,8 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
                                   uint32_t cours, uint32_t place, uint8_t periode, const S& semaines, uint32_t duree,
                                   uint32_t limite, uint32_t engages, TCousinsGardes* cousins)
 {
-    TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
+    TOutilsRecherches& outils = OutilsRecherches(contexte);
+    TAnalyseurSuperposition& analyseur = outils.Analyseur;
     genants.clear();
     TOccupationCours occupation;
     occupation.Place = place;
@@ -558,7 +565,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
         if (cousins)
             parRelations.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
         else
-            parRelations.AnalyserAvecCousinsGardes(cours, occupation, 0, CousinsDesRecherches());
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, 0, outils.Cousins);
         ++verification.Verifiees;
         verification.Differentes += parRelations.ListeCoursEnConflit() != analyseur.ListeCoursEnConflit();
     }
@@ -667,18 +674,6 @@ constexpr uint64_t TypesComplices = []() {
     return m | uint64_t{1} << 40 | uint64_t{1} << 54;
 }();
 
-// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
-struct TOutilsComplices {
-    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
-    std::unique_ptr<TDiagnostics> Diagnostics;
-    TCoursComplices Complices;
-};
-TOutilsComplices& OutilsComplices()
-{
-    static TOutilsComplices outils;
-    return outils;
-}
-
 } // namespace
 
 bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genants, uint32_t cours, uint32_t place,
@@ -691,7 +686,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     TCours* c = TableCoursCourante();
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
         return false;
-    TOutilsComplices& outils = OutilsComplices();
+    TOutilsComplices& outils = OutilsRecherches(contexte).Complices;
     if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
         outils.Valeurs =
             std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
@@ -1586,7 +1581,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             ++traites;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
-            if (!AnalyserEchecCours(semainesAnalysees)) {
+            if (!AnalyserEchecCours(contexte, semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
                 ++sansSolution;
@@ -1699,7 +1694,7 @@ TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const
         FResume = true;
     }
     if (options.GarderFigures)
-        FGardes->Figures.emplace();
+        FGardes->Figures.emplace(contexte);
 }
 
 TPassesEnCours::~TPassesEnCours()
