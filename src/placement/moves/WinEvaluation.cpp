@@ -286,7 +286,7 @@ void EvaluerSiEnAttente()
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
-    TListeReevaluation& liste = ListeReevaluation();
+    TListeReevaluation& liste = ContexteDeplacementsInstalle().Reevaluation;
     const uint32_t cours = c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant();
     if (!liste.Cours.Contient(cours))
         return;
@@ -568,5 +568,6 @@ void ReevaluerCoursCourant()
 void InscrireEvaluation()
 {
     VOK_UNITE_INSCRITE();
-    ListeReevaluation().Evaluer = ReevaluerCoursCourant;
+    // At start-up, for the session's choices that every base's list takes.
+    ContexteDeplacementsInstalle().Reevaluation.Evaluer = ReevaluerCoursCourant;
 }
