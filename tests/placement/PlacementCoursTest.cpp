@@ -436,7 +436,7 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
     std::vector<uint32_t> modifies;
-    TInstallationCrochet<std::vector<uint32_t>*> suivi(SuiviCoursModifies(), &modifies);
+    TInstallationCrochet<std::vector<uint32_t>*> suivi(ContextePlacement().SuiviCoursModifies, &modifies);
     Placer(c9, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_EQ(+Lire(c9).Place, 30u) << "the move is refused";
     EXPECT_NE(std::find(modifies.begin(), modifies.end(), c9), modifies.end());

@@ -28,8 +28,3 @@ void InstallerContexteDeplacements(TContextePlacementDeplacements* contexte)
     GContexteDeplacements = contexte;
     InstallerContexteModele(contexte);
 }
-
-// Left for the one road, the evaluation and the failure solver, which read them so.
-TEtatCalcul& EtatCalcul() { return ContexteDeplacementsInstalle().Calcul; }
-TEtatPlacementCours& EtatPlacementCours() { return ContexteDeplacementsInstalle().Placement; }
-TArrangementsFils& ArrangementsFils() { return ContexteDeplacementsInstalle().Arrangements; }

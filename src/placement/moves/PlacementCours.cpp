@@ -358,16 +358,14 @@ void OublierJournalCoursDeplaces()
         journal->clear();
 }
 
-std::vector<uint32_t>*& SuiviCoursModifies() { return ContexteDeplacementsInstalle().SuiviCoursModifies; }
-
-void NoterCoursDeplace(const S& semaines)
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     const uint32_t cours = CoursCourant();
-    if (std::vector<uint32_t>* suivi = SuiviCoursModifies())
+    if (std::vector<uint32_t>* suivi = contexte.SuiviCoursModifies)
         suivi->push_back(cours);
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
         marquer(0);
-    if (auto& journal = JournalCoursDeplaces()) {
+    if (auto& journal = contexte.JournalCoursDeplaces) {
         auto i = std::lower_bound(journal->begin(), journal->end(), cours,
                                   [](const std::pair<uint32_t, S>& n, uint32_t c) { return n.first < c; });
         if (i == journal->end() || i->first != cours)
@@ -681,7 +679,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
         if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
             Appliquer(x, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
-            NoterCoursDeplace(avant.Domaine);
+            NoterCoursDeplace(x, avant.Domaine);
         }
         suspension.Reprendre();
         XiLireArticle(c, cours);
@@ -707,7 +705,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     // Most placements leave both as they were.
     if (c->RaisonEchec != raison || c->Familles != familles)
         Ecrire(c);
-    NoterCoursDeplace(w);
+    NoterCoursDeplace(x, w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul(x) && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
@@ -809,7 +807,6 @@ void InscrirePlacementCours()
         RecalculerDemiPension(false);
         RecalculerStatistiquesSansAffichage();
     });
-    EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                                                          const S& semaines) {
         PlacerCoursCourant(etat, extrait, place, periode, semaines, true);

@@ -62,10 +62,9 @@ bool DebuterJournalCoursDeplaces();
 void TerminerJournalCoursDeplaces(bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
 void OublierJournalCoursDeplaces();
-void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
-// While set, every course whose placement changes is appended to it (the optimisation then measures
-// again the resources of those courses only).
-std::vector<uint32_t>*& SuiviCoursModifies();
+// The current course noted as moved over the weeks: into the log, or the history at once, and into the
+// context's `SuiviCoursModifies` while one is set.
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines);
 
 // The moved mark of every course cleared, and its former place set to its place.
 void EffacerMarquesDeplacement();

@@ -196,7 +196,7 @@ void TRechercheParEjections::Annuler(size_t jusqua)
         XiLireArticle(FC, n.Cours);
         if (EstPlace(n.Etat) && n.Place < FNp) {
             if (!n.Arrangement.empty())
-                DonnerArrangementPlace(n.Cours, n.Arrangement, n.Place, n.Periode);
+                DonnerArrangementPlace(FContexte, n.Cours, n.Arrangement, n.Place, n.Periode);
             PoserCoursCourant(FContexte, n.Etat, n.Place, n.Periode, n.Semaines);
         } else if (FC->Etat != n.Etat) {
             DeposerCoursCourant(FContexte, n.Etat, n.Semaines);
@@ -210,7 +210,7 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
     XiLireArticle(FC, cours);
     const bool volatil = FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles;
     if (volatil)
-        DonnerArrangementPlaceDesTextes(cours, textes, place, periode,
+        DonnerArrangementPlaceDesTextes(FContexte, cours, textes, place, periode,
                                         FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1);
     const size_t marque = FEspace.MouvementsUtilises;
     Noter(cours);

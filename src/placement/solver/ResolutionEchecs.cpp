@@ -96,11 +96,12 @@ uint8_t EtatAPoser(const TNoteDeplacement* note)
 }
 
 // The arrangement a father with volatile sons takes at the place, given to the placement.
-void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+void DonnerArrangement(TContextePlacement& contexte, uint32_t pere, const std::string& arrangement, uint32_t place,
+                       uint8_t periode)
 {
     if (arrangement.empty() || place >= NONPLACE())
         return;
-    TArrangementsFils& a = ArrangementsFils();
+    TArrangementsFils& a = contexte.Arrangements;
     a.CoursArrange = pere;
     const size_t n = arrangement.size();
     std::string& texte = a.Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
@@ -111,13 +112,13 @@ void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t p
 
 // The arrangement a father's evaluation left for the place in the texts of both periods (one arrangement per
 // place of the week), given to the placement.
-void DonnerArrangementDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
-                                size_t placesSemaine)
+void DonnerArrangementDesTextes(TContextePlacement& contexte, uint32_t pere, const std::string (&textes)[2],
+                                uint32_t place, uint8_t periode, size_t placesSemaine)
 {
     const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
     const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
     if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
-        DonnerArrangement(pere, texte.substr(size_t(place) * n, n), place, periode);
+        DonnerArrangement(contexte, pere, texte.substr(size_t(place) * n, n), place, periode);
 }
 
 // The current course at a place; true when it stands there.
@@ -899,7 +900,7 @@ bool RestaurerCoursCourant(TContextePlacement& contexte)
         return false;
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
-        DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
+        DonnerArrangement(contexte, cours, n.Arrangement, n.Place, n.Periode);
     NoterFamilleCourante(contexte);
     PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
@@ -1110,7 +1111,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     }
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
         if (volatil)
-            DonnerArrangementDesTextes(cours, cadre->Textes, place, periode, placesSemaine);
+            DonnerArrangementDesTextes(contexte, cours, cadre->Textes, place, periode, placesSemaine);
     };
     const TValeursPlaces& copie = *cadre->Copie;
 
@@ -2064,15 +2065,16 @@ void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_
     DeposerGenants(contexte, genants, semaines, true);
 }
 
-void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+void DonnerArrangementPlace(TContextePlacement& contexte, uint32_t pere, const std::string& arrangement, uint32_t place,
+                            uint8_t periode)
 {
-    DonnerArrangement(pere, arrangement, place, periode);
+    DonnerArrangement(contexte, pere, arrangement, place, periode);
 }
 
-void DonnerArrangementPlaceDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
-                                     size_t placesSemaine)
+void DonnerArrangementPlaceDesTextes(TContextePlacement& contexte, uint32_t pere, const std::string (&textes)[2],
+                                     uint32_t place, uint8_t periode, size_t placesSemaine)
 {
-    DonnerArrangementDesTextes(pere, textes, place, periode, placesSemaine);
+    DonnerArrangementDesTextes(contexte, pere, textes, place, periode, placesSemaine);
 }
 
 void SauvegarderBaseSiDue(TContextePlacement& contexte) { SauvegarderSiDue(contexte); }
