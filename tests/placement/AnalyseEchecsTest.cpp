@@ -67,7 +67,7 @@ protected:
     {
         Modifier(cours, [](TCours& c) { c.RaisonEchec = 99; });
         EXPECT_TRUE(ChercherCours(cours));
-        const bool ok = AnalyserEchecCours(semaines);
+        const bool ok = AnalyserEchecCours(ContextePlacement(), semaines);
         EXPECT_EQ(CoursCourant(), cours);
         return {ok, Lire(cours).RaisonEchec, semaines};
     }
@@ -290,7 +290,7 @@ TEST_F(AnalyseEchecs, ClosedPeriodsAndSplittableCourses)
         ASSERT_TRUE(ChercherCours(fractionnable));
         S semaines = c.Semaines;
         uint8_t raison = 99;
-        EXPECT_EQ(AnalyserEchecSemaines(semaines, raison), c.Ok);
+        EXPECT_EQ(AnalyserEchecSemaines(ContextePlacement(), semaines, raison), c.Ok);
         EXPECT_EQ(raison, c.Raison);
         EXPECT_EQ(semaines, c.Rendues);
     }

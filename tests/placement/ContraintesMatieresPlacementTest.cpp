@@ -499,7 +499,7 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
         return Refusees(DiagMatieresIncompatiblesJournee);
     };
     std::optional<TGardeFiguresEvaluation> garde;
-    garde.emplace();
+    garde.emplace(ContextePlacement());
     std::vector<uint32_t> avant = refusees();
     EXPECT_EQ(avant, Plage(0, 7));
     struct Cas {
@@ -536,7 +536,7 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
         // Made afresh without a keeper, then kept again for the next change.
         garde.reset();
         const std::vector<uint32_t> refaites = refusees();
-        garde.emplace();
+        garde.emplace(ContextePlacement());
         refusees();
         EXPECT_EQ(gardees, refaites);
         EXPECT_NE(refaites, avant) << "le changement ne change rien à l'évaluation";

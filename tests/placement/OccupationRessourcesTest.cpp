@@ -26,7 +26,7 @@ protected:
     {
         EcoleCalcul::SetUp();
         Installer(VerificationOccupationRessources(), TVerificationOccupationRessources{.Active = true});
-        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(ContextePlacement().Recherche, TEtatRecherche{});
         ASSERT_TRUE(CreerPartition("Langues", classe2, GenreGeneration::PourDedoublement));
         const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
         ASSERT_TRUE(CreerPartieDeClasse("6B1", classe2, langues, false));

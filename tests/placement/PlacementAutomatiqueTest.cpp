@@ -320,13 +320,13 @@ TEST_F(PlacementAuto, TheOtherUnitsReachTheReevaluationThroughTheirHooks)
     Modifier(c3, [](TCours& c) { c.NbPlacesPossibles = 999; });
     ASSERT_TRUE(ChercherCours(c3));
     CrochetsDesTextesCours().ReevaluerCoursMarque();
-    EXPECT_FALSE(CoursAReevaluer(c3));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(c3));
     EXPECT_LT(+Lire(c3).NbPlacesPossibles, 40u);
     // After the fortnights changed, every teaching course waits again.
     EtapesDuChargement().ReevaluerApresChangementQuinzaines();
     for (uint32_t cours : {c1, c3, pere, quinzaine})
-        EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
-    EXPECT_FALSE(CoursAReevaluer(fils1));
+        EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours)) << cours;
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(fils1));
 }
 
 } // namespace test_placement_automatique

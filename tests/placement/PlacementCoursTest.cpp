@@ -122,10 +122,10 @@ TEST_F(PlacementCours, UneRessourceAjouteeAuCoursEstAtteinteDesLePlacementSuivan
             ASSERT_TRUE(AjouterRessourceAuCours(c11, autre, GProf, S::Toutes()));
         }
         Placer(c11, EtatCours::NonPlace, NONPLACE(), AB, S::Toutes());
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         Placer(c11, EtatCours::Pose, 35, AB, S::Toutes());
-        EXPECT_EQ(CoursAReevaluer(voisin), ajoutee);
-        EXPECT_TRUE(CoursAReevaluer(c3)) << "un cours du même professeur";
+        EXPECT_EQ(ContextePlacement().Reevaluation.Cours.Contient(voisin), ajoutee);
+        EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(c3)) << "un cours du même professeur";
     }
 }
 
@@ -410,7 +410,7 @@ TEST_F(PlacementCours, LesFilsVolatilsSontVerifiesDansLeurNouvelArrangement)
     EcolePlacement::Placer(x, 10, SemainesB());
     const uint32_t y = Cours(1, {{GProf, prof2}}, PeriodeCours::SemaineB);
     EcolePlacement::Placer(y, 12, SemainesB());
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     // At place 10 both sons start with the father: the second son moves from offset 1 to offset 0.
     TArrangementsFils& arrangements = ContextePlacement().Arrangements;
     const TArrangementsFils avant = arrangements;
@@ -436,7 +436,7 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
     std::vector<uint32_t> modifies;
-    TInstallationCrochet<std::vector<uint32_t>*> suivi(SuiviCoursModifies(), &modifies);
+    TInstallationCrochet<std::vector<uint32_t>*> suivi(ContextePlacement().SuiviCoursModifies, &modifies);
     Placer(c9, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_EQ(+Lire(c9).Place, 30u) << "the move is refused";
     EXPECT_NE(std::find(modifies.begin(), modifies.end(), c9), modifies.end());

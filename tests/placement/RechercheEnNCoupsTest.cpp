@@ -96,7 +96,7 @@ protected:
     }
 
     std::unique_ptr<TDiagnostics> store;
-    TRechercheEnNCoups r;
+    TRechercheEnNCoups r{ContextePlacement()};
 
 private:
     int FClasses = 0, FProfs = 0;

@@ -989,17 +989,17 @@ TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)
     int appels = 0;
     Installer(CrochetsDeLaResolution().AfficherCompteurs, [&](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
         if (FEnRecherche && ++appels == 3)
-            EtatCalcul().CalculInterrompu = true;
+            ContextePlacement().Calcul.CalculInterrompu = true;
     });
     const auto avant = ImageTable();
     PreparerResolution(ContextePlacement(), false);
     EXPECT_FALSE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
     EXPECT_EQ(FRecherches, 1);
     EXPECT_EQ(appels, 3) << "no step after the stop";
-    EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+    EXPECT_TRUE(ContextePlacement().Calcul.CalculInterrompu);
     ImagesEgales(avant);
     EXPECT_EQ(Lire(x).RaisonEchec, 0);
-    EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
+    EXPECT_EQ(ContextePlacement().Recherche.NombreEchecs, 1u);
     EXPECT_EQ(ContextePlacement().Journal->Nombre(), 0u);
     EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
 }

@@ -114,12 +114,12 @@ protected:
         Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
         Installer(ContextePlacement().Resolution, ContextePlacement().Resolution);
         FResolutionInitiale = ContextePlacement().Resolution;
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         ContextePlacement().CoursAReplacer.Vider();
     }
     void TearDown() override
     {
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         ContextePlacement().CoursAReplacer.Vider();
         ContextePlacement().Valeurs.reset();
         ContextePlacement().JeuNormal.reset();

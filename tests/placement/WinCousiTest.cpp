@@ -34,6 +34,11 @@ protected:
         }
         return pere;
     }
+    // The feed of a placement of a course holding the resource, into the test's context.
+    static void Nourrir(uint8_t genre, uint32_t ressource, const S& semaines)
+    {
+        AjouterCoursVoisins(ContextePlacement().Calcul, ContextePlacement().Reevaluation, genre, ressource, semaines);
+    }
     std::vector<uint32_t> enfants;
     int nombreFils = 0;
 };
@@ -43,12 +48,12 @@ TEST_F(Reevaluation, ASonEntersAndLeavesThroughItsFather)
     TListeReevaluation& liste = ContextePlacement().Reevaluation;
     ASSERT_TRUE(ChercherCours(fils1));
     AjouterCoursAReevaluer(liste);
-    EXPECT_TRUE(CoursAReevaluer(pere));
-    EXPECT_FALSE(CoursAReevaluer(fils1));
+    EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(pere));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(fils1));
     EXPECT_EQ(liste.Cours.Nombre(), 1u);
     ASSERT_TRUE(ChercherCours(fils2));
     RetirerCoursAReevaluer(liste);
-    EXPECT_FALSE(CoursAReevaluer(pere));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(pere));
     // A course of another status never enters.
     Modifier(c3, [](TCours& c) { c.StatutCours = StatutCours::Permanence; });
     ASSERT_TRUE(ChercherCours(c3));
@@ -67,7 +72,7 @@ TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGo
     }
     liste.Cours.Ajouter(NombreCours() + 5); // no such course
     ASSERT_TRUE(ChercherCours(c1));
-    TraiterListeReevaluation(liste, false);
+    TraiterListeReevaluation(ContextePlacement().Calcul, liste, false);
     EXPECT_EQ(vus, (std::vector<uint32_t>{pere, c10, c3}));
     EXPECT_TRUE(liste.Cours.EstVide());
     EXPECT_EQ(CoursCourant(), c1);
@@ -170,9 +175,9 @@ TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
     ASSERT_EQ(+Lire(c3).Place, 12u);
     // The second teacher's and the first class's courses, the class's parts' too.
     for (uint32_t cours : {c1, c4, c9, coursA, pere})
-        EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
-    EXPECT_FALSE(CoursAReevaluer(c2));
-    EXPECT_FALSE(CoursAReevaluer(fils1));
+        EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours)) << cours;
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(c2));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(fils1));
 }
 
 // A placement feeds the same resources over and over; a feed walks only the courses changed since the last
@@ -181,12 +186,12 @@ TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
 TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
 {
     TListeReevaluation& liste = ContextePlacement().Reevaluation;
-    auto nourrir = [&](const S& semaines) { AjouterCoursVoisins(GProf, prof2, semaines); };
+    auto nourrir = [&](const S& semaines) { Nourrir(GProf, prof2, semaines); };
     auto sur = [&](std::initializer_list<uint32_t> dedans, std::initializer_list<uint32_t> dehors) {
         for (uint32_t cours : dedans)
-            EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
+            EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours)) << cours;
         for (uint32_t cours : dehors)
-            EXPECT_FALSE(CoursAReevaluer(cours)) << cours;
+            EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(cours)) << cours;
     };
     // The second teacher's courses over weeks A: not the course of weeks B.
     nourrir(SemainesA());
@@ -218,7 +223,7 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
         c.Etat = EtatCours::Pose;
         c.Place = 0;
     });
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({c3}, {pere});
     Modifier(pere, [](TCours& c) { c.Etat = EtatCours::NonPlace; });
@@ -227,25 +232,25 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     // The list emptied, as its processing does: the courses the walks before found are added back, those
     // changed since as their records now decide.
     nourrir(S::Toutes());
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({c3, c4, coursA, coursB, c11, pere}, {c1, c2});
     // Changed, then the list emptied before any feed.
     Modifier(pere, [](TCours& c) { c.Etat = EtatCours::Pose; });
     Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({c3, coursB}, {pere});
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
     // Changed and fed, then the list emptied.
     Modifier(pere, [](TCours& c) { c.Etat = EtatCours::NonPlace; });
     nourrir(S::Toutes());
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({pere}, {});
     Modifier(pere, [](TCours& c) { c.Etat = EtatCours::Pose; });
     nourrir(S::Toutes());
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({c3, c11}, {pere});
     // One course left the list.
@@ -254,9 +259,9 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     nourrir(S::Toutes());
     sur({c4}, {});
     // A whole walk over fewer weeks, then the list emptied: the courses found over every week are not kept.
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(SemainesA());
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(SemainesA());
     sur({coursA, c3}, {coursB});
     // Emptied, the reasons kept by the solver's run, then no longer.
@@ -266,16 +271,16 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 5u);
     ContextePlacement().Calcul.EnCours = false;
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
     // Emptied, a relation added.
     ASSERT_TRUE(AjouterRessourceAuCours(c1, prof2, GProf, S::Toutes()));
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(S::Toutes());
     sur({c1, c3}, {c2});
     // A relation's weeks changed, its index left as it was; first emptied and fed over fewer weeks than before.
-    ViderListeReevaluation();
+    ContextePlacement().Reevaluation.Cours.Vider();
     nourrir(SemainesA());
     sur({coursA}, {coursB});
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
@@ -294,11 +299,11 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
 // feed over every week must still reach.
 TEST_F(Reevaluation, AFeedOverFewerWeeksLeavesTheOthersForTheNext)
 {
-    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    Nourrir(GProf, prof2, S::Toutes());
     Modifier(coursB, [](TCours& c) { c.RaisonEchec = 5; });
-    AjouterCoursVoisins(GProf, prof2, SemainesA());
+    Nourrir(GProf, prof2, SemainesA());
     EXPECT_EQ(+Lire(coursB).RaisonEchec, 5u);
-    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    Nourrir(GProf, prof2, S::Toutes());
     EXPECT_EQ(+Lire(coursB).RaisonEchec, 0u);
 }
 
@@ -307,14 +312,14 @@ TEST_F(Reevaluation, AFeedOverFewerWeeksLeavesTheOthersForTheNext)
 TEST_F(Reevaluation, AFeedReachesTheFamilyAsItIsNow)
 {
     auto nourrir = [](uint8_t genre, uint32_t ressource) {
-        ViderListeReevaluation();
-        AjouterCoursVoisins(genre, ressource, S::Toutes());
+        ContextePlacement().Reevaluation.Cours.Vider();
+        Nourrir(genre, ressource, S::Toutes());
     };
     nourrir(GSalle, salle2);
-    EXPECT_FALSE(CoursAReevaluer(c4));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(c4));
     ASSERT_TRUE(CreerRelationSalles(salleGroupe, salle2, 1));
     nourrir(GSalle, salle2);
-    EXPECT_TRUE(CoursAReevaluer(c4));
+    EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(c4));
 
     nourrir(GClasse, classe2);
     ASSERT_TRUE(CreerPartition("Groupes", classe2, GenreGeneration::PourDedoublement));
@@ -323,8 +328,8 @@ TEST_F(Reevaluation, AFeedReachesTheFamilyAsItIsNow)
     const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
     const uint32_t cours = Cours(1, {{GPartie, partie}});
     nourrir(GClasse, classe2);
-    EXPECT_TRUE(CoursAReevaluer(cours));
-    EXPECT_TRUE(CoursAReevaluer(coursA));
+    EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours));
+    EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(coursA));
 }
 
 } // namespace test_reevaluation

@@ -199,7 +199,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
         return TResultat{p.BorneInferieure, p.ExcesCoursLies, Lire(cours).NonUrgence};
     };
     std::optional<TGardeFiguresEvaluation> garde;
-    garde.emplace();
+    garde.emplace(ContextePlacement());
     TResultat avant = evaluer();
 
     struct Cas {
@@ -231,7 +231,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
         // Made afresh without a keeper, then kept again for the next change.
         garde.reset();
         const TResultat refaites = evaluer();
-        garde.emplace();
+        garde.emplace(ContextePlacement());
         evaluer();
         EXPECT_EQ(gardees, refaites);
         // A placement may change the urgency through the free places, not the figures' bounds.
@@ -276,9 +276,9 @@ TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
     ASSERT_TRUE(ChercherCours(cours));
     AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
     EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::DeA(1, 10), {}));
-    EXPECT_TRUE(CoursAReevaluer(cours));
+    EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours));
     EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::Toutes(), {}));
-    EXPECT_FALSE(CoursAReevaluer(cours));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(cours));
 }
 
 // The same students are never offered two courses at once: a class course does not go over a course of

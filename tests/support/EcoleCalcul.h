@@ -37,13 +37,13 @@ protected:
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
         ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
         ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         ContextePlacement().CoursAReplacer.Vider();
         ToutDansLaPeriode();
     }
     void TearDown() override
     {
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         ContextePlacement().CoursAReplacer.Vider();
         ContextePlacement().Valeurs.reset();
         ContextePlacement().JeuNormal.reset();

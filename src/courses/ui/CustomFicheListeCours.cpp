@@ -36,7 +36,7 @@
 #include "model/records/FrequencesCours.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinMatiere.h"
-#include "placement/moves/WinCousi.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -552,7 +552,8 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::NbPlacesPossibles:
         // A course waiting for its evaluation (its length, resources or weeks changed without the record's
         // count being computed yet) reads its count again: the text kept would be the old count.
-        if (cellule.Calculee && CoursAReevaluer(c.Parente == ParenteCours::Fils ? c.CoursPere : cours))
+        if (cellule.Calculee &&
+            ContextePlacement().Reevaluation.Cours.Contient(c.Parente == ParenteCours::Fils ? c.CoursPere : cours))
             cellule.Calculee = false;
         if (c.RaisonEchec == 0)
             texteColonne(DT_RIGHT);

@@ -28,10 +28,3 @@ void InstallerContexteDeplacements(TContextePlacementDeplacements* contexte)
     GContexteDeplacements = contexte;
     InstallerContexteModele(contexte);
 }
-
-// Left for the list of the courses to evaluate again (its type is held by the context, which it cannot
-// include), the one road, the evaluation and the failure solver, which read them so.
-TEtatCalcul& EtatCalcul() { return ContexteDeplacementsInstalle().Calcul; }
-TEtatPlacementCours& EtatPlacementCours() { return ContexteDeplacementsInstalle().Placement; }
-TListeReevaluation& ListeReevaluation() { return ContexteDeplacementsInstalle().Reevaluation; }
-TArrangementsFils& ArrangementsFils() { return ContexteDeplacementsInstalle().Arrangements; }

@@ -16,6 +16,34 @@ struct TLibererFamilleVolatils {
     void operator()(TFamilleVolatils* famille) const;
 };
 
+// What one unit keeps from one call to the next, of a type that unit alone knows: made on its first use
+// from the context handed in, freed with the context. Each holder serves one unit and one type.
+class TGardesUnite {
+public:
+    TGardesUnite() = default;
+    ~TGardesUnite()
+    {
+        if (FLiberer)
+            FLiberer(FObjet);
+    }
+    TGardesUnite(const TGardesUnite&) = delete;
+    TGardesUnite& operator=(const TGardesUnite&) = delete;
+
+    template <class T>
+    T& Obtenir()
+    {
+        if (FObjet == nullptr) [[unlikely]] {
+            FObjet = new T;
+            FLiberer = [](void* objet) { delete static_cast<T*>(objet); };
+        }
+        return *static_cast<T*>(FObjet);
+    }
+
+private:
+    void* FObjet = nullptr;
+    void (*FLiberer)(void*) = nullptr;
+};
+
 struct TContextePlacementDeplacements : TContextePlacementModele {
     TContextePlacementDeplacements();
     ~TContextePlacementDeplacements() override;
@@ -33,9 +61,14 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     // The log of the courses moved, with their weeks, sorted on the course (a flat array: a course's first
     // note costs no node); absent while closed. And the list a caller follows the moved courses in.
     std::unique_ptr<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>> JournalCoursDeplaces;
+    // While set, every course whose placement changes is appended to it (the optimisation then measures
+    // again the resources of those courses only).
     std::vector<uint32_t>* SuiviCoursModifies = nullptr;
     // Which courses hold each resource at each place, kept by the one road for the searches.
     TOccupationRessources OccupationRessources;
+    // The overlap analysers of the one road, the resources of each course it placed and its lists kept for
+    // every level of re-entry (PlacementCours), and the evaluation's figures per course (WinEvaluation).
+    TGardesUnite AnalyseursPlacement, RessourcesGardees, ListesRoute, FiguresGardees;
 };
 
 // The open base's context, installed when it opens (placement/solver/ContextePlacement); read while no

@@ -28,4 +28,3 @@ struct TEtatCalcul {
     // places its own courses).
     bool PasseFinaleAussiLesPlaces = true;
 };
-TEtatCalcul& EtatCalcul();

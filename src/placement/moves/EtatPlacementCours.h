@@ -21,7 +21,6 @@ struct TEtatPlacementCours {
     // while volatile arrangements are tried).
     bool MajCoursVoisins = true;
 };
-TEtatPlacementCours& EtatPlacementCours();
 
 // The father with volatile sons whose arrangements are kept, and the arrangements of each start place
 // (index 0 for the weeks A or every week, 1 for the weeks B).
@@ -29,7 +28,6 @@ struct TArrangementsFils {
     uint32_t CoursArrange = 0;
     std::string Textes[2];
 };
-TArrangementsFils& ArrangementsFils();
 
 // The lists of the unavailabilities' exclusion of a place search, kept from one map to the next: the
 // course or each son of a father at its offset, their resources and relations.

@@ -64,7 +64,7 @@ bool EnModeCalcul(const TContextePlacementDeplacements& x)
     return jeu && jeu->EnModeCalcul;
 }
 
-// The analysers live with the process: one placement after another reuses their lists. The room given
+// The analysers live with the context: one placement after another reuses their lists. The room given
 // by the last run's searches goes to one made later as well.
 struct TAnalyseursPlacement {
     std::unique_ptr<TAnalyseurSuperposition> Verifier, Deplacer;
@@ -73,15 +73,14 @@ struct TAnalyseursPlacement {
     // again and again, so the walks of the last ones are kept.
     TJeuCousinsGardes Cousins;
 };
-TAnalyseursPlacement& AnalyseursPlacement()
+TAnalyseursPlacement& AnalyseursPlacement(TContextePlacementDeplacements& x)
 {
-    static TAnalyseursPlacement analyseurs;
-    return analyseurs;
+    return x.AnalyseursPlacement.Obtenir<TAnalyseursPlacement>();
 }
 
-TAnalyseurSuperposition& Analyseur(uint8_t type)
+TAnalyseurSuperposition& Analyseur(TContextePlacementDeplacements& x, uint8_t type)
 {
-    TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
+    TAnalyseursPlacement& analyseurs = AnalyseursPlacement(x);
     auto& a = type == 0 ? analyseurs.Deplacer : analyseurs.Verifier;
     if (!a) {
         a = std::make_unique<TAnalyseurSuperposition>(type);
@@ -128,9 +127,10 @@ struct TRessourcesGardees {
     std::vector<TEntree> ParCours;
 };
 
-std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(uint32_t cours)
+std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(TContextePlacementDeplacements& x,
+                                                                        uint32_t cours)
 {
-    static TRessourcesGardees gardees;
+    TRessourcesGardees& gardees = x.RessourcesGardees.Obtenir<TRessourcesGardees>();
     TRessourcesGardees::TEstampilles e{XiEstampille(RelationCoursRessourceCourante())};
     for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
         e[1 + genre] = XiEstampille(TableDeGenreRessource(genre));
@@ -167,6 +167,15 @@ std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(uint32_t 
 struct TPlacementPere {
     uint32_t AnciennePlace = 0, NouvellePlace = 0;
 };
+
+// Lists kept for every level of re-entry of the road, each level reading only its own end of them: nothing
+// is allocated once they have grown.
+struct TListesRoute {
+    std::vector<uint32_t> Fils;                         // of a father being placed
+    std::vector<std::pair<uint8_t, uint32_t>> Voisines; // the resources of a course placed
+    std::vector<uint32_t> Genants;                      // the courses in the way of a placement
+};
+TListesRoute& ListesRoute(TContextePlacementDeplacements& x) { return x.ListesRoute.Obtenir<TListesRoute>(); }
 
 void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
               const TPlacementPere* pere);
@@ -210,11 +219,10 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
         TEtatPlacementCours& e = x.Placement;
         const bool parPere = e.PlacementParPere;
         e.PlacementParPere = true;
-        // The sons noted at the end of one list kept for every level of re-entry: placing a father
-        // allocates nothing once it has grown.
-        static std::vector<uint32_t> fils;
+        // The sons noted at the end of one list kept for every level of re-entry.
+        std::vector<uint32_t>& fils = ListesRoute(x).Fils;
         const size_t debut = fils.size();
-        ParcourirCoursFilsDeCours(pere, [] {
+        ParcourirCoursFilsDeCours(pere, [&fils] {
             fils.push_back(CoursCourant());
             return 0;
         });
@@ -270,12 +278,11 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
     // with it are evaluated again later.
-    // One list for every level of re-entry, each level reading only its own end of it: nothing is
-    // allocated once it has grown.
-    static std::vector<std::pair<uint8_t, uint32_t>> voisines;
+    // One list for every level of re-entry.
+    std::vector<std::pair<uint8_t, uint32_t>>& voisines = ListesRoute(x).Voisines;
     const size_t debut = voisines.size();
     const bool majVoisins = x.Placement.MajCoursVoisins;
-    for (const auto& [genre, ressource] : RessourcesDuCoursGardees(cours)) {
+    for (const auto& [genre, ressource] : RessourcesDuCoursGardees(x, cours)) {
         MarquerRessourceAMettreAJour(genre, ressource);
         if (majVoisins)
             voisines.emplace_back(genre, ressource);
@@ -309,9 +316,9 @@ std::unique_ptr<TJournalCoursDeplaces>& JournalCoursDeplaces()
 }
 } // namespace
 
-void ReserverAnalysesPlacement(const TReserveAnalyse& reserve)
+void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve)
 {
-    TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
+    TAnalyseursPlacement& analyseurs = AnalyseursPlacement(contexte);
     analyseurs.Reserve = reserve;
     analyseurs.Cousins.Reserver(reserve.Cours, reserve.Salles);
     for (TAnalyseurSuperposition* a : {analyseurs.Verifier.get(), analyseurs.Deplacer.get()})
@@ -351,16 +358,14 @@ void OublierJournalCoursDeplaces()
         journal->clear();
 }
 
-std::vector<uint32_t>*& SuiviCoursModifies() { return ContexteDeplacementsInstalle().SuiviCoursModifies; }
-
-void NoterCoursDeplace(const S& semaines)
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     const uint32_t cours = CoursCourant();
-    if (std::vector<uint32_t>* suivi = SuiviCoursModifies())
+    if (std::vector<uint32_t>* suivi = contexte.SuiviCoursModifies)
         suivi->push_back(cours);
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
         marquer(0);
-    if (auto& journal = JournalCoursDeplaces()) {
+    if (auto& journal = contexte.JournalCoursDeplaces) {
         auto i = std::lower_bound(journal->begin(), journal->end(), cours,
                                   [](const std::pair<uint32_t, S>& n, uint32_t c) { return n.first < c; });
         if (i == journal->end() || i->first != cours)
@@ -517,7 +522,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
                       DrapeauSuperposition::AutresSemaines;
     if (!verifier || NePasDepositionnerCoursVerrouilles())
         masque |= DrapeauSuperposition::Impose | DrapeauSuperposition::ToujoursPose;
-    TAnalyseurSuperposition& analyseur = Analyseur(verifier ? 0x1D : 0x01);
+    TAnalyseurSuperposition& analyseur = Analyseur(x, verifier ? 0x1D : 0x01);
     TOccupationCours occupation;
     occupation.Place = place;
     occupation.Duree = duree;
@@ -532,7 +537,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
         // The same question through the walk of the relations, as far as the mask goes.
         TAnalyseurSuperposition parRelations(analyseur.TypeAnalyse());
         const uint16_t parcours =
-            parRelations.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement().Cousins);
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement(x).Cousins);
         ++v.Verifiees;
         v.Differentes += ((parcours & masque) != 0) != ((drapeaux & masque) != 0) ||
                          ((parcours & masque) == 0 &&
@@ -542,7 +547,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     const bool possible = (drapeaux & masque) == 0;
     if (possible) {
         // Taking a course off may analyse again: the list is copied to the end of one kept list first.
-        static std::vector<uint32_t> genants;
+        std::vector<uint32_t>& genants = ListesRoute(x).Genants;
         const size_t debut = genants.size();
         const std::vector<uint32_t>& liste = analyseur.ListeCoursEnConflit();
         genants.insert(genants.end(), liste.begin(), liste.end());
@@ -674,7 +679,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
         if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
             Appliquer(x, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
-            NoterCoursDeplace(avant.Domaine);
+            NoterCoursDeplace(x, avant.Domaine);
         }
         suspension.Reprendre();
         XiLireArticle(c, cours);
@@ -700,7 +705,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     // Most placements leave both as they were.
     if (c->RaisonEchec != raison || c->Familles != familles)
         Ecrire(c);
-    NoterCoursDeplace(w);
+    NoterCoursDeplace(x, w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul(x) && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
@@ -802,7 +807,6 @@ void InscrirePlacementCours()
         RecalculerDemiPension(false);
         RecalculerStatistiquesSansAffichage();
     });
-    EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                                                          const S& semaines) {
         PlacerCoursCourant(etat, extrait, place, periode, semaines, true);

@@ -50,7 +50,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
                             TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
 
 // Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
-void ReserverAnalysesPlacement(const TReserveAnalyse& reserve);
+void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve);
 
 // The current course taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
@@ -62,10 +62,9 @@ bool DebuterJournalCoursDeplaces();
 void TerminerJournalCoursDeplaces(bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
 void OublierJournalCoursDeplaces();
-void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
-// While set, every course whose placement changes is appended to it (the optimisation then measures
-// again the resources of those courses only).
-std::vector<uint32_t>*& SuiviCoursModifies();
+// The current course noted as moved over the weeks: into the log, or the history at once, and into the
+// context's `SuiviCoursModifies` while one is set.
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines);
 
 // The moved mark of every course cleared, and its former place set to its place.
 void EffacerMarquesDeplacement();

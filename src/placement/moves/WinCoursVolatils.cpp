@@ -397,7 +397,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
         return;
     const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
-    if (arrangements.CoursArrange != pere || CoursAReevaluer(pere)) {
+    if (arrangements.CoursArrange != pere || contexte.Reevaluation.Cours.Contient(pere)) {
         EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
         XiLireArticle(c, pere);
     }

@@ -103,24 +103,19 @@ void RetirerCoursAReevaluer(TListeReevaluation& liste)
         liste.Cours.Retirer(c->CoursPere);
 }
 
-void ViderListeReevaluation() { ListeReevaluation().Cours.Vider(); }
-
-bool CoursAReevaluer(uint32_t cours) { return ListeReevaluation().Cours.Contient(cours); }
-
-void MarquerTousLesCoursAReevaluer()
+void MarquerTousLesCoursAReevaluer(TListeReevaluation& liste)
 {
     TCours* c = TableCoursCourante();
     if (!c)
         return;
     XiPositionGuard garde(c);
-    TListeReevaluation& liste = ListeReevaluation();
     const uint32_t n = NombreCours();
     for (uint32_t cours = 1; cours <= n; ++cours)
         if (XiLireArticle(c, cours))
             AjouterCoursAReevaluer(liste);
 }
 
-void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const S& semaines)
+void AjouterCoursRessource(TListeReevaluation& liste, uint8_t genre, uint32_t ressource, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     if (!c)
@@ -133,8 +128,8 @@ void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const S& semaines)
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
         [&](const TVisiteRessource& v) {
-            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [] {
-                AjouterCoursAReevaluer(ListeReevaluation());
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&liste] {
+                AjouterCoursAReevaluer(liste);
                 return 0;
             });
             return false;
@@ -142,7 +137,7 @@ void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const S& semaines)
         drapeaux, nullptr);
 }
 
-void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
+void AjouterCoursRessourcesGenre(TListeReevaluation& liste, uint8_t genre, const S& semaines)
 {
     void* table = TableDeGenreRessource(genre);
     TCours* c = TableCoursCourante();
@@ -151,8 +146,8 @@ void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
     XiPositionGuard garde(c);
     const uint32_t n = XiNombreArticles(table);
     for (uint32_t r = 1; r <= n; ++r)
-        ParcourirCoursDeRessource(genre, r, StatutCours::Enseignement, semaines, {}, [] {
-            AjouterCoursAReevaluer(ListeReevaluation());
+        ParcourirCoursDeRessource(genre, r, StatutCours::Enseignement, semaines, {}, [&liste] {
+            AjouterCoursAReevaluer(liste);
             return 0;
         });
 }
@@ -203,7 +198,7 @@ struct TTrouvesRessource {
 // What a whole walk of the resource would do to the list: a course it would add not on it, one it would clear
 // the reason of, or a course on the list that was on it neither before nor would be added.
 bool DiffereDUnParcoursEntier(TCours* c, uint8_t genre, uint32_t ressource, const S& semaines, bool garderRaisons,
-                              const TEnsembleCours& avant)
+                              const TEnsembleCours& avant, const TEnsembleCours& liste)
 {
     TEnsembleCours attendu = avant;
     bool different = false;
@@ -217,7 +212,6 @@ bool DiffereDUnParcoursEntier(TCours* c, uint8_t genre, uint32_t ressource, cons
             attendu.Ajouter(CoursCourant());
         return 0;
     });
-    const TEnsembleCours& liste = ListeReevaluation().Cours;
     if (attendu.Nombre() != liste.Nombre())
         return true;
     liste.PourChaque([&](uint32_t cours) { different = different || !attendu.Contient(cours); });
@@ -420,7 +414,8 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         }
         if (listeAvant) {
             ++verification.Verifies;
-            if (DiffereDUnParcoursEntier(p->C, r.Genre, r.Ressource, *p->Semaines, p->GarderRaisons, *listeAvant))
+            if (DiffereDUnParcoursEntier(p->C, r.Genre, r.Ressource, *p->Semaines, p->GarderRaisons, *listeAvant,
+                                         *p->Liste))
                 ++verification.Differents;
         }
         // Found again: a walk may have grown the table of feeds.
@@ -465,18 +460,11 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
     }
 }
 
-void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
-{
-    // Without a course nothing is read of a context, none may be installed.
-    if (ressources.empty() || TableCoursCourante() == nullptr)
-        return;
-    AjouterCoursVoisins(EtatCalcul(), ListeReevaluation(), ressources, semaines);
-}
-
-void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
+void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation, uint8_t genre, uint32_t ressource,
+                         const S& semaines)
 {
     const std::pair<uint8_t, uint32_t> une{genre, ressource};
-    AjouterCoursVoisins(std::span(&une, 1), semaines);
+    AjouterCoursVoisins(etat, reevaluation, std::span(&une, 1), semaines);
 }
 
 namespace {
@@ -501,14 +489,13 @@ void TraiterProchainCours(TListeReevaluation& liste)
 
 } // namespace
 
-void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage)
+void TraiterListeReevaluation(TEtatCalcul& etat, TListeReevaluation& liste, bool avecAffichage)
 {
     TCours* c = TableCoursCourante();
     uint32_t n = liste.Cours.Nombre();
     if (n == 0 || !c)
         return;
     XiPositionGuard garde(c);
-    TEtatCalcul& etat = EtatCalcul();
     if (!avecAffichage || etat.MultiCalcul || !etat.EnCours) {
         while (n-- > 0 && !liste.Cours.EstVide())
             TraiterProchainCours(liste);
@@ -530,10 +517,9 @@ void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage)
     }
 }
 
-void InscrireListeReevaluation()
+void InscrireListeReevaluation(TListeReevaluation& liste)
 {
     VOK_UNITE_INSCRITE();
-    TListeReevaluation& liste = ListeReevaluation();
     liste.Nom = TraduireCle("WinCousinsReclasser").substr(0, 20);
     liste.Cours.Vider();
 }

@@ -65,31 +65,26 @@ struct TListeReevaluation {
     std::unique_ptr<TGardesReevaluation, TLibererGardesReevaluation> Gardes;
 };
 
-// The one list of the program.
-TListeReevaluation& ListeReevaluation();
 // The current course (its father for a son), when it is a normal teaching course.
 void AjouterCoursAReevaluer(TListeReevaluation& liste);
 // The current course and, for a son, its father.
 void RetirerCoursAReevaluer(TListeReevaluation& liste);
-void ViderListeReevaluation();
-bool CoursAReevaluer(uint32_t cours);
 // Every normal teaching course of the base put on the list.
-void MarquerTousLesCoursAReevaluer();
+void MarquerTousLesCoursAReevaluer(TListeReevaluation& liste);
 // The courses of every resource of the genre, or of the resources reached from one resource, over the
 // weeks.
-void AjouterCoursRessourcesGenre(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
-void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+void AjouterCoursRessourcesGenre(TListeReevaluation& liste, uint8_t genre, const TypeDomaineHebdomadaire& semaines);
+void AjouterCoursRessource(TListeReevaluation& liste, uint8_t genre, uint32_t ressource,
+                           const TypeDomaineHebdomadaire& semaines);
 
-// The feed of a placement: the courses of the resources linked through students to a resource that a
-// moved course holds (sons left out; a father with volatile sons only while failed or unplaced).
-void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
-// The same for several resources, each resource reached fed once.
-void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources,
-                         const TypeDomaineHebdomadaire& semaines);
-// The same for the run's state and the list of a placement's context.
+// The feed of a placement, for the run's state and the list of a placement's context: the courses of the
+// resources linked through students to the resources that a moved course holds (sons left out; a father
+// with volatile sons only while failed or unplaced), each resource reached fed once.
 struct TEtatCalcul;
 void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation,
                          std::span<const std::pair<uint8_t, uint32_t>> ressources,
+                         const TypeDomaineHebdomadaire& semaines);
+void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation, uint8_t genre, uint32_t ressource,
                          const TypeDomaineHebdomadaire& semaines);
 
 // The feeds that found the list emptied since a resource's last feed and added back what that resource's
@@ -103,7 +98,7 @@ TVerificationFeedsRepris& VerificationFeedsRepris();
 // Processes as many entries as the list holds when called, the last number first; the current course
 // of the course table is put back. With display while a calculation runs, the messages are pumped
 // after each entry and a stop request asks whether to interrupt the run.
-void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage);
+void TraiterListeReevaluation(TEtatCalcul& etat, TListeReevaluation& liste, bool avecAffichage);
 
-
-void InscrireListeReevaluation();
+// The list's name, given to every base's list.
+void InscrireListeReevaluation(TListeReevaluation& liste);

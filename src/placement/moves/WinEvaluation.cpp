@@ -201,22 +201,22 @@ struct TFiguresGardees {
     std::vector<TEntree> ParCours;
 };
 
-TFiguresGardees& FiguresGardees()
+TFiguresGardees& FiguresGardees(TContextePlacementDeplacements& x)
 {
-    static TFiguresGardees f;
-    return f;
+    return x.FiguresGardees.Obtenir<TFiguresGardees>();
 }
 
 // The figures of the current course, kept ones while they hold.
-void FiguresGardeesOuCalculees(const TGardesFiguresEvaluation& gardes, const S& semaines, int32_t& w, int32_t& k)
+void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const S& semaines, int32_t& w, int32_t& k)
 {
-    TFiguresGardees& f = FiguresGardees();
+    const TGardesFiguresEvaluation& gardes = x.GardesFigures;
     TCours* c = TableCoursCourante();
     const uint32_t cours = c ? XiNumeroCourant(c) : 0;
     if (gardes.Gardes == 0 || cours == 0) {
         Figures(semaines, w, k);
         return;
     }
+    TFiguresGardees& f = FiguresGardees(x);
     const TEstampillesFigures e = EstampillesFigures();
     if (e != f.Estampilles) {
         f.Estampilles = e;
@@ -224,24 +224,24 @@ void FiguresGardeesOuCalculees(const TGardesFiguresEvaluation& gardes, const S& 
     }
     if (cours >= f.ParCours.size())
         f.ParCours.resize(std::max<size_t>(size_t{cours} + 1, size_t{XiNombreArticles(c)} + 1));
-    TFiguresGardees::TEntree& x = f.ParCours[cours];
-    if (x.Generation == f.Generation && x.Semaines == semaines) {
-        w = x.W;
-        k = x.K;
+    TFiguresGardees::TEntree& entree = f.ParCours[cours];
+    if (entree.Generation == f.Generation && entree.Semaines == semaines) {
+        w = entree.W;
+        k = entree.K;
         return;
     }
     Figures(semaines, w, k);
-    x = {f.Generation, semaines, w, k};
+    entree = {f.Generation, semaines, w, k};
 }
 
 bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 } // namespace
 
-TGardeFiguresEvaluation::TGardeFiguresEvaluation()
+TGardeFiguresEvaluation::TGardeFiguresEvaluation(TContextePlacementDeplacements& contexte) : FContexte(contexte)
 {
-    TFiguresGardees& f = FiguresGardees();
-    TGardesFiguresEvaluation& gardes = GardesFiguresEvaluation();
+    TFiguresGardees& f = FiguresGardees(contexte);
+    TGardesFiguresEvaluation& gardes = contexte.GardesFigures;
     if (gardes.Gardes++ == 0) {
         ++f.Generation;
         ++gardes.Serie;
@@ -253,9 +253,8 @@ TGardeFiguresEvaluation::TGardeFiguresEvaluation()
 
 TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
 {
-    TFiguresGardees& f = FiguresGardees();
-    if (--GardesFiguresEvaluation().Gardes == 0)
-        ++f.Generation;
+    if (--FContexte.GardesFigures.Gardes == 0)
+        ++FiguresGardees(FContexte).Generation;
 }
 
 S SemainesEffectivesCalcul(const S& semaines, bool modeCalcul)
@@ -287,7 +286,7 @@ void EvaluerSiEnAttente()
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
-    TListeReevaluation& liste = ListeReevaluation();
+    TListeReevaluation& liste = ContexteDeplacementsInstalle().Reevaluation;
     const uint32_t cours = c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant();
     if (!liste.Cours.Contient(cours))
         return;
@@ -327,7 +326,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     // 3, 4. The effective weeks and the figures.
     const S E = SemainesEffectivesCalcul(semaines, jeu->EnModeCalcul);
     int32_t w = 0, k = 0;
-    FiguresGardeesOuCalculees(x.GardesFigures, E, w, k);
+    FiguresGardeesOuCalculees(x, E, w, k);
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
     publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
     publie.ExcesCoursLies = std::max(k - 1, 0);
@@ -569,5 +568,6 @@ void ReevaluerCoursCourant()
 void InscrireEvaluation()
 {
     VOK_UNITE_INSCRITE();
-    ListeReevaluation().Evaluer = ReevaluerCoursCourant;
+    // At start-up, for the session's choices that every base's list takes.
+    ContexteDeplacementsInstalle().Reevaluation.Evaluer = ReevaluerCoursCourant;
 }

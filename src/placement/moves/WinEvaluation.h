@@ -41,10 +41,13 @@ void InscrireEvaluation();
 // weeks, and make them again only once a table they read has changed. They may nest.
 class TGardeFiguresEvaluation {
 public:
-    TGardeFiguresEvaluation();
+    explicit TGardeFiguresEvaluation(TContextePlacementDeplacements& contexte);
     ~TGardeFiguresEvaluation();
     TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
     TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
+
+private:
+    TContextePlacementDeplacements& FContexte;
 };
 
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left

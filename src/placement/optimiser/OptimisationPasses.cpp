@@ -73,9 +73,13 @@ bool CoursDuCalcul(const TCours& c)
 
 // While alive, the courses moved are gathered for the next update of the figures.
 struct TSuivi {
+    TContextePlacement& Contexte;
     std::vector<uint32_t>* Avant;
-    TSuivi() : Avant(SuiviCoursModifies()) { SuiviCoursModifies() = &ContextePlacement().CoursModifiesDepuisMesure; }
-    ~TSuivi() { SuiviCoursModifies() = Avant; }
+    explicit TSuivi(TContextePlacement& contexte) : Contexte(contexte), Avant(contexte.SuiviCoursModifies)
+    {
+        contexte.SuiviCoursModifies = &contexte.CoursModifiesDepuisMesure;
+    }
+    ~TSuivi() { Contexte.SuiviCoursModifies = Avant; }
     TSuivi(const TSuivi&) = delete;
     TSuivi& operator=(const TSuivi&) = delete;
 };
@@ -344,7 +348,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
     const int32_t niveauRun = resolution.OptimisationEnCours ? (professeurs ? 1 : 2) : (professeurs ? 4 : 5);
     const uint32_t passesFaites = niveau->Commencer(niveauRun, false);
     etat.ProfondeurAtteinte = true;
-    TSuivi suivi;
+    TSuivi suivi(contexte);
     TFiguresQualite inutile;
     ActualiserFiguresQualite(contexte, inutile, inutile);
 

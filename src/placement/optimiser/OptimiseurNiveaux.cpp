@@ -238,7 +238,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
         const std::string& texte = cadre->Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
         const size_t n = texte.size() / placesSemaine;
         if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
-            DonnerArrangementPlace(cours, texte.substr(size_t(place) * n, n), place, periode);
+            DonnerArrangementPlace(x, cours, texte.substr(size_t(place) * n, n), place, periode);
     };
     auto prisesA = [&](const TValeursPlaces& valeurs, uint32_t p, uint64_t mot, const S& semainesPeriode) {
         const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));

@@ -94,13 +94,11 @@ struct TEspaceAnalyse {
     std::unique_ptr<TVokAnnuelRessource> Annuel;
 };
 
-TEspaceAnalyse& Espace()
-{
-    static TEspaceAnalyse espace;
-    return espace;
-}
+TEspaceAnalyse& EspaceDe(TContextePlacement& contexte) { return contexte.EspaceAnalyse.Obtenir<TEspaceAnalyse>(); }
 
 struct TContexteAnalyse {
+    TContextePlacement* Placement = nullptr;
+    TEspaceAnalyse* Espace = nullptr;
     uint32_t Cours = 0;
     TCours Fiche{};
     uint8_t Periode = 0;
@@ -112,10 +110,10 @@ struct TContexteAnalyse {
     uint32_t NombreJours = 0;
 };
 
-bool AssouplissementsEnVigueur()
+bool AssouplissementsEnVigueur(const TContextePlacement& contexte)
 {
-    const auto& gestion = ContextePlacement().GestionViolations;
-    const auto& jeu = ContextePlacement().Assouplissements;
+    const auto& gestion = contexte.GestionViolations;
+    const auto& jeu = contexte.Assouplissements;
     return gestion && gestion->Actif() && jeu && jeu->Actif;
 }
 
@@ -256,7 +254,7 @@ uint8_t ChercherPlage(const TContexteAnalyse& x, int mode)
 // and week of the analysed ones.
 void RemplirOccupationMatieres(const TContexteAnalyse& x, uint32_t cours)
 {
-    TEspaceAnalyse& e = Espace();
+    TEspaceAnalyse& e = *x.Espace;
     e.Occupations.clear();
     e.RessourcesCours.clear();
     e.Liees.clear();
@@ -324,9 +322,10 @@ void RemplirOccupationMatieres(const TContexteAnalyse& x, uint32_t cours)
 }
 
 // The records of (genre, resource, subject) counted per day and week into the counters.
-void AjouterOccupations(uint8_t genre, uint32_t ressource, uint32_t matiere, uint32_t placesParJour, TParJour& compteurs)
+void AjouterOccupations(const TEspaceAnalyse& e, uint8_t genre, uint32_t ressource, uint32_t matiere,
+                        uint32_t placesParJour, TParJour& compteurs)
 {
-    const auto& occupations = Espace().Occupations;
+    const auto& occupations = e.Occupations;
     const auto cle = [](const TOccupationMatiere& o) { return std::tie(o.Genre, o.Ressource, o.Matiere); };
     const TOccupationMatiere bas{genre, ressource, matiere, 0, 0};
     auto it = std::lower_bound(occupations.begin(), occupations.end(), bas);
@@ -337,9 +336,9 @@ void AjouterOccupations(uint8_t genre, uint32_t ressource, uint32_t matiere, uin
     }
 }
 
-uint32_t ClasseDePartieMemorisee(uint32_t partie)
+uint32_t ClasseDePartieMemorisee(TEspaceAnalyse& e, uint32_t partie)
 {
-    auto& classes = Espace().ClassesDesParties;
+    auto& classes = e.ClassesDesParties;
     for (const auto& [p, c] : classes)
         if (p == partie)
             return c;
@@ -350,17 +349,16 @@ uint32_t ClasseDePartieMemorisee(uint32_t partie)
 
 // The per-day counters of the subject for a class (its own places plus, per day and week, the largest
 // count among its parts) or for a part (its own, those of its linked parts and those of its class).
-void CompterMatiere(const TRessourceCours& r, uint32_t classe, uint32_t matiere, const std::vector<uint32_t>& liees,
-                    uint32_t placesParJour)
+void CompterMatiere(TEspaceAnalyse& e, const TRessourceCours& r, uint32_t classe, uint32_t matiere,
+                    const std::vector<uint32_t>& liees, uint32_t placesParJour)
 {
-    TEspaceAnalyse& e = Espace();
     for (auto& jour : e.Compteurs)
         jour.fill(0);
-    AjouterOccupations(r.Genre, r.Ressource, matiere, placesParJour, e.Compteurs);
+    AjouterOccupations(e, r.Genre, r.Ressource, matiere, placesParJour, e.Compteurs);
     if (r.Genre == GenreRessource::Partie) {
         for (uint32_t partie : liees)
-            AjouterOccupations(GenreRessource::Partie, partie, matiere, placesParJour, e.Compteurs);
-        AjouterOccupations(GenreRessource::Classe, classe, matiere, placesParJour, e.Compteurs);
+            AjouterOccupations(e, GenreRessource::Partie, partie, matiere, placesParJour, e.Compteurs);
+        AjouterOccupations(e, GenreRessource::Classe, classe, matiere, placesParJour, e.Compteurs);
         return;
     }
     for (auto& jour : e.Parties)
@@ -370,11 +368,11 @@ void CompterMatiere(const TRessourceCours& r, uint32_t classe, uint32_t matiere,
         if (o.Genre != GenreRessource::Partie || o.Ressource == precedente)
             continue;
         precedente = o.Ressource;
-        if (ClasseDePartieMemorisee(o.Ressource) != classe)
+        if (ClasseDePartieMemorisee(e, o.Ressource) != classe)
             continue;
         for (auto& jour : e.Partie)
             jour.fill(0);
-        AjouterOccupations(GenreRessource::Partie, o.Ressource, matiere, placesParJour, e.Partie);
+        AjouterOccupations(e, GenreRessource::Partie, o.Ressource, matiere, placesParJour, e.Partie);
         for (uint32_t j = 0; j < JoursMax; ++j)
             for (size_t w = 0; w < 52; ++w)
                 e.Parties[j][w] = std::max(e.Parties[j][w], e.Partie[j][w]);
@@ -402,7 +400,7 @@ int32_t MaximumJournalier(const TContexteAnalyse& x, uint32_t classe, uint32_t m
             maximum = demi;
     }
     if (maximum > 0 && !x.SansAssouplissement)
-        if (const auto& jeu = ContextePlacement().Assouplissements) {
+        if (const auto& jeu = x.Placement->Assouplissements) {
             const auto* a = dynamic_cast<const TAssouplissementMatieres*>(
                 jeu->Chercher(DiagMaximumHoraireMatiereJourneeAB, GenreRessource::Classe, semaines));
             if (a && a->Actif() && a->EstMatiereAssouplie(GenreRessource::Classe, classe, matiere))
@@ -414,9 +412,9 @@ int32_t MaximumJournalier(const TContexteAnalyse& x, uint32_t classe, uint32_t m
 // With a maximum, whether the subject leaves too few places a day for the course; without one, whether
 // it leaves no day free of the subject. A course of weeks A and B fails at its first failing week, any
 // other only when every week fails.
-bool ChargeEnEchec(uint8_t periode, uint32_t duree, int32_t maximum, const S& semaines, uint32_t nombreJours)
+bool ChargeEnEchec(const TEspaceAnalyse& e, uint8_t periode, uint32_t duree, int32_t maximum, const S& semaines,
+                   uint32_t nombreJours)
 {
-    TEspaceAnalyse& e = Espace();
     TParSemaine capacite{}, joursLibres{};
     const bool ab = periode == PeriodeCours::SemaineAB;
     for (uint32_t jour = 0; jour < nombreJours && jour < JoursMax; ++jour) {
@@ -456,7 +454,7 @@ bool ChargeEnEchec(uint8_t periode, uint32_t duree, int32_t maximum, const S& se
 
 uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
 {
-    TEspaceAnalyse& e = Espace();
+    TEspaceAnalyse& e = *x.Espace;
     TCours* t = TableCoursCourante();
     XiPositionGuard garde(t);
     if (!XiLireArticle(t, cours))
@@ -466,7 +464,7 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
     std::vector<uint32_t>& liees = e.PartiesLiees;
     for (size_t i = 0; i < e.RessourcesCours.size(); ++i) {
         const TRessourceCours r = e.RessourcesCours[i];
-        const uint32_t classe = r.Genre == GenreRessource::Classe ? r.Ressource : ClasseDePartieMemorisee(r.Ressource);
+        const uint32_t classe = r.Genre == GenreRessource::Classe ? r.Ressource : ClasseDePartieMemorisee(e, r.Ressource);
         if (classe == 0 || !XiLireArticle(t, cours))
             continue;
         e.MatieresCours.clear();
@@ -484,10 +482,10 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
         if (r.Genre == GenreRessource::Partie)
             ListerPartiesLieesA(r.Ressource, liees);
         for (uint32_t matiere : e.MatieresCours) {
-            CompterMatiere(r, classe, matiere, liees, x.PlacesParJour);
+            CompterMatiere(e, r, classe, matiere, liees, x.PlacesParJour);
             const int32_t maximum = MaximumJournalier(x, classe, matiere, r.Semaines);
             if (maximum > 0) {
-                if (ChargeEnEchec(fiche.Periode, fiche.Duree, maximum, r.Semaines, x.NombreJours))
+                if (ChargeEnEchec(e, fiche.Periode, fiche.Duree, maximum, r.Semaines, x.NombreJours))
                     return R::TropDureeCoursMM;
             } else {
                 bool memeJour = false;
@@ -495,7 +493,7 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
                     XiPositionGuard gardeContraintes(h);
                     memeJour = ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee);
                 }
-                if (memeJour && ChargeEnEchec(fiche.Periode, fiche.Duree, 0, r.Semaines, x.NombreJours))
+                if (memeJour && ChargeEnEchec(e, fiche.Periode, fiche.Duree, 0, r.Semaines, x.NombreJours))
                     return R::TropCoursMM;
             }
         }
@@ -599,7 +597,7 @@ int32_t PlacesLibresSemaine(const TContexteAnalyse& x, const TVokAnnuelRessource
 
 uint8_t TesterPlagesLibresCours(const TContexteAnalyse& x, uint32_t cours)
 {
-    TEspaceAnalyse& e = Espace();
+    TEspaceAnalyse& e = *x.Espace;
     TCours* t = TableCoursCourante();
     XiPositionGuard garde(t);
     if (!XiLireArticle(t, cours))
@@ -633,7 +631,7 @@ uint8_t TesterPlagesLibresCours(const TContexteAnalyse& x, uint32_t cours)
             demiJournees = int32_t(std::min<uint32_t>(demiJourneesGaranties, 14)) + 2 * jours;
         }
         if (!x.SansAssouplissement)
-            if (const auto& jeu = ContextePlacement().Assouplissements) {
+            if (const auto& jeu = x.Placement->Assouplissements) {
                 const auto* a = dynamic_cast<const TAssouplissementPLG*>(
                     jeu->Chercher(DiagPlageHoraireGarantie, GenreRessource::Professeur, x.Semaines));
                 if (a && a->Actif()) {
@@ -671,7 +669,7 @@ uint8_t SurCoursOuFils(const TContexteAnalyse& x, F&& test)
 {
     if (x.Fiche.Parente != ParenteCours::Pere)
         return test(x.Cours);
-    std::vector<uint32_t>& fils = Espace().Fils;
+    std::vector<uint32_t>& fils = x.Espace->Fils;
     ListerCoursFilsDans(x.Cours, fils);
     for (uint32_t f : fils)
         if (const uint8_t raison = test(f))
@@ -710,7 +708,7 @@ void PeriodesDuCours(uint32_t calendrier, std::vector<uint32_t>& periodes)
 
 } // namespace
 
-bool AnalyserEchecSemaines(S& semaines, uint8_t& raison)
+bool AnalyserEchecSemaines(TContextePlacement& contexte, S& semaines, uint8_t& raison)
 {
     raison = 0;
     if (semaines.EstVide())
@@ -719,6 +717,8 @@ bool AnalyserEchecSemaines(S& semaines, uint8_t& raison)
     if (!t || XiNumeroCourant(t) == 0)
         return false;
     TContexteAnalyse x;
+    x.Placement = &contexte;
+    x.Espace = &EspaceDe(contexte);
     x.Cours = XiNumeroCourant(t);
     auto courant = [&] { XiLireArticle(t, x.Cours); };
     x.Fiche = *t;
@@ -732,20 +732,21 @@ bool AnalyserEchecSemaines(S& semaines, uint8_t& raison)
     const TypeInfosBase& infos = InfosBase();
     x.PlacesParJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
     x.NombreJours = uint32_t(std::clamp(infos.NombreJours, 0, int32_t(JoursMax)));
-    x.SansAssouplissement = !AssouplissementsEnVigueur();
-    TEspaceAnalyse& e = Espace();
+    x.SansAssouplissement = !AssouplissementsEnVigueur(contexte);
+    TEspaceAnalyse& e = *x.Espace;
     e.ClassesDesParties.clear();
     e.Recherche.emplace(x.PlacesParJour, x.Cours, x.Semaines, x.NombreJours);
     x.Recherche = &*e.Recherche;
     struct Fin {
+        TEspaceAnalyse& Espace;
         TCours* Table;
         uint32_t Cours;
         ~Fin()
         {
-            Espace().Recherche.reset();
+            Espace.Recherche.reset();
             XiLireArticle(Table, Cours);
         }
-    } fin{t, x.Cours};
+    } fin{e, t, x.Cours};
 
     const auto tests = {
         +[](TContexteAnalyse& c) { return TesterDomaineClos(c); },
@@ -780,7 +781,7 @@ bool AnalyserEchecSemaines(S& semaines, uint8_t& raison)
     return x.Raison == 0;
 }
 
-bool AnalyserEchecCours(S& semaines)
+bool AnalyserEchecCours(TContextePlacement& contexte, S& semaines)
 {
     TCours* t = TableCoursCourante();
     if (!t || XiNumeroCourant(t) == 0)
@@ -797,14 +798,14 @@ bool AnalyserEchecCours(S& semaines)
         for (uint32_t periode : periodes) {
             S semainesPeriode = DomaineSemainesPeriode(periode) & semaines;
             XiLireArticle(t, cours);
-            if (AnalyserEchecSemaines(semainesPeriode, raison)) {
+            if (AnalyserEchecSemaines(contexte, semainesPeriode, raison)) {
                 semaines = semainesPeriode;
                 resultat = true;
                 break;
             }
         }
     } else {
-        resultat = AnalyserEchecSemaines(semaines, raison);
+        resultat = AnalyserEchecSemaines(contexte, semaines, raison);
     }
     if (XiLireArticle(t, cours)) {
         t->RaisonEchec = raison;

@@ -15,11 +15,12 @@
 // course over `semaines`, which may have been narrowed. False when a reason was found or no week is
 // left. In every case the reason (0 when none) is written into the course's RaisonEchec and the
 // record saved; the current course stays current.
-bool AnalyserEchecCours(TypeDomaineHebdomadaire& semaines);
+struct TContextePlacement;
+bool AnalyserEchecCours(TContextePlacement& contexte, TypeDomaineHebdomadaire& semaines);
 
 // The same for one week set, without writing the course: `raison` gets the reason (0 when none) and,
 // when none is found, `semaines` the weeks analysed (the course's effective weeks, possibly narrowed).
-bool AnalyserEchecSemaines(TypeDomaineHebdomadaire& semaines, uint8_t& raison);
+bool AnalyserEchecSemaines(TContextePlacement& contexte, TypeDomaineHebdomadaire& semaines, uint8_t& raison);
 
 // The base's byte that chooses how the occupancy of resources is counted: 0x40 teachers (their hard
 // unavailabilities count as taken places), 0x20 groups, classes and parts, 0x80 rooms. It is the

@@ -109,9 +109,6 @@ TGardeContextePlacement::~TGardeContextePlacement()
         FermerContextePlacement();
 }
 
-// Left for the search in N moves, which reads it so.
-TEtatRecherche& EtatRecherche() { return ContextePlacement().Recherche; }
-
 void CreerJournal(TContextePlacement& contexte)
 {
     auto& journal = contexte.Journal;

@@ -58,6 +58,10 @@ struct TContextePlacement : TContextePlacementDeplacements {
     // The odd courses' criterion set by hand, and the weight factor of the subject criterion.
     bool CritereCoursImpairManuel = false;
     int32_t FacteurCritereMatiere = 50;
+    // What the failure solver's searches keep from one search to the next: the analyser, the cousins and the
+    // accomplices' tools of the places' searches (ResolutionEchecs), the failure analysis's work space
+    // (AnalyseEchecs) and the search by ejections' (RechercheEjections).
+    TGardesUnite OutilsRecherches, EspaceAnalyse, EspaceEjections;
 };
 
 // The open base's context. Read while no base is open, an empty one (no sets, the session's choices) that the

@@ -90,7 +90,6 @@ struct TEtatRecherche {
     TEchecsConnus EchecsConnus;
     uint32_t CoursPrecedent = 0, CoursAvantPrecedent = 0;
 };
-TEtatRecherche& EtatRecherche();
 
 // One course as it stood before the search first touched it.
 struct TNoteDeplacement {

@@ -33,7 +33,7 @@ void InscrirePlacement()
     InscrireOuverturePlacement();
     InscrireOccupationAnnuelle();
     InscrirePlacementCours();
-    InscrireListeReevaluation();
+    InscrireListeReevaluation(ContextePlacement().Reevaluation);
     InscrireEvaluation();
     InscrireCoursVolatils();
     InscrirePlacementAutomatique();

@@ -119,8 +119,9 @@ void ActualiserPlacementApresChargement()
         return;
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerDemiPension(false);
-    ViderListeReevaluation();
-    MarquerTousLesCoursAReevaluer();
+    TListeReevaluation& liste = ContextePlacement().Reevaluation;
+    liste.Cours.Vider();
+    MarquerTousLesCoursAReevaluer(liste);
     AjusterPoidsCoursImpairs();
 }
 

@@ -222,7 +222,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
         etat.DemandeArretCalcul = false;
     if (resolu)
         arretApresEchec = false;
-    MarquerTousLesCoursAReevaluer();
+    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
     XiLireArticle(c, cours);
 }
 
@@ -363,7 +363,7 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
     TEtatCalcul& etat = contexte.Calcul;
     const CrochetsCalcul& k = CrochetsDuCalcul();
     const uint32_t np = NONPLACE();
-    MarquerTousLesCoursAReevaluer();
+    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
     XiPositionGuard garde(c);
     const bool fiche = FicheCalculEnCours();
     if (fiche && k.PhaseOptimisation)
@@ -390,7 +390,7 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
                 continue;
             if (c->Etat != EtatCours::EnEchec && (c->Etat == EtatCours::Impose || deplacements >= 50))
                 continue;
-            if (!CoursAReevaluer(cours))
+            if (!contexte.Reevaluation.Cours.Contient(cours))
                 continue;
             EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false,
                                       SemainesEffectivesCalcul(SemainesPeriodeActive(), true), {});
@@ -470,13 +470,13 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());
     // Placing a course changes none of what the figures of an evaluation read: kept for the run (gone before
     // the absences are applied at its end).
-    TGardeFiguresEvaluation gardeFigures;
+    TGardeFiguresEvaluation gardeFigures(contexte);
     contexte.CoursAReplacer.Vider();
     // 3.
     OublierCoursDeposes();
     if (!etat.ArretSurPremierEchec)
         ReinitialiserEchecs();
-    MarquerTousLesCoursAReevaluer();
+    MarquerTousLesCoursAReevaluer(liste);
     // The failures counted for the solver, whose levels start again.
     PreparerResolution(contexte, false);
     if (TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get())
@@ -488,7 +488,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         AfficherAvancementCalcul();
     // 5.
     liste.Evaluer = EvaluerPendantCalcul;
-    TraiterListeReevaluation(liste, avecAffichage);
+    TraiterListeReevaluation(etat, liste, avecAffichage);
     uint32_t periode = PeriodeRafraichissement();
 
     bool arretApresEchec = false;
@@ -507,7 +507,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         if (etat.CalculInterrompu || arretApresEchec)
             break;
         if (tour == periode) {
-            TraiterListeReevaluation(liste, avecAffichage);
+            TraiterListeReevaluation(etat, liste, avecAffichage);
             periode = PeriodeRafraichissement();
             tour = 0;
         } else {
@@ -515,9 +515,9 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         }
         if (compteurs.OptimisationDemandee) {
             contexte.CoursAReplacer.Vider();
-            MarquerTousLesCoursAReevaluer();
+            MarquerTousLesCoursAReevaluer(liste);
             etat.CollecteCoursAReplacer = true;
-            TraiterListeReevaluation(liste, avecAffichage);
+            TraiterListeReevaluation(etat, liste, avecAffichage);
             etat.CollecteCoursAReplacer = false;
             if (!contexte.CoursAReplacer.EstVide() && !etat.CalculInterrompu)
                 ReplacerCoursAReplacer(contexte);
@@ -602,7 +602,7 @@ void ReevaluerApresChangementQuinzaine()
     if (NumeroBaseCourante == 0)
         RecalculerDemiPension(false);
     MarquerToutesLesRessourcesAMettreAJour();
-    MarquerTousLesCoursAReevaluer();
+    MarquerTousLesCoursAReevaluer(ContextePlacement().Reevaluation);
 }
 
 bool CoursPeutEtrePlace(uint32_t cours, int32_t place)

@@ -74,10 +74,9 @@ struct TEspaceEjections {
     TPeriodesCalendrier Calendrier;
 };
 
-TEspaceEjections& EspaceEjections()
+TEspaceEjections& EspaceEjections(TContextePlacement& contexte)
 {
-    static TEspaceEjections espace;
-    return espace;
+    return contexte.EspaceEjections.Obtenir<TEspaceEjections>();
 }
 
 // A start's cost: the courses in its way first, then how often each was ejected (bounded, so that an old
@@ -103,7 +102,7 @@ struct TAleaEjections {
 class TRechercheParEjections {
 public:
     TRechercheParEjections(TContextePlacement& contexte, const S& semaines, const TOptionsEjections& options)
-        : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections()),
+        : FContexte(contexte), FSemaines(semaines), FOptions(options), FEspace(EspaceEjections(contexte)),
           FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1}, FC(TableCoursCourante()), FNp(NONPLACE()),
           FPpj(PlacesParJourResolutionEchecs()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {
@@ -197,7 +196,7 @@ void TRechercheParEjections::Annuler(size_t jusqua)
         XiLireArticle(FC, n.Cours);
         if (EstPlace(n.Etat) && n.Place < FNp) {
             if (!n.Arrangement.empty())
-                DonnerArrangementPlace(n.Cours, n.Arrangement, n.Place, n.Periode);
+                DonnerArrangementPlace(FContexte, n.Cours, n.Arrangement, n.Place, n.Periode);
             PoserCoursCourant(FContexte, n.Etat, n.Place, n.Periode, n.Semaines);
         } else if (FC->Etat != n.Etat) {
             DeposerCoursCourant(FContexte, n.Etat, n.Semaines);
@@ -211,7 +210,7 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
     XiLireArticle(FC, cours);
     const bool volatil = FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles;
     if (volatil)
-        DonnerArrangementPlaceDesTextes(cours, textes, place, periode,
+        DonnerArrangementPlaceDesTextes(FContexte, cours, textes, place, periode,
                                         FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1);
     const size_t marque = FEspace.MouvementsUtilises;
     Noter(cours);

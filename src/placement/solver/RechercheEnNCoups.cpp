@@ -73,12 +73,12 @@ bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
     if (c == nullptr || FCoursRecherche == 0)
         return false;
     FSemainesRecherche = SemainesEffectives();
-    EtatRecherche().NombreDeplacementsMax = profondeur;
-    FTrouve = ChercherPlaceEnNDeplacements(ContextePlacement(), FCoursRecherche, FSemainesRecherche);
+    FContexte.Recherche.NombreDeplacementsMax = profondeur;
+    FTrouve = ChercherPlaceEnNDeplacements(FContexte, FCoursRecherche, FSemainesRecherche);
     ChercherCours(FCoursRecherche);
     RemplirListesPlaces();
     // The result tables live for one search.
-    for (auto& table : EtatRecherche().Resultats)
+    for (auto& table : FContexte.Recherche.Resultats)
         table.clear();
     return FTrouve;
 }
@@ -96,7 +96,7 @@ void TRechercheEnNCoups::RemplirListesPlaces()
         const S semaines = carte.Semaines() & SemainesDuDemi(demi);
         if (semaines.EstVide())
             continue;
-        const auto& resultats = EtatRecherche().Resultats[size_t(demi)];
+        const auto& resultats = FContexte.Recherche.Resultats[size_t(demi)];
         for (uint32_t p = 0; p < places && p < resultats.size(); ++p) {
             if (carte.EstExclue(semaines, p / ppj, p % ppj))
                 continue;
@@ -307,7 +307,7 @@ bool TRechercheEnNCoups::Placer(bool reinitialiser)
     if (FPlaceChoisie < 0 || c == nullptr || NiveauActuel().Vide())
         return false;
     const bool termine = PlacerTermine();
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = reinitialiser;
+    FContexte.Placement.ReinitialiserFamilleDeplaces = reinitialiser;
     FNonExtraitDeplace = false;
     FEchange = false;
     // 1. The courses in the way take the next empty levels.

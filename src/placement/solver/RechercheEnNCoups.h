@@ -49,8 +49,13 @@ struct TNiveauRecherche {
     bool Vide() const { return CoursDuNiveau == 0; }
 };
 
+struct TContextePlacement;
+
+// On the placement's context it is made with: the window's, for as long as it is open.
 class TRechercheEnNCoups {
 public:
+    explicit TRechercheEnNCoups(TContextePlacement& contexte) : FContexte(contexte) {}
+
     // The search in `profondeur` moves for the current course, over its effective weeks in the active
     // period, its result turned into the entry lists. True when some place was found.
     bool LancerRechercheCoursCourant(uint32_t profondeur);
@@ -120,6 +125,7 @@ private:
     void EchangerNiveauxSiUtile();
     void Rechercher(uint32_t cours, uint32_t profondeur);
 
+    TContextePlacement& FContexte;
     std::array<TListesPlaces, 2> FEntrees;
     bool FTrouve = false;
     uint32_t FCoursRecherche = 0;

@@ -96,11 +96,12 @@ uint8_t EtatAPoser(const TNoteDeplacement* note)
 }
 
 // The arrangement a father with volatile sons takes at the place, given to the placement.
-void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+void DonnerArrangement(TContextePlacement& contexte, uint32_t pere, const std::string& arrangement, uint32_t place,
+                       uint8_t periode)
 {
     if (arrangement.empty() || place >= NONPLACE())
         return;
-    TArrangementsFils& a = ArrangementsFils();
+    TArrangementsFils& a = contexte.Arrangements;
     a.CoursArrange = pere;
     const size_t n = arrangement.size();
     std::string& texte = a.Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
@@ -111,13 +112,13 @@ void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t p
 
 // The arrangement a father's evaluation left for the place in the texts of both periods (one arrangement per
 // place of the week), given to the placement.
-void DonnerArrangementDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
-                                size_t placesSemaine)
+void DonnerArrangementDesTextes(TContextePlacement& contexte, uint32_t pere, const std::string (&textes)[2],
+                                uint32_t place, uint8_t periode, size_t placesSemaine)
 {
     const std::string& texte = textes[periode == PeriodeCours::SemaineB ? 1 : 0];
     const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
     if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
-        DonnerArrangement(pere, texte.substr(size_t(place) * n, n), place, periode);
+        DonnerArrangement(contexte, pere, texte.substr(size_t(place) * n, n), place, periode);
 }
 
 // The current course at a place; true when it stands there.
@@ -492,28 +493,34 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
 
 // One analyser for every height of both searches: it is read only in the search of the courses in the
 // way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
-TAnalyseurSuperposition& AnalyseurDesRecherches()
-{
-    static TAnalyseurSuperposition analyseur{0};
-    return analyseur;
-}
+// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
+struct TOutilsComplices {
+    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
+    std::unique_ptr<TDiagnostics> Diagnostics;
+    TCoursComplices Complices;
+};
 
-// The cousins of each course the searches look at, kept from one place to the next and across moves and
-// passes (they hold under the tables' stamps): a search tries a course at place after place, and comes back to
-// the same courses move after move.
-TJeuCousinsGardes& CousinsDesRecherches()
+// The analyser of the places' searches; the cousins of each course they look at, kept from one place to the
+// next and across moves and passes (they hold under the tables' stamps): a search tries a course at place
+// after place, and comes back to the same courses move after move; the accomplice step's tools.
+struct TOutilsRecherches {
+    TAnalyseurSuperposition Analyseur{0};
+    TJeuCousinsGardes Cousins;
+    TOutilsComplices Complices;
+};
+TOutilsRecherches& OutilsRecherches(TContextePlacement& contexte)
 {
-    static TJeuCousinsGardes jeu;
-    return jeu;
+    return contexte.OutilsRecherches.Obtenir<TOutilsRecherches>();
 }
 
 } // namespace
 
 void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes)
 {
-    AnalyseurDesRecherches().Reserver(bornes.Analyse);
-    CousinsDesRecherches().Reserver(bornes.Cours, bornes.Analyse.Salles);
-    ReserverAnalysesPlacement(bornes.Analyse);
+    TOutilsRecherches& outils = OutilsRecherches(contexte);
+    outils.Analyseur.Reserver(bornes.Analyse);
+    outils.Cousins.Reserver(bornes.Cours, bornes.Analyse.Salles);
+    ReserverAnalysesPlacement(contexte, bornes.Analyse);
     TListesRessources& ressources = ListesRessources();
     ressources.Relations.reserve(bornes.RelationsCours);
     ressources.DuCours.reserve(bornes.RelationsCours);
@@ -540,7 +547,8 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
                                   uint32_t cours, uint32_t place, uint8_t periode, const S& semaines, uint32_t duree,
                                   uint32_t limite, uint32_t engages, TCousinsGardes* cousins)
 {
-    TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
+    TOutilsRecherches& outils = OutilsRecherches(contexte);
+    TAnalyseurSuperposition& analyseur = outils.Analyseur;
     genants.clear();
     TOccupationCours occupation;
     occupation.Place = place;
@@ -558,7 +566,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
         if (cousins)
             parRelations.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
         else
-            parRelations.AnalyserAvecCousinsGardes(cours, occupation, 0, CousinsDesRecherches());
+            parRelations.AnalyserAvecCousinsGardes(cours, occupation, 0, outils.Cousins);
         ++verification.Verifiees;
         verification.Differentes += parRelations.ListeCoursEnConflit() != analyseur.ListeCoursEnConflit();
     }
@@ -667,18 +675,6 @@ constexpr uint64_t TypesComplices = []() {
     return m | uint64_t{1} << 40 | uint64_t{1} << 54;
 }();
 
-// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
-struct TOutilsComplices {
-    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
-    std::unique_ptr<TDiagnostics> Diagnostics;
-    TCoursComplices Complices;
-};
-TOutilsComplices& OutilsComplices()
-{
-    static TOutilsComplices outils;
-    return outils;
-}
-
 } // namespace
 
 bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genants, uint32_t cours, uint32_t place,
@@ -691,7 +687,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     TCours* c = TableCoursCourante();
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
         return false;
-    TOutilsComplices& outils = OutilsComplices();
+    TOutilsComplices& outils = OutilsRecherches(contexte).Complices;
     if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
         outils.Valeurs =
             std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
@@ -904,7 +900,7 @@ bool RestaurerCoursCourant(TContextePlacement& contexte)
         return false;
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
-        DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
+        DonnerArrangement(contexte, cours, n.Arrangement, n.Place, n.Periode);
     NoterFamilleCourante(contexte);
     PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
@@ -1115,7 +1111,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     }
     auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
         if (volatil)
-            DonnerArrangementDesTextes(cours, cadre->Textes, place, periode, placesSemaine);
+            DonnerArrangementDesTextes(contexte, cours, cadre->Textes, place, periode, placesSemaine);
     };
     const TValeursPlaces& copie = *cadre->Copie;
 
@@ -1586,7 +1582,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             ++traites;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
-            if (!AnalyserEchecCours(semainesAnalysees)) {
+            if (!AnalyserEchecCours(contexte, semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
                 ++sansSolution;
@@ -1699,7 +1695,7 @@ TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const
         FResume = true;
     }
     if (options.GarderFigures)
-        FGardes->Figures.emplace();
+        FGardes->Figures.emplace(contexte);
 }
 
 TPassesEnCours::~TPassesEnCours()
@@ -2069,15 +2065,16 @@ void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_
     DeposerGenants(contexte, genants, semaines, true);
 }
 
-void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+void DonnerArrangementPlace(TContextePlacement& contexte, uint32_t pere, const std::string& arrangement, uint32_t place,
+                            uint8_t periode)
 {
-    DonnerArrangement(pere, arrangement, place, periode);
+    DonnerArrangement(contexte, pere, arrangement, place, periode);
 }
 
-void DonnerArrangementPlaceDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
-                                     size_t placesSemaine)
+void DonnerArrangementPlaceDesTextes(TContextePlacement& contexte, uint32_t pere, const std::string (&textes)[2],
+                                     uint32_t place, uint8_t periode, size_t placesSemaine)
 {
-    DonnerArrangementDesTextes(pere, textes, place, periode, placesSemaine);
+    DonnerArrangementDesTextes(contexte, pere, textes, place, periode, placesSemaine);
 }
 
 void SauvegarderBaseSiDue(TContextePlacement& contexte) { SauvegarderSiDue(contexte); }

@@ -222,10 +222,11 @@ void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const TypeD
 void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants,
                          const TypeDomaineHebdomadaire& semaines);
 // A father with volatile sons takes this arrangement of its sons at the place.
-void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode);
+void DonnerArrangementPlace(TContextePlacement& contexte, uint32_t pere, const std::string& arrangement, uint32_t place,
+                            uint8_t periode);
 // The arrangement of the place taken from the texts of both periods an evaluation left (one per place of the
 // week), as the search gives it.
-void DonnerArrangementPlaceDesTextes(uint32_t pere, const std::string (&textes)[2], uint32_t place, uint8_t periode,
-                                     size_t placesSemaine);
+void DonnerArrangementPlaceDesTextes(TContextePlacement& contexte, uint32_t pere, const std::string (&textes)[2],
+                                     uint32_t place, uint8_t periode, size_t placesSemaine);
 // A modified base with a name of its own saved when a save is due (SauvegardeDue, then cleared).
 void SauvegarderBaseSiDue(TContextePlacement& contexte);

@@ -45,7 +45,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
         liste.Vider();
         const bool collecte = etat.CollecteCoursAReplacer;
         etat.CollecteCoursAReplacer = true;
-        TraiterListeReevaluation(contexte.Reevaluation, true);
+        TraiterListeReevaluation(etat, contexte.Reevaluation, true);
         etat.CollecteCoursAReplacer = collecte;
     }
 }

@@ -850,7 +850,7 @@ bool ChercherSolutionEnNCoups(int32_t n)
             absences.SupprimerAmenagementsCours(cours, semaines);
         ChercherCours(cours);
     }
-    TRechercheEnNCoups modele;
+    TRechercheEnNCoups modele(ContextePlacement());
     const uint32_t coups = uint32_t(std::clamp(n, 1, 3));
     ExecuterSousPatience(TraduireCle("FicTrouvTraitementEnCours"), [&] {
         ChercherCours(cours);

@@ -67,7 +67,7 @@ protected:
         TCours* c = TableCoursCourante();
         ASSERT_TRUE(XiLireArticle(c, cours));
         AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
-        ASSERT_TRUE(CoursAReevaluer(cours));
+        ASSERT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours));
     }
     std::unique_ptr<TFicheListeCours> fiche;
 };
@@ -79,7 +79,7 @@ TEST_F(PlacesListeCoursTest, ACourseWaitingForItsEvaluationShowsItsNewCount)
     const QRect cellule = Cellule(c3, ColonneCours::NbPlacesPossibles);
     ASSERT_FALSE(cellule.isNull());
     const QImage avant = Encre(cellule);
-    EXPECT_FALSE(CoursAReevaluer(c3)) << "the paint evaluated it";
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(c3)) << "the paint evaluated it";
     const uint32_t placesAvant = Lire(c3).NbPlacesPossibles;
     ASSERT_GT(placesAvant, 0u);
     EXPECT_EQ(Encre(cellule), avant) << "a warm paint draws the same";
@@ -88,7 +88,7 @@ TEST_F(PlacesListeCoursTest, ACourseWaitingForItsEvaluationShowsItsNewCount)
     ASSERT_TRUE(CreerDisponibilite(0, prof2, 2, S::Toutes(), 7, 0));
     MarquerAReevaluer(c3);
     const QImage apres = Encre(cellule);
-    EXPECT_FALSE(CoursAReevaluer(c3));
+    EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(c3));
     const uint32_t placesApres = Lire(c3).NbPlacesPossibles;
     EXPECT_LT(placesApres, placesAvant);
     EXPECT_NE(apres, avant) << "the cell shows the new count, not the one kept";

@@ -71,7 +71,7 @@ protected:
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         MaxContraintesAssouplies() = maximum;
         LibererGestionViolations();
-        ViderListeReevaluation();
+        ContextePlacement().Reevaluation.Cours.Vider();
         LibererAssouplissementsStandard();
         EcoleCalcul::TearDown();
     }
@@ -228,11 +228,11 @@ TEST_F(FicSolutTest, AReasonLeftByTheSolverStaysWhileTheWindowIsShown)
 {
     Modifier(c3, [](TCours& c) { c.RaisonEchec = RaisonAucuneSolution; });
     TFicheSolutioneur& f = Ouvrir();
-    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    AjouterCoursVoisins(ContextePlacement().Calcul, ContextePlacement().Reevaluation, GProf, prof2, S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, +RaisonAucuneSolution);
     f.hide();
-    ViderListeReevaluation();
-    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    ContextePlacement().Reevaluation.Cours.Vider();
+    AjouterCoursVoisins(ContextePlacement().Calcul, ContextePlacement().Reevaluation, GProf, prof2, S::Toutes());
     EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
 }
 

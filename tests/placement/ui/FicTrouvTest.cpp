@@ -166,7 +166,7 @@ protected:
     static QString T(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
     std::unique_ptr<TDiagnostics> store;
-    TRechercheEnNCoups modele;
+    TRechercheEnNCoups modele{ContextePlacement()};
     std::unique_ptr<TFicheTrouverSolution> fiche;
     uint32_t x = 0, y = 0;
 
