@@ -580,6 +580,11 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
                                   w, semaine, filsArranges);
 }
 
+bool LireCoursTraite(TCours* c, uint32_t cours)
+{
+    return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
+}
+
 void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines, bool avecVolatils)
 {
     PlacerCoursCourant(ContexteDeplacementsInstalle(), etat, extrait, place, semaine, semaines, avecVolatils);

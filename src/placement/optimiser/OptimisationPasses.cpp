@@ -382,7 +382,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             ActualiserFiguresQualite(contexte, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
             XiLireArticle(c, cours);
             CreerJournal(contexte);
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
             AjouterTrie(etat.FamillesModifiees, cours);
             const S semaines = SemainesEffectivesCalcul(semainesDonnees, !resolution.DeplacerCoursFixes);
             PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
@@ -396,7 +396,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
                 ++optimisation.Deplacements;
                 etat.ProfondeurAtteinte = true;
             } else {
-                RestaurerCoursCourant(contexte);
+                RestaurerCours(contexte, cours);
                 AjouterDansListeTrieeSansDoublon(cours, resolution.CoursEnEchec);
             }
             LibererJournal(contexte);

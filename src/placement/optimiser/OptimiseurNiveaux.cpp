@@ -40,11 +40,11 @@
 
 using S = TypeDomaineHebdomadaire;
 
-void SauverPlacementCours(TContextePlacement& x) { NoterCoursCourant(x); }
+void SauverPlacementCours(TContextePlacement& x, uint32_t cours) { NoterCours(x, cours); }
 
 void SauverPlacementListe(TContextePlacement& x, const std::vector<uint32_t>& liste) { NoterListe(x, liste); }
 
-bool RestaurerPlacementCours(TContextePlacement& x) { return RestaurerCoursCourant(x); }
+bool RestaurerPlacementCours(TContextePlacement& x, uint32_t cours) { return RestaurerCours(x, cours); }
 
 namespace {
 
@@ -590,7 +590,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             liste.assign(1, cours);
             CreerJournal(x);
-            SauverPlacementCours(x);
+            SauverPlacementCours(x, cours);
             // 4.2.2.
             const S semaines = SemainesEffectivesCalcul(m.Semaines(), !x.Resolution.DeplacerCoursFixes);
             bool reussi = false;
@@ -613,7 +613,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
                 ++ameliorations;
                 etat.AmeliorationPossible = true;
             } else {
-                RestaurerPlacementCours(x);
+                RestaurerPlacementCours(x, cours);
                 AjouterDansListeTrieeSansDoublon(cours, echoues);
             }
             // 4.2.5, 4.2.6.

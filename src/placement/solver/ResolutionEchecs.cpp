@@ -873,16 +873,14 @@ bool TJournalDeplacements::Supprimer(uint32_t cours)
     return true;
 }
 
-void NoterCoursCourant(TContextePlacement& contexte)
+void NoterCours(TContextePlacement& contexte, uint32_t cours)
 {
     TJournalDeplacements* journal = contexte.Journal.get();
-    const TCours* c = TableCoursCourante();
-    if (!journal || !c)
+    TCours* c = TableCoursCourante();
+    if (!journal || !c || journal->Chercher(cours) || !LireCoursTraite(c, cours))
         return;
     TNoteDeplacement note;
-    note.Cours = CoursCourant();
-    if (journal->Chercher(note.Cours))
-        return;
+    note.Cours = cours;
     note.Place = c->Place;
     note.Etat = c->Etat;
     note.Periode = c->Periode;
@@ -892,15 +890,14 @@ void NoterCoursCourant(TContextePlacement& contexte)
     journal->Noter(std::move(note));
 }
 
-bool RestaurerCoursCourant(TContextePlacement& contexte)
+bool RestaurerCours(TContextePlacement& contexte, uint32_t cours)
 {
     TJournalDeplacements* journal = contexte.Journal.get();
     TCours* c = TableCoursCourante();
     if (!journal || !c)
         return false;
-    const uint32_t cours = CoursCourant();
     const TNoteDeplacement* note = journal->Chercher(cours);
-    if (!note)
+    if (!note || !LireCoursTraite(c, cours))
         return false;
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
@@ -920,7 +917,7 @@ void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste
     XiPositionGuard garde(c);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
 }
 
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste)
@@ -935,7 +932,7 @@ void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& l
             Deposer(contexte, EtatCours::NonPlace, c->DomaineCours);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            RestaurerCoursCourant(contexte);
+            RestaurerCours(contexte, cours);
 }
 
 // ---- Locked courses ---------------------------------------------------------------------------------
@@ -1598,7 +1595,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
             CreerJournal(contexte);
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
             contexte.Journal->Chercher(cours)->Etat = EtatCours::Pose;
             NoterFamilleCourante(contexte);
             Deposer(contexte, EtatCours::NonPlace, semainesAnalysees);
@@ -1619,7 +1616,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 resultat = false;
                 if (TNoteDeplacement* note = contexte.Journal->Chercher(cours))
                     note->Etat = EtatCours::EnEchec;
-                RestaurerCoursCourant(contexte);
+                RestaurerCours(contexte, cours);
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
                     EcrireRaison(RaisonAucuneSolution);
                     MarquerBaseModifiee();
@@ -1803,7 +1800,7 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     CreerJournal(contexte);
     XiPositionGuard garde(c);
     XiLireArticle(c, cours);
-    NoterCoursCourant(contexte);
+    NoterCours(contexte, cours);
     NoterFamilleCourante(contexte);
     Deposer(contexte, EtatCours::NonPlace, c->DomainePotentiel);
     TNoteDeplacement* note = contexte.Journal->Chercher(cours);
@@ -1816,7 +1813,7 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     XiLireArticle(c, cours);
     if (TNoteDeplacement* n = contexte.Journal->Chercher(cours))
         *n = ancienne;
-    RestaurerCoursCourant(contexte);
+    RestaurerCours(contexte, cours);
     return resultat;
 }
 
@@ -2025,7 +2022,7 @@ bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, 
         AjouterDansListeTrieeSansDoublon(cours, deplaces);
         CreerJournal(contexte);
         XiLireArticle(c, cours);
-        NoterCoursCourant(contexte);
+        NoterCours(contexte, cours);
         NoterFamilleCourante(contexte);
         const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
         Deposer(contexte, EtatCours::NonPlace, semaines);
@@ -2034,7 +2031,7 @@ bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, 
         if (place_)
             MarquerBaseModifiee();
         else
-            RestaurerCoursCourant(contexte);
+            RestaurerCours(contexte, cours);
         LibererJournal(contexte);
     }
     return place_;

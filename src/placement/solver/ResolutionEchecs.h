@@ -28,10 +28,10 @@ namespace ModeRecherche {
 constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
 }
 
-// The current course noted (nothing when it is already).
-void NoterCoursCourant(TContextePlacement& contexte);
-// The current course put back as its note says, the note deleted; false without a note.
-bool RestaurerCoursCourant(TContextePlacement& contexte);
+// The course noted (nothing when it is already); it is left the current record.
+void NoterCours(TContextePlacement& contexte, uint32_t cours);
+// The course put back as its note says, the note deleted, the course left current; false without a note.
+bool RestaurerCours(TContextePlacement& contexte, uint32_t cours);
 // The same for each course of the list; the course table's position is kept.
 void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);

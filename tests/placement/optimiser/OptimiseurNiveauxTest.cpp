@@ -267,9 +267,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
     const uint32_t b = CoursPose(16, {});
     const uint32_t autre = CoursPose(24, {});
     CreerJournal(ContextePlacement());
-    TCours* c = TableCoursCourante();
-    ASSERT_TRUE(XiLireArticle(c, b));
-    SauverPlacementCours(ContextePlacement());
+    SauverPlacementCours(ContextePlacement(), b);
     struct Cas {
         uint32_t Bloquant, Place, Borne;
     };
