@@ -256,7 +256,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
         const S meilleuresSemaines = c->DomaineMeilleurePlace;
         if (!chaine) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (PoserCoursCourant(x, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+            if (PoserCours(x, cours, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 m.EstAmelioration()) {
                 uint32_t b = 0;
                 if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false))
@@ -264,7 +264,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 bloquant = b;
             }
             XiLireArticle(c, cours);
-            DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+            DeposerCours(x, cours, EtatCours::NonPlace, semaines);
         }
         bool solution = false;
         uint32_t placeSolution = 0;
@@ -290,7 +290,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     return false;
                 donnerArrangement(p, periode);
                 XiLireArticle(c, cours);
-                if (PoserCoursCourant(x, etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
+                if (PoserCours(x, cours, etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
                     m.EstAmelioration()) {
                     uint32_t b = 0;
                     if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false)) {
@@ -302,12 +302,12 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     bloquant = b;
                 }
                 XiLireArticle(c, cours);
-                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                DeposerCours(x, cours, EtatCours::NonPlace, semaines);
             }
         }
         if (!solution || chaine) {
             XiLireArticle(c, cours);
-            DeposerCoursCourant(x, etatDepose, semaines);
+            DeposerCours(x, cours, etatDepose, semaines);
         }
         if (solution) {
             if (chaine)
@@ -385,7 +385,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 XiPositionGuard gardeGenants(c);
                 for (uint32_t g : genants)
                     if (XiLireArticle(c, g)) {
-                        DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                        DeposerCours(x, g, EtatCours::NonPlace, semaines);
                         AjouterDansListeTrieeSansDoublon(g, deplaces);
                     }
             }
@@ -408,7 +408,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             if (valeurs.SemainesPossibles(mot, p) && !AvecPereVolatil(genants)) {
                 const S prises = prisesA(valeurs, p, mot, semainesPeriode);
                 donnerArrangement(p, periode);
-                if (PoserCoursCourant(x, etatAPoser, p, periode, prises)) {
+                if (PoserCours(x, cours, etatAPoser, p, periode, prises)) {
                     cadre->EchecsGenants.clear();
                     uint32_t b2 = 0;
                     const bool premier =
@@ -431,7 +431,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     XiLireArticle(c, cours);
                 }
                 if (!trouvee || chaine) {
-                    DeposerCoursCourant(x, etatDepose, semaines);
+                    DeposerCours(x, cours, etatDepose, semaines);
                     if (!trouvee)
                         AjouterTrie(echecs, cours);
                 }
@@ -597,7 +597,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             essaye.assign(1, cours);
             TRemiseSurException remiseCours{x, essaye, semaines};
             if (!semaines.EstVide()) {
-                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                DeposerCours(x, cours, EtatCours::NonPlace, semaines);
                 // 4.2.3.
                 echecs.clear();
                 uint32_t bloquant = 0;

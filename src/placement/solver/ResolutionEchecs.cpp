@@ -79,10 +79,11 @@ uint32_t TeteDeFamille(const TCours& c, uint32_t cours)
     return c.Parente == ParenteCours::Fils && c.CoursPere != 0 ? c.CoursPere : cours;
 }
 
-void NoterFamilleCourante(TContextePlacement& contexte)
+void NoterFamille(TContextePlacement& contexte, uint32_t cours)
 {
-    const TCours* c = TableCoursCourante();
-    AjouterTrie(contexte.Recherche.FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
+    TCours* c = TableCoursCourante();
+    if (LireCoursTraite(c, cours))
+        AjouterTrie(contexte.Recherche.FamillesModifiees, TeteDeFamille(*c, cours));
 }
 
 bool Interrompu(TContextePlacement& contexte) { return contexte.Calcul.CalculInterrompu; }
@@ -120,23 +121,21 @@ void DonnerArrangementDesTextes(uint32_t pere, const std::string (&textes)[2], u
         DonnerArrangement(pere, texte.substr(size_t(place) * n, n), place, periode);
 }
 
-// The current course at a place; true when it stands there.
-bool Poser(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+// The course at a place; true when it stands there.
+bool Poser(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    NoterFamilleCourante(contexte);
+    NoterFamille(contexte, cours);
     PlacerCoursCourant(contexte, etat, c->EstExtrait, place, periode, semaines, true);
     XiLireArticle(c, cours);
     return EstPlace(c->Etat) && c->Place == place;
 }
 
-// The current course taken off, failed or unplaced.
-void Deposer(TContextePlacement& contexte, uint8_t etat, const S& semaines)
+// The course taken off, failed or unplaced.
+void Deposer(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    NoterFamilleCourante(contexte);
+    NoterFamille(contexte, cours);
     PlacerCoursCourant(contexte, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
     XiLireArticle(c, cours);
 }
@@ -149,7 +148,7 @@ void DeposerGenants(TContextePlacement& contexte, const std::vector<uint32_t>& g
     XiPositionGuard garde(c);
     for (uint32_t g : genants)
         if (XiLireArticle(c, g) && (!placesSeulement || EstPlace(c->Etat)))
-            Deposer(contexte, EtatCours::NonPlace, semaines);
+            Deposer(contexte, g, EtatCours::NonPlace, semaines);
 }
 
 // What one call of the search uses, kept from one call to the next at the same height of the stack, so
@@ -749,7 +748,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
             for (uint32_t x : combinaison) {
                 if (!XiLireArticle(c, x))
                     continue;
-                Deposer(contexte, EtatCours::NonPlace, semaines);
+                Deposer(contexte, x, EtatCours::NonPlace, semaines);
                 AjouterDansListeTrieeSansDoublon(x, contexte.Resolution.CoursDeplaces);
                 AjouterTrie(genants, x);
             }
@@ -902,7 +901,7 @@ bool RestaurerCours(TContextePlacement& contexte, uint32_t cours)
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
         DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
-    NoterFamilleCourante(contexte);
+    NoterFamille(contexte, cours);
     PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
     journal->Supprimer(cours);
@@ -929,7 +928,7 @@ void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& l
     // Every course off first, so that none is put back over another still in its way.
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours) && EstPlace(c->Etat) && contexte.Journal && contexte.Journal->Chercher(cours))
-            Deposer(contexte, EtatCours::NonPlace, c->DomaineCours);
+            Deposer(contexte, cours, EtatCours::NonPlace, c->DomaineCours);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
             RestaurerCours(contexte, cours);
@@ -1124,7 +1123,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
         bool solution = false;
         if (!mode3 && !modePlage) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (Poser(contexte, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+            if (Poser(contexte, cours, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 QualiteSuffisante(contexte, mode)) {
                 uint32_t deplacements = 0, bloquant = 0;
                 etat.CoursAvantPrecedent = monPrecedent;
@@ -1137,7 +1136,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 coursBloquant = bloquant;
             }
             XiLireArticle(c, cours);
-            Deposer(contexte, EtatCours::NonPlace, semaines);
+            Deposer(contexte, cours, EtatCours::NonPlace, semaines);
         }
         uint32_t placeSolution = 0;
         for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
@@ -1157,10 +1156,10 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     return false;
                 const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (!Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
+                if (!Poser(contexte, cours, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
                     !QualiteSuffisante(contexte, mode)) {
                     XiLireArticle(c, cours);
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                     continue;
                 }
                 uint32_t deplacements = 0, bloquant = 0;
@@ -1174,18 +1173,18 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     solution = !mode3 || (profondeur >= 2 && deplacements == 0);
                     placeSolution = p;
                     if (!solution && mode3)
-                        Deposer(contexte, EtatCours::NonPlace, semaines);
+                        Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                 } else {
                     coursBloquant = bloquant;
                     XiLireArticle(c, cours);
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                 }
             }
         }
         // 4.
         if (!solution || modePlage || mode3) {
             XiLireArticle(c, cours);
-            Deposer(contexte, etatDepose, semaines);
+            Deposer(contexte, cours, etatDepose, semaines);
         }
         // 5.
         if (solution) {
@@ -1254,7 +1253,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 for (uint32_t g : genants) {
                     if (!XiLireArticle(c, g))
                         continue;
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, g, EtatCours::NonPlace, semaines);
                     AjouterDansListeTrieeSansDoublon(g, deplaces);
                 }
             }
@@ -1277,7 +1276,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 // 9.
                 const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                if (Poser(contexte, cours, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
                     uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
                     cadre->BloquesGenants.clear();
                     etat.CoursAvantPrecedent = monPrecedent;
@@ -1315,7 +1314,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     }
                     XiLireArticle(c, cours);
                 }
-                Deposer(contexte, etatDepose, semaines);
+                Deposer(contexte, cours, etatDepose, semaines);
                 AjouterTrie(coursBloques, cours);
             }
             // 10.
@@ -1597,8 +1596,8 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             CreerJournal(contexte);
             NoterCours(contexte, cours);
             contexte.Journal->Chercher(cours)->Etat = EtatCours::Pose;
-            NoterFamilleCourante(contexte);
-            Deposer(contexte, EtatCours::NonPlace, semainesAnalysees);
+            NoterFamille(contexte, cours);
+            Deposer(contexte, cours, EtatCours::NonPlace, semainesAnalysees);
             std::vector<uint32_t> bloques;
             uint32_t deplacements = 0, bloquant = 0;
             etat.EchecsConnus.Commencer();
@@ -1801,8 +1800,8 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     XiPositionGuard garde(c);
     XiLireArticle(c, cours);
     NoterCours(contexte, cours);
-    NoterFamilleCourante(contexte);
-    Deposer(contexte, EtatCours::NonPlace, c->DomainePotentiel);
+    NoterFamille(contexte, cours);
+    Deposer(contexte, cours, EtatCours::NonPlace, c->DomainePotentiel);
     TNoteDeplacement* note = contexte.Journal->Chercher(cours);
     const TNoteDeplacement ancienne = *note;
     note->Etat = EtatCours::Pose;
@@ -1940,7 +1939,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
                     if (!choisies.EstVide())
                         prises = choisies;
                 }
-                if (Poser(contexte, etatAPoser, p, periode, prises)) {
+                if (Poser(contexte, cours, etatAPoser, p, periode, prises)) {
                     std::vector<uint32_t> suite = attente;
                     suite.insert(suite.end(), genants.begin(), genants.end());
                     if (suite.empty())
@@ -1959,14 +1958,14 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
                             EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
                             XiLireArticle(c, cours);
                             if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
-                                Poser(contexte, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,
+                                Poser(contexte, cours, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,
                                       c->DomaineMeilleurePlace);
                         }
                         return true;
                     }
                 }
                 XiLireArticle(c, cours);
-                Deposer(contexte, etatDepose, semaines);
+                Deposer(contexte, cours, etatDepose, semaines);
             }
             DeposerGenants(contexte, genants, semaines, true);
             RestaurerListe(contexte, genants);
@@ -2023,9 +2022,9 @@ bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, 
         CreerJournal(contexte);
         XiLireArticle(c, cours);
         NoterCours(contexte, cours);
-        NoterFamilleCourante(contexte);
+        NoterFamille(contexte, cours);
         const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
-        Deposer(contexte, EtatCours::NonPlace, semaines);
+        Deposer(contexte, cours, EtatCours::NonPlace, semaines);
         place_ = ChercherAmenagement(contexte, {}, 1, place, semaines, periode);
         XiLireArticle(c, cours);
         if (place_)
@@ -2051,14 +2050,15 @@ void InscrireResolutionEchecs()
 
 // ---- What the optimiser by levels shares with the search --------------------------------------------
 
-bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+bool PoserCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode,
+                const S& semaines)
 {
-    return Poser(contexte, etat, place, periode, semaines);
+    return Poser(contexte, cours, etat, place, periode, semaines);
 }
 
-void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const S& semaines)
+void DeposerCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const S& semaines)
 {
-    Deposer(contexte, etat, semaines);
+    Deposer(contexte, cours, etat, semaines);
 }
 
 void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, const S& semaines)

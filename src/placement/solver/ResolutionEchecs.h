@@ -213,11 +213,12 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
 // 1 weeks B, 2 every week of the year.
 uint32_t PlacesParJourResolutionEchecs();
 TypeDomaineHebdomadaire SemainesDePeriodeResolution(uint8_t periode, const TypeDomaineHebdomadaire& semaines);
-// The current course put at the place (its family noted as changed); true when it stands there.
-bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode,
-                       const TypeDomaineHebdomadaire& semaines);
-// The current course taken off for the weeks, failed or unplaced.
-void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const TypeDomaineHebdomadaire& semaines);
+// The course put at the place (its family noted as changed), left the current record; true when it stands
+// there.
+bool PoserCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode,
+                const TypeDomaineHebdomadaire& semaines);
+// The course taken off for the weeks, failed or unplaced, left the current record.
+void DeposerCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const TypeDomaineHebdomadaire& semaines);
 // The courses of the list still placed taken off for the weeks; the course table's position is kept.
 void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants,
                          const TypeDomaineHebdomadaire& semaines);
