@@ -774,8 +774,7 @@ protected:
     }
     static bool PlacerA(uint32_t cours, uint32_t place)
     {
-        EXPECT_TRUE(ChercherCours(cours));
-        return PlacerEtAmenagerCoursCourant(ContextePlacement(), place, PeriodeCours::SemaineAB, S::Toutes());
+        return PlacerEtAmenagerCours(ContextePlacement(), cours, place, PeriodeCours::SemaineAB, S::Toutes());
     }
 };
 

@@ -1841,8 +1841,8 @@ bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint
     return true;
 }
 
-bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
-                         uint32_t placeDonnee, const S& semainesDonnees, uint8_t periodeDonnee)
+bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vector<uint32_t> attente,
+                         uint32_t profondeur, uint32_t placeDonnee, const S& semainesDonnees, uint8_t periodeDonnee)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
@@ -1851,9 +1851,9 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
     if (!c || !jeu || !courantes || !niveau || !contexte.Journal || Interrompu(contexte))
         return false;
     // 1.
-    const uint32_t cours = CoursCourant();
     XiPositionGuard garde(c);
-    XiLireArticle(c, cours);
+    if (cours == 0 || !XiLireArticle(c, cours))
+        return false;
     const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
@@ -1949,7 +1949,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
                     bool reussi = false;
                     if (XiLireArticle(c, suivant)) {
                         const uint32_t prochaine = genants.empty() ? profondeur : profondeur + 1;
-                        reussi = ChercherAmenagement(contexte, std::move(suite), prochaine, np, prises,
+                        reussi = ChercherAmenagement(contexte, suivant, std::move(suite), prochaine, np, prises,
                                                      PeriodeCours::SemaineAB);
                     }
                     XiLireArticle(c, cours);
@@ -1975,15 +1975,14 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
     return false;
 }
 
-bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
-                                  const S& semainesDonnees)
+bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_t place, uint8_t periode,
+                           const S& semainesDonnees)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
     TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+    if (!c || !jeu || !niveau || !LireCoursTraite(c, cours))
         return false;
-    const uint32_t cours = CoursCourant();
     TEtatRecherche& etat = contexte.Recherche;
     // 1, 3: whatever happens, the log closed, the calculation mode off, the level left.
     struct TFin {
@@ -2025,7 +2024,7 @@ bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, 
         NoterFamille(contexte, cours);
         const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
         Deposer(contexte, cours, EtatCours::NonPlace, semaines);
-        place_ = ChercherAmenagement(contexte, {}, 1, place, semaines, periode);
+        place_ = ChercherAmenagement(contexte, cours, {}, 1, place, semaines, periode);
         XiLireArticle(c, cours);
         if (place_)
             MarquerBaseModifiee();

@@ -105,11 +105,11 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
 // The base's ignored kinds and the caller's current record are put back on every exit.
 bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
-// Place-and-arrange: the current course put at the place and period given (the places of the week for any
-// place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
+// Place-and-arrange: the course put at the place and period given (the places of the week for any place),
+// the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
 // unavailability, a closed period or the end of the day forbids gives no solution. True when placed.
-bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
-                                  const TypeDomaineHebdomadaire& semaines);
+bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_t place, uint8_t periode,
+                           const TypeDomaineHebdomadaire& semaines);
 // What place-and-arrange shows in its window while it runs: the level searched (the gauge emptied), the
 // gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
 struct CrochetsSuiviAmenagement {
@@ -122,10 +122,11 @@ struct CrochetsSuiviAmenagement {
 };
 VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
 CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();
-// The recursive search of place-and-arrange for the current course; the waiting list holds the courses
-// taken out and still to place again.
-bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
-                         uint32_t place, const TypeDomaineHebdomadaire& semaines, uint8_t periode);
+// The recursive search of place-and-arrange for the course; the waiting list holds the courses taken out
+// and still to place again. The caller's current record is put back.
+bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vector<uint32_t> attente,
+                         uint32_t profondeur, uint32_t place, const TypeDomaineHebdomadaire& semaines,
+                         uint8_t periode);
 // The courses in the way may all move (at most 4 at depth 1, 3 deeper; an imposed one only at depth 1 with
 // "Ne pas dépositionner les cours verrouillés" off; none locked for the weeks nor moved earlier in the
 // chain): they are then noted in the journal.
