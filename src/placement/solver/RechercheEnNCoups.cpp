@@ -65,13 +65,14 @@ uint8_t EtatApresRecherche(uint8_t etatAvant)
     return etatAvant >= EtatCours::Impose && etatAvant <= EtatCours::Pose ? etatAvant : EtatCours::Pose;
 }
 
-bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
+bool TRechercheEnNCoups::LancerRechercheCours(uint32_t cours, uint32_t profondeur)
 {
     FTrouve = false;
-    FCoursRecherche = CoursCourant();
+    FCoursRecherche = 0;
     TCours* c = TableCoursCourante();
-    if (c == nullptr || FCoursRecherche == 0)
+    if (!LireCoursTraite(c, cours))
         return false;
+    FCoursRecherche = cours;
     FSemainesRecherche = SemainesEffectives();
     EtatRecherche().NombreDeplacementsMax = profondeur;
     FTrouve = ChercherPlaceEnNDeplacements(ContextePlacement(), FCoursRecherche, FSemainesRecherche);
@@ -349,22 +350,15 @@ bool TRechercheEnNCoups::Placer(bool reinitialiser)
     return false;
 }
 
-void TRechercheEnNCoups::Rechercher(uint32_t cours, uint32_t profondeur)
-{
-    if (!ChercherCours(cours))
-        return;
-    LancerRechercheCoursCourant(profondeur);
-}
-
 void TRechercheEnNCoups::CalculerListesNiveau()
 {
     TNiveauRecherche& n = FNiveaux[size_t(FNiveauCourant)];
     if (n.PlacesLibres || RemplirPlacesLibres(FNiveauCourant, true))
         return;
-    Rechercher(n.CoursDuNiveau, 1);
+    LancerRechercheCours(n.CoursDuNiveau, 1);
     n.Remplir(FEntrees);
     if (!NiveauADesSolutions()) {
-        Rechercher(n.CoursDuNiveau, 2);
+        LancerRechercheCours(n.CoursDuNiveau, 2);
         n.Remplir(FEntrees);
     }
 }
@@ -392,7 +386,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
                 return;
             const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : uint8_t(demi);
             PlacerCoursCourant(EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(), true);
-            Rechercher(un.CoursDuNiveau, 1);
+            LancerRechercheCours(un.CoursDuNiveau, 1);
             if (!FTrouve) {
                 deux.Listes(demi)[p].clear();
                 if (chaqueSemaine)

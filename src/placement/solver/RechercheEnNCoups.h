@@ -51,9 +51,10 @@ struct TNiveauRecherche {
 
 class TRechercheEnNCoups {
 public:
-    // The search in `profondeur` moves for the current course, over its effective weeks in the active
-    // period, its result turned into the entry lists. True when some place was found.
-    bool LancerRechercheCoursCourant(uint32_t profondeur);
+    // The search in `profondeur` moves for the course, over its effective weeks in the active period, its
+    // result turned into the entry lists; the course is left the current record. True when some place was
+    // found.
+    bool LancerRechercheCours(uint32_t cours, uint32_t profondeur);
     // The entry lists from the solver's result tables, the places the exclusion map rules out left empty.
     void RemplirListesPlaces();
     const std::array<TListesPlaces, 2>& Entrees() const { return FEntrees; }
@@ -118,7 +119,6 @@ private:
     void PlacerCoursDuNiveau();
     void CalculerListesNiveau();
     void EchangerNiveauxSiUtile();
-    void Rechercher(uint32_t cours, uint32_t profondeur);
 
     std::array<TListesPlaces, 2> FEntrees;
     bool FTrouve = false;
