@@ -316,7 +316,7 @@ bool TeteMobile(TContextePlacement& contexte, uint32_t tete, uint8_t etat, const
         return false;
     TCours* c = TableCoursCourante();
     XiPositionGuard gardeTete(c);
-    return XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, semaines);
+    return XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, tete, semaines);
 }
 
 // The occupants of a room over the course's places (placed, not fathers, of a compatible period, over the
@@ -608,7 +608,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
             genants.size() + engages > etat.NombreDeplacementsMax)
             return true;
         const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) ||
-                            CoursVerrouilleHorsPeriode(contexte, semaines) ||
+                            CoursVerrouilleHorsPeriode(contexte, tete, semaines) ||
                             DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
         if (bloque) {
             if (EstPlace(c->Etat) && c->Place < NONPLACE())
@@ -729,7 +729,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
                 if (!XiLireArticle(c, x))
                     refusee = true;
                 else if ((c->Etat == EtatCours::Impose && !imposesMobiles) ||
-                         CoursVerrouilleHorsPeriode(contexte, semaines) || DansListe(resolution.CoursEnEchec, x) ||
+                         CoursVerrouilleHorsPeriode(contexte, x, semaines) || DansListe(resolution.CoursEnEchec, x) ||
                          DansListe(resolution.CoursDeplaces, x) ||
                          (niveau == 2 && std::find(bloquesJour.begin(), bloquesJour.end(), x) != bloquesJour.end()))
                     refusee = true;
@@ -936,10 +936,10 @@ void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& l
 
 // ---- Locked courses ---------------------------------------------------------------------------------
 
-bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const S& semaines)
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, uint32_t cours, const S& semaines)
 {
-    const TCours* c = TableCoursCourante();
-    if (!c || contexte.Resolution.DeplacerCoursFixes || c->Fractionnable)
+    TCours* c = TableCoursCourante();
+    if (!c || contexte.Resolution.DeplacerCoursFixes || !LireCoursTraite(c, cours) || c->Fractionnable)
         return false;
     const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
     return !(actives - semaines).EstVide();
@@ -1833,7 +1833,7 @@ bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint
                 return false;
             if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
                 return false;
-            if (CoursVerrouilleHorsPeriode(contexte, semaines) || contexte.Journal->Chercher(g))
+            if (CoursVerrouilleHorsPeriode(contexte, g, semaines) || contexte.Journal->Chercher(g))
                 return false;
         }
     }

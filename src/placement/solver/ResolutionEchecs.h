@@ -133,8 +133,9 @@ bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vect
 bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, uint32_t profondeur,
                             const TypeDomaineHebdomadaire& semaines);
 
-// The current course may not move for these weeks: moving it would move it in weeks outside them.
-bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
+// The course may not move for these weeks: moving it would move it in weeks outside them. The course is
+// left the current record.
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 // The threshold of the failure reasons that count as analysed: those written by the analysis or the
 // solver.
