@@ -168,9 +168,8 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
         SCOPED_TRACE(r);
         // Back to the start: the courses of the run unplaced again.
         for (uint32_t cours : {c3, quinzaine, c10, pere}) {
-            ASSERT_TRUE(ChercherCours(cours));
-            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
-                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+            PlacerCours(cours, EtatCours::NonPlace, true, NONPLACE(),
+                        cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
         }
         messages.Effacer();
         absences = 0;
@@ -397,8 +396,7 @@ TEST_F(PlacementAutoPere, AFatherPlacedInARunTakesOffTheCoursesOfItsOwnClass)
 {
     ContextePlacement().JeuNormal->ModeCalcul(true);
     ContextePlacement().JeuNormal->PreparerCoursComplexes(S::Toutes());
-    ASSERT_TRUE(ChercherCours(pere));
-    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(pere, EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
     ContextePlacement().JeuNormal->ModeCalcul(false);
     EXPECT_TRUE(CoursEstPlace(Lire(pere)));
     EXPECT_EQ(Lire(pere).Place, 32u);
@@ -414,9 +412,8 @@ TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
     const std::vector<uint32_t> aPlacer = {c3, quinzaine, c10, pere, seul};
     auto depart = [&] {
         for (uint32_t cours : aPlacer) {
-            ASSERT_TRUE(ChercherCours(cours));
-            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
-                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+            PlacerCours(cours, EtatCours::NonPlace, true, NONPLACE(),
+                        cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
         }
         // The course of the class first, where the father would go.
         Placer(seul, 34, S::Toutes());

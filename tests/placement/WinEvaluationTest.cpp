@@ -210,8 +210,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
     const Cas cas[] = {
         {"un cours lié placé", false,
          [&] {
-             ASSERT_TRUE(ChercherCours(lies[0]));
-             PlacerCoursCourant(EtatCours::Pose, true, 5, PeriodeCours::SemaineAB, S::Toutes(), false);
+             PlacerCours(lies[0], EtatCours::Pose, true, 5, PeriodeCours::SemaineAB, S::Toutes(), false);
              ASSERT_EQ(+Lire(lies[0]).Place, 5u);
          }},
         {"des contraintes de matières", true,

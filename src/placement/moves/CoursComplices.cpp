@@ -281,7 +281,7 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
         avant.Etat == EtatCours::Impose || avant.Etat == EtatCours::ToujoursPose || avant.Etat == EtatCours::Pose;
     const uint32_t nonPlace = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     if (place1a3)
-        PlacerCoursCourant(EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
+        PlacerCours(cours, EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
     XiLireArticle(c, cours);
     const bool enCalcul = gestionBase->EnCalcul;
     gestionBase->EnCalcul = true;
@@ -326,6 +326,6 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
         ComplicesDemiPension(place, periode, semaines, *liste);
     }
     if (place1a3 && XiLireArticle(c, cours))
-        PlacerCoursCourant(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
+        PlacerCours(cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
     return std::any_of(parType.begin(), parType.end(), [](const auto& l) { return l.has_value(); });
 }

@@ -221,7 +221,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
         for (size_t i = debut; i < fils.size(); ++i) {
             if (!XiLireArticle(c, fils[i]))
                 continue;
-            PlacerCoursCourant(x, etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
+            PlacerCours(x, fils[i], etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
         }
         fils.resize(debut);
         e.PlacementParPere = parPere;
@@ -419,9 +419,8 @@ void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, 
     Ecrire(c);
     if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
         grilles(CoursCourant());
-    PlacerCoursCourant(x, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
-                       c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
-                       true);
+    PlacerCours(x, cours, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
+                c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w, true);
     // A course brought into the extraction changes the main window's totals.
     if (e.ModeDeplacement == 1 && horsExtraction)
         InvaliderDureesCours();
@@ -453,7 +452,7 @@ TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32
             avant.Fils.push_back({fils, c->Place, c->Periode});
     XiLireArticle(c, pere);
     if (avant.Place) {
-        PlacerCoursCourant(x, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
+        PlacerCours(x, pere, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
         XiLireArticle(c, pere);
     }
     if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
@@ -477,8 +476,8 @@ void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& 
     if (!avant.Place)
         return;
     const TRemiseEnPlace remise;
-    PlacerCoursCourant(x, avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
-                       avant.Avant.Domaine, false);
+    PlacerCours(x, pere, avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
+                avant.Avant.Domaine, false);
     XiLireArticle(c, pere);
 }
 
@@ -585,18 +584,18 @@ bool LireCoursTraite(TCours* c, uint32_t cours)
     return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
 }
 
-void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines, bool avecVolatils)
+void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines,
+                 bool avecVolatils)
 {
-    PlacerCoursCourant(ContexteDeplacementsInstalle(), etat, extrait, place, semaine, semaines, avecVolatils);
+    PlacerCours(ContexteDeplacementsInstalle(), cours, etat, extrait, place, semaine, semaines, avecVolatils);
 }
 
-void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
-                        S semaines, bool avecVolatils)
+void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t place,
+                 uint8_t semaine, S semaines, bool avecVolatils)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, cours))
         return;
-    const uint32_t cours = CoursCourant();
     TEtatPlacementCours& e = x.Placement;
     S w = semaines;
     const auto& crochets = CrochetsDuPlacement();
@@ -764,7 +763,7 @@ void PlacerCoursFusionne(uint32_t numero, int32_t place)
 {
     SurCoursFusionne(numero, [&](TCours* c) {
         const S semaines = c->DomaineMeilleurePlace.EstVide() ? c->DomainePotentiel : c->DomaineMeilleurePlace;
-        PlacerCoursCourant(EtatCours::Pose, c->EstExtrait, uint32_t(place), c->Periode, semaines, true);
+        PlacerCours(numero, EtatCours::Pose, c->EstExtrait, uint32_t(place), c->Periode, semaines, true);
     });
 }
 
@@ -773,8 +772,8 @@ void DeplacerCoursFusionne(uint32_t numero)
 {
     SurCoursFusionne(numero, [&](TCours* c) {
         if (EstPlacePlacementCours(c->Etat))
-            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), c->Periode,
-                               c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
+            PlacerCours(numero, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), c->Periode,
+                        c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
     });
 }
 
@@ -810,10 +809,10 @@ void InscrirePlacementCours()
     EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                                                          const S& semaines) {
-        PlacerCoursCourant(etat, extrait, place, periode, semaines, true);
+        PlacerCours(CoursCourant(), etat, extrait, place, periode, semaines, true);
     };
     CrochetsDeLaVerificationCours().PlacerCoursCourant = [](uint8_t etat, bool extrait, const S& semaines,
                                                             uint8_t periode) {
-        PlacerCoursCourant(etat, extrait, PlaceCoursCourant(), periode, semaines, true);
+        PlacerCours(CoursCourant(), etat, extrait, PlaceCoursCourant(), periode, semaines, true);
     };
 }

@@ -41,13 +41,13 @@ CrochetsCoursVolatils& CrochetsDesCoursVolatils();
 bool LireCoursTraite(TCours* c, uint32_t cours);
 
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
-// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
+// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The course is left the current record.
 // A refused placement leaves the course as it was.
 // The passes hand their context; the windows and commands take the one installed.
-void PlacerCoursCourant(TContextePlacementDeplacements& contexte, uint8_t etat, bool extrait, uint32_t place,
-                        uint8_t semaine, TypeDomaineHebdomadaire semaines, bool avecVolatils);
-void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, TypeDomaineHebdomadaire semaines,
-                        bool avecVolatils);
+void PlacerCours(TContextePlacementDeplacements& contexte, uint32_t cours, uint8_t etat, bool extrait, uint32_t place,
+                 uint8_t semaine, TypeDomaineHebdomadaire semaines, bool avecVolatils);
+void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
+                 TypeDomaineHebdomadaire semaines, bool avecVolatils);
 
 // The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
 // the displacement of the calculation. True when the placement may go on. A father with volatile sons

@@ -417,8 +417,8 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
         uint8_t periode = c->Periode;
         if (chaqueSemaine && c->Periode != PeriodeCours::SemaineAB)
             periode = code % 2 == 0 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
-        PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode, S::Toutes(),
-                           true);
+        PlacerCours(contexte, fils[i], EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode,
+                    S::Toutes(), true);
     }
 }
 

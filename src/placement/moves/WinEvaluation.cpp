@@ -541,7 +541,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
     if (c->DomaineMeilleurePlace.EstVide() && c->MeilleurePlace < np &&
         (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace))
-        PlacerCoursCourant(x, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
+        PlacerCours(x, cours, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
     XiLireArticle(c, cours);
     return true;
 }

@@ -385,7 +385,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             NoterCours(contexte, cours);
             AjouterTrie(etat.FamillesModifiees, cours);
             const S semaines = SemainesEffectivesCalcul(semainesDonnees, !resolution.DeplacerCoursFixes);
-            PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+            PlacerCours(contexte, cours, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
             std::vector<uint32_t> bloques;
             uint32_t n = 0, bloquant = 0;
             const bool deplace = ChercherSolution(contexte, 1, liste, false, bloques, n, bloquant, semaines);

@@ -153,12 +153,12 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
     TEtatCalcul& etat = contexte.Calcul;
     const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), true);
     auto placerAuMieux = [&] {
-        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCours(contexte, cours, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
         // Refused: recorded failed, not counted.
         if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace) {
-            PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+            PlacerCours(contexte, cours, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
             XiLireArticle(c, cours);
         }
     };
@@ -173,7 +173,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
     EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Bousculement, false, semaines, {});
     XiLireArticle(c, cours);
     if (c->MeilleurePlace < np) {
-        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCours(contexte, cours, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
         EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, {});
@@ -185,7 +185,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
     }
     if (!echec)
         return;
-    PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+    PlacerCours(contexte, cours, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
     XiLireArticle(c, cours);
     if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
         arretApresEchec = true;
@@ -404,7 +404,7 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
             const uint8_t nouvelEtat =
                 c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ? EtatCours::Pose : c->Etat;
             const bool extrait = c->EstExtrait;
-            PlacerCoursCourant(contexte, nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+            PlacerCours(contexte, cours, nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                                true);
             ++deplacements;
             if (!extrait)

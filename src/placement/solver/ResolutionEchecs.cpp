@@ -126,7 +126,7 @@ bool Poser(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t 
 {
     TCours* c = TableCoursCourante();
     NoterFamille(contexte, cours);
-    PlacerCoursCourant(contexte, etat, c->EstExtrait, place, periode, semaines, true);
+    PlacerCours(contexte, cours, etat, c->EstExtrait, place, periode, semaines, true);
     XiLireArticle(c, cours);
     return EstPlace(c->Etat) && c->Place == place;
 }
@@ -136,7 +136,7 @@ void Deposer(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const S
 {
     TCours* c = TableCoursCourante();
     NoterFamille(contexte, cours);
-    PlacerCoursCourant(contexte, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+    PlacerCours(contexte, cours, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
     XiLireArticle(c, cours);
 }
 
@@ -902,7 +902,7 @@ bool RestaurerCours(TContextePlacement& contexte, uint32_t cours)
     if (!n.Arrangement.empty())
         DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
     NoterFamille(contexte, cours);
-    PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
+    PlacerCours(contexte, cours, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
     journal->Supprimer(cours);
     return true;

@@ -38,7 +38,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
                 if (!c->Fractionnable &&
                     !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
                     continue;
-                PlacerCoursCourant(c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                PlacerCours(cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                                    true);
             }
         }

@@ -198,8 +198,7 @@ TEST_F(OptimiseurNiveaux, VolatileFatherStaysWithItsArrangement)
         c.CoursFilsVolatiles = 1;
         c.DansDomaine = 1;
     });
-    ASSERT_TRUE(ChercherCours(pere));
-    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(pere, EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
     ASSERT_EQ(Lire(pere).Place, 32u);
     ASSERT_TRUE(ChercherCours(pere));
     const std::string arrangement = ArrangementCourant();
