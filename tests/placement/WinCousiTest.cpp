@@ -60,7 +60,7 @@ TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGo
 {
     TListeReevaluation& liste = ContextePlacement().Reevaluation;
     std::vector<uint32_t> vus;
-    Installer(liste.Evaluer, [&] { vus.push_back(CoursCourant()); });
+    Installer(liste.Evaluer, [&](uint32_t cours) { vus.push_back(cours); });
     for (uint32_t cours : {c3, c10, fils2}) {
         ASSERT_TRUE(ChercherCours(cours));
         AjouterCoursAReevaluer(liste);

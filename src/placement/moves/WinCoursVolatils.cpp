@@ -398,7 +398,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
     const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || CoursAReevaluer(pere)) {
-        EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)

@@ -277,9 +277,9 @@ int32_t PoidsCoursLies(const S& semaines)
     return k;
 }
 
-bool EvaluerPlacesCoursSemaines(const S& semaines)
+bool EvaluerPlacesCoursSemaines(uint32_t cours, const S& semaines)
 {
-    return EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+    return EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, semaines, {});
 }
 
 void EvaluerSiEnAttente()
@@ -292,25 +292,25 @@ void EvaluerSiEnAttente()
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
 }
 
-bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& semaines, TypeDiagnostics typesIgnores)
+bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
+                        TypeDiagnostics typesIgnores)
 {
-    return EvaluerPlacesCoursCourant(ContexteDeplacementsInstalle(), mode, avecDiagnostics, semaines, typesIgnores);
+    return EvaluerPlacesCours(ContexteDeplacementsInstalle(), cours, mode, avecDiagnostics, semaines, typesIgnores);
 }
 
-bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, bool avecDiagnostics, const S& semaines,
-                               TypeDiagnostics typesIgnores)
+bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32_t mode, bool avecDiagnostics,
+                        const S& semaines, TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0 || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
+    if (!LireCoursTraite(c, cours) || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
     auto& jeu = x.JeuNormal;
     auto& valeursPlaces = x.Valeurs;
     if (!jeu || !valeursPlaces)
         return false;
-    const uint32_t cours = CoursCourant();
     const TypeInfosBase& infos = InfosBase();
     const uint32_t ppj = uint32_t(std::max(infos.NombrePlacesParJour, 1));
     const uint32_t pph = uint32_t(std::max(infos.NombrePlacesParHeure, 1));
@@ -546,28 +546,27 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     return true;
 }
 
-void ReevaluerCoursCourant()
+void ReevaluerCours(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, cours))
         return;
-    const uint32_t cours = CoursCourant();
     const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;
         XiModifier(c);
-        EvaluerPlacesCoursSemaines(semaines);
+        EvaluerPlacesCoursSemaines(cours, semaines);
         XiLireArticle(c, cours);
         c->CoursFilsVolatiles = 1;
         XiModifier(c);
         return;
     }
-    EvaluerPlacesCoursSemaines(semaines);
+    EvaluerPlacesCoursSemaines(cours, semaines);
 }
 
 void InscrireEvaluation()
 {
     VOK_UNITE_INSCRITE();
-    ListeReevaluation().Evaluer = ReevaluerCoursCourant;
+    ListeReevaluation().Evaluer = ReevaluerCours;
 }

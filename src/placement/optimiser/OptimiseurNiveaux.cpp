@@ -222,7 +222,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(x, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(x, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
 
     TCadreEnCours<TCadre> cadre;

@@ -298,7 +298,7 @@ bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
     const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
-    EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores);
+    EvaluerPlacesCours(FContexte, cours, ModeEvaluationCours::Normal, false, semaines, FIgnores);
     XiLireArticle(FC, cours);
     if (FC->MeilleurePlace >= FNp || FC->MeilleurePlace == Quittee(cours))
         return false;

@@ -155,7 +155,7 @@ void TRechercheEnNCoups::EvaluerCoursMontre()
     if (n.Vide() || !ChercherCours(n.CoursDuNiveau))
         return;
     FSemainesMontre = SemainesEffectives();
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
+    EvaluerPlacesCours(n.CoursDuNiveau, ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
     ChercherCours(n.CoursDuNiveau);
 }
 

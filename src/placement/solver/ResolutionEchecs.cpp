@@ -1099,7 +1099,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
 
     // 6.
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     TCadreEnCours<TCadreResolutionEchecs> cadre;
     PreparerValeurs(cadre->Copie, *courantes);
@@ -1868,7 +1868,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vect
     const uint8_t etatAPoser = EtatAPoser(note);
     const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     const uint32_t np = NONPLACE();
     const uint32_t ppj = PlacesParJourResolutionEchecs();
@@ -1955,7 +1955,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vect
                     XiLireArticle(c, cours);
                     if (reussi) {
                         if (!(profondeur == 1 && contexte.Resolution.PlacerEtAmenagerEnCours)) {
-                            EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+                            EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
                             XiLireArticle(c, cours);
                             if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
                                 Poser(contexte, cours, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,

@@ -30,7 +30,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
             for (uint32_t cours : aTraiter) {
                 if (!XiLireArticle(c, cours))
                     continue;
-                EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+                EvaluerPlacesCoursSemaines(cours, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
                 XiLireArticle(c, cours);
                 // Never to an earlier start: the pass only pushes courses on.
                 if (c->MeilleurePlace >= NONPLACE() || c->Place >= c->MeilleurePlace)
