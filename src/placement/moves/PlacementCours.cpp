@@ -807,9 +807,9 @@ void InscrirePlacementCours()
         RecalculerStatistiquesSansAffichage();
     });
     EtatPlacementCours() = TEtatPlacementCours{};
-    CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
-                                                         const S& semaines) {
-        PlacerCours(CoursCourant(), etat, extrait, place, periode, semaines, true);
+    CrochetsDesOperationsCours().PlacerCours = [](uint32_t cours, uint8_t etat, uint32_t place, bool extrait,
+                                                  uint8_t periode, const S& semaines) {
+        PlacerCours(cours, etat, extrait, place, periode, semaines, true);
     };
     CrochetsDeLaVerificationCours().PlacerCoursCourant = [](uint8_t etat, bool extrait, const S& semaines,
                                                             uint8_t periode) {
