@@ -1419,11 +1419,11 @@ uint32_t EchecsARetenter(uint32_t& total)
     return n;
 }
 
-void EcrireRaison(uint8_t raison)
+void EcrireRaison(uint32_t cours, uint8_t raison)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    XiLireArticle(c, cours);
+    if (!XiLireArticle(c, cours))
+        return;
     if (c->RaisonEchec != raison) {
         c->RaisonEchec = raison;
         XiModifier(c);
@@ -1492,7 +1492,7 @@ bool PlacerParEjectionsApresPasse(TContextePlacement& contexte, const S& semaine
     if (!contexte.Calcul.CalculInterrompu)
         for (uint32_t cours : aPlacer)
             if (XiLireArticle(c, cours) && c->RaisonEchec != RaisonAucuneSolution) {
-                EcrireRaison(RaisonAucuneSolution);
+                EcrireRaison(cours, RaisonAucuneSolution);
                 ++sansSolution;
             }
     if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
@@ -1582,7 +1582,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             ++traites;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
-            if (!AnalyserEchecCours(semainesAnalysees)) {
+            if (!AnalyserEchecCours(cours, semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
                 ++sansSolution;
@@ -1617,7 +1617,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                     note->Etat = EtatCours::EnEchec;
                 RestaurerCours(contexte, cours);
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
-                    EcrireRaison(RaisonAucuneSolution);
+                    EcrireRaison(cours, RaisonAucuneSolution);
                     MarquerBaseModifiee();
                     ++sansSolution;
                 }
