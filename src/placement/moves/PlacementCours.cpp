@@ -168,8 +168,8 @@ struct TPlacementPere {
     uint32_t AnciennePlace = 0, NouvellePlace = 0;
 };
 
-void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
-              const TPlacementPere* pere);
+void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t p,
+               uint8_t semaine, const S& w, const TPlacementPere* pere);
 
 // A son's week kind when its father takes the kind given.
 uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
@@ -181,15 +181,17 @@ uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
     return donnee;
 }
 
-void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
-              const TPlacementPere*)
+void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t p,
+               uint8_t semaine, const S& w, const TPlacementPere*)
 {
     TCours* c = TableCoursCourante();
+    if (!LireCoursTraite(c, cours))
+        return;
     const bool place = EstPlacePlacementCours(etat);
     const S wa = w & SemainesDeLaPeriode(place ? semaine : c->Periode);
     const uint8_t anciennePeriode = c->Periode;
     if (c->Parente == ParenteCours::Pere) {
-        const uint32_t pere = CoursCourant();
+        const uint32_t pere = cours;
         const uint32_t ancienne = c->Place;
         TEtatPlacementCours& etatPlacement = x.Placement;
         const uint32_t pereAvant = etatPlacement.PlacePereAvant, pereApres = etatPlacement.PlacePereApres;
@@ -243,7 +245,6 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
     }
     // A simple course or a son: a son keeps its offset from its father. Its places are absolute here,
     // shifted by its father's place before and after while the father places it.
-    const uint32_t cours = CoursCourant();
     uint32_t ancienneAbsolue = c->Place, nouvelleAbsolue = p;
     if (c->Parente == ParenteCours::Fils) {
         const TEtatPlacementCours& e = x.Placement;
@@ -353,9 +354,8 @@ void OublierJournalCoursDeplaces()
 
 std::vector<uint32_t>*& SuiviCoursModifies() { return ContexteDeplacementsInstalle().SuiviCoursModifies; }
 
-void NoterCoursDeplace(const S& semaines)
+void NoterCoursDeplace(uint32_t cours, const S& semaines)
 {
-    const uint32_t cours = CoursCourant();
     if (std::vector<uint32_t>* suivi = SuiviCoursModifies())
         suivi->push_back(cours);
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
@@ -397,12 +397,14 @@ void EffacerMarquesDeplacement()
 
 namespace {
 
-void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, S w)
+void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t genant, uint32_t coursPlace, S w)
 {
     TCours* c = TableCoursCourante();
-    if (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere))
+    if (!LireCoursTraite(c, genant))
         return;
-    const uint32_t cours = CoursCourant();
+    const uint32_t cours = c->Parente == ParenteCours::Fils ? uint32_t(c->CoursPere) : genant;
+    if (cours != genant && !XiLireArticle(c, cours))
+        return;
     TEtatPlacementCours& e = x.Placement;
     bool extrait = c->EstExtrait;
     const bool horsExtraction = !c->EstExtrait;
@@ -418,7 +420,7 @@ void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, 
     }
     Ecrire(c);
     if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
-        grilles(CoursCourant());
+        grilles(cours);
     PlacerCours(x, cours, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
                 c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w, true);
     // A course brought into the extraction changes the main window's totals.
@@ -432,7 +434,7 @@ struct TFilsArrange {
     uint8_t Periode;
 };
 
-// The current father with volatile sons taken off and its sons arranged for the place, so that the
+// The father with volatile sons taken off and its sons arranged for the place, so that the
 // overlap check sees them where they will stand. Answers what a refused placement puts back: the
 // father's former placement and its sons' offsets.
 struct TPereArrange {
@@ -440,10 +442,12 @@ struct TPereArrange {
     TEtatCours Avant{};
     std::vector<TFilsArrange> Fils;
 };
-TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32_t place, uint8_t semaine, const S& w)
+TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32_t pere, uint32_t place,
+                                       uint8_t semaine, const S& w)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t pere = CoursCourant();
+    if (!LireCoursTraite(c, pere))
+        return {};
     TPereArrange avant;
     avant.Place = EstPlacePlacementCours(c->Etat);
     avant.Avant = TEtatCours{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
@@ -456,16 +460,15 @@ TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32
         XiLireArticle(c, pere);
     }
     if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-        arranger(x, semaine, place, w);
+        arranger(x, pere, semaine, place, w);
     XiLireArticle(c, pere);
     return avant;
 }
 
 // A refused placement leaves the father where it stood, its sons at their former offsets.
-void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& avant)
+void RemettrePereArrange(TContextePlacementDeplacements& x, uint32_t pere, const TPereArrange& avant)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t pere = CoursCourant();
     for (const TFilsArrange& f : avant.Fils)
         if (XiLireArticle(c, f.Cours) && (c->Place != f.Place || c->Periode != f.Periode)) {
             c->Place = f.Place;
@@ -481,13 +484,15 @@ void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& 
     XiLireArticle(c, pere);
 }
 
-bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, uint32_t place, uint32_t duree,
-                            bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
+bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, bool verifier, uint32_t place,
+                            uint32_t duree, bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine,
+                            bool* filsArranges)
 {
     if (semaine == PeriodeCours::SemaineQ)
         return true;
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
+    if (!LireCoursTraite(c, cours))
+        return true;
     TEtatPlacementCours& e = x.Placement;
     e.ModeDeplacement = verifier ? 2 : 1;
     if (verifier)
@@ -496,7 +501,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     TPereArrange pereArrange;
     const bool arranger = avecVolatils && c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (arranger) {
-        pereArrange = ArrangerAvantVerification(x, place, semaine, w);
+        pereArrange = ArrangerAvantVerification(x, cours, place, semaine, w);
         e.ModeDeplacement = verifier ? 2 : 1;
         if (filsArranges)
             *filsArranges = true;
@@ -550,7 +555,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
             if (!XiLireArticle(c, genants[i]))
                 continue;
             if (c->StatutCours == StatutCours::Enseignement) {
-                DeposerCoursGenant(x, cours, wa);
+                DeposerCoursGenant(x, genants[i], cours, wa);
             } else if (avecDeplacement) {
                 // Replacements, cancelled courses and study halls belong to the weekly timetable.
                 if (crochets.DecalerCoursSemaines)
@@ -564,19 +569,22 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     e.CoursEnPlacement = ancienEnPlacement;
     XiLireArticle(c, cours);
     if (!possible && arranger)
-        RemettrePereArrange(x, pereArrange);
+        RemettrePereArrange(x, cours, pereArrange);
     return possible;
 }
 
 } // namespace
 
-void DeposerCoursGenant(uint32_t coursPlace, S w) { DeposerCoursGenant(ContexteDeplacementsInstalle(), coursPlace, w); }
-
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils, S w,
-                            uint8_t semaine, bool* filsArranges)
+void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, S w)
 {
-    return VerifierSuperpositions(ContexteDeplacementsInstalle(), verifier, place, duree, avecDeplacement, avecVolatils,
-                                  w, semaine, filsArranges);
+    DeposerCoursGenant(ContexteDeplacementsInstalle(), genant, coursPlace, w);
+}
+
+bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
+                            bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
+{
+    return VerifierSuperpositions(ContexteDeplacementsInstalle(), cours, verifier, place, duree, avecDeplacement,
+                                  avecVolatils, w, semaine, filsArranges);
 }
 
 bool LireCoursTraite(TCours* c, uint32_t cours)
@@ -648,7 +656,7 @@ void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat
         if (auto& valeurs = x.Valeurs)
             valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
         if (EstPlacePlacementCours(etat) && !EnModeCalcul(x) && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
-            !VerifierSuperpositions(x, true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
+            !VerifierSuperpositions(x, cours, true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
             verifierSubstituts();
             return;
         }
@@ -668,17 +676,17 @@ void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat
     const uint32_t p = estFils && place >= PlacesSemainePlacementCours() ? c->Place : place;
     const TEtatCours avant{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
     if (EstPlacePlacementCours(c->Etat) && EstPlacePlacementCours(etat))
-        Appliquer(x, EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
+        Appliquer(x, cours, EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
                   nullptr);
     if (EnModeCalcul(x) && (k == 1 || k == 3) && EstPlacePlacementCours(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
-        !VerifierSuperpositions(x, false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
+        !VerifierSuperpositions(x, cours, false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
         // A refused move puts the course back where it was, over the weeks it had; it was taken off and
         // put back all the same.
         XiLireArticle(c, cours);
         if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
-            Appliquer(x, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
+            Appliquer(x, cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
-            NoterCoursDeplace(avant.Domaine);
+            NoterCoursDeplace(cours, avant.Domaine);
         }
         suspension.Reprendre();
         XiLireArticle(c, cours);
@@ -688,10 +696,10 @@ void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat
     XiLireArticle(c, cours);
     if (avecVolatils && !filsArranges && EstPlacePlacementCours(etat) && estPere && c->CoursFilsVolatiles) {
         if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-            arranger(x, semaine, p, w);
+            arranger(x, cours, semaine, p, w);
         XiLireArticle(c, cours);
     }
-    Appliquer(x, etat, extrait, p, semaine, w, nullptr);
+    Appliquer(x, cours, etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
     const uint8_t raison = c->RaisonEchec, familles = c->Familles;
     c->RaisonEchec = 0;
@@ -704,7 +712,7 @@ void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat
     // Most placements leave both as they were.
     if (c->RaisonEchec != raison || c->Familles != familles)
         Ecrire(c);
-    NoterCoursDeplace(w);
+    NoterCoursDeplace(cours, w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul(x) && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);

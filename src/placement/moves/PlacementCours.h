@@ -1,8 +1,8 @@
 #pragma once
 
-// The one road by which the program changes the placement of a course: the current course put at a
-// place over weeks, moved, taken off or marked failed, with its father's sons following, the courses it
-// would overlap taken off, and its moved mark, former place and change time kept.
+// The one road by which the program changes the placement of a course: a course, given by its record
+// number, put at a place over weeks, moved, taken off or marked failed, with its father's sons following,
+// the courses it would overlap taken off, and its moved mark, former place and change time kept.
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
@@ -21,15 +21,15 @@ struct TContextePlacementDeplacements;
 // What the one road and the evaluation ask of the arrangements of volatile sons, which place and evaluate
 // courses themselves (placement/moves/WinCoursVolatils).
 struct CrochetsCoursVolatils {
-    // The kept arrangement for the week kind and start place applied to the current father's sons.
-    // Empty: the sons stay where they are.
-    std::function<void(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+    // The kept arrangement for the week kind and start place applied to the father's sons; the father is
+    // left the current record. Empty: the sons stay where they are.
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t pere, uint8_t semaine, uint32_t place,
                        const TypeDomaineHebdomadaire& semaines)>
         Arranger;
-    // For the current father: at each place, the best value over every arrangement of its sons. Empty:
-    // the father is evaluated with its sons where they stand.
-    std::function<void(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines, int32_t mode,
-                       bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
+    // For the father: at each place, the best value over every arrangement of its sons; the father is left
+    // the current record. Empty: the father is evaluated with its sons where they stand.
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t pere, const TypeDomaineHebdomadaire& semaines,
+                       int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
         Evaluer;
 };
 VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);
@@ -49,17 +49,18 @@ void PlacerCours(TContextePlacementDeplacements& contexte, uint32_t cours, uint8
 void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
                  TypeDomaineHebdomadaire semaines, bool avecVolatils);
 
-// The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
-// the displacement of the calculation. True when the placement may go on. A father with volatile sons
-// is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
-                            TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
+// The overlap check of the course: verifier for a placement asked by a user (displaceable courses taken
+// off), else the displacement of the calculation. True when the placement may go on. A father with volatile
+// sons is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
+bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
+                            bool avecVolatils, TypeDomaineHebdomadaire semaines, uint8_t semaine,
+                            bool* filsArranges = nullptr);
 
 // Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
 void ReserverAnalysesPlacement(const TReserveAnalyse& reserve);
 
-// The current course taken off because coursPlace is being placed on it.
-void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
+// The course in the way (its father for a son) taken off because coursPlace is being placed on it.
+void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
 
 // The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
 // and written into the modification history with one time stamp when it is closed; without it each
@@ -68,7 +69,7 @@ bool DebuterJournalCoursDeplaces();
 void TerminerJournalCoursDeplaces(bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
 void OublierJournalCoursDeplaces();
-void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
+void NoterCoursDeplace(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 // While set, every course whose placement changes is appended to it (the optimisation then measures
 // again the resources of those courses only).
 std::vector<uint32_t>*& SuiviCoursModifies();

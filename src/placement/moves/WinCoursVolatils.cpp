@@ -306,14 +306,14 @@ std::string ArrangementCourant()
     return texte;
 }
 
-void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, const S& semaines, int32_t mode,
-                                      bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)
+void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere, const S& semaines,
+                                      int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs,
+                                      TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
-    if (!c || XiNumeroCourant(c) == 0 || !jeu)
+    if (!jeu || !LireCoursTraite(c, pere))
         return;
-    const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     arrangements.CoursArrange = pere;
     const std::string initial = ArrangementCourant();
@@ -389,13 +389,12 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     XiLireArticle(c, pere);
 }
 
-void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere, uint8_t semaine, uint32_t place,
                            const S& /*semaines*/)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, pere))
         return;
-    const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || CoursAReevaluer(pere)) {
         EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));

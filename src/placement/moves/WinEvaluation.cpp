@@ -337,7 +337,7 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     TValeursPlaces& valeurs = *valeursPlaces;
     const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
-        volatils.Evaluer(x, E, mode, avecDiagnostics, valeurs, typesIgnores);
+        volatils.Evaluer(x, cours, E, mode, avecDiagnostics, valeurs, typesIgnores);
     else
         jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     XiLireArticle(c, cours);
