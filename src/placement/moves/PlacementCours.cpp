@@ -819,8 +819,9 @@ void InscrirePlacementCours()
                                                   uint8_t periode, const S& semaines) {
         PlacerCours(cours, etat, extrait, place, periode, semaines, true);
     };
-    CrochetsDeLaVerificationCours().PlacerCoursCourant = [](uint8_t etat, bool extrait, const S& semaines,
-                                                            uint8_t periode) {
-        PlacerCours(CoursCourant(), etat, extrait, PlaceCoursCourant(), periode, semaines, true);
+    CrochetsDeLaVerificationCours().PlacerCours = [](uint32_t cours, uint8_t etat, bool extrait, const S& semaines,
+                                                     uint8_t periode) {
+        if (LireCoursTraite(TableCoursCourante(), cours))
+            PlacerCours(cours, etat, extrait, PlaceCoursCourant(), periode, semaines, true);
     };
 }
