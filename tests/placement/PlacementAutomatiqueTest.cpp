@@ -214,15 +214,15 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
         std::vector<int32_t> profondeurs;
         TInstallationCrochet resoudre(
             CrochetsDuCalcul().ResoudreEchecs,
-            cas.Resoleur ? std::function<bool(int32_t)>([&](int32_t profondeur) {
+            cas.Resoleur ? std::function<bool(uint32_t, int32_t)>([&](uint32_t cours, int32_t profondeur) {
                 profondeurs.push_back(profondeur);
-                EXPECT_EQ(CoursCourant(), impossible);
+                EXPECT_EQ(cours, impossible);
                 // The advanced method at its first level while it works.
                 EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
                 EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
                 return cas.Resolu;
             })
-                         : std::function<bool(int32_t)>());
+                         : std::function<bool(uint32_t, int32_t)>());
         LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
@@ -237,7 +237,7 @@ TEST_F(PlacementAuto, TheEndStepRunsAlsoAfterAnException)
 {
     CoursImpossible();
     ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
-    Installer(CrochetsDuCalcul().ResoudreEchecs, [](int32_t) -> bool { throw std::runtime_error("résolveur"); });
+    Installer(CrochetsDuCalcul().ResoudreEchecs, [](uint32_t, int32_t) -> bool { throw std::runtime_error("résolveur"); });
     EXPECT_THROW(LancerPlacementAutomatique(ContextePlacement()), std::runtime_error);
     EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
     FinVerifiee();

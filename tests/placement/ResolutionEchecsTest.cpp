@@ -541,10 +541,11 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
     ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     // The start-up's solver, counted.
     int appels = 0;
-    Installer(CrochetsDuCalcul().ResoudreEchecs, [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](int32_t n) {
-        ++appels;
-        return solveur(n);
-    });
+    Installer(CrochetsDuCalcul().ResoudreEchecs,
+              [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](uint32_t cours, int32_t n) {
+                  ++appels;
+                  return solveur(cours, n);
+              });
     LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(Lire(x).Place, 16u);

@@ -216,7 +216,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretAp
             }
         } remise{contexte.Choix, choix, k};
         XiPositionGuard garde(c);
-        resolu = k.ResoudreEchecs(etat.NiveauResolutionIntegree);
+        resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
     }
     // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
     if (!etat.DemandeArretCalcul)

@@ -2039,8 +2039,7 @@ void InscrireResolutionEchecs()
 {
     VOK_UNITE_INSCRITE();
     ContextePlacement().Recherche = TEtatRecherche{};
-    CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
-        const uint32_t cours = CoursCourant();
+    CrochetsDuCalcul().ResoudreEchecs = [](uint32_t cours, int32_t passes) {
         return cours != 0 &&
                ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
     };
