@@ -714,7 +714,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     if (interdisants == 0 || (interdisants & ~TypesComplices) != 0)
         return false;
     TCoursComplices& complices = outils.Complices;
-    complices.Calculer(contexte, semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
+    complices.Calculer(contexte, cours, semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
     XiLireArticle(c, cours);
     const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
     const TEtatResolution& resolution = contexte.Resolution;
