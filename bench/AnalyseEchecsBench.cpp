@@ -71,7 +71,7 @@ void AnalyseDesCoursNonPlaces(benchmark::State& state)
         for (uint32_t cours : nonPlaces) {
             ChercherCours(cours);
             TypeDomaineHebdomadaire semaines = t->DomainePotentiel;
-            sansRaison += AnalyserEchecCours(ContextePlacement(), semaines);
+            sansRaison += AnalyserEchecCours(ContextePlacement(), cours, semaines);
             ++raisons[std::min<size_t>(t->RaisonEchec, 10)];
         }
     };

@@ -92,14 +92,14 @@ void PaireDePlacements(benchmark::State& state)
     const bool assoupli = state.range(0) != 0;
     ContextePlacement().Assouplissements->Actif = assoupli;
     ContextePlacement().GestionViolations->DefinirActif(assoupli); // on: rebuilt from the placed courses
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const uint32_t aucune = uint32_t(b.Ecole.Dimensions.NombrePlacesParSemaine);
     size_t i = 0;
     auto paire = [&] {
         const ecoles::TCoursCache& c = *b.Cours[i++ % b.Cours.size()];
         ChercherCours(c.Cours);
-        placer(EtatCours::NonPlace, aucune, false, c.Semaine, S::Toutes());
-        placer(EtatCours::Pose, c.Place, false, c.Semaine, S::Toutes());
+        placer(c.Cours, EtatCours::NonPlace, aucune, false, c.Semaine, S::Toutes());
+        placer(c.Cours, EtatCours::Pose, c.Place, false, c.Semaine, S::Toutes());
     };
     for (size_t n = 0; n < b.Cours.size(); ++n)
         paire(); // every course once: the same placements, and the violations as the upkeep keeps them

@@ -62,8 +62,7 @@ void EvaluationDeChaqueCours(benchmark::State& state)
         for (const ecoles::TCoursCache& k : ecole.Cours) {
             if (k.Fils)
                 continue;
-            ChercherCours(k.Cours);
-            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            EvaluerPlacesCours(k.Cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
             trouvees += TableCoursCourante()->MeilleurePlace < uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
             ++evaluations;
         }
@@ -128,7 +127,7 @@ uint32_t CoursEnInfraction(const ecoles::TEcoleGeneree& ecole)
             continue;
         const uint32_t place = c->Place;
         const TypeDomaineHebdomadaire semaines = c->DomaineCours & InfosBase().SemainesAnnee;
-        EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+        EvaluerPlacesCours(k.Cours, ModeEvaluationCours::Normal, false, semaines, {});
         if (!ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(semaines), place))
             ++infractions;
     }
@@ -463,8 +462,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
             XiModifier(c);
         }
         for (uint32_t cours : echecs) {
-            ChercherCours(cours);
-            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
             std::vector<uint32_t> libres;
             for (uint32_t p = 0; p < np; ++p)
                 if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))

@@ -97,7 +97,7 @@ void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement, bool demiPen
     }
     const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
     const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
     uint32_t i = 0;
     auto paire = [&] {
@@ -105,8 +105,8 @@ void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement, bool demiPen
         const uint32_t place = (i * 11) % places / parJour * parJour + (i * 5) % (parJour - 1);
         ++i;
         ChercherCours(k);
-        placer(EtatCours::Pose, place, false, PeriodeCours::SemaineAB, toutes);
-        placer(EtatCours::NonPlace, places, false, PeriodeCours::SemaineAB, toutes);
+        placer(k, EtatCours::Pose, place, false, PeriodeCours::SemaineAB, toutes);
+        placer(k, EtatCours::NonPlace, places, false, PeriodeCours::SemaineAB, toutes);
     };
     std::unique_ptr<TreatmentScope> traitement;
     if (dansUnTraitement)

@@ -1191,8 +1191,8 @@ static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t co
     TComplicesParType parType;
     const uint32_t courant = CoursCourant();
     const bool trouve = ChercherCours(cours) &&
-                        TCoursComplices::CalculerParType(semaines, (uint64_t{1} << parType.size()) - 1, parType,
-                                                         alternance, place);
+                        TCoursComplices::CalculerParType(cours, semaines, (uint64_t{1} << parType.size()) - 1,
+                                                         parType, alternance, place);
     if (courant != 0)
         ChercherCours(courant);
     if (!trouve)

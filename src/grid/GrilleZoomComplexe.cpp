@@ -302,7 +302,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
         switch (quoi) {
         case Modification::Frequence:
             if (CoursEstPlace(*c))
-                PlacerCoursCourant(c->Etat, c->EstExtrait != 0, c->Place, periode, SemainesCoursCourant(), true);
+                ::PlacerCours(cours, c->Etat, c->EstExtrait != 0, c->Place, periode, SemainesCoursCourant(), true);
             XiLireArticle(c, cours);
             c->Periode = periode;
             c->Alternance = AlternanceEffectiveCoursCourant();
@@ -312,7 +312,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
             const uint8_t etat = c->Etat;
             const bool etaitPlace = CoursEstPlace(*c);
             const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
-            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGc(), c->Periode, semaines,
+            ::PlacerCours(cours, EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGc(), c->Periode, semaines,
                                true);
             XiLireArticle(c, cours);
             c->Duree = duree;
@@ -320,7 +320,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
             InvaliderDureesCours();
             XiLireArticle(c, cours);
             if (etaitPlace)
-                PlacerCoursCourant(etat, c->EstExtrait != 0, placeSeance, periode, semaines, true);
+                ::PlacerCours(cours, etat, c->EstExtrait != 0, placeSeance, periode, semaines, true);
             MarquerToutesLesRessourcesAMettreAJour();
             break;
         }
@@ -328,7 +328,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
             TCours pere{};
             const uint8_t etat = LireCoursGc(c->CoursPere, pere) ? pere.Etat : EtatCours::Pose;
             XiLireArticle(c, cours);
-            PlacerCoursCourant(etat, c->EstExtrait != 0, placeSeance, periode, SemainesCoursCourant(), true);
+            ::PlacerCours(cours, etat, c->EstExtrait != 0, placeSeance, periode, SemainesCoursCourant(), true);
             XiLireArticle(c, cours);
             c->Alternance = AlternanceEffectiveCoursCourant();
             XiModifier(c);

@@ -439,7 +439,7 @@ void TGrilleZoom::PlacerCours()
         EvaluerPlacesCours(domaine);
         XiLireArticle(c, cours);
         const uint8_t etat = CoursEstPlace(*c) ? c->Etat : EtatCours::Pose;
-        PlacerCoursCourant(etat, c->EstExtrait != 0, p, a, w, true);
+        ::PlacerCours(cours, etat, c->EstExtrait != 0, p, a, w, true);
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(true);
         if (crochets.MettreAJourSubstitutionsCours)
@@ -614,7 +614,7 @@ void TGrilleZoom::ChangerDuree()
         const uint8_t etat = c->Etat;
         const bool place0 = CoursEstPlace(*c);
         const TypeDomaineHebdomadaire semaines = c->DomaineCours;
-        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGz(), c->Periode,
+        ::PlacerCours(cours, EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGz(), c->Periode,
                            SemainesCoursCourant(), true);
         XiLireArticle(c, cours);
         c->Duree = duree;
@@ -644,7 +644,7 @@ void TGrilleZoom::ChangerDuree()
         }
         XiLireArticle(c, cours);
         if (place0)
-            PlacerCoursCourant(etat, c->EstExtrait != 0, place, demi, semaines, true);
+            ::PlacerCours(cours, etat, c->EstExtrait != 0, place, demi, semaines, true);
         XiLireArticle(c, cours);
         MarquerRessourcesDuCoursCourantAMettreAJour();
         ReafficherCoursModifie(cours, domaine, false);
@@ -679,7 +679,7 @@ void TGrilleZoom::ChangerFrequence()
         MettreAJourCoursDansLesGrilles(cours, false);
         XiLireArticle(c, cours);
         if (CoursEstPlace(*c))
-            PlacerCoursCourant(c->Etat, c->EstExtrait != 0, PlaceDeCoursDansSemaine(cours).Place, periode,
+            ::PlacerCours(cours, c->Etat, c->EstExtrait != 0, PlaceDeCoursDansSemaine(cours).Place, periode,
                                SemainesEffectivesCoursCourant(domaine, false, true), true);
         else if (c->Periode != periode) {
             c->Periode = periode;

@@ -421,8 +421,8 @@ void TGrilleZoom::EvaluerPlacesCours(const TypeDomaineHebdomadaire& semaines)
     TCours* c = TableCoursCourante();
     if (c == nullptr || !XiLireArticle(c, FCoursCourant))
         return;
-    auto evaluer = [&semaines] {
-        EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, semaines, TypeDiagnostics{});
+    auto evaluer = [&semaines, cours = FCoursCourant] {
+        ::EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, true, semaines, TypeDiagnostics{});
     };
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles != 0)
         ExecuterSousPatience2(TraduireCle("WinGrillEvaluationEnCours"), evaluer);

@@ -574,7 +574,7 @@ bool Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const
 {
     if (!LireCoursPermute(cours))
         return false;
-    PlacerCoursCourant(etat, TableCoursCourante()->EstExtrait != 0, place, periode, semaines, true);
+    PlacerCours(cours, etat, TableCoursCourante()->EstExtrait != 0, place, periode, semaines, true);
     if (!LireCoursPermute(cours))
         return false;
     const TCours* c = TableCoursCourante();

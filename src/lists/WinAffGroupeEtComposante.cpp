@@ -223,7 +223,7 @@ bool AjouterComposantesAuGroupe(const std::vector<std::pair<uint8_t, uint32_t>>&
         XiPositionGuard garde(c);
         for (uint32_t cours : conflits)
             if (agc::LireCours(cours) && CoursEstPlace(*c))
-                PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, NONPLACE(), c->Periode, agc::Annee(), true);
+                PlacerCours(cours, EtatCours::NonPlace, c->EstExtrait != 0, NONPLACE(), c->Periode, agc::Annee(), true);
     }
     bool ajoutee = false;
     for (const auto& [genre, composante] : ordre)

@@ -115,8 +115,8 @@ TEST_F(PeriodesCoursTest, APlacementThatThrowsLeavesTheClosuresAndTheActivePerio
     c.Communes[1] = Semaines(13, 30);
     reponse = c;
     // Injects a failure of the placement.
-    Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
-              [](uint8_t, uint32_t, bool, uint8_t, const TypeDomaineHebdomadaire&) {
+    Installer(CrochetsDesOperationsCours().PlacerCours,
+              [](uint32_t, uint8_t, uint32_t, bool, uint8_t, const TypeDomaineHebdomadaire&) {
                   throw std::runtime_error("panne");
               });
     MessagesEnregistres messages(ResultatMessage::Oui);

@@ -289,8 +289,8 @@ TEST_F(SeancesCoursComplexeTest, DroppingAPartitionTakesItsPartsOutOfEverySessio
 TEST_F(SeancesCoursComplexeTest, TheVerifierComesBackWhenAChangeThrows)
 {
     // Injects a failure in the placement of the session.
-    Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
-              [](uint8_t, uint32_t, bool, uint8_t, const S&) { throw std::runtime_error("échec"); });
+    Installer(CrochetsDesOperationsCours().PlacerCours,
+              [](uint32_t, uint8_t, uint32_t, bool, uint8_t, const S&) { throw std::runtime_error("échec"); });
     ASSERT_TRUE(ChercherCours(fils[0]));
     EditionSeance() = {GenreRessource::Salle, 0, 5};
     EXPECT_THROW(ChangerProfesseurOuSalleSeance(salle), std::runtime_error);

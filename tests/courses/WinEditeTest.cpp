@@ -644,14 +644,14 @@ TEST_F(WinEdite, APlacedCourseIsTakenOffItsPlaceWithTheWeeklyTimetableHeld)
     Relation(cours, GenreRessource::Professeur, prof);
     Relation(cours, GenreRessource::Salle, salle);
     Placer(cours, 10, S::Toutes());
-    const auto placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto placer = CrochetsDesOperationsCours().PlacerCours;
     ASSERT_TRUE(placer);
     std::vector<int32_t> niveaux;
-    Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
-              [&](uint8_t etat, uint32_t place, bool extrait, uint8_t periode, const S& semaines) {
+    Installer(CrochetsDesOperationsCours().PlacerCours,
+              [&](uint32_t k, uint8_t etat, uint32_t place, bool extrait, uint8_t periode, const S& semaines) {
                   if (etat == EtatCours::NonPlace)
                       niveaux.push_back(NiveauSuspensionRecalcul());
-                  placer(etat, place, extrait, periode, semaines);
+                  placer(k, etat, place, extrait, periode, semaines);
               });
     Selectionner({cours});
     const struct {

@@ -38,13 +38,14 @@ protected:
             etatsVerificateur.push_back(v);
         });
         // The placement stays the real one; its states are recorded on the way.
-        auto placer = CrochetsDesOperationsCours().PlacerCoursCourant;
-        Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
-                  [this, placer](uint8_t etat, uint32_t place, bool extrait, uint8_t periode, const S& semaines) {
-                      etatsPlaces.push_back(etat);
-                      if (placer)
-                          placer(etat, place, extrait, periode, semaines);
-                  });
+        auto placer = CrochetsDesOperationsCours().PlacerCours;
+        Installer(CrochetsDesOperationsCours().PlacerCours, [this, placer](uint32_t cours, uint8_t etat, uint32_t place,
+                                                                           bool extrait, uint8_t periode,
+                                                                           const S& semaines) {
+            etatsPlaces.push_back(etat);
+            if (placer)
+                placer(cours, etat, place, extrait, periode, semaines);
+        });
 
         pere = CoursDe(trimestres);
         Changer(pere, [](TCours& c) { c.Duree = 4; });

@@ -66,8 +66,7 @@ protected:
     Resultat Analyser(uint32_t cours, S semaines)
     {
         Modifier(cours, [](TCours& c) { c.RaisonEchec = 99; });
-        EXPECT_TRUE(ChercherCours(cours));
-        const bool ok = AnalyserEchecCours(ContextePlacement(), semaines);
+        const bool ok = AnalyserEchecCours(ContextePlacement(), cours, semaines);
         EXPECT_EQ(CoursCourant(), cours);
         return {ok, Lire(cours).RaisonEchec, semaines};
     }

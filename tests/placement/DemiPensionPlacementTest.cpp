@@ -38,8 +38,7 @@ protected:
     }
     static void Placer(uint32_t cours, uint8_t etat, uint32_t place)
     {
-        ASSERT_TRUE(ChercherCours(cours));
-        CrochetsDesOperationsCours().PlacerCoursCourant(etat, place, false, PeriodeCours::SemaineAB, S::Toutes());
+        CrochetsDesOperationsCours().PlacerCours(cours, etat, place, false, PeriodeCours::SemaineAB, S::Toutes());
     }
     static uint32_t Compte(int service, int32_t semaine, uint32_t jour)
     {

@@ -122,8 +122,7 @@ TEST_F(OccupationRessources, TheOccupancyFollowsTheRoadTheRecordsAndTheRelations
 {
     const uint32_t x = CoursDe({{GClasse, classe2}});
     EXPECT_EQ(Genants(x, 9), L{c2});
-    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c2));
-    PlacerCoursCourant(ContextePlacement(), EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(ContextePlacement(), c2, EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
     ASSERT_EQ(Lire(c2).Place, 12u);
     const TOccupationRessources& occupation = ContextePlacement().OccupationRessources;
     EXPECT_TRUE(occupation.Occupants(GClasse, classe2, 9).empty());

@@ -46,7 +46,7 @@ protected:
     {
         EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
         EXPECT_FALSE(ContextePlacement().Calcul.EnCours);
-        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)()>() != nullptr, true);
+        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)(uint32_t)>() != nullptr, true);
         EXPECT_EQ(absences, absencesAttendues);
     }
     // The teacher of a course of its own can teach nowhere.
@@ -168,9 +168,8 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
         SCOPED_TRACE(r);
         // Back to the start: the courses of the run unplaced again.
         for (uint32_t cours : {c3, quinzaine, c10, pere}) {
-            ASSERT_TRUE(ChercherCours(cours));
-            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
-                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+            PlacerCours(cours, EtatCours::NonPlace, true, NONPLACE(),
+                        cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
         }
         messages.Effacer();
         absences = 0;
@@ -215,15 +214,15 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
         std::vector<int32_t> profondeurs;
         TInstallationCrochet resoudre(
             CrochetsDuCalcul().ResoudreEchecs,
-            cas.Resoleur ? std::function<bool(int32_t)>([&](int32_t profondeur) {
+            cas.Resoleur ? std::function<bool(uint32_t, int32_t)>([&](uint32_t cours, int32_t profondeur) {
                 profondeurs.push_back(profondeur);
-                EXPECT_EQ(CoursCourant(), impossible);
+                EXPECT_EQ(cours, impossible);
                 // The advanced method at its first level while it works.
                 EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
                 EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
                 return cas.Resolu;
             })
-                         : std::function<bool(int32_t)>());
+                         : std::function<bool(uint32_t, int32_t)>());
         LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
@@ -238,7 +237,7 @@ TEST_F(PlacementAuto, TheEndStepRunsAlsoAfterAnException)
 {
     CoursImpossible();
     ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
-    Installer(CrochetsDuCalcul().ResoudreEchecs, [](int32_t) -> bool { throw std::runtime_error("résolveur"); });
+    Installer(CrochetsDuCalcul().ResoudreEchecs, [](uint32_t, int32_t) -> bool { throw std::runtime_error("résolveur"); });
     EXPECT_THROW(LancerPlacementAutomatique(ContextePlacement()), std::runtime_error);
     EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
     FinVerifiee();
@@ -397,8 +396,7 @@ TEST_F(PlacementAutoPere, AFatherPlacedInARunTakesOffTheCoursesOfItsOwnClass)
 {
     ContextePlacement().JeuNormal->ModeCalcul(true);
     ContextePlacement().JeuNormal->PreparerCoursComplexes(S::Toutes());
-    ASSERT_TRUE(ChercherCours(pere));
-    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(pere, EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
     ContextePlacement().JeuNormal->ModeCalcul(false);
     EXPECT_TRUE(CoursEstPlace(Lire(pere)));
     EXPECT_EQ(Lire(pere).Place, 32u);
@@ -414,9 +412,8 @@ TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
     const std::vector<uint32_t> aPlacer = {c3, quinzaine, c10, pere, seul};
     auto depart = [&] {
         for (uint32_t cours : aPlacer) {
-            ASSERT_TRUE(ChercherCours(cours));
-            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
-                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+            PlacerCours(cours, EtatCours::NonPlace, true, NONPLACE(),
+                        cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
         }
         // The course of the class first, where the father would go.
         Placer(seul, 34, S::Toutes());

@@ -34,8 +34,7 @@ protected:
     // Through the model's hook, as the rest of the program places a course.
     static void Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
     {
-        ASSERT_TRUE(ChercherCours(cours));
-        CrochetsDesOperationsCours().PlacerCoursCourant(etat, place, false, periode, semaines);
+        CrochetsDesOperationsCours().PlacerCours(cours, etat, place, false, periode, semaines);
         EXPECT_EQ(CoursCourant(), cours);
     }
     static TCours Lire(uint32_t cours)

@@ -111,8 +111,9 @@ TEST_F(RechercheEnNCoups, TheCourseTakesThePlaceFoundAndTheDisplacedCourseAFreeP
     Poser(y, 16);
     Echouer(x);
     Modifier(y, [](TCours& c) { c.EstExtrait = 0; });
-    ASSERT_TRUE(ChercherCours(x));
-    ASSERT_TRUE(r.LancerRechercheCoursCourant(1));
+    ASSERT_TRUE(ChercherCours(y));
+    ASSERT_TRUE(r.LancerRechercheCours(x, 1));
+    EXPECT_EQ(CoursCourant(), x);
     EXPECT_EQ(r.Entrees()[0][16], std::vector<uint32_t>{y});
     EXPECT_EQ(r.Entrees()[1][16], std::vector<uint32_t>{y});
     EXPECT_TRUE(r.Entrees()[0][24].empty());
@@ -161,10 +162,8 @@ TEST_F(RechercheEnNCoups, ASearchInTwoMovesGivesTwoLevels)
     Poser(a, 16);
     Poser(b, 16);
     Echouer(x);
-    ASSERT_TRUE(ChercherCours(x));
-    EXPECT_FALSE(r.LancerRechercheCoursCourant(1)) << "one move is not enough";
-    ASSERT_TRUE(ChercherCours(x));
-    ASSERT_TRUE(r.LancerRechercheCoursCourant(2));
+    EXPECT_FALSE(r.LancerRechercheCours(x, 1)) << "one move is not enough";
+    ASSERT_TRUE(r.LancerRechercheCours(x, 2));
     EXPECT_EQ(r.Entrees()[0][16], (std::vector<uint32_t>{a, b}));
     r.Commencer(2);
     ASSERT_TRUE(r.ChoisirPlace(16, 2));

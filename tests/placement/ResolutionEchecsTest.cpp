@@ -460,30 +460,30 @@ TEST_F(ResolutionEchecs, ARunOverAllFailuresTreatsEachOnce)
 TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDeletesIt)
 {
     CreerJournal(ContextePlacement());
-    ASSERT_TRUE(ChercherCours(c1));
-    NoterCoursCourant(ContextePlacement());
+    // The course is read by its number, whatever record is current.
+    ASSERT_TRUE(ChercherCours(pere));
+    NoterCours(ContextePlacement(), c1);
+    EXPECT_EQ(CoursCourant(), c1);
     Modifier(c1, [](TCours& c) { c.Place = 5; });
-    ASSERT_TRUE(ChercherCours(c1));
-    NoterCoursCourant(ContextePlacement());
+    NoterCours(ContextePlacement(), c1);
     ASSERT_EQ(ContextePlacement().Journal.get()->Nombre(), 1u);
     EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(c1)->Place, 2u);
     EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(c1)->Etat, EtatCours::Pose);
     // A father with volatile sons keeps its sons' arrangement.
     Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 1; });
-    ASSERT_TRUE(ChercherCours(pere));
-    NoterCoursCourant(ContextePlacement());
+    ASSERT_TRUE(ChercherCours(c1));
+    NoterCours(ContextePlacement(), pere);
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_EQ(ContextePlacement().Journal.get()->Chercher(pere)->Arrangement, ArrangementCourant());
     EXPECT_FALSE(ContextePlacement().Journal.get()->Chercher(pere)->Arrangement.empty());
     Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 0; });
     ContextePlacement().Journal.get()->Supprimer(pere);
 
-    ASSERT_TRUE(ChercherCours(c1));
-    EXPECT_TRUE(RestaurerCoursCourant(ContextePlacement()));
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_TRUE(RestaurerCours(ContextePlacement(), c1));
     EXPECT_EQ(Lire(c1).Place, 2u);
     EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
-    ASSERT_TRUE(ChercherCours(c1));
-    EXPECT_FALSE(RestaurerCoursCourant(ContextePlacement()));
+    EXPECT_FALSE(RestaurerCours(ContextePlacement(), c1));
     LibererJournal(ContextePlacement());
 }
 
@@ -541,10 +541,11 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
     ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     // The start-up's solver, counted.
     int appels = 0;
-    Installer(CrochetsDuCalcul().ResoudreEchecs, [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](int32_t n) {
-        ++appels;
-        return solveur(n);
-    });
+    Installer(CrochetsDuCalcul().ResoudreEchecs,
+              [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](uint32_t cours, int32_t n) {
+                  ++appels;
+                  return solveur(cours, n);
+              });
     LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(Lire(x).Place, 16u);
@@ -774,8 +775,7 @@ protected:
     }
     static bool PlacerA(uint32_t cours, uint32_t place)
     {
-        EXPECT_TRUE(ChercherCours(cours));
-        return PlacerEtAmenagerCoursCourant(ContextePlacement(), place, PeriodeCours::SemaineAB, S::Toutes());
+        return PlacerEtAmenagerCours(ContextePlacement(), cours, place, PeriodeCours::SemaineAB, S::Toutes());
     }
 };
 

@@ -65,7 +65,7 @@ TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGo
 {
     TListeReevaluation& liste = ContextePlacement().Reevaluation;
     std::vector<uint32_t> vus;
-    Installer(liste.Evaluer, [&] { vus.push_back(CoursCourant()); });
+    Installer(liste.Evaluer, [&](uint32_t cours) { vus.push_back(cours); });
     for (uint32_t cours : {c3, c10, fils2}) {
         ASSERT_TRUE(ChercherCours(cours));
         AjouterCoursAReevaluer(liste);
@@ -170,8 +170,7 @@ TEST_F(Reevaluation, ReplacingNeverMovesACourseToAnEarlierStart)
 
 TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
 {
-    ASSERT_TRUE(ChercherCours(c3));
-    PlacerCoursCourant(EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(c3, EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
     ASSERT_EQ(+Lire(c3).Place, 12u);
     // The second teacher's and the first class's courses, the class's parts' too.
     for (uint32_t cours : {c1, c4, c9, coursA, pere})

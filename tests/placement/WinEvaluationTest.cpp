@@ -27,8 +27,7 @@ class EvaluationCours : public EcoleCalcul {
 protected:
     static bool Evaluer(uint32_t cours, int32_t mode = ModeEvaluationCours::Normal)
     {
-        EXPECT_TRUE(ChercherCours(cours));
-        const bool fait = EvaluerPlacesCoursCourant(mode, false, S::Toutes(), {});
+        const bool fait = EvaluerPlacesCours(cours, mode, false, S::Toutes(), {});
         EXPECT_EQ(CoursCourant(), cours);
         return fait;
     }
@@ -210,8 +209,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
     const Cas cas[] = {
         {"un cours lié placé", false,
          [&] {
-             ASSERT_TRUE(ChercherCours(lies[0]));
-             PlacerCoursCourant(EtatCours::Pose, true, 5, PeriodeCours::SemaineAB, S::Toutes(), false);
+             PlacerCours(lies[0], EtatCours::Pose, true, 5, PeriodeCours::SemaineAB, S::Toutes(), false);
              ASSERT_EQ(+Lire(lies[0]).Place, 5u);
          }},
         {"des contraintes de matières", true,
@@ -275,9 +273,9 @@ TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
     const uint32_t cours = CoursSeul(1);
     ASSERT_TRUE(ChercherCours(cours));
     AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
-    EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::DeA(1, 10), {}));
+    EXPECT_TRUE(EvaluerPlacesCours(cours, 0, false, S::DeA(1, 10), {}));
     EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours));
-    EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::Toutes(), {}));
+    EXPECT_TRUE(EvaluerPlacesCours(cours, 0, false, S::Toutes(), {}));
     EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(cours));
 }
 

@@ -168,11 +168,11 @@ protected:
 TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)
 {
     // The first teacher may work 2 places a day: c1 (places 2-3) and c9 (place 4) make 3 on Monday.
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     ASSERT_TRUE(ChercherCours(c9));
-    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    placer(c9, EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_TRUE(ChercherCours(c1));
-    placer(EtatCours::Pose, 2, false, PeriodeCours::SemaineAB, S::Toutes());
+    placer(c1, EtatCours::Pose, 2, false, PeriodeCours::SemaineAB, S::Toutes());
     const std::string lundi = "genre 0 ressource " + std::to_string(prof1) + " jours 0-0 plage 4 diagnostic 4";
     auto contributions = [&] {
         uint32_t n = 0;
@@ -182,16 +182,16 @@ TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)
     };
     EXPECT_EQ(contributions(), 0u);
     ASSERT_TRUE(ChercherCours(c9));
-    placer(EtatCours::Pose, 4, false, PeriodeCours::SemaineAB, S::Toutes());
+    placer(c9, EtatCours::Pose, 4, false, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(contributions(), 2u);
-    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    placer(c9, EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(contributions(), 0u);
 }
 
 // A week whose places come back within the maximum leaves the violation, though two courses still share it.
 TEST_F(ProprieteViolations, AWeekBackWithinTheMaximumLeavesTheViolation)
 {
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const uint32_t x = Cours(1, {{GProf, prof1}}), y = Cours(1, {{GProf, prof1}}), z = Cours(1, {{GProf, prof1}});
     const std::string mercredi = "genre 0 ressource " + std::to_string(prof1) + " jours 2-2 plage 4 diagnostic 4";
     auto contributions = [&] {
@@ -203,11 +203,11 @@ TEST_F(ProprieteViolations, AWeekBackWithinTheMaximumLeavesTheViolation)
     // Three places on Wednesday, where the teacher has none, for a maximum of 2.
     for (auto [k, place] : {std::pair{x, 16u}, {y, 18u}, {z, 20u}}) {
         ASSERT_TRUE(ChercherCours(k));
-        placer(EtatCours::Pose, place, false, PeriodeCours::SemaineAB, S::Toutes());
+        placer(k, EtatCours::Pose, place, false, PeriodeCours::SemaineAB, S::Toutes());
     }
     EXPECT_EQ(contributions(), 3u);
     ASSERT_TRUE(ChercherCours(z));
-    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    placer(z, EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(contributions(), 0u);
     EXPECT_EQ(Lire().Violations.count(mercredi + " matiere 0"), 0u);
 }
@@ -221,7 +221,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
     TComplicesParType parType;
     // On Monday, c9 (place 4) would make 3 places of the first teacher and of the first class with c1.
     const uint64_t filtre = uint64_t{1} << DiagMaximumHoraireRessourceJourneeAB | uint64_t{1} << DiagPlageHoraireGarantie;
-    ASSERT_TRUE(TCoursComplices::CalculerParType(S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 4));
+    ASSERT_TRUE(TCoursComplices::CalculerParType(c9, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 4));
     ASSERT_TRUE(parType[DiagMaximumHoraireRessourceJourneeAB].has_value());
     EXPECT_EQ(*parType[DiagMaximumHoraireRessourceJourneeAB], std::vector<uint32_t>{c1});
     for (size_t k = 0; k < parType.size(); ++k)
@@ -236,7 +236,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
     EXPECT_EQ(apres.Contributions, avant.Contributions);
     // Thursday is free for the first teacher: nothing there.
     TComplicesParType vide;
-    EXPECT_FALSE(TCoursComplices::CalculerParType(S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
+    EXPECT_FALSE(TCoursComplices::CalculerParType(c9, S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
 }
 
 // A half-board maximum alone: the accomplices are the class's courses of the day at lunch time.
@@ -269,12 +269,12 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     TComplicesParType parType;
     const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;
     // x at 11 takes the first service from the first class, which keeps only the full second one.
-    ASSERT_TRUE(TCoursComplices::CalculerParType(S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 11));
+    ASSERT_TRUE(TCoursComplices::CalculerParType(x, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 11));
     ASSERT_TRUE(parType[DiagDemiPensionMaximaDepasses].has_value());
     EXPECT_EQ(*parType[DiagDemiPensionMaximaDepasses], std::vector<uint32_t>{k});
     // At 12 it takes the first two services: none is left, which no move of another course answers.
     TComplicesParType aucun;
-    TCoursComplices::CalculerParType(S::Toutes(), filtre, aucun, PeriodeCours::SemaineAB, 12);
+    TCoursComplices::CalculerParType(x, S::Toutes(), filtre, aucun, PeriodeCours::SemaineAB, 12);
     EXPECT_FALSE(aucun[DiagDemiPensionMaximaDepasses].has_value());
 }
 
@@ -287,7 +287,7 @@ TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluatio
         cours.push_back(Cours(1 + i % 2, {{GProf, i % 2 ? prof1 : prof2}, {GClasse, classe2}}));
     std::mt19937 alea(1021);
     auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const uint32_t parJour = uint32_t(dimensions.NombrePlacesParJour);
     TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
     ASSERT_NE(valeurs, nullptr);
@@ -309,7 +309,7 @@ TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluatio
         uint8_t periode = c->Periode;
         if (periode == PeriodeCours::SemaineQ)
             periode = tirer(2) ? PeriodeCours::SemaineA : PeriodeCours::SemaineB;
-        placer(EtatCours::Pose, tirer(5) * parJour + tirer(parJour - c->Duree + 1), false, periode, S::Toutes());
+        placer(k, EtatCours::Pose, tirer(5) * parJour + tirer(parJour - c->Duree + 1), false, periode, S::Toutes());
         if (pas % 10 != 0)
             continue;
         for (uint32_t x : cours) {
@@ -354,7 +354,7 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
 
     std::mt19937 alea(102);
     auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
-    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const uint32_t places = uint32_t(dimensions.NombrePlacesParSemaine);
     uint32_t plusGrandNombre = 0, contributionsVues = 0;
 
@@ -375,10 +375,10 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
             if (periode == PeriodeCours::SemaineQ)
                 periode = tirer(2) ? PeriodeCours::SemaineA : PeriodeCours::SemaineB;
             const S semaines = tirer(3) == 0 ? S::DeA(int32_t(1 + tirer(20)), int32_t(30 + tirer(23))) : S::Toutes();
-            placer(EtatCours::Pose, debut, false, periode, semaines);
+            placer(k, EtatCours::Pose, debut, false, periode, semaines);
         } else if (choix < 8 || !simples.contains(k)) {
             if (place)
-                placer(EtatCours::NonPlace, places, false, c->Periode, S::Toutes());
+                placer(k, EtatCours::NonPlace, places, false, c->Periode, S::Toutes());
         } else if (choix == 8 || !place) {
             // Deleted by a course editor: it leaves its violations first.
             RetirerCoursDesViolations(S::Toutes());

@@ -653,7 +653,7 @@ void TFicheAffRechercheSalleLibre::CalculerDiagnosticsDuCours()
     XiLireArticle(t, FCours);
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     // Read once per search: the paint only looks the answers up.
-    if (!EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, semainesCours, {}) ||
+    if (!EvaluerPlacesCours(FCours, ModeEvaluationCours::Normal, true, semainesCours, {}) ||
         ContextePlacement().Diagnostics == nullptr)
         return;
     const TDiagnostics& d = *ContextePlacement().Diagnostics;
@@ -860,7 +860,7 @@ void TFicheAffRechercheSalleLibre::PlacerCreerLeCoursClick()
             t->AnciennePlace = t->Place;
             XiModifier(t);
             etat = std::min(etat, t->Etat);
-            PlacerCoursCourant(4, false, uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)), t->Periode,
+            PlacerCours(cours, 4, false, uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)), t->Periode,
                                semainesCours, true);
         }
         for (uint32_t salle : salles)
@@ -886,7 +886,7 @@ void TFicheAffRechercheSalleLibre::PlacerCreerLeCoursClick()
             FixerEstExtraiteSalleCourante(true);
     if (cours != 0 && XiLireArticle(t, cours)) {
         const uint8_t semaine = FRecherche.Frequence == 2 ? 2 : uint8_t(FDemiChoisie - 1);
-        PlacerCoursCourant(etat, false, FPlaceChoisie, semaine, SemainesEffectivesCours(cours, semaines, false, true),
+        PlacerCours(cours, etat, false, FPlaceChoisie, semaine, SemainesEffectivesCours(cours, semaines, false, true),
                            true);
         XiLireArticle(t, cours);
         RemplirContexteCoursCourant(false, true, ContexteCoursCourant(), semaines);

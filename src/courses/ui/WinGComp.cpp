@@ -436,7 +436,7 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
             switch (quoi) {
             case Changement::Semaines:
                 if (PlaceWg(*c))
-                    PlacerCoursCourant(c->Etat, c->EstExtrait != 0, c->Place, periode, semaines, true);
+                    ::PlacerCours(seance, c->Etat, c->EstExtrait != 0, c->Place, periode, semaines, true);
                 ChercherCours(seance);
                 c->Periode = periode;
                 c->Alternance = AlternanceEffectiveCoursCourant();
@@ -444,13 +444,13 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
                 break;
             case Changement::Duree: {
                 const uint8_t etat = c->Etat;
-                PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineWg(), periode, semaines, true);
+                ::PlacerCours(seance, EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineWg(), periode, semaines, true);
                 ChercherCours(seance);
                 c->Duree = duree;
                 XiModifier(c);
                 InvaliderDureesCours();
                 ChercherCours(seance);
-                PlacerCoursCourant(etat, c->EstExtrait != 0, cible, periode, semaines, true);
+                ::PlacerCours(seance, etat, c->EstExtrait != 0, cible, periode, semaines, true);
                 ChercherCours(seance);
                 MarquerRessourcesDuCoursCourantAMettreAJour();
                 break;
@@ -459,7 +459,7 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
                 TCours pere{};
                 const uint8_t etat = LireCoursWg(s.CoursPere, pere) ? pere.Etat : EtatCours::Pose;
                 ChercherCours(seance);
-                PlacerCoursCourant(etat, c->EstExtrait != 0, cible, periode, semaines, true);
+                ::PlacerCours(seance, etat, c->EstExtrait != 0, cible, periode, semaines, true);
                 ChercherCours(seance);
                 c->Alternance = AlternanceEffectiveCoursCourant();
                 XiModifier(c);

@@ -43,8 +43,8 @@ void PlacerCoursCourantParCrochet(uint8_t etat, uint32_t place, bool extrait, ui
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
-    if (const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant) {
-        placer(etat, place, extrait, periode, semaines);
+    if (const auto& placer = CrochetsDesOperationsCours().PlacerCours) {
+        placer(XiNumeroCourant(c), etat, place, extrait, periode, semaines);
         return;
     }
     const TCours avant = *c;

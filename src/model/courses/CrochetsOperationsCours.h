@@ -48,10 +48,11 @@ struct CrochetsOperationsCours {
     // It asks whether the course can be distributed (the repartition's rule).
     VOK_ATTEND(ControleCoursCourantAvantCalcul, "repartition/", "les prévisions et la répartition");
     // ---- Placement ----
-    // The current course placed (state 1 to 3) or unplaced (0, 4) at the place over the weeks.
-    std::function<void(uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
+    // The course placed (state 1 to 3) or unplaced (0, 4) at the place over the weeks; it is left the
+    // current record.
+    std::function<void(uint32_t cours, uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                        const TypeDomaineHebdomadaire& semaines)>
-        PlacerCoursCourant;
+        PlacerCours;
     // The constraint data recomputed after the courses' weeks moved.
     std::function<void()> RecalculerDonneesContraintes;
     // The week-A and week-B occupation of a teacher over the weeks: one cell a place of the week, its
@@ -127,7 +128,7 @@ struct CrochetsOperationsCours {
 };
 VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, FixerOptionStricte,
              RecalculerOccupationCours, SupprimerSeances, EtatSeanceCourante, ControleCoursCourantAvantCalcul,
-             PlacerCoursCourant, RecalculerDonneesContraintes, OccupationABProfesseur, InvaliderDureesCours,
+             PlacerCours, RecalculerDonneesContraintes, OccupationABProfesseur, InvaliderDureesCours,
              CalculerCoursDansDomaine, FixerVerificateur, MettreAJourClesDeTriCours, ClesDeTriSurColonne,
              SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
              MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,

@@ -797,8 +797,8 @@ void CorrigerNomsGroupesDupliques(const std::vector<uint32_t>& relations)
         return;
     if (!EstPlace(*c))
         return;
-    if (v.PlacerCoursCourant)
-        v.PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, SemainesCoursCourant(), c->Periode);
+    if (v.PlacerCours)
+        v.PlacerCours(NVerificationCours(), EtatCours::NonPlace, c->EstExtrait != 0, SemainesCoursCourant(), c->Periode);
     if (c->Periode < 2) {
         c->Periode = PeriodeCours::SemaineQ;
         Ecrire();

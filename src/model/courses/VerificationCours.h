@@ -25,9 +25,11 @@ struct CrochetsVerificationCours {
     std::function<std::string(uint32_t cours)> NomGroupeGEPCours;
     // The sessions of the current father course generated again; false when that fails.
     std::function<bool()> RegenererSeances;
-    // The current course handed to the placement in a state, with its extracted flag, weeks and week kind.
-    std::function<void(uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines, uint8_t periode)>
-        PlacerCoursCourant;
+    // The course handed to the placement in a state, with its extracted flag, weeks and week kind, at its
+    // place; it is left the current record.
+    std::function<void(uint32_t cours, uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
+                       uint8_t periode)>
+        PlacerCours;
     // Dump lines of the weighting (its Valeur), modality (Libelle) and council president (Nom).
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;
@@ -35,7 +37,7 @@ struct CrochetsVerificationCours {
     VOK_ATTEND(TracerPresident, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsVerificationCours, ConseilDuCoursCourantExiste, SubstitutNonConforme, NomGroupeGEPCours,
-             RegenererSeances, PlacerCoursCourant, TracerPonderation, TracerModalite, TracerPresident);
+             RegenererSeances, PlacerCours, TracerPonderation, TracerModalite, TracerPresident);
 CrochetsVerificationCours& CrochetsDeLaVerificationCours();
 
 // ---- Dump -------------------------------------------------------------------------------------------

@@ -202,19 +202,20 @@ void ComplicesDemiPension(uint32_t place, uint8_t periode, const S& semaines, st
 
 } // namespace
 
-bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
-                               uint32_t place, TValeursPlacesAssouplies& valeurs)
+bool TCoursComplices::Calculer(uint32_t cours, const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement,
+                               uint8_t periode, uint32_t place, TValeursPlacesAssouplies& valeurs)
 {
     // Without a course nothing is read of a context, none may be installed.
     if (TableCoursCourante() == nullptr) {
         Vider();
         return false;
     }
-    return Calculer(ContexteModeleInstalle(), semainesDonnees, filtre, nonAdmisSeulement, periode, place, valeurs);
+    return Calculer(ContexteModeleInstalle(), cours, semainesDonnees, filtre, nonAdmisSeulement, periode, place,
+                    valeurs);
 }
 
-bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, const S& semainesDonnees, uint64_t filtre,
-                               bool nonAdmisSeulement, uint8_t periode, uint32_t place,
+bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, uint32_t cours, const S& semainesDonnees,
+                               uint64_t filtre, bool nonAdmisSeulement, uint8_t periode, uint32_t place,
                                TValeursPlacesAssouplies& valeurs)
 {
     Vider();
@@ -222,7 +223,8 @@ bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, const S
     if (c == nullptr)
         return false;
     XiPositionGuard garde(c);
-    const uint32_t cours = XiNumeroCourant(c);
+    if (!LireCoursTraite(c, cours))
+        return false;
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
     const S semaines =
         SemainesEffectivesCalcul(semainesDonnees, contexte.JeuNormal && contexte.JeuNormal->EnModeCalcul);
@@ -264,8 +266,8 @@ bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, const S
     return !retenues.empty();
 }
 
-bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre, TComplicesParType& parType,
-                                      uint8_t periode, uint32_t place)
+bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, uint64_t filtre,
+                                      TComplicesParType& parType, uint8_t periode, uint32_t place)
 {
     TCours* c = TableCoursCourante();
     auto& jeuContraintes = ContexteDeplacementsInstalle().JeuNormal;
@@ -274,14 +276,15 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
     if (c == nullptr || !jeuContraintes || valeurs == nullptr || !gestionBase)
         return false;
     XiPositionGuard garde(c);
-    const uint32_t cours = XiNumeroCourant(c);
+    if (!LireCoursTraite(c, cours))
+        return false;
     const S semaines = SemainesEffectivesCalcul(semainesDonnees, ModeCalcul());
     const TCours avant = *c;
     const bool place1a3 =
         avant.Etat == EtatCours::Impose || avant.Etat == EtatCours::ToujoursPose || avant.Etat == EtatCours::Pose;
     const uint32_t nonPlace = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     if (place1a3)
-        PlacerCoursCourant(EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
+        PlacerCours(cours, EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
     XiLireArticle(c, cours);
     const bool enCalcul = gestionBase->EnCalcul;
     gestionBase->EnCalcul = true;
@@ -326,6 +329,6 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
         ComplicesDemiPension(place, periode, semaines, *liste);
     }
     if (place1a3 && XiLireArticle(c, cours))
-        PlacerCoursCourant(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
+        PlacerCours(cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
     return std::any_of(parType.begin(), parType.end(), [](const auto& l) { return l.has_value(); });
 }

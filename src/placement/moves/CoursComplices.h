@@ -36,20 +36,21 @@ struct TContextePlacementModele;
 
 class TCoursComplices {
 public:
-    // The groups of the current course at the place for the period (0 A, 1 B, 2 every week), one per
-    // violation of a kind in the filter that the relaxed values hold there, on a private violation manager
-    // (the base's violations are not touched); with `nonAdmisSeulement`, only the violations the relaxation
-    // set does not admit. True when at least one violation was found. The current course stays current.
-    bool Calculer(const TContextePlacementModele& contexte, const TypeDomaineHebdomadaire& semaines, uint64_t filtre,
-                  bool nonAdmisSeulement, uint8_t periode, uint32_t place, TValeursPlacesAssouplies& valeurs);
+    // The groups of the course at the place for the period (0 A, 1 B, 2 every week), one per violation of a
+    // kind in the filter that the relaxed values hold there, on a private violation manager (the base's
+    // violations are not touched); with `nonAdmisSeulement`, only the violations the relaxation set does not
+    // admit. True when at least one violation was found. The caller's current record is put back.
+    bool Calculer(const TContextePlacementModele& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                  uint64_t filtre, bool nonAdmisSeulement, uint8_t periode, uint32_t place,
+                  TValeursPlacesAssouplies& valeurs);
     // The same under the installed context.
-    bool Calculer(const TypeDomaineHebdomadaire& semaines, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
-                  uint32_t place, TValeursPlacesAssouplies& valeurs);
-    // For the grid: the courses taking part, per kind of the filter, in the violations the current course
-    // would cause at the place (evaluated there with no ignored kind, itself taken off meanwhile and put
-    // back). True when some kind has a list.
-    static bool CalculerParType(const TypeDomaineHebdomadaire& semaines, uint64_t filtre, TComplicesParType& parType,
-                                uint8_t periode, uint32_t place);
+    bool Calculer(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint64_t filtre, bool nonAdmisSeulement,
+                  uint8_t periode, uint32_t place, TValeursPlacesAssouplies& valeurs);
+    // For the grid: the courses taking part, per kind of the filter, in the violations the course would
+    // cause at the place (evaluated there with no ignored kind, itself taken off meanwhile and put back).
+    // True when some kind has a list. The caller's current record is put back.
+    static bool CalculerParType(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint64_t filtre,
+                                TComplicesParType& parType, uint8_t periode, uint32_t place);
 
     void Vider();
     void AjouterGroupe(TGroupeComplices groupe);

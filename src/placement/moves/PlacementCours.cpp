@@ -177,8 +177,8 @@ struct TListesRoute {
 };
 TListesRoute& ListesRoute(TContextePlacementDeplacements& x) { return x.ListesRoute.Obtenir<TListesRoute>(); }
 
-void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
-              const TPlacementPere* pere);
+void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t p,
+               uint8_t semaine, const S& w, const TPlacementPere* pere);
 
 // A son's week kind when its father takes the kind given.
 uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
@@ -190,15 +190,17 @@ uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
     return donnee;
 }
 
-void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
-              const TPlacementPere*)
+void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t p,
+               uint8_t semaine, const S& w, const TPlacementPere*)
 {
     TCours* c = TableCoursCourante();
+    if (!LireCoursTraite(c, cours))
+        return;
     const bool place = EstPlacePlacementCours(etat);
     const S wa = w & SemainesDeLaPeriode(place ? semaine : c->Periode);
     const uint8_t anciennePeriode = c->Periode;
     if (c->Parente == ParenteCours::Pere) {
-        const uint32_t pere = CoursCourant();
+        const uint32_t pere = cours;
         const uint32_t ancienne = c->Place;
         TEtatPlacementCours& etatPlacement = x.Placement;
         const uint32_t pereAvant = etatPlacement.PlacePereAvant, pereApres = etatPlacement.PlacePereApres;
@@ -229,7 +231,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
         for (size_t i = debut; i < fils.size(); ++i) {
             if (!XiLireArticle(c, fils[i]))
                 continue;
-            PlacerCoursCourant(x, etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
+            PlacerCours(x, fils[i], etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
         }
         fils.resize(debut);
         e.PlacementParPere = parPere;
@@ -251,7 +253,6 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
     }
     // A simple course or a son: a son keeps its offset from its father. Its places are absolute here,
     // shifted by its father's place before and after while the father places it.
-    const uint32_t cours = CoursCourant();
     uint32_t ancienneAbsolue = c->Place, nouvelleAbsolue = p;
     if (c->Parente == ParenteCours::Fils) {
         const TEtatPlacementCours& e = x.Placement;
@@ -358,9 +359,8 @@ void OublierJournalCoursDeplaces()
         journal->clear();
 }
 
-void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const S& semaines)
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, uint32_t cours, const S& semaines)
 {
-    const uint32_t cours = CoursCourant();
     if (std::vector<uint32_t>* suivi = contexte.SuiviCoursModifies)
         suivi->push_back(cours);
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
@@ -402,12 +402,14 @@ void EffacerMarquesDeplacement()
 
 namespace {
 
-void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, S w)
+void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t genant, uint32_t coursPlace, S w)
 {
     TCours* c = TableCoursCourante();
-    if (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere))
+    if (!LireCoursTraite(c, genant))
         return;
-    const uint32_t cours = CoursCourant();
+    const uint32_t cours = c->Parente == ParenteCours::Fils ? uint32_t(c->CoursPere) : genant;
+    if (cours != genant && !XiLireArticle(c, cours))
+        return;
     TEtatPlacementCours& e = x.Placement;
     bool extrait = c->EstExtrait;
     const bool horsExtraction = !c->EstExtrait;
@@ -423,10 +425,9 @@ void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, 
     }
     Ecrire(c);
     if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
-        grilles(CoursCourant());
-    PlacerCoursCourant(x, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
-                       c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
-                       true);
+        grilles(cours);
+    PlacerCours(x, cours, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
+                c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w, true);
     // A course brought into the extraction changes the main window's totals.
     if (e.ModeDeplacement == 1 && horsExtraction)
         InvaliderDureesCours();
@@ -438,7 +439,7 @@ struct TFilsArrange {
     uint8_t Periode;
 };
 
-// The current father with volatile sons taken off and its sons arranged for the place, so that the
+// The father with volatile sons taken off and its sons arranged for the place, so that the
 // overlap check sees them where they will stand. Answers what a refused placement puts back: the
 // father's former placement and its sons' offsets.
 struct TPereArrange {
@@ -446,10 +447,12 @@ struct TPereArrange {
     TEtatCours Avant{};
     std::vector<TFilsArrange> Fils;
 };
-TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32_t place, uint8_t semaine, const S& w)
+TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32_t pere, uint32_t place,
+                                       uint8_t semaine, const S& w)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t pere = CoursCourant();
+    if (!LireCoursTraite(c, pere))
+        return {};
     TPereArrange avant;
     avant.Place = EstPlacePlacementCours(c->Etat);
     avant.Avant = TEtatCours{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
@@ -458,20 +461,19 @@ TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32
             avant.Fils.push_back({fils, c->Place, c->Periode});
     XiLireArticle(c, pere);
     if (avant.Place) {
-        PlacerCoursCourant(x, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
+        PlacerCours(x, pere, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
         XiLireArticle(c, pere);
     }
     if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-        arranger(x, semaine, place, w);
+        arranger(x, pere, semaine, place, w);
     XiLireArticle(c, pere);
     return avant;
 }
 
 // A refused placement leaves the father where it stood, its sons at their former offsets.
-void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& avant)
+void RemettrePereArrange(TContextePlacementDeplacements& x, uint32_t pere, const TPereArrange& avant)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t pere = CoursCourant();
     for (const TFilsArrange& f : avant.Fils)
         if (XiLireArticle(c, f.Cours) && (c->Place != f.Place || c->Periode != f.Periode)) {
             c->Place = f.Place;
@@ -482,18 +484,20 @@ void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& 
     if (!avant.Place)
         return;
     const TRemiseEnPlace remise;
-    PlacerCoursCourant(x, avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
-                       avant.Avant.Domaine, false);
+    PlacerCours(x, pere, avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
+                avant.Avant.Domaine, false);
     XiLireArticle(c, pere);
 }
 
-bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, uint32_t place, uint32_t duree,
-                            bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
+bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, bool verifier, uint32_t place,
+                            uint32_t duree, bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine,
+                            bool* filsArranges)
 {
     if (semaine == PeriodeCours::SemaineQ)
         return true;
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
+    if (!LireCoursTraite(c, cours))
+        return true;
     TEtatPlacementCours& e = x.Placement;
     e.ModeDeplacement = verifier ? 2 : 1;
     if (verifier)
@@ -502,7 +506,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     TPereArrange pereArrange;
     const bool arranger = avecVolatils && c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (arranger) {
-        pereArrange = ArrangerAvantVerification(x, place, semaine, w);
+        pereArrange = ArrangerAvantVerification(x, cours, place, semaine, w);
         e.ModeDeplacement = verifier ? 2 : 1;
         if (filsArranges)
             *filsArranges = true;
@@ -556,7 +560,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
             if (!XiLireArticle(c, genants[i]))
                 continue;
             if (c->StatutCours == StatutCours::Enseignement) {
-                DeposerCoursGenant(x, cours, wa);
+                DeposerCoursGenant(x, genants[i], cours, wa);
             } else if (avecDeplacement) {
                 // Replacements, cancelled courses and study halls belong to the weekly timetable.
                 if (crochets.DecalerCoursSemaines)
@@ -570,33 +574,41 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, ui
     e.CoursEnPlacement = ancienEnPlacement;
     XiLireArticle(c, cours);
     if (!possible && arranger)
-        RemettrePereArrange(x, pereArrange);
+        RemettrePereArrange(x, cours, pereArrange);
     return possible;
 }
 
 } // namespace
 
-void DeposerCoursGenant(uint32_t coursPlace, S w) { DeposerCoursGenant(ContexteDeplacementsInstalle(), coursPlace, w); }
-
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils, S w,
-                            uint8_t semaine, bool* filsArranges)
+void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, S w)
 {
-    return VerifierSuperpositions(ContexteDeplacementsInstalle(), verifier, place, duree, avecDeplacement, avecVolatils,
-                                  w, semaine, filsArranges);
+    DeposerCoursGenant(ContexteDeplacementsInstalle(), genant, coursPlace, w);
 }
 
-void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines, bool avecVolatils)
+bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
+                            bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
 {
-    PlacerCoursCourant(ContexteDeplacementsInstalle(), etat, extrait, place, semaine, semaines, avecVolatils);
+    return VerifierSuperpositions(ContexteDeplacementsInstalle(), cours, verifier, place, duree, avecDeplacement,
+                                  avecVolatils, w, semaine, filsArranges);
 }
 
-void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
-                        S semaines, bool avecVolatils)
+bool LireCoursTraite(TCours* c, uint32_t cours)
+{
+    return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
+}
+
+void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines,
+                 bool avecVolatils)
+{
+    PlacerCours(ContexteDeplacementsInstalle(), cours, etat, extrait, place, semaine, semaines, avecVolatils);
+}
+
+void PlacerCours(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, bool extrait, uint32_t place,
+                 uint8_t semaine, S semaines, bool avecVolatils)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, cours))
         return;
-    const uint32_t cours = CoursCourant();
     TEtatPlacementCours& e = x.Placement;
     S w = semaines;
     const auto& crochets = CrochetsDuPlacement();
@@ -649,7 +661,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
         if (auto& valeurs = x.Valeurs)
             valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
         if (EstPlacePlacementCours(etat) && !EnModeCalcul(x) && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
-            !VerifierSuperpositions(x, true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
+            !VerifierSuperpositions(x, cours, true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
             verifierSubstituts();
             return;
         }
@@ -669,17 +681,17 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     const uint32_t p = estFils && place >= PlacesSemainePlacementCours() ? c->Place : place;
     const TEtatCours avant{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
     if (EstPlacePlacementCours(c->Etat) && EstPlacePlacementCours(etat))
-        Appliquer(x, EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
+        Appliquer(x, cours, EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
                   nullptr);
     if (EnModeCalcul(x) && (k == 1 || k == 3) && EstPlacePlacementCours(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
-        !VerifierSuperpositions(x, false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
+        !VerifierSuperpositions(x, cours, false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
         // A refused move puts the course back where it was, over the weeks it had; it was taken off and
         // put back all the same.
         XiLireArticle(c, cours);
         if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
-            Appliquer(x, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
+            Appliquer(x, cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
-            NoterCoursDeplace(x, avant.Domaine);
+            NoterCoursDeplace(x, cours, avant.Domaine);
         }
         suspension.Reprendre();
         XiLireArticle(c, cours);
@@ -689,10 +701,10 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     XiLireArticle(c, cours);
     if (avecVolatils && !filsArranges && EstPlacePlacementCours(etat) && estPere && c->CoursFilsVolatiles) {
         if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-            arranger(x, semaine, p, w);
+            arranger(x, cours, semaine, p, w);
         XiLireArticle(c, cours);
     }
-    Appliquer(x, etat, extrait, p, semaine, w, nullptr);
+    Appliquer(x, cours, etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
     const uint8_t raison = c->RaisonEchec, familles = c->Familles;
     c->RaisonEchec = 0;
@@ -705,7 +717,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     // Most placements leave both as they were.
     if (c->RaisonEchec != raison || c->Familles != familles)
         Ecrire(c);
-    NoterCoursDeplace(x, w);
+    NoterCoursDeplace(x, cours, w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul(x) && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
@@ -764,7 +776,7 @@ void PlacerCoursFusionne(uint32_t numero, int32_t place)
 {
     SurCoursFusionne(numero, [&](TCours* c) {
         const S semaines = c->DomaineMeilleurePlace.EstVide() ? c->DomainePotentiel : c->DomaineMeilleurePlace;
-        PlacerCoursCourant(EtatCours::Pose, c->EstExtrait, uint32_t(place), c->Periode, semaines, true);
+        PlacerCours(numero, EtatCours::Pose, c->EstExtrait, uint32_t(place), c->Periode, semaines, true);
     });
 }
 
@@ -773,8 +785,8 @@ void DeplacerCoursFusionne(uint32_t numero)
 {
     SurCoursFusionne(numero, [&](TCours* c) {
         if (EstPlacePlacementCours(c->Etat))
-            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), c->Periode,
-                               c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
+            PlacerCours(numero, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), c->Periode,
+                        c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
     });
 }
 
@@ -807,12 +819,13 @@ void InscrirePlacementCours()
         RecalculerDemiPension(false);
         RecalculerStatistiquesSansAffichage();
     });
-    CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
-                                                         const S& semaines) {
-        PlacerCoursCourant(etat, extrait, place, periode, semaines, true);
+    CrochetsDesOperationsCours().PlacerCours = [](uint32_t cours, uint8_t etat, uint32_t place, bool extrait,
+                                                  uint8_t periode, const S& semaines) {
+        PlacerCours(cours, etat, extrait, place, periode, semaines, true);
     };
-    CrochetsDeLaVerificationCours().PlacerCoursCourant = [](uint8_t etat, bool extrait, const S& semaines,
-                                                            uint8_t periode) {
-        PlacerCoursCourant(etat, extrait, PlaceCoursCourant(), periode, semaines, true);
+    CrochetsDeLaVerificationCours().PlacerCours = [](uint32_t cours, uint8_t etat, bool extrait, const S& semaines,
+                                                     uint8_t periode) {
+        if (LireCoursTraite(TableCoursCourante(), cours))
+            PlacerCours(cours, etat, extrait, PlaceCoursCourant(), periode, semaines, true);
     };
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The one road by which the program changes the placement of a course: the current course put at a
-// place over weeks, moved, taken off or marked failed, with its father's sons following, the courses it
-// would overlap taken off, and its moved mark, former place and change time kept.
+// The one road by which the program changes the placement of a course: a course, given by its record
+// number, put at a place over weeks, moved, taken off or marked failed, with its father's sons following,
+// the courses it would overlap taken off, and its moved mark, former place and change time kept.
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
@@ -14,46 +14,53 @@
 #include <vector>
 
 class TValeursPlaces;
+struct TCours;
 struct TReserveAnalyse;
 struct TContextePlacementDeplacements;
 
 // What the one road and the evaluation ask of the arrangements of volatile sons, which place and evaluate
 // courses themselves (placement/moves/WinCoursVolatils).
 struct CrochetsCoursVolatils {
-    // The kept arrangement for the week kind and start place applied to the current father's sons.
-    // Empty: the sons stay where they are.
-    std::function<void(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+    // The kept arrangement for the week kind and start place applied to the father's sons; the father is
+    // left the current record. Empty: the sons stay where they are.
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t pere, uint8_t semaine, uint32_t place,
                        const TypeDomaineHebdomadaire& semaines)>
         Arranger;
-    // For the current father: at each place, the best value over every arrangement of its sons. Empty:
-    // the father is evaluated with its sons where they stand.
-    std::function<void(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines, int32_t mode,
-                       bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
+    // For the father: at each place, the best value over every arrangement of its sons; the father is left
+    // the current record. Empty: the father is evaluated with its sons where they stand.
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t pere, const TypeDomaineHebdomadaire& semaines,
+                       int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
         Evaluer;
 };
 VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);
 CrochetsCoursVolatils& CrochetsDesCoursVolatils();
 
+// Course `cours` made the table's current record, read only when another record is current, so that what
+// the caller changed in it and has not written yet stays. False without a table, for 0 or a course that
+// cannot be read.
+bool LireCoursTraite(TCours* c, uint32_t cours);
+
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
-// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
+// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The course is left the current record.
 // A refused placement leaves the course as it was.
 // The passes hand their context; the windows and commands take the one installed.
-void PlacerCoursCourant(TContextePlacementDeplacements& contexte, uint8_t etat, bool extrait, uint32_t place,
-                        uint8_t semaine, TypeDomaineHebdomadaire semaines, bool avecVolatils);
-void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, TypeDomaineHebdomadaire semaines,
-                        bool avecVolatils);
+void PlacerCours(TContextePlacementDeplacements& contexte, uint32_t cours, uint8_t etat, bool extrait, uint32_t place,
+                 uint8_t semaine, TypeDomaineHebdomadaire semaines, bool avecVolatils);
+void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
+                 TypeDomaineHebdomadaire semaines, bool avecVolatils);
 
-// The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
-// the displacement of the calculation. True when the placement may go on. A father with volatile sons
-// is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
-                            TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
+// The overlap check of the course: verifier for a placement asked by a user (displaceable courses taken
+// off), else the displacement of the calculation. True when the placement may go on. A father with volatile
+// sons is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
+bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
+                            bool avecVolatils, TypeDomaineHebdomadaire semaines, uint8_t semaine,
+                            bool* filsArranges = nullptr);
 
 // Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
 void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve);
 
-// The current course taken off because coursPlace is being placed on it.
-void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
+// The course in the way (its father for a son) taken off because coursPlace is being placed on it.
+void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
 
 // The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
 // and written into the modification history with one time stamp when it is closed; without it each
@@ -62,9 +69,9 @@ bool DebuterJournalCoursDeplaces();
 void TerminerJournalCoursDeplaces(bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
 void OublierJournalCoursDeplaces();
-// The current course noted as moved over the weeks: into the log, or the history at once, and into the
-// context's `SuiviCoursModifies` while one is set.
-void NoterCoursDeplace(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines);
+// The course noted as moved over the weeks: into the log, or the history at once, and into the context's
+// `SuiviCoursModifies` while one is set.
+void NoterCoursDeplace(TContextePlacementDeplacements& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 // The moved mark of every course cleared, and its former place set to its place.
 void EffacerMarquesDeplacement();

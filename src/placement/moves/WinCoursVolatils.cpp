@@ -306,14 +306,14 @@ std::string ArrangementCourant()
     return texte;
 }
 
-void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, const S& semaines, int32_t mode,
-                                      bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)
+void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere, const S& semaines,
+                                      int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs,
+                                      TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
-    if (!c || XiNumeroCourant(c) == 0 || !jeu)
+    if (!jeu || !LireCoursTraite(c, pere))
         return;
-    const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     arrangements.CoursArrange = pere;
     const std::string initial = ArrangementCourant();
@@ -389,16 +389,15 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     XiLireArticle(c, pere);
 }
 
-void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere, uint8_t semaine, uint32_t place,
                            const S& /*semaines*/)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, pere))
         return;
-    const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || contexte.Reevaluation.Cours.Contient(pere)) {
-        EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)
@@ -417,8 +416,8 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
         uint8_t periode = c->Periode;
         if (chaqueSemaine && c->Periode != PeriodeCours::SemaineAB)
             periode = code % 2 == 0 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
-        PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode, S::Toutes(),
-                           true);
+        PlacerCours(contexte, fils[i], EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode,
+                    S::Toutes(), true);
     }
 }
 

@@ -35,13 +35,14 @@ std::string ArrangementCourant();
 int32_t ParcourirArrangementsCoursVolatils(
     const std::function<int32_t(const std::string& arrangement, bool initial)>& routine);
 
-// For the current father: at each place, the best value over every arrangement of its sons, the
-// arrangement kept per place and week kind.
-void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines,
-                                      int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs,
-                                      TypeDiagnostics typesIgnores);
-// The kept arrangement for the week kind and start place applied to the current father's sons.
-void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+// For the father: at each place, the best value over every arrangement of its sons, the arrangement
+// kept per place and week kind; the father is left the current record.
+void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere,
+                                      const TypeDomaineHebdomadaire& semaines, int32_t mode, bool avecDiagnostics,
+                                      TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
+// The kept arrangement for the week kind and start place applied to the father's sons; the father is left
+// the current record.
+void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pere, uint8_t semaine, uint32_t place,
                            const TypeDomaineHebdomadaire& semaines);
 
 

@@ -481,7 +481,7 @@ void TraiterProchainCours(TListeReevaluation& liste)
         existe = XiLireArticle(c, pere);
     }
     if (existe && liste.Evaluer)
-        liste.Evaluer();
+        liste.Evaluer(pere != 0 ? pere : cours);
     liste.Cours.Retirer(cours);
     if (pere != 0)
         liste.Cours.Retirer(pere);

@@ -58,9 +58,8 @@ struct TLibererGardesReevaluation {
 
 struct TListeReevaluation {
     std::string Nom;
-    // Evaluates the current course of the course table; ReevaluerCoursCourant unless the run installed
-    // its own filter.
-    std::function<void()> Evaluer;
+    // Evaluates a course; ReevaluerCours unless the run installed its own filter.
+    std::function<void(uint32_t cours)> Evaluer;
     TEnsembleCours Cours;
     std::unique_ptr<TGardesReevaluation, TLibererGardesReevaluation> Gardes;
 };

@@ -276,9 +276,9 @@ int32_t PoidsCoursLies(const S& semaines)
     return k;
 }
 
-bool EvaluerPlacesCoursSemaines(const S& semaines)
+bool EvaluerPlacesCoursSemaines(uint32_t cours, const S& semaines)
 {
-    return EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+    return EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, semaines, {});
 }
 
 void EvaluerSiEnAttente()
@@ -291,25 +291,25 @@ void EvaluerSiEnAttente()
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
 }
 
-bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& semaines, TypeDiagnostics typesIgnores)
+bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
+                        TypeDiagnostics typesIgnores)
 {
-    return EvaluerPlacesCoursCourant(ContexteDeplacementsInstalle(), mode, avecDiagnostics, semaines, typesIgnores);
+    return EvaluerPlacesCours(ContexteDeplacementsInstalle(), cours, mode, avecDiagnostics, semaines, typesIgnores);
 }
 
-bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, bool avecDiagnostics, const S& semaines,
-                               TypeDiagnostics typesIgnores)
+bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32_t mode, bool avecDiagnostics,
+                        const S& semaines, TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0 || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
+    if (!LireCoursTraite(c, cours) || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
     auto& jeu = x.JeuNormal;
     auto& valeursPlaces = x.Valeurs;
     if (!jeu || !valeursPlaces)
         return false;
-    const uint32_t cours = CoursCourant();
     const TypeInfosBase& infos = InfosBase();
     const uint32_t ppj = uint32_t(std::max(infos.NombrePlacesParJour, 1));
     const uint32_t pph = uint32_t(std::max(infos.NombrePlacesParHeure, 1));
@@ -336,7 +336,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     TValeursPlaces& valeurs = *valeursPlaces;
     const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
-        volatils.Evaluer(x, E, mode, avecDiagnostics, valeurs, typesIgnores);
+        volatils.Evaluer(x, cours, E, mode, avecDiagnostics, valeurs, typesIgnores);
     else
         jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     XiLireArticle(c, cours);
@@ -540,34 +540,33 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
     if (c->DomaineMeilleurePlace.EstVide() && c->MeilleurePlace < np &&
         (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace))
-        PlacerCoursCourant(x, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
+        PlacerCours(x, cours, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
     XiLireArticle(c, cours);
     return true;
 }
 
-void ReevaluerCoursCourant()
+void ReevaluerCours(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!LireCoursTraite(c, cours))
         return;
-    const uint32_t cours = CoursCourant();
     const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;
         XiModifier(c);
-        EvaluerPlacesCoursSemaines(semaines);
+        EvaluerPlacesCoursSemaines(cours, semaines);
         XiLireArticle(c, cours);
         c->CoursFilsVolatiles = 1;
         XiModifier(c);
         return;
     }
-    EvaluerPlacesCoursSemaines(semaines);
+    EvaluerPlacesCoursSemaines(cours, semaines);
 }
 
 void InscrireEvaluation()
 {
     VOK_UNITE_INSCRITE();
     // At start-up, for the session's choices that every base's list takes.
-    ContexteDeplacementsInstalle().Reevaluation.Evaluer = ReevaluerCoursCourant;
+    ContexteDeplacementsInstalle().Reevaluation.Evaluer = ReevaluerCours;
 }

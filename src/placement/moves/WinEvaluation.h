@@ -1,6 +1,6 @@
 #pragma once
 
-// The evaluation of the current course: the value of every place of the week under the active
+// The evaluation of a course: the value of every place of the week under the active
 // constraints and, from it, the course's best place with its week kind and weeks, its number of
 // possible places and its urgency (NonUrgence, smaller is more urgent). The automatic run orders the
 // courses by urgency and places each at its best place; the solvers, the grids and the search windows
@@ -20,21 +20,21 @@ constexpr int32_t Normal = 0, Bousculement = 2;
 
 struct TContextePlacementDeplacements;
 
-// False, the record untouched, for a course of zero duration or not of normal teaching. The current
-// record stays current. The passes hand their context; the windows and commands take the one installed.
-bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& contexte, int32_t mode, bool avecDiagnostics,
-                               const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
-bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
-                               TypeDiagnostics typesIgnores);
-bool EvaluerPlacesCoursSemaines(const TypeDomaineHebdomadaire& semaines);
+// False, the record untouched, for a course of zero duration or not of normal teaching. The course is
+// left the current record. The passes hand their context; the windows and commands take the one installed.
+bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours, int32_t mode, bool avecDiagnostics,
+                        const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
+bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
+                        TypeDiagnostics typesIgnores);
+bool EvaluerPlacesCoursSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 // The effective weeks of the current course within the weeks, limited to the calculation weeks.
 TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& semaines, bool modeCalcul);
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();
 // The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.
-void ReevaluerCoursCourant();
+void ReevaluerCours(uint32_t cours);
 
-// The re-evaluation list evaluates its courses with ReevaluerCoursCourant.
+// The re-evaluation list evaluates its courses with ReevaluerCours.
 void InscrireEvaluation();
 
 // While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and

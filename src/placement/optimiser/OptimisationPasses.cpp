@@ -386,10 +386,10 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             ActualiserFiguresQualite(contexte, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
             XiLireArticle(c, cours);
             CreerJournal(contexte);
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
             AjouterTrie(etat.FamillesModifiees, cours);
             const S semaines = SemainesEffectivesCalcul(semainesDonnees, !resolution.DeplacerCoursFixes);
-            PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+            PlacerCours(contexte, cours, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
             std::vector<uint32_t> bloques;
             uint32_t n = 0, bloquant = 0;
             const bool deplace = ChercherSolution(contexte, 1, liste, false, bloques, n, bloquant, semaines);
@@ -400,7 +400,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
                 ++optimisation.Deplacements;
                 etat.ProfondeurAtteinte = true;
             } else {
-                RestaurerCoursCourant(contexte);
+                RestaurerCours(contexte, cours);
                 AjouterDansListeTrieeSansDoublon(cours, resolution.CoursEnEchec);
             }
             LibererJournal(contexte);

@@ -40,11 +40,11 @@
 
 using S = TypeDomaineHebdomadaire;
 
-void SauverPlacementCours(TContextePlacement& x) { NoterCoursCourant(x); }
+void SauverPlacementCours(TContextePlacement& x, uint32_t cours) { NoterCours(x, cours); }
 
 void SauverPlacementListe(TContextePlacement& x, const std::vector<uint32_t>& liste) { NoterListe(x, liste); }
 
-bool RestaurerPlacementCours(TContextePlacement& x) { return RestaurerCoursCourant(x); }
+bool RestaurerPlacementCours(TContextePlacement& x, uint32_t cours) { return RestaurerCours(x, cours); }
 
 namespace {
 
@@ -222,7 +222,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(x, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(x, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
 
     TCadreEnCours<TCadre> cadre;
@@ -256,7 +256,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
         const S meilleuresSemaines = c->DomaineMeilleurePlace;
         if (!chaine) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (PoserCoursCourant(x, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+            if (PoserCours(x, cours, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 m.EstAmelioration()) {
                 uint32_t b = 0;
                 if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false))
@@ -264,7 +264,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 bloquant = b;
             }
             XiLireArticle(c, cours);
-            DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+            DeposerCours(x, cours, EtatCours::NonPlace, semaines);
         }
         bool solution = false;
         uint32_t placeSolution = 0;
@@ -290,7 +290,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     return false;
                 donnerArrangement(p, periode);
                 XiLireArticle(c, cours);
-                if (PoserCoursCourant(x, etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
+                if (PoserCours(x, cours, etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
                     m.EstAmelioration()) {
                     uint32_t b = 0;
                     if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false)) {
@@ -302,12 +302,12 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     bloquant = b;
                 }
                 XiLireArticle(c, cours);
-                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                DeposerCours(x, cours, EtatCours::NonPlace, semaines);
             }
         }
         if (!solution || chaine) {
             XiLireArticle(c, cours);
-            DeposerCoursCourant(x, etatDepose, semaines);
+            DeposerCours(x, cours, etatDepose, semaines);
         }
         if (solution) {
             if (chaine)
@@ -385,7 +385,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 XiPositionGuard gardeGenants(c);
                 for (uint32_t g : genants)
                     if (XiLireArticle(c, g)) {
-                        DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                        DeposerCours(x, g, EtatCours::NonPlace, semaines);
                         AjouterDansListeTrieeSansDoublon(g, deplaces);
                     }
             }
@@ -408,7 +408,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             if (valeurs.SemainesPossibles(mot, p) && !AvecPereVolatil(genants)) {
                 const S prises = prisesA(valeurs, p, mot, semainesPeriode);
                 donnerArrangement(p, periode);
-                if (PoserCoursCourant(x, etatAPoser, p, periode, prises)) {
+                if (PoserCours(x, cours, etatAPoser, p, periode, prises)) {
                     cadre->EchecsGenants.clear();
                     uint32_t b2 = 0;
                     const bool premier =
@@ -431,7 +431,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     XiLireArticle(c, cours);
                 }
                 if (!trouvee || chaine) {
-                    DeposerCoursCourant(x, etatDepose, semaines);
+                    DeposerCours(x, cours, etatDepose, semaines);
                     if (!trouvee)
                         AjouterTrie(echecs, cours);
                 }
@@ -590,14 +590,14 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             liste.assign(1, cours);
             CreerJournal(x);
-            SauverPlacementCours(x);
+            SauverPlacementCours(x, cours);
             // 4.2.2.
             const S semaines = SemainesEffectivesCalcul(m.Semaines(), !x.Resolution.DeplacerCoursFixes);
             bool reussi = false;
             essaye.assign(1, cours);
             TRemiseSurException remiseCours{x, essaye, semaines};
             if (!semaines.EstVide()) {
-                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
+                DeposerCours(x, cours, EtatCours::NonPlace, semaines);
                 // 4.2.3.
                 echecs.clear();
                 uint32_t bloquant = 0;
@@ -613,7 +613,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
                 ++ameliorations;
                 etat.AmeliorationPossible = true;
             } else {
-                RestaurerPlacementCours(x);
+                RestaurerPlacementCours(x, cours);
                 AjouterDansListeTrieeSansDoublon(cours, echoues);
             }
             // 4.2.5, 4.2.6.

@@ -64,7 +64,7 @@ uint32_t BorneRecherche(TContextePlacement& contexte, IMinimiseur& minimiseur, u
                         uint32_t niveau);
 
 // The saved placements of the try of one course (the failure solver's journal).
-void SauverPlacementCours(TContextePlacement& contexte);
+void SauverPlacementCours(TContextePlacement& contexte, uint32_t cours);
 void SauverPlacementListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
-// The current course back at its saved place, state, weeks and sessions; its record dropped.
-bool RestaurerPlacementCours(TContextePlacement& contexte);
+// The course back at its saved place, state, weeks and sessions; its record dropped.
+bool RestaurerPlacementCours(TContextePlacement& contexte, uint32_t cours);

@@ -22,6 +22,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/OccupationAnnuelle.h"
+#include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/model/TypesDiagnostics.h"
 #include "placement/model/ValeursPlaces.h"
@@ -781,12 +782,11 @@ bool AnalyserEchecSemaines(TContextePlacement& contexte, S& semaines, uint8_t& r
     return x.Raison == 0;
 }
 
-bool AnalyserEchecCours(TContextePlacement& contexte, S& semaines)
+bool AnalyserEchecCours(TContextePlacement& contexte, uint32_t cours, S& semaines)
 {
     TCours* t = TableCoursCourante();
-    if (!t || XiNumeroCourant(t) == 0)
+    if (!LireCoursTraite(t, cours))
         return false;
-    const uint32_t cours = XiNumeroCourant(t);
     uint8_t raison = 0;
     bool resultat = false;
     if (semaines.EstVide()) {

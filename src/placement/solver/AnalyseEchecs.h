@@ -11,12 +11,11 @@
 
 #include <cstdint>
 
-// On the current course of the course table. True when no reason was found: the solver may try the
-// course over `semaines`, which may have been narrowed. False when a reason was found or no week is
-// left. In every case the reason (0 when none) is written into the course's RaisonEchec and the
-// record saved; the current course stays current.
+// True when no reason was found: the solver may try the course over `semaines`, which may have been
+// narrowed. False when a reason was found or no week is left. In every case the reason (0 when none) is
+// written into the course's RaisonEchec and the record saved; the course is left the current record.
 struct TContextePlacement;
-bool AnalyserEchecCours(TContextePlacement& contexte, TypeDomaineHebdomadaire& semaines);
+bool AnalyserEchecCours(TContextePlacement& contexte, uint32_t cours, TypeDomaineHebdomadaire& semaines);
 
 // The same for one week set, without writing the course: `raison` gets the reason (0 when none) and,
 // when none is found, `semaines` the weeks analysed (the course's effective weeks, possibly narrowed).

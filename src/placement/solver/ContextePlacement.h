@@ -33,7 +33,7 @@ struct TChoixSessionPlacement {
     // What the start-up gives the list of the courses to evaluate again, for every base: its name and
     // its evaluation.
     std::string NomReevaluation;
-    std::function<void()> EvaluerReevaluation;
+    std::function<void(uint32_t cours)> EvaluerReevaluation;
 };
 // Read while no base is open; an open base's context holds them meanwhile.
 TChoixSessionPlacement& ChoixSessionPlacement();

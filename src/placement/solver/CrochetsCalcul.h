@@ -11,9 +11,9 @@
 // What the run asks of the units built after it. Each member is filled by the unit named beside it;
 // until then the run goes on with the answer written beside the member.
 struct CrochetsCalcul {
-    // The failure solver for the current course at the depth given: true when it placed the course.
+    // The failure solver for the course at the depth given: true when it placed the course.
     // Empty: the failure stands.
-    std::function<bool(int32_t profondeur)> ResoudreEchecs;
+    std::function<bool(uint32_t cours, int32_t profondeur)> ResoudreEchecs;
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
     std::function<bool()> FicheCalculEnCours;
     VOK_PAR_INTERFACE(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");

@@ -134,35 +134,38 @@ S SemainesClotureesPlacementAutomatique(uint32_t calendrier)
 
 // The run's filter of the re-evaluation list: only extracted or placed courses that may still run
 // outside the closed periods are evaluated.
-void EvaluerPendantCalcul()
+void EvaluerPendantCalcul(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
+    if (!LireCoursTraite(c, cours))
+        return;
     if (!c->EstExtrait && !EstPlacePlacementAutomatique(c->Etat))
         return;
     if ((c->DomainePotentiel - SemainesClotureesPlacementAutomatique(c->Calendrier)).EstVide())
         return;
-    ReevaluerCoursCourant();
+    ReevaluerCours(cours);
 }
 
 // The course of the turn placed at its best place, or failed.
-void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
+void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretApresEchec)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
+    if (!LireCoursTraite(c, cours))
+        return;
     const uint32_t np = NONPLACE();
     TEtatCalcul& etat = contexte.Calcul;
     const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), true);
     auto placerAuMieux = [&] {
-        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCours(contexte, cours, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
         // Refused: recorded failed, not counted.
         if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace) {
-            PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+            PlacerCours(contexte, cours, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
             XiLireArticle(c, cours);
         }
     };
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, {});
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, {});
     XiLireArticle(c, cours);
     if (c->MeilleurePlace < np) {
         placerAuMieux();
@@ -170,13 +173,13 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
     }
     bool echec = true;
     // Second chance: places held by less urgent courses count, with a penalty.
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Bousculement, false, semaines, {});
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Bousculement, false, semaines, {});
     XiLireArticle(c, cours);
     if (c->MeilleurePlace < np) {
-        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCours(contexte, cours, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
-        EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, {});
+        EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, {});
         XiLireArticle(c, cours);
         if (c->MeilleurePlace < np) {
             placerAuMieux();
@@ -185,7 +188,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
     }
     if (!echec)
         return;
-    PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+    PlacerCours(contexte, cours, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
     XiLireArticle(c, cours);
     if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
         arretApresEchec = true;
@@ -213,7 +216,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
             }
         } remise{contexte.Choix, choix, k};
         XiPositionGuard garde(c);
-        resolu = k.ResoudreEchecs(etat.NiveauResolutionIntegree);
+        resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
     }
     // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
     if (!etat.DemandeArretCalcul)
@@ -392,8 +395,8 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
                 continue;
             if (!contexte.Reevaluation.Cours.Contient(cours))
                 continue;
-            EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false,
-                                      SemainesEffectivesCalcul(SemainesPeriodeActive(), true), {});
+            EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false,
+                               SemainesEffectivesCalcul(SemainesPeriodeActive(), true), {});
             XiLireArticle(c, cours);
             if (c->MeilleurePlace >= np || (c->MeilleurePlace == c->Place && c->MeilleureSemaine == c->Periode))
                 continue;
@@ -404,7 +407,7 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
             const uint8_t nouvelEtat =
                 c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ? EtatCours::Pose : c->Etat;
             const bool extrait = c->EstExtrait;
-            PlacerCoursCourant(contexte, nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+            PlacerCours(contexte, cours, nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                                true);
             ++deplacements;
             if (!extrait)
@@ -433,7 +436,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         TEtatCalcul& Etat;
         TJeuDeContraintesCours& Jeu;
         TListeReevaluation& Liste;
-        std::function<void()> Filtre;
+        std::function<void(uint32_t cours)> Filtre;
         bool Journal = false;
         bool EnCours = false;
         bool Assouplissement = false;
@@ -531,7 +534,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             }
             const uint32_t cours = XiNumeroCourant(c);
             XiLireArticle(c, cours);
-            PlacerOuEchouer(contexte, arretApresEchec);
+            PlacerOuEchouer(contexte, cours, arretApresEchec);
         }
         MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
@@ -624,7 +627,7 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
         c->Parente == ParenteCours::Fils)
         return true;
     const S semaines = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
-    if (!EvaluerPlacesCoursCourant(1, false, semaines, {}))
+    if (!EvaluerPlacesCours(cours, 1, false, semaines, {}))
         return true;
     return p < valeurs->NombrePlaces() &&
            valeurs->SemainesPossibles(MotSemaines(semaines & InfosBase().SemainesAnnee), p);
@@ -657,7 +660,7 @@ void InscrirePlacementAutomatique()
             return;
         XiPositionGuard garde(c);
         if (XiLireArticle(c, cours))
-            ReevaluerCoursCourant();
+            ReevaluerCours(cours);
     };
     CrochetsDesTextesCours().ReevaluerCoursMarque = EvaluerSiEnAttente;
     EtapesDuChargement().ReevaluerApresChangementQuinzaines = ReevaluerApresChangementQuinzaine;

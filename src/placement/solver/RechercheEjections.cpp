@@ -192,14 +192,14 @@ void TRechercheParEjections::Annuler(size_t jusqua)
         if (!XiLireArticle(FC, n.Cours))
             continue;
         if (EstPlace(FC->Etat))
-            DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+            DeposerCours(FContexte, n.Cours, EtatCours::NonPlace, FC->DomaineCours);
         XiLireArticle(FC, n.Cours);
         if (EstPlace(n.Etat) && n.Place < FNp) {
             if (!n.Arrangement.empty())
                 DonnerArrangementPlace(FContexte, n.Cours, n.Arrangement, n.Place, n.Periode);
-            PoserCoursCourant(FContexte, n.Etat, n.Place, n.Periode, n.Semaines);
+            PoserCours(FContexte, n.Cours, n.Etat, n.Place, n.Periode, n.Semaines);
         } else if (FC->Etat != n.Etat) {
-            DeposerCoursCourant(FContexte, n.Etat, n.Semaines);
+            DeposerCours(FContexte, n.Cours, n.Etat, n.Semaines);
         }
     }
 }
@@ -214,7 +214,7 @@ bool TRechercheParEjections::Poser(uint32_t cours, uint32_t place, uint8_t perio
                                         FContexte.Valeurs ? FContexte.Valeurs->NombrePlaces() : 1);
     const size_t marque = FEspace.MouvementsUtilises;
     Noter(cours);
-    if (PoserCoursCourant(FContexte, FEspace.EtatAPoser[cours], place, periode, prises))
+    if (PoserCours(FContexte, cours, FEspace.EtatAPoser[cours], place, periode, prises))
         return true;
     Annuler(marque);
     return false;
@@ -235,7 +235,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
         if (!XiLireArticle(FC, g) || !EstPlace(FC->Etat))
             continue;
         Noter(g);
-        DeposerCoursCourant(FContexte, EtatCours::NonPlace, semaines);
+        DeposerCours(FContexte, g, EtatCours::NonPlace, semaines);
     }
     XiLireArticle(FC, cours);
     TJeuDeContraintesCours& jeu = *FContexte.JeuNormal;
@@ -297,7 +297,7 @@ bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
     const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
-    EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores);
+    EvaluerPlacesCours(FContexte, cours, ModeEvaluationCours::Normal, false, semaines, FIgnores);
     XiLireArticle(FC, cours);
     if (FC->MeilleurePlace >= FNp || FC->MeilleurePlace == Quittee(cours))
         return false;
@@ -438,7 +438,7 @@ void TRechercheParEjections::Finir(std::vector<uint32_t>& aPlacer)
         if (!XiLireArticle(FC, cours))
             continue;
         if (FC->Etat != EtatCours::EnEchec)
-            DeposerCoursCourant(FContexte, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
+            DeposerCours(FContexte, cours, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
         aPlacer.push_back(cours);
     }
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);

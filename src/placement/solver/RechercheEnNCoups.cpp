@@ -51,11 +51,12 @@ void RetirerRechercheEnNCoups(std::vector<uint32_t>& v, uint32_t x)
 
 bool ListeNonVide(const TListesPlaces& listes, uint32_t place) { return place < listes.size() && !listes[place].empty(); }
 
-// The current course taken off (state NonPlacé, its week kind, no place).
-void OterCoursCourant(uint8_t etat)
+// The course taken off (state NonPlacé, its week kind, no place).
+void OterCours(uint32_t cours, uint8_t etat)
 {
     TCours* c = TableCoursCourante();
-    PlacerCoursCourant(etat, c->EstExtrait != 0, NONPLACE(), c->Periode, SemainesCoursCourant(), true);
+    if (LireCoursTraite(c, cours))
+        PlacerCours(cours, etat, c->EstExtrait != 0, NONPLACE(), c->Periode, SemainesCoursCourant(), true);
 }
 
 } // namespace
@@ -65,13 +66,14 @@ uint8_t EtatApresRecherche(uint8_t etatAvant)
     return etatAvant >= EtatCours::Impose && etatAvant <= EtatCours::Pose ? etatAvant : EtatCours::Pose;
 }
 
-bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
+bool TRechercheEnNCoups::LancerRechercheCours(uint32_t cours, uint32_t profondeur)
 {
     FTrouve = false;
-    FCoursRecherche = CoursCourant();
+    FCoursRecherche = 0;
     TCours* c = TableCoursCourante();
-    if (c == nullptr || FCoursRecherche == 0)
+    if (!LireCoursTraite(c, cours))
         return false;
+    FCoursRecherche = cours;
     FSemainesRecherche = SemainesEffectives();
     FContexte.Recherche.NombreDeplacementsMax = profondeur;
     FTrouve = ChercherPlaceEnNDeplacements(FContexte, FCoursRecherche, FSemainesRecherche);
@@ -153,7 +155,7 @@ void TRechercheEnNCoups::EvaluerCoursMontre()
     if (n.Vide() || !ChercherCours(n.CoursDuNiveau))
         return;
     FSemainesMontre = SemainesEffectives();
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
+    EvaluerPlacesCours(n.CoursDuNiveau, ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
     ChercherCours(n.CoursDuNiveau);
 }
 
@@ -289,7 +291,7 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
                 break;
             if (!EstCours(v) || !XiLireArticle(c, v))
                 continue;
-            OterCoursCourant(EtatCours::NonPlace);
+            OterCours(v, EtatCours::NonPlace);
             AjouterTrie(FDeplaces, v);
             ++otes;
         }
@@ -297,7 +299,8 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
     if (!ChercherCours(n.CoursDuNiveau))
         return;
     const S semaines = SemainesEffectives();
-    PlacerCoursCourant(EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi, semaines, true);
+    PlacerCours(n.CoursDuNiveau, EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi,
+                semaines, true);
     RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
 }
 
@@ -349,22 +352,15 @@ bool TRechercheEnNCoups::Placer(bool reinitialiser)
     return false;
 }
 
-void TRechercheEnNCoups::Rechercher(uint32_t cours, uint32_t profondeur)
-{
-    if (!ChercherCours(cours))
-        return;
-    LancerRechercheCoursCourant(profondeur);
-}
-
 void TRechercheEnNCoups::CalculerListesNiveau()
 {
     TNiveauRecherche& n = FNiveaux[size_t(FNiveauCourant)];
     if (n.PlacesLibres || RemplirPlacesLibres(FNiveauCourant, true))
         return;
-    Rechercher(n.CoursDuNiveau, 1);
+    LancerRechercheCours(n.CoursDuNiveau, 1);
     n.Remplir(FEntrees);
     if (!NiveauADesSolutions()) {
-        Rechercher(n.CoursDuNiveau, 2);
+        LancerRechercheCours(n.CoursDuNiveau, 2);
         n.Remplir(FEntrees);
     }
 }
@@ -391,8 +387,9 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             if (!ChercherCours(deux.CoursDuNiveau))
                 return;
             const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : uint8_t(demi);
-            PlacerCoursCourant(EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(), true);
-            Rechercher(un.CoursDuNiveau, 1);
+            PlacerCours(deux.CoursDuNiveau, EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(),
+                        true);
+            LancerRechercheCours(un.CoursDuNiveau, 1);
             if (!FTrouve) {
                 deux.Listes(demi)[p].clear();
                 if (chaqueSemaine)
@@ -400,7 +397,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             }
             survivante = survivante || FTrouve;
             if (ChercherCours(deux.CoursDuNiveau))
-                OterCoursCourant(EtatCours::NonPlace);
+                OterCours(deux.CoursDuNiveau, EtatCours::NonPlace);
         }
     }
     if (survivante) {
@@ -426,10 +423,10 @@ bool TRechercheEnNCoups::Reculer()
             continue;
         if (ChercherCours(n.CoursDuNiveau)) {
             if (CoursEstPlace(*c))
-                OterCoursCourant(EtatCours::NonPlace);
+                OterCours(n.CoursDuNiveau, EtatCours::NonPlace);
             if (n.PlaceOrigine < NONPLACE())
-                PlacerCoursCourant(n.EtatAvantRecherche, c->EstExtrait != 0, n.PlaceOrigine, n.SemaineDuCours,
-                                   n.SemainesOrigine, true);
+                PlacerCours(n.CoursDuNiveau, n.EtatAvantRecherche, c->EstExtrait != 0, n.PlaceOrigine,
+                            n.SemaineDuCours, n.SemainesOrigine, true);
         }
         RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
         n = TNiveauRecherche{};
@@ -442,14 +439,14 @@ bool TRechercheEnNCoups::Reculer()
         if (precedent == 0) {
             // Back as it was before the search: at its place when it had one, else in its former state.
             const bool etaitPlace = p.PlaceOrigine < NONPLACE() && EtatApresRecherche(FEtatAvant) == FEtatAvant;
-            OterCoursCourant(etaitPlace ? EtatCours::NonPlace : FEtatAvant);
+            OterCours(p.CoursDuNiveau, etaitPlace ? EtatCours::NonPlace : FEtatAvant);
             if (etaitPlace) {
                 ChercherCours(p.CoursDuNiveau);
-                PlacerCoursCourant(FEtatAvant, c->EstExtrait != 0, p.PlaceOrigine, p.SemaineDuCours, p.SemainesOrigine,
-                                   true);
+                PlacerCours(p.CoursDuNiveau, FEtatAvant, c->EstExtrait != 0, p.PlaceOrigine, p.SemaineDuCours,
+                            p.SemainesOrigine, true);
             }
         } else {
-            OterCoursCourant(EtatCours::NonPlace);
+            OterCours(p.CoursDuNiveau, EtatCours::NonPlace);
         }
     }
     if (!(precedent == 0 && p.PlaceOrigine < NONPLACE()))

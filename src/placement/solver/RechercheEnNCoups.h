@@ -56,9 +56,10 @@ class TRechercheEnNCoups {
 public:
     explicit TRechercheEnNCoups(TContextePlacement& contexte) : FContexte(contexte) {}
 
-    // The search in `profondeur` moves for the current course, over its effective weeks in the active
-    // period, its result turned into the entry lists. True when some place was found.
-    bool LancerRechercheCoursCourant(uint32_t profondeur);
+    // The search in `profondeur` moves for the course, over its effective weeks in the active period, its
+    // result turned into the entry lists; the course is left the current record. True when some place was
+    // found.
+    bool LancerRechercheCours(uint32_t cours, uint32_t profondeur);
     // The entry lists from the solver's result tables, the places the exclusion map rules out left empty.
     void RemplirListesPlaces();
     const std::array<TListesPlaces, 2>& Entrees() const { return FEntrees; }
@@ -123,7 +124,6 @@ private:
     void PlacerCoursDuNiveau();
     void CalculerListesNiveau();
     void EchangerNiveauxSiUtile();
-    void Rechercher(uint32_t cours, uint32_t profondeur);
 
     TContextePlacement& FContexte;
     std::array<TListesPlaces, 2> FEntrees;

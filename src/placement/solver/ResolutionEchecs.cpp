@@ -79,10 +79,11 @@ uint32_t TeteDeFamille(const TCours& c, uint32_t cours)
     return c.Parente == ParenteCours::Fils && c.CoursPere != 0 ? c.CoursPere : cours;
 }
 
-void NoterFamilleCourante(TContextePlacement& contexte)
+void NoterFamille(TContextePlacement& contexte, uint32_t cours)
 {
-    const TCours* c = TableCoursCourante();
-    AjouterTrie(contexte.Recherche.FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
+    TCours* c = TableCoursCourante();
+    if (LireCoursTraite(c, cours))
+        AjouterTrie(contexte.Recherche.FamillesModifiees, TeteDeFamille(*c, cours));
 }
 
 bool Interrompu(TContextePlacement& contexte) { return contexte.Calcul.CalculInterrompu; }
@@ -121,24 +122,22 @@ void DonnerArrangementDesTextes(TContextePlacement& contexte, uint32_t pere, con
         DonnerArrangement(contexte, pere, texte.substr(size_t(place) * n, n), place, periode);
 }
 
-// The current course at a place; true when it stands there.
-bool Poser(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+// The course at a place; true when it stands there.
+bool Poser(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    NoterFamilleCourante(contexte);
-    PlacerCoursCourant(contexte, etat, c->EstExtrait, place, periode, semaines, true);
+    NoterFamille(contexte, cours);
+    PlacerCours(contexte, cours, etat, c->EstExtrait, place, periode, semaines, true);
     XiLireArticle(c, cours);
     return EstPlace(c->Etat) && c->Place == place;
 }
 
-// The current course taken off, failed or unplaced.
-void Deposer(TContextePlacement& contexte, uint8_t etat, const S& semaines)
+// The course taken off, failed or unplaced.
+void Deposer(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    NoterFamilleCourante(contexte);
-    PlacerCoursCourant(contexte, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+    NoterFamille(contexte, cours);
+    PlacerCours(contexte, cours, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
     XiLireArticle(c, cours);
 }
 
@@ -150,7 +149,7 @@ void DeposerGenants(TContextePlacement& contexte, const std::vector<uint32_t>& g
     XiPositionGuard garde(c);
     for (uint32_t g : genants)
         if (XiLireArticle(c, g) && (!placesSeulement || EstPlace(c->Etat)))
-            Deposer(contexte, EtatCours::NonPlace, semaines);
+            Deposer(contexte, g, EtatCours::NonPlace, semaines);
 }
 
 // What one call of the search uses, kept from one call to the next at the same height of the stack, so
@@ -318,7 +317,7 @@ bool TeteMobile(TContextePlacement& contexte, uint32_t tete, uint8_t etat, const
         return false;
     TCours* c = TableCoursCourante();
     XiPositionGuard gardeTete(c);
-    return XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, semaines);
+    return XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, tete, semaines);
 }
 
 // The occupants of a room over the course's places (placed, not fathers, of a compatible period, over the
@@ -617,7 +616,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
             genants.size() + engages > etat.NombreDeplacementsMax)
             return true;
         const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) ||
-                            CoursVerrouilleHorsPeriode(contexte, semaines) ||
+                            CoursVerrouilleHorsPeriode(contexte, tete, semaines) ||
                             DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
         if (bloque) {
             if (EstPlace(c->Etat) && c->Place < NONPLACE())
@@ -711,7 +710,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     if (interdisants == 0 || (interdisants & ~TypesComplices) != 0)
         return false;
     TCoursComplices& complices = outils.Complices;
-    complices.Calculer(contexte, semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
+    complices.Calculer(contexte, cours, semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
     XiLireArticle(c, cours);
     const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
     const TEtatResolution& resolution = contexte.Resolution;
@@ -726,7 +725,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
                 if (!XiLireArticle(c, x))
                     refusee = true;
                 else if ((c->Etat == EtatCours::Impose && !imposesMobiles) ||
-                         CoursVerrouilleHorsPeriode(contexte, semaines) || DansListe(resolution.CoursEnEchec, x) ||
+                         CoursVerrouilleHorsPeriode(contexte, x, semaines) || DansListe(resolution.CoursEnEchec, x) ||
                          DansListe(resolution.CoursDeplaces, x) ||
                          (niveau == 2 && std::find(bloquesJour.begin(), bloquesJour.end(), x) != bloquesJour.end()))
                     refusee = true;
@@ -745,7 +744,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
             for (uint32_t x : combinaison) {
                 if (!XiLireArticle(c, x))
                     continue;
-                Deposer(contexte, EtatCours::NonPlace, semaines);
+                Deposer(contexte, x, EtatCours::NonPlace, semaines);
                 AjouterDansListeTrieeSansDoublon(x, contexte.Resolution.CoursDeplaces);
                 AjouterTrie(genants, x);
             }
@@ -869,16 +868,14 @@ bool TJournalDeplacements::Supprimer(uint32_t cours)
     return true;
 }
 
-void NoterCoursCourant(TContextePlacement& contexte)
+void NoterCours(TContextePlacement& contexte, uint32_t cours)
 {
     TJournalDeplacements* journal = contexte.Journal.get();
-    const TCours* c = TableCoursCourante();
-    if (!journal || !c)
+    TCours* c = TableCoursCourante();
+    if (!journal || !c || journal->Chercher(cours) || !LireCoursTraite(c, cours))
         return;
     TNoteDeplacement note;
-    note.Cours = CoursCourant();
-    if (journal->Chercher(note.Cours))
-        return;
+    note.Cours = cours;
     note.Place = c->Place;
     note.Etat = c->Etat;
     note.Periode = c->Periode;
@@ -888,21 +885,20 @@ void NoterCoursCourant(TContextePlacement& contexte)
     journal->Noter(std::move(note));
 }
 
-bool RestaurerCoursCourant(TContextePlacement& contexte)
+bool RestaurerCours(TContextePlacement& contexte, uint32_t cours)
 {
     TJournalDeplacements* journal = contexte.Journal.get();
     TCours* c = TableCoursCourante();
     if (!journal || !c)
         return false;
-    const uint32_t cours = CoursCourant();
     const TNoteDeplacement* note = journal->Chercher(cours);
-    if (!note)
+    if (!note || !LireCoursTraite(c, cours))
         return false;
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
         DonnerArrangement(contexte, cours, n.Arrangement, n.Place, n.Periode);
-    NoterFamilleCourante(contexte);
-    PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
+    NoterFamille(contexte, cours);
+    PlacerCours(contexte, cours, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
     journal->Supprimer(cours);
     return true;
@@ -916,7 +912,7 @@ void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste
     XiPositionGuard garde(c);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
 }
 
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste)
@@ -928,18 +924,18 @@ void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& l
     // Every course off first, so that none is put back over another still in its way.
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours) && EstPlace(c->Etat) && contexte.Journal && contexte.Journal->Chercher(cours))
-            Deposer(contexte, EtatCours::NonPlace, c->DomaineCours);
+            Deposer(contexte, cours, EtatCours::NonPlace, c->DomaineCours);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            RestaurerCoursCourant(contexte);
+            RestaurerCours(contexte, cours);
 }
 
 // ---- Locked courses ---------------------------------------------------------------------------------
 
-bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const S& semaines)
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, uint32_t cours, const S& semaines)
 {
-    const TCours* c = TableCoursCourante();
-    if (!c || contexte.Resolution.DeplacerCoursFixes || c->Fractionnable)
+    TCours* c = TableCoursCourante();
+    if (!c || contexte.Resolution.DeplacerCoursFixes || !LireCoursTraite(c, cours) || c->Fractionnable)
         return false;
     const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
     return !(actives - semaines).EstVide();
@@ -1099,7 +1095,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
 
     // 6.
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     TCadreEnCours<TCadreResolutionEchecs> cadre;
     PreparerValeurs(cadre->Copie, *courantes);
@@ -1123,7 +1119,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
         bool solution = false;
         if (!mode3 && !modePlage) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (Poser(contexte, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+            if (Poser(contexte, cours, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 QualiteSuffisante(contexte, mode)) {
                 uint32_t deplacements = 0, bloquant = 0;
                 etat.CoursAvantPrecedent = monPrecedent;
@@ -1136,7 +1132,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 coursBloquant = bloquant;
             }
             XiLireArticle(c, cours);
-            Deposer(contexte, EtatCours::NonPlace, semaines);
+            Deposer(contexte, cours, EtatCours::NonPlace, semaines);
         }
         uint32_t placeSolution = 0;
         for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
@@ -1156,10 +1152,10 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     return false;
                 const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (!Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
+                if (!Poser(contexte, cours, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
                     !QualiteSuffisante(contexte, mode)) {
                     XiLireArticle(c, cours);
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                     continue;
                 }
                 uint32_t deplacements = 0, bloquant = 0;
@@ -1173,18 +1169,18 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     solution = !mode3 || (profondeur >= 2 && deplacements == 0);
                     placeSolution = p;
                     if (!solution && mode3)
-                        Deposer(contexte, EtatCours::NonPlace, semaines);
+                        Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                 } else {
                     coursBloquant = bloquant;
                     XiLireArticle(c, cours);
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, cours, EtatCours::NonPlace, semaines);
                 }
             }
         }
         // 4.
         if (!solution || modePlage || mode3) {
             XiLireArticle(c, cours);
-            Deposer(contexte, etatDepose, semaines);
+            Deposer(contexte, cours, etatDepose, semaines);
         }
         // 5.
         if (solution) {
@@ -1253,7 +1249,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 for (uint32_t g : genants) {
                     if (!XiLireArticle(c, g))
                         continue;
-                    Deposer(contexte, EtatCours::NonPlace, semaines);
+                    Deposer(contexte, g, EtatCours::NonPlace, semaines);
                     AjouterDansListeTrieeSansDoublon(g, deplaces);
                 }
             }
@@ -1276,7 +1272,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                 // 9.
                 const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                if (Poser(contexte, cours, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
                     uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
                     cadre->BloquesGenants.clear();
                     etat.CoursAvantPrecedent = monPrecedent;
@@ -1314,7 +1310,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
                     }
                     XiLireArticle(c, cours);
                 }
-                Deposer(contexte, etatDepose, semaines);
+                Deposer(contexte, cours, etatDepose, semaines);
                 AjouterTrie(coursBloques, cours);
             }
             // 10.
@@ -1419,11 +1415,11 @@ uint32_t EchecsARetenter(uint32_t& total)
     return n;
 }
 
-void EcrireRaison(uint8_t raison)
+void EcrireRaison(uint32_t cours, uint8_t raison)
 {
     TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    XiLireArticle(c, cours);
+    if (!XiLireArticle(c, cours))
+        return;
     if (c->RaisonEchec != raison) {
         c->RaisonEchec = raison;
         XiModifier(c);
@@ -1492,7 +1488,7 @@ bool PlacerParEjectionsApresPasse(TContextePlacement& contexte, const S& semaine
     if (!contexte.Calcul.CalculInterrompu)
         for (uint32_t cours : aPlacer)
             if (XiLireArticle(c, cours) && c->RaisonEchec != RaisonAucuneSolution) {
-                EcrireRaison(RaisonAucuneSolution);
+                EcrireRaison(cours, RaisonAucuneSolution);
                 ++sansSolution;
             }
     if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
@@ -1582,7 +1578,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             ++traites;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
-            if (!AnalyserEchecCours(contexte, semainesAnalysees)) {
+            if (!AnalyserEchecCours(contexte, cours, semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
                 ++sansSolution;
@@ -1594,10 +1590,10 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
             CreerJournal(contexte);
-            NoterCoursCourant(contexte);
+            NoterCours(contexte, cours);
             contexte.Journal->Chercher(cours)->Etat = EtatCours::Pose;
-            NoterFamilleCourante(contexte);
-            Deposer(contexte, EtatCours::NonPlace, semainesAnalysees);
+            NoterFamille(contexte, cours);
+            Deposer(contexte, cours, EtatCours::NonPlace, semainesAnalysees);
             std::vector<uint32_t> bloques;
             uint32_t deplacements = 0, bloquant = 0;
             etat.EchecsConnus.Commencer();
@@ -1615,9 +1611,9 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 resultat = false;
                 if (TNoteDeplacement* note = contexte.Journal->Chercher(cours))
                     note->Etat = EtatCours::EnEchec;
-                RestaurerCoursCourant(contexte);
+                RestaurerCours(contexte, cours);
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
-                    EcrireRaison(RaisonAucuneSolution);
+                    EcrireRaison(cours, RaisonAucuneSolution);
                     MarquerBaseModifiee();
                     ++sansSolution;
                 }
@@ -1799,9 +1795,9 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     CreerJournal(contexte);
     XiPositionGuard garde(c);
     XiLireArticle(c, cours);
-    NoterCoursCourant(contexte);
-    NoterFamilleCourante(contexte);
-    Deposer(contexte, EtatCours::NonPlace, c->DomainePotentiel);
+    NoterCours(contexte, cours);
+    NoterFamille(contexte, cours);
+    Deposer(contexte, cours, EtatCours::NonPlace, c->DomainePotentiel);
     TNoteDeplacement* note = contexte.Journal->Chercher(cours);
     const TNoteDeplacement ancienne = *note;
     note->Etat = EtatCours::Pose;
@@ -1812,7 +1808,7 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     XiLireArticle(c, cours);
     if (TNoteDeplacement* n = contexte.Journal->Chercher(cours))
         *n = ancienne;
-    RestaurerCoursCourant(contexte);
+    RestaurerCours(contexte, cours);
     return resultat;
 }
 
@@ -1833,7 +1829,7 @@ bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint
                 return false;
             if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
                 return false;
-            if (CoursVerrouilleHorsPeriode(contexte, semaines) || contexte.Journal->Chercher(g))
+            if (CoursVerrouilleHorsPeriode(contexte, g, semaines) || contexte.Journal->Chercher(g))
                 return false;
         }
     }
@@ -1841,8 +1837,8 @@ bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint
     return true;
 }
 
-bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
-                         uint32_t placeDonnee, const S& semainesDonnees, uint8_t periodeDonnee)
+bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vector<uint32_t> attente,
+                         uint32_t profondeur, uint32_t placeDonnee, const S& semainesDonnees, uint8_t periodeDonnee)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
@@ -1851,9 +1847,9 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
     if (!c || !jeu || !courantes || !niveau || !contexte.Journal || Interrompu(contexte))
         return false;
     // 1.
-    const uint32_t cours = CoursCourant();
     XiPositionGuard garde(c);
-    XiLireArticle(c, cours);
+    if (cours == 0 || !XiLireArticle(c, cours))
+        return false;
     const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
@@ -1868,7 +1864,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
     const uint8_t etatAPoser = EtatAPoser(note);
     const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     const uint32_t np = NONPLACE();
     const uint32_t ppj = PlacesParJourResolutionEchecs();
@@ -1939,7 +1935,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
                     if (!choisies.EstVide())
                         prises = choisies;
                 }
-                if (Poser(contexte, etatAPoser, p, periode, prises)) {
+                if (Poser(contexte, cours, etatAPoser, p, periode, prises)) {
                     std::vector<uint32_t> suite = attente;
                     suite.insert(suite.end(), genants.begin(), genants.end());
                     if (suite.empty())
@@ -1949,23 +1945,23 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
                     bool reussi = false;
                     if (XiLireArticle(c, suivant)) {
                         const uint32_t prochaine = genants.empty() ? profondeur : profondeur + 1;
-                        reussi = ChercherAmenagement(contexte, std::move(suite), prochaine, np, prises,
+                        reussi = ChercherAmenagement(contexte, suivant, std::move(suite), prochaine, np, prises,
                                                      PeriodeCours::SemaineAB);
                     }
                     XiLireArticle(c, cours);
                     if (reussi) {
                         if (!(profondeur == 1 && contexte.Resolution.PlacerEtAmenagerEnCours)) {
-                            EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
+                            EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false, semaines, ignores);
                             XiLireArticle(c, cours);
                             if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
-                                Poser(contexte, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,
+                                Poser(contexte, cours, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,
                                       c->DomaineMeilleurePlace);
                         }
                         return true;
                     }
                 }
                 XiLireArticle(c, cours);
-                Deposer(contexte, etatDepose, semaines);
+                Deposer(contexte, cours, etatDepose, semaines);
             }
             DeposerGenants(contexte, genants, semaines, true);
             RestaurerListe(contexte, genants);
@@ -1975,15 +1971,14 @@ bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> att
     return false;
 }
 
-bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
-                                  const S& semainesDonnees)
+bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_t place, uint8_t periode,
+                           const S& semainesDonnees)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
     TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+    if (!c || !jeu || !niveau || !LireCoursTraite(c, cours))
         return false;
-    const uint32_t cours = CoursCourant();
     TEtatRecherche& etat = contexte.Recherche;
     // 1, 3: whatever happens, the log closed, the calculation mode off, the level left.
     struct TFin {
@@ -2021,16 +2016,16 @@ bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, 
         AjouterDansListeTrieeSansDoublon(cours, deplaces);
         CreerJournal(contexte);
         XiLireArticle(c, cours);
-        NoterCoursCourant(contexte);
-        NoterFamilleCourante(contexte);
+        NoterCours(contexte, cours);
+        NoterFamille(contexte, cours);
         const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
-        Deposer(contexte, EtatCours::NonPlace, semaines);
-        place_ = ChercherAmenagement(contexte, {}, 1, place, semaines, periode);
+        Deposer(contexte, cours, EtatCours::NonPlace, semaines);
+        place_ = ChercherAmenagement(contexte, cours, {}, 1, place, semaines, periode);
         XiLireArticle(c, cours);
         if (place_)
             MarquerBaseModifiee();
         else
-            RestaurerCoursCourant(contexte);
+            RestaurerCours(contexte, cours);
         LibererJournal(contexte);
     }
     return place_;
@@ -2040,8 +2035,7 @@ void InscrireResolutionEchecs()
 {
     VOK_UNITE_INSCRITE();
     ContextePlacement().Recherche = TEtatRecherche{};
-    CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
-        const uint32_t cours = CoursCourant();
+    CrochetsDuCalcul().ResoudreEchecs = [](uint32_t cours, int32_t passes) {
         return cours != 0 &&
                ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
     };
@@ -2050,14 +2044,15 @@ void InscrireResolutionEchecs()
 
 // ---- What the optimiser by levels shares with the search --------------------------------------------
 
-bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+bool PoserCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode,
+                const S& semaines)
 {
-    return Poser(contexte, etat, place, periode, semaines);
+    return Poser(contexte, cours, etat, place, periode, semaines);
 }
 
-void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const S& semaines)
+void DeposerCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const S& semaines)
 {
-    Deposer(contexte, etat, semaines);
+    Deposer(contexte, cours, etat, semaines);
 }
 
 void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, const S& semaines)

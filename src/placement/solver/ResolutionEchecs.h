@@ -28,10 +28,10 @@ namespace ModeRecherche {
 constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
 }
 
-// The current course noted (nothing when it is already).
-void NoterCoursCourant(TContextePlacement& contexte);
-// The current course put back as its note says, the note deleted; false without a note.
-bool RestaurerCoursCourant(TContextePlacement& contexte);
+// The course noted (nothing when it is already); it is left the current record.
+void NoterCours(TContextePlacement& contexte, uint32_t cours);
+// The course put back as its note says, the note deleted, the course left current; false without a note.
+bool RestaurerCours(TContextePlacement& contexte, uint32_t cours);
 // The same for each course of the list; the course table's position is kept.
 void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
@@ -105,11 +105,11 @@ bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::ve
 // The base's ignored kinds and the caller's current record are put back on every exit.
 bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
-// Place-and-arrange: the current course put at the place and period given (the places of the week for any
-// place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
+// Place-and-arrange: the course put at the place and period given (the places of the week for any place),
+// the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
 // unavailability, a closed period or the end of the day forbids gives no solution. True when placed.
-bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
-                                  const TypeDomaineHebdomadaire& semaines);
+bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_t place, uint8_t periode,
+                           const TypeDomaineHebdomadaire& semaines);
 // What place-and-arrange shows in its window while it runs: the level searched (the gauge emptied), the
 // gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
 struct CrochetsSuiviAmenagement {
@@ -122,18 +122,20 @@ struct CrochetsSuiviAmenagement {
 };
 VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
 CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();
-// The recursive search of place-and-arrange for the current course; the waiting list holds the courses
-// taken out and still to place again.
-bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
-                         uint32_t place, const TypeDomaineHebdomadaire& semaines, uint8_t periode);
+// The recursive search of place-and-arrange for the course; the waiting list holds the courses taken out
+// and still to place again. The caller's current record is put back.
+bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vector<uint32_t> attente,
+                         uint32_t profondeur, uint32_t place, const TypeDomaineHebdomadaire& semaines,
+                         uint8_t periode);
 // The courses in the way may all move (at most 4 at depth 1, 3 deeper; an imposed one only at depth 1 with
 // "Ne pas dépositionner les cours verrouillés" off; none locked for the weeks nor moved earlier in the
 // chain): they are then noted in the journal.
 bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, uint32_t profondeur,
                             const TypeDomaineHebdomadaire& semaines);
 
-// The current course may not move for these weeks: moving it would move it in weeks outside them.
-bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
+// The course may not move for these weeks: moving it would move it in weeks outside them. The course is
+// left the current record.
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 // The threshold of the failure reasons that count as analysed: those written by the analysis or the
 // solver.
@@ -213,11 +215,12 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
 // 1 weeks B, 2 every week of the year.
 uint32_t PlacesParJourResolutionEchecs();
 TypeDomaineHebdomadaire SemainesDePeriodeResolution(uint8_t periode, const TypeDomaineHebdomadaire& semaines);
-// The current course put at the place (its family noted as changed); true when it stands there.
-bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode,
-                       const TypeDomaineHebdomadaire& semaines);
-// The current course taken off for the weeks, failed or unplaced.
-void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const TypeDomaineHebdomadaire& semaines);
+// The course put at the place (its family noted as changed), left the current record; true when it stands
+// there.
+bool PoserCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode,
+                const TypeDomaineHebdomadaire& semaines);
+// The course taken off for the weeks, failed or unplaced, left the current record.
+void DeposerCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat, const TypeDomaineHebdomadaire& semaines);
 // The courses of the list still placed taken off for the weeks; the course table's position is kept.
 void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants,
                          const TypeDomaineHebdomadaire& semaines);

@@ -30,7 +30,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
             for (uint32_t cours : aTraiter) {
                 if (!XiLireArticle(c, cours))
                     continue;
-                EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+                EvaluerPlacesCoursSemaines(cours, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
                 XiLireArticle(c, cours);
                 // Never to an earlier start: the pass only pushes courses on.
                 if (c->MeilleurePlace >= NONPLACE() || c->Place >= c->MeilleurePlace)
@@ -38,7 +38,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
                 if (!c->Fractionnable &&
                     !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
                     continue;
-                PlacerCoursCourant(c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                PlacerCours(cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                                    true);
             }
         }

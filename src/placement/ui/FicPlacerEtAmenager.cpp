@@ -283,8 +283,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
         }
     } fin{GEnCours, FEnCours};
     GEnCours = this;
-    ChercherCours(cours);
-    const bool place = PlacerEtAmenagerCoursCourant(ContextePlacement(), FPlace, FPeriode, semaines);
+    const bool place = PlacerEtAmenagerCours(ContextePlacement(), cours, FPlace, FPeriode, semaines);
     CoursPlaceParAmenagement() = place;
     ContextePlacement().Resolution.PlacerEtAmenagerEnCours = false;
     BtnLancer->setEnabled(!place);

@@ -853,8 +853,7 @@ bool ChercherSolutionEnNCoups(int32_t n)
     TRechercheEnNCoups modele(ContextePlacement());
     const uint32_t coups = uint32_t(std::clamp(n, 1, 3));
     ExecuterSousPatience(TraduireCle("FicTrouvTraitementEnCours"), [&] {
-        ChercherCours(cours);
-        modele.LancerRechercheCoursCourant(coups);
+        modele.LancerRechercheCours(cours, coups);
     });
     const bool trouve = modele.Trouve();
     if (trouve) {

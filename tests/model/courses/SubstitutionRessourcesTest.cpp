@@ -83,13 +83,13 @@ protected:
     // before it.
     void PlacementEnregistre(std::function<void(uint8_t etat)> avant = {})
     {
-        auto& crochet = CrochetsDesOperationsCours().PlacerCoursCourant;
-        Installer(crochet, [this, avant, reel = crochet](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
-                                                         const S& semaines) {
-            placements.emplace_back(XiNumeroCourant(TableCoursCourante()), etat);
+        auto& crochet = CrochetsDesOperationsCours().PlacerCours;
+        Installer(crochet, [this, avant, reel = crochet](uint32_t cours, uint8_t etat, uint32_t place, bool extrait,
+                                                         uint8_t periode, const S& semaines) {
+            placements.emplace_back(cours, etat);
             if (avant)
                 avant(etat);
-            reel(etat, place, extrait, periode, semaines);
+            reel(cours, etat, place, extrait, periode, semaines);
         });
     }
 

@@ -253,12 +253,12 @@ TEST_F(SeancesCoursComplexe, APlacedFatherIsPlacedAgainAndTellsWhetherItKeptItsS
         // leaves the father unplaced.
         std::vector<std::pair<uint8_t, uint32_t>> appels;
         CrochetsOperationsCours ops = CrochetsDesOperationsCours();
-        ops.PlacerCoursCourant = [&, reel = ops.PlacerCoursCourant](uint8_t etat, uint32_t place, bool extrait,
-                                                                   uint8_t periode, const S& semaines) {
+        ops.PlacerCours = [&, reel = ops.PlacerCours](uint32_t cours, uint8_t etat, uint32_t place, bool extrait,
+                                                     uint8_t periode, const S& semaines) {
             appels.emplace_back(etat, place);
             if (refuser && etat != EtatCours::NonPlace)
                 return;
-            reel(etat, place, extrait, periode, semaines);
+            reel(cours, etat, place, extrait, periode, semaines);
         };
         TInstallationCrochet<CrochetsOperationsCours> installation(CrochetsDesOperationsCours(), ops);
         recalculs = 0;

@@ -198,8 +198,7 @@ TEST_F(OptimiseurNiveaux, VolatileFatherStaysWithItsArrangement)
         c.CoursFilsVolatiles = 1;
         c.DansDomaine = 1;
     });
-    ASSERT_TRUE(ChercherCours(pere));
-    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    PlacerCours(pere, EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
     ASSERT_EQ(Lire(pere).Place, 32u);
     ASSERT_TRUE(ChercherCours(pere));
     const std::string arrangement = ArrangementCourant();
@@ -267,9 +266,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
     const uint32_t b = CoursPose(16, {});
     const uint32_t autre = CoursPose(24, {});
     CreerJournal(ContextePlacement());
-    TCours* c = TableCoursCourante();
-    ASSERT_TRUE(XiLireArticle(c, b));
-    SauverPlacementCours(ContextePlacement());
+    SauverPlacementCours(ContextePlacement(), b);
     struct Cas {
         uint32_t Bloquant, Place, Borne;
     };

@@ -146,8 +146,7 @@ protected:
     }
     void Ouvrir(uint32_t n)
     {
-        ASSERT_TRUE(ChercherCours(x));
-        ASSERT_TRUE(modele.LancerRechercheCoursCourant(n));
+        ASSERT_TRUE(modele.LancerRechercheCours(x, n));
         modele.Commencer(n);
         fiche = std::make_unique<TFicheTrouverSolution>(modele);
         fiche->show();
