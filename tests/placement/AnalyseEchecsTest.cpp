@@ -96,7 +96,7 @@ protected:
             relaxations = true;
             ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
             ContextePlacement().Valeurs =
-                std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
+                std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, ContextePlacement().Assouplissements.get());
             CreerGestionViolations();
             ContextePlacement().GestionViolations->DefinirActif(true);
             ContextePlacement().Assouplissements->Actif = true;

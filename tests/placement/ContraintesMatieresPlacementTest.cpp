@@ -51,8 +51,8 @@ protected:
         infos.PremierJour = 2;
         infos.JoursOuvres = {true, true, true, true, true, false, false};
         paires = CorrespondanceSemaines();
-        ConstruireJeuDeContraintesCours(normal, dimensions, false);
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false, ContextePlacement());
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         prof = Professeur("PETIT");
         classe = Classe("5C");
         ma = Matiere("MATHS");
@@ -499,7 +499,7 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
         return Refusees(DiagMatieresIncompatiblesJournee);
     };
     std::optional<TGardeFiguresEvaluation> garde;
-    garde.emplace();
+    garde.emplace(ContextePlacement().GardesFigures);
     std::vector<uint32_t> avant = refusees();
     EXPECT_EQ(avant, Plage(0, 7));
     struct Cas {
@@ -536,7 +536,7 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
         // Made afresh without a keeper, then kept again for the next change.
         garde.reset();
         const std::vector<uint32_t> refaites = refusees();
-        garde.emplace();
+        garde.emplace(ContextePlacement().GardesFigures);
         refusees();
         EXPECT_EQ(gardees, refaites);
         EXPECT_NE(refaites, avant) << "le changement ne change rien à l'évaluation";

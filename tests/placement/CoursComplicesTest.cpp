@@ -78,7 +78,7 @@ protected:
         CoursComplices::SetUp();
         ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
         CreerGestionViolations();
-        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
+        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, ContextePlacement().Assouplissements.get());
         cours = Cours(1, {{GProf, prof1}});
     }
     void TearDown() override

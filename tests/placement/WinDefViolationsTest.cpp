@@ -217,7 +217,7 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
         }
         ~GestionEnCalcul() { LibererGestionViolations(); }
     } gestion;
-    TValeursPlacesAssouplies valeurs(dimensions, nullptr);
+    TValeursPlacesAssouplies valeurs(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, nullptr);
     TContraintePoidsPedagogiques contrainte;
     contrainte.DefinirNombreSousDomaines(4);
     contrainte.TContrainteIndirecte::AllouerValeursIntermediaires(valeurs, S::Toutes());

@@ -199,7 +199,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
         return TResultat{p.BorneInferieure, p.ExcesCoursLies, Lire(cours).NonUrgence};
     };
     std::optional<TGardeFiguresEvaluation> garde;
-    garde.emplace();
+    garde.emplace(ContextePlacement().GardesFigures);
     TResultat avant = evaluer();
 
     struct Cas {
@@ -231,7 +231,7 @@ TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
         // Made afresh without a keeper, then kept again for the next change.
         garde.reset();
         const TResultat refaites = evaluer();
-        garde.emplace();
+        garde.emplace(ContextePlacement().GardesFigures);
         evaluer();
         EXPECT_EQ(gardees, refaites);
         // A placement may change the urgency through the free places, not the figures' bounds.
@@ -339,7 +339,7 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     // The other days are wishes against him, weighed down: worth less than a relaxed Monday.
     InfosBase().CriteresPlacement[6] = InfosBase().CriteresPlacement[7] = -50;
     ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     // The standard relaxations as a base's opening makes them; the teachers' day maximum used.
     CreerAssouplissementsStandard(dimensions);
     TAssouplissement& maximum = *ContextePlacement().Assouplissements->Element(0);

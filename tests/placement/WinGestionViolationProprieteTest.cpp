@@ -141,7 +141,7 @@ protected:
         // The constraint set, the standard relaxations and the violation manager as a base's opening
         // makes them; the day maxima of teachers and classes, the guaranteed free and the worked
         // half-days and the shortened days of teachers switched on.
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
         CreerAssouplissementsStandard(dimensions);
         TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
@@ -264,7 +264,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     Placer(y2, 14, S::Toutes());
     Placer(k, 14, S::Toutes());
     RecalculerDemiPension(false);
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     ASSERT_TRUE(ChercherCours(x));
     TComplicesParType parType;
     const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;

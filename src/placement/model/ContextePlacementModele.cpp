@@ -37,21 +37,11 @@ TContextePlacementModele* ContexteModeleOuvert() { return GContexteModele; }
 
 void InstallerContexteModele(TContextePlacementModele* contexte) { GContexteModele = contexte; }
 
-// Left for the units whose types the context holds (they cannot include it) and for the place values and
-// the evaluation, which read them so.
-TReserveVI& ReserveVI() { return ContexteModeleInstalle().ReserveVI; }
+// Left for the units whose types the context holds (they cannot include it).
 std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes() { return ContexteModeleInstalle().Valeurs; }
 std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal() { return ContexteModeleInstalle().JeuNormal; }
-TContexteContraintesCours*& ContexteContraintesCoursCourant() { return ContexteModeleInstalle().ContexteContraintesCours; }
 std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements() { return ContexteModeleInstalle().Assouplissements; }
 std::unique_ptr<TGestionViolationsBase>& GestionViolations() { return ContexteModeleInstalle().GestionViolations; }
 TStatistiquesPlacement& StatistiquesPlacement() { return ContexteModeleInstalle().Statistiques; }
 TStatistiquesRessource*& TableStatistiques() { return ContexteModeleInstalle().TableStatistiques; }
 bool& StatistiquesModifiees() { return ContexteModeleInstalle().StatistiquesModifiees; }
-TPlacementEssai& PlacementEssai() { return ContexteModeleInstalle().Essai; }
-TReserveVI& ReserveVIAssouplies() { return ContexteModeleInstalle().ReserveVIAssouplies; }
-TReserveCumuls& ReserveCumuls() { return ContexteModeleInstalle().ReserveCumuls; }
-TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
-TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
-TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
-TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }

@@ -205,6 +205,7 @@ private:
 // The manager of the main base, made with the placement when it opens and freed when it closes, and the
 // relaxed values the placement uses.
 std::unique_ptr<TGestionViolationsBase>& GestionViolations();
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
 TValeursPlacesAssouplies* ValeursPlacesAssouplies();
 void ReconstruireViolations();
 // Which relaxable constraints the base uses: flags 0x1 to 0x400 (see the .cpp) and, bit k, the kinds of

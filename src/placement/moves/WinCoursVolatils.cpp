@@ -349,7 +349,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     }
     auto& autres = contexte.ValeursArrangement;
     if (!autres || autres->NombrePlaces() != places)
-        autres = std::make_unique<TValeursPlaces>(static_cast<const TValeursHebdoParPlacePlus&>(valeurs));
+        autres = std::make_unique<TValeursPlaces>(valeurs.Dimensions(), valeurs.ReserveIntermediaires());
 
     TFamille& famille = FamilleCourante();
     famille.Charger(pere);
@@ -398,7 +398,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t sem
     const uint32_t pere = CoursCourant();
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || CoursAReevaluer(pere)) {
-        EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+        EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)

@@ -238,10 +238,9 @@ bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat
 
 } // namespace
 
-TGardeFiguresEvaluation::TGardeFiguresEvaluation()
+TGardeFiguresEvaluation::TGardeFiguresEvaluation(TGardesFiguresEvaluation& gardes) : FGardes(gardes)
 {
     TFiguresGardees& f = FiguresGardees();
-    TGardesFiguresEvaluation& gardes = GardesFiguresEvaluation();
     if (gardes.Gardes++ == 0) {
         ++f.Generation;
         ++gardes.Serie;
@@ -254,7 +253,7 @@ TGardeFiguresEvaluation::TGardeFiguresEvaluation()
 TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
 {
     TFiguresGardees& f = FiguresGardees();
-    if (--GardesFiguresEvaluation().Gardes == 0)
+    if (--FGardes.Gardes == 0)
         ++f.Generation;
 }
 
@@ -292,7 +291,7 @@ void EvaluerSiEnAttente()
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+    EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get())));
 }
 
 bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& semaines, TypeDiagnostics typesIgnores)
@@ -552,7 +551,7 @@ void ReevaluerCoursCourant()
     if (!c || XiNumeroCourant(c) == 0)
         return;
     const uint32_t cours = CoursCourant();
-    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get()));
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;

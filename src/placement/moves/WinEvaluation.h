@@ -39,12 +39,16 @@ void InscrireEvaluation();
 
 // While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
 // weeks, and make them again only once a table they read has changed. They may nest.
+// The count of keepers alive is the placement context's (TEvaluationPartagee::GardesFigures).
 class TGardeFiguresEvaluation {
 public:
-    TGardeFiguresEvaluation();
+    explicit TGardeFiguresEvaluation(TGardesFiguresEvaluation& gardes);
     ~TGardeFiguresEvaluation();
     TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
     TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
+
+private:
+    TGardesFiguresEvaluation& FGardes;
 };
 
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left

@@ -94,8 +94,8 @@ void InitialiserPlacementALOuverture()
         TContextePlacement& contexte = OuvrirContextePlacement();
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
-        ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false);
-        ConstruireJeuDeContraintesCours(contexte.JeuRemplacements, dimensions, true);
+        ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false, contexte);
+        ConstruireJeuDeContraintesCours(contexte.JeuRemplacements, dimensions, true, contexte);
         const uint32_t dernierePlace = uint32_t(std::max(dimensions.NombrePlacesParSemaine, 1)) - 1;
         const auto toutes = TypeDomaineHebdomadaire::Toutes();
         contexte.MagasinDiagnostics = std::make_unique<TDiagnostics>(dernierePlace, toutes);

@@ -470,7 +470,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());
     // Placing a course changes none of what the figures of an evaluation read: kept for the run (gone before
     // the absences are applied at its end).
-    TGardeFiguresEvaluation gardeFigures;
+    TGardeFiguresEvaluation gardeFigures(contexte.GardesFigures);
     contexte.CoursAReplacer.Vider();
     // 3.
     OublierCoursDeposes();

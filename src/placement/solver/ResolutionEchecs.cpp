@@ -692,9 +692,10 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
         return false;
     TOutilsComplices& outils = OutilsComplices();
-    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
-        outils.Valeurs =
-            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
+    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces() ||
+        &outils.Valeurs->ReserveIntermediaires() != &contexte.ReserveVI)
+        outils.Valeurs = std::make_unique<TValeursPlacesAssouplies>(
+            courantes->Dimensions(), contexte.ReserveVI, contexte.ReserveVIAssouplies, contexte.Assouplissements.get());
     outils.Valeurs->Assouplissements = contexte.Assouplissements.get();
     const uint32_t places = courantes->NombrePlaces();
     if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
@@ -1699,7 +1700,7 @@ TPassesEnCours::TPassesEnCours(TContextePlacement& contexte, uint8_t mode, const
         FResume = true;
     }
     if (options.GarderFigures)
-        FGardes->Figures.emplace();
+        FGardes->Figures.emplace(contexte.GardesFigures);
 }
 
 TPassesEnCours::~TPassesEnCours()
