@@ -66,7 +66,7 @@ Banc& LeBanc()
             ContextePlacement().Assouplissements->Element(i)->FixerNombre(20);
             ContextePlacement().Assouplissements->Element(i)->FixerActif(true);
         }
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
         ecoles::PoserEmploiDuTempsCache(b.Ecole);
         for (const ecoles::TCoursCache& c : b.Ecole.Cours)
             if (!c.Fils)

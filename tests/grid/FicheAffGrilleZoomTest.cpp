@@ -988,11 +988,11 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     ASSERT_TRUE(XiModifier(p));
     ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     CreerAssouplissementsStandard(dimensions);
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     struct Liberer {
         ~Liberer()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
             ContextePlacement().JeuNormal.reset();
         }

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         if (relaxations) {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             ContextePlacement().Assouplissements.reset();
             ContextePlacement().Valeurs.reset();
         }
@@ -97,7 +97,7 @@ protected:
             ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
             ContextePlacement().Valeurs =
                 std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, ContextePlacement().Assouplissements.get());
-            CreerGestionViolations();
+            ContextePlacement().CreerGestionViolations();
             ContextePlacement().GestionViolations->DefinirActif(true);
             ContextePlacement().Assouplissements->Actif = true;
         }

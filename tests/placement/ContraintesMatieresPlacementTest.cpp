@@ -409,12 +409,12 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
     struct Liberation {
         ~Liberation()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
         }
     } liberation;
     CreerAssouplissementsStandard(dimensions);
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     ContextePlacement().GestionViolations->DefinirActif(true);
     TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     jeu.Actif = true;

@@ -268,7 +268,7 @@ protected:
         ContextePlacement().Resolution.OptimiserProfesseurs = true;
         ContextePlacement().Resolution.OptimisationEnCours = true;
         ContextePlacement().Resolution.PerteQualiteToleree = 0;
-        CreerTableStatistiques();
+        CreerTableStatistiques(ContextePlacement());
         ContextePlacement().Niveaux.get()->Reinitialiser(1);
         PreparerResolution(ContextePlacement(), true);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);

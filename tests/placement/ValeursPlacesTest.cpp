@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/MasqueCours.h"
+#include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/Diagnostics.h"
@@ -287,6 +288,27 @@ TEST(ValeursPlaces, ReserveNePreteQueDesTablesDeLaTaille)
     TValeursIntermediaires* vi = autreGrille.NouvellesValeursIntermediaires();
     EXPECT_EQ(vi->NombrePlaces(), 200u);
     EXPECT_EQ(vi->Dimensions(), autreGrille.Dimensions());
+}
+
+TEST(ValeursPlaces, ChaqueTablePreteDeSaReserve)
+{
+    // The pools of two bases' contexts: a table lends only from its own, and a search frame's table made on a
+    // pool that went with its base is made again on the model's.
+    TReserveVI premiere{4}, seconde{4};
+    TValeursPlaces a(Grille(5, 8), premiere), b(Grille(5, 8), seconde);
+    TValeursIntermediaires* vi = a.NouvellesValeursIntermediaires();
+    EXPECT_EQ(premiere.Nombre(), 1u);
+    EXPECT_EQ(seconde.Nombre(), 0u);
+    TValeursPlaces::LibererValeursIntermediaires(vi);
+    EXPECT_EQ(b.NouvellesValeursIntermediaires()->Proprietaire, &b);
+    EXPECT_EQ(premiere.Nombre(), 1u);
+    EXPECT_EQ(seconde.Nombre(), 1u);
+    auto cadre = std::make_unique<TValeursPlaces>(Grille(5, 8), premiere);
+    const TValeursPlaces* ancienne = cadre.get();
+    PreparerValeurs(cadre, a);
+    EXPECT_EQ(cadre.get(), ancienne);
+    PreparerValeurs(cadre, b);
+    EXPECT_EQ(&cadre->ReserveIntermediaires(), &seconde);
 }
 
 TEST(ValeursPlaces, ReserveDeCumulsParGrille)

@@ -212,10 +212,10 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
     struct GestionEnCalcul {
         GestionEnCalcul()
         {
-            CreerGestionViolations();
+            ContextePlacement().CreerGestionViolations();
             ContextePlacement().GestionViolations->EnCalcul = true;
         }
-        ~GestionEnCalcul() { LibererGestionViolations(); }
+        ~GestionEnCalcul() { ContextePlacement().LibererGestionViolations(); }
     } gestion;
     TValeursPlacesAssouplies valeurs(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, nullptr);
     TContraintePoidsPedagogiques contrainte;

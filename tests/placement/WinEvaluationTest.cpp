@@ -347,12 +347,12 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     maximum.FixerNombre(20);
     maximum.FixerActif(true);
     ContextePlacement().Assouplissements->Actif = true;
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     ContextePlacement().GestionViolations->DefinirActif(true);
     struct TFin {
         ~TFin()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
         }
     } fin;

@@ -19,12 +19,19 @@ class TDiagnostics;
 class TGestionViolationsBase;
 class TJeuDAssouplissements;
 class TJeuDeContraintesCours;
+class TValeursPlacesAssouplies;
 
-struct TContextePlacementModele : TEvaluationPartagee {
+struct TContextePlacementModele : TEvaluationPartagee, TEtatStatistiques {
     TContextePlacementModele();
     TContextePlacementModele(const TContextePlacementModele&) = delete;
     TContextePlacementModele& operator=(const TContextePlacementModele&) = delete;
     virtual ~TContextePlacementModele();
+
+    // The violations' manager made on the context's sets, and freed.
+    void CreerGestionViolations();
+    void LibererGestionViolations();
+    // The values when they are the relaxed ones (with the standard relaxations), none otherwise.
+    TValeursPlacesAssouplies* ValeursAssouplies() const;
 
     std::unique_ptr<TValeursPlaces> Valeurs;
     std::unique_ptr<TJeuDeContraintesCours> JeuNormal;
@@ -36,9 +43,6 @@ struct TContextePlacementModele : TEvaluationPartagee {
     // the evaluations write through are TEvaluationPartagee's).
     std::unique_ptr<TDiagnostics> MagasinDiagnostics;
     std::unique_ptr<TDiagnostics> MagasinDiagnosticsAssouplissements;
-    TStatistiquesPlacement Statistiques;
-    TStatistiquesRessource* TableStatistiques = nullptr;
-    bool StatistiquesModifiees = false;
     // The availability displays' brush.
     TPinceauDisponibilites Pinceau;
     // The half-board count's classes met and day of a class, kept from one course to the next.
@@ -52,3 +56,7 @@ struct TContextePlacementModele : TEvaluationPartagee {
 TContextePlacementModele& ContexteModeleInstalle();
 TContextePlacementModele* ContexteModeleOuvert();
 void InstallerContexteModele(TContextePlacementModele* contexte);
+
+// The hooks through which the lower layers reach the open base's relaxation set, violations' manager and
+// statistics, and the statistics' step after loading.
+void InscrireContextePlacementModele();

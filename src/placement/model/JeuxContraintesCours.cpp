@@ -919,7 +919,7 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
     if (XiNumeroCourant(t) != cours && !XiLireArticle(t, cours))
         return;
     if (!FValeursVerifiees)
-        FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions, valeurs.ReserveIntermediaires());
+        FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions, FPartage.ReserveVI);
     TInstallationCrochet sansRaccourcis(RaccourcisPlaceUnique, false);
     ctx.Place = place;
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;

@@ -533,8 +533,6 @@ struct TVerificationLignesEffacees {
 TVerificationLignesEffacees& VerificationLignesEffacees();
 
 
-std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes();
-
 // ---- Week vectors --------------------------------------------------------------------------------------
 
 // A list of them (the vector itself lives with the framework's week vectors).

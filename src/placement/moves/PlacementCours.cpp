@@ -800,7 +800,7 @@ void InscrirePlacementCours()
     // The tables put back from their copy no longer match the counts kept beside them.
     CrochetsDeLaBase().ApresRestaurer.push_back([](bool) {
         RecalculerDemiPension(false);
-        RecalculerStatistiquesSansAffichage();
+        RecalculerStatistiquesSansAffichage(ContexteDeplacementsInstalle());
     });
     EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,

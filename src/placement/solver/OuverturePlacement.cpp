@@ -64,16 +64,16 @@ void LibererPlacement()
     if (!Initialisee())
         return;
     if (NumeroBaseCourante == 0) {
-        LibererGestionViolations();
-        LibererAssouplissementsStandard();
         TContextePlacement& contexte = ContextePlacement();
+        contexte.LibererGestionViolations();
+        LibererAssouplissementsStandard();
         contexte.DiagnosticsAssouplissements = nullptr;
         contexte.Diagnostics = nullptr;
         contexte.MagasinDiagnosticsAssouplissements.reset();
         contexte.MagasinDiagnostics.reset();
         contexte.JeuRemplacements.reset();
         contexte.JeuNormal.reset();
-        LibererTableStatistiques();
+        LibererTableStatistiques(contexte);
         // Nothing of the base that closes is left for the next one but the session's choices.
         FermerContextePlacement();
     }
@@ -103,7 +103,7 @@ void InitialiserPlacementALOuverture()
         contexte.Diagnostics = contexte.MagasinDiagnostics.get();
         contexte.DiagnosticsAssouplissements = contexte.MagasinDiagnosticsAssouplissements.get();
         CreerAssouplissementsStandard(dimensions);
-        CreerGestionViolations();
+        contexte.CreerGestionViolations();
     }
     AllouerTablesGrille();
     if (TContextePlacement* contexte = ContextePlacementOuvert())

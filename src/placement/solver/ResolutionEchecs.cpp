@@ -1741,7 +1741,7 @@ bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t co
         resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
         resultat = ResoudreEchecsParPasses(contexte, semaines, cours, maximumPasses);
     }
-    RecalculerStatistiquesSansAffichage();
+    RecalculerStatistiquesSansAffichage(contexte);
     return resultat;
 }
 
