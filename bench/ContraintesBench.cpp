@@ -155,8 +155,8 @@ void Evaluation(benchmark::State& state, bool remplacements)
 {
     const Base& b = LaBase();
     std::unique_ptr<TJeuDeContraintesCours> jeu;
-    ConstruireJeuDeContraintesCours(jeu, b.dimensions, remplacements);
-    TValeursPlaces valeurs(b.dimensions);
+    ConstruireJeuDeContraintesCours(jeu, b.dimensions, remplacements, ContextePlacement());
+    TValeursPlaces valeurs(b.dimensions, ContextePlacement().ReserveVI);
     const int32_t mode = remplacements ? ModeEvaluation::Simple : ModeEvaluation::PlacementAvecRessources;
     auto evaluer = [&] {
         ChercherCours(b.cours);
@@ -245,8 +245,8 @@ void EvaluationDemiPensionPoidsMaxima(benchmark::State& state)
     ReinitialiserCachePoids();
 
     std::unique_ptr<TJeuDeContraintesCours> jeu;
-    ConstruireJeuDeContraintesCours(jeu, b.dimensions, false);
-    TValeursPlaces valeurs(b.dimensions);
+    ConstruireJeuDeContraintesCours(jeu, b.dimensions, false, ContextePlacement());
+    TValeursPlaces valeurs(b.dimensions, ContextePlacement().ReserveVI);
     auto evaluer = [&] {
         ChercherCours(b.cours);
         jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr,

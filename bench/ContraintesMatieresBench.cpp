@@ -140,9 +140,9 @@ void EvaluationDUnCoursDeClasse(benchmark::State& state)
                 CoursDeClasse(classe, b.matieres[7 + i], b.professeurs[i], (i % jours) * parJour + (i / jours) * 2);
         coursAvec = CoursDeClasse(b.classes[7], b.matieres[7], b.professeurs[20], NONPLACE());
         coursSans = CoursDeClasse(sans, b.matieres[7], b.professeurs[21], NONPLACE());
-        ConstruireJeuDeContraintesCours(jeu, dimensions, false);
+        ConstruireJeuDeContraintesCours(jeu, dimensions, false, ContextePlacement());
     }
-    TValeursPlaces valeurs(dimensions);
+    TValeursPlaces valeurs(dimensions, ContextePlacement().ReserveVI);
     const uint32_t cours = state.range(0) != 0 ? coursAvec : coursSans;
     TCours* t = TableCoursCourante();
     auto evaluer = [&] {

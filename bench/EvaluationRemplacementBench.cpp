@@ -35,7 +35,7 @@ Banc& LeBanc()
         const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(1);
         ecoles::PoserEmploiDuTempsCache(ecole);
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, ecole.Dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, ecole.Dimensions, true, ContextePlacement());
         r.store = std::make_unique<TDiagnostics>(uint32_t(ecole.Dimensions.NombrePlacesParSemaine) - 1,
                                                  TypeDomaineHebdomadaire::Toutes());
         ContextePlacement().Diagnostics = r.store.get();

@@ -14,6 +14,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
@@ -72,8 +73,8 @@ void EvaluationDeChaqueCours(benchmark::State& state)
 {
     const Base& b = LaBase();
     std::unique_ptr<TJeuDeContraintesCours> jeu;
-    ConstruireJeuDeContraintesCours(jeu, b.dimensions, false);
-    TValeursPlaces valeurs(b.dimensions);
+    ConstruireJeuDeContraintesCours(jeu, b.dimensions, false, ContextePlacement());
+    TValeursPlaces valeurs(b.dimensions, ContextePlacement().ReserveVI);
     uint32_t ressources = 0;
     auto evaluer = [&] {
         for (uint32_t k : b.cours) {

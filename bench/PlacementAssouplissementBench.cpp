@@ -58,7 +58,7 @@ Banc& LeBanc()
                 k->MaxHeuresParJour = 12;
                 XiModifier(k);
             }
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, b.Ecole.Dimensions, false);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, b.Ecole.Dimensions, false, ContextePlacement());
         // The standard relaxations as a base's opening makes them, five of them used: the day maxima of
         // teachers and of classes, the teachers' guaranteed free and worked half-days and shortened days.
         CreerAssouplissementsStandard(b.Ecole.Dimensions);
@@ -66,7 +66,7 @@ Banc& LeBanc()
             ContextePlacement().Assouplissements->Element(i)->FixerNombre(20);
             ContextePlacement().Assouplissements->Element(i)->FixerActif(true);
         }
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
         ecoles::PoserEmploiDuTempsCache(b.Ecole);
         for (const ecoles::TCoursCache& c : b.Ecole.Cours)
             if (!c.Fils)

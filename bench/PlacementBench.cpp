@@ -507,7 +507,7 @@ void OptimisationDuLycee(benchmark::State& state)
     ContextePlacement().Resolution.OptimiserProfesseurs = true;
     ContextePlacement().Resolution.OptimisationEnCours = true;
     ContextePlacement().Resolution.PerteQualiteToleree = 0;
-    CreerTableStatistiques();
+    CreerTableStatistiques(ContextePlacement());
     double trousAvant = 0, trousApres = 0, libresAvant = 0, libresApres = 0, deplacements = 0, complet = 0, essais = 0;
     for (auto _ : state) {
         state.PauseTiming();

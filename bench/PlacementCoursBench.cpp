@@ -19,6 +19,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/EvaluationRessource.h"
 #include "placement/model/ValeursPlaces.h"
@@ -132,7 +133,7 @@ void EvaluerRessourceProfesseur(benchmark::State& state)
     // The first teacher holds the most courses of the layout.
     TEvaluationRessource evaluation(0, b.professeurs[0], GenreRessource::Professeur,
                                     TypeDomaineHebdomadaire::Toutes());
-    TValeursPlaces valeurs(b.dimensions);
+    TValeursPlaces valeurs(b.dimensions, ContextePlacement().ReserveVI);
     TContexteContraintes contexte(b.dimensions);
     contexte.Cours = b.cours[1];
     contexte.Duree = 2;

@@ -77,7 +77,7 @@ void Mesurer(benchmark::State& state, F&& f)
 
 void BM_Initialiser(benchmark::State& state)
 {
-    TValeursPlaces v(GrilleDe(state));
+    TValeursPlaces v(GrilleDe(state), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Duree = 2;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
@@ -90,7 +90,7 @@ BENCHMARK(BM_Initialiser)->Arg(40)->Arg(1440)->Unit(benchmark::kMicrosecond);
 
 void BM_InitialiserEt50Interdictions(benchmark::State& state)
 {
-    TValeursPlaces v(GrilleDe(state));
+    TValeursPlaces v(GrilleDe(state), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Duree = 2;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
@@ -105,7 +105,7 @@ BENCHMARK(BM_InitialiserEt50Interdictions)->Arg(40)->Arg(1440)->Unit(benchmark::
 void BM_MeilleuresSemaines(benchmark::State& state)
 {
     PreparerSemaines();
-    TValeursPlaces v(GrilleDe(state));
+    TValeursPlaces v(GrilleDe(state), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Duree = 2;
     v.Initialiser(&contexte, nullptr, false, TypeDomaineHebdomadaire::Toutes());
@@ -126,16 +126,16 @@ void BM_ReservesPrendreEtRendre(benchmark::State& state)
 {
     // The pools are the placement's context's, which the start-up makes.
     ecoles::InscrireUnitesDeBanc();
-    TValeursPlaces v(GrilleDe(state));
+    TValeursPlaces v(GrilleDe(state), ContextePlacement().ReserveVI);
     Mesurer(state, [&] {
         TValeursIntermediaires* vi[4];
         for (auto& t : vi)
             t = v.NouvellesValeursIntermediaires();
         for (auto& t : vi)
             TValeursPlaces::LibererValeursIntermediaires(t);
-        std::unique_ptr<TCumulParPlace> cumul = PrendreCumul(v.Dimensions());
+        std::unique_ptr<TCumulParPlace> cumul = ContextePlacement().ReserveCumuls.Prendre(v.Dimensions());
         benchmark::DoNotOptimize(cumul.get());
-        RendreCumul(cumul);
+        ContextePlacement().ReserveCumuls.Rendre(cumul);
     });
     v.ViderReserve();
     ContextePlacement().ReserveCumuls.Vider();

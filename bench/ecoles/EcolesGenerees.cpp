@@ -858,8 +858,8 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
         if (preparer)
             preparer();
         ecole = GenererEcole(EcoleDeRang(rang), 2026);
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
-        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
         tiree = rang;
     }
     return ecole;

@@ -335,7 +335,7 @@ bool TEvaluationRemplacement::Evaluer(uint32_t cours, uint8_t genre, uint32_t re
                 ajouter(i, k);
         }
     };
-    TValeursPlaces valeurs(dimensions);
+    TValeursPlaces valeurs(dimensions, jeu->Partage().ReserveVI);
     TAssociationCardinalCardinal comptes(0);
     const uint32_t placeJeu = toutesPlaces ? ToutesLesPlaces : PlaceEtDuree.Place;
     const S exclues = toutesPlaces ? S::Vide() : semainesIgnorees;

@@ -193,7 +193,7 @@ void PlacesLibresSallePourCours(uint32_t salle, uint32_t cours, const TRecherche
     // The course's own values with this room, and the values of the current evaluation.
     std::unique_ptr<TValeursPlaces> valeurs;
     if (const auto& jeu = ContextePlacement().JeuNormal) {
-        valeurs = std::make_unique<TValeursPlaces>(jeu->ContexteCours().Dimensions);
+        valeurs = std::make_unique<TValeursPlaces>(jeu->ContexteCours().Dimensions, jeu->Partage().ReserveVI);
         jeu->CalculerValeursPourRessource(GSalle, salle, false, 0, 0, semaines, *valeurs);
         XiLireArticle(t, cours);
         c.ValeursCours = valeurs.get();

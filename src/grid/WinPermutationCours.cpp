@@ -364,7 +364,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
         // 3. The values of the evaluations.
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(), dimensions);
-        TValeursPlaces valeurs(dimensions);
+        TValeursPlaces valeurs(dimensions, ContextePlacement().ReserveVI);
         TDeplacementsTemporaires deplacements;
         bool sansSalles = false;
 
@@ -493,7 +493,7 @@ void CalculerDiagnosticsPermutation(uint32_t source, uint32_t cible, TDiagnostic
     const bool dansTable = TrouverCoursPermutable(cible, ds, dc);
     TDimensionsGrille dimensions;
     DimensionsGrille(InfosBase(), dimensions);
-    TValeursPlaces valeurs(dimensions);
+    TValeursPlaces valeurs(dimensions, ContextePlacement().ReserveVI);
     TDeplacementsTemporaires deplacements;
     deplacements.Deplacer(source, NONPLACE(), EtatCours::NonPlace, s.Periode, ws);
     deplacements.Deplacer(cible, NONPLACE(), EtatCours::NonPlace, t.Periode, wt);

@@ -88,7 +88,7 @@ void RecalculerViolationsClasse(uint32_t partie)
     if (ContextePlacementOuvert() == nullptr)
         return;
     auto& gestion = ContextePlacement().GestionViolations;
-    TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
+    TValeursPlacesAssouplies* valeurs = ContextePlacement().ValeursAssouplies();
     if (gestion && valeurs && gestion->EstActif())
         gestion->MajAssouplissementRessource(GenreClasse, ClasseDePartie(partie), *valeurs,
                                              TypeDomaineHebdomadaire::Toutes());

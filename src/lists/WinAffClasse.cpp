@@ -132,7 +132,7 @@ const TStatistiquesRessource* StatsCl(uint8_t genre, uint32_t ressource)
     if (ContextePlacementOuvert() == nullptr)
         return nullptr;
     GardePointeursClasses garde;
-    return StatistiquesDeRessource(genre, ressource);
+    return StatistiquesDeRessource(ContextePlacement(), genre, ressource);
 }
 uint32_t StatCl(uint8_t genre, uint32_t ressource, uint32_t TStatistiquesRessource::*champ)
 {

@@ -72,7 +72,7 @@ const TStatistiquesRessource* StatsProf()
     if (p == 0 || ContextePlacementOuvert() == nullptr)
         return nullptr;
     TProfesseur* h = ProfLigne();
-    const TStatistiquesRessource* s = StatistiquesDeRessource(0, p);
+    const TStatistiquesRessource* s = StatistiquesDeRessource(ContextePlacement(), 0, p);
     if (XiNumeroCourant(h) != p)
         XiLireArticle(h, p);
     return s;
@@ -757,7 +757,7 @@ bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
     // A missing record is read blank and stored only by a change.
     const bool infos = LireInfosProfesseurPourLecture(professeur);
     XiLireArticle(p, professeur);
-    StatistiquesDeRessource(0, professeur);
+    StatistiquesDeRessource(ContextePlacement(), 0, professeur);
     XiLireArticle(p, professeur);
     return infos;
 }

@@ -40,7 +40,7 @@ protected:
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
         // The replacement set and the placement's store, as an open main base has them.
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true, ContextePlacement());
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
         ancienStore = ContextePlacement().Diagnostics;
         ContextePlacement().Diagnostics = store.get();
@@ -227,7 +227,7 @@ TEST_F(EvaluationRemplacementTest, EveryCandidateAnswersAsACourseWithHimAloneWou
             ASSERT_NE(seul, 0u);
             ASSERT_TRUE(CreerRelationTemporaire(seul, p, GProf, zone.Semaines));
             ASSERT_TRUE(XiLireArticle(t, seul));
-            TValeursPlaces valeurs(dimensions);
+            TValeursPlaces valeurs(dimensions, ContextePlacement().ReserveVI);
             TAssociationCardinalCardinal comptes(0);
             comptes.Affecter(0xFFFFFFFFu, 0);
             ContextePlacement().JeuRemplacements->CalculerValeursCours(zone.Semaines, valeurs, &comptes, {}, zone.Place,

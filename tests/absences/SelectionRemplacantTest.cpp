@@ -66,7 +66,7 @@ protected:
     {
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true, ContextePlacement());
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
         ancienStore = ContextePlacement().Diagnostics;
         ContextePlacement().Diagnostics = store.get();
@@ -174,7 +174,7 @@ TEST_F(SelectionRemplacantEcoleGeneree, AWeekIsAnsweredWithinTheWaitWindowsFirst
     InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
     TDimensionsGrille dimensions{};
     DimensionsGrille(InfosBase(), dimensions);
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true, ContextePlacement());
     store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1,
                                            TypeDomaineHebdomadaire::Toutes());
     ancienStore = ContextePlacement().Diagnostics;

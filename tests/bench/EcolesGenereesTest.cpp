@@ -141,8 +141,8 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
 
         ecoles::PoserEmploiDuTempsCache(ecole);
         std::unique_ptr<TJeuDeContraintesCours> jeu;
-        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false);
-        TValeursPlaces valeurs(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false, ContextePlacement());
+        TValeursPlaces valeurs(ecole.Dimensions, ContextePlacement().ReserveVI);
         uint32_t refuses = 0;
         for (const ecoles::TCoursCache& k : ecole.Cours) {
             if (k.Fils)
@@ -189,8 +189,8 @@ TEST_F(EcolesGenerees, EachTightSchoolHasItsShapeAndLeavesNoRoomInItsHiddenTimet
         EXPECT_EQ(n.Placees, ecole.Cours.size());
         EXPECT_EQ(n.Total(), 0u) << n.Details;
         std::unique_ptr<TJeuDeContraintesCours> jeu;
-        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false);
-        TValeursPlaces valeurs(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false, ContextePlacement());
+        TValeursPlaces valeurs(ecole.Dimensions, ContextePlacement().ReserveVI);
         uint32_t refuses = 0;
         for (const ecoles::TCoursCache& k : ecole.Cours) {
             ASSERT_TRUE(ChercherCours(k.Cours));
@@ -386,8 +386,8 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
             ContextePlacement().JeuNormal.reset();
         }
     } jeux;
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
-    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
     ecoles::RetirerTousLesCours(ecole);
     const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_GT(bilan.Extraits, 400u);

@@ -173,7 +173,7 @@ TEST_F(SallesLibres, LaPremierePlaceSuitLesValeursDesPlaces)
     struct Garde {
         ~Garde() { ContextePlacement().Valeurs.reset(); }
     } garde;
-    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
     for (int32_t semaine = 1; semaine <= 52; semaine += 2)
         ContextePlacement().Valeurs->Interdire(semaine, 4, {}, false, 0);
     const uint32_t libre = Salle("Libre");

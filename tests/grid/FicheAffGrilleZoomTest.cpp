@@ -983,13 +983,13 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     ASSERT_TRUE(XiLireArticle(p, prof1));
     p->MaxHeuresParJour = 2;
     ASSERT_TRUE(XiModifier(p));
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     CreerAssouplissementsStandard(dimensions);
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     struct Liberer {
         ~Liberer()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
             ContextePlacement().JeuNormal.reset();
         }
@@ -1413,8 +1413,8 @@ protected:
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
         Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
         Installer(ToutesBasesModifiees, false);
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
-        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
         Installer(ContextePlacement().Diagnostics, store.get());
         ToutDansLaPeriode();

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         if (relaxations) {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             ContextePlacement().Assouplissements.reset();
             ContextePlacement().Valeurs.reset();
         }
@@ -95,8 +95,8 @@ protected:
             relaxations = true;
             ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
             ContextePlacement().Valeurs =
-                std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
-            CreerGestionViolations();
+                std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, ContextePlacement().Assouplissements.get());
+            ContextePlacement().CreerGestionViolations();
             ContextePlacement().GestionViolations->DefinirActif(true);
             ContextePlacement().Assouplissements->Actif = true;
         }

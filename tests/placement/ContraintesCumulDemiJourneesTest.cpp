@@ -41,8 +41,8 @@ protected:
         infos.MiJournee.DebutApresMidi = 7;
         infos.OptionsQuinzaine = 0;
         paires = CorrespondanceSemaines();
-        ConstruireJeuDeContraintesCours(normal, dimensions, false);
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false, ContextePlacement());
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         prof = Professeur("PETIT");
         classe = Classe("5A");
     }
@@ -389,7 +389,7 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
             for (bool court : {false, true}) {
                 TContrainteCumulDemiJournee::Raccourcis = court;
                 remplir(r);
-                TValeursEnregistrees v(dimensions);
+                TValeursEnregistrees v(dimensions, ContextePlacement().ReserveVI);
                 ASSERT_TRUE(ChercherCours(k.Cours));
                 if (k.Place == UINT32_MAX)
                     normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, v, {}, false);
@@ -544,7 +544,7 @@ TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
     mj.AvecMaximaDP = true;
     mj.ServicesDP[0].MaximumClasses = 2;
     std::unique_ptr<TJeuDeContraintesCours> remplacements;
-    ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
+    ConstruireJeuDeContraintesCours(remplacements, dimensions, true, ContextePlacement());
     // A third class has a course over the second service on Monday of week 1 only: it can only eat at the
     // first one, which it fills by half that day. The weekly timetable's counts, asked on the way.
     const uint32_t troisieme = Classe("5C");

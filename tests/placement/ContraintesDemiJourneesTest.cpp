@@ -30,9 +30,9 @@ protected:
         infos.ApresMidisFermes.fill(false);
         infos.MiJournee.DebutMiJournee = 4;
         infos.MiJournee.DebutApresMidi = 4;
-        ConstruireJeuDeContraintesCours(normal, dimensions, false);
-        ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false, ContextePlacement());
+        ConstruireJeuDeContraintesCours(remplacements, dimensions, true, ContextePlacement());
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         prof = Professeur("PETIT");
         classe = Classe("5A");
     }

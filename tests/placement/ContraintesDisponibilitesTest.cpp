@@ -31,9 +31,9 @@ protected:
         // No closed half-day unless a test closes one.
         InfosBase().MatinsFermes.fill(false);
         InfosBase().ApresMidisFermes.fill(false);
-        ConstruireJeuDeContraintesCours(normal, dimensions, false);
-        ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false, ContextePlacement());
+        ConstruireJeuDeContraintesCours(remplacements, dimensions, true, ContextePlacement());
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
     }
     void TearDown() override
     {
@@ -541,7 +541,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     // the fortnight course keeps out of the weeks A wherever it goes.
     TInstallationCrochet optionQuinzaine(InfosBase().OptionsQuinzaine, uint8_t(InfosBase().OptionsQuinzaine | 1));
     Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
-    auto entiere = std::make_unique<TValeursPlaces>(dimensions);
+    auto entiere = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
     TInstallationCrochet raccourcis(TJeuDeContraintesCours::RaccourcisPlaceUnique, true);
     struct Cas {
         uint32_t cours;

@@ -51,8 +51,8 @@ protected:
         infos.PremierJour = 2;
         infos.JoursOuvres = {true, true, true, true, true, false, false};
         paires = CorrespondanceSemaines();
-        ConstruireJeuDeContraintesCours(normal, dimensions, false);
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false, ContextePlacement());
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         prof = Professeur("PETIT");
         classe = Classe("5C");
         ma = Matiere("MATHS");
@@ -409,12 +409,12 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
     struct Liberation {
         ~Liberation()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
         }
     } liberation;
     CreerAssouplissementsStandard(dimensions);
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     ContextePlacement().GestionViolations->DefinirActif(true);
     TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     jeu.Actif = true;

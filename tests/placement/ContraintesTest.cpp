@@ -101,7 +101,7 @@ TEST(Contraintes, AjouterLibereLesContraintesExclues)
                              new ContrainteJournal(journal, "mixte", {DiagAbsenceRessource, DiagVoeuCours})});
     EXPECT_EQ(journal.Lignes, std::vector<std::string>{"libérée absences"});
     ASSERT_EQ(jeu->ListeDe(TJeuDeContraintes::ListeCours).size(), 2u);
-    jeu->AppliquerContraintes(TJeuDeContraintes::ListeCours, *std::make_unique<TValeursPlaces>(Grille58()),
+    jeu->AppliquerContraintes(TJeuDeContraintes::ListeCours, *std::make_unique<TValeursPlaces>(Grille58(), ContextePlacement().ReserveVI),
                               S::Toutes());
     EXPECT_EQ(journal.Lignes, (std::vector<std::string>{"libérée absences", "sans type", "mixte"}));
 }
@@ -114,7 +114,7 @@ TEST(Contraintes, CinqListesAppliqueesDansLOrdre)
         jeu->AjouterContraintes(liste, {new ContrainteJournal(journal, std::to_string(liste) + "a"),
                                         new ContrainteJournal(journal, std::to_string(liste) + "b", {DiagVoeuCours})});
     jeu->Contexte().FixerTypesIgnores({DiagVoeuCours});
-    TValeursPlaces valeurs(Grille58());
+    TValeursPlaces valeurs(Grille58(), ContextePlacement().ReserveVI);
     for (int32_t liste = 0; liste < TJeuDeContraintes::NombreListes; ++liste)
         jeu->AppliquerContraintes(liste, valeurs, S::Toutes());
     EXPECT_EQ(journal.Lignes, (std::vector<std::string>{"0a", "1a", "2a", "3a", "4a"}));
@@ -140,7 +140,7 @@ TEST(Contraintes, SousDomainesPretesEtRendus)
         auto jeu = Jeu();
         auto* c = new ContrainteJournal(journal, "cumul", {DiagMaximumHoraireRessourceJourneeAB});
         jeu->AjouterContraintes(TJeuDeContraintes::Indirectes, {c});
-        TValeursPlaces valeurs(Grille58());
+        TValeursPlaces valeurs(Grille58(), ContextePlacement().ReserveVI);
         c->DefinirNombreSousDomaines(2);
         EXPECT_EQ(c->ValeursIntermediaire(5), nullptr);
         c->AllouerValeursIntermediaires(valeurs, S::Toutes());

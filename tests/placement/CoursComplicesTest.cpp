@@ -77,14 +77,14 @@ protected:
     {
         CoursComplices::SetUp();
         ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
-        CreerGestionViolations();
-        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().Assouplissements.get());
+        ContextePlacement().CreerGestionViolations();
+        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, ContextePlacement().Assouplissements.get());
         cours = Cours(1, {{GProf, prof1}});
     }
     void TearDown() override
     {
         valeurs.reset();
-        LibererGestionViolations();
+        ContextePlacement().LibererGestionViolations();
         ContextePlacement().Assouplissements.reset();
         CoursComplices::TearDown();
     }

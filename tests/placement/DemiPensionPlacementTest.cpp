@@ -124,7 +124,7 @@ TEST_F(DemiPensionPlacement, UnDeplacementRefuseEnCalculGardeLesComptes)
     const TComptesDemiPension avant = ComptesDemiPensionDeLaBase();
     ASSERT_EQ(avant, RecalculerDemiPension(true));
     // The calculation's set: overlapping the locked course refuses the move; c9 goes back.
-    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{}, ContextePlacement());
     jeu->EnModeCalcul = true;
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c9, EtatCours::Pose, 21);

@@ -122,7 +122,7 @@ TEST_F(EvaluationRessource, LesSemainesHorsDomaineNeSontJamaisPenaliseesEtLAvant
 {
     TEvaluationRessource e(0, 0, GenreRessource::Classe, SemainesA());
     e.Parametres.Criteres = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
-    TValeursPlaces valeurs(dimensions);
+    TValeursPlaces valeurs(dimensions, ContextePlacement().ReserveVI);
     TContexteContraintes contexte(dimensions);
     contexte.Cours = c3;
     contexte.Duree = 2;
@@ -137,7 +137,7 @@ TEST_F(EvaluationRessource, LesSemainesHorsDomaineNeSontJamaisPenaliseesEtLAvant
     EXPECT_EQ(e.CalculsAvant(), 26u * 5) << "one day's before counters for all its start places";
 
     // One place only.
-    TValeursPlaces une(dimensions);
+    TValeursPlaces une(dimensions, ContextePlacement().ReserveVI);
     contexte.Options = OptionsContexte::PlaceUnique;
     contexte.Place = 10;
     une.Initialiser(&contexte, nullptr, false, S::Toutes());

@@ -53,8 +53,8 @@ TEST(JeuxContraintes, EachSetHoldsItsListsInTheCatalogueOrder)
 {
     TDimensionsGrille d{5, 4, 4, 2, 8, 7, 40, 39, 0, 1};
     std::unique_ptr<TJeuDeContraintesCours> normal, remplacements;
-    ConstruireJeuDeContraintesCours(normal, d, false);
-    ConstruireJeuDeContraintesCours(remplacements, d, true);
+    ConstruireJeuDeContraintesCours(normal, d, false, ContextePlacement());
+    ConstruireJeuDeContraintesCours(remplacements, d, true, ContextePlacement());
     struct Cas {
         const TJeuDeContraintesCours* jeu;
         std::vector<std::vector<std::string>> listes;
@@ -260,11 +260,11 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        ConstruireJeuDeContraintesCours(jeu, dimensions, false);
+        ConstruireJeuDeContraintesCours(jeu, dimensions, false, ContextePlacement());
         auto test = std::make_unique<TContrainteDeTest>(TypeDiagnostics{DiagVoeuRessource}, DiagVoeuRessource);
         fausse = test.get();
         jeu->AjouterContrainte(TJeuDeContraintes::Directes, std::move(test));
-        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
     }
     void TearDown() override
     {
@@ -322,7 +322,7 @@ TEST_F(JeuCours, AOnePlaceEvaluationClearsTheRowsOfThePlaceAndOfTheCourseThere)
     // the grid; c11 (one place) at the first place and beside its own.
     const Cas cas[] = {{c3, 4, 6, true},   {c3, 12, 14, true}, {c3, 38, 40, true}, {c3, 1, 3, false},
                        {c3, 39, 40, false}, {c11, 0, 1, true},  {c11, 36, 37, true}};
-    TValeursPlaces propre(dimensions);
+    TValeursPlaces propre(dimensions, ContextePlacement().ReserveVI);
     propre.EffacerToutesLesLignes = true;
     fausse->Type = DiagIndisponibiliteDureRessource;
     fausse->Types = {DiagIndisponibiliteDureRessource};

@@ -290,7 +290,7 @@ TEST_F(PlacementCours, UnePoseVerifieeRetireLesCoursGenantsSaufVerrouillesSiDema
 TEST_F(PlacementCours, UnDeplacementRefuseEnCalculRemetLeCoursEnPlace)
 {
     // The calculation's set: overlapping a locked course refuses the move.
-    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{}, ContextePlacement());
     jeu->EnModeCalcul = true;
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
@@ -430,7 +430,7 @@ TEST_F(PlacementCours, LesFilsVolatilsSontVerifiesDansLeurNouvelArrangement)
 // A move refused in a calculation still tells the optimisation which course was taken off and put back.
 TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
 {
-    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{}, ContextePlacement());
     jeu->EnModeCalcul = true;
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
@@ -484,7 +484,7 @@ TEST_F(PlacementCoursRemplacement, AUsersPlacementShiftsIt)
 
 TEST_F(PlacementCoursRemplacement, TheCalculationsDisplacementTakesItOff)
 {
-    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{}, ContextePlacement());
     jeu->EnModeCalcul = true;
     TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(ContextePlacement().JeuNormal, std::move(jeu));
     Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());

@@ -705,11 +705,11 @@ protected:
         ResolutionEchecs::SetUp();
         Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
         ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
     }
     void TearDown() override
     {
-        LibererGestionViolations();
+        ContextePlacement().LibererGestionViolations();
         ContextePlacement().Assouplissements.reset();
         ResolutionEchecs::TearDown();
     }

@@ -133,8 +133,8 @@ protected:
     ecoles::TEcoleGeneree Ecole(const ecoles::TParametresEcole& parametres)
     {
         ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(parametres, 2026);
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false);
-        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
         return ecole;
     }
 
@@ -267,7 +267,7 @@ protected:
         ContextePlacement().Resolution.OptimiserProfesseurs = true;
         ContextePlacement().Resolution.OptimisationEnCours = true;
         ContextePlacement().Resolution.PerteQualiteToleree = 0;
-        CreerTableStatistiques();
+        CreerTableStatistiques(ContextePlacement());
         ContextePlacement().Niveaux.get()->Reinitialiser(1);
         PreparerResolution(ContextePlacement(), true);
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);

@@ -40,12 +40,12 @@ protected:
         demi1 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
         ASSERT_TRUE(CreerPartieDeClasse("3C2", classe, partition, false));
         demi2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-        CreerTableStatistiques();
+        CreerTableStatistiques(ContextePlacement());
         ContextePlacement().Statistiques = {};
     }
     void TearDown() override
     {
-        LibererTableStatistiques();
+        LibererTableStatistiques(ContextePlacement());
         SemainesCourantes() = semainesCourantes;
         EcolePlacement::TearDown();
     }
@@ -57,8 +57,8 @@ protected:
     }
     TStatistiquesRessource Fiche(uint8_t genre, uint32_t ressource)
     {
-        EXPECT_TRUE(CalculerStatistiquesRessource(genre, ressource));
-        const TStatistiquesRessource* f = StatistiquesDeRessource(genre, ressource);
+        EXPECT_TRUE(CalculerStatistiquesRessource(ContextePlacement(), genre, ressource));
+        const TStatistiquesRessource* f = StatistiquesDeRessource(ContextePlacement(), genre, ressource);
         EXPECT_NE(f, nullptr);
         return f ? *f : TStatistiquesRessource{};
     }
@@ -180,11 +180,11 @@ TEST_F(StatistiquesPlacementTest, TotalsFollowOneResourceComputedAgainOrDeleted)
     EXPECT_EQ(une.Compteur(NombreTrous, GProf), 1u);
     Fiche(GProf, prof);
     EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, une.Compteurs);
-    EXPECT_TRUE(SupprimerStatistiquesRessource(GProf, prof));
-    EXPECT_FALSE(SupprimerStatistiquesRessource(GProf, prof));
+    EXPECT_TRUE(SupprimerStatistiquesRessource(ContextePlacement(), GProf, prof));
+    EXPECT_FALSE(SupprimerStatistiquesRessource(ContextePlacement(), GProf, prof));
     EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, TStatistiquesPlacement{}.Compteurs);
-    EXPECT_FALSE(CalculerStatistiquesRessource(GSalle, salle1));
-    EXPECT_EQ(StatistiquesDeRessource(GGroupe, groupe), nullptr);
+    EXPECT_FALSE(CalculerStatistiquesRessource(ContextePlacement(), GSalle, salle1));
+    EXPECT_EQ(StatistiquesDeRessource(ContextePlacement(), GGroupe, groupe), nullptr);
 }
 
 // A class and its halves: a course of one half between two courses of the class is no gap of the
@@ -197,12 +197,12 @@ TEST_F(StatistiquesPlacementTest, AClassIsComputedWithItsParts)
     Placer(b, 1, S::Toutes());
     const uint32_t c = Cours(1, {{GClasse, classe}});
     Placer(c, 2, S::Toutes());
-    EXPECT_TRUE(CalculerStatistiquesRessource(GPartie, demi2)); // computed as its class
+    EXPECT_TRUE(CalculerStatistiquesRessource(ContextePlacement(), GPartie, demi2)); // computed as its class
     // The record stands in the table's buffer until the next seek.
-    const TStatistiquesRessource* fc = StatistiquesDeRessource(GClasse, classe);
+    const TStatistiquesRessource* fc = StatistiquesDeRessource(ContextePlacement(), GClasse, classe);
     ASSERT_NE(fc, nullptr);
     const TStatistiquesRessource classeFiche = *fc;
-    const TStatistiquesRessource* f2 = StatistiquesDeRessource(GPartie, demi2);
+    const TStatistiquesRessource* f2 = StatistiquesDeRessource(ContextePlacement(), GPartie, demi2);
     ASSERT_NE(f2, nullptr);
     EXPECT_EQ(classeFiche.NombreTrous, 0u);
     // The second half is free at place 1 while the first has a course there: its gap.
@@ -225,7 +225,7 @@ TEST_F(StatistiquesPlacementTest, TheModelsHooksReachTheStatistics)
     EXPECT_FALSE(ContextePlacement().StatistiquesModifiees);
     const TStatistiquesPlacement tout = ContextePlacement().Statistiques;
     EXPECT_GE(tout.Compteur(NombreTrous, GProf), 1u);
-    ASSERT_NE(StatistiquesDeRessource(GClasse, classe), nullptr);
+    ASSERT_NE(StatistiquesDeRessource(ContextePlacement(), GClasse, classe), nullptr);
     ASSERT_TRUE(CrochetsDeLaFusion().RecalculerStatistiques);
     CrochetsDeLaFusion().RecalculerStatistiques();
     EXPECT_EQ(ContextePlacement().Statistiques.Compteurs, tout.Compteurs);

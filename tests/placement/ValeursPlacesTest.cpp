@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/MasqueCours.h"
+#include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/Diagnostics.h"
@@ -103,7 +104,7 @@ TEST(ValeursPlaces, MinimumEtMaximumSurDesSemaines)
 
 TEST(ValeursPlaces, DebutsCouvrantUnePlace)
 {
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     struct Cas {
         uint32_t Place, Duree, Premier, Dernier;
     };
@@ -122,7 +123,7 @@ TEST(ValeursPlaces, DebutsCouvrantUnePlace)
 TEST(ValeursPlaces, InitialiserInterditLesFinsDeJourneeHorsGrille)
 {
     GardeReserves reserves;
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Duree = 3;
     v.Fixer(1, 0, 12);
@@ -145,7 +146,7 @@ TEST(ValeursPlaces, InitialiserInterditLesFinsDeJourneeHorsGrille)
 
 TEST(ValeursPlaces, InterdireSansTypeNeChangeRien)
 {
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     v.Fixer(3, 4, 9);
     EXPECT_FALSE(v.InterdirePlace(3, 4, 1, 2, true, false, DiagAucun));
     uint64_t sortie = 1;
@@ -169,7 +170,7 @@ TEST(ValeursPlaces, InterdireSansTypeNeChangeRien)
 
 TEST(ValeursPlaces, CopierGardeLesTypesDeLaCible)
 {
-    TValeursPlaces source(Grille(5, 8)), cible(Grille(5, 8));
+    TValeursPlaces source(Grille(5, 8), ContextePlacement().ReserveVI), cible(Grille(5, 8), ContextePlacement().ReserveVI);
     source.InterdirePlace(2, 7, 0, 0, false, false, DiagOccupe);
     source.Fixer(4, 7, 33);
     source.CoursCalcule = 12;
@@ -205,7 +206,7 @@ TEST(ValeursPlaces, MemeEvaluationVoitChaqueDifference)
         [](TValeursPlaces& v) { v.InterdirePlace(3, 4, 0, 0, true, false, DiagOccupe); },      // the current weeks
     };
     for (size_t i = 0; i < std::size(changements); ++i) {
-        TValeursPlaces a(Grille(5, 8)), b(Grille(5, 8));
+        TValeursPlaces a(Grille(5, 8), ContextePlacement().ReserveVI), b(Grille(5, 8), ContextePlacement().ReserveVI);
         base(a);
         base(b);
         ASSERT_TRUE(a.MemeEvaluation(b, 0, a.NombrePlaces())) << i;
@@ -213,12 +214,12 @@ TEST(ValeursPlaces, MemeEvaluationVoitChaqueDifference)
         EXPECT_FALSE(a.MemeEvaluation(b, 0, a.NombrePlaces())) << i;
         EXPECT_FALSE(b.MemeEvaluation(a, 0, b.NombrePlaces())) << i;
     }
-    EXPECT_FALSE(TValeursPlaces(Grille(5, 8)).MemeEvaluation(TValeursPlaces(Grille(6, 8)), 0, 40));
+    EXPECT_FALSE(TValeursPlaces(Grille(5, 8), ContextePlacement().ReserveVI).MemeEvaluation(TValeursPlaces(Grille(6, 8), ContextePlacement().ReserveVI), 0, 40));
 }
 
 TEST(ValeursPlaces, ValiderEtReutiliser)
 {
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Cours = 4;
     contexte.Duree = 1;
@@ -240,7 +241,7 @@ TEST(ValeursPlaces, ValiderEtReutiliser)
 
 TEST(ValeursPlaces, ChevauchementNoteLaPlaceCouverteDansLeStore)
 {
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Duree = 2;
     TDiagnostics diagnostics(39, S::Toutes());
@@ -264,7 +265,7 @@ TEST(ValeursPlaces, ChevauchementNoteLaPlaceCouverteDansLeStore)
 TEST(ValeursPlaces, ReserveNePreteQueDesTablesDeLaTaille)
 {
     GardeReserves reserves;
-    TValeursPlaces petite(Grille(5, 40)), grande(Grille(1, 1440));
+    TValeursPlaces petite(Grille(5, 40), ContextePlacement().ReserveVI), grande(Grille(1, 1440), ContextePlacement().ReserveVI);
     TValeursIntermediaires* vi200 = petite.NouvellesValeursIntermediaires();
     ASSERT_EQ(vi200->NombrePlaces(), 200u);
     TValeursPlaces::LibererValeursIntermediaires(vi200);
@@ -283,16 +284,37 @@ TEST(ValeursPlaces, ReserveNePreteQueDesTablesDeLaTaille)
     TValeursPlaces::LibererValeursIntermediaires(vi1440);
     EXPECT_EQ(grande.NouvellesValeursIntermediaires(), garde);
     // A table of another grid with as many places takes that grid's days.
-    TValeursPlaces autreGrille(Grille(25, 8));
+    TValeursPlaces autreGrille(Grille(25, 8), ContextePlacement().ReserveVI);
     TValeursIntermediaires* vi = autreGrille.NouvellesValeursIntermediaires();
     EXPECT_EQ(vi->NombrePlaces(), 200u);
     EXPECT_EQ(vi->Dimensions(), autreGrille.Dimensions());
 }
 
+TEST(ValeursPlaces, ChaqueTablePreteDeSaReserve)
+{
+    // The pools of two bases' contexts: a table lends only from its own, and a search frame's table made on a
+    // pool that went with its base is made again on the model's.
+    TReserveVI premiere{4}, seconde{4};
+    TValeursPlaces a(Grille(5, 8), premiere), b(Grille(5, 8), seconde);
+    TValeursIntermediaires* vi = a.NouvellesValeursIntermediaires();
+    EXPECT_EQ(premiere.Nombre(), 1u);
+    EXPECT_EQ(seconde.Nombre(), 0u);
+    TValeursPlaces::LibererValeursIntermediaires(vi);
+    EXPECT_EQ(b.NouvellesValeursIntermediaires()->Proprietaire, &b);
+    EXPECT_EQ(premiere.Nombre(), 1u);
+    EXPECT_EQ(seconde.Nombre(), 1u);
+    auto cadre = std::make_unique<TValeursPlaces>(Grille(5, 8), premiere);
+    const TValeursPlaces* ancienne = cadre.get();
+    PreparerValeurs(cadre, a);
+    EXPECT_EQ(cadre.get(), ancienne);
+    PreparerValeurs(cadre, b);
+    EXPECT_EQ(&cadre->ReserveIntermediaires(), &seconde);
+}
+
 TEST(ValeursPlaces, ReserveDeCumulsParGrille)
 {
     GardeReserves reserves;
-    std::unique_ptr<TCumulParPlace> cumul = PrendreCumul(Grille(5, 8));
+    std::unique_ptr<TCumulParPlace> cumul = ContextePlacement().ReserveCumuls.Prendre(Grille(5, 8));
     cumul->AjouterJour(3, 1, 4, {});
     const uint64_t exclusions[8] = {0, Mot({3}), 0, 0, 0, 0, 0, 0};
     cumul->AjouterJour(3, 2, 5, exclusions);
@@ -301,10 +323,10 @@ TEST(ValeursPlaces, ReserveDeCumulsParGrille)
     EXPECT_EQ(cumul->Valeur(3, 16), 5);
     EXPECT_EQ(cumul->Valeur(3, 17), 0);
     TCumulParPlace* adresse = cumul.get();
-    RendreCumul(cumul);
+    ContextePlacement().ReserveCumuls.Rendre(cumul);
     EXPECT_EQ(cumul, nullptr);
-    EXPECT_NE(PrendreCumul(Grille(8, 5)).get(), adresse);
-    std::unique_ptr<TCumulParPlace> repris = PrendreCumul(Grille(5, 8));
+    EXPECT_NE(ContextePlacement().ReserveCumuls.Prendre(Grille(8, 5)).get(), adresse);
+    std::unique_ptr<TCumulParPlace> repris = ContextePlacement().ReserveCumuls.Prendre(Grille(5, 8));
     EXPECT_EQ(repris.get(), adresse);
     EXPECT_EQ(repris->Valeur(3, 8), 0);
 }
@@ -312,7 +334,7 @@ TEST(ValeursPlaces, ReserveDeCumulsParGrille)
 TEST(ValeursPlaces, ValeursIntermediairesDecomptentEtInterdisent)
 {
     GardeReserves reserves;
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TValeursIntermediaires* vi = v.NouvellesValeursIntermediaires();
     vi->Fixer(2, 5, 2);
     EXPECT_FALSE(vi->DecrementerPlace(2, 5, 0, 0, true, false, DiagMaximumHoraireRessourceJourneeAB, 1));
@@ -422,7 +444,7 @@ TEST_F(ValeursPlacesEcole, UnIntervalleSurDeuxJoursVautSesDeuxMorceaux)
     const uint32_t n = uint32_t(dimensions.NombrePlacesParJour);
     ASSERT_GT(n, 2u);
     // The last place of the first day and the first of the second: each day's starts are its own.
-    TValeursPlaces ensemble(dimensions), morceaux(dimensions);
+    TValeursPlaces ensemble(dimensions, ContextePlacement().ReserveVI), morceaux(dimensions, ContextePlacement().ReserveVI);
     uint64_t sortie = 0, s1 = 0, s2 = 0;
     ensemble.InterdireDebutsSemaines(Toutes(), n - 1, sortie, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n);
     morceaux.InterdireDebutsSemaines(Toutes(), n - 1, s1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n - 1);
@@ -431,7 +453,7 @@ TEST_F(ValeursPlacesEcole, UnIntervalleSurDeuxJoursVautSesDeuxMorceaux)
     for (uint32_t p = 0; p < 2 * n; ++p)
         EXPECT_EQ(ensemble.SemainesInterdites(p), morceaux.SemainesInterdites(p)) << p;
     // The same for one week.
-    TValeursPlaces un(dimensions), unParMorceaux(dimensions);
+    TValeursPlaces un(dimensions, ContextePlacement().ReserveVI), unParMorceaux(dimensions, ContextePlacement().ReserveVI);
     const bool r = un.InterdireDebuts(2, n - 1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n);
     bool rm = unParMorceaux.InterdireDebuts(2, n - 1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n - 1);
     rm |= unParMorceaux.InterdireDebuts(2, n, 0, 0, false, false, DiagOccupe, {}, &masque, 3, n);
@@ -443,7 +465,7 @@ TEST_F(ValeursPlacesEcole, UnIntervalleSurDeuxJoursVautSesDeuxMorceaux)
 TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
 {
     const TMasqueCours masque(pere, S::Toutes(), false, 0, 0, 0);
-    TValeursPlaces v(dimensions);
+    TValeursPlaces v(dimensions, ContextePlacement().ReserveVI);
     // Place 10 busy in every week: a start at s puts offset 10 - s there.
     v.InterdireChevauchementSemaines(Toutes(), 10, false, DiagOccupe, &masque, 3);
     EXPECT_EQ(v.SemainesInterdites(8), B());
@@ -453,7 +475,7 @@ TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
     EXPECT_EQ(v.SemainesInterdites(11), 0u);
 
     // Places 10 and 11 busy: each start takes the weeks of its first offset in the range.
-    TValeursPlaces w(dimensions);
+    TValeursPlaces w(dimensions, ContextePlacement().ReserveVI);
     uint64_t sortie = 0;
     w.InterdireDebutsSemaines(Toutes(), 10, sortie, 0, 0, true, false, DiagOccupe, {}, &masque, 3, 11);
     EXPECT_EQ(sortie, Toutes());
@@ -464,20 +486,20 @@ TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
     EXPECT_EQ(w.SemainesInterdites(12), 0u);
 
     // One week B at place 10: the starts whose offset there runs in weeks B.
-    TValeursPlaces x(dimensions);
+    TValeursPlaces x(dimensions, ContextePlacement().ReserveVI);
     EXPECT_TRUE(x.InterdireDebuts(2, 10, 0, 0, true, false, DiagOccupe, {}, &masque, 3, 10));
     EXPECT_EQ(x.SemainesInterdites(8), MotSemaine(2));
     EXPECT_EQ(x.SemainesInterdites(9), MotSemaine(2));
     EXPECT_EQ(x.SemainesInterdites(10), 0u);
     // The exclusions of the day spare start 9 in week 2.
-    TValeursPlaces y(dimensions);
+    TValeursPlaces y(dimensions, ContextePlacement().ReserveVI);
     uint64_t exclusions[8]{};
     exclusions[1] = MotSemaine(2);
     y.InterdireDebuts(2, 10, 0, 0, true, false, DiagOccupe, exclusions, &masque, 3, 10);
     EXPECT_EQ(y.SemainesInterdites(9), 0u);
     EXPECT_EQ(y.SemainesInterdites(8), MotSemaine(2));
     // Weighing walks the same starts.
-    TValeursPlaces z(dimensions);
+    TValeursPlaces z(dimensions, ContextePlacement().ReserveVI);
     z.PenaliserDebuts(2, 10, false, DiagVoeuCours, {}, -5, &masque, 3, 10);
     EXPECT_EQ(z.Valeur(2, 8), -5);
     EXPECT_EQ(z.Valeur(2, 9), -5);
@@ -553,7 +575,7 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
     };
     for (size_t i = 0; i < std::size(cas); ++i) {
         const Cas& c = cas[i];
-        TValeursPlaces un(dimensions), deux(dimensions);
+        TValeursPlaces un(dimensions, ContextePlacement().ReserveVI), deux(dimensions, ContextePlacement().ReserveVI);
         for (TValeursPlaces* v : {&un, &deux}) {
             v->Initialiser(nullptr, nullptr, false, S::Toutes());
             uint64_t sortie = 0;
@@ -577,7 +599,7 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
         ASSERT_EQ(Etat(un), Etat(deux)) << "cas " << i << " après";
     }
     // The relaxed values override the refusals: they get both walks, the first kind's starts first.
-    TValeursRefusNotes notes(dimensions);
+    TValeursRefusNotes notes(dimensions, ContextePlacement().ReserveVI);
     notes.Initialiser(nullptr, nullptr, false, S::Toutes());
     notes.InterdireDebutsDeuxTypes(Toutes(), 10, DiagOccupe, DiagOccupeFixe, nullptr, 3, 11);
     const std::vector<std::pair<uint32_t, uint32_t>> attendus = {
@@ -594,7 +616,7 @@ TEST_F(ValeursPlacesEcole, DeuxTypesAvecDiagnosticsRapportesChacun)
     contexte.Duree = 3;
     TDiagnostics d1(uint32_t(dimensions.DernierePlaceSemaine), S::Toutes());
     TDiagnostics d2(uint32_t(dimensions.DernierePlaceSemaine), S::Toutes());
-    TValeursPlaces un(dimensions), deux(dimensions);
+    TValeursPlaces un(dimensions, ContextePlacement().ReserveVI), deux(dimensions, ContextePlacement().ReserveVI);
     un.Initialiser(&contexte, &d1, false, S::Toutes());
     deux.Initialiser(&contexte, &d2, false, S::Toutes());
     un.InterdireDebutsDeuxTypes(Toutes(), 10, DiagOccupe, DiagOccupeFixe, nullptr, 3, 11);
@@ -636,7 +658,7 @@ TEST_F(ValeursPlacesEcole, ChoixDesSemaines)
         {"fractionnable quinzaine", MotSemaine(3) | MotSemaine(30), true, true, MotSemaines(S::DeA(27, 52)) & A()},
     };
     for (const Cas& c : cas) {
-        TValeursPlaces t(dimensions);
+        TValeursPlaces t(dimensions, ContextePlacement().ReserveVI);
         if (c.Interdites != 0) {
             uint64_t sortie = 0;
             t.InterdireSemainesPlace(c.Interdites, 5, sortie, 0, 0, true, false, DiagOccupe);
@@ -648,7 +670,7 @@ TEST_F(ValeursPlacesEcole, ChoixDesSemaines)
 TEST_F(ValeursPlacesEcole, MeilleuresSemaines)
 {
     const TPeriodesCalendrier aucune;
-    TValeursPlaces v(dimensions);
+    TValeursPlaces v(dimensions, ContextePlacement().ReserveVI);
     uint64_t sortie = 0;
     for (uint32_t p = 0; p < 40; ++p)
         v.InterdireSemainesPlace(MotSemaine(1 + p % 8), p, sortie, 0, 0, false, false, DiagOccupe);
@@ -657,7 +679,7 @@ TEST_F(ValeursPlacesEcole, MeilleuresSemaines)
     EXPECT_EQ(v.MeilleuresSemaines(Toutes(), true, false, aucune), B());
     EXPECT_EQ(v.MeilleuresSemaines(Toutes(), false, false, aucune), 0u);
     // One place free: every week.
-    TValeursPlaces w(dimensions);
+    TValeursPlaces w(dimensions, ContextePlacement().ReserveVI);
     for (uint32_t p = 0; p < 40; ++p)
         if (p != 17)
             w.InterdireSemainesPlace(MotSemaine(5), p, sortie, 0, 0, false, false, DiagOccupe);
@@ -670,7 +692,7 @@ namespace test_valeurs_places {
 
 TEST(ValeursPlaces, ReprendreEtVoisins)
 {
-    TValeursPlaces source(Grille(5, 8)), cible(Grille(5, 8));
+    TValeursPlaces source(Grille(5, 8), ContextePlacement().ReserveVI), cible(Grille(5, 8), ContextePlacement().ReserveVI);
     source.Fixer(2, 3, 8);
     source.InterdirePlace(4, 3, 0, 0, false, false, DiagOccupe);
     cible.InterdirePlace(9, 3, 0, 0, false, false, DiagOccupe);
@@ -686,9 +708,9 @@ TEST(ValeursPlaces, ReprendreEtVoisins)
 TEST(ValeursPlaces, DecompteDesDebutsSurUnCumul)
 {
     GardeReserves reserves;
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TValeursIntermediaires* vi = v.NouvellesValeursIntermediaires();
-    std::unique_ptr<TCumulParPlace> cumul = PrendreCumul(v.Dimensions());
+    std::unique_ptr<TCumulParPlace> cumul = ContextePlacement().ReserveCumuls.Prendre(v.Dimensions());
     // A capacity of 3 at every start of Tuesday; the course weighs 2 at start 9, 4 at start 10.
     for (uint32_t p = 8; p < 16; ++p)
         vi->Fixer(6, p, 3);
@@ -707,7 +729,7 @@ TEST(ValeursPlaces, DecompteDesDebutsSurUnCumul)
     EXPECT_EQ(sortie, Mot({6}));
     EXPECT_FALSE(v.EstPossible(6, 9));
     EXPECT_TRUE(v.EstPossible(6, 8));
-    RendreCumul(cumul);
+    ContextePlacement().ReserveCumuls.Rendre(cumul);
 }
 
 } // namespace test_valeurs_places
@@ -792,7 +814,7 @@ TEST(ValeursPlaces, BornesDesParcoursCommeLesGenerales)
 TEST(ValeursPlaces, DomainesDesPlaces)
 {
     GardeReserves reserves;
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     uint64_t sortie = 0;
     v.InterdireSemainesPlace(Mot({2, 3}), 5, sortie, 0, 0, true, false, DiagOccupe);
     v.AssouplirSemaines(Mot({7}), 6);
@@ -813,7 +835,7 @@ TEST(ValeursPlaces, DomainesDesPlaces)
     EXPECT_EQ(v.DomaineInterdit(5), Mot({2, 3}));
     EXPECT_EQ(v.DomaineInterditOuAssoupli(6), Mot({7}));
 
-    TValeursPlaces cible(Grille(5, 8));
+    TValeursPlaces cible(Grille(5, 8), ContextePlacement().ReserveVI);
     cible.InterdireSemainesPlace(Mot({9}), 1, sortie, 0, 0, true, false, DiagOccupe);
     v.InterdireSemainesPlace(Mot({4}), 0, sortie, 0, 0, true, false, DiagOccupe);
     cible.Copier(v);
@@ -870,7 +892,7 @@ TEST(ValeursPlaces, FixerMotCommeSemaineParSemaine)
 TEST(ValeursPlaces, TypesParPlaceSansMelange)
 {
     GardeReserves reserves;
-    TValeursPlaces v(Grille(5, 8));
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     struct Note {
         uint32_t Place, Type;
         uint64_t Semaines;

@@ -212,12 +212,12 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
     struct GestionEnCalcul {
         GestionEnCalcul()
         {
-            CreerGestionViolations();
+            ContextePlacement().CreerGestionViolations();
             ContextePlacement().GestionViolations->EnCalcul = true;
         }
-        ~GestionEnCalcul() { LibererGestionViolations(); }
+        ~GestionEnCalcul() { ContextePlacement().LibererGestionViolations(); }
     } gestion;
-    TValeursPlacesAssouplies valeurs(dimensions, nullptr);
+    TValeursPlacesAssouplies valeurs(dimensions, ContextePlacement().ReserveVI, ContextePlacement().ReserveVIAssouplies, nullptr);
     TContraintePoidsPedagogiques contrainte;
     contrainte.DefinirNombreSousDomaines(4);
     contrainte.TContrainteIndirecte::AllouerValeursIntermediaires(valeurs, S::Toutes());

@@ -337,7 +337,7 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     // The other days are wishes against him, weighed down: worth less than a relaxed Monday.
     InfosBase().CriteresPlacement[6] = InfosBase().CriteresPlacement[7] = -50;
     ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     // The standard relaxations as a base's opening makes them; the teachers' day maximum used.
     CreerAssouplissementsStandard(dimensions);
     TAssouplissement& maximum = *ContextePlacement().Assouplissements->Element(0);
@@ -345,12 +345,12 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     maximum.FixerNombre(20);
     maximum.FixerActif(true);
     ContextePlacement().Assouplissements->Actif = true;
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     ContextePlacement().GestionViolations->DefinirActif(true);
     struct TFin {
         ~TFin()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             LibererAssouplissementsStandard();
         }
     } fin;

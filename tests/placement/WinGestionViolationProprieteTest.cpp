@@ -141,7 +141,7 @@ protected:
         // The constraint set, the standard relaxations and the violation manager as a base's opening
         // makes them; the day maxima of teachers and classes, the guaranteed free and the worked
         // half-days and the shortened days of teachers switched on.
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
         CreerAssouplissementsStandard(dimensions);
         TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
@@ -149,7 +149,7 @@ protected:
             jeu.Element(i)->FixerActif(true);
         }
         jeu.Actif = true;
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
         ContextePlacement().GestionViolations->DefinirActif(true);
         maximum = MaxContraintesAssouplies();
         MaxContraintesAssouplies() = 0;
@@ -157,7 +157,7 @@ protected:
     void TearDown() override
     {
         MaxContraintesAssouplies() = maximum;
-        LibererGestionViolations();
+        ContextePlacement().LibererGestionViolations();
         LibererAssouplissementsStandard();
         ContextePlacement().JeuNormal.reset();
         EcolePlacement::TearDown();
@@ -264,7 +264,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     Placer(y2, 14, S::Toutes());
     Placer(k, 14, S::Toutes());
     RecalculerDemiPension(false);
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     ASSERT_TRUE(ChercherCours(x));
     TComplicesParType parType;
     const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;
@@ -289,7 +289,7 @@ TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluatio
     auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
     const auto& placer = CrochetsDesOperationsCours().PlacerCours;
     const uint32_t parJour = uint32_t(dimensions.NombrePlacesParJour);
-    TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
+    TValeursPlacesAssouplies* valeurs = ContextePlacement().ValeursAssouplies();
     ASSERT_NE(valeurs, nullptr);
     auto liste = [&](uint32_t place) {
         std::multiset<std::string> r;
@@ -381,7 +381,7 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
                 placer(k, EtatCours::NonPlace, places, false, c->Periode, S::Toutes());
         } else if (choix == 8 || !place) {
             // Deleted by a course editor: it leaves its violations first.
-            RetirerCoursDesViolations(S::Toutes());
+            RetirerCoursDesViolations(ContextePlacement().GestionViolations.get(), S::Toutes());
             ASSERT_TRUE(SupprimerCours(k));
             simples.erase(k);
         } else {
@@ -396,7 +396,7 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
             }
             Placer(nouveau, ancien.Place, ancien.DomaineCours);
             ASSERT_TRUE(ChercherCours(nouveau));
-            RemplacerCoursDansViolations(k, S::Toutes());
+            RemplacerCoursDansViolations(ContextePlacement().GestionViolations.get(), k, S::Toutes());
             ASSERT_TRUE(SupprimerCours(k));
             simples.erase(k);
             simples[nouveau] = r;
@@ -406,7 +406,7 @@ TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
         const Etat suivi = Lire();
         plusGrandNombre = std::max(plusGrandNombre, uint32_t(suivi.Violations.size()));
         contributionsVues += uint32_t(suivi.Contributions.size());
-        ContextePlacement().GestionViolations->Reconstruire(ValeursPlacesAssouplies());
+        ContextePlacement().GestionViolations->Reconstruire(ContextePlacement().ValeursAssouplies());
         const Etat refait = Lire();
         ASSERT_EQ(suivi.Violations, refait.Violations)
             << "pas " << pas << "\nseulement suivies :" << Difference(suivi.Violations, refait.Violations)

@@ -39,14 +39,14 @@ protected:
         EcolePlacement::SetUp();
         // The standard relaxations, all locked, and the manager, as a base's opening makes them.
         CreerAssouplissementsStandard(dimensions);
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
         g = ContextePlacement().GestionViolations.get();
         maximum = MaxContraintesAssouplies();
     }
     void TearDown() override
     {
         MaxContraintesAssouplies() = maximum;
-        LibererGestionViolations();
+        ContextePlacement().LibererGestionViolations();
         LibererAssouplissementsStandard();
         EcolePlacement::TearDown();
     }
@@ -607,7 +607,7 @@ TEST_F(GestionViolationsTest, RelaxableConstraintsInUse)
     // A half-day constraint in use: rebuilt when the manager keeps the tables.
     g->DefinirActif(true);
     ASSERT_TRUE(Enregistrer(c1, Potentielle(GProf, prof1, 4, 0, 8)));
-    ReconstruireViolationsSiNecessaire();
+    ReconstruireViolationsSiNecessaire(ContextePlacement().GestionViolations.get(), ContextePlacement().Valeurs.get());
     EXPECT_EQ(NombreViolations(), 1u); // the values hold none: only the default one is left
 }
 

@@ -96,7 +96,7 @@ TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
     ASSERT_TRUE(InfosBase().HorairesDebut);
     EXPECT_EQ(InfosBase().HorairesDebut->size(), size_t(d.NombrePlacesParJour + 1));
     // The statistics of the base leave with it.
-    CreerTableStatistiques();
+    CreerTableStatistiques(ContextePlacement());
     ContextePlacement().Statistiques.Compteurs[LigneStatistiques::NombreTrous][0] = 5;
     ContextePlacement().StatistiquesModifiees = true;
     FermerBase();
@@ -125,7 +125,7 @@ TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTh
     AjouterDansListeTriee(9, premier->Resolution.CoursEnEchec);
     CreerJournal(*premier);
     premier->Journal->Noter({.Cours = 9});
-    CreerTableStatistiques();
+    CreerTableStatistiques(ContextePlacement());
     premier->Statistiques.Compteurs[LigneStatistiques::NombreTrous][0] = 5;
     premier->StatistiquesModifiees = true;
     premier->CritereCoursImpairManuel = true;

@@ -35,8 +35,8 @@ protected:
         Installer(ContextePlacement().Choix, TChoixResoluteur{});
         Installer(ContextePlacement().Compteurs, TCompteursCalcul{});
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
-        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         ContextePlacement().Reevaluation.Cours.Vider();
         ContextePlacement().CoursAReplacer.Vider();
         ToutDansLaPeriode();

@@ -1,4 +1,5 @@
 #include "coherence/ui/FicIndisponibilites.h"
+#include "placement/model/ContextePlacementModele.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxPuceTitre.h"
@@ -669,7 +670,7 @@ bool TFormIndisponibilites::AppliquerPeinture()
                  ok;
         }
         if (genre == GenreIndispo::Professeur || genre == GenreIndispo::Classe)
-            CalculerStatistiquesRessource(genre, r);
+            CalculerStatistiquesRessource(ContexteModeleInstalle(), genre, r);
         return ok;
     }
     XiPositionGuard garde(cadre::Handle(TableCours));

@@ -212,18 +212,8 @@ uint32_t& MaxContraintesAssouplies()
 void InscrireAssouplissements()
 {
     VOK_UNITE_INSCRITE();
+    // The block itself is read and written by the open base's set (InscrireContextePlacementModele).
     CrochetsInfosBase& c = CrochetsFluxInfosBase();
-    c.RelaxationAEcrire = []() -> std::vector<uint8_t> {
-        // Without a kind the set could not say what the block holds: the settings keep the bytes read.
-        if (!JeuDAssouplissements() || JeuDAssouplissements()->Nombre() == 0)
-            return {};
-        const TBlocAssouplissements bloc = JeuDAssouplissements()->EcrireBloc();
-        return {bloc.begin(), bloc.end()};
-    };
-    c.ChargerRelaxation = [](std::span<const uint8_t> bloc, const TypeVersion& version) {
-        if (JeuDAssouplissements())
-            JeuDAssouplissements()->LireBloc(bloc, version);
-    };
     // Bases before the block: the relaxations keep their state, the maximum its default.
     c.ReinitialiserRelaxation = [] { MaxContraintesAssouplies() = 1; };
     // A new base, or one read from nothing, starts with the default maximum.

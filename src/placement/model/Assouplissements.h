@@ -150,8 +150,5 @@ private:
 // in the base's relaxation block; 1 for a base that has none.
 uint32_t& MaxContraintesAssouplies();
 
-// The set of the main base, made with the placement when it opens and freed when it closes.
-std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements();
-
 // The relaxation block in the parameters section of the base file.
 void InscrireAssouplissements();

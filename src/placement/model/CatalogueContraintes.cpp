@@ -513,11 +513,11 @@ std::unique_ptr<TContrainte> CreerContrainte(const std::string& nomClasse, const
 void InscrireTypesContraintes() { VOK_UNITE_INSCRITE(); }
 
 void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu, const TDimensionsGrille& dimensions,
-                                     bool remplacements)
+                                     bool remplacements, TEvaluationPartagee& partage)
 {
     jeu.reset();
     auto nouveau = std::make_unique<TJeuDeContraintesCours>(dimensions, remplacements,
-                                                            remplacements ? ExclusRemplacements : ExclusNormal);
+                                                            remplacements ? ExclusRemplacements : ExclusNormal, partage);
     const uint8_t leJeu = remplacements ? JeuxCatalogue::Remplacements : JeuxCatalogue::Normal;
     for (int32_t liste = 0; liste < NombreListesTypesContraintes; ++liste)
         for (const TTypeContrainte& type : CatalogueTypesContraintes)

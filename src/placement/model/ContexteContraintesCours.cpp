@@ -23,12 +23,6 @@ namespace {
 
 constexpr uint8_t GenreClasse = 2;
 
-// Puts back the position of a table and the current context on every exit of a walk.
-struct [[nodiscard]] GardeContexteCourant {
-    explicit GardeContexteCourant(TContexteContraintesCours* contexte) { ContexteContraintesCoursCourant() = contexte; }
-    ~GardeContexteCourant() { ContexteContraintesCoursCourant() = nullptr; }
-};
-
 void LireCours(TCours* t, uint32_t cours)
 {
     if (XiNumeroCourant(t) != cours)
@@ -209,7 +203,6 @@ bool TContexteContraintesCours::ConstruireDomaine(uint32_t cours, bool avecParti
     FRessourceCle = r->Ressource;
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
-    GardeContexteCourant courant(this);
     XiLireArticle(t, cours);
     if (ParcourueAPart(cours)) {
         Prendre(cours, avecParties);

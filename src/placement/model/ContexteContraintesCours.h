@@ -195,6 +195,3 @@ private:
     std::array<TServicesDemiPension, Jours * 52> FServices{};
     std::vector<TypeInfoDJ> FInfosDJ;
 };
-
-// The context whose course domain is being built, none otherwise.
-TContexteContraintesCours*& ContexteContraintesCoursCourant();

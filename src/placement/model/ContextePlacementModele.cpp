@@ -1,11 +1,23 @@
 #include "placement/model/ContextePlacementModele.h"
 
+#include "datafile/ApresChargement.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "model/Fusion.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/records/Classes.h"
+#include "model/records/ConversionClasses.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/model/ViolationsPotentielles.h"
 #include "placement/model/WinGestionViolation.h"
+#include "settings/FluxInfosBase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,21 +49,110 @@ TContextePlacementModele* ContexteModeleOuvert() { return GContexteModele; }
 
 void InstallerContexteModele(TContextePlacementModele* contexte) { GContexteModele = contexte; }
 
-// Left for the units whose types the context holds (they cannot include it) and for the place values and
-// the evaluation, which read them so.
-TReserveVI& ReserveVI() { return ContexteModeleInstalle().ReserveVI; }
-std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes() { return ContexteModeleInstalle().Valeurs; }
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal() { return ContexteModeleInstalle().JeuNormal; }
-TContexteContraintesCours*& ContexteContraintesCoursCourant() { return ContexteModeleInstalle().ContexteContraintesCours; }
-std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements() { return ContexteModeleInstalle().Assouplissements; }
-std::unique_ptr<TGestionViolationsBase>& GestionViolations() { return ContexteModeleInstalle().GestionViolations; }
-TStatistiquesPlacement& StatistiquesPlacement() { return ContexteModeleInstalle().Statistiques; }
-TStatistiquesRessource*& TableStatistiques() { return ContexteModeleInstalle().TableStatistiques; }
-bool& StatistiquesModifiees() { return ContexteModeleInstalle().StatistiquesModifiees; }
-TPlacementEssai& PlacementEssai() { return ContexteModeleInstalle().Essai; }
-TReserveVI& ReserveVIAssouplies() { return ContexteModeleInstalle().ReserveVIAssouplies; }
-TReserveCumuls& ReserveCumuls() { return ContexteModeleInstalle().ReserveCumuls; }
-TParametresCoursEvalue& ParametresCoursEvalue() { return ContexteModeleInstalle().CoursEvalue; }
-TGardesFiguresEvaluation& GardesFiguresEvaluation() { return ContexteModeleInstalle().GardesFigures; }
-TDiagnostics*& DiagnosticsPlacement() { return ContexteModeleInstalle().Diagnostics; }
-TDiagnostics*& DiagnosticsAssouplissements() { return ContexteModeleInstalle().DiagnosticsAssouplissements; }
+
+void TContextePlacementModele::CreerGestionViolations()
+{
+    GestionViolations = std::make_unique<TGestionViolationsBase>(JeuNormal, Assouplissements, Valeurs);
+}
+
+void TContextePlacementModele::LibererGestionViolations() { GestionViolations.reset(); }
+
+TValeursPlacesAssouplies* TContextePlacementModele::ValeursAssouplies() const
+{
+    return ValeursPlacesAssouplies(Valeurs.get());
+}
+
+void InscrireContextePlacementModele()
+{
+    VOK_UNITE_INSCRITE();
+    // The relaxation block of the base's parameters, read and written by the open base's set.
+    CrochetsInfosBase& flux = CrochetsFluxInfosBase();
+    flux.RelaxationAEcrire = []() -> std::vector<uint8_t> {
+        // Without a kind the set could not say what the block holds: the settings keep the bytes read.
+        const auto& jeu = ContexteModeleInstalle().Assouplissements;
+        if (!jeu || jeu->Nombre() == 0)
+            return {};
+        const TBlocAssouplissements bloc = jeu->EcrireBloc();
+        return {bloc.begin(), bloc.end()};
+    };
+    flux.ChargerRelaxation = [](std::span<const uint8_t> bloc, const TypeVersion& version) {
+        if (const auto& jeu = ContexteModeleInstalle().Assouplissements)
+            jeu->LireBloc(bloc, version);
+    };
+    // The violations' manager of the open base, as the relaxed values, the loading, the merge and the
+    // course routines reach it.
+    CrochetsDesViolationsPotentielles().Suivi = []() -> ISuiviViolations* {
+        return ContexteModeleInstalle().GestionViolations.get();
+    };
+    InscrireEtapeApresChargement(EtapeApresChargement::ViolationsEtAssouplissements, [] {
+        TContextePlacementModele& x = ContexteModeleInstalle();
+        if (auto& g = x.GestionViolations) {
+            g->ReactiverSiNecessaire();
+            if (auto& jeu = x.Assouplissements)
+                jeu->Actif = g->EstActif();
+        }
+        return false;
+    });
+    CrochetsDuPlacement().MajAssouplissementRessources = [](uint8_t genre, const std::vector<uint32_t>& ressources,
+                                                            const TypeDomaineHebdomadaire& semaines) {
+        TContextePlacementModele& x = ContexteModeleInstalle();
+        auto& g = x.GestionViolations;
+        TValeursPlacesAssouplies* valeurs = x.ValeursAssouplies();
+        if (!g || !g->EstActif() || valeurs == nullptr)
+            return;
+        std::vector<std::pair<uint8_t, uint32_t>> liste;
+        liste.reserve(ressources.size());
+        for (uint32_t r : ressources)
+            liste.emplace_back(genre, r);
+        g->MajAssouplissementRessources(liste, semaines, *valeurs);
+    };
+    CrochetsFusion& f = CrochetsDeLaFusion();
+    f.PlacesRelacheesARecalculer = [] {
+        const auto& g = ContexteModeleInstalle().GestionViolations;
+        return g && g->EstActif();
+    };
+    f.RecalculerPlacesRelachees = [] {
+        TContextePlacementModele& x = ContexteModeleInstalle();
+        ReconstruireViolations(x.GestionViolations.get(), x.Valeurs.get());
+    };
+    CrochetsDuCompactageCours().ReporterViolationsSurCoursCourant = [](uint32_t absorbe) {
+        if (auto& g = ContexteModeleInstalle().GestionViolations; g && g->EstActif())
+            g->TransfererRelationsCours(absorbe);
+    };
+    CrochetsDesRoutinesCours().RetirerViolationsSurSemaines = [](const TypeDomaineHebdomadaire& semaines, uint32_t) {
+        RetirerCoursDesViolations(ContexteModeleInstalle().GestionViolations.get(), semaines);
+    };
+    CrochetsDesRoutinesCours().CopierViolationsDuCours = [](uint32_t source, uint32_t copie) {
+        if (auto& g = ContexteModeleInstalle().GestionViolations; g && g->EstActif())
+            g->CopierViolationsDuCours(source, copie);
+    };
+    // The statistics of the open base.
+    InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [] {
+        TContextePlacementModele& x = ContexteModeleInstalle();
+        CreerTableStatistiques(x);
+        RecalculerStatistiquesSansAffichage(x);
+        return false;
+    });
+    f.RecalculerStatistiques = [] { RecalculerStatistiques(ContexteModeleInstalle()); };
+    CrochetsDesProfesseurs().RafraichirStatistiquesProfesseurs = [] {
+        CalculerStatistiquesGenre(ContexteModeleInstalle(), GenreRessource::Professeur);
+    };
+    CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur = [](uint32_t professeur) {
+        SupprimerStatistiquesRessource(ContexteModeleInstalle(), GenreRessource::Professeur, professeur);
+    };
+    CrochetsDesClasses().CreerStatistiques = [](uint32_t classe) {
+        CalculerStatistiquesRessource(ContexteModeleInstalle(), GenreRessource::Classe, classe);
+    };
+    CrochetsDesClasses().SupprimerStatistiques = [](uint32_t classe) {
+        TContextePlacementModele& x = ContexteModeleInstalle();
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            SupprimerStatistiquesRessource(x, GenreRessource::Partie, partie);
+        SupprimerStatistiquesRessource(x, GenreRessource::Classe, classe);
+    };
+    CrochetsDeLaConversionClasses().StatistiquesClasses = [](uint32_t classe) {
+        if (classe == 0)
+            RecalculerStatistiquesSansAffichage(ContexteModeleInstalle());
+        else
+            CrochetsDesClasses().SupprimerStatistiques(classe);
+    };
+}

@@ -2,10 +2,10 @@
 
 // What a placement works with that the constraint model owns: the pools of the intermediate tables and
 // cumuls, the values of the places of the course under evaluation, the two course constraint sets, what
-// the evaluation of a course publishes for the kinds, the relaxation set and the violations' manager, the
-// diagnostics, the statistics and the trial placement of the annual occupancy. The placement's context
-// (placement/solver/ContextePlacement) is built on it; the model's accessors read the context the
-// placement's start-up installed.
+// the evaluations share with the sets (the diagnostics' slots, what the evaluation of a course publishes
+// for the kinds), the relaxation set and the violations' manager, the diagnostics and the statistics. The
+// placement's context (placement/solver/ContextePlacement) is built on it; each part is handed to the units
+// that use it when the context makes them, or by their callers.
 
 #include "placement/model/OccupationAnnuelle.h"
 #include "placement/model/ParametresEvaluation.h"
@@ -15,44 +15,35 @@
 #include <memory>
 #include <vector>
 
-class TContexteContraintesCours;
 class TDiagnostics;
 class TGestionViolationsBase;
 class TJeuDAssouplissements;
 class TJeuDeContraintesCours;
+class TValeursPlacesAssouplies;
 
-struct TContextePlacementModele {
+struct TContextePlacementModele : TEvaluationPartagee, TEtatStatistiques {
     TContextePlacementModele();
     TContextePlacementModele(const TContextePlacementModele&) = delete;
     TContextePlacementModele& operator=(const TContextePlacementModele&) = delete;
     virtual ~TContextePlacementModele();
 
-    // The pools first: the values and the sets give their tables back when they go.
-    TReserveVI ReserveVI{4};
-    TReserveVI ReserveVIAssouplies{4};
-    TReserveCumuls ReserveCumuls{6};
+    // The violations' manager made on the context's sets, and freed.
+    void CreerGestionViolations();
+    void LibererGestionViolations();
+    // The values when they are the relaxed ones (with the standard relaxations), none otherwise.
+    TValeursPlacesAssouplies* ValeursAssouplies() const;
+
     std::unique_ptr<TValeursPlaces> Valeurs;
     std::unique_ptr<TJeuDeContraintesCours> JeuNormal;
     std::unique_ptr<TJeuDeContraintesCours> JeuRemplacements;
-    // The constraint context of the set evaluating a course, while it does.
-    TContexteContraintesCours* ContexteContraintesCours = nullptr;
-    // What the evaluation of the course publishes for the kinds while it runs, and its figure keepers.
-    TParametresCoursEvalue CoursEvalue;
-    TGardesFiguresEvaluation GardesFigures;
     // The main base's relaxation set and its violations' manager.
     std::unique_ptr<TJeuDAssouplissements> Assouplissements;
     std::unique_ptr<TGestionViolationsBase> GestionViolations;
-    // The main base's diagnostics of the placement and of the relaxations, made when it opens, and the
-    // slots the evaluations write through (a test may point them elsewhere).
+    // The main base's diagnostics of the placement and of the relaxations, made when it opens (the slots
+    // the evaluations write through are TEvaluationPartagee's).
     std::unique_ptr<TDiagnostics> MagasinDiagnostics;
     std::unique_ptr<TDiagnostics> MagasinDiagnosticsAssouplissements;
-    TDiagnostics* Diagnostics = nullptr;
-    TDiagnostics* DiagnosticsAssouplissements = nullptr;
-    TStatistiquesPlacement Statistiques;
-    TStatistiquesRessource* TableStatistiques = nullptr;
-    bool StatistiquesModifiees = false;
-    // The course being moved as the annual occupancy fills take it, and the availability displays' brush.
-    TPlacementEssai Essai;
+    // The availability displays' brush.
     TPinceauDisponibilites Pinceau;
     // The half-board count's classes met and day of a class, kept from one course to the next.
     std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> ClassesDemiPension;
@@ -65,3 +56,7 @@ struct TContextePlacementModele {
 TContextePlacementModele& ContexteModeleInstalle();
 TContextePlacementModele* ContexteModeleOuvert();
 void InstallerContexteModele(TContextePlacementModele* contexte);
+
+// The hooks through which the lower layers reach the open base's relaxation set, violations' manager and
+// statistics, and the statistics' step after loading.
+void InscrireContextePlacementModele();

@@ -137,7 +137,7 @@ void CompterPereRencontre(const TContrainte& contrainte, uint64_t semaines)
     const uint32_t pere = lie->Parente == ParenteCours::Fils && pereLu != 0 ? pereLu : n;
     if (pere == 0 || !jeu->NoterPereRencontre(pere))
         return;
-    int32_t& exces = ParametresCoursEvalue().ExcesCoursLies;
+    int32_t& exces = jeu->Partage().CoursEvalue.ExcesCoursLies;
     if (exces > 0 && semaines != 0)
         --exces;
 }
@@ -219,11 +219,10 @@ struct TMatieresGardees {
 
 namespace {
 
-// At the start of a resource's evaluation, which writes nothing: whether kept answers may be given, and
-// which of them still hold.
-void ActualiserMatieresGardees(TMatieresGardees& g)
+// At the start of a resource's evaluation, which writes nothing: whether kept answers may be given (under
+// the series of the figure keepers, 0 while none lives), and which of them still hold.
+void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie)
 {
-    const uint64_t serie = SerieGardeFiguresEvaluation();
     TCours* c = TableCoursCourante();
     g.Actives = serie != 0 && c != nullptr;
     if (!g.Actives)
@@ -488,7 +487,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     TCours* t = TableCoursCourante();
     if (classe == 0 || t == nullptr)
         return;
-    ActualiserMatieresGardees(*FGardees);
+    const auto* jeu = static_cast<const TJeuDeContraintesCours*>(Jeu);
+    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0);
     {
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))

@@ -216,14 +216,8 @@ private:
     std::vector<TElementDiagnosticsUnePlace> FElements;
 };
 
-// The two process-wide stores of the placement, none until a base is open: the reasons that forbid
-// places, and the reasons that a relaxation admits. Their owner creates and frees them; the slots only
-// point at them.
-TDiagnostics*& DiagnosticsPlacement();
-TDiagnostics*& DiagnosticsAssouplissements();
-
-// Puts a temporary store in place of a process-wide one for its lifetime, and puts the previous one
-// back on every exit. The temporary store must outlive the guard.
+// Puts a temporary store in the slot an evaluation writes through (the placement's stores, see
+// TEvaluationPartagee) for its lifetime, and puts the previous one back on every exit. The temporary store must outlive the guard.
 class [[nodiscard]] TSubstitutionDiagnostics {
 public:
     TSubstitutionDiagnostics(TDiagnostics*& emplacement, TDiagnostics* temporaire)

@@ -249,9 +249,9 @@ void TContrainteIndirecteCours::LibererDomainesJours() { EffacerJoursEcrits(); }
 // ---- The course sets ------------------------------------------------------------------------------------------
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements,
-                                               TypeDiagnostics typesExclus)
+                                               TypeDiagnostics typesExclus, TEvaluationPartagee& partage)
     : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(dimensions), typesExclus),
-      Remplacements(remplacements)
+      Remplacements(remplacements), FPartage(partage)
 {
     InitialiserListeCardinaux(PartiesDeClasse);
     FRelationsCours.reserve(16);
@@ -410,8 +410,8 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
         }
     }
     ctx.FixerTypesIgnores(typesIgnores);
-    if (complet && DiagnosticsAssouplissements())
-        DiagnosticsAssouplissements()->Reinitialiser(ctx);
+    if (complet && FPartage.DiagnosticsAssouplissements)
+        FPartage.DiagnosticsAssouplissements->Reinitialiser(ctx);
 }
 
 void TJeuDeContraintesCours::PrendreCoursCourant()
@@ -536,8 +536,11 @@ void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, co
         const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
         if (cours != 0) {
             std::unique_ptr<TValeursPlaces>& r = verification.Reference;
-            if (!r || r->NombrePlaces() != valeurs.NombrePlaces())
-                r = std::make_unique<TValeursPlaces>(valeurs.Dimensions());
+            // Its intermediate tables come from the pool of the values checked (a context's, which a base
+            // that closes takes with it).
+            if (!r || r->NombrePlaces() != valeurs.NombrePlaces() ||
+                &r->ReserveIntermediaires() != &valeurs.ReserveIntermediaires())
+                r = std::make_unique<TValeursPlaces>(valeurs.Dimensions(), valeurs.ReserveIntermediaires());
             r->EffacerToutesLesLignes = true;
             CalculerValeurs(semaines, mode, coursExclus, *r, typesIgnores, complet);
             XiLireArticle(t, cours);
@@ -553,7 +556,7 @@ void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, co
         GardeExclusions(coursExclus, semaines);
         FixerMode(mode, complet, typesIgnores);
         TContexteContraintesCours& ctx = ContexteCours();
-        valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
+        valeurs.Initialiser(&ctx, complet ? MagasinsDiagnostics() : TMagasinsDiagnostics{},
                             complet && !ctx.Option(OptionsContexte::Permutation), semaines);
         AppliquerTout(semaines, valeurs);
     }
@@ -916,7 +919,7 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
     if (XiNumeroCourant(t) != cours && !XiLireArticle(t, cours))
         return;
     if (!FValeursVerifiees)
-        FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions);
+        FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions, FPartage.ReserveVI);
     TInstallationCrochet sansRaccourcis(RaccourcisPlaceUnique, false);
     ctx.Place = place;
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
@@ -994,7 +997,7 @@ void TJeuDeContraintesCours::CalculerValeursCours(const S& semaines, TValeursPla
         ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
         ctx.SemainesPlaceUnique = semaines;
     }
-    valeurs.Initialiser(&ctx, DiagnosticsPlacement(),
+    valeurs.Initialiser(&ctx, MagasinsDiagnostics(),
                         !(ctx.Option(OptionsContexte::Permutation) && coursExclus == nullptr), semaines);
     AppliquerTout(semaines & t->DomainePotentiel, valeurs);
 }
@@ -1009,9 +1012,9 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
         return false;
     const TContexteContraintesCours& ctx = ContexteCours();
     const uint32_t dernierePlace = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 1)) - 1;
-    TValeursPlaces valeurs(ctx.Dimensions);
+    TValeursPlaces valeurs(ctx.Dimensions, FPartage.ReserveVI);
     TDiagnostics temporaire(dernierePlace, semaines);
-    TSubstitutionDiagnostics store(DiagnosticsPlacement(), &temporaire);
+    TSubstitutionDiagnostics store(FPartage.Diagnostics, &temporaire);
     XiPositionGuard gardeCours(t);
     XiPositionGuard gardeRelations(r);
 
@@ -1084,7 +1087,7 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
     if (!XiLireArticle(t, essai.cours))
         return false;
     CalculerValeursCours(semaines, valeurs, nullptr, typesIgnores, place, S::Vide(), nullptr, duree);
-    const TypeDiagnostics k = DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, place, DiagnosticsTous) -
+    const TypeDiagnostics k = FPartage.Diagnostics->DiagnosticsALaPlace(semaines, place, DiagnosticsTous) -
                               typesIgnores;
     return k.EstInclusDans(TypeDiagnostics{DiagAucun, DiagVoeuCours, DiagVoeuRessource});
 }
@@ -1109,7 +1112,7 @@ void TJeuDeContraintesCours::CalculerValeursPourRessource(uint8_t genre, uint32_
     }
     GardeExclusions(nullptr, S::Vide());
     FixerMode(ModeEvaluation::ContreRessource, complet, TypeDiagnostics{});
-    valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
+    valeurs.Initialiser(&ctx, complet ? MagasinsDiagnostics() : TMagasinsDiagnostics{},
                         complet && !ctx.Option(OptionsContexte::Permutation), semaines);
     ctx.RessourceAutre = ressourceAutre;
     ctx.GenreAutre = genreAutre;
@@ -1166,7 +1169,7 @@ void TJeuDeContraintesCours::SitesIncompatibles(const TListeCardinaux& sites, bo
     if (sansEvaluation || EstNonPlace(t->Etat))
         return;
     TContexteContraintesCours& ctx = ContexteCours();
-    TValeursPlaces valeurs(ctx.Dimensions);
+    TValeursPlaces valeurs(ctx.Dimensions, FPartage.ReserveVI);
     const uint32_t place = t->Place;
     const S domaine = t->DomaineCours;
     const S w2 = SemainesDeFrequence(t->Periode == PeriodeCours::SemaineQ ? PeriodeCours::SemaineAB : t->Periode) &
@@ -1210,9 +1213,9 @@ bool TJeuDeContraintesCours::RessourceBloquante(uint8_t genre, uint32_t ressourc
     const TContexteContraintesCours& ctx = ContexteCours();
     const uint32_t dernierePlace = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 1)) - 1;
     TDiagnostics placement(dernierePlace, S::Toutes()), assouplissements(dernierePlace, S::Toutes());
-    TSubstitutionDiagnostics storePlacement(DiagnosticsPlacement(), &placement);
-    TSubstitutionDiagnostics storeAssouplissements(DiagnosticsAssouplissements(), &assouplissements);
-    TValeursPlaces valeurs(ctx.Dimensions);
+    TSubstitutionDiagnostics storePlacement(FPartage.Diagnostics, &placement);
+    TSubstitutionDiagnostics storeAssouplissements(FPartage.DiagnosticsAssouplissements, &assouplissements);
+    TValeursPlaces valeurs(ctx.Dimensions, FPartage.ReserveVI);
     XiPositionGuard garde(t);
     const uint32_t cours = XiNumeroCourant(t);
     const bool pere = t->Parente == ParenteCours::Pere;
@@ -1220,7 +1223,7 @@ bool TJeuDeContraintesCours::RessourceBloquante(uint8_t genre, uint32_t ressourc
         ressourceAutre = 0;
     const TypeDiagnostics occupe{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
     auto typesALaPlace = [&](const S& semainesPlace, uint32_t place) {
-        return DiagnosticsPlacement()->DiagnosticsALaPlace(semainesPlace, place, DiagnosticsTous);
+        return FPartage.Diagnostics->DiagnosticsALaPlace(semainesPlace, place, DiagnosticsTous);
     };
     if (!pere || ressourceAutre != 0) {
         CalculerValeursPourRessource(genre, ressource, true, ressourceAutre, uint8_t(parFils), w, valeurs);

@@ -11,6 +11,7 @@
 #include "framework/time/Semaines.h"
 #include "placement/model/ContexteContraintesCours.h"
 #include "placement/model/Contraintes.h"
+#include "placement/model/ParametresEvaluation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -131,11 +132,14 @@ constexpr int32_t PlacementAvecRessources = 0, Simple = 1, Bousculement = 2, Con
 
 class TJeuDeContraintesCours : public TJeuDeContraintes {
 public:
-    // Builds the set on its own course context.
-    TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements, TypeDiagnostics typesExclus);
+    // Builds the set on its own course context; what it shares with the placement's evaluations (the
+    // placement's context in the program) outlives it.
+    TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements, TypeDiagnostics typesExclus,
+                           TEvaluationPartagee& partage);
     ~TJeuDeContraintesCours();
 
     TContexteContraintesCours& ContexteCours() const { return static_cast<TContexteContraintesCours&>(Contexte()); }
+    TEvaluationPartagee& Partage() const { return FPartage; }
 
     // At one place only, what cannot change the place's value is left out: the related courses outside its
     // day for the constraints answering for one day, the walks of a resource's rows that only weigh. Tests
@@ -218,6 +222,8 @@ public:
     const std::vector<uint32_t>& PeresRencontres() const { return FPeresRencontres; }
 
 private:
+    TEvaluationPartagee& FPartage;
+    TMagasinsDiagnostics MagasinsDiagnostics() const { return {FPartage.Diagnostics, FPartage.DiagnosticsAssouplissements}; }
     bool FViolationsSeules = false;
     // The check's own evaluation (see `TVerificationPlaceUnique`), made on first use.
     std::unique_ptr<TValeursPlaces> FValeursVerifiees;
@@ -291,6 +297,5 @@ struct TVerificationPlaceUnique {
 };
 TVerificationPlaceUnique& VerificationPlaceUnique();
 
-// The normal set of the main base, null while it has none (the stores are DiagnosticsPlacement and
-// DiagnosticsAssouplissements of the diagnostics unit).
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
+// Whether the set (the main base's normal one; none while it has none) is in calculation mode.
+inline bool ModeCalculActif(const TJeuDeContraintesCours* jeu) { return jeu != nullptr && jeu->EnModeCalcul; }

@@ -155,7 +155,7 @@ void TVokAnnuelRessource::RemplirCoursDe(const void* donnees, uint8_t genre, uin
             return 0;
         uint32_t place = PlaceDeCoursEnPlace(c);
         TypeDomaineHebdomadaire domaine = c.DomaineCours;
-        if (cours == r->Essai->Cours) {
+        if (r->Essai != nullptr && cours == r->Essai->Cours) {
             place = r->Essai->Place;
             domaine = r->Essai->Semaines;
         } else if (!CoursEstPlace(c))
@@ -178,7 +178,7 @@ void TVokAnnuelRessource::RemplirCours(uint8_t genre, uint32_t ressource, bool s
         FCompter = true;
     // A course running past the cells is left out; with a window, past the week (the window clips it).
     const uint32_t borne = FPremiereCase == 0 ? FNombreCases : std::max(PlacesSemaine(), FPremiereCase + FNombreCases);
-    const TRemplissage r{this, seulementExtraits, coursExclu, &semaines, &PlacementEssai(), borne, genre, ressource};
+    const TRemplissage r{this, seulementExtraits, coursExclu, &semaines, Essai, borne, genre, ressource};
     const TRemplissage* p = &r;
     RemplirCoursDe(p, genre, ressource);
     if (avecLiees && genre != GenreRessource::Salle)

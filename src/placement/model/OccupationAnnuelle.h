@@ -49,6 +49,14 @@ protected:
 
 using TOccupationAB = std::array<std::vector<uint32_t>, 2>; // 0 weeks A, 1 weeks B
 
+// A trial placement of the course being moved: the fill takes it at that place and over those weeks.
+struct TPlacementEssai {
+    uint32_t Cours = 0; // 0: none
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    TypeDomaineHebdomadaire Semaines{};
+};
+
 class TVokAnnuelRessource : public TVokAnnuel {
 public:
     explicit TVokAnnuelRessource(bool avecSemaines = false, uint32_t nombreCases = 0);
@@ -72,6 +80,8 @@ public:
     // Only the places from premiereCase on (cell 0 is that place), nombreCases of them: a fill that needs
     // one day reads no other. The cells are cleared when their number changes.
     void FixerFenetre(uint32_t premiereCase, uint32_t nombreCases);
+    // The trial placement the fills take, none by default.
+    const TPlacementEssai* Essai = nullptr;
 
 private:
     void NoterCours(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines);
@@ -85,14 +95,6 @@ private:
     uint32_t FNombreRemplissages = 0;
 };
 
-// A trial placement of the course being moved: the fill takes it at that place and over those weeks.
-struct TPlacementEssai {
-    uint32_t Cours = 0; // 0: none
-    uint32_t Place = 0;
-    uint32_t Duree = 0;
-    TypeDomaineHebdomadaire Semaines{};
-};
-TPlacementEssai& PlacementEssai();
 
 inline void DecomposerCaseAnnuelle(uint32_t cellule, uint32_t& valeur, uint32_t& drapeaux)
 {

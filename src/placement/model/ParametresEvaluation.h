@@ -5,15 +5,14 @@
 // the evaluation itself, which places the courses it cannot place at no place.
 
 #include "framework/time/Semaines.h"
+#include "placement/model/ValeursPlaces.h"
 
 #include <array>
 #include <cstdint>
 
-// The weeks of the active period (those the main window displays), the weeks in use by the
-// placement, and whether the normal course set is in calculation mode.
+// The weeks of the active period (those the main window displays) and the weeks in use by the placement.
 TypeDomaineHebdomadaire SemainesPeriodeActive();
 TypeDomaineHebdomadaire SemainesDeCalcul();
-bool ModeCalculActif();
 
 // What an evaluation publishes for the constraint kinds while it runs.
 struct TParametresCoursEvalue {
@@ -27,16 +26,29 @@ struct TParametresCoursEvalue {
     // max(k - 1, 0); the subject constraints lower it when they meet a related father.
     int32_t ExcesCoursLies = 0;
 };
-TParametresCoursEvalue& ParametresCoursEvalue();
 
-// The figure keepers alive (TGardeFiguresEvaluation, placement/WinEvaluation) and the number the outermost
-// one took.
+// The figure keepers alive (TGardeFiguresEvaluation, placement/moves/WinEvaluation) and the number the
+// outermost one took.
 struct TGardesFiguresEvaluation {
     uint32_t Gardes = 0;
     // Renewed by each outermost keeper.
     uint64_t Serie = 0;
+    // 0 while no keeper lives; else a number of the outermost keeper's own, which the subject constraints
+    // take as the life of what they keep under the same rule.
+    uint64_t SerieEnCours() const { return Gardes > 0 ? Serie : 0; }
 };
-TGardesFiguresEvaluation& GardesFiguresEvaluation();
-// 0 while no keeper lives; else a number of the outermost keeper's own, which the subject constraints
-// take as the life of what they keep under the same rule.
-uint64_t SerieGardeFiguresEvaluation();
+
+// What the evaluations of a placement share with its course sets, which keep it from their making: the
+// pools of the intermediate tables and cumuls, the slots of the diagnostics stores they write (a search or
+// a test may point them elsewhere for a while), what the evaluation of a course publishes for the kinds
+// and its figure keepers. Part of the placement's context, destroyed after the values and the sets that
+// give their tables back to the pools.
+struct TEvaluationPartagee {
+    TReserveVI ReserveVI{4};
+    TReserveVI ReserveVIAssouplies{4};
+    TReserveCumuls ReserveCumuls{6};
+    TDiagnostics* Diagnostics = nullptr;
+    TDiagnostics* DiagnosticsAssouplissements = nullptr;
+    TParametresCoursEvalue CoursEvalue;
+    TGardesFiguresEvaluation GardesFigures;
+};

@@ -57,8 +57,8 @@ const std::vector<uint32_t>& PartiesDe(TTampons& tampons, uint32_t classe)
 
 class TAnalyse {
 public:
-    TAnalyse(TCalcul& calcul, TMarquesClasse& marques, TTampons& tampons)
-        : FCalcul(calcul), FMarques(marques), FT(tampons), FStatistiques(StatistiquesPlacement())
+    TAnalyse(TStatistiquesPlacement& statistiques, TCalcul& calcul, TMarquesClasse& marques, TTampons& tampons)
+        : FCalcul(calcul), FMarques(marques), FT(tampons), FStatistiques(statistiques)
     {
         const TypeInfosBase& infos = InfosBase();
         FParJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
@@ -281,9 +281,9 @@ void TAnalyse::Journee(uint32_t jour)
 
 // ---- The per-resource table ----------------------------------------------------------------------
 
-TStatistiquesRessource* ChercherStatistiquesPlacement(uint8_t genre, uint32_t ressource)
+TStatistiquesRessource* ChercherStatistiquesPlacement(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource)
 {
-    TStatistiquesRessource* h = TableStatistiques();
+    TStatistiquesRessource* h = etat.TableStatistiques;
     if (!h)
         return nullptr;
     *h = TStatistiquesRessource{};
@@ -293,9 +293,9 @@ TStatistiquesRessource* ChercherStatistiquesPlacement(uint8_t genre, uint32_t re
     return XiResultat == 1 ? h : nullptr;
 }
 
-void Retrancher(const TStatistiquesRessource& f)
+void Retrancher(TEtatStatistiques& etat, const TStatistiquesRessource& f)
 {
-    auto& c = StatistiquesPlacement().Compteurs;
+    auto& c = etat.Statistiques.Compteurs;
     const uint8_t g = f.Genre;
     if (g > 3)
         return;
@@ -379,7 +379,8 @@ uint32_t CompterDemiJourneesLibres(const TVokAnnuelRessource& annuel, const Type
     return total;
 }
 
-void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marques, TTampons& tampons)
+void AnalyserRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource, TMarquesClasse& marques,
+                       TTampons& tampons)
 {
     if (EstSansNom(genre, ressource) || ressource == 0)
         return;
@@ -418,10 +419,10 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
     calcul.Genre = genre;
     calcul.Fiche.Genre = genre;
     calcul.Fiche.Ressource = ressource;
-    if (const TStatistiquesRessource* ancienne = ChercherStatistiquesPlacement(genre, ressource))
-        Retrancher(*ancienne);
+    if (const TStatistiquesRessource* ancienne = ChercherStatistiquesPlacement(etat, genre, ressource))
+        Retrancher(etat, *ancienne);
 
-    TAnalyse analyse(calcul, marques, tampons);
+    TAnalyse analyse(etat.Statistiques, calcul, marques, tampons);
     const uint32_t jours = uint32_t(std::max(infos.NombreJours, 0));
     const uint32_t parJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
     for (uint32_t j = 0; j < jours && (j + 1) * parJour <= annuel.NombreCases(); ++j)
@@ -433,14 +434,14 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
     else if (genre == GenreRessource::Partie)
         libres -= std::min(libres, marques.DemiJourneesLibres);
     using namespace LigneStatistiques;
-    auto& c = StatistiquesPlacement().Compteurs;
+    auto& c = etat.Statistiques.Compteurs;
     c[DemiJourneesLibres][genre] += libres;
     calcul.Fiche.DemiJourneesLibres = libres;
     if (libres > 1)
         ++c[libres >= 8 ? HuitLibresOuPlus : DeuxOuTroisLibres + (libres - 2) / 2][genre];
 
-    if (TStatistiquesRessource* h = TableStatistiques()) {
-        if (ChercherStatistiquesPlacement(genre, ressource)) {
+    if (TStatistiquesRessource* h = etat.TableStatistiques) {
+        if (ChercherStatistiquesPlacement(etat, genre, ressource)) {
             *h = calcul.Fiche;
             XiModifier(h);
         } else {
@@ -450,23 +451,23 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
     }
 }
 
-void AnalyserClasse(uint32_t classe, TTampons& tampons)
+void AnalyserClasse(TEtatStatistiques& etat, uint32_t classe, TTampons& tampons)
 {
     TMarquesClasse marques;
-    AnalyserRessource(GenreRessource::Classe, classe, marques, tampons);
+    AnalyserRessource(etat, GenreRessource::Classe, classe, marques, tampons);
     // A copy: the analysis of a part asks for the same list while the walk goes on.
     const std::vector<uint32_t> parties = PartiesDe(tampons, classe);
     for (uint32_t partie : parties)
-        AnalyserRessource(GenreRessource::Partie, partie, marques, tampons);
+        AnalyserRessource(etat, GenreRessource::Partie, partie, marques, tampons);
 }
 
-void ToutCalculer()
+void ToutCalculer(TEtatStatistiques& etat)
 {
-    StatistiquesPlacement() = TStatistiquesPlacement{};
-    if (TableStatistiques()) {
+    etat.Statistiques = TStatistiquesPlacement{};
+    if (etat.TableStatistiques) {
         // Every record goes: the totals start from zero.
-        LibererTableStatistiques();
-        CreerTableStatistiques();
+        LibererTableStatistiques(etat);
+        CreerTableStatistiques(etat);
     }
     TTampons tampons;
     TMarquesClasse marques;
@@ -474,13 +475,13 @@ void ToutCalculer()
     if (professeurs) {
         XiPositionGuard garde(professeurs);
         for (uint32_t p : cadre::NumerosDansIndex(professeurs, 0))
-            AnalyserRessource(GenreRessource::Professeur, p, marques, tampons);
+            AnalyserRessource(etat, GenreRessource::Professeur, p, marques, tampons);
     }
     void* classes = cadre::Handle(TableClasse);
     if (classes) {
         XiPositionGuard garde(classes);
         for (uint32_t c : cadre::NumerosDansIndex(classes, 0))
-            AnalyserClasse(c, tampons);
+            AnalyserClasse(etat, c, tampons);
     }
 }
 
@@ -492,42 +493,42 @@ CrochetsStatistiquesPlacement& CrochetsDesStatistiquesPlacement()
     return crochets;
 }
 
-void RecalculerStatistiques()
+void RecalculerStatistiques(TEtatStatistiques& etat)
 {
-    ToutCalculer();
+    ToutCalculer(etat);
     if (const auto& rafraichir = CrochetsDesStatistiquesPlacement().RafraichirListeStatistiques)
         rafraichir();
 }
 
-void RecalculerStatistiquesSansAffichage()
+void RecalculerStatistiquesSansAffichage(TEtatStatistiques& etat)
 {
-    ToutCalculer();
-    StatistiquesModifiees() = false;
+    ToutCalculer(etat);
+    etat.StatistiquesModifiees = false;
 }
 
-void CalculerStatistiquesDetaillees()
+void CalculerStatistiquesDetaillees(TEtatStatistiques& etat)
 {
-    LibererTableStatistiques();
-    CreerTableStatistiques();
-    ToutCalculer();
+    LibererTableStatistiques(etat);
+    CreerTableStatistiques(etat);
+    ToutCalculer(etat);
 }
 
-bool CalculerStatistiquesRessource(uint8_t genre, uint32_t ressource)
+bool CalculerStatistiquesRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource)
 {
     TTampons tampons;
     if (genre == GenreRessource::Professeur) {
         TMarquesClasse marques;
-        AnalyserRessource(genre, ressource, marques, tampons);
+        AnalyserRessource(etat, genre, ressource, marques, tampons);
     } else if (genre == GenreRessource::Classe || genre == GenreRessource::Partie) {
-        AnalyserClasse(genre == GenreRessource::Classe ? ressource : ClasseDePartie(ressource), tampons);
+        AnalyserClasse(etat, genre == GenreRessource::Classe ? ressource : ClasseDePartie(ressource), tampons);
     } else {
         return false;
     }
-    StatistiquesModifiees() = true;
+    etat.StatistiquesModifiees = true;
     return true;
 }
 
-void CalculerStatistiquesGenre(uint8_t genre)
+void CalculerStatistiquesGenre(TEtatStatistiques& etat, uint8_t genre)
 {
     if (genre != GenreRessource::Professeur && genre != GenreRessource::Classe && genre != GenreRessource::Partie)
         return;
@@ -535,74 +536,43 @@ void CalculerStatistiquesGenre(uint8_t genre)
                             : genre == GenreRessource::Classe   ? TableClasse
                                                                 : TablePartieDeClasse);
     if (h && XiNumeroCourant(h) != 0)
-        CalculerStatistiquesRessource(genre, XiNumeroCourant(h));
+        CalculerStatistiquesRessource(etat, genre, XiNumeroCourant(h));
 }
 
-const TStatistiquesRessource* StatistiquesDeRessource(uint8_t genre, uint32_t ressource)
+const TStatistiquesRessource* StatistiquesDeRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource)
 {
-    if (!TableStatistiques() || genre > GenreRessource::Partie || genre == GenreRessource::Groupe)
+    if (!etat.TableStatistiques || genre > GenreRessource::Partie || genre == GenreRessource::Groupe)
         return nullptr;
-    if (const TStatistiquesRessource* f = ChercherStatistiquesPlacement(genre, ressource))
+    if (const TStatistiquesRessource* f = ChercherStatistiquesPlacement(etat, genre, ressource))
         return f;
-    CalculerStatistiquesRessource(genre, ressource);
-    return ChercherStatistiquesPlacement(genre, ressource);
+    CalculerStatistiquesRessource(etat, genre, ressource);
+    return ChercherStatistiquesPlacement(etat, genre, ressource);
 }
 
-bool SupprimerStatistiquesRessource(uint8_t genre, uint32_t ressource)
+bool SupprimerStatistiquesRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource)
 {
-    TStatistiquesRessource* f = ChercherStatistiquesPlacement(genre, ressource);
+    TStatistiquesRessource* f = ChercherStatistiquesPlacement(etat, genre, ressource);
     if (!f)
         return false;
-    Retrancher(*f);
+    Retrancher(etat, *f);
     return XiSupprimer(f);
 }
 
-void CreerTableStatistiques()
+void CreerTableStatistiques(TEtatStatistiques& etat)
 {
-    if (TableStatistiques())
+    if (etat.TableStatistiques)
         return;
-    TStatistiquesRessource*& h = TableStatistiques();
+    TStatistiquesRessource*& h = etat.TableStatistiques;
     XiCreerTable(h, 0, sizeof(TStatistiquesRessource), 1);
     XiDefinirIndex(h, IndexCle, 2, true);
     XiDefinirCle(h, IndexCle, 1, &h->Genre, 1, ComparerOctet);
     XiDefinirCle(h, IndexCle, 2, &h->Ressource, 4, ComparerCardinaux);
 }
 
-void LibererTableStatistiques()
+void LibererTableStatistiques(TEtatStatistiques& etat)
 {
-    if (TStatistiquesRessource*& h = TableStatistiques()) {
+    if (TStatistiquesRessource*& h = etat.TableStatistiques) {
         XiDetruireTable(h);
         h = nullptr;
     }
-}
-
-void InscrireStatistiquesPlacement()
-{
-    VOK_UNITE_INSCRITE();
-    InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [] {
-        CreerTableStatistiques();
-        RecalculerStatistiquesSansAffichage();
-        return false;
-    });
-    CrochetsDeLaFusion().RecalculerStatistiques = [] { RecalculerStatistiques(); };
-    CrochetsDesProfesseurs().RafraichirStatistiquesProfesseurs = [] {
-        CalculerStatistiquesGenre(GenreRessource::Professeur);
-    };
-    CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur = [](uint32_t professeur) {
-        SupprimerStatistiquesRessource(GenreRessource::Professeur, professeur);
-    };
-    CrochetsDesClasses().CreerStatistiques = [](uint32_t classe) {
-        CalculerStatistiquesRessource(GenreRessource::Classe, classe);
-    };
-    CrochetsDesClasses().SupprimerStatistiques = [](uint32_t classe) {
-        for (uint32_t partie : PartiesDeLaClasse(classe))
-            SupprimerStatistiquesRessource(GenreRessource::Partie, partie);
-        SupprimerStatistiquesRessource(GenreRessource::Classe, classe);
-    };
-    CrochetsDeLaConversionClasses().StatistiquesClasses = [](uint32_t classe) {
-        if (classe == 0)
-            RecalculerStatistiquesSansAffichage();
-        else
-            CrochetsDesClasses().SupprimerStatistiques(classe);
-    };
 }

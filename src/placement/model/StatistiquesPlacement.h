@@ -24,7 +24,6 @@ struct TStatistiquesPlacement {
     std::array<std::array<uint32_t, 4>, LigneStatistiques::Nombre> Compteurs{};
     uint32_t Compteur(uint32_t ligne, uint8_t genre) const { return Compteurs[ligne][genre]; }
 };
-TStatistiquesPlacement& StatistiquesPlacement();
 
 // A record of the temporary table (one index: genre then resource); never stored in a file.
 struct TStatistiquesRessource {
@@ -41,30 +40,34 @@ struct TStatistiquesRessource {
     uint32_t DemiJourneesLibres;
 };
 
-// Set whenever one resource's statistics are computed alone; the main menu's idle pass refreshes the
-// lists and clears it.
-bool& StatistiquesModifiees();
+// The statistics of the main base, part of the placement's context (which frees the table with the base):
+// the totals, the figures of every resource (made on demand) and the mark set whenever one resource's
+// statistics are computed alone (the main menu's idle pass refreshes the lists and clears it).
+struct TEtatStatistiques {
+    TStatistiquesPlacement Statistiques;
+    TStatistiquesRessource* TableStatistiques = nullptr;
+    bool StatistiquesModifiees = false;
+};
 
 // Every teacher and every class with its parts computed afresh (their records too), then the list of
 // the current genre refreshed when it shows its statistics.
-void RecalculerStatistiques();
+void RecalculerStatistiques(TEtatStatistiques& etat);
 // The same without the refresh; clears StatistiquesModifiees.
-void RecalculerStatistiquesSansAffichage();
+void RecalculerStatistiquesSansAffichage(TEtatStatistiques& etat);
 // The same, the per-resource table made again.
-void CalculerStatistiquesDetaillees();
+void CalculerStatistiquesDetaillees(TEtatStatistiques& etat);
 // A teacher, a class or a part of class (computed as its class, with its parts); false for another
 // genre. The resource's former figures leave the totals before its new ones enter.
-bool CalculerStatistiquesRessource(uint8_t genre, uint32_t ressource);
+bool CalculerStatistiquesRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource);
 // The record of a resource, computed first when missing (nil for another genre or no table).
-const TStatistiquesRessource* StatistiquesDeRessource(uint8_t genre, uint32_t ressource);
+const TStatistiquesRessource* StatistiquesDeRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource);
 // The current record of the genre's table (a class with its parts).
-void CalculerStatistiquesGenre(uint8_t genre);
+void CalculerStatistiquesGenre(TEtatStatistiques& etat, uint8_t genre);
 // Its record deleted and its figures taken out of the totals; true when there was one.
-bool SupprimerStatistiquesRessource(uint8_t genre, uint32_t ressource);
-// The figures of every resource, made and freed with the base (kept in the placement's context).
-TStatistiquesRessource*& TableStatistiques();
-void CreerTableStatistiques();
-void LibererTableStatistiques();
+bool SupprimerStatistiquesRessource(TEtatStatistiques& etat, uint8_t genre, uint32_t ressource);
+// The per-resource table.
+void CreerTableStatistiques(TEtatStatistiques& etat);
+void LibererTableStatistiques(TEtatStatistiques& etat);
 
 // What the interface does for the statistics.
 struct CrochetsStatistiquesPlacement {
@@ -75,5 +78,3 @@ struct CrochetsStatistiquesPlacement {
 VOK_CROCHETS(CrochetsStatistiquesPlacement, RafraichirListeStatistiques);
 CrochetsStatistiquesPlacement& CrochetsDesStatistiquesPlacement();
 
-// The statistics' hooks in the model and their step after loading.
-void InscrireStatistiquesPlacement();

@@ -17,6 +17,7 @@
 class TContrainte;
 class TJeuDeContraintesCours;
 struct TDimensionsGrille;
+struct TEvaluationPartagee;
 
 // Kind sets of the catalogue.
 namespace TypesCatalogue {
@@ -76,6 +77,6 @@ void InscrireTypesContraintes();
 
 // The set built on the grid's dimensions, list by list in the catalogue's order, of the kinds built into
 // that set; constraints whose kinds are all excluded from that set are dropped too. The previous set goes
-// first.
+// first. The set keeps what it shares with the placement's evaluations (see TJeuDeContraintesCours).
 void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu, const TDimensionsGrille& dimensions,
-                                     bool remplacements);
+                                     bool remplacements, TEvaluationPartagee& partage);

@@ -248,12 +248,11 @@ void TPeriodesCalendrier::Charger(uint32_t calendrier)
 
 // ---- TValeursPlaces -------------------------------------------------------------------------------------
 
-TValeursPlaces::TValeursPlaces(const TDimensionsGrille& dimensions) : TValeursHebdoParPlacePlus(dimensions)
+TValeursPlaces::TValeursPlaces(const TDimensionsGrille& dimensions, TReserveVI& reserve)
+    : TValeursHebdoParPlacePlus(dimensions), FReserveVI(&reserve)
 {
     Dimensionner();
 }
-
-TValeursPlaces::TValeursPlaces(const TValeursHebdoParPlacePlus& modele) : TValeursPlaces(modele.Dimensions()) {}
 
 void TValeursPlaces::Dimensionner()
 {
@@ -484,7 +483,7 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
         duree = Contexte->Duree;
     if (derniere < premiere)
         return;
-    TDiagnostics* assouplissements = DiagnosticsAssouplissements();
+    TDiagnostics* assouplissements = DiagnosticsAssouplissements;
     const bool aLaPlace = DiagnosticsALaPlaceMeme.Contient(int32_t(type));
     for (uint32_t q = premiere; q <= derniere; ++q) {
         uint64_t h = semaines, r = semaines;
@@ -523,17 +522,17 @@ void TValeursPlaces::Copier(const TValeursPlaces& source)
 
 TValeursIntermediaires* TValeursPlaces::NouvellesValeursIntermediaires()
 {
-    if (TValeursIntermediaires* vi = ReserveVI().Prendre(*this))
+    if (TValeursIntermediaires* vi = FReserveVI->Prendre(*this))
         return vi;
     auto nouvelle = std::make_unique<TValeursIntermediaires>(*this);
     TValeursIntermediaires* vi = nouvelle.get();
-    ReserveVI().Ajouter(std::move(nouvelle));
+    FReserveVI->Ajouter(std::move(nouvelle));
     return vi;
 }
 
-void TValeursPlaces::ViderReserve() { ReserveVI().Vider(); }
+void TValeursPlaces::ViderReserve() { FReserveVI->Vider(); }
 
-void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
+void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics,
                                  bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
     FRefusDeBase = typeid(*this) == typeid(TValeursPlaces);
@@ -561,11 +560,12 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
         }
     }
     Contexte = contexte;
-    Diagnostics = diagnostics;
+    Diagnostics = diagnostics.Placement;
+    DiagnosticsAssouplissements = diagnostics.Assouplissements;
     IgnorerExclusions = false;
     ExclusionsIgnorables = exclusionsIgnorables;
-    if (diagnostics != nullptr && contexte != nullptr)
-        diagnostics->Reinitialiser(*contexte);
+    if (Diagnostics != nullptr && contexte != nullptr)
+        Diagnostics->Reinitialiser(*contexte);
     EffacerTypes();
     CoursCalcule = 0;
     PlaceCalculee = 0;
@@ -1019,10 +1019,3 @@ TVerificationLignesEffacees& VerificationLignesEffacees()
     static TVerificationLignesEffacees v;
     return v;
 }
-
-std::unique_ptr<TCumulParPlace> PrendreCumul(const TDimensionsGrille& dimensions)
-{
-    return ReserveCumuls().Prendre(dimensions);
-}
-
-void RendreCumul(std::unique_ptr<TCumulParPlace>& cumul) { ReserveCumuls().Rendre(cumul); }

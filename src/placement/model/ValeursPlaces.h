@@ -226,13 +226,27 @@ struct TPeriodesCalendrier {
     void Charger(uint32_t calendrier);
 };
 
+class TReserveVI;
 class TValeursIntermediaires;
 class TViolable;
 
+// The stores an evaluation writes its reasons to: the placement's, and the relaxations' for the weeks a
+// relaxation admits (either may be none).
+struct TMagasinsDiagnostics {
+    TMagasinsDiagnostics(TDiagnostics* placement = nullptr, TDiagnostics* assouplissements = nullptr)
+        : Placement(placement), Assouplissements(assouplissements)
+    {
+    }
+    TDiagnostics* Placement;
+    TDiagnostics* Assouplissements;
+};
+
 class TValeursPlaces : public TValeursHebdoParPlacePlus {
 public:
-    explicit TValeursPlaces(const TDimensionsGrille& dimensions);
-    explicit TValeursPlaces(const TValeursHebdoParPlacePlus& modele);
+    // The intermediate tables come from the pool, which outlives the table (the placement's context owns
+    // the pool of its values).
+    TValeursPlaces(const TDimensionsGrille& dimensions, TReserveVI& reserve);
+    TReserveVI& ReserveIntermediaires() const { return *FReserveVI; }
 
     // The weeks of each place (word per place).
     uint64_t DomaineInterdit(uint32_t place) const { return FDomaines[place].Interdites; }
@@ -253,6 +267,7 @@ public:
     }
 
     TDiagnostics* Diagnostics = nullptr;
+    TDiagnostics* DiagnosticsAssouplissements = nullptr;
     bool ExclusionsIgnorables = false;
     TContexteContraintes* Contexte = nullptr;
     // The key of the values computed: course (0 when not valid), place (or the places of the week for
@@ -272,7 +287,7 @@ public:
     // of that place and of the places a course there spans, which are all its readers read; the other rows
     // keep what earlier evaluations left (see LignesEffacees). The current constraint's weeks and the kinds
     // noted are cleared everywhere.
-    virtual void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
+    virtual void Initialiser(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics, bool exclusionsIgnorables,
                              const TypeDomaineHebdomadaire& semaines);
     // Every row cleared whatever the mode (the reference of the checks).
     bool EffacerToutesLesLignes = false;
@@ -394,6 +409,7 @@ private:
     // The refusals are this class's own (no subclass overrides them): the walks call them directly.
     // Known from the first Initialiser on, where the object's class is its final one.
     bool FRefusDeBase = false;
+    TReserveVI* FReserveVI;
     // The places the current constraint wrote, first to last: forgetting it clears only those.
     uint32_t FPremiereTouchee = UINT32_MAX;
     uint32_t FDerniereTouchee = 0;
@@ -516,13 +532,6 @@ struct TVerificationLignesEffacees {
 };
 TVerificationLignesEffacees& VerificationLignesEffacees();
 
-// The process-wide pools, made at start-up (InscrirePlacement) and kept for the whole run, and the
-// values of the course being evaluated (made by the placement, freed when the base closes).
-TReserveVI& ReserveVI();
-TReserveCumuls& ReserveCumuls();
-std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes();
-std::unique_ptr<TCumulParPlace> PrendreCumul(const TDimensionsGrille& dimensions);
-void RendreCumul(std::unique_ptr<TCumulParPlace>& cumul);
 
 // ---- Week vectors --------------------------------------------------------------------------------------
 

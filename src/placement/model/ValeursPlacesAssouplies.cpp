@@ -17,9 +17,10 @@ bool EstDiagnosticAssouplissable(uint32_t type)
     return type < uint32_t(NombreTypesDiagnostic) && TypesAssouplissables.Contient(int32_t(type));
 }
 
-TValeursPlacesAssouplies::TValeursPlacesAssouplies(const TDimensionsGrille& dimensions,
+TValeursPlacesAssouplies::TValeursPlacesAssouplies(const TDimensionsGrille& dimensions, TReserveVI& reserve,
+                                                   TReserveVI& reserveAssouplies,
                                                    TJeuDAssouplissements* assouplissements)
-    : TValeursPlaces(dimensions), Assouplissements(assouplissements)
+    : TValeursPlaces(dimensions, reserve), Assouplissements(assouplissements), FReserveVIAssouplies(&reserveAssouplies)
 {
     FParPlace.resize(NombrePlaces());
 }
@@ -70,7 +71,7 @@ void TValeursPlacesAssouplies::ViderListes()
     FDerniereListe = 0;
 }
 
-void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
+void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics,
                                            bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
     FViolableCourant = nullptr;
@@ -84,19 +85,19 @@ void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* contexte, TDiag
 
 TValeursIntermediaires* TValeursPlacesAssouplies::NouvellesValeursIntermediaires()
 {
-    if (TValeursIntermediaires* vi = ReserveVIAssouplies().Prendre(*this)) {
+    if (TValeursIntermediaires* vi = FReserveVIAssouplies->Prendre(*this)) {
         static_cast<TValeursIntermediairesAssouplies*>(vi)->Reprendre();
         return vi;
     }
     auto nouvelle = std::make_unique<TValeursIntermediairesAssouplies>(*this);
     TValeursIntermediaires* vi = nouvelle.get();
-    ReserveVIAssouplies().Ajouter(std::move(nouvelle));
+    FReserveVIAssouplies->Ajouter(std::move(nouvelle));
     return vi;
 }
 
 void TValeursPlacesAssouplies::ViderReserve()
 {
-    ReserveVIAssouplies().Vider();
+    FReserveVIAssouplies->Vider();
     TValeursPlaces::ViderReserve();
 }
 

@@ -18,9 +18,6 @@ class TAssouplissement;
 class TJeuDAssouplissements;
 class TViolable;
 
-// The pool of the relaxed intermediate tables, made at start-up and kept for the whole run.
-TReserveVI& ReserveVIAssouplies();
-
 // Kinds a relaxation may cover: 4 to 19, 21 to 28, 33 to 38, 40 and 54.
 bool EstDiagnosticAssouplissable(uint32_t type);
 
@@ -76,7 +73,9 @@ private:
 
 class TValeursPlacesAssouplies : public TValeursPlaces, public ISourceViolations {
 public:
-    TValeursPlacesAssouplies(const TDimensionsGrille& dimensions, TJeuDAssouplissements* assouplissements);
+    // The intermediate tables of the relaxed values come from the second pool.
+    TValeursPlacesAssouplies(const TDimensionsGrille& dimensions, TReserveVI& reserve, TReserveVI& reserveAssouplies,
+                             TJeuDAssouplissements* assouplissements);
 
     TJeuDAssouplissements* Assouplissements = nullptr;
     TViolable* ViolableCourant() const { return FViolableCourant; }
@@ -86,7 +85,7 @@ public:
     void InterdireSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseValeurs cause,
                            bool parRessource, uint32_t type) override;
     void Copier(const TValeursPlaces& source) override;
-    void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
+    void Initialiser(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics, bool exclusionsIgnorables,
                      const TypeDomaineHebdomadaire& semaines) override;
     TValeursIntermediaires* NouvellesValeursIntermediaires() override;
     void ViderReserve() override;
@@ -126,6 +125,7 @@ private:
     // The potential violations of the lists emptied, taken back by the next evaluations: one is asked for
     // at every forbidden place.
     TReserveViolations FReserve;
+    TReserveVI* FReserveVIAssouplies;
     struct CompteRetenu {
         CleViolation Cle;
         uint64_t Semaines;

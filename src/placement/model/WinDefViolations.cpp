@@ -713,10 +713,12 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     jeu->Ajouter(std::make_unique<TAssouplissementPoidsPedagogiques>(33, annee, Classes));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Prof));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Classes));
-    if (auto& valeurs = ContexteModeleInstalle().Valeurs)
+    TContextePlacementModele& contexte = ContexteModeleInstalle();
+    if (auto& valeurs = contexte.Valeurs)
         valeurs->ViderReserve();
-    ContexteModeleInstalle().Valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, jeu.get());
-    ContexteModeleInstalle().Assouplissements = std::move(jeu);
+    contexte.Valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, contexte.ReserveVI,
+                                                                  contexte.ReserveVIAssouplies, jeu.get());
+    contexte.Assouplissements = std::move(jeu);
 }
 
 void LibererAssouplissementsStandard()

@@ -300,7 +300,13 @@ std::vector<uint32_t> TGestionViolations::Violations() const
     return n;
 }
 
-TGestionViolationsBase::TGestionViolationsBase() : TGestionViolations(TablesViolationsDeLaBase()) {}
+TGestionViolationsBase::TGestionViolationsBase(const std::unique_ptr<TJeuDeContraintesCours>& jeuNormal,
+                                               const std::unique_ptr<TJeuDAssouplissements>& assouplissements,
+                                               const std::unique_ptr<TValeursPlaces>& valeurs)
+    : TGestionViolations(TablesViolationsDeLaBase()), FJeuNormal(jeuNormal), FAssouplissements(assouplissements),
+      FValeurs(valeurs)
+{
+}
 TGestionViolationsBase::~TGestionViolationsBase() = default;
 
 bool TGestionViolationsBase::EstActif()
@@ -319,7 +325,7 @@ void TGestionViolationsBase::DefinirActif(bool actif)
     if (!actif) {
         FTables->Vider();
     } else if (FTables->ViolationParDefaut() == 0) {
-        Reconstruire(ValeursPlacesAssouplies());
+        Reconstruire(ValeursPlacesAssouplies(FValeurs.get()));
     }
     OublierDemandeReconstruction();
 }
@@ -870,7 +876,7 @@ void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesA
         return;
     const uint32_t cours = XiNumeroCourant(c);
     if (anciennePlace != NombrePlacesSemaine())
-        RetirerCours(semaines, JeuDAssouplissements().get());
+        RetirerCours(semaines, FAssouplissements.get());
     uint8_t etat = c->Etat;
     uint32_t place = c->Place;
     bool volatils = false;
@@ -884,7 +890,7 @@ void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesA
     }
     if (!EstPlaceGestionViolation(etat))
         return;
-    auto& jeu = JeuDeContraintesNormal();
+    const auto& jeu = FJeuNormal;
     if (jeu && (volatils || !valeurs.EstValide(cours, semaines, place, {}))) {
         jeu->CalculerViolationsALaPlace(semaines, place, valeurs);
         XiLireArticle(c, cours);
@@ -907,7 +913,7 @@ void TGestionViolationsBase::MettreAJourCoursPlace(const S& semaines, const ISou
     const auto* liste = valeurs.ViolationsALaPlace(place);
     if (liste == nullptr || w.EstVide())
         return;
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const TJeuDAssouplissements* jeu = FAssouplissements.get();
     const uint32_t cours = XiNumeroCourant(c);
     // The list may not change while it is read: the records go through the base only.
     for (const auto& v : *liste) {
@@ -1159,19 +1165,16 @@ void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t c
 
 // ---- The manager of the main base -------------------------------------------------------------------------
 
-TValeursPlacesAssouplies* ValeursPlacesAssouplies()
+TValeursPlacesAssouplies* ValeursPlacesAssouplies(TValeursPlaces* valeurs)
 {
-    return dynamic_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+    return dynamic_cast<TValeursPlacesAssouplies*>(valeurs);
 }
 
-void ReconstruireViolations()
+void ReconstruireViolations(TGestionViolationsBase* gestion, TValeursPlaces* valeurs)
 {
-    if (auto& g = GestionViolations())
-        g->Reconstruire(ValeursPlacesAssouplies());
+    if (gestion != nullptr)
+        gestion->Reconstruire(ValeursPlacesAssouplies(valeurs));
 }
-
-void CreerGestionViolations() { GestionViolations() = std::make_unique<TGestionViolationsBase>(); }
-void LibererGestionViolations() { GestionViolations().reset(); }
 
 ContraintesAssouplissables ContraintesAssouplissablesUtilisees()
 {
@@ -1233,14 +1236,13 @@ ContraintesAssouplissables ContraintesAssouplissablesUtilisees()
     return r;
 }
 
-void ReconstruireViolationsSiNecessaire()
+void ReconstruireViolationsSiNecessaire(TGestionViolationsBase* gestion, TValeursPlaces* valeurs)
 {
-    auto& g = GestionViolations();
-    if (!g || !g->EstActif())
+    if (gestion == nullptr || !gestion->EstActif())
         return;
     const ContraintesAssouplissables r = ContraintesAssouplissablesUtilisees();
     if ((r.Drapeaux & (0x2 | 0x8 | 0x10 | 0x80 | 0x200)) != 0 || (r.Matieres & 0x11) != 0)
-        ReconstruireViolations();
+        ReconstruireViolations(gestion, valeurs);
 }
 
 TParametresContraintesRessource ParametresContraintesRessource(uint8_t genre)
@@ -1311,55 +1313,14 @@ TParametresContraintesRessource ParametresContraintesRessourceDe(uint8_t genre, 
     return p;
 }
 
-void RetirerCoursDesViolations(const S& semaines)
+void RetirerCoursDesViolations(TGestionViolationsBase* gestion, const S& semaines)
 {
-    if (auto& g = GestionViolations(); g && g->EstActif())
-        g->RetirerCours(semaines, JeuDAssouplissements().get());
+    if (gestion != nullptr && gestion->EstActif())
+        gestion->RetirerCours(semaines, gestion->JeuAssouplissements());
 }
 
-void RemplacerCoursDansViolations(uint32_t cours, const S& semaines)
+void RemplacerCoursDansViolations(TGestionViolationsBase* gestion, uint32_t cours, const S& semaines)
 {
-    if (auto& g = GestionViolations(); g && g->EstActif())
-        g->RemplacerCoursDansRelations(cours, semaines, JeuDAssouplissements().get());
-}
-
-void InscrireGestionViolations()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDesViolationsPotentielles().Suivi = []() -> ISuiviViolations* { return GestionViolations().get(); };
-    InscrireEtapeApresChargement(EtapeApresChargement::ViolationsEtAssouplissements, [] {
-        if (auto& g = GestionViolations()) {
-            g->ReactiverSiNecessaire();
-            if (auto& jeu = JeuDAssouplissements())
-                jeu->Actif = g->EstActif();
-        }
-        return false;
-    });
-    CrochetsDuPlacement().MajAssouplissementRessources = [](uint8_t genre, const std::vector<uint32_t>& ressources,
-                                                            const S& semaines) {
-        auto& g = GestionViolations();
-        TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
-        if (!g || !g->EstActif() || valeurs == nullptr)
-            return;
-        std::vector<std::pair<uint8_t, uint32_t>> liste;
-        liste.reserve(ressources.size());
-        for (uint32_t r : ressources)
-            liste.emplace_back(genre, r);
-        g->MajAssouplissementRessources(liste, semaines, *valeurs);
-    };
-    CrochetsFusion& f = CrochetsDeLaFusion();
-    f.PlacesRelacheesARecalculer = [] { return GestionViolations() && GestionViolations()->EstActif(); };
-    f.RecalculerPlacesRelachees = ReconstruireViolations;
-    CrochetsDuCompactageCours().ReporterViolationsSurCoursCourant = [](uint32_t absorbe) {
-        if (auto& g = GestionViolations(); g && g->EstActif())
-            g->TransfererRelationsCours(absorbe);
-    };
-    CrochetsDesRoutinesCours().RetirerViolationsSurSemaines = [](const S& semaines, uint32_t) {
-        if (auto& g = GestionViolations(); g && g->EstActif())
-            g->RetirerCours(semaines, JeuDAssouplissements().get());
-    };
-    CrochetsDesRoutinesCours().CopierViolationsDuCours = [](uint32_t source, uint32_t copie) {
-        if (auto& g = GestionViolations(); g && g->EstActif())
-            g->CopierViolationsDuCours(source, copie);
-    };
+    if (gestion != nullptr && gestion->EstActif())
+        gestion->RemplacerCoursDansRelations(cours, semaines, gestion->JeuAssouplissements());
 }

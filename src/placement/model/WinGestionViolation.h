@@ -125,13 +125,18 @@ protected:
 
 class TGestionViolationsBase : public TGestionViolations, public ISuiviViolations {
 public:
-    TGestionViolationsBase();
+    // The sets and the values are the slots of the context that makes it (they may be made again while it
+    // lives).
+    TGestionViolationsBase(const std::unique_ptr<TJeuDeContraintesCours>& jeuNormal,
+                           const std::unique_ptr<TJeuDAssouplissements>& assouplissements,
+                           const std::unique_ptr<TValeursPlaces>& valeurs);
     ~TGestionViolationsBase() override;
 
     // The searches' flag: potential violations are gathered even while the tables are not kept.
     bool EnCalcul = false;
 
     bool EstActif();
+    const TJeuDAssouplissements* JeuAssouplissements() const { return FAssouplissements.get(); }
     // The state as it stands, without looking for the default violation (for the evaluation's hot path).
     bool Actif() const { return FActif; }
     void DefinirActif(bool actif);
@@ -196,17 +201,19 @@ private:
     void RetirerRelations(const std::vector<uint32_t>& relations, const TypeDomaineHebdomadaire& semaines,
                           const TJeuDAssouplissements* jeu);
 
+    const std::unique_ptr<TJeuDeContraintesCours>& FJeuNormal;
+    const std::unique_ptr<TJeuDAssouplissements>& FAssouplissements;
+    const std::unique_ptr<TValeursPlaces>& FValeurs;
     bool FActif = false;
     bool FActifMemorise = false;
     using TCleResume = std::array<uint8_t, sizeof(CleViolation)>;
     std::unique_ptr<std::map<TCleResume, TResumeViolation>> FResume;
 };
 
-// The manager of the main base, made with the placement when it opens and freed when it closes, and the
-// relaxed values the placement uses.
-std::unique_ptr<TGestionViolationsBase>& GestionViolations();
-TValeursPlacesAssouplies* ValeursPlacesAssouplies();
-void ReconstruireViolations();
+// The relaxed values among the values the placement uses (none when they are not relaxed).
+TValeursPlacesAssouplies* ValeursPlacesAssouplies(TValeursPlaces* valeurs);
+// The manager's tables made again from the placed courses, when it has the relaxed values.
+void ReconstruireViolations(TGestionViolationsBase* gestion, TValeursPlaces* valeurs);
 // Which relaxable constraints the base uses: flags 0x1 to 0x400 (see the .cpp) and, bit k, the kinds of
 // the subject-pair constraints of the classes.
 struct ContraintesAssouplissables {
@@ -228,14 +235,11 @@ TParametresContraintesRessource ParametresContraintesRessource(uint8_t genre);
 // Of the record given; all zeros for a record that does not exist.
 TParametresContraintesRessource ParametresContraintesRessourceDe(uint8_t genre, uint32_t ressource);
 // After the half-board or mid-day parameters changed: rebuilt when constraints that depend on them are used.
-void ReconstruireViolationsSiNecessaire();
+void ReconstruireViolationsSiNecessaire(TGestionViolationsBase* gestion, TValeursPlaces* valeurs);
 
 // For the course editors, on the current course while the manager keeps the tables: it leaves its
 // violations over the weeks, or takes over the relations of a course it replaces.
-void RetirerCoursDesViolations(const TypeDomaineHebdomadaire& semaines);
-void RemplacerCoursDansViolations(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
-void CreerGestionViolations();
-void LibererGestionViolations();
+void RetirerCoursDesViolations(TGestionViolationsBase* gestion, const TypeDomaineHebdomadaire& semaines);
+void RemplacerCoursDansViolations(TGestionViolationsBase* gestion, uint32_t cours,
+                                  const TypeDomaineHebdomadaire& semaines);
 
-// The loading step, the snapshot steps, the merge's and the course routines' hooks.
-void InscrireGestionViolations();

@@ -270,9 +270,10 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
                                       TComplicesParType& parType, uint8_t periode, uint32_t place)
 {
     TCours* c = TableCoursCourante();
-    auto& jeuContraintes = ContexteDeplacementsInstalle().JeuNormal;
-    TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
-    auto& gestionBase = ContexteDeplacementsInstalle().GestionViolations;
+    TContextePlacementDeplacements& contexte = ContexteDeplacementsInstalle();
+    auto& jeuContraintes = contexte.JeuNormal;
+    TValeursPlacesAssouplies* valeurs = contexte.ValeursAssouplies();
+    auto& gestionBase = contexte.GestionViolations;
     if (c == nullptr || !jeuContraintes || valeurs == nullptr || !gestionBase)
         return false;
     XiPositionGuard garde(c);

@@ -817,7 +817,7 @@ void InscrirePlacementCours()
     // The tables put back from their copy no longer match the counts kept beside them.
     CrochetsDeLaBase().ApresRestaurer.push_back([](bool) {
         RecalculerDemiPension(false);
-        RecalculerStatistiquesSansAffichage();
+        RecalculerStatistiquesSansAffichage(ContexteDeplacementsInstalle());
     });
     CrochetsDesOperationsCours().PlacerCours = [](uint32_t cours, uint8_t etat, uint32_t place, bool extrait,
                                                   uint8_t periode, const S& semaines) {

@@ -349,7 +349,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     }
     auto& autres = contexte.ValeursArrangement;
     if (!autres || autres->NombrePlaces() != places)
-        autres = std::make_unique<TValeursPlaces>(static_cast<const TValeursHebdoParPlacePlus&>(valeurs));
+        autres = std::make_unique<TValeursPlaces>(valeurs.Dimensions(), valeurs.ReserveIntermediaires());
 
     TFamille& famille = FamilleCourante();
     famille.Charger(pere);
@@ -397,7 +397,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pe
         return;
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || contexte.Reevaluation.Cours.Contient(pere)) {
-        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)

@@ -291,7 +291,7 @@ void EvaluerSiEnAttente()
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get())));
 }
 
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
@@ -550,7 +550,7 @@ void ReevaluerCours(uint32_t cours)
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
         return;
-    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get()));
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;

@@ -39,6 +39,7 @@ void InscrireEvaluation();
 
 // While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
 // weeks, and make them again only once a table they read has changed. They may nest.
+// The count of keepers alive is the placement context's (TEvaluationPartagee::GardesFigures).
 class TGardeFiguresEvaluation {
 public:
     explicit TGardeFiguresEvaluation(TContextePlacementDeplacements& contexte);

@@ -141,8 +141,8 @@ bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite&
 
 void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    RecalculerStatistiquesSansAffichage();
     TContextePlacement& contexte = ContextePlacement();
+    RecalculerStatistiquesSansAffichage(contexte);
     contexte.CoursModifiesDepuisMesure.clear();
     FiguresDesTotaux(contexte, optimisee, controlee);
 }
@@ -170,9 +170,9 @@ void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& opt
         }
         modifies.clear();
         for (uint32_t p : professeurs)
-            CalculerStatistiquesRessource(GenreRessource::Professeur, p);
+            CalculerStatistiquesRessource(contexte, GenreRessource::Professeur, p);
         for (uint32_t i = 0; i < classes.Nombre; ++i)
-            CalculerStatistiquesRessource(GenreRessource::Classe, classes.Elements[i]);
+            CalculerStatistiquesRessource(contexte, GenreRessource::Classe, classes.Elements[i]);
         LibererListeCardinaux(classes);
     }
     FiguresDesTotaux(contexte, optimisee, controlee);
@@ -199,7 +199,7 @@ void PreparerOptimisation()
 {
     TEtatOptimisation& e = ContextePlacement().Optimisation;
     // The per-resource records let a trial measure again the resources it touched alone.
-    CreerTableStatistiques();
+    CreerTableStatistiques(ContextePlacement());
     ContextePlacement().Resolution.MesureOptimisation = true;
     CalculerFiguresQualite(e.ReferenceOptimisee, e.ReferenceControlee);
     e.CouranteOptimisee = e.ReferenceOptimisee;
@@ -249,7 +249,8 @@ void CalculerValeursTri(const S& semaines)
             c->ValeurTri2 = 0;
             XiModifier(c);
         }
-    const TEtatResolution& e = ContextePlacement().Resolution;
+    TContextePlacement& contexte = ContextePlacement();
+    const TEtatResolution& e = contexte.Resolution;
     const bool professeurs = e.OptimiserProfesseurs || !e.MesureOptimisation;
     const uint8_t genre = professeurs ? GenreRessource::Professeur : GenreRessource::Classe;
     void* table = cadre::Handle(professeurs ? TableProfesseur : TableClasse);
@@ -262,7 +263,7 @@ void CalculerValeursTri(const S& semaines)
     const std::array<uint8_t, 3> priorites = EtatFicheOptimisation().OrdrePriorites;
     XiPositionGuard gardeTable(table);
     for (uint32_t r : cadre::NumerosDansIndex(table, 0)) {
-        const TStatistiquesRessource* f = StatistiquesDeRessource(genre, r);
+        const TStatistiquesRessource* f = StatistiquesDeRessource(contexte, genre, r);
         if (!f)
             continue;
         const TStatistiquesRessource fiche = *f;

@@ -654,7 +654,7 @@ bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
     contexte.Resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
     // 2.
     BoucleOptimisation(contexte, m);
-    RecalculerStatistiquesSansAffichage();
+    RecalculerStatistiquesSansAffichage(contexte);
     if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
         rafraichir();
     return true;

@@ -200,7 +200,7 @@ bool TEcrivainMultiCalcul::Ajouter(const TValeursResultat& valeurs)
 TValeursResultat MesurerResultatCalcul()
 {
     TValeursResultat v{};
-    RecalculerStatistiquesSansAffichage();
+    RecalculerStatistiquesSansAffichage(ContextePlacement());
     if (TCours* c = TableCoursCourante()) {
         XiPositionGuard garde(c);
         const uint32_t n = NombreCours();

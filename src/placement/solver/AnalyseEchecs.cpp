@@ -21,6 +21,7 @@
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/Assouplissements.h"
+#include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
@@ -724,7 +725,7 @@ bool AnalyserEchecSemaines(TContextePlacement& contexte, S& semaines, uint8_t& r
     auto courant = [&] { XiLireArticle(t, x.Cours); };
     x.Fiche = *t;
     x.Periode = t->Periode;
-    x.Semaines = SemainesEffectivesCalcul(semaines, ModeCalculActif());
+    x.Semaines = SemainesEffectivesCalcul(semaines, ModeCalculActif(ContextePlacement().JeuNormal.get()));
     if (x.Semaines.EstVide()) {
         // Nothing left of the weeks once the course's own are taken: no week to place.
         raison = R::DomaineCloture;

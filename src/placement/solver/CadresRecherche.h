@@ -54,11 +54,13 @@ private:
     T* FCadre;
 };
 
-// A frame's table of place values made, or made again, to the shape of the model.
+// A frame's table of place values made, or made again, to the shape of the model and on its pool (a frame
+// outlives the base whose context holds the pool).
 inline void PreparerValeurs(std::unique_ptr<TValeursPlaces>& table, const TValeursPlaces& modele)
 {
-    if (!table || table->NombrePlaces() != modele.NombrePlaces())
-        table = std::make_unique<TValeursPlaces>(modele.Dimensions());
+    if (!table || table->NombrePlaces() != modele.NombrePlaces() ||
+        &table->ReserveIntermediaires() != &modele.ReserveIntermediaires())
+        table = std::make_unique<TValeursPlaces>(modele.Dimensions(), modele.ReserveIntermediaires());
 }
 
 // What the searches of places (the failure solver, the optimisations, the search in N moves) share on their

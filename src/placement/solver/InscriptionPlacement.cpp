@@ -3,6 +3,7 @@
 
 #include "placement/model/Assouplissements.h"
 #include "placement/model/Contraintes.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "placement/solver/OuverturePlacement.h"
@@ -39,13 +40,12 @@ void InscrirePlacement()
     InscrirePlacementAutomatique();
     InscrireResolutionEchecs();
     InscrireRechercheEjections();
-    InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();
     InitialiserEtatSolveur();
     InscrireAssouplissements();
     InscrireDefViolations();
-    InscrireGestionViolations();
+    InscrireContextePlacementModele();
     // What the units put in the start-up's context for every base.
     TChoixSessionPlacement& session = ChoixSessionPlacement();
     session.NomReevaluation = ContextePlacement().Reevaluation.Nom;

@@ -64,16 +64,16 @@ void LibererPlacement()
     if (!Initialisee())
         return;
     if (NumeroBaseCourante == 0) {
-        LibererGestionViolations();
-        LibererAssouplissementsStandard();
         TContextePlacement& contexte = ContextePlacement();
+        contexte.LibererGestionViolations();
+        LibererAssouplissementsStandard();
         contexte.DiagnosticsAssouplissements = nullptr;
         contexte.Diagnostics = nullptr;
         contexte.MagasinDiagnosticsAssouplissements.reset();
         contexte.MagasinDiagnostics.reset();
         contexte.JeuRemplacements.reset();
         contexte.JeuNormal.reset();
-        LibererTableStatistiques();
+        LibererTableStatistiques(contexte);
         // Nothing of the base that closes is left for the next one but the session's choices.
         FermerContextePlacement();
     }
@@ -94,8 +94,8 @@ void InitialiserPlacementALOuverture()
         TContextePlacement& contexte = OuvrirContextePlacement();
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
-        ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false);
-        ConstruireJeuDeContraintesCours(contexte.JeuRemplacements, dimensions, true);
+        ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false, contexte);
+        ConstruireJeuDeContraintesCours(contexte.JeuRemplacements, dimensions, true, contexte);
         const uint32_t dernierePlace = uint32_t(std::max(dimensions.NombrePlacesParSemaine, 1)) - 1;
         const auto toutes = TypeDomaineHebdomadaire::Toutes();
         contexte.MagasinDiagnostics = std::make_unique<TDiagnostics>(dernierePlace, toutes);
@@ -103,7 +103,7 @@ void InitialiserPlacementALOuverture()
         contexte.Diagnostics = contexte.MagasinDiagnostics.get();
         contexte.DiagnosticsAssouplissements = contexte.MagasinDiagnosticsAssouplissements.get();
         CreerAssouplissementsStandard(dimensions);
-        CreerGestionViolations();
+        contexte.CreerGestionViolations();
     }
     AllouerTablesGrille();
     if (TContextePlacement* contexte = ContextePlacementOuvert())

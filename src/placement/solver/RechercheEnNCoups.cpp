@@ -161,7 +161,7 @@ void TRechercheEnNCoups::EvaluerCoursMontre()
 
 bool TRechercheEnNCoups::PlaceLibrePourDemi(int32_t demi, uint32_t place) const
 {
-    const TDiagnostics* d = DiagnosticsPlacement();
+    const TDiagnostics* d = ContextePlacement().Diagnostics;
     const S semaines = SemainesDuDemi(demi) & FSemainesMontre;
     if (d == nullptr || semaines.EstVide() || place >= PlacesDeLaSemaineRechercheEnNCoups())
         return false;

@@ -687,9 +687,10 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
         return false;
     TOutilsComplices& outils = OutilsRecherches(contexte).Complices;
-    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
-        outils.Valeurs =
-            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), contexte.Assouplissements.get());
+    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces() ||
+        &outils.Valeurs->ReserveIntermediaires() != &contexte.ReserveVI)
+        outils.Valeurs = std::make_unique<TValeursPlacesAssouplies>(
+            courantes->Dimensions(), contexte.ReserveVI, contexte.ReserveVIAssouplies, contexte.Assouplissements.get());
     outils.Valeurs->Assouplissements = contexte.Assouplissements.get();
     const uint32_t places = courantes->NombrePlaces();
     if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
@@ -1732,7 +1733,7 @@ bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t co
         resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
         resultat = ResoudreEchecsParPasses(contexte, semaines, cours, maximumPasses);
     }
-    RecalculerStatistiquesSansAffichage();
+    RecalculerStatistiquesSansAffichage(contexte);
     return resultat;
 }
 

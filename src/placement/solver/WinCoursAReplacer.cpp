@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
+#include "placement/model/JeuxContraintesCours.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/ContextePlacement.h"
@@ -30,7 +31,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
             for (uint32_t cours : aTraiter) {
                 if (!XiLireArticle(c, cours))
                     continue;
-                EvaluerPlacesCoursSemaines(cours, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+                EvaluerPlacesCoursSemaines(cours, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
                 XiLireArticle(c, cours);
                 // Never to an earlier start: the pass only pushes courses on.
                 if (c->MeilleurePlace >= NONPLACE() || c->Place >= c->MeilleurePlace)

@@ -137,7 +137,7 @@ namespace {
 void PreferencesModifiees()
 {
     MarquerBaseModifiee();
-    RecalculerStatistiques();
+    RecalculerStatistiques(ContextePlacement());
 }
 
 } // namespace

@@ -626,9 +626,9 @@ void TFormAffGrilleVok::EcrireRectangle()
     }
     for (const auto& [genre, r] : FRessources) {
         if (genre == GenreRessource::Professeur || genre == GenreRessource::Classe)
-            CalculerStatistiquesRessource(genre, r);
+            CalculerStatistiquesRessource(ContextePlacement(), genre, r);
         else if (genre == GenreRessource::Partie)
-            CalculerStatistiquesRessource(GenreRessource::Classe, ClasseDePartie(r));
+            CalculerStatistiquesRessource(ContextePlacement(), GenreRessource::Classe, ClasseDePartie(r));
     }
     ReevaluerRessourcesModifiees(ecrites);
 }

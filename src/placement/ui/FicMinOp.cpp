@@ -127,7 +127,7 @@ void TFicheMinOptimisation::hideEvent(QHideEvent* e)
     if (fmo::Fiche() == this)
         fmo::Fiche() = nullptr;
     ContextePlacement().Resolution.MesureOptimisation = false;
-    RecalculerStatistiques();
+    RecalculerStatistiques(ContextePlacement());
 }
 
 std::vector<uint32_t> TFicheMinOptimisation::ExtraireCoursRessource()

@@ -344,7 +344,7 @@ void TFichePlacerEtAmenager::FormHide()
     const CrochetsFenetreGrilleZoom& k = CrochetsDeFenetreGrilleZoom();
     if (CoursPlaceParAmenagement()) {
         const uint32_t cours = FCours;
-        RecalculerStatistiquesSansAffichage();
+        RecalculerStatistiquesSansAffichage(ContextePlacement());
         ChercherCours(cours);
         // The course list selects the course again and is drawn again with the displays.
         const CrochetsCommandesGrille& liste = CrochetsDesCommandesGrille();

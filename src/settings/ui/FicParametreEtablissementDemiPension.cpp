@@ -1,4 +1,5 @@
 #include "settings/ui/FicParametreEtablissementDemiPension.h"
+#include "placement/model/ContextePlacementModele.h"
 
 #include "controls/QxSkinCheckBox.h"
 #include "controls/VclPanel.h"
@@ -133,7 +134,7 @@ void RafraichirApresModificationDP(bool final)
     if (PageDPAffichee)
         MarquerBaseModifiee();
     if (final) {
-        RecalculerStatistiques();
+        RecalculerStatistiques(ContexteModeleInstalle());
         RafraichissementDPEnAttente = false;
     }
 }

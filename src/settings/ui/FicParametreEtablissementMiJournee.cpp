@@ -1,4 +1,5 @@
 #include "settings/ui/FicParametreEtablissementMiJournee.h"
+#include "placement/model/ContextePlacementModele.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinCheckBox.h"
@@ -452,7 +453,7 @@ void TFicheParametreEtablissementMiJournee::ChangementMiJournee()
     MarquerBaseModifiee();
     CalendrierModifie = true;
     AjusterServicesDP();
-    RecalculerStatistiques();
+    RecalculerStatistiques(ContexteModeleInstalle());
     PlacerBarres();
     Modifie = true;
     if (InfosBase().HeuresPleines)
@@ -513,7 +514,7 @@ void TFicheParametreEtablissementMiJournee::GrilleFermetureSurGrilleMouseDown(in
     else
         return;
     GrilleFermeture->RafraichirGrille();
-    RecalculerStatistiques();
+    RecalculerStatistiques(ContexteModeleInstalle());
     Modifie = true;
     // Stored in the base like every other change of the page.
     MarquerBaseModifiee();

@@ -12,6 +12,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/VCLTimer.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/model/DemiPensionPlacement.h"
 #include "placement/model/WinGestionViolation.h"
 #include "settings/InfosBase.h"
@@ -107,7 +108,8 @@ void RecalculerViolationsEnAttente()
     if (!ParametresViolationsEnAttente)
         return;
     ParametresViolationsEnAttente = false;
-    ReconstruireViolationsSiNecessaire();
+    TContextePlacementModele& contexte = ContexteModeleInstalle();
+    ReconstruireViolationsSiNecessaire(contexte.GestionViolations.get(), contexte.Valeurs.get());
 }
 
 TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)

@@ -58,7 +58,7 @@ protected:
     {
         EcolePlacement::SetUp();
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuRemplacements, dimensions, true, ContextePlacement());
         store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1, S::Toutes());
         ancienStore = ContextePlacement().Diagnostics;
         ContextePlacement().Diagnostics = store.get();

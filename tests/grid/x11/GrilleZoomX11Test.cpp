@@ -59,8 +59,8 @@ protected:
         Installer(SemainesCourantes(), S::Toutes());
         Installer(NePasDepositionnerCoursVerrouilles(), false);
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
-        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false);
-        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
         Installer(ContextePlacement().Diagnostics, store.get());
         ToutDansLaPeriode();

@@ -117,19 +117,19 @@ protected:
             });
         Placer(a, 0, S::Toutes());
         Placer(b, 3, S::Toutes());
-        CreerTableStatistiques();
+        CreerTableStatistiques(ContextePlacement());
     }
     void TearDown() override
     {
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         ContextePlacement().Niveaux.get()->Terminer();
-        LibererTableStatistiques();
+        LibererTableStatistiques(ContextePlacement());
         EcoleCalcul::TearDown();
     }
     uint32_t TrousDuProf()
     {
-        EXPECT_TRUE(CalculerStatistiquesRessource(GenreRessource::Professeur, prof));
-        const TStatistiquesRessource* f = StatistiquesDeRessource(GenreRessource::Professeur, prof);
+        EXPECT_TRUE(CalculerStatistiquesRessource(ContextePlacement(), GenreRessource::Professeur, prof));
+        const TStatistiquesRessource* f = StatistiquesDeRessource(ContextePlacement(), GenreRessource::Professeur, prof);
         return f ? f->DureeTrousHeures + f->DureeTrousReste : 99;
     }
     static void Optimiser()
@@ -303,7 +303,7 @@ TEST_F(Optimisation, SortValuesComeFromTheTeachersFiguresAndAOnePlaceDayDividesB
 {
     // Gaps first: the teacher's gap length, negated, on both of its courses.
     EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
-    CalculerStatistiquesDetaillees();
+    CalculerStatistiquesDetaillees(ContextePlacement());
     CalculerValeursTri(S::Toutes());
     EXPECT_EQ(Lire(a).ValeurTri1, -2);
     EXPECT_EQ(Lire(b).ValeurTri1, -2);
@@ -312,7 +312,7 @@ TEST_F(Optimisation, SortValuesComeFromTheTeachersFiguresAndAOnePlaceDayDividesB
     Installer(InfosBase().NombrePlacesParJour, 1);
     Installer(InfosBase().NombrePlacesParSemaine, 5);
     Installer(InfosBase().NombrePlacesParHeure, 1);
-    TStatistiquesRessource* f = const_cast<TStatistiquesRessource*>(StatistiquesDeRessource(GenreRessource::Professeur, prof));
+    TStatistiquesRessource* f = const_cast<TStatistiquesRessource*>(StatistiquesDeRessource(ContextePlacement(), GenreRessource::Professeur, prof));
     ASSERT_NE(f, nullptr);
     f->DemiJourneesLibres = 1;
     ASSERT_TRUE(XiModifier(f));

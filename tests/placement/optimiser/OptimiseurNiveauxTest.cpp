@@ -335,11 +335,11 @@ TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
 {
     Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
     ContextePlacement().Assouplissements = std::make_unique<TJeuDAssouplissements>();
-    CreerGestionViolations();
+    ContextePlacement().CreerGestionViolations();
     struct TFin {
         ~TFin()
         {
-            LibererGestionViolations();
+            ContextePlacement().LibererGestionViolations();
             ContextePlacement().Assouplissements.reset();
         }
     } fin;

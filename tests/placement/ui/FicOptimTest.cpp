@@ -66,7 +66,7 @@ protected:
         Modifier(b, [](TCours& c) { c.EstExtrait = 1; });
         Placer(a, 0, S::Toutes());
         Placer(b, 3, S::Toutes());
-        CreerTableStatistiques();
+        CreerTableStatistiques(ContextePlacement());
     }
     void TearDown() override
     {
@@ -76,14 +76,14 @@ protected:
         }
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         ContextePlacement().Niveaux.get()->Terminer();
-        LibererTableStatistiques();
+        LibererTableStatistiques(ContextePlacement());
         EcoleCalcul::TearDown();
     }
     static std::string T(const char* cle) { return TraduireCle(cle); }
     uint32_t TrousDuProf() const
     {
-        EXPECT_TRUE(CalculerStatistiquesRessource(GenreRessource::Professeur, prof));
-        const TStatistiquesRessource* f = StatistiquesDeRessource(GenreRessource::Professeur, prof);
+        EXPECT_TRUE(CalculerStatistiquesRessource(ContextePlacement(), GenreRessource::Professeur, prof));
+        const TStatistiquesRessource* f = StatistiquesDeRessource(ContextePlacement(), GenreRessource::Professeur, prof);
         return f ? f->DureeTrousHeures + f->DureeTrousReste : 99;
     }
     uint32_t prof = 0, a = 0, b = 0;

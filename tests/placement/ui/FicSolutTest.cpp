@@ -56,7 +56,7 @@ protected:
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
         CreerAssouplissementsStandard(dimensions);
-        CreerGestionViolations();
+        ContextePlacement().CreerGestionViolations();
         maximum = MaxContraintesAssouplies();
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
@@ -70,7 +70,7 @@ protected:
         }
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         MaxContraintesAssouplies() = maximum;
-        LibererGestionViolations();
+        ContextePlacement().LibererGestionViolations();
         ContextePlacement().Reevaluation.Cours.Vider();
         LibererAssouplissementsStandard();
         EcoleCalcul::TearDown();
