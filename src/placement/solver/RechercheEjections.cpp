@@ -541,7 +541,7 @@ void InscrireRechercheEjections()
         TOptionsConflits conflits;
         conflits.Suivi = suivi;
         // As the ejections' bound, one course of the integrated solving ends soon.
-        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 80);
+        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
         PlacerParConflits(contexte, aPlacer, semaines, conflits);
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
