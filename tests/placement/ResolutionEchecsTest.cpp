@@ -1015,7 +1015,14 @@ using namespace vok::test;
 // within a run of passes.
 class RechercheConflits : public test_recherche_ejections::RechercheEjections {
 protected:
-    TBilanConflits Placer(std::vector<uint32_t>& aPlacer, const TOptionsConflits& options = {})
+    // As the solver bounds one course's search: a round that cannot do better ends soon.
+    static TOptionsConflits Options()
+    {
+        TOptionsConflits options;
+        options.PasSansProgres = 20'000;
+        return options;
+    }
+    TBilanConflits Placer(std::vector<uint32_t>& aPlacer, const TOptionsConflits& options = Options())
     {
         TGardeModeCalcul mode(ContextePlacement());
         TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
@@ -1077,7 +1084,7 @@ TEST_F(RechercheConflits, AStopLeavesTheBaseAsItWas)
     std::vector<uint32_t> chaine;
     const uint32_t x = Chaine(5, chaine);
     const auto avant = ImageTable();
-    TOptionsConflits options;
+    TOptionsConflits options = Options();
     int appels = 0;
     options.Suivi = [&](uint32_t restants) {
         EXPECT_EQ(restants, 1u);

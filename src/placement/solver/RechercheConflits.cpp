@@ -699,12 +699,11 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
         uint32_t avant = 0;
         for (const TCoursMobile& c : FMobiles)
             avant += c.Depart == Aucune;
+        // A round that found nothing better is tried again, the search's draws going on.
         if (restants >= avant)
-            break;
+            continue;
         const bool garde = Engager(aPlacer);
         bilan.Refuses += FRefusesTour;
-        if (!garde && FRefusesTour == 0)
-            break;
         bilan.Tours += garde;
     }
     bilan.Pas = FPas;

@@ -23,7 +23,7 @@ struct TOptionsConflits {
     uint64_t PasSansProgres = 4'000'000;
     // Steps during which a course just given a start is not taken out but at a high cost.
     uint32_t Tabou = 3;
-    // Rounds of search and commit: a start the commit refused is left out of the next round.
+    // Rounds of search and commit, each drawing again; a start the commit refused is left out of the next one.
     uint32_t Tours = 4;
     uint64_t Graine = 2026;
     // Now and then, with the courses still to place: where the solver window shows its counters and takes its
