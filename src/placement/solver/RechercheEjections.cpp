@@ -542,8 +542,8 @@ void InscrireRechercheEjections()
         conflits.Suivi = suivi;
         // As the ejections' bound, one course of the integrated solving ends soon.
         conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
-        // Every round draws again: the solver's list gets eight, one course of the integrated solving two.
-        conflits.Tours = aPlacer.size() > 1 ? 8 : 2;
+        // Every round draws again: the solver's list gets eight, one course of the integrated solving one.
+        conflits.Tours = aPlacer.size() > 1 ? 8 : 1;
         PlacerParConflits(contexte, aPlacer, semaines, conflits);
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
