@@ -702,9 +702,9 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
         // A round that found nothing better is tried again, the search's draws going on.
         if (restants >= avant)
             continue;
-        const bool garde = Engager(aPlacer);
+        const bool gardee = Engager(aPlacer);
         bilan.Refuses += FRefusesTour;
-        bilan.Tours += garde;
+        bilan.Tours += gardee;
     }
     bilan.Pas = FPas;
     bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;
