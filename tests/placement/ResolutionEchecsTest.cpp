@@ -12,6 +12,7 @@
 #include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/RechercheConflits.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/WinGestionViolation.h"
 #include "placement/moves/RecherchePlace.h"
@@ -1005,3 +1006,98 @@ TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)
 }
 
 } // namespace test_recherche_ejections
+
+namespace test_recherche_conflits {
+
+using namespace vok::test;
+
+// The light search of the whole timetable, run as the failure passes run their searches: in calculation mode,
+// within a run of passes.
+class RechercheConflits : public test_recherche_ejections::RechercheEjections {
+protected:
+    // As the solver bounds one course's search: a round that cannot do better ends soon.
+    static TOptionsConflits Options()
+    {
+        TOptionsConflits options;
+        options.PasSansProgres = 20'000;
+        return options;
+    }
+    TBilanConflits Placer(std::vector<uint32_t>& aPlacer, const TOptionsConflits& options = Options())
+    {
+        TGardeModeCalcul mode(ContextePlacement());
+        TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
+        return PlacerParConflits(ContextePlacement(), aPlacer, S::Toutes(), options);
+    }
+};
+
+// Five placed courses to move at once, each to the next one's start, for the failure to take the first one's.
+TEST_F(RechercheConflits, AFailureThatSeveralMovesFreeIsPlaced)
+{
+    std::vector<uint32_t> chaine;
+    const uint32_t x = Chaine(5, chaine);
+    // An imposed course of a class of its own stays where it is.
+    const uint32_t impose = CoursLibreA({}, {NouvelleClasse()});
+    Poser(impose, 4, EtatCours::Impose);
+    std::vector<uint32_t> aPlacer{x};
+    const TBilanConflits bilan = Placer(aPlacer);
+    EXPECT_TRUE(aPlacer.empty());
+    EXPECT_EQ(bilan.Places, 1u);
+    EXPECT_FALSE(bilan.Interrompu);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::Pose);
+    const uint32_t attendues[] = {24, 32, 0, 8};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Lire(chaine[i]).Place, attendues[i]) << i;
+    EXPECT_TRUE(CoursEstPlace(Lire(chaine[4])));
+    EXPECT_EQ(Lire(impose).Place, 4u);
+    EXPECT_EQ(Lire(impose).Etat, EtatCours::Impose);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    EXPECT_TRUE(!ContextePlacement().Journal || ContextePlacement().Journal->Nombre() == 0u);
+    EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
+}
+
+// The light model knows no class's daily maximum: the start it gives the course in the way is refused when
+// committed, which leaves no fewer courses to place, so the base goes back as it was; the refused start is
+// not proposed again.
+TEST_F(RechercheConflits, AStartTheEvaluationRefusesAtCommitLeavesTheBaseAsItWas)
+{
+    const uint32_t k = ClasseLimitee();
+    const uint32_t x = CoursLibreA({16}, {k});
+    const uint32_t y = CoursLibreA({16, 20}, {k});
+    Poser(y, 16);
+    Echouer(x);
+    const auto avant = ImageTable();
+    std::vector<uint32_t> aPlacer{x};
+    const TBilanConflits bilan = Placer(aPlacer);
+    EXPECT_EQ(aPlacer, std::vector<uint32_t>{x});
+    EXPECT_EQ(bilan.Places, 0u);
+    EXPECT_EQ(bilan.Refuses, 1u);
+    EXPECT_EQ(bilan.Tours, 0u);
+    ImagesEgales(avant);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+}
+
+// The solver window's stop, taken at the search's first sign: nothing committed, every course where it stood.
+TEST_F(RechercheConflits, AStopLeavesTheBaseAsItWas)
+{
+    std::vector<uint32_t> chaine;
+    const uint32_t x = Chaine(5, chaine);
+    const auto avant = ImageTable();
+    TOptionsConflits options = Options();
+    int appels = 0;
+    options.Suivi = [&](uint32_t restants) {
+        EXPECT_EQ(restants, 1u);
+        ++appels;
+        EtatCalcul().CalculInterrompu = true;
+    };
+    std::vector<uint32_t> aPlacer{x};
+    const TBilanConflits bilan = Placer(aPlacer, options);
+    EXPECT_EQ(appels, 1);
+    EXPECT_TRUE(bilan.Interrompu);
+    EXPECT_EQ(aPlacer, std::vector<uint32_t>{x});
+    ImagesEgales(avant);
+    EXPECT_TRUE(!ContextePlacement().Journal || ContextePlacement().Journal->Nombre() == 0u);
+}
+
+} // namespace test_recherche_conflits

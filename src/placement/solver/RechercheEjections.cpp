@@ -14,6 +14,7 @@
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
+#include "placement/solver/RechercheConflits.h"
 #include "placement/solver/CrochetsCalcul.h"
 #include "placement/solver/EtatSolveur.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -535,6 +536,15 @@ void InscrireRechercheEjections()
         options.GenantsMax = contexte.Choix.MethodeAvancee ? 3 : 2;
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
-        PlacerParEjections(contexte, aPlacer, semaines, options);
+        // The light search of the whole timetable first; the ejections take what it leaves.
+        TOptionsConflits conflits;
+        conflits.Suivi = suivi;
+        // As the ejections' bound, one course of the integrated solving ends soon.
+        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
+        // Every round draws again: the solver's list gets eight, one course of the integrated solving one.
+        conflits.Tours = aPlacer.size() > 1 ? 8 : 1;
+        PlacerParConflits(contexte, aPlacer, semaines, conflits);
+        if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
+            PlacerParEjections(contexte, aPlacer, semaines, options);
     };
 }

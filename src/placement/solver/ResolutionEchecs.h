@@ -169,7 +169,8 @@ struct CrochetsResolution {
     std::function<void()> PreparerOptimisation;
     std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
-    // The search by ejections (solver/RechercheEjections), run after the first pass over what it left: the
+    // The search by ejections (solver/RechercheEjections, the light search of solver/RechercheConflits before
+    // it), run after the first pass over what it left: the
     // courses of the list placed within the weeks, the list left with those it could not place; it ends after
     // that many steps without progress, and shows the courses still to place through the last argument.
     // Empty: the passes go deeper instead.

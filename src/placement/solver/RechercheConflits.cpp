@@ -1,0 +1,725 @@
+#include "placement/solver/RechercheConflits.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/moves/EtatCalcul.h"
+#include "placement/moves/OccupationRessources.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/solver/CadresRecherche.h"
+#include "placement/solver/ContextePlacement.h"
+#include "placement/solver/CrochetsCalcul.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+using S = TypeDomaineHebdomadaire;
+
+namespace {
+
+using recherche::EstPlace;
+
+constexpr int32_t Aucune = -1;
+
+// A movable course of the light model, and how it stood when the round began.
+struct TCoursMobile {
+    uint32_t Numero = 0;
+    uint32_t Duree = 1;
+    S Semaines{};
+    uint8_t Etat = EtatCours::NonPlace;
+    uint8_t Periode = 0;
+    int32_t Depart = Aucune;
+    S SemainesPlace{};
+    uint32_t DebutCandidats = 0, NombreCandidats = 0;
+    uint32_t DebutVoisins = 0, NombreVoisins = 0;
+};
+
+// A course met by another: its index shifted left, the low bit set when they may not share a day.
+constexpr uint32_t VoisinJour = 1;
+
+// A fixed-seed generator, so that two runs on the same base move the same courses.
+struct TAleaConflits {
+    uint64_t Etat;
+    uint32_t Suivant()
+    {
+        Etat ^= Etat << 13;
+        Etat ^= Etat >> 7;
+        Etat ^= Etat << 17;
+        return uint32_t(Etat >> 32);
+    }
+    uint32_t Moins(uint32_t n) { return n == 0 ? 0 : Suivant() % n; }
+};
+
+// A start's cost: the courses it meets first, then how often each was taken out.
+constexpr uint64_t ParConflit = 256;
+// A course taken out within the tabu steps costs as much as this many others.
+constexpr uint64_t CoutTabou = uint64_t{1} << 24;
+
+class TRechercheConflits {
+public:
+    TRechercheConflits(TContextePlacement& contexte, const S& semaines, const TOptionsConflits& options)
+        : FContexte(contexte), FSemaines(semaines), FOptions(options), FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1},
+          FC(TableCoursCourante()), FNp(NONPLACE()), FPpj(PlacesParJourResolutionEchecs()),
+          FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
+    {
+    }
+
+    TBilanConflits Lancer(std::vector<uint32_t>& aPlacer);
+
+private:
+    bool Arret();
+    void Construire(const std::vector<uint32_t>& aPlacer);
+    void Relier();
+    uint32_t Chercher();
+    bool Engager(std::vector<uint32_t>& aPlacer);
+    void Remettre();
+    bool PoserA(uint32_t i, uint32_t place);
+    bool PoserAuMieux(uint32_t i);
+    void Affecter(uint32_t i, int32_t place);
+    void Desaffecter(uint32_t i);
+    uint64_t CoutDe(uint32_t j) const
+    {
+        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions.Tabou ? CoutTabou : 0);
+    }
+    // The least costly course holding the room at the place, when it has no occurrence left; UINT32_MAX else.
+    uint32_t OccupantMoinsCher(uint32_t salle, uint32_t q) const
+    {
+        const uint32_t cellule = salle * FPlaces + q;
+        if (FNombreOccupants[cellule] < FCapacites[salle])
+            return UINT32_MAX;
+        const uint32_t* o = &FOccupants[FDebutOccupants[salle] + q * FCapacites[salle]];
+        uint32_t choisi = o[0];
+        for (uint32_t k = 1; k < FNombreOccupants[cellule]; ++k)
+            if (CoutDe(o[k]) < CoutDe(choisi))
+                choisi = o[k];
+        return choisi;
+    }
+    void Retirer(uint32_t i)
+    {
+        const uint32_t k = FPosition[i];
+        const uint32_t dernier = FAttente.back();
+        FAttente[k] = dernier;
+        FPosition[dernier] = k;
+        FAttente.pop_back();
+        FPosition[i] = UINT32_MAX;
+    }
+    void Ajouter(uint32_t i)
+    {
+        FPosition[i] = uint32_t(FAttente.size());
+        FAttente.push_back(i);
+    }
+    bool Refuse(uint32_t numero, uint32_t place) const
+    {
+        return std::binary_search(FRefus.begin(), FRefus.end(), uint64_t{numero} << 32 | place);
+    }
+
+    TContextePlacement& FContexte;
+    const S FSemaines;
+    const TOptionsConflits& FOptions;
+    TAleaConflits FAlea;
+    TCours* FC;
+    const uint32_t FNp;
+    const uint32_t FPpj;
+    const TypeDiagnostics FIgnores;
+    uint32_t FPlaces = 0;
+    uint64_t FPas = 0;
+    uint64_t FPasAuTemps = 0;
+    bool FInterrompu = false;
+
+    std::vector<TCoursMobile> FMobiles;
+    std::vector<uint32_t> FCandidats;
+    std::vector<uint32_t> FVoisins;
+    // Per movable course: its resources held (their index) and those of its family, the classes it reaches and
+    // its subject, while the model is made.
+    std::vector<std::vector<uint32_t>> FTenues, FFamilles;
+    // By resource index: a class or a part (whose students the subject rules count).
+    std::vector<uint8_t> FEleves;
+    // Per movable course: its subject when a class it reaches keeps it to once a day, else 0.
+    std::vector<uint32_t> FMatieres;
+    // The rooms of several occurrences: those each movable course holds (from FDebutSalles[i]), each room's
+    // occurrences, and per room and place the courses holding it, at most its occurrences.
+    std::vector<uint32_t> FDebutSalles, FSallesTenues, FCapacites, FDebutOccupants, FOccupants, FNombreOccupants;
+    // The search's state.
+    std::vector<int32_t> FDepart, FMeilleur;
+    std::vector<uint32_t> FPoids;
+    std::vector<uint64_t> FPoseAuPas, FQuitteAuPas;
+    std::vector<int32_t> FQuittee;
+    std::vector<uint32_t> FAttente, FPosition;
+    std::vector<uint64_t> FCout;
+    // Starts the commit refused, (course << 32 | place), sorted.
+    std::vector<uint64_t> FRefus;
+    std::unique_ptr<TValeursPlaces> FALaPlace;
+    TPeriodesCalendrier FCalendrier;
+    uint32_t FRefusesTour = 0;
+};
+
+bool TRechercheConflits::Arret()
+{
+    TEtatCalcul& calcul = FContexte.Calcul;
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
+        calcul.CalculInterrompu = true;
+    return calcul.CalculInterrompu;
+}
+
+// The movable courses, their admitted starts with every other movable course off, and the resources of each.
+void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
+{
+    FMobiles.clear();
+    FCandidats.clear();
+    const uint32_t n = NombreCours();
+    std::vector<uint8_t> donne(size_t{n} + 1, 0);
+    for (uint32_t cours : aPlacer)
+        if (cours <= n)
+            donne[cours] = 1;
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(FC, cours) || FC->StatutCours != StatutCours::Enseignement || !FC->EstExtrait ||
+            !FC->DansDomaine || FC->Parente == ParenteCours::Fils || FC->Periode != PeriodeCours::SemaineAB ||
+            (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) || FC->Duree == 0 || FC->Duree > FPpj)
+            continue;
+        TCoursMobile m;
+        m.Numero = cours;
+        m.Duree = FC->Duree;
+        m.Etat = FC->Etat;
+        m.Periode = FC->Periode;
+        if (EstPlace(FC->Etat)) {
+            if (FC->Etat == EtatCours::Impose || FC->Place >= FPlaces || CoursVerrouilleHorsPeriode(FContexte, FC->DomaineCours))
+                continue;
+            XiLireArticle(FC, cours);
+            m.Depart = int32_t(FC->Place);
+            m.SemainesPlace = FC->DomaineCours;
+        } else if (!donne[cours]) {
+            continue;
+        }
+        FMobiles.push_back(m);
+    }
+    // Every movable course off, so that each is evaluated with no other movable course in its way.
+    for (const TCoursMobile& m : FMobiles)
+        if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
+            DeposerCoursCourant(FContexte, EtatCours::NonPlace, m.SemainesPlace);
+    try {
+        const uint32_t nonDesigne = ProfesseurNonDesigne();
+        std::unordered_map<uint64_t, uint32_t> index;
+        const auto indice = [&](uint8_t genre, uint32_t ressource) -> uint32_t {
+            if (genre == GenreRessource::Groupe || ressource == 0)
+                return UINT32_MAX;
+            if (genre == GenreRessource::Professeur && ressource == nonDesigne)
+                return UINT32_MAX;
+            if (genre == GenreRessource::Salle && SalleAPlusieursOccurences(ressource) != 0)
+                return UINT32_MAX;
+            const auto [it, nouveau] = index.try_emplace(uint64_t{genre} << 32 | ressource, uint32_t(index.size()));
+            if (nouveau)
+                FEleves.push_back(genre == GenreRessource::Classe || genre == GenreRessource::Partie);
+            return it->second;
+        };
+        FTenues.assign(FMobiles.size(), {});
+        FFamilles.assign(FMobiles.size(), {});
+        FEleves.clear();
+        FMatieres.assign(FMobiles.size(), 0);
+        std::unordered_map<uint32_t, uint32_t> salles;
+        FCapacites.clear();
+        FSallesTenues.clear();
+        FDebutSalles.assign(FMobiles.size() + 1, 0);
+        std::vector<TRessourceFamille> famille;
+        std::unordered_map<uint64_t, bool> regles;
+        TOccupationRessources& occupation = FContexte.OccupationRessources;
+        occupation.Actualiser();
+        for (size_t i = 0; i < FMobiles.size(); ++i) {
+            TCoursMobile& m = FMobiles[i];
+            m.DebutCandidats = uint32_t(FCandidats.size());
+            FDebutSalles[i] = FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
+            if (!XiLireArticle(FC, m.Numero))
+                continue;
+            const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+            const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
+            m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
+            const uint32_t matiere = FC->Matiere;
+            if (!semainesPeriode.EstVide() &&
+                EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
+                const TValeursPlaces& valeurs = *FContexte.Valeurs;
+                const uint64_t mot = MotSemaines(semainesPeriode);
+                for (uint32_t p = 0; p < FPlaces; ++p)
+                    if (p % FPpj + m.Duree <= FPpj && valeurs.SemainesPossibles(mot, p) && !Refuse(m.Numero, p))
+                        FCandidats.push_back(p);
+            }
+            // Where it stands is a start of its own, whatever the evaluation says of it alone.
+            if (m.Depart != Aucune && !Refuse(m.Numero, uint32_t(m.Depart)) &&
+                !std::binary_search(FCandidats.begin() + m.DebutCandidats, FCandidats.end(), uint32_t(m.Depart))) {
+                FCandidats.push_back(uint32_t(m.Depart));
+                std::sort(FCandidats.begin() + m.DebutCandidats, FCandidats.end());
+            }
+            m.NombreCandidats = uint32_t(FCandidats.size()) - m.DebutCandidats;
+            for (const TRelationOccupant& r : occupation.Relations(m.Numero)) {
+                if ((r.Semaines & m.Semaines).EstVide())
+                    continue;
+                if (const uint32_t k = indice(r.Genre, r.Ressource); k != UINT32_MAX)
+                    FTenues[i].push_back(k);
+                else if (r.Genre == GenreRessource::Salle && r.Ressource != 0 &&
+                         SalleAPlusieursOccurences(r.Ressource) != 0) {
+                    const auto [it, nouvelle] = salles.try_emplace(r.Ressource, uint32_t(FCapacites.size()));
+                    if (nouvelle)
+                        FCapacites.push_back(std::clamp<uint32_t>(NombreDOccurencesSalle(r.Ressource), 1, 64));
+                    if (std::find(FSallesTenues.begin() + FDebutSalles[i], FSallesTenues.end(), it->second) ==
+                        FSallesTenues.end())
+                        FSallesTenues.push_back(it->second);
+                }
+            }
+
+            XiLireArticle(FC, m.Numero);
+            FamilleDuCoursCourant(m.Semaines, false, famille);
+            for (const TRessourceFamille& f : famille) {
+                if (const uint32_t k = indice(f.Genre, f.Ressource); k != UINT32_MAX)
+                    FFamilles[i].push_back(k);
+                if ((f.Genre != GenreRessource::Classe && f.Genre != GenreRessource::Partie) || matiere == 0)
+                    continue;
+                // A subject the class, or a part's class, keeps to once a day (the establishment's rules are
+                // copied to each class).
+                const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
+                const uint64_t cle = uint64_t{classe} << 32 | matiere;
+                auto [it, nouveau] = regles.try_emplace(cle, false);
+                if (nouveau)
+                    it->second = classe != 0 &&
+                                 ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee);
+                if (it->second)
+                    FMatieres[i] = matiere;
+            }
+            FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
+            for (auto* v : {&FTenues[i], &FFamilles[i]}) {
+                std::sort(v->begin(), v->end());
+                v->erase(std::unique(v->begin(), v->end()), v->end());
+            }
+        }
+    } catch (...) {
+        Remettre();
+        throw;
+    }
+    Remettre();
+    Relier();
+}
+
+// The movable courses put back where they stood when the round began.
+void TRechercheConflits::Remettre()
+{
+    for (const TCoursMobile& m : FMobiles) {
+        if (!XiLireArticle(FC, m.Numero))
+            continue;
+        if (m.Depart != Aucune) {
+            if (!EstPlace(FC->Etat) || FC->Place != uint32_t(m.Depart)) {
+                if (EstPlace(FC->Etat))
+                    DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+                XiLireArticle(FC, m.Numero);
+                PoserCoursCourant(FContexte, m.Etat, uint32_t(m.Depart), m.Periode, m.SemainesPlace);
+            }
+        } else if (EstPlace(FC->Etat)) {
+            DeposerCoursCourant(FContexte, m.Etat, FC->DomaineCours);
+        } else if (FC->Etat != m.Etat) {
+            DeposerCoursCourant(FContexte, m.Etat, FC->DomainePotentiel & FSemaines);
+        }
+    }
+}
+
+// The pairs of movable courses that meet: one holds a resource of the other's family at the same time (their
+// weeks meeting), or both teach a subject that a class they reach keeps to once a day.
+void TRechercheConflits::Relier()
+{
+    const size_t m = FMobiles.size();
+    std::unordered_map<uint32_t, std::vector<uint32_t>> tenants, familles;
+    for (size_t i = 0; i < m; ++i) {
+        for (uint32_t k : FTenues[i])
+            tenants[k].push_back(uint32_t(i));
+        for (uint32_t k : FFamilles[i])
+            familles[k].push_back(uint32_t(i));
+    }
+    std::vector<uint64_t> paires;
+    const auto relier = [&](uint32_t a, uint32_t b, uint32_t jour) {
+        if (a == b || (FMobiles[a].Semaines & FMobiles[b].Semaines).EstVide())
+            return;
+        paires.push_back(uint64_t{a} << 32 | (b << 1 | jour));
+        paires.push_back(uint64_t{b} << 32 | (a << 1 | jour));
+    };
+    for (const auto& [k, liste] : familles) {
+        const auto t = tenants.find(k);
+        if (t == tenants.end())
+            continue;
+        // Two courses of a subject kept to once a day meeting through their students may not share a day.
+        for (uint32_t a : liste)
+            for (uint32_t b : t->second)
+                relier(a, b, FEleves[k] && FMatieres[a] != 0 && FMatieres[a] == FMatieres[b] ? VoisinJour : 0);
+    }
+    std::sort(paires.begin(), paires.end());
+    FVoisins.clear();
+    FVoisins.reserve(paires.size());
+    size_t p = 0;
+    for (size_t i = 0; i < m; ++i) {
+        FMobiles[i].DebutVoisins = uint32_t(FVoisins.size());
+        for (; p < paires.size() && (paires[p] >> 32) == i; ++p) {
+            const uint32_t v = uint32_t(paires[p]);
+            // A pair met by a resource and by a subject's day keeps the day alone, which covers the other.
+            if (FVoisins.size() > FMobiles[i].DebutVoisins && (FVoisins.back() >> 1) == (v >> 1))
+                FVoisins.back() |= v & VoisinJour;
+            else
+                FVoisins.push_back(v);
+        }
+        FMobiles[i].NombreVoisins = uint32_t(FVoisins.size()) - FMobiles[i].DebutVoisins;
+    }
+    FTenues.clear();
+    FFamilles.clear();
+}
+
+void TRechercheConflits::Affecter(uint32_t i, int32_t place)
+{
+    FDepart[i] = place;
+    const TCoursMobile& c = FMobiles[i];
+    for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
+        const uint32_t salle = FSallesTenues[r];
+        for (uint32_t q = uint32_t(place); q < uint32_t(place) + c.Duree && q < FPlaces; ++q) {
+            uint32_t& n = FNombreOccupants[salle * FPlaces + q];
+            if (n < FCapacites[salle])
+                FOccupants[FDebutOccupants[salle] + q * FCapacites[salle] + n++] = i;
+        }
+    }
+}
+
+void TRechercheConflits::Desaffecter(uint32_t i)
+{
+    const int32_t place = FDepart[i];
+    FDepart[i] = Aucune;
+    if (place == Aucune)
+        return;
+    const TCoursMobile& c = FMobiles[i];
+    for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
+        const uint32_t salle = FSallesTenues[r];
+        for (uint32_t q = uint32_t(place); q < uint32_t(place) + c.Duree && q < FPlaces; ++q) {
+            uint32_t& n = FNombreOccupants[salle * FPlaces + q];
+            uint32_t* o = &FOccupants[FDebutOccupants[salle] + q * FCapacites[salle]];
+            for (uint32_t k = 0; k < n; ++k)
+                if (o[k] == i) {
+                    o[k] = o[--n];
+                    break;
+                }
+        }
+    }
+}
+
+// The search on the model; the best assignment met in FMeilleur; returns its courses left without a start.
+uint32_t TRechercheConflits::Chercher()
+{
+    const size_t m = FMobiles.size();
+    FDepart.assign(m, Aucune);
+    FPoids.assign(m, 0);
+    FPoseAuPas.assign(m, 0);
+    FQuitteAuPas.assign(m, 0);
+    FQuittee.assign(m, Aucune);
+    FPosition.assign(m, UINT32_MAX);
+    FAttente.clear();
+    FAttente.reserve(m);
+    FCout.assign(FPlaces, 0);
+    FDebutOccupants.assign(FCapacites.size(), 0);
+    uint32_t cases = 0;
+    for (size_t r = 0; r < FCapacites.size(); ++r) {
+        FDebutOccupants[r] = cases;
+        cases += FCapacites[r] * FPlaces;
+    }
+    FOccupants.assign(cases, 0);
+    FNombreOccupants.assign(FCapacites.size() * FPlaces, 0);
+    const auto rencontre = [&](uint32_t i, uint32_t place, uint32_t v) {
+        const uint32_t j = v >> 1;
+        const int32_t d = FDepart[j];
+        if (d == Aucune)
+            return false;
+        if (v & VoisinJour)
+            return uint32_t(d) / FPpj == place / FPpj;
+        return place < uint32_t(d) + FMobiles[j].Duree && uint32_t(d) < place + FMobiles[i].Duree;
+    };
+    // The courses as they stand, those the model finds in another's way left to place.
+    uint32_t sansDepart = 0;
+    for (uint32_t i = 0; i < m; ++i) {
+        const TCoursMobile& c = FMobiles[i];
+        bool libre = c.Depart != Aucune &&
+                     std::binary_search(FCandidats.begin() + c.DebutCandidats,
+                                        FCandidats.begin() + c.DebutCandidats + c.NombreCandidats, uint32_t(c.Depart));
+        for (uint32_t k = 0; libre && k < c.NombreVoisins; ++k)
+            libre = !rencontre(i, uint32_t(c.Depart), FVoisins[c.DebutVoisins + k]);
+        for (uint32_t k = FDebutSalles[i]; libre && k < FDebutSalles[i + 1]; ++k)
+            for (uint32_t q = uint32_t(c.Depart); libre && q < uint32_t(c.Depart) + c.Duree; ++q)
+                libre = OccupantMoinsCher(FSallesTenues[k], q) == UINT32_MAX;
+        if (libre)
+            Affecter(i, c.Depart);
+        else if (c.NombreCandidats > 0)
+            Ajouter(i);
+        else
+            ++sansDepart;
+    }
+    FMeilleur = FDepart;
+    size_t meilleur = FAttente.size();
+    uint64_t sansProgres = 0;
+    const uint64_t debut = FPas;
+    while (!FAttente.empty() && FPas - debut < FOptions.PasMax && sansProgres < FOptions.PasSansProgres) {
+        if ((FPas & 0x3FFF) == 0) {
+            if (FOptions.Suivi)
+                FOptions.Suivi(uint32_t(FAttente.size() + sansDepart));
+            if (Arret()) {
+                FInterrompu = true;
+                break;
+            }
+        }
+        ++FPas;
+        const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
+        const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
+        // Of two courses drawn, the one with fewer starts, then the one taken out more often.
+        const TCoursMobile& ca = FMobiles[a];
+        const TCoursMobile& cb = FMobiles[b];
+        const uint32_t u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
+                                                                    : (FPoids[b] > FPoids[a] ? b : a);
+        const TCoursMobile& c = FMobiles[u];
+        std::fill(FCout.begin(), FCout.end(), 0);
+        for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+            const uint32_t v = FVoisins[c.DebutVoisins + k];
+            const uint32_t j = v >> 1;
+            const int32_t d = FDepart[j];
+            if (d == Aucune)
+                continue;
+            const uint64_t cout = CoutDe(j);
+            uint32_t premier, dernier;
+            if (v & VoisinJour) {
+                premier = uint32_t(d) / FPpj * FPpj;
+                dernier = premier + FPpj;
+            } else {
+                premier = uint32_t(d) + 1 > c.Duree ? uint32_t(d) + 1 - c.Duree : 0;
+                dernier = std::min(uint32_t(d) + FMobiles[j].Duree, FPlaces);
+            }
+            for (uint32_t q = premier; q < dernier; ++q)
+                FCout[q] += cout;
+        }
+        const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions.Tabou;
+        uint64_t moindre = std::numeric_limits<uint64_t>::max();
+        uint32_t choisi = FNp, egaux = 0;
+        for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
+            const uint32_t p = FCandidats[c.DebutCandidats + k];
+            if (recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1)
+                continue;
+            uint64_t cout = FCout[p];
+            for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
+                for (uint32_t q = p; q < p + c.Duree; ++q)
+                    if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
+                        cout += CoutDe(j);
+            if (cout < moindre) {
+                moindre = cout;
+                choisi = p;
+                egaux = 1;
+            } else if (cout == moindre && FAlea.Moins(++egaux) == 0) {
+                choisi = p;
+            }
+        }
+        if (choisi == FNp) {
+            ++FPoids[u];
+            ++sansProgres;
+            continue;
+        }
+        for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+            const uint32_t v = FVoisins[c.DebutVoisins + k];
+            if (!rencontre(u, choisi, v))
+                continue;
+            const uint32_t j = v >> 1;
+            FQuittee[j] = FDepart[j];
+            FQuitteAuPas[j] = FPas;
+            Desaffecter(j);
+            ++FPoids[j];
+            Ajouter(j);
+        }
+        // A room left without an occurrence gives up its least costly course.
+        for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
+            for (uint32_t q = choisi; q < choisi + c.Duree; ++q)
+                if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX) {
+                    FQuittee[j] = FDepart[j];
+                    FQuitteAuPas[j] = FPas;
+                    Desaffecter(j);
+                    ++FPoids[j];
+                    Ajouter(j);
+                }
+        Affecter(u, int32_t(choisi));
+        FPoseAuPas[u] = FPas;
+        Retirer(u);
+        if (FAttente.size() < meilleur) {
+            meilleur = FAttente.size();
+            FMeilleur = FDepart;
+            sansProgres = 0;
+        } else {
+            ++sansProgres;
+        }
+    }
+    return uint32_t(meilleur) + sansDepart;
+}
+
+// The course put at the place only when its evaluation there admits it.
+bool TRechercheConflits::PoserA(uint32_t i, uint32_t place)
+{
+    const TCoursMobile& m = FMobiles[i];
+    if (!XiLireArticle(FC, m.Numero))
+        return false;
+    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
+    if (semainesPeriode.EstVide())
+        return false;
+    const uint64_t mot = MotSemaines(semainesPeriode);
+    const bool fractionnable = FC->Fractionnable && FContexte.JeuNormal->EnModeCalcul;
+    FCalendrier.Charger(FC->Calendrier);
+    PreparerValeurs(FALaPlace, *FContexte.Valeurs);
+    TValeursPlaces& valeurs = *FALaPlace;
+    FContexte.JeuNormal->CalculerValeursALaPlace(semainesPeriode, place, false, FIgnores, valeurs);
+    XiLireArticle(FC, m.Numero);
+    if (!valeurs.SemainesPossibles(mot, place))
+        return false;
+    const S prises = DomaineDeMot(valeurs.ChoisirSemaines(place, mot, fractionnable, FCalendrier, false));
+    const uint8_t etat = EstPlace(m.Etat) ? m.Etat : EtatCours::Pose;
+    return PoserCoursCourant(FContexte, etat, place, PeriodeCours::SemaineAB, prises.EstVide() ? semainesPeriode : prises);
+}
+
+// The course at the best place its full evaluation finds free.
+bool TRechercheConflits::PoserAuMieux(uint32_t i)
+{
+    const TCoursMobile& m = FMobiles[i];
+    if (!XiLireArticle(FC, m.Numero))
+        return false;
+    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    if (semaines.EstVide() ||
+        !EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores))
+        return false;
+    XiLireArticle(FC, m.Numero);
+    if (FC->MeilleurePlace >= FNp)
+        return false;
+    const uint8_t etat = EstPlace(m.Etat) ? m.Etat : EtatCours::Pose;
+    return PoserCoursCourant(FContexte, etat, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace);
+}
+
+// The best assignment put in the base through the road; kept only when fewer movable courses are left unplaced
+// than before, else every course put back. The starts refused are noted for the next round.
+bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
+{
+    const size_t m = FMobiles.size();
+    uint32_t avant = 0;
+    std::vector<uint32_t> changes;
+    for (uint32_t i = 0; i < m; ++i) {
+        if (FMobiles[i].Depart == Aucune)
+            ++avant;
+        if (FMeilleur[i] != FMobiles[i].Depart)
+            changes.push_back(i);
+    }
+    if (changes.empty())
+        return false;
+    FRefusesTour = 0;
+    std::vector<uint32_t> aReprendre;
+    try {
+        for (uint32_t i : changes)
+            if (FMobiles[i].Depart != Aucune && XiLireArticle(FC, FMobiles[i].Numero) && EstPlace(FC->Etat))
+                DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+        for (uint32_t i : changes) {
+            if (FMeilleur[i] == Aucune) {
+                aReprendre.push_back(i);
+                continue;
+            }
+            if (!PoserA(i, uint32_t(FMeilleur[i]))) {
+                const uint64_t refus = uint64_t{FMobiles[i].Numero} << 32 | uint32_t(FMeilleur[i]);
+                FRefus.insert(std::lower_bound(FRefus.begin(), FRefus.end(), refus), refus);
+                ++FRefusesTour;
+                aReprendre.push_back(i);
+            }
+        }
+        // A course refused goes back where it stood if that is still free, else to its best free place.
+        for (uint32_t i : aReprendre)
+            if (!(FMobiles[i].Depart != Aucune && PoserA(i, uint32_t(FMobiles[i].Depart))))
+                PoserAuMieux(i);
+        uint32_t apres = 0;
+        for (const TCoursMobile& c : FMobiles)
+            if (!XiLireArticle(FC, c.Numero) || !EstPlace(FC->Etat))
+                ++apres;
+        if (apres >= avant || FInterrompu || FContexte.Calcul.CalculInterrompu) {
+            Remettre();
+            return false;
+        }
+    } catch (...) {
+        Remettre();
+        throw;
+    }
+    // The courses left unplaced are failures for the search that follows; the given ones outside the model stay.
+    std::vector<uint8_t> mobile(size_t{NombreCours()} + 1, 0);
+    for (const TCoursMobile& c : FMobiles)
+        if (c.Numero < mobile.size())
+            mobile[c.Numero] = 1;
+    std::vector<uint32_t> restants;
+    for (uint32_t cours : aPlacer)
+        if (cours >= mobile.size() || !mobile[cours])
+            restants.push_back(cours);
+    for (const TCoursMobile& c : FMobiles) {
+        if (!XiLireArticle(FC, c.Numero) || EstPlace(FC->Etat))
+            continue;
+        if (FC->Etat != EtatCours::EnEchec)
+            DeposerCoursCourant(FContexte, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
+        restants.push_back(c.Numero);
+    }
+    aPlacer = std::move(restants);
+    return true;
+}
+
+TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
+{
+    TBilanConflits bilan;
+    if (!FC || !FContexte.JeuNormal || !FContexte.Valeurs || aPlacer.empty())
+        return bilan;
+    XiPositionGuard garde(FC);
+    FPlaces = std::min(FContexte.Valeurs->NombrePlaces(), FNp);
+    const bool journalAvant = FContexte.Journal != nullptr;
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    const uint32_t donnes = uint32_t(aPlacer.size());
+    for (uint32_t tour = 0; tour < FOptions.Tours && !aPlacer.empty(); ++tour) {
+        if (Arret())
+            break;
+        Construire(aPlacer);
+        bilan.Mobiles = uint32_t(FMobiles.size());
+        // Making the model takes the time of an evaluation of every movable course.
+        if (Arret())
+            break;
+        const uint32_t restants = Chercher();
+        if (FInterrompu || Arret())
+            break;
+        uint32_t avant = 0;
+        for (const TCoursMobile& c : FMobiles)
+            avant += c.Depart == Aucune;
+        // A round that found nothing better is tried again, the search's draws going on.
+        if (restants >= avant)
+            continue;
+        const bool gardee = Engager(aPlacer);
+        bilan.Refuses += FRefusesTour;
+        bilan.Tours += gardee;
+    }
+    bilan.Pas = FPas;
+    bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;
+    bilan.Places = donnes > aPlacer.size() ? donnes - uint32_t(aPlacer.size()) : 0;
+    LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    if (!journalAvant)
+        LibererJournal(FContexte);
+    return bilan;
+}
+
+} // namespace
+
+TBilanConflits PlacerParConflits(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
+                                 const TOptionsConflits& options)
+{
+    TRechercheConflits recherche(contexte, semaines, options);
+    return recherche.Lancer(aPlacer);
+}

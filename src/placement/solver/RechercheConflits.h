@@ -1,0 +1,48 @@
+#pragma once
+
+// A light search of the whole timetable before the search by ejections: the movable courses (those of the
+// calculation that the passes may move, simple weekly ones) and their admitted starts are read once from the
+// evaluation, every other course standing; a search on plain arrays then gives each course a start where it
+// meets no other (sharing a resource of its family at the same time, or a subject a class keeps to once a day
+// on the same day), each step placing one course and taking out those it meets, least costly first (a weight
+// per course that grows each time it is taken out, a short tabu). The best assignment found is committed
+// through the placement road: every course put at its new start only where its real evaluation admits it, so
+// no hard constraint is broken; the base goes back as it was unless fewer courses are left to place.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TContextePlacement;
+
+struct TOptionsConflits {
+    // The search ends after this many steps, or this many steps without fewer courses left than the best.
+    uint64_t PasMax = 40'000'000;
+    uint64_t PasSansProgres = 4'000'000;
+    // Steps during which a course just given a start is not taken out but at a high cost.
+    uint32_t Tabou = 3;
+    // Rounds of search and commit, each drawing again; a start the commit refused is left out of the next one.
+    uint32_t Tours = 4;
+    uint64_t Graine = 2026;
+    // Now and then, with the courses still to place: where the solver window shows its counters and takes its
+    // stop button. Empty: nothing shown.
+    std::function<void(uint32_t restants)> Suivi;
+};
+
+struct TBilanConflits {
+    uint64_t Pas = 0;
+    uint32_t Mobiles = 0;  // courses of the light model
+    uint32_t Places = 0;   // courses of the list placed in the end
+    uint32_t Refuses = 0;  // starts the commit refused, all rounds
+    uint32_t Tours = 0;    // rounds committed
+    bool Interrompu = false;
+};
+
+// The courses of `aPlacer` (unplaced family heads) placed by the light search within the weeks, moving other
+// movable courses. On return `aPlacer` holds the movable courses left unplaced (failed), which may include a
+// course that stood placed before only when fewer are left in all. A stop request or the solver pass's time
+// leaves the base as it was before the round under way.
+TBilanConflits PlacerParConflits(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                                 const TypeDomaineHebdomadaire& semaines, const TOptionsConflits& options);
