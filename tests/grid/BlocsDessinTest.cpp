@@ -1,6 +1,7 @@
 #include "JourneesDeTest.h"
 
 #include "controls/gfx/ImagesRessources.h"
+#include "courses/ui/FicPreci.h"
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "grid/BlocsBoutons.h"
@@ -154,11 +155,14 @@ TEST_F(BlocsDessinTest, FondDeLaMatiereVerrouEtCadre)
     EXPECT_FALSE(EtendueEncre(image, QCouleur(CouleurMaths), zone).isEmpty());
     EXPECT_TRUE(EtendueEncre(image, QCouleur(CouleurMaths), QRect(marge, marge, 6, 6)).isEmpty());
 
-    // While the course precisions window (not built yet) is open: a black frame all round and no raised one
-    // inside it.
-    TInstallationCrochet<std::function<bool()>> precisions{CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte,
-                                                           [] { return true; }};
+    // While the course precisions window is open: a black frame all round and no raised one inside it.
+    auto precisions = std::make_unique<TFichePrecisions>(std::vector<uint32_t>{c1});
+    precisions->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(FenetrePrecisionsAffichee());
     const QImage cadreNoir = Capturer(*Bloc({c1}).Forme(), "bloc-cadre-noir");
+    precisions->hide();
+    precisions.reset();
     EXPECT_EQ(PixelBloc(cadreNoir, 0, 10), clBlack);
     EXPECT_EQ(PixelBloc(cadreNoir, 10, 0), clBlack);
     EXPECT_EQ(PixelBloc(cadreNoir, droite, 10), clBlack);

@@ -20,8 +20,9 @@ using vok::test::TexteCellule;
 
 namespace {
 
-// Stands for the course editors' creations, which decide what a block is (not built yet): it answers as told
-// and records what it is asked, with the state it is asked in.
+// A creation of the test's own over the grid's base, which leaves to its derived class what a block is: it
+// answers as told and records what it is asked, with the state it is asked in (the course editors' creations,
+// which decide for real, are tested with the course windows).
 class CreationEnregistree : public TCreationBlocManuelle {
 public:
     using TCreationBlocManuelle::TCreationBlocManuelle;

@@ -52,8 +52,7 @@ struct EtatPlanningSauve {
 };
 
 // The placement school with five open days and the planning as the main window's current display, chosen
-// in its workgroups. The list windows' content and selection dialog and the course lists stand for units
-// not built yet.
+// in its workgroups. The list windows' content and selection dialog stand for units not built yet.
 class FicheAffPlanningTest : public EcolePlacement {
 protected:
     void SetUp() override
@@ -105,7 +104,6 @@ protected:
     std::vector<std::string> attentes;
     std::vector<std::string> journal;
     TFicheAffPlanning* fiche = nullptr;
-    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     CrochetsPlanning& p = CrochetsDuPlanning();
     // Stand for the list windows, not built yet.
     TInstallationCrochet<decltype(p.ContenuListe)> FContenu{
@@ -116,9 +114,6 @@ protected:
     TInstallationCrochet<decltype(p.SelectionnerLigneListe)> FSelection{
         p.SelectionnerLigneListe,
         [this](uint8_t genre, int32_t ligne) { journal.push_back("ligne " + std::to_string(genre) + " " + std::to_string(ligne)); }};
-    // Stands for the course lists, not built yet.
-    TInstallationCrochet<decltype(c.RessourceAvecCoursNonPlaces)> FNonPlaces{
-        c.RessourceAvecCoursNonPlaces, [this](uint8_t g, uint32_t r) { return g == GProf && r == prof2; }};
     // Records the wait windows of the batch-2 hooks.
     TInstallationCrochet<TCrochetPatience> FAttente{CrochetsDeLaPatience().Executer2,
                                                     [this](const std::string& m, const std::function<void()>& t) {

@@ -22,7 +22,8 @@ using vok::test::TexteCellule;
 
 namespace {
 
-// Stands for the course editors' creations (not built yet): records what the grid hands it.
+// A creation of the test's own: records what the grid's mouse hands it (the course editors' creations are
+// tested with the course windows).
 class CreationTemoin : public ICreationBlocManuelle {
 public:
     std::vector<std::string>* Journal;

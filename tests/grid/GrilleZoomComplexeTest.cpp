@@ -286,7 +286,8 @@ TEST_F(GrilleComplexe, WhereTheSelectedSessionMayGoTheCellTakesCreamOrTheHinderi
                         d = d | TypeDiagnostics{genre};
                 return d;
             });
-        // The absences are not built yet: their replacement set is injected through the grid's hook.
+        // The replacement set's kinds are injected through the grid's hook likewise: the absences' hook reads
+        // them from that set's store, which holds them only in the middle of an evaluation.
         TInstallationCrochet<decltype(CrochetsDePlacementGrille().DiagnosticsRemplacementALaPlace)> remplacement(
             CrochetsDePlacementGrille().DiagnosticsRemplacementALaPlace,
             [&c](uint32_t, const TypeDomaineHebdomadaire&) {

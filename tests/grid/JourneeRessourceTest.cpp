@@ -1,5 +1,6 @@
 #include "JourneesDeTest.h"
 
+#include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
 #include "grid/WinMulti.h"
 #include "model/records/Eleves.h"
@@ -309,27 +310,29 @@ TEST_F(JourneeRessourceTest, IncrementalUpdatesMatchAFullRebuild)
             EXPECT_TRUE(j->Bloc(i)->EstVisible());
 }
 
-TEST_F(JourneeRessourceTest, AbsenceOptionsAskTheirHooks)
+TEST_F(JourneeRessourceTest, AbsenceOptionsHideReplacedCoursesAndTheSubstitutesThatOnlyKeepThem)
 {
-    const uint32_t remplacement = CoursPlace(1, 5, PeriodeCours::SemaineAB, prof1);
-    ASSERT_TRUE(FixerStatutCours(remplacement, StatutCours::Remplacement));
-    // Stand for the absences, which are not built yet.
-    Installer(CrochetsDesBlocsGrille().CoursAnnuleOuRemplace,
-              [&](uint32_t cours, const TypeDomaineHebdomadaire&) { return cours == c1; });
-    Installer(CrochetsDesBlocsGrille().RemplacementEnEtat1,
-              [&](uint32_t cours, const TypeDomaineHebdomadaire&) { return cours == remplacement; });
+    // c1 (places 2-3) replaced in week 9 by a shortened copy at place 3: a substitute that only keeps its course.
+    const uint32_t abrege = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GSalle, salle1}});
+    Placer(abrege, 3, S::Toutes());
+    ASSERT_TRUE(FixerStatutCours(abrege, StatutCours::Remplacement));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, abrege, S::DeA(9, 9)));
+    // A replacement tied to no course keeps nothing, and always shows.
+    const uint32_t seul = CoursPlace(1, 5, PeriodeCours::SemaineAB, prof1);
+    ASSERT_TRUE(FixerStatutCours(seul, StatutCours::Remplacement));
     struct Cas {
         uint8_t options;
-        std::vector<uint32_t> ligne2, ligne5;
+        std::vector<uint32_t> ligne2, ligne3;
     } cas[] = {
-        {TVokJourneeRessource::OptionAbsences, {c1}, {remplacement}},
-        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansAnnules, {}, {remplacement}},
-        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansRemplaces, {c1}, {}},
+        {TVokJourneeRessource::OptionAbsences, {c1}, {c1, abrege}},
+        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansAnnules, {}, {abrege}},
+        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansRemplaces, {c1}, {c1}},
     };
     for (const Cas& c : cas) {
         const Lignes_ l = Lignes(Colonne(TypeGrille::Professeur, prof1, 0, 8, c.options));
         EXPECT_EQ(l[2], c.ligne2) << int(c.options);
-        EXPECT_EQ(l[5], c.ligne5) << int(c.options);
+        EXPECT_EQ(l[3], c.ligne3) << int(c.options);
+        EXPECT_EQ(l[5], std::vector<uint32_t>{seul}) << int(c.options);
     }
 }
 

@@ -286,8 +286,9 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(principaleVisible);
-    // With a base, the window shows the loaded menu, and the idle pass has named the base. The print and
-    // mail buttons follow the print definitions and the mail merges, not built yet: nothing to print or send.
+    // With a base, the window shows the loaded menu, and the idle pass has named the base. The print button
+    // follows the print definitions, which find no display to print before one is shown; the mail buttons
+    // follow the mail merges, not built yet: nothing to send.
     EXPECT_EQ(menu, QStringLiteral("MenuCharge"));
     EXPECT_FALSE(impression);
     EXPECT_FALSE(sms);

@@ -27,6 +27,7 @@
 #include "shell/CommandesFichier.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/CommandesEchanges.h"
 #include "shell/EtatMenus.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
@@ -1344,9 +1345,9 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
     EXPECT_EQ(E("CmdImporterDonneesGEP")->SousMenu(), nullptr) << "un seul établissement";
     EXPECT_FALSE(E("CmdImprimer1")->isEnabled()) << "les définitions d'impression manquent";
     EXPECT_FALSE(ecran->BtnCourrier->isVisibleTo(ecran.get())) << "aucun publipostage";
-    // The clipboard import follows the clipboard from one pass to the next (its command is not built: entered here).
-    TInstallationCommande pressePapier("CmdImporterPressePapier", {[](TQxMenuItem*) {}, {}});
-    TInstallationCommande ascii("CmdImporterASCII", {[](TQxMenuItem*) {}, {}});
+    // The clipboard import follows the clipboard from one pass to the next (stand-in for the import in columns,
+    // not built yet, which the commands wait for).
+    TInstallationCrochet colonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes, std::function<void(bool)>([](bool) {}));
     QGuiApplication::clipboard()->setText(QStringLiteral("Dupont\tMaths"));
     menus->PasseInactivite();
     EXPECT_TRUE(E("CmdImporterPressePapier")->isEnabled());
