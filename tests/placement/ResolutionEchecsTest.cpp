@@ -1089,7 +1089,7 @@ TEST_F(RechercheConflits, AStopLeavesTheBaseAsItWas)
     options.Suivi = [&](uint32_t restants) {
         EXPECT_EQ(restants, 1u);
         ++appels;
-        EtatCalcul().CalculInterrompu = true;
+        ContextePlacement().Calcul.CalculInterrompu = true;
     };
     std::vector<uint32_t> aPlacer{x};
     const TBilanConflits bilan = Placer(aPlacer, options);

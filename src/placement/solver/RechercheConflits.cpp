@@ -197,7 +197,7 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         m.Etat = FC->Etat;
         m.Periode = FC->Periode;
         if (EstPlace(FC->Etat)) {
-            if (FC->Etat == EtatCours::Impose || FC->Place >= FPlaces || CoursVerrouilleHorsPeriode(FContexte, FC->DomaineCours))
+            if (FC->Etat == EtatCours::Impose || FC->Place >= FPlaces || CoursVerrouilleHorsPeriode(FContexte, cours, FC->DomaineCours))
                 continue;
             XiLireArticle(FC, cours);
             m.Depart = int32_t(FC->Place);
@@ -210,7 +210,7 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
     // Every movable course off, so that each is evaluated with no other movable course in its way.
     for (const TCoursMobile& m : FMobiles)
         if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
-            DeposerCoursCourant(FContexte, EtatCours::NonPlace, m.SemainesPlace);
+            DeposerCours(FContexte, m.Numero, EtatCours::NonPlace, m.SemainesPlace);
     try {
         const uint32_t nonDesigne = ProfesseurNonDesigne();
         std::unordered_map<uint64_t, uint32_t> index;
@@ -249,7 +249,7 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
             m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
             const uint32_t matiere = FC->Matiere;
             if (!semainesPeriode.EstVide() &&
-                EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
+                EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
                 const TValeursPlaces& valeurs = *FContexte.Valeurs;
                 const uint64_t mot = MotSemaines(semainesPeriode);
                 for (uint32_t p = 0; p < FPlaces; ++p)
@@ -320,14 +320,14 @@ void TRechercheConflits::Remettre()
         if (m.Depart != Aucune) {
             if (!EstPlace(FC->Etat) || FC->Place != uint32_t(m.Depart)) {
                 if (EstPlace(FC->Etat))
-                    DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+                    DeposerCours(FContexte, m.Numero, EtatCours::NonPlace, FC->DomaineCours);
                 XiLireArticle(FC, m.Numero);
-                PoserCoursCourant(FContexte, m.Etat, uint32_t(m.Depart), m.Periode, m.SemainesPlace);
+                PoserCours(FContexte, m.Numero, m.Etat, uint32_t(m.Depart), m.Periode, m.SemainesPlace);
             }
         } else if (EstPlace(FC->Etat)) {
-            DeposerCoursCourant(FContexte, m.Etat, FC->DomaineCours);
+            DeposerCours(FContexte, m.Numero, m.Etat, FC->DomaineCours);
         } else if (FC->Etat != m.Etat) {
-            DeposerCoursCourant(FContexte, m.Etat, FC->DomainePotentiel & FSemaines);
+            DeposerCours(FContexte, m.Numero, m.Etat, FC->DomainePotentiel & FSemaines);
         }
     }
 }
@@ -586,7 +586,7 @@ bool TRechercheConflits::PoserA(uint32_t i, uint32_t place)
         return false;
     const S prises = DomaineDeMot(valeurs.ChoisirSemaines(place, mot, fractionnable, FCalendrier, false));
     const uint8_t etat = EstPlace(m.Etat) ? m.Etat : EtatCours::Pose;
-    return PoserCoursCourant(FContexte, etat, place, PeriodeCours::SemaineAB, prises.EstVide() ? semainesPeriode : prises);
+    return PoserCours(FContexte, m.Numero, etat, place, PeriodeCours::SemaineAB, prises.EstVide() ? semainesPeriode : prises);
 }
 
 // The course at the best place its full evaluation finds free.
@@ -597,13 +597,13 @@ bool TRechercheConflits::PoserAuMieux(uint32_t i)
         return false;
     const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide() ||
-        !EvaluerPlacesCoursCourant(FContexte, ModeEvaluationCours::Normal, false, semaines, FIgnores))
+        !EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores))
         return false;
     XiLireArticle(FC, m.Numero);
     if (FC->MeilleurePlace >= FNp)
         return false;
     const uint8_t etat = EstPlace(m.Etat) ? m.Etat : EtatCours::Pose;
-    return PoserCoursCourant(FContexte, etat, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace);
+    return PoserCours(FContexte, m.Numero, etat, FC->MeilleurePlace, FC->MeilleureSemaine, FC->DomaineMeilleurePlace);
 }
 
 // The best assignment put in the base through the road; kept only when fewer movable courses are left unplaced
@@ -626,7 +626,7 @@ bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
     try {
         for (uint32_t i : changes)
             if (FMobiles[i].Depart != Aucune && XiLireArticle(FC, FMobiles[i].Numero) && EstPlace(FC->Etat))
-                DeposerCoursCourant(FContexte, EtatCours::NonPlace, FC->DomaineCours);
+                DeposerCours(FContexte, FMobiles[i].Numero, EtatCours::NonPlace, FC->DomaineCours);
         for (uint32_t i : changes) {
             if (FMeilleur[i] == Aucune) {
                 aReprendre.push_back(i);
@@ -668,7 +668,7 @@ bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
         if (!XiLireArticle(FC, c.Numero) || EstPlace(FC->Etat))
             continue;
         if (FC->Etat != EtatCours::EnEchec)
-            DeposerCoursCourant(FContexte, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
+            DeposerCours(FContexte, c.Numero, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
         restants.push_back(c.Numero);
     }
     aPlacer = std::move(restants);
