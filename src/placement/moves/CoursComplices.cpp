@@ -227,7 +227,7 @@ bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, uint32_
         return false;
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
     const S semaines =
-        SemainesEffectivesCalcul(semainesDonnees, contexte.JeuNormal && contexte.JeuNormal->EnModeCalcul);
+        SemainesEffectivesCalcul(cours, semainesDonnees, contexte.JeuNormal && contexte.JeuNormal->EnModeCalcul);
     FValeurs = &valeurs;
     TGestionViolations gestion;
     gestion.EnregistrerViolationsCours(semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);
@@ -279,7 +279,7 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
     XiPositionGuard garde(c);
     if (!LireCoursTraite(c, cours))
         return false;
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, ModeCalcul());
+    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, ModeCalcul());
     const TCours avant = *c;
     const bool place1a3 =
         avant.Etat == EtatCours::Impose || avant.Etat == EtatCours::ToujoursPose || avant.Etat == EtatCours::Pose;

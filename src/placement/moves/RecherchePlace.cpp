@@ -64,7 +64,7 @@ TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint3
     if (!XiLireArticle(c, cours))
         return;
     const auto& jeu = (contexte ? *contexte : ContexteModeleInstalle()).JeuNormal;
-    FSemainesCarte = SemainesEffectivesCalcul(semaines, jeu && jeu->EnModeCalcul);
+    FSemainesCarte = SemainesEffectivesCalcul(cours, semaines, jeu && jeu->EnModeCalcul);
     const uint32_t duree = c->Duree;
     // A start there would run past the end of the day.
     if (duree > 1 && duree <= FPlacesParJour) {

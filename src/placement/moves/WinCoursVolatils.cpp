@@ -397,7 +397,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pe
         return;
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || contexte.Reevaluation.Cours.Contient(pere)) {
-        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
+        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(pere, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)

@@ -257,8 +257,10 @@ TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
         ++FiguresGardees(FContexte).Generation;
 }
 
-S SemainesEffectivesCalcul(const S& semaines, bool modeCalcul)
+S SemainesEffectivesCalcul(uint32_t cours, const S& semaines, bool modeCalcul)
 {
+    if (!LireCoursTraite(TableCoursCourante(), cours))
+        return {};
     return SemainesEffectivesCoursCourant(semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
 }
 
@@ -291,7 +293,7 @@ void EvaluerSiEnAttente()
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get())));
+    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(XiNumeroCourant(c), SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get())));
 }
 
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
@@ -324,7 +326,7 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     publie.PlafondTrou = std::max(midi, ppj - apresMidi);
 
     // 3, 4. The effective weeks and the figures.
-    const S E = SemainesEffectivesCalcul(semaines, jeu->EnModeCalcul);
+    const S E = SemainesEffectivesCalcul(cours, semaines, jeu->EnModeCalcul);
     int32_t w = 0, k = 0;
     FiguresGardeesOuCalculees(x, E, w, k);
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
@@ -550,7 +552,7 @@ void ReevaluerCours(uint32_t cours)
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
         return;
-    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get()));
+    const S semaines = SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get()));
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;

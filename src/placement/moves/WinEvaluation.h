@@ -27,8 +27,9 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
                         TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCoursSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
-// The effective weeks of the current course within the weeks, limited to the calculation weeks.
-TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& semaines, bool modeCalcul);
+// The effective weeks of the course within the weeks, limited to the calculation weeks; the course is left current.
+TypeDomaineHebdomadaire SemainesEffectivesCalcul(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                 bool modeCalcul);
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();
 // The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.

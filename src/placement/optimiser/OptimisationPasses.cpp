@@ -389,7 +389,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             CreerJournal(contexte);
             NoterCours(contexte, cours);
             AjouterTrie(etat.FamillesModifiees, cours);
-            const S semaines = SemainesEffectivesCalcul(semainesDonnees, !resolution.DeplacerCoursFixes);
+            const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, !resolution.DeplacerCoursFixes);
             PlacerCours(contexte, cours, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
             std::vector<uint32_t> bloques;
             uint32_t n = 0, bloquant = 0;

@@ -201,7 +201,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
     const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
 
     // 3.
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !x.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, !x.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
@@ -592,7 +592,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             CreerJournal(x);
             SauverPlacementCours(x, cours);
             // 4.2.2.
-            const S semaines = SemainesEffectivesCalcul(m.Semaines(), !x.Resolution.DeplacerCoursFixes);
+            const S semaines = SemainesEffectivesCalcul(cours, m.Semaines(), !x.Resolution.DeplacerCoursFixes);
             bool reussi = false;
             essaye.assign(1, cours);
             TRemiseSurException remiseCours{x, essaye, semaines};

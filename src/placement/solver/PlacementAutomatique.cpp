@@ -154,7 +154,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretAp
         return;
     const uint32_t np = NONPLACE();
     TEtatCalcul& etat = contexte.Calcul;
-    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), true);
+    const S semaines = SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), true);
     auto placerAuMieux = [&] {
         PlacerCours(contexte, cours, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
@@ -396,7 +396,7 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
             if (!contexte.Reevaluation.Cours.Contient(cours))
                 continue;
             EvaluerPlacesCours(contexte, cours, ModeEvaluationCours::Normal, false,
-                               SemainesEffectivesCalcul(SemainesPeriodeActive(), true), {});
+                               SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), true), {});
             XiLireArticle(c, cours);
             if (c->MeilleurePlace >= np || (c->MeilleurePlace == c->Place && c->MeilleureSemaine == c->Periode))
                 continue;

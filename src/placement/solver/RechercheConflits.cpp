@@ -244,7 +244,7 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
             FDebutSalles[i] = FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
             if (!XiLireArticle(FC, m.Numero))
                 continue;
-            const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+            const S semaines = SemainesEffectivesCalcul(m.Numero, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
             const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
             m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
             const uint32_t matiere = FC->Matiere;
@@ -571,7 +571,7 @@ bool TRechercheConflits::PoserA(uint32_t i, uint32_t place)
     const TCoursMobile& m = FMobiles[i];
     if (!XiLireArticle(FC, m.Numero))
         return false;
-    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(m.Numero, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
     if (semainesPeriode.EstVide())
         return false;
@@ -595,7 +595,7 @@ bool TRechercheConflits::PoserAuMieux(uint32_t i)
     const TCoursMobile& m = FMobiles[i];
     if (!XiLireArticle(FC, m.Numero))
         return false;
-    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(m.Numero, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide() ||
         !EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores))
         return false;

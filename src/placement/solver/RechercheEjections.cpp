@@ -295,7 +295,7 @@ bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
 {
     if (!XiLireArticle(FC, cours))
         return false;
-    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(cours, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     EvaluerPlacesCours(FContexte, cours, ModeEvaluationCours::Normal, false, semaines, FIgnores);
@@ -316,7 +316,7 @@ bool TRechercheParEjections::Pas(uint32_t cours)
         return false;
     if ((FC->DomainePotentiel & FSemaines & SemainesDeCalcul()).EstVide())
         return false;
-    const S semaines = SemainesEffectivesCalcul(FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(cours, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     const uint32_t quittee = Quittee(cours);

@@ -1077,7 +1077,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     // Weeks the course does not run in give nothing to search.
     if ((c->DomainePotentiel & semainesDonnees & SemainesDeCalcul()).EstVide())
         return false;
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
@@ -1851,7 +1851,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vect
     XiPositionGuard garde(c);
     if (cours == 0 || !XiLireArticle(c, cours))
         return false;
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     // 2.
@@ -2019,7 +2019,7 @@ bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_
         XiLireArticle(c, cours);
         NoterCours(contexte, cours);
         NoterFamille(contexte, cours);
-        const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
+        const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
         Deposer(contexte, cours, EtatCours::NonPlace, semaines);
         place_ = ChercherAmenagement(contexte, cours, {}, 1, place, semaines, periode);
         XiLireArticle(c, cours);
