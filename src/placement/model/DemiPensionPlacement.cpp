@@ -132,12 +132,13 @@ TComptesDemiPension RecalculerDemiPension(bool sansCopie)
     return comptes;
 }
 
-void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaines)
+void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const S& semaines)
 {
     if (!DemiPensionComptee())
         return;
-    const TCours* c = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0 || (XiNumeroCourant(c) != cours && !XiLireArticle(c, cours)))
+        return;
     const uint32_t ppj = PlacesParJour();
     if (place >= uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)))
         return;

@@ -31,7 +31,7 @@ void CompterDemiPensionJour(const uint32_t* ligne, int32_t semaine, uint32_t jou
 // Every count recomputed from the courses of the classes; stored into the base unless sansCopie.
 TComptesDemiPension RecalculerDemiPension(bool sansCopie);
 
-// The half-board step of a placement for the current course at the place (absolute) over the weeks:
-// each class or part of class of the course whose lunch break it touches is counted out (phase 0) or
-// in (phase 1) of the day, over the weeks that its relation shares with the course.
-void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const TypeDomaineHebdomadaire& semaines);
+// The half-board step of a placement for the course at the place (absolute) over the weeks: each class
+// or part of class of the course whose lunch break it touches is counted out (phase 0) or in (phase 1) of
+// the day, over the weeks that its relation shares with the course. The course is left current.
+void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const TypeDomaineHebdomadaire& semaines);
