@@ -623,12 +623,6 @@ int32_t ParcourirRelationsCours(uint32_t cours, const TRoutineRelationViolation&
     return VisiterRelationViolationCours(numeros, routine);
 }
 
-int32_t ParcourirRelationsCoursCourant(const TRoutineRelationViolation& routine)
-{
-    TCours* c = TableCoursCourante();
-    return c ? ParcourirRelationsCours(XiNumeroCourant(c), routine) : 0;
-}
-
 int32_t ParcourirRelationsViolation(uint32_t violation, const TRoutineRelationViolation& routine)
 {
     if (violation == 0)

@@ -139,7 +139,6 @@ uint32_t PereDeCours(uint32_t cours);
 using TRoutineRelationViolation = std::function<int32_t(uint32_t relation)>;
 // The relations of the course, then those naming it as accomplice.
 int32_t ParcourirRelationsCours(uint32_t cours, const TRoutineRelationViolation& routine);
-int32_t ParcourirRelationsCoursCourant(const TRoutineRelationViolation& routine);
 int32_t ParcourirRelationsViolation(uint32_t violation, const TRoutineRelationViolation& routine);
 int32_t ParcourirRelationsViolationCourante(const TRoutineRelationViolation& routine);
 
