@@ -547,20 +547,18 @@ bool TGestionViolations::EnregistrerViolation(const S& semaines, const TViolatio
     return true;
 }
 
-void TGestionViolations::EnregistrerViolationsCours(const S& semainesDonnees, uint32_t place,
+void TGestionViolations::EnregistrerViolationsCours(uint32_t cours, const S& semainesDonnees, uint32_t place,
                                                     const ISourceViolations& valeurs, uint8_t frequence,
                                                     const TJeuDAssouplissements* jeu)
 {
     TCours* c = TableCoursCourante();
-    if (c == nullptr)
+    if (c == nullptr || cours == 0 || (XiNumeroCourant(c) != cours && !XiLireArticle(c, cours)))
         return;
-    const uint32_t cours = XiNumeroCourant(c);
     const S semaines = semainesDonnees & c->DomainePotentiel;
     if (c->Parente == ParenteCours::Pere) {
         XiPositionGuard garde(c);
         for (uint32_t fils : ListerCoursFils(cours))
-            if (XiLireArticle(c, fils))
-                EnregistrerViolationsCours(semainesDonnees, place, valeurs, frequence, jeu);
+            EnregistrerViolationsCours(fils, semainesDonnees, place, valeurs, frequence, jeu);
         return;
     }
     const auto* liste = valeurs.ViolationsALaPlace(place);

@@ -80,9 +80,10 @@ public:
                               ContexteCoursViolation contexte, const TJeuDAssouplissements* jeu);
     bool EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
                           ContributionPotentielle& resultat, const TypeDomaineHebdomadaire& semaines);
-    // Every potential violation the source holds at the place recorded for the current course given there
-    // (each son of a father course at its offset), for the frequency; the relaxation set is the source's.
-    void EnregistrerViolationsCours(const TypeDomaineHebdomadaire& semaines, uint32_t place,
+    // Every potential violation the source holds at the place recorded for the course given there (each son
+    // of a father course at its offset), for the frequency; the relaxation set is the source's. The course is
+    // left current.
+    void EnregistrerViolationsCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
                                     const ISourceViolations& valeurs, uint8_t frequence,
                                     const TJeuDAssouplissements* jeu);
     // The violation current: without the relaxation (nil) or its relations kept.

@@ -230,7 +230,7 @@ bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, uint32_
         SemainesEffectivesCalcul(cours, semainesDonnees, contexte.JeuNormal && contexte.JeuNormal->EnModeCalcul);
     FValeurs = &valeurs;
     TGestionViolations gestion;
-    gestion.EnregistrerViolationsCours(semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);
+    gestion.EnregistrerViolationsCours(cours, semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);
     XiLireArticle(c, cours);
     const std::vector<uint32_t> retenues = ViolationsRetenues(gestion, filtre, nonAdmisSeulement, semaines, valeurs.Assouplissements);
     TViolation* hv = gestion.Tables().Violations();
@@ -295,7 +295,7 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
     {
         TGestionViolations gestion;
-        gestion.EnregistrerViolationsCours(semaines, place, *valeurs, FrequenceDePeriode(periode),
+        gestion.EnregistrerViolationsCours(cours, semaines, place, *valeurs, FrequenceDePeriode(periode),
                                            valeurs->Assouplissements);
         XiLireArticle(c, cours);
         TViolation* hv = gestion.Tables().Violations();
