@@ -15,6 +15,7 @@
 #include "model/records/Cours.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/RessourcesPlanning.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
@@ -52,7 +53,7 @@ struct EtatPlanningSauve {
 };
 
 // The placement school with five open days and the planning as the main window's current display, chosen
-// in its workgroups. The list windows' content and selection dialog stand for units not built yet.
+// in its workgroups, which open the display's real list window beside it.
 class FicheAffPlanningTest : public EcolePlacement {
 protected:
     void SetUp() override
@@ -63,6 +64,7 @@ protected:
         for (size_t j = 0; j < 5; ++j)
             infos.JoursOuvres[j] = true;
         InitialiserJoursPlanning();
+        Extraire();
         groupesDeTravail.CreerGroupesDeTravail(true);
         FixerGroupesDeTravailVOK(&groupesDeTravail);
         panneau.resize(900, 600);
@@ -76,6 +78,14 @@ protected:
         FixerGroupesDeTravailVOK(nullptr);
         DetruireRessourcesPlanning();
         EcolePlacement::TearDown();
+    }
+    // The resources in their list windows, as the user's "extract all" leaves them.
+    void Extraire()
+    {
+        for (uint8_t genre : {GProf, GClasse, GSalle})
+            ASSERT_TRUE(ExtraireToutesLesRessources(genre, true));
+        for (uint32_t partie : {partie1, partie2})
+            ExtraireRessource(GPartie, partie, true);
     }
     // The planning display of the genre (subjects 1, teachers 2, classes 3, rooms 6, courses 7) chosen in
     // the main window's tree: a new window enters on a panel of that width.
@@ -100,20 +110,9 @@ protected:
     TGroupesDeTravailVOK groupesDeTravail;
     // The main window's panel that hosts the current display.
     QWidget panneau;
-    std::vector<TLigneListePlanning> liste;
     std::vector<std::string> attentes;
-    std::vector<std::string> journal;
     TFicheAffPlanning* fiche = nullptr;
     CrochetsPlanning& p = CrochetsDuPlanning();
-    // Stand for the list windows, not built yet.
-    TInstallationCrochet<decltype(p.ContenuListe)> FContenu{
-        p.ContenuListe, [this](uint8_t genre, uint32_t drapeaux, std::vector<TLigneListePlanning>& l) {
-            journal.push_back("liste " + std::to_string(genre) + " " + std::to_string(drapeaux));
-            l = liste;
-        }};
-    TInstallationCrochet<decltype(p.SelectionnerLigneListe)> FSelection{
-        p.SelectionnerLigneListe,
-        [this](uint8_t genre, int32_t ligne) { journal.push_back("ligne " + std::to_string(genre) + " " + std::to_string(ligne)); }};
     // Records the wait windows of the batch-2 hooks.
     TInstallationCrochet<TCrochetPatience> FAttente{CrochetsDeLaPatience().Executer2,
                                                     [this](const std::string& m, const std::function<void()>& t) {
@@ -196,17 +195,26 @@ TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDay
 
 TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
 {
-    liste = {{prof1, GProf}, {prof2, GProf}};
     RessourceCourante() = TRessourceCourante{prof2, GProf};
     Entrer(2);
     TGrilleZoom& g = *fiche->Grille();
     EXPECT_FALSE(fiche->ModeChoisi());
-    EXPECT_EQ(journal.front(), "liste 2 216");
-    EXPECT_EQ(g.ColCount(), 2);
+    // One column per row of the teachers' list window, in its order; the current teacher's selected.
+    const std::vector<TLigneListePlanning> lignes = fiche->ContenuListe();
+    const auto colonneDe = [&lignes](uint32_t prof) {
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].Genre == GProf && lignes[i].Ressource == prof)
+                return int32_t(i + 1);
+        return 0;
+    };
+    const int32_t colonneProf1 = colonneDe(prof1), colonneProf2 = colonneDe(prof2);
+    ASSERT_NE(colonneProf1, 0);
+    ASSERT_NE(colonneProf2, 0);
+    EXPECT_EQ(g.ColCount(), int32_t(lignes.size()));
     EXPECT_EQ(g.RowCount(), 8);
     EXPECT_EQ(g.Orientation(), 2);
     EXPECT_EQ(g.VisibleCol(), 6);
-    EXPECT_EQ(g.ColonneSelectionnee(), 2);
+    EXPECT_EQ(g.ColonneSelectionnee(), colonneProf2);
     EXPECT_TRUE(fiche->BtnCoursNonPlaces->isEnabled());
     EXPECT_EQ(fiche->TitrePlanning->Caption().toStdString(), " Planning d'occupation des professeurs");
     EXPECT_TRUE(fiche->ListeJoursPlanning->isVisibleTo(fiche));
@@ -214,11 +222,12 @@ TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
 
     // A column click makes its resource the current one, selected in its list (the main window's refresh
     // that follows leaves this test's base, which is not the main one, alone).
-    journal.clear();
-    g.SelectionnerColonne(1);
+    g.SelectionnerColonne(colonneProf1);
     fiche->PlanningColSelectionChange();
     EXPECT_EQ(RessourceCourante().Numero, prof1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ligne 2 1"}));
+    const TListeCardinaux& selection = InfosGenre(2).Selection;
+    ASSERT_EQ(selection.Nombre, 1u);
+    EXPECT_EQ(selection.Elements[0], prof1);
 
     // Another day: every column starts on it.
     fiche->ListeJoursPlanning->setCurrentIndex(3);
@@ -227,13 +236,14 @@ TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
     EXPECT_EQ(g.PremierePlaceJournee(0), 24u);
     EXPECT_EQ(g.PremierePlaceJournee(1), 24u);
 
-    // Twenty rooms on a 600-pixel panel: nine columns in view.
-    liste.clear();
+    // Twenty more rooms on a 600-pixel panel: nine columns in view.
     for (int i = 0; i < 20; ++i)
-        liste.push_back({salle1, GSalle});
+        Salle("R" + std::to_string(100 + i));
+    Extraire();
     Entrer(6, 600);
     TGrilleZoom& s = *fiche->Grille();
-    EXPECT_EQ(s.ColCount(), 20);
+    EXPECT_GE(fiche->ContenuListe().size(), 20u);
+    EXPECT_EQ(s.ColCount(), int32_t(fiche->ContenuListe().size()));
     EXPECT_EQ(s.VisibleCol(), 9);
     EXPECT_EQ(fiche->GenreListe(), GSalle);
 
@@ -298,7 +308,6 @@ TEST_F(FicheAffPlanningTest, RowTitlesOfChosenResourcesAreDrawnByThePlanning)
     EXPECT_GE(g.PremiereLigneVisible() + g.VisibleRow() - 1, n - 1);
 
     // List mode leaves the hour titles to the grid.
-    liste = {{prof1, GProf}};
     Entrer(2);
     EXPECT_FALSE(fiche->Grille()->OnDrawLabelTitreLigne);
 }
@@ -433,7 +442,6 @@ namespace {
 
 TEST_F(FicheAffPlanningTest, ADayChangeKeepsTheSelectedBlockOnItsSlot)
 {
-    liste = {{prof1, GProf}, {prof2, GProf}};
     Entrer(2);
     TGrilleZoom& g = *fiche->Grille();
     // c1 is selected at Monday's third place of the first teacher's column.
@@ -469,11 +477,11 @@ TEST_F(FicheAffPlanningTest, APeriodChangeRefreshesThePlanningOfChosenResourcesO
     apres();
     EXPECT_EQ(attentes, std::vector<std::string>{"Préparation du planning en cours…"});
     Entrer(2);
+    const int32_t colonnes = fiche->Grille()->ColCount();
     attentes.clear();
-    journal.clear();
     apres();
     EXPECT_TRUE(attentes.empty());
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(fiche->Grille()->ColCount(), colonnes);
 }
 
 TEST_F(FicheAffPlanningTest, TheMenusAndTheGridsReachThePlanning)
@@ -519,8 +527,18 @@ TEST_F(FicheAffPlanningTest, ColumnTitlesTakeTheStyleOfTheirRoom)
         EXPECT_EQ(StyleTitreColonnePlanning(genre, ressource), style) << int(genre) << " " << ressource;
     const uint32_t simple = Salle("Labo");
     EXPECT_EQ(StyleTitreColonnePlanning(GSalle, simple), 0);
-    // A part's title stands between "<" and ">".
-    liste = {{partie1, GPartie}, {classe1, GClasse}};
+    // A class's column takes its name from the classes list window.
+    Entrer(3);
+    const std::vector<TLigneListePlanning> lignes = fiche->ContenuListe();
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes[0].Ressource, classe1);
+    EXPECT_EQ(fiche->Grille()->CadreColonnes()->Titres()[0].Texte, "6A");
+    // A part's title stands between "<" and ">". The classes list window hands the planning no part rows
+    // (its rows give classes only), so the part row is given here.
+    TInstallationCrochet<decltype(p.ContenuListe)> partie{
+        p.ContenuListe, [this](uint8_t, uint32_t, std::vector<TLigneListePlanning>& l) {
+            l = {{partie1, GPartie}, {classe1, GClasse}};
+        }};
     Entrer(3);
     EXPECT_EQ(fiche->Grille()->CadreColonnes()->Titres()[0].Texte, "<6A1>");
     EXPECT_EQ(fiche->Grille()->CadreColonnes()->Titres()[1].Texte, "6A");
@@ -572,7 +590,6 @@ TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheCon
 {
     // Not shown: always compatible.
     EXPECT_TRUE(PlanningCompatibleAvecMasque());
-    liste = {{prof1, GProf}};
     Entrer(2);
     TGrilleZoom& g = *fiche->Grille();
     // c2 (the first teacher, Tuesday's second place) on Monday: not on the day shown.
@@ -582,8 +599,8 @@ TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheCon
     fiche->ListeJoursPlanning->setCurrentIndex(1);
     fiche->ListeJoursPlanningChange();
     EXPECT_TRUE(PlanningCompatibleAvecMasque());
-    // c4 is not placed, but none of its resources has a column.
-    g.FixerCoursSelectionnes({c4});
+    // c10 (a group and a room, no teacher): none of its resources has a column.
+    g.FixerCoursSelectionnes({c10});
     EXPECT_FALSE(PlanningMontreContexte());
     EXPECT_FALSE(PlanningCompatibleAvecMasque());
     // c9 lies on Thursday while Tuesday is shown; the fortnight course of the first teacher is not placed.
@@ -601,7 +618,6 @@ TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheCon
 // course changes nothing; the commands reach the open planning through their hook.
 TEST_F(FicheAffPlanningTest, ACourseIsShownOverItsWeeksOnTheDayOfItsPlace)
 {
-    liste = {{prof1, GProf}, {prof2, GProf}};
     Entrer(2);
     TGrilleZoom& g = *fiche->Grille();
     ASSERT_TRUE(ChercherCours(c2));

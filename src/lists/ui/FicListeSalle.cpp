@@ -272,6 +272,8 @@ void TCustomFicheListeSalles::EcrireSelection(const TListeCardinaux& selection)
     liste->Liste()->viewport()->update();
 }
 
+int32_t TCustomFicheListeSalles::ElementsAffiches(std::vector<uint32_t>& elements) { return TousLesElements(elements); }
+
 int32_t TCustomFicheListeSalles::TousLesElements(std::vector<uint32_t>& elements)
 {
     elements.clear();

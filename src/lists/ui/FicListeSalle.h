@@ -27,7 +27,9 @@ public:
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
-    // The rooms of the rows shown: what a resource is looked for in to be selected alone.
+    // The rooms of the rows shown: what a resource is looked for in to be selected alone, and the columns
+    // of the rooms' planning.
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;

@@ -4,8 +4,10 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/records/RessourcesPlanning.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
@@ -45,10 +49,21 @@ protected:
             FixerIndicateurHoraire(GenreHoraireFin, p, IndicateurVisibleGrille, -1, (p + 1) % std::max(infos.NombrePlacesParHeure, 1) == 0);
         }
         InitialiserJoursPlanning();
+        // The teachers in their list window, as the user's "extract all" leaves them.
+        ASSERT_TRUE(ExtraireToutesLesRessources(GProf, true));
+        groupesDeTravail.CreerGroupesDeTravail(true);
+        FixerGroupesDeTravailVOK(&groupesDeTravail);
+        panneau.setWindowTitle(QStringLiteral("Planning"));
+        panneau.setGeometry(60, 60, 700, 500);
     }
     void TearDown() override
     {
-        fiche.reset();
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FixerGroupesDeTravailVOK(nullptr);
+        }
+        fiche = nullptr;
         DetruireRessourcesPlanning();
         RessourceCourante() = {};
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
@@ -56,34 +71,35 @@ protected:
             EcolePlacement::TearDown();
         }
     }
-    uint8_t genre = 2;
-    std::unique_ptr<TFicheAffPlanning> fiche;
+    // The planning of a tab (PROF, MAT) chosen in the workgroups: it enters with its list window.
+    void Entrer(const char* onglet)
+    {
+        auto* affichage = dynamic_cast<TAffichageVOK*>(
+            groupesDeTravail.GroupeVOK("VOK")->Onglets()->OngletParNom(onglet)->Affichages()->AffichageParNom("PLANNING"));
+        ASSERT_NE(affichage, nullptr);
+        groupesDeTravail.ChangerAffichage(affichage, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fiche = qobject_cast<TFicheAffPlanning*>(groupesDeTravail.FicheAffichageCourante());
+        ASSERT_NE(fiche, nullptr);
+    }
+    TGroupesDeTravailVOK groupesDeTravail;
+    QWidget panneau;
+    TFicheAffPlanning* fiche = nullptr;
 };
 
 TEST_F(FicheAffPlanningX11Test, ListModeShowsATeacherPerColumnAndChosenModeAResourcePerRow)
 {
-    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
-    TInstallationCrochet g(c.GenreAffichage, std::function<uint8_t()>([this] { return genre; }));
-    TInstallationCrochet courante(c.FicheAffichageCourante,
-                                  std::function<TFormAffichageVOK*()>([this] { return fiche.get(); }));
-    // Stands for the teachers' list window, not built yet.
-    TInstallationCrochet contenu(CrochetsDuPlanning().ContenuListe,
-                                 std::function<void(uint8_t, uint32_t, std::vector<TLigneListePlanning>&)>(
-                                     [this](uint8_t, uint32_t, std::vector<TLigneListePlanning>& l) {
-                                         l = {{prof1, GProf}, {prof2, GProf}};
-                                     }));
     RessourceCourante() = TRessourceCourante{prof1, GProf};
-    fiche = std::make_unique<TFicheAffPlanning>();
-    fiche->setWindowTitle(QStringLiteral("Planning"));
-    fiche->setGeometry(60, 60, 700, 500);
-    fiche->PanelPlanning->setGeometry(0, 0, 700, 500);
-    fiche->Entrer();
-    fiche->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
+    panneau.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+    Entrer("PROF");
     QTest::qWait(300);
     QImage ecran = CapturerEcran(QStringLiteral("planning-liste-x11"));
     TGrilleZoom& grille = *fiche->Grille();
     ASSERT_TRUE(grille.isVisible());
+    // The teachers of the list window, a column each.
+    EXPECT_GE(fiche->ContenuListe().size(), 2u);
+    EXPECT_EQ(grille.ColCount(), int32_t(fiche->ContenuListe().size()));
     // Ink in each teacher's column title.
     TCadreLibelles* titres = grille.CadreColonnes();
     const QRect bande(titres->mapToGlobal(QPoint(0, 0)), titres->size());
@@ -93,13 +109,13 @@ TEST_F(FicheAffPlanningX11Test, ListModeShowsATeacherPerColumnAndChosenModeAReso
     // The subjects display: the chosen resources, one row each.
     ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof1));
     ASSERT_TRUE(AjouterRessourcePlanning(GClasse, classe1));
-    genre = 1;
-    fiche->Entrer();
+    Entrer("MAT");
     QTest::qWait(300);
     ecran = CapturerEcran(QStringLiteral("planning-choisi-x11"));
-    EXPECT_EQ(grille.RowCount(), 2);
+    TGrilleZoom& choisie = *fiche->Grille();
+    EXPECT_EQ(choisie.RowCount(), 2);
     EXPECT_TRUE(fiche->PanelBoutons->isVisible());
-    TCadreLibelles* lignes = grille.CadreLignes();
+    TCadreLibelles* lignes = choisie.CadreLignes();
     const QRect bandeLignes(lignes->mapToGlobal(QPoint(0, 0)), lignes->size());
     EXPECT_FALSE(EtendueEncre(ecran, ecran.pixelColor(bandeLignes.topLeft() + QPoint(1, 1)),
                               bandeLignes.adjusted(2, 2, -2, -2))
