@@ -542,6 +542,8 @@ void InscrireRechercheEjections()
         // As the ejections' bound, one course of the integrated solving ends soon.
         conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
         // Every round draws again: the solver's list gets eight, one course of the integrated solving one.
+        // The model is made afresh for each: kept from one failure of the run to the next it is faster but
+        // places fewer on the gymnasium and the collège (bench/README.md).
         conflits.Tours = aPlacer.size() > 1 ? 8 : 1;
         PlacerParConflits(contexte, aPlacer, semaines, conflits);
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
