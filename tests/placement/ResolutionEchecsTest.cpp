@@ -1100,4 +1100,42 @@ TEST_F(RechercheConflits, AStopLeavesTheBaseAsItWas)
     EXPECT_TRUE(!ContextePlacement().Journal || ContextePlacement().Journal->Nombre() == 0u);
 }
 
+// Two failures of one run, the model kept from the first for the second (as the integrated solving keeps it)
+// or made afresh: the same answers. The course in the second failure's way was placed after the model was
+// made; the kept model knows it and moves it, where a model blind to it would give its start to the failure
+// and see the commit refused.
+TEST_F(RechercheConflits, AModelKeptAcrossTwoFailuresKnowsTheCoursesPlacedBetween)
+{
+    for (const bool garder : {false, true}) {
+        SCOPED_TRACE(garder ? "kept" : "afresh");
+        // A run of its own, so that no model of another base is taken for this one.
+        ++ContextePlacement().Calcul.NumeroCalcul;
+        TOptionsConflits options = Options();
+        options.GarderModele = garder;
+        std::vector<uint32_t> chaine;
+        const uint32_t x = Chaine(3, chaine);
+        // Courses the run has not reached yet: neither placed nor given, out of the first model.
+        const uint32_t k = NouvelleClasse();
+        const uint32_t z = CoursLibreA({20, 28}, {k});
+        const uint32_t w = CoursLibreA({20}, {k});
+        std::vector<uint32_t> aPlacer{x};
+        Placer(aPlacer, options);
+        EXPECT_TRUE(aPlacer.empty());
+        EXPECT_EQ(Lire(x).Place, 16u);
+
+        Poser(z, 20);
+        Echouer(w);
+        aPlacer = {w};
+        const TBilanConflits bilan = Placer(aPlacer, options);
+        EXPECT_TRUE(aPlacer.empty());
+        EXPECT_EQ(bilan.Places, 1u);
+        EXPECT_EQ(bilan.Refuses, 0u);
+        EXPECT_EQ(Lire(w).Place, 20u);
+        EXPECT_EQ(Lire(z).Place, 28u);
+        EXPECT_EQ(Lire(x).Place, 16u);
+        EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+        EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+    }
+}
+
 } // namespace test_recherche_conflits

@@ -18,6 +18,8 @@ struct TEtatCalcul {
     int32_t NiveauResolutionIntegree = 0;
     // A run is under way (its loop, its passes and its end step).
     bool EnCours = false;
+    // Counts the runs, so that what is kept for one run is not taken for the next's.
+    uint64_t NumeroCalcul = 0;
     // The placed courses whose best place moved are gathered into the list of courses to re-place.
     bool CollecteCoursAReplacer = false;
     // A multi-calculation drives the run: no display, no stop after a failure.

@@ -60,8 +60,9 @@ struct TContextePlacement : TContextePlacementDeplacements {
     int32_t FacteurCritereMatiere = 50;
     // What the failure solver's searches keep from one search to the next: the analyser, the cousins and the
     // accomplices' tools of the places' searches (ResolutionEchecs), the failure analysis's work space
-    // (AnalyseEchecs) and the search by ejections' (RechercheEjections).
-    TGardesUnite OutilsRecherches, EspaceAnalyse, EspaceEjections;
+    // (AnalyseEchecs), the search by ejections' (RechercheEjections) and the light search's model
+    // (RechercheConflits).
+    TGardesUnite OutilsRecherches, EspaceAnalyse, EspaceEjections, ModeleConflits;
 };
 
 // The open base's context. Read while no base is open, an empty one (no sets, the session's choices) that the

@@ -468,6 +468,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     // 1, 2.
     etat.CalculInterrompu = false;
     etat.EnCours = true;
+    ++etat.NumeroCalcul;
     fin.Journal = DebuterJournalCoursDeplaces();
     jeu->ModeCalcul(true);
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());

@@ -46,23 +46,12 @@ struct TCoursMobile {
     S SemainesPlace{};
     uint32_t DebutCandidats = 0, NombreCandidats = 0;
     uint32_t DebutVoisins = 0, NombreVoisins = 0;
+    // A kept model's course unplaced and not given this time, or no longer movable: out of the search.
+    bool Actif = true;
 };
 
 // A course met by another: its index shifted left, the low bit set when they may not share a day.
 constexpr uint32_t VoisinJour = 1;
-
-// A fixed-seed generator, so that two runs on the same base move the same courses.
-struct TAleaConflits {
-    uint64_t Etat;
-    uint32_t Suivant()
-    {
-        Etat ^= Etat << 13;
-        Etat ^= Etat >> 7;
-        Etat ^= Etat << 17;
-        return uint32_t(Etat >> 32);
-    }
-    uint32_t Moins(uint32_t n) { return n == 0 ? 0 : Suivant() % n; }
-};
 
 // A start's cost: the courses it meets first, then how often each was taken out.
 constexpr uint64_t ParConflit = 256;
@@ -72,28 +61,38 @@ constexpr uint64_t CoutTabou = uint64_t{1} << 24;
 class TRechercheConflits {
 public:
     TRechercheConflits(TContextePlacement& contexte, const S& semaines, const TOptionsConflits& options)
-        : FContexte(contexte), FSemaines(semaines), FOptions(options), FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1},
+        : FContexte(contexte), FSemaines(semaines), FOptions(&options), FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1},
           FC(TableCoursCourante()), FNp(NONPLACE()), FPpj(PlacesParJourResolutionEchecs()),
           FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {
     }
 
     TBilanConflits Lancer(std::vector<uint32_t>& aPlacer);
+    // The same model used again for another call of the run, with that call's options.
+    void Reprendre(const TOptionsConflits& options)
+    {
+        FOptions = &options;
+        FC = TableCoursCourante();
+    }
 
 private:
     bool Arret();
+    bool LireMobile(uint32_t cours, TCoursMobile& m);
+    void Decrire(size_t i);
     void Construire(const std::vector<uint32_t>& aPlacer);
+    bool Completer(const std::vector<uint32_t>& aPlacer);
     void Relier();
     uint32_t Chercher();
     bool Engager(std::vector<uint32_t>& aPlacer);
-    void Remettre();
+    // Every movable course, or those of `seuls` (indices).
+    void Remettre(const std::vector<uint32_t>* seuls = nullptr);
     bool PoserA(uint32_t i, uint32_t place);
     bool PoserAuMieux(uint32_t i);
     void Affecter(uint32_t i, int32_t place);
     void Desaffecter(uint32_t i);
     uint64_t CoutDe(uint32_t j) const
     {
-        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions.Tabou ? CoutTabou : 0);
+        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
     }
     // The least costly course holding the room at the place, when it has no occurrence left; UINT32_MAX else.
     uint32_t OccupantMoinsCher(uint32_t salle, uint32_t q) const
@@ -129,8 +128,8 @@ private:
 
     TContextePlacement& FContexte;
     const S FSemaines;
-    const TOptionsConflits& FOptions;
-    TAleaConflits FAlea;
+    const TOptionsConflits* FOptions;
+    TAleaRecherche FAlea;
     TCours* FC;
     const uint32_t FNp;
     const uint32_t FPpj;
@@ -139,6 +138,24 @@ private:
     uint64_t FPas = 0;
     uint64_t FPasAuTemps = 0;
     bool FInterrompu = false;
+    // The model is kept from one call to the next (the run's integrated solving); the course count it was
+    // made for, and each course's index in it (UINT32_MAX: none).
+    bool FModeleValide = false;
+    uint32_t FNombreCoursModele = 0;
+    // The courses outside the model placed where, as it was made: another placed since may refuse its starts.
+    uint64_t FEmpreinteFixes = 0;
+    // Mixes the course into the print of the fixed courses when it stands placed outside the model.
+    void NoterFixe(uint64_t& empreinte, uint32_t cours) const
+    {
+        if (XiLireArticle(FC, cours) && EstPlace(FC->Etat))
+            empreinte = (empreinte ^ (uint64_t{cours} << 32 | FC->Place)) * 0x100000001B3ull;
+    }
+    std::vector<uint32_t> FIndiceCours;
+    // Resources, rooms of several occurrences and subject rules met so far, by key.
+    std::unordered_map<uint64_t, uint32_t> FIndexRessources;
+    std::unordered_map<uint32_t, uint32_t> FIndexSalles;
+    std::unordered_map<uint64_t, bool> FRegles;
+    std::vector<TRessourceFamille> FFamille;
 
     std::vector<TCoursMobile> FMobiles;
     std::vector<uint32_t> FCandidats;
@@ -176,146 +193,279 @@ bool TRechercheConflits::Arret()
     return calcul.CalculInterrompu;
 }
 
+// Whether the course is one the search may move (placed, not imposed nor locked) or place (unplaced); its
+// state in `m`.
+bool TRechercheConflits::LireMobile(uint32_t cours, TCoursMobile& m)
+{
+    if (!XiLireArticle(FC, cours) || FC->StatutCours != StatutCours::Enseignement || !FC->EstExtrait ||
+        !FC->DansDomaine || FC->Parente == ParenteCours::Fils || FC->Periode != PeriodeCours::SemaineAB ||
+        (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) || FC->Duree == 0 || FC->Duree > FPpj)
+        return false;
+    m.Numero = cours;
+    m.Duree = FC->Duree;
+    m.Etat = FC->Etat;
+    m.Periode = FC->Periode;
+    if (!EstPlace(FC->Etat))
+        return true;
+    if (FC->Etat == EtatCours::Impose || FC->Place >= FPlaces || CoursVerrouilleHorsPeriode(FContexte, cours, FC->DomaineCours))
+        return false;
+    XiLireArticle(FC, cours);
+    m.Depart = int32_t(FC->Place);
+    m.SemainesPlace = FC->DomaineCours;
+    return true;
+}
+
+// The movable course's admitted starts, as the base stands, and its resources.
+void TRechercheConflits::Decrire(size_t i)
+{
+    const uint32_t nonDesigne = ProfesseurNonDesigne();
+    const auto indice = [&](uint8_t genre, uint32_t ressource) -> uint32_t {
+        if (genre == GenreRessource::Groupe || ressource == 0)
+            return UINT32_MAX;
+        if (genre == GenreRessource::Professeur && ressource == nonDesigne)
+            return UINT32_MAX;
+        if (genre == GenreRessource::Salle && SalleAPlusieursOccurences(ressource) != 0)
+            return UINT32_MAX;
+        const auto [it, nouveau] = FIndexRessources.try_emplace(uint64_t{genre} << 32 | ressource, uint32_t(FIndexRessources.size()));
+        if (nouveau)
+            FEleves.push_back(genre == GenreRessource::Classe || genre == GenreRessource::Partie);
+        return it->second;
+    };
+    TOccupationRessources& occupation = FContexte.OccupationRessources;
+    TCoursMobile& m = FMobiles[i];
+    m.DebutCandidats = uint32_t(FCandidats.size());
+    FDebutSalles[i] = FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
+    if (!XiLireArticle(FC, m.Numero))
+        return;
+    const S semaines = SemainesEffectivesCalcul(m.Numero, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
+    const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
+    m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
+    const uint32_t matiere = FC->Matiere;
+    if (!semainesPeriode.EstVide() &&
+        EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
+        const TValeursPlaces& valeurs = *FContexte.Valeurs;
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        for (uint32_t p = 0; p < FPlaces; ++p)
+            if (p % FPpj + m.Duree <= FPpj && valeurs.SemainesPossibles(mot, p) && !Refuse(m.Numero, p))
+                FCandidats.push_back(p);
+    }
+    // Where it stands is a start of its own, whatever the evaluation says of it alone.
+    if (m.Depart != Aucune && !Refuse(m.Numero, uint32_t(m.Depart)) &&
+        !std::binary_search(FCandidats.begin() + m.DebutCandidats, FCandidats.end(), uint32_t(m.Depart))) {
+        FCandidats.push_back(uint32_t(m.Depart));
+        std::sort(FCandidats.begin() + m.DebutCandidats, FCandidats.end());
+    }
+    m.NombreCandidats = uint32_t(FCandidats.size()) - m.DebutCandidats;
+    for (const TRelationOccupant& r : occupation.Relations(m.Numero)) {
+        if ((r.Semaines & m.Semaines).EstVide())
+            continue;
+        if (const uint32_t k = indice(r.Genre, r.Ressource); k != UINT32_MAX)
+            FTenues[i].push_back(k);
+        else if (r.Genre == GenreRessource::Salle && r.Ressource != 0 &&
+                 SalleAPlusieursOccurences(r.Ressource) != 0) {
+            const auto [it, nouvelle] = FIndexSalles.try_emplace(r.Ressource, uint32_t(FCapacites.size()));
+            if (nouvelle)
+                FCapacites.push_back(std::clamp<uint32_t>(NombreDOccurencesSalle(r.Ressource), 1, 64));
+            if (std::find(FSallesTenues.begin() + FDebutSalles[i], FSallesTenues.end(), it->second) ==
+                FSallesTenues.end())
+                FSallesTenues.push_back(it->second);
+        }
+    }
+
+    XiLireArticle(FC, m.Numero);
+    FamilleDuCoursCourant(m.Semaines, false, FFamille);
+    for (const TRessourceFamille& f : FFamille) {
+        if (const uint32_t k = indice(f.Genre, f.Ressource); k != UINT32_MAX)
+            FFamilles[i].push_back(k);
+        if ((f.Genre != GenreRessource::Classe && f.Genre != GenreRessource::Partie) || matiere == 0)
+            continue;
+        // A subject the class, or a part's class, keeps to once a day (the establishment's rules are
+        // copied to each class).
+        const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
+        const uint64_t cle = uint64_t{classe} << 32 | matiere;
+        auto [it, nouveau] = FRegles.try_emplace(cle, false);
+        if (nouveau)
+            it->second = classe != 0 &&
+                         ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee);
+        if (it->second)
+            FMatieres[i] = matiere;
+    }
+    FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
+    for (auto* v : {&FTenues[i], &FFamilles[i]}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+}
+
 // The movable courses, their admitted starts with every other movable course off, and the resources of each.
 void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
 {
+    FModeleValide = false;
     FMobiles.clear();
     FCandidats.clear();
+    FIndexRessources.clear();
+    FIndexSalles.clear();
+    FRegles.clear();
+    FEleves.clear();
+    FCapacites.clear();
+    FSallesTenues.clear();
     const uint32_t n = NombreCours();
     std::vector<uint8_t> donne(size_t{n} + 1, 0);
     for (uint32_t cours : aPlacer)
         if (cours <= n)
             donne[cours] = 1;
+    uint64_t fixes = 0;
     for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(FC, cours) || FC->StatutCours != StatutCours::Enseignement || !FC->EstExtrait ||
-            !FC->DansDomaine || FC->Parente == ParenteCours::Fils || FC->Periode != PeriodeCours::SemaineAB ||
-            (FC->Parente == ParenteCours::Pere && FC->CoursFilsVolatiles) || FC->Duree == 0 || FC->Duree > FPpj)
-            continue;
         TCoursMobile m;
-        m.Numero = cours;
-        m.Duree = FC->Duree;
-        m.Etat = FC->Etat;
-        m.Periode = FC->Periode;
-        if (EstPlace(FC->Etat)) {
-            if (FC->Etat == EtatCours::Impose || FC->Place >= FPlaces || CoursVerrouilleHorsPeriode(FContexte, cours, FC->DomaineCours))
-                continue;
-            XiLireArticle(FC, cours);
-            m.Depart = int32_t(FC->Place);
-            m.SemainesPlace = FC->DomaineCours;
-        } else if (!donne[cours]) {
-            continue;
-        }
-        FMobiles.push_back(m);
+        if (!LireMobile(cours, m))
+            NoterFixe(fixes, cours);
+        else if (m.Depart != Aucune || donne[cours])
+            FMobiles.push_back(m);
     }
     // Every movable course off, so that each is evaluated with no other movable course in its way.
     for (const TCoursMobile& m : FMobiles)
         if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
             DeposerCours(FContexte, m.Numero, EtatCours::NonPlace, m.SemainesPlace);
     try {
-        const uint32_t nonDesigne = ProfesseurNonDesigne();
-        std::unordered_map<uint64_t, uint32_t> index;
-        const auto indice = [&](uint8_t genre, uint32_t ressource) -> uint32_t {
-            if (genre == GenreRessource::Groupe || ressource == 0)
-                return UINT32_MAX;
-            if (genre == GenreRessource::Professeur && ressource == nonDesigne)
-                return UINT32_MAX;
-            if (genre == GenreRessource::Salle && SalleAPlusieursOccurences(ressource) != 0)
-                return UINT32_MAX;
-            const auto [it, nouveau] = index.try_emplace(uint64_t{genre} << 32 | ressource, uint32_t(index.size()));
-            if (nouveau)
-                FEleves.push_back(genre == GenreRessource::Classe || genre == GenreRessource::Partie);
-            return it->second;
-        };
         FTenues.assign(FMobiles.size(), {});
         FFamilles.assign(FMobiles.size(), {});
-        FEleves.clear();
         FMatieres.assign(FMobiles.size(), 0);
-        std::unordered_map<uint32_t, uint32_t> salles;
-        FCapacites.clear();
-        FSallesTenues.clear();
         FDebutSalles.assign(FMobiles.size() + 1, 0);
-        std::vector<TRessourceFamille> famille;
-        std::unordered_map<uint64_t, bool> regles;
-        TOccupationRessources& occupation = FContexte.OccupationRessources;
-        occupation.Actualiser();
-        for (size_t i = 0; i < FMobiles.size(); ++i) {
-            TCoursMobile& m = FMobiles[i];
-            m.DebutCandidats = uint32_t(FCandidats.size());
-            FDebutSalles[i] = FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
-            if (!XiLireArticle(FC, m.Numero))
-                continue;
-            const S semaines = SemainesEffectivesCalcul(m.Numero, FSemaines, !FContexte.Resolution.DeplacerCoursFixes);
-            const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
-            m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
-            const uint32_t matiere = FC->Matiere;
-            if (!semainesPeriode.EstVide() &&
-                EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
-                const TValeursPlaces& valeurs = *FContexte.Valeurs;
-                const uint64_t mot = MotSemaines(semainesPeriode);
-                for (uint32_t p = 0; p < FPlaces; ++p)
-                    if (p % FPpj + m.Duree <= FPpj && valeurs.SemainesPossibles(mot, p) && !Refuse(m.Numero, p))
-                        FCandidats.push_back(p);
-            }
-            // Where it stands is a start of its own, whatever the evaluation says of it alone.
-            if (m.Depart != Aucune && !Refuse(m.Numero, uint32_t(m.Depart)) &&
-                !std::binary_search(FCandidats.begin() + m.DebutCandidats, FCandidats.end(), uint32_t(m.Depart))) {
-                FCandidats.push_back(uint32_t(m.Depart));
-                std::sort(FCandidats.begin() + m.DebutCandidats, FCandidats.end());
-            }
-            m.NombreCandidats = uint32_t(FCandidats.size()) - m.DebutCandidats;
-            for (const TRelationOccupant& r : occupation.Relations(m.Numero)) {
-                if ((r.Semaines & m.Semaines).EstVide())
-                    continue;
-                if (const uint32_t k = indice(r.Genre, r.Ressource); k != UINT32_MAX)
-                    FTenues[i].push_back(k);
-                else if (r.Genre == GenreRessource::Salle && r.Ressource != 0 &&
-                         SalleAPlusieursOccurences(r.Ressource) != 0) {
-                    const auto [it, nouvelle] = salles.try_emplace(r.Ressource, uint32_t(FCapacites.size()));
-                    if (nouvelle)
-                        FCapacites.push_back(std::clamp<uint32_t>(NombreDOccurencesSalle(r.Ressource), 1, 64));
-                    if (std::find(FSallesTenues.begin() + FDebutSalles[i], FSallesTenues.end(), it->second) ==
-                        FSallesTenues.end())
-                        FSallesTenues.push_back(it->second);
-                }
-            }
-
-            XiLireArticle(FC, m.Numero);
-            FamilleDuCoursCourant(m.Semaines, false, famille);
-            for (const TRessourceFamille& f : famille) {
-                if (const uint32_t k = indice(f.Genre, f.Ressource); k != UINT32_MAX)
-                    FFamilles[i].push_back(k);
-                if ((f.Genre != GenreRessource::Classe && f.Genre != GenreRessource::Partie) || matiere == 0)
-                    continue;
-                // A subject the class, or a part's class, keeps to once a day (the establishment's rules are
-                // copied to each class).
-                const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
-                const uint64_t cle = uint64_t{classe} << 32 | matiere;
-                auto [it, nouveau] = regles.try_emplace(cle, false);
-                if (nouveau)
-                    it->second = classe != 0 &&
-                                 ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee);
-                if (it->second)
-                    FMatieres[i] = matiere;
-            }
-            FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());
-            for (auto* v : {&FTenues[i], &FFamilles[i]}) {
-                std::sort(v->begin(), v->end());
-                v->erase(std::unique(v->begin(), v->end()), v->end());
-            }
-        }
+        FContexte.OccupationRessources.Actualiser();
+        for (size_t i = 0; i < FMobiles.size(); ++i)
+            Decrire(i);
     } catch (...) {
         Remettre();
         throw;
     }
     Remettre();
     Relier();
+    FNombreCoursModele = n;
+    FEmpreinteFixes = fixes;
+    FIndiceCours.assign(size_t{n} + 1, UINT32_MAX);
+    for (size_t i = 0; i < FMobiles.size(); ++i)
+        FIndiceCours[FMobiles[i].Numero] = uint32_t(i);
+    FModeleValide = true;
+}
+
+// The kept model brought to the base as it stands: its courses where they are now, those unplaced and not
+// given out of the search, the courses it lacks (placed by the run since, or given) evaluated with the model's
+// courses in their way taken off; their pairs linked again. False when it must be made afresh.
+bool TRechercheConflits::Completer(const std::vector<uint32_t>& aPlacer)
+{
+    const uint32_t n = NombreCours();
+    if (!FModeleValide || n != FNombreCoursModele)
+        return false;
+    FModeleValide = false;
+    std::vector<uint8_t> donne(size_t{n} + 1, 0);
+    for (uint32_t cours : aPlacer)
+        if (cours <= n)
+            donne[cours] = 1;
+    const size_t anciens = FMobiles.size();
+    uint64_t fixes = 0;
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        TCoursMobile m;
+        const bool mobile = LireMobile(cours, m);
+        if (!mobile)
+            NoterFixe(fixes, cours);
+        const bool actif = mobile && (m.Depart != Aucune || donne[cours]);
+        const uint32_t k = FIndiceCours[cours];
+        if (k == UINT32_MAX) {
+            if (actif) {
+                FIndiceCours[cours] = uint32_t(FMobiles.size());
+                FMobiles.push_back(m);
+            }
+            continue;
+        }
+        TCoursMobile& c = FMobiles[k];
+        c.Actif = actif;
+        if (!actif) {
+            c.Depart = Aucune;
+            continue;
+        }
+        // Its pairs were read over its weeks then; where it stands must be one of its starts.
+        if (m.Duree != c.Duree ||
+            (m.Depart != Aucune && (!((m.SemainesPlace & c.Semaines) == m.SemainesPlace) ||
+                                    !std::binary_search(FCandidats.begin() + c.DebutCandidats,
+                                                        FCandidats.begin() + c.DebutCandidats + c.NombreCandidats,
+                                                        uint32_t(m.Depart)))))
+            return false;
+        c.Etat = m.Etat;
+        c.Depart = m.Depart;
+        c.SemainesPlace = m.SemainesPlace;
+    }
+    if (fixes != FEmpreinteFixes)
+        return false;
+    if (FMobiles.size() > anciens) {
+        // The new courses off, and the model's courses holding a resource of their families, so that each is
+        // evaluated as if no movable course were in its way.
+        std::vector<uint8_t> pris(FMobiles.size(), 0);
+        std::vector<uint32_t> otes;
+        std::unordered_map<uint32_t, std::vector<uint32_t>> tenants, occupants;
+        for (uint32_t i = 0; i < anciens; ++i)
+            if (FMobiles[i].Actif && FMobiles[i].Depart != Aucune) {
+                for (uint32_t k : FTenues[i])
+                    tenants[k].push_back(i);
+                for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r)
+                    occupants[FSallesTenues[r]].push_back(i);
+            }
+        const auto oter = [&](const std::vector<uint32_t>& liste) {
+            for (uint32_t j : liste)
+                if (!pris[j]) {
+                    pris[j] = 1;
+                    otes.push_back(j);
+                }
+        };
+        FContexte.OccupationRessources.Actualiser();
+        for (uint32_t i = uint32_t(anciens); i < FMobiles.size(); ++i) {
+            otes.push_back(i);
+            pris[i] = 1;
+            if (!XiLireArticle(FC, FMobiles[i].Numero))
+                continue;
+            FamilleDuCoursCourant(FMobiles[i].Depart != Aucune ? FMobiles[i].SemainesPlace : S::Toutes(), false, FFamille);
+            for (const TRessourceFamille& f : FFamille) {
+                const auto r = FIndexRessources.find(uint64_t{f.Genre} << 32 | f.Ressource);
+                if (r == FIndexRessources.end())
+                    continue;
+                if (const auto t = tenants.find(r->second); t != tenants.end())
+                    oter(t->second);
+            }
+            // And those sharing a room of several occurrences with it.
+            for (const TRelationOccupant& r : FContexte.OccupationRessources.Relations(FMobiles[i].Numero))
+                if (r.Genre == GenreRessource::Salle && r.Ressource != 0)
+                    if (const auto k = FIndexSalles.find(r.Ressource); k != FIndexSalles.end())
+                        if (const auto t = occupants.find(k->second); t != occupants.end())
+                            oter(t->second);
+        }
+        for (uint32_t i : otes)
+            if (FMobiles[i].Depart != Aucune && XiLireArticle(FC, FMobiles[i].Numero))
+                DeposerCours(FContexte, FMobiles[i].Numero, EtatCours::NonPlace, FMobiles[i].SemainesPlace);
+        try {
+            FTenues.resize(FMobiles.size());
+            FFamilles.resize(FMobiles.size());
+            FMatieres.resize(FMobiles.size(), 0);
+            FDebutSalles.resize(FMobiles.size() + 1, uint32_t(FSallesTenues.size()));
+            FContexte.OccupationRessources.Actualiser();
+            for (size_t i = anciens; i < FMobiles.size(); ++i)
+                Decrire(i);
+        } catch (...) {
+            Remettre(&otes);
+            throw;
+        }
+        Remettre(&otes);
+        Relier();
+    }
+    FModeleValide = true;
+    return true;
 }
 
 // The movable courses put back where they stood when the round began.
-void TRechercheConflits::Remettre()
+void TRechercheConflits::Remettre(const std::vector<uint32_t>* seuls)
 {
-    for (const TCoursMobile& m : FMobiles) {
-        if (!XiLireArticle(FC, m.Numero))
+    const size_t n = seuls ? seuls->size() : FMobiles.size();
+    for (size_t k = 0; k < n; ++k) {
+        const TCoursMobile& m = FMobiles[seuls ? (*seuls)[k] : k];
+        if (!m.Actif || !XiLireArticle(FC, m.Numero))
             continue;
         if (m.Depart != Aucune) {
             if (!EstPlace(FC->Etat) || FC->Place != uint32_t(m.Depart)) {
@@ -376,8 +526,6 @@ void TRechercheConflits::Relier()
         }
         FMobiles[i].NombreVoisins = uint32_t(FVoisins.size()) - FMobiles[i].DebutVoisins;
     }
-    FTenues.clear();
-    FFamilles.clear();
 }
 
 void TRechercheConflits::Affecter(uint32_t i, int32_t place)
@@ -449,6 +597,8 @@ uint32_t TRechercheConflits::Chercher()
     uint32_t sansDepart = 0;
     for (uint32_t i = 0; i < m; ++i) {
         const TCoursMobile& c = FMobiles[i];
+        if (!c.Actif)
+            continue;
         bool libre = c.Depart != Aucune &&
                      std::binary_search(FCandidats.begin() + c.DebutCandidats,
                                         FCandidats.begin() + c.DebutCandidats + c.NombreCandidats, uint32_t(c.Depart));
@@ -468,10 +618,10 @@ uint32_t TRechercheConflits::Chercher()
     size_t meilleur = FAttente.size();
     uint64_t sansProgres = 0;
     const uint64_t debut = FPas;
-    while (!FAttente.empty() && FPas - debut < FOptions.PasMax && sansProgres < FOptions.PasSansProgres) {
+    while (!FAttente.empty() && FPas - debut < FOptions->PasMax && sansProgres < FOptions->PasSansProgres) {
         if ((FPas & 0x3FFF) == 0) {
-            if (FOptions.Suivi)
-                FOptions.Suivi(uint32_t(FAttente.size() + sansDepart));
+            if (FOptions->Suivi)
+                FOptions->Suivi(uint32_t(FAttente.size() + sansDepart));
             if (Arret()) {
                 FInterrompu = true;
                 break;
@@ -505,12 +655,13 @@ uint32_t TRechercheConflits::Chercher()
             for (uint32_t q = premier; q < dernier; ++q)
                 FCout[q] += cout;
         }
-        const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions.Tabou;
+        const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t moindre = std::numeric_limits<uint64_t>::max();
         uint32_t choisi = FNp, egaux = 0;
         for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
             const uint32_t p = FCandidats[c.DebutCandidats + k];
-            if (recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1)
+            if ((recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1) ||
+                (!FRefus.empty() && Refuse(c.Numero, p)))
                 continue;
             uint64_t cout = FCout[p];
             for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
@@ -614,6 +765,8 @@ bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
     uint32_t avant = 0;
     std::vector<uint32_t> changes;
     for (uint32_t i = 0; i < m; ++i) {
+        if (!FMobiles[i].Actif)
+            continue;
         if (FMobiles[i].Depart == Aucune)
             ++avant;
         if (FMeilleur[i] != FMobiles[i].Depart)
@@ -645,7 +798,7 @@ bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
                 PoserAuMieux(i);
         uint32_t apres = 0;
         for (const TCoursMobile& c : FMobiles)
-            if (!XiLireArticle(FC, c.Numero) || !EstPlace(FC->Etat))
+            if (c.Actif && (!XiLireArticle(FC, c.Numero) || !EstPlace(FC->Etat)))
                 ++apres;
         if (apres >= avant || FInterrompu || FContexte.Calcul.CalculInterrompu) {
             Remettre();
@@ -658,14 +811,14 @@ bool TRechercheConflits::Engager(std::vector<uint32_t>& aPlacer)
     // The courses left unplaced are failures for the search that follows; the given ones outside the model stay.
     std::vector<uint8_t> mobile(size_t{NombreCours()} + 1, 0);
     for (const TCoursMobile& c : FMobiles)
-        if (c.Numero < mobile.size())
+        if (c.Actif && c.Numero < mobile.size())
             mobile[c.Numero] = 1;
     std::vector<uint32_t> restants;
     for (uint32_t cours : aPlacer)
         if (cours >= mobile.size() || !mobile[cours])
             restants.push_back(cours);
     for (const TCoursMobile& c : FMobiles) {
-        if (!XiLireArticle(FC, c.Numero) || EstPlace(FC->Etat))
+        if (!c.Actif || !XiLireArticle(FC, c.Numero) || EstPlace(FC->Etat))
             continue;
         if (FC->Etat != EtatCours::EnEchec)
             DeposerCours(FContexte, c.Numero, EtatCours::EnEchec, FC->DomainePotentiel & FSemaines);
@@ -685,10 +838,20 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     const bool journalAvant = FContexte.Journal != nullptr;
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
     const uint32_t donnes = uint32_t(aPlacer.size());
-    for (uint32_t tour = 0; tour < FOptions.Tours && !aPlacer.empty(); ++tour) {
+    const uint64_t pasAvant = FPas;
+    FInterrompu = false;
+    FRefus.clear();
+    for (uint32_t tour = 0; tour < FOptions->Tours && !aPlacer.empty(); ++tour) {
         if (Arret())
             break;
-        Construire(aPlacer);
+        // A kept model serves every round, the starts refused left out by the search.
+        try {
+            if (!(FOptions->GarderModele && Completer(aPlacer)))
+                Construire(aPlacer);
+        } catch (...) {
+            FModeleValide = false;
+            throw;
+        }
         bilan.Mobiles = uint32_t(FMobiles.size());
         // Making the model takes the time of an evaluation of every movable course.
         if (Arret())
@@ -698,7 +861,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
             break;
         uint32_t avant = 0;
         for (const TCoursMobile& c : FMobiles)
-            avant += c.Depart == Aucune;
+            avant += c.Actif && c.Depart == Aucune;
         // A round that found nothing better is tried again, the search's draws going on.
         if (restants >= avant)
             continue;
@@ -706,7 +869,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
         bilan.Refuses += FRefusesTour;
         bilan.Tours += gardee;
     }
-    bilan.Pas = FPas;
+    bilan.Pas = FPas - pasAvant;
     bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;
     bilan.Places = donnes > aPlacer.size() ? donnes - uint32_t(aPlacer.size()) : 0;
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
@@ -715,11 +878,33 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     return bilan;
 }
 
+struct TModeleConflitsGarde {
+    std::unique_ptr<TRechercheConflits> Recherche;
+    uint64_t Calcul = 0;
+    S Semaines{};
+    decltype(InfosBase().OptionsSolveur) Ignores{};
+};
+
 } // namespace
 
 TBilanConflits PlacerParConflits(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
                                  const TOptionsConflits& options)
 {
-    TRechercheConflits recherche(contexte, semaines, options);
-    return recherche.Lancer(aPlacer);
+    if (!options.GarderModele) {
+        TRechercheConflits recherche(contexte, semaines, options);
+        return recherche.Lancer(aPlacer);
+    }
+    // Kept for the run it was made in, over the same weeks and ignored rules.
+    TModeleConflitsGarde& garde = contexte.ModeleConflits.Obtenir<TModeleConflitsGarde>();
+    const auto ignores = InfosBase().OptionsSolveur;
+    if (!garde.Recherche || garde.Calcul != contexte.Calcul.NumeroCalcul || !(garde.Semaines == semaines) ||
+        garde.Ignores != ignores) {
+        garde.Recherche = std::make_unique<TRechercheConflits>(contexte, semaines, options);
+        garde.Calcul = contexte.Calcul.NumeroCalcul;
+        garde.Semaines = semaines;
+        garde.Ignores = ignores;
+    } else {
+        garde.Recherche->Reprendre(options);
+    }
+    return garde.Recherche->Lancer(aPlacer);
 }

@@ -26,6 +26,9 @@ struct TOptionsConflits {
     // Rounds of search and commit, each drawing again; a start the commit refused is left out of the next one.
     uint32_t Tours = 4;
     uint64_t Graine = 2026;
+    // The model kept for the next call of the same run (the integrated solving's failures, one at a time):
+    // brought to the base then rather than made again.
+    bool GarderModele = false;
     // Now and then, with the courses still to place: where the solver window shows its counters and takes its
     // stop button. Empty: nothing shown.
     std::function<void(uint32_t restants)> Suivi;

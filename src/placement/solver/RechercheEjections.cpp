@@ -85,21 +85,6 @@ TEspaceEjections& EspaceEjections(TContextePlacement& contexte)
 constexpr uint64_t ParGenant = 4096;
 constexpr uint32_t PoidsMax = 1000;
 
-
-
-// A fixed-seed generator, so that two runs on the same base move the same courses.
-struct TAleaEjections {
-    uint64_t Etat;
-    uint32_t Suivant()
-    {
-        Etat ^= Etat << 13;
-        Etat ^= Etat >> 7;
-        Etat ^= Etat << 17;
-        return uint32_t(Etat >> 32);
-    }
-    uint32_t Moins(uint32_t n) { return n == 0 ? 0 : Suivant() % n; }
-};
-
 class TRechercheParEjections {
 public:
     TRechercheParEjections(TContextePlacement& contexte, const S& semaines, const TOptionsEjections& options)
@@ -142,7 +127,7 @@ private:
     const S FSemaines;
     const TOptionsEjections& FOptions;
     TEspaceEjections& FEspace;
-    TAleaEjections FAlea;
+    TAleaRecherche FAlea;
     TCours* FC;
     const uint32_t FNp;
     const uint32_t FPpj;
@@ -542,6 +527,8 @@ void InscrireRechercheEjections()
         // As the ejections' bound, one course of the integrated solving ends soon.
         conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
         // Every round draws again: the solver's list gets eight, one course of the integrated solving one.
+        // The model is made afresh for each: kept from one failure of the run to the next it is faster but
+        // places fewer on the gymnasium and the collège (bench/README.md).
         conflits.Tours = aPlacer.size() > 1 ? 8 : 1;
         PlacerParConflits(contexte, aPlacer, semaines, conflits);
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)

@@ -36,6 +36,19 @@ bool RestaurerCours(TContextePlacement& contexte, uint32_t cours);
 void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 
+// A fixed-seed generator for the failure searches, so that two runs on the same base move the same courses.
+struct TAleaRecherche {
+    uint64_t Etat;
+    uint32_t Suivant()
+    {
+        Etat ^= Etat << 13;
+        Etat ^= Etat >> 7;
+        Etat ^= Etat << 17;
+        return uint32_t(Etat >> 32);
+    }
+    uint32_t Moins(uint32_t n) { return n == 0 ? 0 : Suivant() % n; }
+};
+
 // What a run of the failure solver or of the optimiser holds from its start to every exit: the log of
 // moved courses open (each course stamped changed when it closes), the normal set in calculation mode,
 // then its mode and the fixed courses' option put back. The normal set must exist.
