@@ -20,3 +20,11 @@ bool ResolutionEcoulee(const TEtatCalcul& calcul)
     const uint64_t maintenant = TicksCalcul();
     return maintenant >= debut && maintenant - debut > 300000;
 }
+
+bool ResolutionInterrompue(TEtatCalcul& calcul)
+{
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
+        calcul.CalculInterrompu = true;
+    return calcul.CalculInterrompu;
+}

@@ -45,5 +45,8 @@ CrochetsCalcul& CrochetsDuCalcul();
 // The 300,000 ms of the current solver pass are over (the pass started at `DebutPasseResoluteur`).
 struct TEtatCalcul;
 bool ResolutionEcoulee(const TEtatCalcul& calcul);
+// Whether the run is stopped: by the stop button, or by the pass's time while the calculation window is
+// open (the time then stops it).
+bool ResolutionInterrompue(TEtatCalcul& calcul);
 // The milliseconds of the run's clock (`CompteurTicks`), 0 without it.
 uint64_t TicksCalcul();

@@ -186,11 +186,7 @@ private:
 
 bool TRechercheConflits::Arret()
 {
-    TEtatCalcul& calcul = FContexte.Calcul;
-    const CrochetsCalcul& k = CrochetsDuCalcul();
-    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
-        calcul.CalculInterrompu = true;
-    return calcul.CalculInterrompu;
+    return ResolutionInterrompue(FContexte.Calcul);
 }
 
 // Whether the course is one the search may move (placed, not imposed nor locked) or place (unplaced); its

@@ -138,11 +138,7 @@ private:
 
 bool TRechercheParEjections::Arret()
 {
-    TEtatCalcul& calcul = FContexte.Calcul;
-    const CrochetsCalcul& k = CrochetsDuCalcul();
-    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
-        calcul.CalculInterrompu = true;
-    return calcul.CalculInterrompu;
+    return ResolutionInterrompue(FContexte.Calcul);
 }
 
 // The next move's slot, kept from one search to the next.

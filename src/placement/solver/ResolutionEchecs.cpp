@@ -1038,10 +1038,7 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
     nombreDeplacements = 0;
     coursBloquant = 0;
     TEtatCalcul& calcul = contexte.Calcul;
-    const CrochetsCalcul& k = CrochetsDuCalcul();
-    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
-        calcul.CalculInterrompu = true;
-    if (calcul.CalculInterrompu)
+    if (ResolutionInterrompue(calcul))
         return false;
     if (liste.empty())
         return true;
