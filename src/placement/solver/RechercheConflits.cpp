@@ -136,7 +136,6 @@ private:
     const TypeDiagnostics FIgnores;
     uint32_t FPlaces = 0;
     uint64_t FPas = 0;
-    uint64_t FPasAuTemps = 0;
     bool FInterrompu = false;
     // The model is kept from one call to the next (the run's integrated solving); the course count it was
     // made for, and each course's index in it (UINT32_MAX: none).
