@@ -151,15 +151,10 @@ protected:
     void SetUp() override
     {
         garde = std::make_unique<BaseCouranteGuard>(0);
-        maximum = MaxContraintesAssouplies();
         jeu.Ajouter(Essai(4, S::DeA(1, 10), 0b00101));
         jeu.Ajouter(Essai(15, S::DeA(3, 3), 0b01100));
     }
-    void TearDown() override
-    {
-        MaxContraintesAssouplies() = maximum;
-        garde.reset();
-    }
+    void TearDown() override { garde.reset(); }
     TAssouplissementEssai& Element(uint32_t i) { return *static_cast<TAssouplissementEssai*>(jeu.Element(i)); }
     static TypeVersion Version(uint32_t majeure)
     {
@@ -168,7 +163,6 @@ protected:
         return v;
     }
     std::unique_ptr<BaseCouranteGuard> garde;
-    uint32_t maximum = 1;
     TJeuDAssouplissements jeu;
 };
 
@@ -177,7 +171,7 @@ TEST_F(BlocAssouplissements, WrittenByteForByte)
     Element(0).FixerNombre(2);
     Element(0).FixerActif(true);
     Element(0).Parametres = {1, 2, 3, 4, 5};
-    MaxContraintesAssouplies() = 3;
+    jeu.MaxContraintes = 3;
     const TBlocAssouplissements bloc = jeu.EcrireBloc();
     std::array<uint8_t, 196> attendu{};
     const S s0 = S::DeA(1, 10), s1 = S::DeA(3, 3);
@@ -202,8 +196,9 @@ TEST_F(BlocAssouplissements, WrittenByteForByte)
     autre.Ajouter(Essai(15, S::DeA(3, 3), 0b01100));
     TBlocAssouplissements zero = bloc;
     octets::PutU32(&zero[192], 0);
+    autre.MaxContraintes = 7;
     autre.LireBloc(zero, Version(13));
-    EXPECT_EQ(MaxContraintesAssouplies(), 1u);
+    EXPECT_EQ(autre.MaxContraintes, 1u);
     EXPECT_TRUE(autre.Element(0)->Actif());
     EXPECT_EQ(autre.Element(0)->Nombre(), 2);
     EXPECT_EQ(static_cast<TAssouplissementEssai*>(autre.Element(0))->Parametres,
@@ -241,7 +236,7 @@ TEST_F(BlocAssouplissements, LayoutsByVersion)
     }
     octets::PutU32(&v10[129], 4);
     grand.LireBloc(v10, Version(10));
-    EXPECT_EQ(MaxContraintesAssouplies(), 4u);
+    EXPECT_EQ(grand.MaxContraintes, 4u);
     for (uint32_t i = 0; i < 8; ++i)
         EXPECT_EQ(grand.Element(i)->Nombre(), 2) << i;
     EXPECT_FALSE(grand.Element(8)->Actif());
@@ -268,10 +263,10 @@ TEST_F(BlocAssouplissements, LayoutsByVersion)
 
     // Before version 10 nothing is read.
     Element(0).FixerNombre(0);
-    MaxContraintesAssouplies() = 5;
+    jeu.MaxContraintes = 5;
     jeu.LireBloc(courant, Version(9));
     EXPECT_FALSE(Element(0).Actif());
-    EXPECT_EQ(MaxContraintesAssouplies(), 5u);
+    EXPECT_EQ(jeu.MaxContraintes, 5u);
 }
 
 // The start-up's hooks of the parameters section. A set without kinds gives the stored block back
@@ -313,7 +308,7 @@ TEST_F(BlocAssouplissements, TheStoredBlockComesBackByteForByte)
     ASSERT_TRUE(LireInfosBase(flux, v13)); // which opens the placement of the base
     ASSERT_TRUE(ContextePlacement().Assouplissements);
     EXPECT_EQ(ContextePlacement().Assouplissements->Nombre(), 10u);
-    EXPECT_EQ(MaxContraintesAssouplies(), octets::GetU32(&stocke[192]));
+    EXPECT_EQ(ContextePlacement().Assouplissements->MaxContraintes, octets::GetU32(&stocke[192]));
     {
         TInstallationCrochet sansGenres(ContextePlacement().Assouplissements, std::make_unique<TJeuDAssouplissements>());
         std::vector<uint8_t> encore;
@@ -340,6 +335,12 @@ TEST_F(BlocAssouplissements, TheStoredBlockComesBackByteForByte)
     std::vector<uint8_t> relu;
     ASSERT_TRUE(EcrireInfosBase(relu));
     EXPECT_EQ(relu, standard);
+
+    // The maximum read goes with the base: one made after it starts with the default.
+    ASSERT_NE(ContextePlacement().Assouplissements->MaxContraintes, 1u);
+    LibererPlacement();
+    InitialiserPlacementALOuverture();
+    EXPECT_EQ(ContextePlacement().Assouplissements->MaxContraintes, 1u);
 }
 
 } // namespace test_assouplissements

@@ -161,7 +161,7 @@ TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
     a->FixerNombre(1);
     a->FixerActif(true);
     ContextePlacement().Assouplissements->Ajouter(std::move(a));
-    Installer(MaxContraintesAssouplies(), 0u);
+    ContextePlacement().Assouplissements->MaxContraintes = 0;
     Violation(12, 4, 0, 40);
     Violation(12, 5, 8, 8);
     const uint64_t filtre = uint64_t{1} << 4 | uint64_t{1} << 5;

@@ -345,20 +345,20 @@ TEST_F(PlacementCours, LeJournalDesCoursDeplacesEcritUneFoisALaFermeture)
     EXPECT_EQ(notes[0].first, c3);
 
     notes.clear();
-    const bool ouvert = DebuterJournalCoursDeplaces();
+    const bool ouvert = DebuterJournalCoursDeplaces(ContextePlacement());
     ASSERT_TRUE(ouvert);
-    EXPECT_FALSE(DebuterJournalCoursDeplaces()) << "already open";
+    EXPECT_FALSE(DebuterJournalCoursDeplaces(ContextePlacement())) << "already open";
     Placer(c3, EtatCours::Pose, 4, PeriodeCours::SemaineAB, S::Toutes());
     Placer(c11, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_TRUE(notes.empty());
-    TerminerJournalCoursDeplaces(false);
+    TerminerJournalCoursDeplaces(ContextePlacement(), false);
     EXPECT_TRUE(notes.empty()) << "only the call that opened it closes it";
-    TerminerJournalCoursDeplaces(ouvert);
+    TerminerJournalCoursDeplaces(ContextePlacement(), ouvert);
     ASSERT_EQ(notes.size(), 2u) << "each course once";
     EXPECT_EQ(notes[0].second, notes[1].second) << "one time stamp";
-    EXPECT_TRUE(DebuterJournalCoursDeplaces());
-    TerminerJournalCoursDeplaces(true);
+    EXPECT_TRUE(DebuterJournalCoursDeplaces(ContextePlacement()));
+    TerminerJournalCoursDeplaces(ContextePlacement(), true);
 }
 
 // Every placed, moved or unplaced course tells the automatic export that the timetable changed (mark 0).

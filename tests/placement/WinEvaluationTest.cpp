@@ -152,7 +152,7 @@ TEST_F(EvaluationCours, RelatedCoursesOfTheClassRemoveTheRichestDaysFromTheFreeP
         Modifier(lie, [&](TCours& c) { c.Matiere = autres.back(); });
     }
     ASSERT_TRUE(ChercherCours(cours));
-    EXPECT_EQ(PoidsCoursLies(S::Toutes()), 0);
+    EXPECT_EQ(PoidsCoursLies(ContextePlacement(), S::Toutes()), 0);
     ASSERT_TRUE(Evaluer(cours));
     const int32_t sans = Lire(cours).NonUrgence;
     const uint32_t possibles = Lire(cours).NbPlacesPossibles;
@@ -161,7 +161,7 @@ TEST_F(EvaluationCours, RelatedCoursesOfTheClassRemoveTheRichestDaysFromTheFreeP
     for (uint32_t matiere : autres)
         DefinirContrainteMatieres(matiere, francais, TypeContrainteMatiere::MemeJournee);
     ASSERT_TRUE(ChercherCours(cours));
-    EXPECT_EQ(PoidsCoursLies(S::Toutes()), 3);
+    EXPECT_EQ(PoidsCoursLies(ContextePlacement(), S::Toutes()), 3);
     ASSERT_TRUE(Evaluer(cours));
     ASSERT_EQ(+Lire(cours).NbPlacesPossibles, possibles);
     EXPECT_EQ(ContextePlacement().CoursEvalue.ExcesCoursLies, 2);

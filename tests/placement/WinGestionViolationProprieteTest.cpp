@@ -151,18 +151,15 @@ protected:
         jeu.Actif = true;
         ContextePlacement().CreerGestionViolations();
         ContextePlacement().GestionViolations->DefinirActif(true);
-        maximum = MaxContraintesAssouplies();
-        MaxContraintesAssouplies() = 0;
+        ContextePlacement().Assouplissements->MaxContraintes = 0;
     }
     void TearDown() override
     {
-        MaxContraintesAssouplies() = maximum;
         ContextePlacement().LibererGestionViolations();
         LibererAssouplissementsStandard();
         ContextePlacement().JeuNormal.reset();
         EcolePlacement::TearDown();
     }
-    uint32_t maximum = 1;
 };
 
 TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)

@@ -41,11 +41,9 @@ protected:
         CreerAssouplissementsStandard(dimensions);
         ContextePlacement().CreerGestionViolations();
         g = ContextePlacement().GestionViolations.get();
-        maximum = MaxContraintesAssouplies();
     }
     void TearDown() override
     {
-        MaxContraintesAssouplies() = maximum;
         ContextePlacement().LibererGestionViolations();
         LibererAssouplissementsStandard();
         EcolePlacement::TearDown();
@@ -109,7 +107,7 @@ protected:
         return r;
     }
     TGestionViolationsBase* g = nullptr;
-    uint32_t maximum = 1;
+    static uint32_t Maximum() { return ContextePlacement().Assouplissements->MaxContraintes; }
 };
 
 TEST_F(GestionViolationsTest, SwitchedOnKeepsTablesUntilTheDefaultViolationGoes)
@@ -302,22 +300,22 @@ TEST_F(GestionViolationsTest, RelaxationLimits)
     const TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 8);
     ASSERT_TRUE(Enregistrer(c1, v));
     Lue(v.Cle);
-    EXPECT_EQ(g->TesterAssouplissement(nullptr, S::Toutes()), EchecAssouplissement::Quantite);
+    EXPECT_EQ(g->TesterAssouplissement(nullptr, S::Toutes(), Maximum()), EchecAssouplissement::Quantite);
     TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
     a.Tolerance = 2; // c1's two places, the teacher having no maximum
-    MaxContraintesAssouplies() = 1;
+    ContextePlacement().Assouplissements->MaxContraintes = 1;
     Lue(v.Cle);
-    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), 0);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes(), Maximum()), 0);
     // A second kind for the same teacher goes beyond one kind relaxed per resource.
     ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 12, 30, 2, 3)));
     Lue(v.Cle);
-    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), EchecAssouplissement::Diagnostics);
-    MaxContraintesAssouplies() = 0;
-    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), 0);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes(), Maximum()), EchecAssouplissement::Diagnostics);
+    ContextePlacement().Assouplissements->MaxContraintes = 0;
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes(), Maximum()), 0);
     // Switched off, it admits no violation and no amount.
     a.FixerNombre(0);
     Lue(v.Cle);
-    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), EchecAssouplissement::Quantite | EchecAssouplissement::Nombre);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes(), Maximum()), EchecAssouplissement::Quantite | EchecAssouplissement::Nombre);
     EXPECT_EQ(g->CompterViolationsRessource(v.Cle, S::Toutes(), 0), 1u);
     EXPECT_EQ(g->CompterDiagnosticsRessource(GProf, prof1, 0, S::Toutes()), 2u);
     EXPECT_TRUE(g->ExisteViolationChevauchante(v.Cle, S::Toutes(), 0));

@@ -200,6 +200,20 @@ TEST_F(OuverturePlacement, AnOpenedBaseGetsSetsForItsGridAndReopeningBuildsThemA
     EXPECT_EQ(ContextePlacement().Valeurs->CoursCalcule, 0u);
 }
 
+// A context opened for a school of another slot is not the main base's set-up: the base's opening makes its own,
+// and its closing frees that one.
+TEST_F(OuverturePlacement, AContextOpenedWithoutTheMainBaseIsNotItsSetUp)
+{
+    InitialiserInfosBase(0);
+    TGardeContextePlacement garde;
+    ASSERT_NE(ContextePlacementOuvert(), nullptr);
+    EXPECT_FALSE(PlacementInitialise(0));
+    InitialiserPlacementALOuverture();
+    EXPECT_TRUE(Ouvert());
+    LibererPlacement();
+    EXPECT_TRUE(Ferme());
+}
+
 TEST_F(OuverturePlacement, AnotherBaseGetsOnlyItsGridTablesWhichGoBeforeTheDefaults)
 {
     GardeEmplacementBase autre(6);

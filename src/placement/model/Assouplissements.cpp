@@ -152,7 +152,7 @@ TBlocAssouplissements TJeuDAssouplissements::EcrireBloc() const
     TBlocAssouplissements bloc{};
     if (NumeroBaseCourante != 0)
         return bloc;
-    octets::PutU32(&bloc[192], MaxContraintesAssouplies());
+    octets::PutU32(&bloc[192], MaxContraintes);
     for (size_t i = 0; i < FListe.size() && i < NombreEntreesBlocAssouplissements; ++i) {
         const TAssouplissement& a = *FListe[i];
         uint8_t* e = &bloc[TailleEntree * i];
@@ -180,7 +180,7 @@ void TJeuDAssouplissements::LireBloc(std::span<const uint8_t> bloc, const TypeVe
     if (bloc.size() < posMaximum + 4)
         return;
     const uint32_t maximum = octets::GetU32(&bloc[posMaximum]);
-    MaxContraintesAssouplies() = maximum == 0 ? 1 : maximum;
+    MaxContraintes = maximum == 0 ? 1 : maximum;
     for (size_t i = 0; i < FListe.size() && i < entrees; ++i) {
         const uint8_t* e = &bloc[debut + TailleEntree * i];
         S semaines;
@@ -195,27 +195,4 @@ void TJeuDAssouplissements::LireBloc(std::span<const uint8_t> bloc, const TypeVe
         std::memcpy(p.data(), e + 11, p.size());
         a->LireParametres(p);
     }
-}
-
-uint32_t& MaxContraintesAssouplies()
-{
-    static std::array<uint32_t, NombreInfosBases> maxima = [] {
-        std::array<uint32_t, NombreInfosBases> m;
-        m.fill(1);
-        return m;
-    }();
-    static uint32_t hors = 1;
-    const int32_t n = NumeroBaseCourante;
-    return n >= 0 && n < NombreInfosBases ? maxima[size_t(n)] : hors;
-}
-
-void InscrireAssouplissements()
-{
-    VOK_UNITE_INSCRITE();
-    // The block itself is read and written by the open base's set (InscrireContextePlacementModele).
-    CrochetsInfosBase& c = CrochetsFluxInfosBase();
-    // Bases before the block: the relaxations keep their state, the maximum its default.
-    c.ReinitialiserRelaxation = [] { MaxContraintesAssouplies() = 1; };
-    // A new base, or one read from nothing, starts with the default maximum.
-    InscrireDefautParametres(EtapeDefautsParametres::ParametresEtablissement, [] { MaxContraintesAssouplies() = 1; });
 }

@@ -122,6 +122,9 @@ public:
 
     // "Assouplissement" against "Respect de toutes les contraintes"; never stored.
     bool Actif = false;
+    // The most kinds of constraint relaxed for one resource (0: no limit), kept in the base's relaxation
+    // block; 1 for a base that has none.
+    uint32_t MaxContraintes = 1;
 
     void Ajouter(std::unique_ptr<TAssouplissement> assouplissement);
     uint32_t Nombre() const { return uint32_t(FListe.size()); }
@@ -146,9 +149,3 @@ private:
     std::vector<std::unique_ptr<TAssouplissement>> FListe;
 };
 
-// The most kinds of constraint relaxed for one resource, of the current base (0: no limit). It lives
-// in the base's relaxation block; 1 for a base that has none.
-uint32_t& MaxContraintesAssouplies();
-
-// The relaxation block in the parameters section of the base file.
-void InscrireAssouplissements();

@@ -1,6 +1,7 @@
 #include "placement/model/ContextePlacementModele.h"
 
 #include "datafile/ApresChargement.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/Fusion.h"
@@ -17,6 +18,7 @@
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/ViolationsPotentielles.h"
 #include "placement/model/WinGestionViolation.h"
+#include "settings/DefautsParametres.h"
 #include "settings/FluxInfosBase.h"
 
 #include <cstdio>
@@ -62,6 +64,17 @@ TValeursPlacesAssouplies* TContextePlacementModele::ValeursAssouplies() const
     return ValeursPlacesAssouplies(Valeurs.get());
 }
 
+namespace {
+
+void RemettreMaxContraintesAssouplies()
+{
+    TContextePlacementModele* contexte = ContexteModeleOuvert();
+    if (NumeroBaseCourante == 0 && contexte != nullptr && contexte->Assouplissements)
+        contexte->Assouplissements->MaxContraintes = 1;
+}
+
+} // namespace
+
 void InscrireContextePlacementModele()
 {
     VOK_UNITE_INSCRITE();
@@ -79,6 +92,10 @@ void InscrireContextePlacementModele()
         if (const auto& jeu = ContexteModeleInstalle().Assouplissements)
             jeu->LireBloc(bloc, version);
     };
+    // Bases before the block, and the defaults of the main base's parameters: the relaxations keep their
+    // state, the maximum its default (a set made when the base opens starts with it).
+    flux.ReinitialiserRelaxation = RemettreMaxContraintesAssouplies;
+    InscrireDefautParametres(EtapeDefautsParametres::ParametresEtablissement, RemettreMaxContraintesAssouplies);
     // The violations' manager of the open base, as the relaxed values, the loading, the merge and the
     // course routines reach it.
     CrochetsDesViolationsPotentielles().Suivi = []() -> ISuiviViolations* {

@@ -176,32 +176,29 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
     const uint32_t actifs = ServicesActifs();
 
     // The classes of the course (a part stands for its class), each once, with the weeks it is met.
-    struct TClasseVue {
-        uint32_t Classe, Partition;
-        S Semaines;
-    };
-    thread_local std::vector<TClasseVue> vues;
+    std::vector<TClasseVue>& vues = FVues;
     vues.clear();
     TCours* t = TableCoursCourante();
     if (t != nullptr && c->Cours != 0) {
         XiPositionGuard garde(t);
         const S* semainesRelation = &semaines;
+        std::vector<TClasseVue>* liste = &vues;
         ParcourirRelationsDuCours(
             c->Cours,
-            [semainesRelation] {
+            [semainesRelation, liste] {
                 const TRelationCoursRessource* r = RelationCoursRessourceCourante();
                 if (r == nullptr || (r->GenreRessource != GClasseContraintesDemiPension && r->GenreRessource != GPartieContraintesDemiPension))
                     return 0;
                 const S w = r->DomaineRelation & *semainesRelation;
                 if (w.EstVide())
                     return 0;
-                vues.push_back({r->Ressource, r->GenreRessource == GPartieContraintesDemiPension ? 1u : 0u, w});
+                liste->push_back({r->Ressource, r->GenreRessource == GPartieContraintesDemiPension ? 1u : 0u, w});
                 return 0;
             },
             semaines);
     }
     uint32_t derniere = 0, nombreClasses = 0;
-    thread_local std::vector<uint32_t> classesVues;
+    std::vector<uint32_t>& classesVues = FClassesVues;
     classesVues.clear();
     if (!FAnnuel)
         FAnnuel = std::make_unique<TVokAnnuelRessource>(false);

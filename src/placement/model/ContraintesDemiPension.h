@@ -29,9 +29,17 @@ public:
     bool Remplacements;
 
 private:
-    // Kept between evaluations: the occupancy of one class and a row of one day.
+    // A class of the course (a part stands for its class), with the weeks it is met.
+    struct TClasseVue {
+        uint32_t Classe, Partition;
+        TypeDomaineHebdomadaire Semaines;
+    };
+    // Kept between evaluations: the occupancy of one class and a row of one day, the classes of the course
+    // and those already counted.
     std::unique_ptr<TVokAnnuelRessource> FAnnuel;
     std::vector<uint32_t> FLigne;
+    std::vector<TClasseVue> FVues;
+    std::vector<uint32_t> FClassesVues;
 };
 class TContrainteDeDemiPension : public TContrainteIndirecteCours {
 public:

@@ -185,11 +185,7 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         FSemainesDuJour[jour] |= w;
     // The related course's rooms with their weeks: an ordinary course has the sites of each week's rooms;
     // a complex course or a son keeps the sites of the first week for the others.
-    struct TSalleLiee {
-        uint32_t Site, SiteGroupe;
-        uint64_t Semaines;
-    };
-    thread_local std::vector<TSalleLiee> salles;
+    std::vector<TSalleLiee>& salles = FSallesLie;
     salles.clear();
     const uint32_t siteLie = lie->Site;
     const bool simple = lie->Parente == ParenteCours::Simple;

@@ -47,4 +47,10 @@ private:
     int32_t FChangements[52]{};
     // Per day, the weeks a related course was recorded in.
     uint64_t FSemainesDuJour[7]{};
+    // The related course's rooms with their weeks, kept between related courses.
+    struct TSalleLiee {
+        uint32_t Site, SiteGroupe;
+        uint64_t Semaines;
+    };
+    std::vector<TSalleLiee> FSallesLie;
 };

@@ -205,7 +205,7 @@ uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const T
         return 0;
     // 5. The counts of steps 5 and 6 come from one walk of the resources' violations.
     const uint32_t cours = CoursEvalue();
-    const uint32_t maximum = MaxContraintesAssouplies();
+    const uint32_t maximum = jeu->MaxContraintes;
     const ComptesViolations comptes = CompterViolationsLiees(v.Cle, communes, cours, maximum != 0);
     if (comptes.Violations >= n)
         return 0;

@@ -791,7 +791,8 @@ uint32_t TGestionViolations::CompterDiagnosticsRessource(uint8_t genre, uint32_t
     return CompterViolationsLiees(cle, semaines, cours, true).Diagnostics;
 }
 
-uint8_t TGestionViolations::TesterAssouplissement(const TAssouplissement* a, const S& semaines)
+uint8_t TGestionViolations::TesterAssouplissement(const TAssouplissement* a, const S& semaines,
+                                                  uint32_t maxContraintes)
 {
     TViolation* hv = FTables->Violations();
     if (a == nullptr || hv == nullptr || XiNumeroCourant(hv) == 0)
@@ -811,8 +812,7 @@ uint8_t TGestionViolations::TesterAssouplissement(const TAssouplissement* a, con
     }
     if (CompterViolationsRessource(v.Cle, x, 0) > (a->Actif() ? a->Nombre() : 0u))
         echecs |= EchecAssouplissement::Nombre;
-    const uint32_t maximum = MaxContraintesAssouplies();
-    if (maximum != 0 && CompterDiagnosticsRessource(v.Cle.Genre, v.Cle.Ressource, 0, x) > maximum)
+    if (maxContraintes != 0 && CompterDiagnosticsRessource(v.Cle.Genre, v.Cle.Ressource, 0, x) > maxContraintes)
         echecs |= EchecAssouplissement::Diagnostics;
     return echecs;
 }
@@ -829,7 +829,7 @@ void TGestionViolationsBase::ConstruireResume(const TJeuDAssouplissements& jeu, 
             continue;
         const TViolation v = *hv;
         const TAssouplissement* a = jeu.ChercherPourCle(v.Cle, v.DomaineViole);
-        if (a == nullptr || (jeu.Actif && TesterAssouplissement(a, semaines) == 0))
+        if (a == nullptr || (jeu.Actif && TesterAssouplissement(a, semaines, jeu.MaxContraintes) == 0))
             continue;
         TResumeViolation resume;
         resume.Cle = v.Cle;

@@ -88,8 +88,10 @@ public:
                                     const TJeuDAssouplissements* jeu);
     // The violation current: without the relaxation (nil) or its relations kept.
     void SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations);
-    // Failures 1, 2, 4 for the current violation; 0 when it stays within the relaxation.
-    uint8_t TesterAssouplissement(const TAssouplissement* a, const TypeDomaineHebdomadaire& semaines);
+    // Failures 1, 2, 4 for the current violation; 0 when it stays within the relaxation. `maxContraintes`
+    // is the set's most kinds relaxed for one resource (0: no limit).
+    uint8_t TesterAssouplissement(const TAssouplissement* a, const TypeDomaineHebdomadaire& semaines,
+                                  uint32_t maxContraintes);
     // Over the key's resource and the resources linked to it, without the course given (0: none).
     // The three counts below in one walk; the kinds are counted only when asked.
     ComptesViolations CompterViolationsLiees(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,

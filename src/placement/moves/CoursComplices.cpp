@@ -149,7 +149,7 @@ std::vector<uint32_t> ViolationsRetenues(TGestionViolations& gestion, uint64_t f
             continue;
         if (nonAdmis && jeu != nullptr && jeu->Actif) {
             const TAssouplissement* a = jeu->ChercherPourCle(hv->Cle, hv->DomaineViole);
-            if (a != nullptr && XiLireArticle(hv, n) && gestion.TesterAssouplissement(a, semaines) == 0)
+            if (a != nullptr && XiLireArticle(hv, n) && gestion.TesterAssouplissement(a, semaines, jeu->MaxContraintes) == 0)
                 continue;
         }
         retenues.push_back(n);

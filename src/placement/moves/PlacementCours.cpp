@@ -311,10 +311,6 @@ struct TEtatCours {
 namespace {
 // The log of the courses moved, kept in the placement's context.
 using TJournalCoursDeplaces = std::vector<std::pair<uint32_t, S>>;
-std::unique_ptr<TJournalCoursDeplaces>& JournalCoursDeplaces()
-{
-    return ContexteDeplacementsInstalle().JournalCoursDeplaces;
-}
 } // namespace
 
 void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve)
@@ -327,9 +323,9 @@ void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const T
             a->Reserver(reserve);
 }
 
-bool DebuterJournalCoursDeplaces()
+bool DebuterJournalCoursDeplaces(TContextePlacementDeplacements& contexte)
 {
-    auto& journal = JournalCoursDeplaces();
+    auto& journal = contexte.JournalCoursDeplaces;
     if (journal)
         return false;
     journal = std::make_unique<TJournalCoursDeplaces>();
@@ -339,9 +335,9 @@ bool DebuterJournalCoursDeplaces()
     return true;
 }
 
-void TerminerJournalCoursDeplaces(bool ouvert)
+void TerminerJournalCoursDeplaces(TContextePlacementDeplacements& contexte, bool ouvert)
 {
-    auto& journal = JournalCoursDeplaces();
+    auto& journal = contexte.JournalCoursDeplaces;
     if (!ouvert || !journal)
         return;
     const std::unique_ptr<TJournalCoursDeplaces> notes = std::move(journal);
@@ -353,9 +349,9 @@ void TerminerJournalCoursDeplaces(bool ouvert)
         noter(cours, semaines, quand);
 }
 
-void OublierJournalCoursDeplaces()
+void OublierJournalCoursDeplaces(TContextePlacementDeplacements& contexte)
 {
-    if (auto& journal = JournalCoursDeplaces())
+    if (auto& journal = contexte.JournalCoursDeplaces)
         journal->clear();
 }
 

@@ -65,10 +65,10 @@ void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, TypeDomaineHebdoma
 // The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
 // and written into the modification history with one time stamp when it is closed; without it each
 // move is written at once. Debuter answers whether this call opened it.
-bool DebuterJournalCoursDeplaces();
-void TerminerJournalCoursDeplaces(bool ouvert);
+bool DebuterJournalCoursDeplaces(TContextePlacementDeplacements& contexte);
+void TerminerJournalCoursDeplaces(TContextePlacementDeplacements& contexte, bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
-void OublierJournalCoursDeplaces();
+void OublierJournalCoursDeplaces(TContextePlacementDeplacements& contexte);
 // The course noted as moved over the weeks: into the log, or the history at once, and into the context's
 // `SuiviCoursModifies` while one is set.
 void NoterCoursDeplace(TContextePlacementDeplacements& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);

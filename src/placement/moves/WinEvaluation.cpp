@@ -43,18 +43,13 @@ struct TCandidat {
     uint8_t Genre = 0;    // 0 weeks A (or every week), 1 weeks B
 };
 
-// The courses already counted for k in this evaluation, by number.
-std::vector<uint8_t>& CoursComptes()
-{
-    static std::vector<uint8_t> vus;
-    return vus;
-}
-
 // The weighted count of the courses of one class or part sharing a subject-pair constraint with the
 // evaluated course.
 // What the walks of the related courses read, reached through one pointer so that they allocate nothing.
 struct TCoursLies {
     const S* Semaines;
+    // The courses already counted for k in this evaluation, by number.
+    std::vector<uint8_t>* Vus;
     uint32_t Matiere, Pere, Evalue;
     int32_t Compte;
 };
@@ -65,7 +60,7 @@ int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, TCoursLies& lies)
     TCoursLies* l = &lies;
     ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, *lies.Semaines, {}, [l] {
         const TCours* c = TableCoursCourante();
-        std::vector<uint8_t>& vus = CoursComptes();
+        std::vector<uint8_t>& vus = *l->Vus;
         const uint32_t cours = CoursCourant();
         if (cours == l->Evalue || c->Parente == ParenteCours::Pere)
             return 0;
@@ -90,16 +85,23 @@ struct TRessource {
     uint32_t Ressource;
 };
 
+// The lists the figures fill, kept from one evaluation to the next (figures are never computed within
+// figures).
+struct TListesFigures {
+    std::vector<uint8_t> Vus;
+    std::vector<TRessource> Ressources;
+    std::vector<uint32_t> Fils;
+};
+
 // The figures of one course (not a father).
-void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
+void FiguresDuCours(TListesFigures& listes, uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
 {
     TCours* c = TableCoursCourante();
     if (!XiLireArticle(c, cours))
         return;
     const uint32_t matiere = c->Matiere;
     const uint32_t pere = c->Parente == ParenteCours::Fils ? c->CoursPere : 0;
-    // Kept from one evaluation to the next (figures are never computed within figures).
-    static std::vector<TRessource> ressources;
+    std::vector<TRessource>& ressources = listes.Ressources;
     ressources.clear();
     ParcourirRessourcesDuCours(
         cours,
@@ -118,11 +120,11 @@ void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
     }
     if (HandleContraintesMatieres() == nullptr || NombreContraintesMatieres() == 0)
         return;
-    CoursComptes().assign(CoursComptes().size(), 0);
+    listes.Vus.assign(listes.Vus.size(), 0);
     struct TPlus {
         TCoursLies Lies;
         int32_t Plus;
-    } plus{{&semaines, matiere, pere, cours, 0}, 0};
+    } plus{{&semaines, &listes.Vus, matiere, pere, cours, 0}, 0};
     TPlus* p = &plus;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
@@ -143,7 +145,7 @@ void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
 }
 
 // The figures w and k of the current course; positions put back.
-void Figures(const S& semaines, int32_t& w, int32_t& k)
+void Figures(TListesFigures& listes, const S& semaines, int32_t& w, int32_t& k)
 {
     w = 0;
     k = 0;
@@ -153,17 +155,16 @@ void Figures(const S& semaines, int32_t& w, int32_t& k)
     XiPositionGuard garde(c);
     const uint32_t cours = CoursCourant();
     if (c->Parente == ParenteCours::Pere) {
-        // Kept from one evaluation to the next, as the figures' other lists.
-        static std::vector<uint32_t> fils;
-        fils.clear();
-        ParcourirCoursFilsDeCours(cours, [] {
-            fils.push_back(CoursCourant());
+        std::vector<uint32_t>* fils = &listes.Fils;
+        fils->clear();
+        ParcourirCoursFilsDeCours(cours, [fils] {
+            fils->push_back(CoursCourant());
             return 0;
         });
-        for (uint32_t f : fils)
-            FiguresDuCours(f, semaines, w, k);
+        for (uint32_t f : *fils)
+            FiguresDuCours(listes, f, semaines, w, k);
     } else {
-        FiguresDuCours(cours, semaines, w, k);
+        FiguresDuCours(listes, cours, semaines, w, k);
     }
 }
 
@@ -199,6 +200,7 @@ struct TFiguresGardees {
         int32_t W = 0, K = 0;
     };
     std::vector<TEntree> ParCours;
+    TListesFigures Listes;
 };
 
 TFiguresGardees& FiguresGardees(TContextePlacementDeplacements& x)
@@ -212,11 +214,11 @@ void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const S& semai
     const TGardesFiguresEvaluation& gardes = x.GardesFigures;
     TCours* c = TableCoursCourante();
     const uint32_t cours = c ? XiNumeroCourant(c) : 0;
+    TFiguresGardees& f = FiguresGardees(x);
     if (gardes.Gardes == 0 || cours == 0) {
-        Figures(semaines, w, k);
+        Figures(f.Listes, semaines, w, k);
         return;
     }
-    TFiguresGardees& f = FiguresGardees(x);
     const TEstampillesFigures e = EstampillesFigures();
     if (e != f.Estampilles) {
         f.Estampilles = e;
@@ -230,7 +232,7 @@ void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const S& semai
         k = entree.K;
         return;
     }
-    Figures(semaines, w, k);
+    Figures(f.Listes, semaines, w, k);
     entree = {f.Generation, semaines, w, k};
 }
 
@@ -264,17 +266,17 @@ S SemainesEffectivesCalcul(uint32_t cours, const S& semaines, bool modeCalcul)
     return SemainesEffectivesCoursCourant(semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
 }
 
-int32_t PoidsRessourcesCours(const S& semaines)
+int32_t PoidsRessourcesCours(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     int32_t w = 0, k = 0;
-    Figures(semaines, w, k);
+    Figures(FiguresGardees(contexte).Listes, semaines, w, k);
     return w;
 }
 
-int32_t PoidsCoursLies(const S& semaines)
+int32_t PoidsCoursLies(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     int32_t w = 0, k = 0;
-    Figures(semaines, w, k);
+    Figures(FiguresGardees(contexte).Listes, semaines, w, k);
     return k;
 }
 

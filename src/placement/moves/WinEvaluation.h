@@ -55,6 +55,6 @@ private:
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left
 // out; summed over the sons of a father), and k, the largest weighted count of the courses of its
 // classes that share a subject-pair constraint with it (the largest over the sons of a father).
-int32_t PoidsRessourcesCours(const TypeDomaineHebdomadaire& semaines);
-int32_t PoidsCoursLies(const TypeDomaineHebdomadaire& semaines);
+int32_t PoidsRessourcesCours(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines);
+int32_t PoidsCoursLies(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines);
 

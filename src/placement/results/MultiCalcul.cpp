@@ -300,7 +300,8 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     etat.Compteur = 0;
     etat.Debut = TicksMultiCalcul();
     etat.TempsRestant.clear();
-    const bool journal = DebuterJournalCoursDeplaces();
+    TContextePlacement& contexte = ContextePlacement();
+    const bool journal = DebuterJournalCoursDeplaces(contexte);
     calcul.MultiCalcul = true;
     calcul.CalculInterrompu = false;
     calcul.DemandeArretCalcul = false;
@@ -310,8 +311,8 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     // Every move is undone with the base: none goes into the history.
     const auto terminer = [&] {
         serie.Remettre(false);
-        OublierJournalCoursDeplaces();
-        TerminerJournalCoursDeplaces(journal);
+        OublierJournalCoursDeplaces(contexte);
+        TerminerJournalCoursDeplaces(contexte, journal);
         calcul.MultiCalcul = false;
         etat.Compteur = 0;
         entree.SetModifie(modifiee);

@@ -725,7 +725,7 @@ bool AnalyserEchecSemaines(TContextePlacement& contexte, S& semaines, uint8_t& r
     auto courant = [&] { XiLireArticle(t, x.Cours); };
     x.Fiche = *t;
     x.Periode = t->Periode;
-    x.Semaines = SemainesEffectivesCalcul(x.Cours, semaines, ModeCalculActif(ContextePlacement().JeuNormal.get()));
+    x.Semaines = SemainesEffectivesCalcul(x.Cours, semaines, ModeCalculActif(contexte.JeuNormal.get()));
     if (x.Semaines.EstVide()) {
         // Nothing left of the weeks once the course's own are taken: no week to place.
         raison = R::DomaineCloture;

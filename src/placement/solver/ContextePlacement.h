@@ -55,6 +55,9 @@ struct TContextePlacement : TContextePlacementDeplacements {
     std::vector<uint32_t> CoursEnReplacement;
     // The courses moved since the optimisation passes took their reference figures.
     std::vector<uint32_t> CoursModifiesDepuisMesure;
+    // Set up by the main base's opening, rather than opened for a school built in another slot: what the
+    // base's closing frees.
+    bool MisEnPlace = false;
     // The odd courses' criterion set by hand, and the weight factor of the subject criterion.
     bool CritereCoursImpairManuel = false;
     int32_t FacteurCritereMatiere = 50;

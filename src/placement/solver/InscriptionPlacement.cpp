@@ -43,7 +43,6 @@ void InscrirePlacement()
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();
     InitialiserEtatSolveur();
-    InscrireAssouplissements();
     InscrireDefViolations();
     InscrireContextePlacementModele();
     // What the units put in the start-up's context for every base.

@@ -29,17 +29,36 @@
 
 namespace {
 
-std::array<bool, NombreInfosBases>& Initialisees()
+// The other slots' marks stay here: those bases have no placement context (it is the main base's), and
+// their record (TypeInfosBase) is moved and copied whole by the snapshots and merges, which would carry
+// or drop a mark kept in it.
+std::array<bool, NombreInfosBases>& MarquesAutresBases()
 {
     static std::array<bool, NombreInfosBases> marques{};
     return marques;
 }
 
-bool& Initialisee()
+bool EstInitialisee(int32_t n)
 {
-    static bool hors = false;
+    if (n == 0) {
+        const TContextePlacement* contexte = ContextePlacementOuvert();
+        return contexte != nullptr && contexte->MisEnPlace;
+    }
+    return n > 0 && n < NombreInfosBases && MarquesAutresBases()[size_t(n)];
+}
+
+bool Initialisee() { return EstInitialisee(NumeroBaseCourante); }
+
+// The main base's mark goes with its context.
+void MarquerInitialisee(bool marque)
+{
     const int32_t n = NumeroBaseCourante;
-    return n >= 0 && n < NombreInfosBases ? Initialisees()[size_t(n)] : hors;
+    if (n == 0) {
+        if (TContextePlacement* contexte = ContextePlacementOuvert())
+            contexte->MisEnPlace = marque;
+    } else if (n > 0 && n < NombreInfosBases) {
+        MarquesAutresBases()[size_t(n)] = marque;
+    }
 }
 
 // The hour tables of the grid and its hour labels, for the places of a day of the current base.
@@ -56,7 +75,7 @@ void LibererTablesGrilleDeLaBase() { LibererHoraires(-1); }
 
 bool PlacementInitialise(int32_t numeroBase)
 {
-    return numeroBase >= 0 && numeroBase < NombreInfosBases && Initialisees()[size_t(numeroBase)];
+    return EstInitialisee(numeroBase);
 }
 
 void LibererPlacement()
@@ -78,7 +97,7 @@ void LibererPlacement()
         FermerContextePlacement();
     }
     LibererTablesGrilleDeLaBase();
-    Initialisee() = false;
+    MarquerInitialisee(false);
 }
 
 void LibererTablesGrille()
@@ -110,7 +129,7 @@ void InitialiserPlacementALOuverture()
         contexte->CritereCoursImpairManuel = false;
     if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
         CrochetsDuPlacement().RemettreMultiCalculALOuverture();
-    Initialisee() = true;
+    MarquerInitialisee(true);
 }
 
 void ActualiserPlacementApresChargement()

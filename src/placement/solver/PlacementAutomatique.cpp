@@ -444,8 +444,8 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         {
             if (auto& jeu = Contexte.Assouplissements)
                 jeu->Actif = Assouplissement;
-            ContextePlacement().CoursAReplacer.Vider();
-            TerminerJournalCoursDeplaces(Journal);
+            Contexte.CoursAReplacer.Vider();
+            TerminerJournalCoursDeplaces(Contexte, Journal);
             for (uint8_t genre : {GenreRessource::Professeur, GenreRessource::Salle}) {
                 void* table = TableDeGenreRessource(genre);
                 const uint32_t n = table ? XiNombreArticles(table) : 0;
@@ -469,7 +469,7 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     etat.CalculInterrompu = false;
     etat.EnCours = true;
     ++etat.NumeroCalcul;
-    fin.Journal = DebuterJournalCoursDeplaces();
+    fin.Journal = DebuterJournalCoursDeplaces(contexte);
     jeu->ModeCalcul(true);
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());
     // Placing a course changes none of what the figures of an evaluation read: kept for the run (gone before

@@ -52,11 +52,11 @@ void RetirerRechercheEnNCoups(std::vector<uint32_t>& v, uint32_t x)
 bool ListeNonVide(const TListesPlaces& listes, uint32_t place) { return place < listes.size() && !listes[place].empty(); }
 
 // The course taken off (state NonPlacé, its week kind, no place).
-void OterCours(uint32_t cours, uint8_t etat)
+void OterCours(TContextePlacement& contexte, uint32_t cours, uint8_t etat)
 {
     TCours* c = TableCoursCourante();
     if (LireCoursTraite(c, cours))
-        PlacerCours(cours, etat, c->EstExtrait != 0, NONPLACE(), c->Periode, SemainesCoursCourant(), true);
+        PlacerCours(contexte, cours, etat, c->EstExtrait != 0, NONPLACE(), c->Periode, SemainesCoursCourant(), true);
 }
 
 } // namespace
@@ -155,13 +155,13 @@ void TRechercheEnNCoups::EvaluerCoursMontre()
     if (n.Vide() || !ChercherCours(n.CoursDuNiveau))
         return;
     FSemainesMontre = SemainesEffectives();
-    EvaluerPlacesCours(n.CoursDuNiveau, ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
+    EvaluerPlacesCours(FContexte, n.CoursDuNiveau, ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
     ChercherCours(n.CoursDuNiveau);
 }
 
 bool TRechercheEnNCoups::PlaceLibrePourDemi(int32_t demi, uint32_t place) const
 {
-    const TDiagnostics* d = ContextePlacement().Diagnostics;
+    const TDiagnostics* d = FContexte.Diagnostics;
     const S semaines = SemainesDuDemi(demi) & FSemainesMontre;
     if (d == nullptr || semaines.EstVide() || place >= PlacesDeLaSemaineRechercheEnNCoups())
         return false;
@@ -291,7 +291,7 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
                 break;
             if (!EstCours(v) || !XiLireArticle(c, v))
                 continue;
-            OterCours(v, EtatCours::NonPlace);
+            OterCours(FContexte, v, EtatCours::NonPlace);
             AjouterTrie(FDeplaces, v);
             ++otes;
         }
@@ -299,7 +299,7 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
     if (!ChercherCours(n.CoursDuNiveau))
         return;
     const S semaines = SemainesEffectives();
-    PlacerCours(n.CoursDuNiveau, EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi,
+    PlacerCours(FContexte, n.CoursDuNiveau, EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi,
                 semaines, true);
     RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
 }
@@ -387,7 +387,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             if (!ChercherCours(deux.CoursDuNiveau))
                 return;
             const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : uint8_t(demi);
-            PlacerCours(deux.CoursDuNiveau, EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(),
+            PlacerCours(FContexte, deux.CoursDuNiveau, EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(),
                         true);
             LancerRechercheCours(un.CoursDuNiveau, 1);
             if (!FTrouve) {
@@ -397,7 +397,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             }
             survivante = survivante || FTrouve;
             if (ChercherCours(deux.CoursDuNiveau))
-                OterCours(deux.CoursDuNiveau, EtatCours::NonPlace);
+                OterCours(FContexte, deux.CoursDuNiveau, EtatCours::NonPlace);
         }
     }
     if (survivante) {
@@ -423,9 +423,9 @@ bool TRechercheEnNCoups::Reculer()
             continue;
         if (ChercherCours(n.CoursDuNiveau)) {
             if (CoursEstPlace(*c))
-                OterCours(n.CoursDuNiveau, EtatCours::NonPlace);
+                OterCours(FContexte, n.CoursDuNiveau, EtatCours::NonPlace);
             if (n.PlaceOrigine < NONPLACE())
-                PlacerCours(n.CoursDuNiveau, n.EtatAvantRecherche, c->EstExtrait != 0, n.PlaceOrigine,
+                PlacerCours(FContexte, n.CoursDuNiveau, n.EtatAvantRecherche, c->EstExtrait != 0, n.PlaceOrigine,
                             n.SemaineDuCours, n.SemainesOrigine, true);
         }
         RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
@@ -439,14 +439,14 @@ bool TRechercheEnNCoups::Reculer()
         if (precedent == 0) {
             // Back as it was before the search: at its place when it had one, else in its former state.
             const bool etaitPlace = p.PlaceOrigine < NONPLACE() && EtatApresRecherche(FEtatAvant) == FEtatAvant;
-            OterCours(p.CoursDuNiveau, etaitPlace ? EtatCours::NonPlace : FEtatAvant);
+            OterCours(FContexte, p.CoursDuNiveau, etaitPlace ? EtatCours::NonPlace : FEtatAvant);
             if (etaitPlace) {
                 ChercherCours(p.CoursDuNiveau);
-                PlacerCours(p.CoursDuNiveau, FEtatAvant, c->EstExtrait != 0, p.PlaceOrigine, p.SemaineDuCours,
+                PlacerCours(FContexte, p.CoursDuNiveau, FEtatAvant, c->EstExtrait != 0, p.PlaceOrigine, p.SemaineDuCours,
                             p.SemainesOrigine, true);
             }
         } else {
-            OterCours(p.CoursDuNiveau, EtatCours::NonPlace);
+            OterCours(FContexte, p.CoursDuNiveau, EtatCours::NonPlace);
         }
     }
     if (!(precedent == 0 && p.PlaceOrigine < NONPLACE()))

@@ -199,21 +199,76 @@ struct TListesRessources {
     std::vector<TRessourceCoursResolutionEchecs> DuCours;
     std::vector<TRessourceCoursResolutionEchecs> Autres;
 };
-TListesRessources& ListesRessources()
+
+// A course of a room of several occurrences that the search may take out of the way, with the number of
+// places of the course's duration where it holds an occurrence.
+struct TCandidatSalle {
+    uint32_t Tete = 0;
+    uint32_t Compte = 0;
+    int32_t NonUrgence = 0;
+};
+
+// An occupant of a room over the course's places: its head, its places, whether it may move.
+struct TOccupantSalle {
+    uint32_t Tete;
+    uint32_t Debut, Fin;
+    bool Mobile;
+    bool operator==(const TOccupantSalle&) const = default;
+};
+
+// A place that needs occurrences freed: how many, and its candidates (a range of the shared list).
+struct TPlaceAFaireLibre {
+    uint32_t ALiberer;
+    size_t Premier, Dernier;
+};
+
+// The lists of the choice in rooms of several occurrences (ChoisirGenantsSalles), kept from one place to
+// the next: nothing allocated per place tried.
+struct TListesSalles {
+    std::vector<uint32_t> Relations;
+    std::vector<uint32_t> SallesVues;
+    std::vector<TOccupantSalle> Occupants;
+    std::vector<TOccupantRessource> Trouves;
+    std::vector<TCandidatSalle> Candidats;
+    std::vector<TPlaceAFaireLibre> Places;
+    std::vector<uint32_t> CandidatsDesPlaces;
+};
+
+// One analyser for every height of both searches: it is read only in the search of the courses in the
+// way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
+// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
+struct TOutilsComplices {
+    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
+    std::unique_ptr<TDiagnostics> Diagnostics;
+    TCoursComplices Complices;
+};
+
+// The analyser of the places' searches; the cousins of each course they look at, kept from one place to the
+// next and across moves and passes (they hold under the tables' stamps): a search tries a course at place
+// after place, and comes back to the same courses move after move; the accomplice step's tools; the lists of
+// the resources and of the rooms' choice.
+struct TOutilsRecherches {
+    TAnalyseurSuperposition Analyseur{0};
+    TJeuCousinsGardes Cousins;
+    TOutilsComplices Complices;
+    TListesRessources Ressources;
+    TListesSalles Salles;
+};
+TOutilsRecherches& OutilsRecherches(TContextePlacement& contexte)
 {
-    thread_local TListesRessources listes;
-    return listes;
+    return contexte.OutilsRecherches.Obtenir<TOutilsRecherches>();
 }
 
 // Read on the relations' index by course into lists kept from one place to the next: nothing allocated
 // per place tried.
-void RessourcesDuCoursParRelations(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
+void RessourcesDuCoursParRelations(TContextePlacement& contexte, uint32_t cours,
+                                   std::vector<TRessourceCoursResolutionEchecs>& ressources)
 {
     ressources.clear();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     if (r == nullptr)
         return;
-    std::vector<uint32_t>& relations = ListesRessources().Relations;
+    std::vector<uint32_t>& relations = OutilsRecherches(contexte).Ressources.Relations;
     cadre::NumerosDeValeur(r, sizeof(TRelationCoursRessource), IndexRelationCoursRessource::CoursRessource,
                            offsetof(TRelationCoursRessource, Cours), cours,
                            relations);
@@ -255,43 +310,7 @@ bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs
     return salle;
 }
 
-// A course of a room of several occurrences that the search may take out of the way, with the number of
-// places of the course's duration where it holds an occurrence.
-struct TCandidatSalle {
-    uint32_t Tete = 0;
-    uint32_t Compte = 0;
-    int32_t NonUrgence = 0;
-};
 
-// An occupant of a room over the course's places: its head, its places, whether it may move.
-struct TOccupantSalle {
-    uint32_t Tete;
-    uint32_t Debut, Fin;
-    bool Mobile;
-    bool operator==(const TOccupantSalle&) const = default;
-};
-
-// A place that needs occurrences freed: how many, and its candidates (a range of the shared list).
-struct TPlaceAFaireLibre {
-    uint32_t ALiberer;
-    size_t Premier, Dernier;
-};
-
-// The lists of the choice below, kept from one place to the next: nothing allocated per place tried.
-struct TListesSalles {
-    std::vector<uint32_t> Relations;
-    std::vector<uint32_t> SallesVues;
-    std::vector<TOccupantSalle> Occupants;
-    std::vector<TOccupantRessource> Trouves;
-    std::vector<TCandidatSalle> Candidats;
-    std::vector<TPlaceAFaireLibre> Places;
-    std::vector<uint32_t> CandidatsDesPlaces;
-};
-TListesSalles& ListesSalles()
-{
-    thread_local TListesSalles listes;
-    return listes;
-}
 
 // The course-resource relations of a room, on the relations' index by resource.
 void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<uint32_t>& relations)
@@ -330,7 +349,7 @@ void OccupantsDeSalleParRelations(TContextePlacement& contexte, uint32_t salle, 
     occupants.clear();
     TCours* c = TableCoursCourante();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    std::vector<uint32_t>& relations = ListesSalles().Relations;
+    std::vector<uint32_t>& relations = OutilsRecherches(contexte).Salles.Relations;
     RelationsDeSalle(r, salle, relations);
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(c);
@@ -360,7 +379,7 @@ void OccupantsDeSalle(TContextePlacement& contexte, uint32_t salle, uint32_t pla
 {
     occupants.clear();
     TOccupationRessources& occupation = contexte.OccupationRessources;
-    std::vector<TOccupantRessource>& trouves = ListesSalles().Trouves;
+    std::vector<TOccupantRessource>& trouves = OutilsRecherches(contexte).Salles.Trouves;
     trouves.clear();
     const uint32_t fin = std::min(place + duree, occupation.Places());
     for (uint32_t q = place; q < fin; ++q)
@@ -399,7 +418,7 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
     TCours* c = TableCoursCourante();
     if (c == nullptr || RelationCoursRessourceCourante() == nullptr)
         return false;
-    TListesSalles& l = ListesSalles();
+    TListesSalles& l = OutilsRecherches(contexte).Salles;
     l.SallesVues.clear();
     l.Candidats.clear();
     l.Places.clear();
@@ -490,28 +509,6 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
     return aLiberer > 0;
 }
 
-// One analyser for every height of both searches: it is read only in the search of the courses in the
-// way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
-// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
-struct TOutilsComplices {
-    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
-    std::unique_ptr<TDiagnostics> Diagnostics;
-    TCoursComplices Complices;
-};
-
-// The analyser of the places' searches; the cousins of each course they look at, kept from one place to the
-// next and across moves and passes (they hold under the tables' stamps): a search tries a course at place
-// after place, and comes back to the same courses move after move; the accomplice step's tools.
-struct TOutilsRecherches {
-    TAnalyseurSuperposition Analyseur{0};
-    TJeuCousinsGardes Cousins;
-    TOutilsComplices Complices;
-};
-TOutilsRecherches& OutilsRecherches(TContextePlacement& contexte)
-{
-    return contexte.OutilsRecherches.Obtenir<TOutilsRecherches>();
-}
-
 } // namespace
 
 void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes)
@@ -520,12 +517,12 @@ void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherc
     outils.Analyseur.Reserver(bornes.Analyse);
     outils.Cousins.Reserver(bornes.Cours, bornes.Analyse.Salles);
     ReserverAnalysesPlacement(contexte, bornes.Analyse);
-    TListesRessources& ressources = ListesRessources();
+    TListesRessources& ressources = outils.Ressources;
     ressources.Relations.reserve(bornes.RelationsCours);
     ressources.DuCours.reserve(bornes.RelationsCours);
     ressources.Autres.reserve(bornes.RelationsCours);
     // A room's occupants per place of the course's duration, over each of its rooms.
-    TListesSalles& salles = ListesSalles();
+    TListesSalles& salles = outils.Salles;
     const size_t parSalle = bornes.RelationsSalle, places = std::max(bornes.Duree, 1u);
     salles.Relations.reserve(parSalle);
     salles.SallesVues.reserve(bornes.RelationsCours);
@@ -575,11 +572,11 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     // The occupants met through rooms of several occurrences only are chosen by their score below.
-    std::vector<TRessourceCoursResolutionEchecs>& ressources = ListesRessources().DuCours;
+    std::vector<TRessourceCoursResolutionEchecs>& ressources = outils.Ressources.DuCours;
     RessourcesDuCours(contexte, cours, ressources);
-    std::vector<TRessourceCoursResolutionEchecs>& autres = ListesRessources().Autres;
+    std::vector<TRessourceCoursResolutionEchecs>& autres = outils.Ressources.Autres;
     if (verification.Active) {
-        RessourcesDuCoursParRelations(cours, autres);
+        RessourcesDuCoursParRelations(contexte, cours, autres);
         ++verification.Verifiees;
         verification.Differentes += autres != ressources;
     }
@@ -591,7 +588,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
             RessourcesDuCours(contexte, occupant, autres);
             const bool parSalles = ConflitParSallesSeulement(ressources, autres);
             if (verification.Active) {
-                RessourcesDuCoursParRelations(occupant, autres);
+                RessourcesDuCoursParRelations(contexte, occupant, autres);
                 ++verification.Verifiees;
                 verification.Differentes += ConflitParSallesSeulement(ressources, autres) != parSalles;
             }
@@ -1651,7 +1648,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
 }
 
 TGardeModeCalcul::TGardeModeCalcul(TContextePlacement& contexte)
-    : Journal(DebuterJournalCoursDeplaces()), ModeCalcul(contexte.JeuNormal->EnModeCalcul), Jeu(*contexte.JeuNormal),
+    : Contexte(contexte), Journal(DebuterJournalCoursDeplaces(contexte)), ModeCalcul(contexte.JeuNormal->EnModeCalcul), Jeu(*contexte.JeuNormal),
       Resolution(contexte.Resolution)
 {
     Jeu.ModeCalcul(true);
@@ -1659,7 +1656,7 @@ TGardeModeCalcul::TGardeModeCalcul(TContextePlacement& contexte)
 
 TGardeModeCalcul::~TGardeModeCalcul()
 {
-    TerminerJournalCoursDeplaces(Journal);
+    TerminerJournalCoursDeplaces(Contexte, Journal);
     Jeu.ModeCalcul(ModeCalcul);
     Resolution.DeplacerCoursFixes = false;
 }
@@ -1986,7 +1983,7 @@ bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_
         TContextePlacement& Contexte;
         ~TFin()
         {
-            TerminerJournalCoursDeplaces(Journal);
+            TerminerJournalCoursDeplaces(Contexte, Journal);
             Jeu.ModeCalcul(false);
             Contexte.Resolution.DeplacerCoursFixes = false;
             LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
@@ -1994,7 +1991,7 @@ bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_
             LibererJournal(Contexte);
             Niveau.Terminer();
         }
-    } fin{DebuterJournalCoursDeplaces(), *jeu, *niveau, contexte};
+    } fin{DebuterJournalCoursDeplaces(contexte), *jeu, *niveau, contexte};
     XiPositionGuard garde(c);
     niveau->Commencer(6, true);
     etat.ProfondeurAtteinte = true;

@@ -60,6 +60,7 @@ public:
     TGardeModeCalcul& operator=(const TGardeModeCalcul&) = delete;
 
 private:
+    TContextePlacement& Contexte;
     bool Journal;
     bool ModeCalcul;
     TJeuDeContraintesCours& Jeu;

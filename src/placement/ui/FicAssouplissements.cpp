@@ -79,6 +79,13 @@ uint8_t MasqueMatieresAssoup(uint8_t diagnostic)
     return 0;
 }
 
+// Without a set (no main base) the combo shows the default.
+uint32_t MaxContraintesDuJeu()
+{
+    const TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get();
+    return jeu != nullptr ? jeu->MaxContraintes : 1;
+}
+
 } // namespace
 
 TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(nullptr)
@@ -360,7 +367,7 @@ void TFicheAssouplissements::ConstruireLignes()
 void TFicheAssouplissements::ReconstruireMaxContraintes()
 {
     FRemplissage = true;
-    const uint32_t stocke = MaxContraintesAssouplies();
+    const uint32_t stocke = MaxContraintesDuJeu();
     const uint32_t n = std::max<uint32_t>({uint32_t(FLignes.size()), stocke, 1});
     FMaxContraintes->clear();
     for (uint32_t i = 1; i <= n; ++i)
@@ -470,7 +477,7 @@ void TFicheAssouplissements::AfficherParametres(int32_t ligne)
             }
         }
     }
-    MontrerValeur(FMaxContraintes, int32_t(MaxContraintesAssouplies()));
+    MontrerValeur(FMaxContraintes, int32_t(MaxContraintesDuJeu()));
     FRemplissage = false;
     // 2, 3.
     if (ligne < 0) {
@@ -587,7 +594,8 @@ void TFicheAssouplissements::ComboMaxContraintesChange()
 {
     if (FMaxContraintes->currentIndex() < 0)
         return;
-    MaxContraintesAssouplies() = uint32_t(FMaxContraintes->currentData().toInt());
+    if (TJeuDAssouplissements* jeu = ContextePlacement().Assouplissements.get())
+        jeu->MaxContraintes = uint32_t(FMaxContraintes->currentData().toInt());
     MarquerBaseModifiee();
 }
 

@@ -57,7 +57,6 @@ protected:
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
         CreerAssouplissementsStandard(dimensions);
         ContextePlacement().CreerGestionViolations();
-        maximum = MaxContraintesAssouplies();
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
@@ -69,7 +68,6 @@ protected:
             delete f;
         }
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
-        MaxContraintesAssouplies() = maximum;
         ContextePlacement().LibererGestionViolations();
         ContextePlacement().Reevaluation.Cours.Vider();
         LibererAssouplissementsStandard();
@@ -122,7 +120,6 @@ protected:
     }
 
     MessagesEnregistres messages{ResultatMessage::Oui};
-    uint32_t maximum = 1;
 };
 
 TEST_F(FicSolutTest, WithoutAFailedCourseBothStartButtonsAreOffAndTheWindowSaysSo)
@@ -349,7 +346,7 @@ TEST_F(FicSolutTest, TheRowsFollowTheConstraintsTheBaseUses)
     ModifierArticle<TProfesseur>(TableProfesseur, prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 6; });
     ModifierArticle<TClasse>(TableClasse, classe1, [](TClasse& c) { c.MaxHeuresParJour = 6; });
     InfosBase().PoidsPedagogiques[2] = 40;
-    MaxContraintesAssouplies() = 5;
+    ContextePlacement().Assouplissements->MaxContraintes = 5;
     TFicheSolutioneur& f = Ouvrir();
     A* a = f.Assouplissements();
     ASSERT_EQ(a->Lignes(), (std::vector<A::TLigne>{{4, GProf}, {4, GClasse}, {33, GClasse}}));
@@ -358,7 +355,7 @@ TEST_F(FicSolutTest, TheRowsFollowTheConstraintsTheBaseUses)
     EXPECT_TRUE(a->ComboMaxContraintes()->isEnabled());
     EXPECT_EQ(a->ComboMaxContraintes()->currentText().toStdString(), "5");
     a->ComboMaxContraintes()->setCurrentIndex(1);
-    EXPECT_EQ(MaxContraintesAssouplies(), 2u);
+    EXPECT_EQ(ContextePlacement().Assouplissements->MaxContraintes, 2u);
 
     // A weights tolerance of 1 at two places per hour shows as the first item and is kept as 2.
     auto* poids = dynamic_cast<TAssouplissementSeuilSimple*>(Relaxation(33, GClasse));
@@ -376,7 +373,7 @@ TEST_F(FicSolutTest, TheRowsFollowTheConstraintsTheBaseUses)
     // One row and a stored maximum of 1: nothing to choose.
     ModifierArticle<TClasse>(TableClasse, classe1, [](TClasse& c) { c.MaxHeuresParJour = 0; });
     InfosBase().PoidsPedagogiques[2] = 0;
-    MaxContraintesAssouplies() = 1;
+    ContextePlacement().Assouplissements->MaxContraintes = 1;
     a->ConstruireLignes();
     ASSERT_EQ(a->Lignes().size(), 1u);
     EXPECT_FALSE(a->ComboMaxContraintes()->isEnabled());
