@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_placement_automatique {
@@ -211,12 +212,11 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
                 c.DomaineCours = S::Vide();
             });
         absences = 0;
-        std::vector<int32_t> profondeurs;
+        std::vector<std::pair<uint32_t, int32_t>> appels;
         TInstallationCrochet resoudre(
             CrochetsDuCalcul().ResoudreEchecs,
             cas.Resoleur ? std::function<bool(uint32_t, int32_t)>([&](uint32_t cours, int32_t profondeur) {
-                profondeurs.push_back(profondeur);
-                EXPECT_EQ(cours, impossible);
+                appels.emplace_back(cours, profondeur);
                 // The advanced method at its first level while it works.
                 EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
                 EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
@@ -226,7 +226,13 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
         LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
-        EXPECT_EQ(profondeurs, cas.Resoleur ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        // A run that reaches its end hands the failures still left to the solver together (0), at the same depth.
+        std::vector<std::pair<uint32_t, int32_t>> attendus;
+        if (cas.Resoleur)
+            attendus.emplace_back(impossible, 2);
+        if (cas.Resolu)
+            attendus.emplace_back(0, 2);
+        EXPECT_EQ(appels, attendus);
         EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
         EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 2);
         FinVerifiee();

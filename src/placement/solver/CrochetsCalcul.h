@@ -11,7 +11,8 @@
 // What the run asks of the units built after it. Each member is filled by the unit named beside it;
 // until then the run goes on with the answer written beside the member.
 struct CrochetsCalcul {
-    // The failure solver for the course at the depth given: true when it placed the course.
+    // The failure solver for the course at the depth given (0: every failure of the calculation): true when it
+    // placed them.
     // Empty: the failure stands.
     std::function<bool(uint32_t cours, int32_t profondeur)> ResoudreEchecs;
     // The calculation dialog shows and runs the calculation. Empty: no dialog.

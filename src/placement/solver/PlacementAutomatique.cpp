@@ -146,6 +146,51 @@ void EvaluerPendantCalcul(uint32_t cours)
     ReevaluerCours(cours);
 }
 
+// Whether the run hands its failures to the failure solver: the integrated solving on, under the calculation
+// dialog, outside a multi-calculation.
+bool ResolutionIntegreePossible(const TEtatCalcul& etat)
+{
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    const bool avecFiche = !k.FicheCalculEnCours || k.FicheCalculEnCours();
+    return etat.NiveauResolutionIntegree > 0 && k.ResoudreEchecs && avecFiche && !etat.MultiCalcul;
+}
+
+// The failure solver at the integrated solving's depth over one failed course, or over every failure left
+// (0), with the advanced method at its first level; true when it placed them all.
+bool ResoudreDansLeCalcul(TContextePlacement& contexte, uint32_t cours)
+{
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    TEtatCalcul& etat = contexte.Calcul;
+    if (FicheCalculEnCours() && k.PasseResoluteur)
+        k.PasseResoluteur(true);
+    etat.DebutPasseResoluteur = TicksCalcul();
+    const TChoixResoluteur choix = contexte.Choix;
+    contexte.Choix = {true, 0};
+    bool resolu = false;
+    {
+        struct Remise {
+            TChoixResoluteur& Courant;
+            TChoixResoluteur Choix;
+            const CrochetsCalcul& K;
+            ~Remise()
+            {
+                Courant = Choix;
+                if (FicheCalculEnCours() && K.PasseResoluteur)
+                    K.PasseResoluteur(false);
+            }
+        } remise{contexte.Choix, choix, k};
+        XiPositionGuard garde(TableCoursCourante());
+        resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
+    }
+    // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
+    if (!etat.DemandeArretCalcul)
+        etat.CalculInterrompu = false;
+    else if (etat.CalculInterrompu)
+        etat.DemandeArretCalcul = false;
+    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
+    return resolu;
+}
+
 // The course of the turn placed at its best place, or failed.
 void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretApresEchec)
 {
@@ -193,39 +238,11 @@ void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretAp
     if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
         arretApresEchec = true;
 
-    const CrochetsCalcul& k = CrochetsDuCalcul();
-    const bool avecFiche = !k.FicheCalculEnCours || k.FicheCalculEnCours();
-    if (etat.NiveauResolutionIntegree <= 0 || !k.ResoudreEchecs || !avecFiche || etat.MultiCalcul)
-        return;
-    if (FicheCalculEnCours() && k.PasseResoluteur)
-        k.PasseResoluteur(true);
-    etat.DebutPasseResoluteur = TicksCalcul();
-    const TChoixResoluteur choix = contexte.Choix;
-    contexte.Choix = {true, 0};
     bool resolu = false;
-    {
-        struct Remise {
-            TChoixResoluteur& Courant;
-            TChoixResoluteur Choix;
-            const CrochetsCalcul& K;
-            ~Remise()
-            {
-                Courant = Choix;
-                if (FicheCalculEnCours() && K.PasseResoluteur)
-                    K.PasseResoluteur(false);
-            }
-        } remise{contexte.Choix, choix, k};
-        XiPositionGuard garde(c);
-        resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
-    }
-    // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
-    if (!etat.DemandeArretCalcul)
-        etat.CalculInterrompu = false;
-    else if (etat.CalculInterrompu)
-        etat.DemandeArretCalcul = false;
+    if (ResolutionIntegreePossible(etat))
+        resolu = ResoudreDansLeCalcul(contexte, cours);
     if (resolu)
         arretApresEchec = false;
-    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
     XiLireArticle(c, cours);
 }
 
@@ -540,6 +557,12 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
         MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul();
+    }
+    // The failures each solving left, the base having moved since, taken up together as the solver window
+    // takes them: its light search then moves every course at once.
+    if (finale && ResolutionIntegreePossible(etat) && compteurs.Extraits[EtatCours::EnEchec] > 0) {
+        ResoudreDansLeCalcul(contexte, 0);
+        finale = !etat.CalculInterrompu;
     }
     if (finale) {
         ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);

@@ -2031,8 +2031,11 @@ void InscrireResolutionEchecs()
     VOK_UNITE_INSCRITE();
     ContextePlacement().Recherche = TEtatRecherche{};
     CrochetsDuCalcul().ResoudreEchecs = [](uint32_t cours, int32_t passes) {
-        return cours != 0 &&
-               ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
+        TContextePlacement& contexte = ContextePlacement();
+        // 0: every failure of the calculation, counted first as the solver window counts them.
+        if (cours == 0)
+            PreparerResolution(contexte, false);
+        return ResoudreEchecs(contexte, SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
     };
     CrochetsDesEtatsCours().SeuilRaisonEchec = [] { return SeuilRaisonEchecAnalysee; };
 }
