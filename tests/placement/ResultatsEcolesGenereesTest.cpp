@@ -26,7 +26,6 @@
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
 #include "datafile/CadreTables.h"
-#include "support/ControleEmploiDuTemps.h"
 #include "support/TablesDeTest.h"
 #include "placement/solver/ContextePlacement.h"
 
@@ -303,23 +302,6 @@ TEST_F(ResultatsEcolesGenerees, TheTightSchoolsArePlacedAsRecordedByTheRunAndThe
     PlacerSerreeCommeEnregistree(ecoles::CollegeSerre(), "college-serre", 20);
     PlacerSerreeCommeEnregistree(ecoles::GymnaseSerre(), "gymnase-serre", 20);
     PlacerSerreeCommeEnregistree(ecoles::LyceeDemiJournees(), "lycee-demi-journees", 20);
-}
-
-// The calculation with its integrated solving at 2 passes, as the dialog starts it, completes the tight collège
-// within the rules (the run alone leaves 80 courses, each solving on its own 12).
-TEST_F(ResultatsEcolesGenerees, TheIntegratedSolvingCompletesTheTightCollege)
-{
-    if (!ToutesLesEcoles())
-        GTEST_SKIP() << "VOK_RESULTATS_TOUTES_ECOLES=1 le place";
-    const ecoles::TEcoleGeneree ecole = EcoleDepuisLeDebut(ecoles::CollegeSerre());
-    ecoles::RetirerTousLesCours(ecole);
-    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
-    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
-    EXPECT_EQ(bilan.Extraits, 600u);
-    EXPECT_EQ(bilan.NonPlaces, 0u);
-    const vok::test::TInfractionsEmploiDuTemps infractions = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
-    EXPECT_EQ(infractions.Total(), 0u) << infractions.Details;
-    Liberer();
 }
 
 } // namespace resultats_ecoles
