@@ -160,7 +160,7 @@ void Evaluation(benchmark::State& state, bool remplacements)
     const int32_t mode = remplacements ? ModeEvaluation::Simple : ModeEvaluation::PlacementAvecRessources;
     auto evaluer = [&] {
         ChercherCours(b.cours);
-        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), mode, nullptr, valeurs, {}, false);
+        jeu->CalculerValeurs(b.cours, TypeDomaineHebdomadaire::Toutes(), mode, nullptr, valeurs, {}, false);
     };
     evaluer();
     const uint64_t avant = FAllocations.load();
@@ -249,7 +249,7 @@ void EvaluationDemiPensionPoidsMaxima(benchmark::State& state)
     TValeursPlaces valeurs(b.dimensions, ContextePlacement().ReserveVI);
     auto evaluer = [&] {
         ChercherCours(b.cours);
-        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr,
+        jeu->CalculerValeurs(b.cours, TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr,
                              valeurs, {}, false);
     };
     evaluer();

@@ -147,7 +147,7 @@ void EvaluationDUnCoursDeClasse(benchmark::State& state)
     TCours* t = TableCoursCourante();
     auto evaluer = [&] {
         XiLireArticle(t, cours);
-        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::Simple, nullptr, valeurs, {}, false);
+        jeu->CalculerValeurs(cours, TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::Simple, nullptr, valeurs, {}, false);
     };
     evaluer();
     const uint64_t avant = FAllocations.load();

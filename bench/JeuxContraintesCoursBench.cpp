@@ -79,7 +79,7 @@ void EvaluationDeChaqueCours(benchmark::State& state)
     auto evaluer = [&] {
         for (uint32_t k : b.cours) {
             ChercherCours(k);
-            jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::Simple, nullptr, valeurs, {},
+            jeu->CalculerValeurs(k, TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::Simple, nullptr, valeurs, {},
                                  false);
             ressources += jeu->RessourcesAppliquees;
         }

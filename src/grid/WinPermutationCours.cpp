@@ -146,13 +146,13 @@ private:
     std::vector<Sauve> FSauves;
 };
 
-// The current course evaluated over the weeks into the placement's diagnostics store.
+// The course evaluated over the weeks into the placement's diagnostics store.
 void Evaluer(uint32_t cours, const S& semaines, TValeursPlaces& valeurs)
 {
     auto& jeu = ContextePlacement().JeuNormal;
     if (!jeu || !LireCoursPermute(cours))
         return;
-    jeu->CalculerValeurs(semaines, ModeEvaluation::Permutation, nullptr, valeurs, {}, true);
+    jeu->CalculerValeurs(cours, semaines, ModeEvaluation::Permutation, nullptr, valeurs, {}, true);
 }
 
 bool Chercher(uint32_t cours)

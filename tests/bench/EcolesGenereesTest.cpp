@@ -149,7 +149,7 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
                 continue;
             ASSERT_TRUE(ChercherCours(k.Cours));
             const TypeDomaineHebdomadaire semaines = TableCoursCourante()->DomaineCours;
-            jeu->CalculerValeurs(semaines, ModeEvaluation::Simple, nullptr, valeurs, {}, false);
+            jeu->CalculerValeurs(k.Cours, semaines, ModeEvaluation::Simple, nullptr, valeurs, {}, false);
             if (!valeurs.SemainesPossibles(MotSemaines(semaines), k.Place) && ++refuses <= 5)
                 ADD_FAILURE() << "cours " << k.Cours << " refusé à sa place " << k.Place;
         }
@@ -194,7 +194,7 @@ TEST_F(EcolesGenerees, EachTightSchoolHasItsShapeAndLeavesNoRoomInItsHiddenTimet
         uint32_t refuses = 0;
         for (const ecoles::TCoursCache& k : ecole.Cours) {
             ASSERT_TRUE(ChercherCours(k.Cours));
-            jeu->CalculerValeurs(TableCoursCourante()->DomaineCours, ModeEvaluation::Simple, nullptr, valeurs, {},
+            jeu->CalculerValeurs(k.Cours, TableCoursCourante()->DomaineCours, ModeEvaluation::Simple, nullptr, valeurs, {},
                                  false);
             if (!valeurs.SemainesPossibles(MotSemaines(TableCoursCourante()->DomaineCours), k.Place) &&
                 ++refuses <= 5)

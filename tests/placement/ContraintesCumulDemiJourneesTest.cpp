@@ -55,8 +55,7 @@ protected:
     }
     void Evaluer(uint32_t cours)
     {
-        ASSERT_TRUE(ChercherCours(cours));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+        normal->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
     }
     uint32_t CoursPlace(uint8_t genre, uint32_t ressource, uint32_t place, uint32_t duree)
     {
@@ -390,11 +389,10 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
                 TContrainteCumulDemiJournee::Raccourcis = court;
                 remplir(r);
                 TValeursEnregistrees v(dimensions, ContextePlacement().ReserveVI);
-                ASSERT_TRUE(ChercherCours(k.Cours));
                 if (k.Place == UINT32_MAX)
-                    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, v, {}, false);
+                    normal->CalculerValeurs(k.Cours, S::Toutes(), ModeEvaluation::Simple, nullptr, v, {}, false);
                 else
-                    normal->CalculerValeursALaPlace(S::Toutes(), k.Place, false, {}, v);
+                    normal->CalculerValeursALaPlace(k.Cours, S::Toutes(), k.Place, false, {}, v);
                 TEvaluationNotee& n = notes[court];
                 n.Refus = v.Refus;
                 for (uint32_t p = 0; p < v.NombrePlaces(); ++p) {
@@ -501,7 +499,7 @@ TEST_F(DemiPension, TheBoundsArePutBackAfterTheHalfBoardNarrowedThem)
 
     // One place of Tuesday, then the whole week again: Monday is put back as well.
     Contexte().InfosDemiJournee(0, A).A = 3;
-    normal->CalculerValeursALaPlace(S::Toutes(), ParJour + 1, false, {}, *valeurs);
+    normal->CalculerValeursALaPlace(k, S::Toutes(), ParJour + 1, false, {}, *valeurs);
     EXPECT_EQ(Contexte().LireInfosDemiJournee(0, A).A, 3u);
     Evaluer(k);
     EXPECT_EQ(Contexte().LireInfosDemiJournee(0, A).A, 7u);
@@ -558,8 +556,7 @@ TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
                                       reelle(s, comptes);
                                   });
     const uint32_t deuxClasses = Cours(1, {{GClasse, classe}, {GClasse, Classe("5B")}});
-    ASSERT_TRUE(ChercherCours(deuxClasses));
-    remplacements->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+    remplacements->CalculerValeurs(deuxClasses, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
     EXPECT_EQ(demandees, S::Toutes());
     TContexteContraintesCours& r = remplacements->ContexteCours();
     EXPECT_EQ(r.Services(0, A).Possibles, 0b10u) << "(1 + 2) x 100 / 2 = 150 %";
@@ -582,8 +579,7 @@ TEST_F(DemiPension, TheStartsRefusedAgainstTheLunchWindowsAreRecordedUnderTheDay
     const uint32_t k = Cours(1, {{GProf, prof}});
     TDiagnostics store(5 * ParJour - 1, S::Toutes());
     TSubstitutionDiagnostics substitution(ContextePlacement().Diagnostics, &store);
-    ASSERT_TRUE(ChercherCours(k));
-    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
+    normal->CalculerValeurs(k, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
     ASSERT_EQ(Contexte().InfosDemiJournee(0, A).Fenetres.size(), ParJour);
     const std::vector<uint32_t> matin = Refusees(A, DiagMaximumHoraireRessourceMatinQ);
     ASSERT_FALSE(matin.empty());

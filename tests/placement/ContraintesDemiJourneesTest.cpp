@@ -45,9 +45,8 @@ protected:
     }
     void Evaluer(uint32_t cours, TJeuDeContraintesCours* jeu = nullptr, TypeDiagnostics ignores = {})
     {
-        ASSERT_TRUE(ChercherCours(cours));
         (jeu != nullptr ? jeu : normal.get())
-            ->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
+            ->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
     }
     // Courses of the teacher (or the class) placed every week at the places given.
     uint32_t CoursPlace(uint8_t genre, uint32_t ressource, uint32_t place, uint32_t duree)
@@ -145,8 +144,7 @@ TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
         const uint32_t k = Cours(2, {{GProf, c.prof}});
         TDiagnostics store(39, S::Toutes());
         TSubstitutionDiagnostics substitution(ContextePlacement().Diagnostics, &store);
-        ASSERT_TRUE(ChercherCours(k));
-        c.jeu->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
+        c.jeu->CalculerValeurs(k, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
         std::vector<uint32_t> plages;
         for (uint32_t p = 0; p < 40; ++p)
             if (store.DiagnosticsALaPlace(S::DeA(A, A), p, DiagnosticsPlages).Contient(int32_t(c.type)))

@@ -44,9 +44,8 @@ protected:
     }
     void Evaluer(uint32_t cours, TypeDiagnostics ignores = {}, TJeuDeContraintesCours* jeu = nullptr)
     {
-        ASSERT_TRUE(ChercherCours(cours));
         (jeu != nullptr ? jeu : normal.get())
-            ->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
+            ->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
     }
     static void Modifier(uint32_t cours, void (*changer)(TCours&))
     {
@@ -149,12 +148,10 @@ TEST_F(Disponibilites, TheCourseRowsForbidOrWeighEveryStartCoveringThem)
     EXPECT_TRUE(Refuse(B, 12, DiagIndisponibiliteCours));
 
     // Restricted to one place as well: skipped, and so is the wish.
-    ASSERT_TRUE(ChercherCours(c3));
-    normal->CalculerValeursALaPlace(S::Toutes(), 20, false, {DiagIndisponibiliteSoupleCours}, *valeurs);
+    normal->CalculerValeursALaPlace(c3, S::Toutes(), 20, false, {DiagIndisponibiliteSoupleCours}, *valeurs);
     EXPECT_TRUE(valeurs->EstPossible(B, 20));
     EXPECT_EQ(valeurs->Valeur(B, 20), 0);
-    ASSERT_TRUE(ChercherCours(c3));
-    normal->CalculerValeursALaPlace(S::Toutes(), 28, false, {}, *valeurs);
+    normal->CalculerValeursALaPlace(c3, S::Toutes(), 28, false, {}, *valeurs);
     EXPECT_EQ(valeurs->Valeur(B, 28), 0);
 }
 
@@ -334,8 +331,7 @@ TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
     // A holiday of one week outside the weeks evaluated forbids nothing.
     S semaines = S::Vide();
     semaines.Inclure(11);
-    ASSERT_TRUE(ChercherCours(c3));
-    remplacements->CalculerValeurs(semaines, ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+    remplacements->CalculerValeurs(c3, semaines, ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
     EXPECT_TRUE(feries(12).empty());
     EXPECT_TRUE(feries(10).empty());
 }
@@ -480,8 +476,7 @@ TEST_F(Disponibilites, WeighingDrawsPartsTogetherAndFillsTheLighterWeeks)
 {
     InfosBase().CriteresPlacement[1] = 30;
     auto evaluerPondere = [&](uint32_t cours) {
-        ASSERT_TRUE(ChercherCours(cours));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
+        normal->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
     };
     // The other part's course at 17-18: half the regrouping weight there.
     const uint32_t partie = Cours(1, {{GPartie, partie2}});
@@ -506,8 +501,7 @@ TEST_F(Disponibilites, WhenBumpingAPushableCourseWeighsInsteadOfForbidding)
     Modifier(c1, [](TCours& t) { t.NonUrgence = -5; });
     Modifier(c2, [](TCours& t) { t.NonUrgence = -10; });
     auto bousculer = [&] {
-        ASSERT_TRUE(ChercherCours(c2));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Bousculement, nullptr, *valeurs, {}, false);
+        normal->CalculerValeurs(c2, S::Toutes(), ModeEvaluation::Bousculement, nullptr, *valeurs, {}, false);
     };
     bousculer();
     EXPECT_TRUE(valeurs->EstPossible(A, 2));
@@ -560,8 +554,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     for (const Cas& k : cas) {
         for (const bool court : {true, false}) {
             TJeuDeContraintesCours::RaccourcisPlaceUnique = court;
-            ASSERT_TRUE(ChercherCours(k.cours));
-            normal->CalculerValeursALaPlace(S::Toutes(), k.place, false, k.ignores, court ? *valeurs : *entiere);
+            normal->CalculerValeursALaPlace(k.cours, S::Toutes(), k.place, false, k.ignores, court ? *valeurs : *entiere);
         }
         TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
         uint32_t premiere = 0, fin = 0;
@@ -575,8 +568,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     TVerificationPlaceUnique& verification = VerificationPlaceUnique();
     const TVerificationPlaceUnique avant = verification;
     TInstallationCrochet active(verification.Active, true);
-    ASSERT_TRUE(ChercherCours(c9));
-    normal->CalculerValeursALaPlace(S::Toutes(), 13, false, {}, *valeurs);
+    normal->CalculerValeursALaPlace(c9, S::Toutes(), 13, false, {}, *valeurs);
     EXPECT_EQ(verification.Verifiees, avant.Verifiees + 1);
     EXPECT_EQ(verification.Differentes, avant.Differentes);
     EXPECT_TRUE(TJeuDeContraintesCours::RaccourcisPlaceUnique);

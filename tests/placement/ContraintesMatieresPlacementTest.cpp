@@ -92,8 +92,7 @@ protected:
     }
     void Evaluer(uint32_t cours)
     {
-        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+        normal->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
     }
     bool Refusee(uint32_t place, uint32_t type, int32_t semaine = A) const
     {
@@ -218,8 +217,7 @@ TEST_F(ContraintesMatieresPlacement, OnlyTheClassRowsCountAndAPairIsFoundOnce)
     // Teaching both, the course meets the placed course across the pair.
     EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
     // A kind the evaluation leaves out makes no sub-constraint.
-    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), k));
-    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs,
+    normal->CalculerValeurs(k, S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs,
                             TypeDiagnostics{DiagMatieresIncompatiblesJournee}, false);
     EXPECT_EQ(Matieres().Couple(0).NombreSousContraintes(), 0u);
     EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee).empty());
@@ -435,8 +433,7 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
     // A course of the second subject right after: the succession's row, the earlier course first.
     const uint32_t k = CoursDe(mb, 1);
     auto violations = [&](uint32_t cours, uint32_t place, uint32_t type) {
-        EXPECT_TRUE(XiLireArticle(TableCoursCourante(), cours));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, relaxees, {}, false);
+        normal->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::Simple, nullptr, relaxees, {}, false);
         std::vector<const TViolationPotentielle*> trouvees;
         if (const auto* liste = relaxees.ViolationsALaPlace(place))
             for (const auto& v : *liste)
@@ -583,8 +580,7 @@ TEST_F(ContraintesMatieresPlacement, SonsSideBySideCountOnceTowardsADayMaximum)
     Placer(f2, 0, S::Toutes());
     // As the placement evaluates a course, its resources weighed.
     auto EvaluerCommeUnPlacement = [&](uint32_t cours) {
-        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
+        normal->CalculerValeurs(cours, S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
     };
     struct Cas {
         uint32_t Max;

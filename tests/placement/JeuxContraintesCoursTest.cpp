@@ -274,8 +274,7 @@ protected:
     }
     void Evaluer(uint32_t cours, int32_t mode = ModeEvaluation::Simple, TypeDiagnostics ignores = {})
     {
-        ASSERT_TRUE(ChercherCours(cours));
-        jeu->CalculerValeurs(S::Toutes(), mode, nullptr, *valeurs, ignores, false);
+        jeu->CalculerValeurs(cours, S::Toutes(), mode, nullptr, *valeurs, ignores, false);
     }
     std::unique_ptr<TJeuDeContraintesCours> jeu;
     TContrainteDeTest* fausse = nullptr;
@@ -338,10 +337,8 @@ TEST_F(JeuCours, AOnePlaceEvaluationClearsTheRowsOfThePlaceAndOfTheCourseThere)
         EXPECT_EQ(premiere, 0u);
         EXPECT_EQ(fin, 40u);
         fausse->Places.clear();
-        for (TValeursPlaces* v : {valeurs.get(), &propre}) {
-            ASSERT_TRUE(ChercherCours(c.cours));
-            jeu->CalculerValeursALaPlace(S::Toutes(), c.place, false, {}, *v);
-        }
+        for (TValeursPlaces* v : {valeurs.get(), &propre})
+            jeu->CalculerValeursALaPlace(c.cours, S::Toutes(), c.place, false, {}, *v);
         valeurs->LignesEffacees(premiere, fin);
         EXPECT_EQ(premiere, c.place);
         EXPECT_EQ(fin, c.fin);
@@ -374,8 +371,7 @@ TEST_F(JeuCours, TheCheckOfTheClearedRowsCatchesAReadOfAnotherRow)
         VerificationLignesEffacees().Differentes = 0;
         fausse->Lue = c.lue;
         fausse->Places = {4};
-        ASSERT_TRUE(ChercherCours(c3));
-        jeu->CalculerValeursALaPlace(S::Toutes(), 4, false, {}, *valeurs);
+        jeu->CalculerValeursALaPlace(c3, S::Toutes(), 4, false, {}, *valeurs);
         EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
         EXPECT_EQ(VerificationLignesEffacees().Differentes, c.differentes);
         EXPECT_EQ(CoursCourant(), c3);
@@ -383,6 +379,43 @@ TEST_F(JeuCours, TheCheckOfTheClearedRowsCatchesAReadOfAnotherRow)
     // An evaluation of every place is not checked.
     Evaluer(c3);
     EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
+}
+
+// The course given is evaluated, whichever record is current: read when another is, and left current; when
+// it is current, its fields as the caller changed them and has not written yet are those the evaluation
+// starts from. A course that cannot be read leaves the values as they were.
+TEST_F(JeuCours, TheCourseGivenIsEvaluatedWhicheverRecordIsCurrent)
+{
+    const uint64_t annee = MotSemaines(S::Toutes());
+    TValeursPlaces attendues(dimensions, ContextePlacement().ReserveVI), autre(dimensions, ContextePlacement().ReserveVI);
+    ASSERT_TRUE(ChercherCours(c11));
+    jeu->CalculerValeurs(c11, S::Toutes(), ModeEvaluation::Simple, nullptr, autre, {}, false);
+    ASSERT_TRUE(ChercherCours(c3));
+    jeu->CalculerValeurs(c3, S::Toutes(), ModeEvaluation::Simple, nullptr, attendues, {}, false);
+    ASSERT_FALSE(autre.MemeEvaluation(attendues, 0, 40)) << "deux cours d'évaluations différentes";
+
+    ASSERT_TRUE(ChercherCours(c11));
+    Evaluer(c3);
+    EXPECT_EQ(CoursCourant(), c3);
+    EXPECT_EQ(jeu->ContexteCours().Cours, c3);
+    EXPECT_EQ(jeu->ContexteCours().Duree, 2u);
+    EXPECT_TRUE(valeurs->MemeEvaluation(attendues, 0, 40));
+    // At one place: c3 is refused where c1 stands on its second place, c11 is not.
+    for (const uint32_t courant : {c3, c11}) {
+        ASSERT_TRUE(ChercherCours(courant));
+        jeu->CalculerValeursALaPlace(c3, S::Toutes(), 1, false, {}, *valeurs);
+        EXPECT_EQ(CoursCourant(), c3);
+        EXPECT_FALSE(valeurs->SemainesPossibles(annee, 1)) << courant;
+    }
+
+    ASSERT_TRUE(ChercherCours(c3));
+    TableCoursCourante()->Duree = 1;
+    Evaluer(c3);
+    EXPECT_EQ(jeu->ContexteCours().Duree, 1u) << "l'article non écrit";
+
+    Evaluer(c3);
+    Evaluer(9999);
+    EXPECT_TRUE(valeurs->MemeEvaluation(attendues, 0, 40));
 }
 
 TEST_F(JeuCours, ASonOfAnUnplacedFatherIgnoresAllButItsSiblingsKinds)
@@ -493,11 +526,9 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
     for (uint32_t p : {9u, 10u, 11u})
         EXPECT_FALSE(valeurs->SemainesPossibles(annee, p)) << p;
     EXPECT_TRUE(valeurs->SemainesPossibles(annee, 12));
-    ASSERT_TRUE(ChercherCours(c3));
-    jeu->CalculerValeursALaPlace(S::Toutes(), 11, false, {}, *valeurs);
+    jeu->CalculerValeursALaPlace(c3, S::Toutes(), 11, false, {}, *valeurs);
     EXPECT_FALSE(valeurs->SemainesPossibles(annee, 11));
-    ASSERT_TRUE(ChercherCours(c3));
-    jeu->CalculerValeursALaPlace(S::Toutes(), 12, false, {}, *valeurs);
+    jeu->CalculerValeursALaPlace(c3, S::Toutes(), 12, false, {}, *valeurs);
     EXPECT_TRUE(valeurs->SemainesPossibles(annee, 12));
 
     // The same walk asked twice: the second is the first's, checked against a walk made again.
@@ -553,7 +584,7 @@ TEST_F(JeuCours, PositionsComeBackAndTheEvaluationEndsAlsoWhenAConstraintThrows)
     TTableauIndices exclus(4);
     exclus.AjouterTrie(c2);
     fausse->Lever = true;
-    EXPECT_THROW(jeu->CalculerValeurs(S::Toutes(), 1, &exclus, *valeurs, {}, false), std::runtime_error);
+    EXPECT_THROW(jeu->CalculerValeurs(c1, S::Toutes(), 1, &exclus, *valeurs, {}, false), std::runtime_error);
     EXPECT_EQ(CoursCourant(), c1);
     EXPECT_EQ(RelationCourante(), relation);
     EXPECT_EQ(jeu->ContexteCours().CoursDonnes, nullptr);

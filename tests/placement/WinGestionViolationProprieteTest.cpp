@@ -314,10 +314,9 @@ TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluatio
             const TCours t = *TableCoursCourante();
             if (t.Etat != EtatCours::Pose || t.Parente != ParenteCours::Simple)
                 continue;
-            ContextePlacement().JeuNormal->CalculerValeursALaPlace(t.DomaineCours, t.Place, false, {}, *valeurs);
+            ContextePlacement().JeuNormal->CalculerValeursALaPlace(x, t.DomaineCours, t.Place, false, {}, *valeurs);
             const auto toutes = liste(t.Place);
-            ASSERT_TRUE(ChercherCours(x));
-            ContextePlacement().JeuNormal->CalculerViolationsALaPlace(t.DomaineCours, t.Place, *valeurs);
+            ContextePlacement().JeuNormal->CalculerViolationsALaPlace(x, t.DomaineCours, t.Place, *valeurs);
             EXPECT_EQ(liste(t.Place), toutes) << "pas " << pas << ", cours " << x << " à la place " << t.Place;
             EXPECT_FALSE(valeurs->EstValide(x, t.DomaineCours, t.Place, {}));
             trouvees += uint32_t(toutes.size());

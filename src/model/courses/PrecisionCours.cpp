@@ -1079,7 +1079,7 @@ void EffacerNomGroupeNonGEP()
     if (!LireCours(CoursCourant(), lu) || lu.c.Parente == ParenteCours::Fils ||
         lu.c.StatutCours != StatutCours::Enseignement)
         return;
-    const S effectives = SemainesEffectivesCoursCourant(S::Toutes(), false, false);
+    const S effectives = SemainesEffectivesDe(lu.c, S::Toutes(), false, false);
     uint32_t relation = 0, professeurs = 0;
     for (const auto& [n, r] : lu.relations)
         if (r.GenreRessource == G::Professeur && RencontrePrecisionCours(r.DomaineRelation, effectives)) {

@@ -310,7 +310,7 @@ bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang
         DomaineRelationDeRelation(relationAncienne, s);
         w = w & s;
     }
-    w = SemainesEffectivesCoursCourant(w, fils, false);
+    w = SemainesEffectivesDe(*c, w, fils, false);
     if (const auto& occupation = CrochetsDesOperationsCours().RecalculerOccupationCours)
         occupation(w);
     XiLireArticle(c, cours);
@@ -422,7 +422,7 @@ void TRemplacementRessource::Evaluer(bool& refuse, uint64_t& diagnostics) const
     XiPositionGuard garde(c);
     if (Cours == 0 || !XiLireArticle(c, Cours))
         return;
-    TypeDomaineHebdomadaire semaines = SemainesEffectivesCoursCourant(SemainesCourantes(), false, false);
+    TypeDomaineHebdomadaire semaines = SemainesEffectivesDe(*c, SemainesCourantes(), false, false);
     if (c->Etat == EtatCours::Impose || c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose)
         semaines = semaines & c->DomaineCours;
     const auto& bloquante = CrochetsDuRemplacementRessource().RessourceBloquante;

@@ -65,21 +65,30 @@ TypeDomaineHebdomadaire SemainesCours(uint32_t cours)
     return SurCoursSemainesCours(cours, TypeDomaineHebdomadaire{}, [] { return SemainesCoursCourant(); });
 }
 
+TypeDomaineHebdomadaire SemainesEffectivesDe(const TCours& k, const TypeDomaineHebdomadaire& semaines,
+                                             bool restreindre, bool exclure)
+{
+    if (StatutRemplacant(k.StatutCours))
+        // The closed weeks of the replaced course's calendar come with the absences.
+        return k.DomaineCours & semaines;
+    TypeDomaineHebdomadaire r = k.DomainePotentiel;
+    if (k.Fractionnable || !restreindre)
+        r = r & semaines;
+    if (exclure) {
+        // The rank as RangCalendrierCoursCourant gives it, from the record's own calendar.
+        const int32_t rang = k.Calendrier != 0 ? RangCalendrier(k.Calendrier) : 0;
+        r = r - SemainesClotureesDesCalendriers(rang >= 0 && rang < 3 ? rang : 0);
+    }
+    return DomaineSemainesCalendrier(r, k.Calendrier);
+}
+
 TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool restreindre,
                                                        bool exclure)
 {
     const TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0)
         return {};
-    if (StatutRemplacant(c->StatutCours))
-        // The closed weeks of the replaced course's calendar come with the absences.
-        return c->DomaineCours & semaines;
-    TypeDomaineHebdomadaire r = c->DomainePotentiel;
-    if (c->Fractionnable || !restreindre)
-        r = r & semaines;
-    if (exclure)
-        r = r - SemainesClotureesDesCalendriers(int32_t(RangCalendrierCoursCourant()));
-    return DomaineSemainesCalendrier(r, c->Calendrier);
+    return SemainesEffectivesDe(*c, semaines, restreindre, exclure);
 }
 
 TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,

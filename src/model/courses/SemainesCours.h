@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+struct TCours;
+
 // What the absences give the course weeks; optional (without them nothing is cancelled, replaced or
 // absent).
 struct CrochetsSemainesCours {
@@ -31,6 +33,10 @@ TypeDomaineHebdomadaire SemainesCours(uint32_t cours);
 
 // The weeks in which the course takes place within the set. A course that cannot be split keeps all
 // its weeks when `restreindre` is set; `exclure` drops the closed weeks of its calendar.
+// Of course `k` as read: its fields only, no record read or made current (for the evaluation's loops).
+TypeDomaineHebdomadaire SemainesEffectivesDe(const TCours& k, const TypeDomaineHebdomadaire& semaines,
+                                             bool restreindre, bool exclure);
+// Of the current record, for the windows; the by-number form puts the table's position back.
 TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool restreindre,
                                                        bool exclure);
 TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,

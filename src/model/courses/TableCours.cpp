@@ -483,6 +483,10 @@ uint32_t CoursCourant()
     TCours* h = LeCoursCourant();
     return h ? XiNumeroCourant(h) : 0;
 }
+bool LireCoursTraite(TCours* c, uint32_t cours)
+{
+    return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
+}
 bool EstCoursTemporaire()
 {
     const TCours* h = LeCoursCourant();

@@ -80,6 +80,10 @@ bool ChercherCoursDIdent(uint32_t ident);
 bool ChercherCours(uint32_t cours);
 uint32_t NombreCours();
 uint32_t CoursCourant();
+// Course `cours` made the table's current record, read only when another record is current, so that what
+// the caller changed in it and has not written yet stays. False without a table, for 0 or a course that
+// cannot be read.
+bool LireCoursTraite(TCours* c, uint32_t cours);
 bool EstCoursTemporaire();
 // A temporary course, or a son of one: neither it nor what hangs on it (relations, precisions, family
 // links) is written to the file.

@@ -56,7 +56,7 @@ bool Contient(const TTableauIndices& t, uint32_t v)
 }
 
 // The weeks a course takes at the place in the calculation's form: the effective weeks of the set.
-S SemainesCalcul(const S& semaines) { return SemainesEffectivesCoursCourant(semaines, false, false); }
+S SemainesCalcul(const TCours& k, const S& semaines) { return SemainesEffectivesDe(k, semaines, false, false); }
 
 } // namespace
 
@@ -414,16 +414,18 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
         FPartage.DiagnosticsAssouplissements->Reinitialiser(ctx);
 }
 
-void TJeuDeContraintesCours::PrendreCoursCourant()
+bool TJeuDeContraintesCours::PrendreCours(uint32_t cours)
 {
     // What a walk retained belongs to the evaluation that made it (its course, its exclusions).
     OublierCoursRetenus();
     TContexteContraintesCours& ctx = ContexteCours();
     ctx.TenirTables();
-    const TCours* t = ctx.TableCours();
-    if (t == nullptr)
-        return;
-    ctx.Cours = XiNumeroCourant(const_cast<TCours*>(t));
+    TCours* t = ctx.TableCours();
+    // The constraint kinds read the course's fields from the current record: read only when another is
+    // current, so that what the caller changed in it and has not written yet is evaluated.
+    if (t == nullptr || (XiNumeroCourant(t) != cours && !XiLireArticle(t, cours)))
+        return false;
+    ctx.Cours = cours;
     ctx.Duree = t->Duree;
     ctx.NonUrgence = t->NonUrgence;
     ctx.PereCours = PereDe(*t);
@@ -432,6 +434,7 @@ void TJeuDeContraintesCours::PrendreCoursCourant()
     ctx.SiteCours = t->Site;
     ctx.Genre = GGroupeJeuxContraintesCours;
     ctx.Ressource = 0;
+    return true;
 }
 
 void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus, const S& semaines)
@@ -524,8 +527,9 @@ void TJeuDeContraintesCours::FinEvaluation()
     ctx.AutreRessourceDifferente = false;
 }
 
-void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, const TTableauIndices* coursExclus,
-                                             TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet)
+void TJeuDeContraintesCours::CalculerValeurs(uint32_t cours, const S& semaines, int32_t mode,
+                                             const TTableauIndices* coursExclus, TValeursPlaces& valeurs,
+                                             TypeDiagnostics typesIgnores, bool complet)
 {
     // Checking the rows a one-place evaluation clears: the same evaluation first on a table cleared in full.
     TVerificationLignesEffacees& verification = VerificationLignesEffacees();
@@ -533,8 +537,7 @@ void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, co
     if (verification.Active && mode == ModeEvaluation::PlaceUnique && !valeurs.EffacerToutesLesLignes &&
         typeid(valeurs) == typeid(TValeursPlaces)) {
         TCours* t = TableCoursCourante();
-        const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
-        if (cours != 0) {
+        if (cours != 0 && LireCoursTraite(t, cours)) {
             std::unique_ptr<TValeursPlaces>& r = verification.Reference;
             // Its intermediate tables come from the pool of the values checked (a context's, which a base
             // that closes takes with it).
@@ -542,7 +545,7 @@ void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, co
                 &r->ReserveIntermediaires() != &valeurs.ReserveIntermediaires())
                 r = std::make_unique<TValeursPlaces>(valeurs.Dimensions(), valeurs.ReserveIntermediaires());
             r->EffacerToutesLesLignes = true;
-            CalculerValeurs(semaines, mode, coursExclus, *r, typesIgnores, complet);
+            CalculerValeurs(cours, semaines, mode, coursExclus, *r, typesIgnores, complet);
             XiLireArticle(t, cours);
             reference = r.get();
         }
@@ -552,7 +555,8 @@ void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, co
             TJeuDeContraintesCours& j;
             ~Fin() { j.FinEvaluation(); }
         } fin{*this};
-        PrendreCoursCourant();
+        if (!PrendreCours(cours))
+            return;
         GardeExclusions(coursExclus, semaines);
         FixerMode(mode, complet, typesIgnores);
         TContexteContraintesCours& ctx = ContexteCours();
@@ -893,14 +897,18 @@ void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const 
     }
 }
 
-void TJeuDeContraintesCours::CalculerValeursALaPlace(const S& semaines, uint32_t place, bool complet,
+void TJeuDeContraintesCours::CalculerValeursALaPlace(uint32_t cours, const S& semaines, uint32_t place, bool complet,
                                                      TypeDiagnostics typesIgnores, TValeursPlaces& valeurs)
 {
+    TCours* t = TableCoursCourante();
+    if (!LireCoursTraite(t, cours))
+        return;
     TContexteContraintesCours& ctx = ContexteCours();
     ctx.Place = place;
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
     ctx.SemainesPlaceUnique = semaines;
-    CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores, complet);
+    CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores,
+                    complet);
     // The check: neither diagnostics written twice nor the relaxed values, which keep more than the table.
     if (VerificationPlaceUnique().Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
         typeid(valeurs) == typeid(TValeursPlaces))
@@ -924,8 +932,8 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
     ctx.Place = place;
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
     ctx.SemainesPlaceUnique = semaines;
-    CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, *FValeursVerifiees, typesIgnores,
-                    false);
+    CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, *FValeursVerifiees,
+                    typesIgnores, false);
     TVerificationPlaceUnique& v = VerificationPlaceUnique();
     ++v.Verifiees;
     // Only the rows the evaluation cleared are its own; the others keep what earlier evaluations left.
@@ -941,14 +949,15 @@ TVerificationPlaceUnique& VerificationPlaceUnique()
     return v;
 }
 
-void TJeuDeContraintesCours::CalculerViolationsALaPlace(const S& semaines, uint32_t place, TValeursPlaces& valeurs)
+void TJeuDeContraintesCours::CalculerViolationsALaPlace(uint32_t cours, const S& semaines, uint32_t place,
+                                                        TValeursPlaces& valeurs)
 {
     FViolationsSeules = true;
     struct Fin {
         bool& v;
         ~Fin() { v = false; }
     } fin{FViolationsSeules};
-    CalculerValeursALaPlace(semaines, place, false, {}, valeurs);
+    CalculerValeursALaPlace(cours, semaines, place, false, {}, valeurs);
     valeurs.Invalider(0);
 }
 
@@ -960,7 +969,7 @@ void TJeuDeContraintesCours::CalculerValeursCoursCourantALaPlace(uint32_t relati
         return;
     S semaines;
     DomaineRelationDeRelation(relation, semaines);
-    CalculerValeursALaPlace(semaines & t->DomaineCours, t->Place, false, typesIgnores, valeurs);
+    CalculerValeursALaPlace(XiNumeroCourant(t), semaines & t->DomaineCours, t->Place, false, typesIgnores, valeurs);
 }
 
 void TJeuDeContraintesCours::CalculerValeursCours(const S& semaines, TValeursPlaces& valeurs,
@@ -974,10 +983,10 @@ void TJeuDeContraintesCours::CalculerValeursCours(const S& semaines, TValeursPla
         ~Fin() { j.FinEvaluation(); }
     } fin{*this};
     TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* t = TableCoursCourante();
+    TCours* t = TableCoursCourante();
     if (t == nullptr)
         return;
-    PrendreCoursCourant();
+    PrendreCours(XiNumeroCourant(t));
     ctx.Duree = duree;
     ctx.PereCours = 0;
     ctx.ParenteEvaluee = ParenteCours::Simple;
@@ -1101,11 +1110,11 @@ void TJeuDeContraintesCours::CalculerValeursPourRessource(uint8_t genre, uint32_
         ~Fin() { j.FinEvaluation(); }
     } fin{*this};
     TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* t = TableCoursCourante();
+    TCours* t = TableCoursCourante();
     if (t == nullptr)
         return;
-    PrendreCoursCourant();
-    const S w = t->DomaineCours & SemainesCalcul(semaines);
+    PrendreCours(XiNumeroCourant(t));
+    const S w = t->DomaineCours & SemainesCalcul(*t, semaines);
     if (t->Parente == ParenteCours::Pere && ressourceAutre == 0) {
         ctx.Duree = 1;
         ctx.ParenteEvaluee = ParenteCours::Simple;
@@ -1173,7 +1182,7 @@ void TJeuDeContraintesCours::SitesIncompatibles(const TListeCardinaux& sites, bo
     const uint32_t place = t->Place;
     const S domaine = t->DomaineCours;
     const S w2 = SemainesDeFrequence(t->Periode == PeriodeCours::SemaineQ ? PeriodeCours::SemaineAB : t->Periode) &
-                 SemainesCalcul(semaines & domaine);
+                 SemainesCalcul(*t, semaines & domaine);
     const TypeDiagnostics sitesKinds{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
                                      DiagSitesIncompatiblesNbTransitions};
     uint32_t position = 0;
@@ -1185,7 +1194,7 @@ void TJeuDeContraintesCours::SitesIncompatibles(const TListeCardinaux& sites, bo
             TJeuDeContraintesCours& j;
             ~Fin() { j.FinEvaluation(); }
         } fin{*this};
-        PrendreCoursCourant();
+        PrendreCours(XiNumeroCourant(t));
         ctx.Place = place;
         ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
         ctx.SemainesPlaceUnique = domaine;
@@ -1207,7 +1216,7 @@ bool TJeuDeContraintesCours::RessourceBloquante(uint8_t genre, uint32_t ressourc
     TCours* t = TableCoursCourante();
     if (t == nullptr)
         return true;
-    const S w = t->DomaineCours & SemainesCalcul(semaines);
+    const S w = t->DomaineCours & SemainesCalcul(*t, semaines);
     if (w.EstVide())
         return true;
     const TContexteContraintesCours& ctx = ContexteCours();

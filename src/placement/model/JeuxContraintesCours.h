@@ -1,7 +1,7 @@
 #pragma once
 
-// The course constraint sets: for the current course of the course table they compute the per-place
-// values of an evaluation (forbidden places and weeks, penalties), resource by resource, through the
+// The course constraint sets: for a course of the course table, given by its record number, they compute
+// the per-place values of an evaluation (forbidden places and weeks, penalties), resource by resource, through the
 // constraint kinds of the five lists. Two sets live while the main base is open, the normal one and the
 // one of replacements, with the two diagnostics stores; every evaluation of the program goes through
 // them (placement, solvers, grids, absences, course editors).
@@ -156,14 +156,18 @@ public:
 
     void ModeCalcul(bool actif);
 
-    // The common evaluation of the current course (modes of ModeEvaluation).
-    void CalculerValeurs(const TypeDomaineHebdomadaire& semaines, int32_t mode, const TTableauIndices* coursExclus,
-                         TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet);
-    void CalculerValeursALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, bool complet,
+    // The common evaluation of course `cours` (modes of ModeEvaluation). The course is left the current
+    // record, read only when another record is current (what the caller changed in it and has not written
+    // yet is evaluated); one that cannot be read leaves the values as they were.
+    void CalculerValeurs(uint32_t cours, const TypeDomaineHebdomadaire& semaines, int32_t mode,
+                         const TTableauIndices* coursExclus, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores,
+                         bool complet);
+    void CalculerValeursALaPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place, bool complet,
                                  TypeDiagnostics typesIgnores, TValeursPlaces& valeurs);
-    // The breaks of the current course at its place that a relaxation may cover, gathered per place by
-    // relaxed values; the other constraints are left out, so the values are left invalid.
-    void CalculerViolationsALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, TValeursPlaces& valeurs);
+    // The breaks of the course at the place that a relaxation may cover, gathered per place by relaxed
+    // values; the other constraints are left out, so the values are left invalid.
+    void CalculerViolationsALaPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                                    TValeursPlaces& valeurs);
     // The weeks of the course-resource relation met with the current course's weeks, at its place.
     void CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
     void CalculerValeursCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs,
@@ -241,7 +245,8 @@ private:
         uint32_t Ressource;
         TypeDomaineHebdomadaire Semaines;
     };
-    void PrendreCoursCourant();
+    // The course read as CalculerValeurs says and its fields put into the context; false when it cannot be.
+    bool PrendreCours(uint32_t cours);
     void AppliquerTout(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRelationsDuCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs);

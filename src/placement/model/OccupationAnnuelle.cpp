@@ -553,7 +553,7 @@ void MarquerCours(uint32_t cours, TOccupationAB& places)
     const uint32_t place = PlaceCoursCourant();
     const uint32_t duree = c->Duree;
     const TypeDomaineHebdomadaire semaines =
-        SemainesEffectivesCoursCourant(TypeDomaineHebdomadaire::DeA(1, 52), false, false);
+        SemainesEffectivesDe(*c, TypeDomaineHebdomadaire::DeA(1, 52), false, false);
     if (place >= PlacesSemaine())
         return;
     const TypeInfosBase& infos = InfosBase();

@@ -890,7 +890,7 @@ void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesA
         return;
     const auto& jeu = FJeuNormal;
     if (jeu && (volatils || !valeurs.EstValide(cours, semaines, place, {}))) {
-        jeu->CalculerViolationsALaPlace(semaines, place, valeurs);
+        jeu->CalculerViolationsALaPlace(cours, semaines, place, valeurs);
         XiLireArticle(c, cours);
     }
     MettreAJourCoursPlace(semaines, valeurs);

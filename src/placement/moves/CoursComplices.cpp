@@ -289,7 +289,7 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
     XiLireArticle(c, cours);
     const bool enCalcul = gestionBase->EnCalcul;
     gestionBase->EnCalcul = true;
-    jeuContraintes->CalculerValeursALaPlace(semaines, place, false, {}, *valeurs);
+    jeuContraintes->CalculerValeursALaPlace(cours, semaines, place, false, {}, *valeurs);
     gestionBase->EnCalcul = enCalcul;
     XiLireArticle(c, cours);
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;

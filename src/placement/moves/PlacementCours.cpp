@@ -588,11 +588,6 @@ bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint3
                                   avecVolatils, w, semaine, filsArranges);
 }
 
-bool LireCoursTraite(TCours* c, uint32_t cours)
-{
-    return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
-}
-
 void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines,
                  bool avecVolatils)
 {

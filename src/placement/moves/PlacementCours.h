@@ -35,11 +35,6 @@ struct CrochetsCoursVolatils {
 VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);
 CrochetsCoursVolatils& CrochetsDesCoursVolatils();
 
-// Course `cours` made the table's current record, read only when another record is current, so that what
-// the caller changed in it and has not written yet stays. False without a table, for 0 or a course that
-// cannot be read.
-bool LireCoursTraite(TCours* c, uint32_t cours);
-
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
 // the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The course is left the current record.
 // A refused placement leaves the course as it was.

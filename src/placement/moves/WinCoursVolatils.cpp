@@ -326,7 +326,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
             texte += initial;
     }
     XiLireArticle(c, pere);
-    jeu->CalculerValeurs(semaines, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
+    jeu->CalculerValeurs(pere, semaines, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     valeurs.Invalider(0);
     if (n == 0)
         return;
@@ -365,7 +365,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
             propres = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
             contexte.Diagnostics = propres.get();
         }
-        jeu->CalculerValeurs(semaines, mode, nullptr, *autres, typesIgnores, avecDiagnostics);
+        jeu->CalculerValeurs(pere, semaines, mode, nullptr, *autres, typesIgnores, avecDiagnostics);
         contexte.Diagnostics = placement;
         contexte.DiagnosticsAssouplissements = assouplissements;
         autres->Invalider(0);

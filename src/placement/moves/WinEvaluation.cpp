@@ -261,9 +261,10 @@ TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
 
 S SemainesEffectivesCalcul(uint32_t cours, const S& semaines, bool modeCalcul)
 {
-    if (!LireCoursTraite(TableCoursCourante(), cours))
+    TCours* c = TableCoursCourante();
+    if (!LireCoursTraite(c, cours))
         return {};
-    return SemainesEffectivesCoursCourant(semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
+    return SemainesEffectivesDe(*c, semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
 }
 
 int32_t PoidsRessourcesCours(TContextePlacementDeplacements& contexte, const S& semaines)
@@ -342,7 +343,7 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
         volatils.Evaluer(x, cours, E, mode, avecDiagnostics, valeurs, typesIgnores);
     else
-        jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
+        jeu->CalculerValeurs(cours, E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     XiLireArticle(c, cours);
     if (mode != ModeEvaluationCours::Normal && mode != ModeEvaluationCours::Bousculement)
         return true;

@@ -393,13 +393,13 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             XiLireArticle(c, cours);
             // 6.5.
             TValeursPlaces& valeurs = *cadre->ALaPlace;
-            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            jeu->CalculerValeursALaPlace(cours, semainesPeriode, p, false, ignores, valeurs);
             XiLireArticle(c, cours);
             // 6.6. The accomplices join the courses in the way, and the course is evaluated again.
             if (!valeurs.SemainesPossibles(mot, p) &&
                 AjouterComplices(x, genants, cours, p, periode, semainesPeriode, semaines, budget, assouplissement,
                                  echecsJour, ignores, carte)) {
-                jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+                jeu->CalculerValeursALaPlace(cours, semainesPeriode, p, false, ignores, valeurs);
                 XiLireArticle(c, cours);
             }
             // 6.7. An accomplice that is a father with volatile sons stays where it is.

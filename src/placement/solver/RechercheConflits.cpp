@@ -726,7 +726,7 @@ bool TRechercheConflits::PoserA(uint32_t i, uint32_t place)
     FCalendrier.Charger(FC->Calendrier);
     PreparerValeurs(FALaPlace, *FContexte.Valeurs);
     TValeursPlaces& valeurs = *FALaPlace;
-    FContexte.JeuNormal->CalculerValeursALaPlace(semainesPeriode, place, false, FIgnores, valeurs);
+    FContexte.JeuNormal->CalculerValeursALaPlace(m.Numero, semainesPeriode, place, false, FIgnores, valeurs);
     XiLireArticle(FC, m.Numero);
     if (!valeurs.SemainesPossibles(mot, place))
         return false;

@@ -223,7 +223,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
     TJeuDeContraintesCours& jeu = *FContexte.JeuNormal;
     PreparerValeurs(FEspace.ALaPlace, *FContexte.Valeurs);
     TValeursPlaces& valeurs = *FEspace.ALaPlace;
-    jeu.CalculerValeursALaPlace(semainesPeriode, depart.Place, false, FIgnores, valeurs);
+    jeu.CalculerValeursALaPlace(cours, semainesPeriode, depart.Place, false, FIgnores, valeurs);
     XiLireArticle(FC, cours);
     if (!valeurs.SemainesPossibles(mot, depart.Place) && FOptions.NiveauComplices > 0 && FContexte.Journal) {
         static const std::vector<uint32_t> aucun;
@@ -245,7 +245,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
             }
             LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
             XiLireArticle(FC, cours);
-            jeu.CalculerValeursALaPlace(semainesPeriode, depart.Place, false, FIgnores, valeurs);
+            jeu.CalculerValeursALaPlace(cours, semainesPeriode, depart.Place, false, FIgnores, valeurs);
             XiLireArticle(FC, cours);
         }
     }

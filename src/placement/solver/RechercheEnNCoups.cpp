@@ -37,8 +37,8 @@ uint32_t PlacesDuJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJo
 
 S SemainesDuDemi(int32_t demi) { return demi == 0 ? InfosBase().SemainesQ1 : InfosBase().SemainesQ2; }
 
-// The weeks in which the current course would be placed in the active period.
-S SemainesEffectives() { return SemainesEffectivesCoursCourant(SemainesPeriodeActive(), false, true) & SemainesPeriodeActive(); }
+// The weeks in which the course read would be placed in the active period.
+S SemainesEffectives(const TCours& k) { return SemainesEffectivesDe(k, SemainesPeriodeActive(), false, true) & SemainesPeriodeActive(); }
 
 bool EstCours(uint32_t valeur) { return valeur != 0 && valeur < PremiereValeurNonCours; }
 
@@ -74,7 +74,7 @@ bool TRechercheEnNCoups::LancerRechercheCours(uint32_t cours, uint32_t profondeu
     if (!LireCoursTraite(c, cours))
         return false;
     FCoursRecherche = cours;
-    FSemainesRecherche = SemainesEffectives();
+    FSemainesRecherche = SemainesEffectives(*c);
     FContexte.Recherche.NombreDeplacementsMax = profondeur;
     FTrouve = ChercherPlaceEnNDeplacements(FContexte, FCoursRecherche, FSemainesRecherche);
     ChercherCours(FCoursRecherche);
@@ -154,7 +154,7 @@ void TRechercheEnNCoups::EvaluerCoursMontre()
     FSemainesMontre = {};
     if (n.Vide() || !ChercherCours(n.CoursDuNiveau))
         return;
-    FSemainesMontre = SemainesEffectives();
+    FSemainesMontre = SemainesEffectives(*TableCoursCourante());
     EvaluerPlacesCours(FContexte, n.CoursDuNiveau, ModeEvaluationCours::Normal, true, FSemainesMontre, TypeDiagnostics{});
     ChercherCours(n.CoursDuNiveau);
 }
@@ -298,7 +298,7 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
     }
     if (!ChercherCours(n.CoursDuNiveau))
         return;
-    const S semaines = SemainesEffectives();
+    const S semaines = SemainesEffectives(*c);
     PlacerCours(FContexte, n.CoursDuNiveau, EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi,
                 semaines, true);
     RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
@@ -387,7 +387,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             if (!ChercherCours(deux.CoursDuNiveau))
                 return;
             const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : uint8_t(demi);
-            PlacerCours(FContexte, deux.CoursDuNiveau, EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(),
+            PlacerCours(FContexte, deux.CoursDuNiveau, EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(*c),
                         true);
             LancerRechercheCours(un.CoursDuNiveau, 1);
             if (!FTrouve) {

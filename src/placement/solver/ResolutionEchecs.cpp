@@ -698,7 +698,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
         TSubstitutionDiagnostics assouplissements(contexte.DiagnosticsAssouplissements, outils.Diagnostics.get());
         const bool enCalcul = gestion->EnCalcul;
         gestion->EnCalcul = true;
-        jeu->CalculerValeursALaPlace(semainesPeriode, place, true, ignores, *outils.Valeurs);
+        jeu->CalculerValeursALaPlace(cours, semainesPeriode, place, true, ignores, *outils.Valeurs);
         gestion->EnCalcul = enCalcul;
     }
     XiLireArticle(c, cours);
@@ -935,7 +935,7 @@ bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, uint32_t cours, co
     TCours* c = TableCoursCourante();
     if (!c || contexte.Resolution.DeplacerCoursFixes || !LireCoursTraite(c, cours) || c->Fractionnable)
         return false;
-    const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
+    const S actives = SemainesEffectivesDe(*c, S::Toutes(), false, true);
     return !(actives - semaines).EstVide();
 }
 
@@ -1251,13 +1251,13 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
             XiLireArticle(c, cours);
             // 7. The course at this place alone.
             TValeursPlaces& valeurs = *cadre->ALaPlace;
-            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            jeu->CalculerValeursALaPlace(cours, semainesPeriode, p, false, ignores, valeurs);
             XiLireArticle(c, cours);
             // 8. The accomplices join the hindering courses, and the course is evaluated again.
             if (!valeurs.SemainesPossibles(mot, p) &&
                 AjouterComplices(contexte, genants, cours, p, periode, semainesPeriode, semaines, budget,
                                  niveauComplices, cadre->BloquesJour, ignores, carte)) {
-                jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+                jeu->CalculerValeursALaPlace(cours, semainesPeriode, p, false, ignores, valeurs);
                 XiLireArticle(c, cours);
             }
             bool trouvee = false;
@@ -1919,7 +1919,7 @@ bool ChercherAmenagement(TContextePlacement& contexte, uint32_t cours, std::vect
             DeposerGenants(contexte, genants, semaines, false);
             XiLireArticle(c, cours);
             TValeursPlaces& valeurs = *cadre->ALaPlace;
-            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            jeu->CalculerValeursALaPlace(cours, semainesPeriode, p, false, ignores, valeurs);
             XiLireArticle(c, cours);
             const bool admise = valeurs.SemainesPossibles(mot, p);
             if (donnee || admise) {

@@ -122,6 +122,10 @@ TEST_F(SemainesCoursTest, EffectiveWeeksByFlagAndStatus)
         EXPECT_EQ(SemainesEffectivesCoursCourant(demande, c.restreindre, false), c.attendu)
             << int(c.statut) << c.fractionnable << c.restreindre;
         EXPECT_EQ(SemainesEffectivesCours(cours, demande, c.restreindre, false), c.attendu);
+        // From the record as read, whatever the table's current record holds.
+        const TCours lu = Courant();
+        Courant().StatutCours = c.statut == StatutCours::Enseignement ? StatutCours::Annule : StatutCours::Enseignement;
+        EXPECT_EQ(SemainesEffectivesDe(lu, demande, c.restreindre, false), c.attendu);
     }
     EXPECT_EQ(SemainesEffectivesCours(9999, demande, false, false), S::Vide());
 }
