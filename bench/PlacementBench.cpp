@@ -21,6 +21,8 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/RechercheConflits.h"
+#include "placement/solver/RechercheEjections.h"
 #include "placement/moves/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -38,7 +40,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -428,6 +432,131 @@ void EcoleSerree(benchmark::State& state)
     ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The allocations of the failure solver's two searches on a tight school, counted between the signs each
+// gives at fixed steps (the light search every 16,384 steps, the ejections every 16): each from the run
+// alone, prepared as the solver window prepares it, over every failure it left, with the bounds the solver
+// gives them. A light search's interval that holds the end of a round also holds the making of the next
+// model and the commit; the ejections' first 64 intervals are left out as warming. With VOK_BANC_PILES
+// naming a file, the call stack of every allocation of the counted intervals is written there. Each search
+// has a budget of its own.
+void AllocationsDesRecherches(benchmark::State& state)
+{
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    const char* piles = std::getenv("VOK_BANC_PILES");
+    const int fichierPiles = piles ? open(piles, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+    struct TIntervalles {
+        uint64_t Avant = 0, Nombre = 0, AvecAllocations = 0, Allocations = 0, MaximumIntervalle = 0;
+        // Per interval, to tell an allocation that warming ends from one that stays.
+        std::vector<uint64_t> ParIntervalle;
+        uint32_t Signes = 0, Chaudes = 0;
+        int Piles = -1;
+        void Signe()
+        {
+            const uint64_t maintenant = FAllocations.load();
+            if (Signes++ >= Chaudes) {
+                const uint64_t a = maintenant - Avant;
+                ++Nombre;
+                AvecAllocations += a != 0;
+                Allocations += a;
+                MaximumIntervalle = std::max(MaximumIntervalle, a);
+                ParIntervalle.push_back(a);
+            }
+            if (Signes >= Chaudes)
+                FPiles.store(Piles);
+            BudgetDepasse();
+            // The list's own growth is not the search's.
+            if (ParIntervalle.size() == ParIntervalle.capacity())
+                ParIntervalle.reserve(ParIntervalle.size() * 2 + 1024);
+            Avant = FAllocations.load();
+        }
+    };
+    TIntervalles legere, ejections;
+    TBilanConflits bilanLeger;
+    TBilanEjections bilanEjections;
+    uint32_t echecs = 0;
+    // The run alone, prepared as the solver window prepares it; its failures.
+    auto echecsDuPlacement = [&ecole] {
+        ecoles::RetirerTousLesCours(ecole);
+        ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
+        LancerPlacementAutomatique(ContextePlacement());
+        PreparerResolution(ContextePlacement(), false);
+        std::vector<uint32_t> aPlacer;
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+            if (XiLireArticle(c, cours) && c->StatutCours == StatutCours::Enseignement && c->EstExtrait &&
+                c->DansDomaine && c->Parente != ParenteCours::Fils && c->Etat == EtatCours::EnEchec)
+                aPlacer.push_back(cours);
+        FinBudget = TempsProcesseur() + BudgetResolution();
+        return aPlacer;
+    };
+    uint32_t restantsLegere = 0, restantsEjections = 0;
+    for (auto _ : state) {
+        const TypeDomaineHebdomadaire semaines = SemainesPeriodeActive();
+        std::vector<uint32_t> aPlacer = echecsDuPlacement();
+        echecs = uint32_t(aPlacer.size());
+        // The bounds the solver gives the searches over a list of failures.
+        const uint32_t pasSansProgres = std::min<uint32_t>(200 * echecs, 50000);
+        {
+            TGardeModeCalcul mode(ContextePlacement());
+            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, semaines, {.GarderFigures = true});
+            TOptionsConflits options;
+            options.PasSansProgres = std::min<uint64_t>(options.PasSansProgres, uint64_t{pasSansProgres} * 400);
+            options.Tours = 8;
+            legere = {};
+            legere.Piles = fichierPiles;
+            options.Suivi = [&legere](uint32_t) { legere.Signe(); };
+            legere.Avant = FAllocations.load();
+            bilanLeger = PlacerParConflits(ContextePlacement(), aPlacer, semaines, options);
+            FPiles.store(-1);
+        }
+        restantsLegere = uint32_t(aPlacer.size());
+        ContextePlacement().Calcul.CalculInterrompu = false;
+        // The ejections over every failure of the run, so that they have work on each school.
+        aPlacer = echecsDuPlacement();
+        {
+            TGardeModeCalcul mode(ContextePlacement());
+            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, semaines, {.GarderFigures = true});
+            TOptionsEjections options;
+            options.PasSansProgres = pasSansProgres;
+            options.GenantsMax = 2;
+            ejections = {};
+            ejections.Chaudes = 64;
+            ejections.Piles = fichierPiles;
+            options.Suivi = [&ejections](uint32_t) { ejections.Signe(); };
+            bilanEjections = PlacerParEjections(ContextePlacement(), aPlacer, semaines, options);
+            FPiles.store(-1);
+        }
+        restantsEjections = uint32_t(aPlacer.size());
+        FinBudget = std::numeric_limits<double>::infinity();
+        ContextePlacement().Calcul.CalculInterrompu = false;
+    }
+    if (fichierPiles >= 0)
+        close(fichierPiles);
+    state.counters["echecs"] = echecs;
+    state.counters["legere_restants"] = restantsLegere;
+    state.counters["ejections_restants"] = restantsEjections;
+    state.counters["legere_pas"] = double(bilanLeger.Pas);
+    state.counters["legere_tours"] = bilanLeger.Tours;
+    state.counters["legere_intervalles"] = double(legere.Nombre);
+    state.counters["legere_intervalles_alloues"] = double(legere.AvecAllocations);
+    state.counters["legere_allocations"] = double(legere.Allocations);
+    state.counters["ejections_pas"] = bilanEjections.Pas;
+    state.counters["ejections_intervalles"] = double(ejections.Nombre);
+    state.counters["ejections_intervalles_alloues"] = double(ejections.AvecAllocations);
+    state.counters["ejections_allocations_par_pas"] =
+        ejections.Nombre ? double(ejections.Allocations) / double(ejections.Nombre * 16) : 0.0;
+    state.counters["ejections_allocations_max_intervalle"] = double(ejections.MaximumIntervalle);
+    // The last half of the intervals: what a warm search still allocates.
+    const size_t moitie = ejections.ParIntervalle.size() / 2;
+    uint64_t dernieres = 0;
+    for (size_t i = moitie; i < ejections.ParIntervalle.size(); ++i)
+        dernieres += ejections.ParIntervalle[i];
+    state.counters["ejections_allocations_par_pas_seconde_moitie"] =
+        moitie ? double(dernieres) / double((ejections.ParIntervalle.size() - moitie) * 16) : 0.0;
+    ecoles::RetirerTousLesCours(ecole);
+}
+BENCHMARK(AllocationsDesRecherches)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 // On the complete hidden timetable of the lycée of about 1,000 courses, 20 courses spread over the school
 // are taken off and made failures: every start they could take is closed by an unavailability of the

@@ -1005,6 +1005,45 @@ TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)
     EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
 }
 
+// The solver over two failures that only the searches place, run twice from the same base: the same
+// courses at the same places. The last course of each chain may take any free start of its class, so a
+// search drawing from anything but its fixed seed and the base (the clock, an address) would place it
+// elsewhere.
+TEST_F(RechercheEjections, TheSolverGivesTheSameTimetableTwice)
+{
+    std::vector<uint32_t> premiere, seconde;
+    const uint32_t x = Chaine(5, premiere);
+    const uint32_t y = Chaine(5, seconde);
+    std::vector<TCours> depart;
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        depart.push_back(Lire(cours));
+    const auto avant = ImageTable();
+    auto resoudre = [&] {
+        ContextePlacement().Recherche = TEtatRecherche{};
+        ContextePlacement().Niveaux.get()->ToutReinitialiser();
+        PreparerResolution(ContextePlacement(), false);
+        EXPECT_TRUE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
+        EXPECT_EQ(Lire(x).Place, 16u);
+        EXPECT_EQ(Lire(y).Place, 16u);
+        EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    };
+    resoudre();
+    EXPECT_EQ(FRecherches, 1) << "placed by the searches, not by the passes";
+    const auto resultat = ImageTable();
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        Modifier(cours, [&d = depart[cours - 1]](TCours& c) {
+            c.Etat = d.Etat;
+            c.Place = d.Place;
+            c.Periode = d.Periode;
+            c.DomaineCours = d.DomaineCours;
+            c.RaisonEchec = d.RaisonEchec;
+        });
+    ImagesEgales(avant);
+    resoudre();
+    EXPECT_EQ(FRecherches, 2);
+    ImagesEgales(resultat);
+}
+
 } // namespace test_recherche_ejections
 
 namespace test_recherche_conflits {

@@ -350,7 +350,14 @@ bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t gro
 
 bool EstComposanteDuGroupe(uint32_t groupe, uint8_t genre, uint32_t composante)
 {
-    return SansChangerCourant(TableRelationGroupeComposante, [&] { return ChercherRelationGroupeComposante(groupe, composante, genre); });
+    // Asked for each place a failure's search looks at: the routine holds one reference, so that the
+    // std::function keeps it without allocating.
+    const struct {
+        uint32_t Groupe, Composante;
+        uint8_t Genre;
+    } cle{groupe, composante, genre};
+    return SansChangerCourant(TableRelationGroupeComposante,
+                              [&cle] { return ChercherRelationGroupeComposante(cle.Groupe, cle.Composante, cle.Genre); });
 }
 
 bool EstComposanteDUnGroupe(uint8_t genre, uint32_t composante) { return !GroupesDe(genre, composante).empty(); }

@@ -123,6 +123,11 @@ void TOccupationRessources::Construire(const TCle& cle)
     }
     if (FListes.size() < total * FPlaces)
         FListes.resize(total * FPlaces);
+    // Room for one course in each cell, once: the failure solver's searches move courses to places no course
+    // held before, and would allocate there at each step.
+    for (size_t i = 0; i < total * FPlaces; ++i)
+        if (FListes[i].capacity() == 0)
+            FListes[i].reserve(1);
     FCompte.assign(total, 1);
     for (uint32_t p = 1; p < FTailleGenre[GenreRessource::Professeur]; ++p)
         if (NombreDOccurencesRessource(GenreRessource::Professeur, p) == OccurrencesProfesseurNonDesigne &&
