@@ -38,8 +38,9 @@ using namespace vok::test;
 
 namespace {
 
-// The grid the blocks ask for their selection, swap, marks and diagnostics: answers the test sets.
-// Stands for the weekly grid's adapter over the placement's diagnostics, not built yet.
+// The grid the blocks ask for their selection, swap, marks and diagnostics: answers the test sets. The
+// weekly grid reports no course diagnostics over its weeks yet (nor a diagnostic-colour setting), and sets
+// its two marks only in the middle of a swap: the blocks' drawing of them is shown through this grid.
 class GrilleDessinDeTest : public GrilleJourneesDeTest {
 public:
     std::vector<uint32_t> Selection;
