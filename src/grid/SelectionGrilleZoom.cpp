@@ -157,7 +157,15 @@ bool TGrilleZoom::PlacerBlocSelection(TBloc* bloc)
     if (bloc != nullptr && bloc->Journee() != nullptr && IndiceJournee(bloc->Journee()) >= 0) {
         colonne = IndiceJournee(bloc->Journee());
         const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
-        propre = p.Place < PlacesSemaineSel() && static_cast<int32_t>(p.Place / PlacesJourSel()) == colonne;
+        if (EstGrilleComplexe()) {
+            // A complex course's column holds one teacher over the father's places, not a day.
+            const TVokJourneeRessource* dans = Journee(colonne);
+            const uint32_t debut = dans != nullptr ? dans->PremierePlace(0) : 0;
+            const auto places = static_cast<uint32_t>(Orientation() == 1 ? ColCount() : RowCount());
+            propre = p.Place < PlacesSemaineSel() && p.Place >= debut && p.Place < debut + places;
+        } else {
+            propre = p.Place < PlacesSemaineSel() && static_cast<int32_t>(p.Place / PlacesJourSel()) == colonne;
+        }
     } else {
         colonne = JourneeDeSelection(propre);
     }

@@ -1,5 +1,12 @@
 #include "JourneesDeTest.h"
 
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "absences/ui/FicheGrilleAbsences.h"
+#include "controls/WinAffichage.h"
+#include "support/GardeValeur.h"
+
 #include "controls/gfx/ImagesRessources.h"
 #include "courses/ui/FicPreci.h"
 #include "datafile/Xi.h"
@@ -31,8 +38,9 @@ using namespace vok::test;
 
 namespace {
 
-// The grid the blocks ask for their selection, swap, marks and diagnostics: answers the test sets.
-// Stands for the weekly grid's adapter over the placement's diagnostics, not built yet.
+// The grid the blocks ask for their selection, swap, marks and diagnostics: answers the test sets. The
+// weekly grid reports no course diagnostics over its weeks yet (nor a diagnostic-colour setting), and sets
+// its two marks only in the middle of a swap: the blocks' drawing of them is shown through this grid.
 class GrilleDessinDeTest : public GrilleJourneesDeTest {
 public:
     std::vector<uint32_t> Selection;
@@ -569,25 +577,42 @@ TEST_F(BlocsDessinTest, DansLesConseilsLesLignesSuiventLOrdreDeLaGrille)
 
 TEST_F(BlocsDessinTest, LaGrilleDesAbsencesDesProfesseursDessineSesCoursCreneauParCreneau)
 {
-    // Without the absences, a course of the teachers' absences grid is drawn as in any block.
+    // Without the absences window, a course of the teachers' absences grid is drawn as in any block.
     const QImage ordinaire = Image(Bloc({c1}, GenreBloc::AbsencesProfesseurs));
     EXPECT_FALSE(EtendueEncre(ordinaire, QCouleur(CouleurMaths)).isEmpty() &&
                  EtendueEncre(ordinaire, QCouleur(0xE1E1E1)).isEmpty());
-    // The absences' slot drawing, whose unit is not built yet, takes each course of the block.
-    std::vector<uint32_t> dessines;
-    TInstallationCrochet<decltype(CrochetsBlocsGrille::DessinerCreneauxAbsencesProfesseurs)> absences{
-        CrochetsDesBlocsGrille().DessinerCreneauxAbsencesProfesseurs,
-        [&](QPainter& peintre, const QRect& r, const TBloc&, uint32_t cours) {
-            dessines.push_back(cours);
-            peintre.fillRect(r, Qt::green);
-        }};
-    const QImage image = Image(Bloc({c1}, GenreBloc::AbsencesProfesseurs));
-    EXPECT_EQ(dessines, std::vector<uint32_t>{c1});
-    EXPECT_FALSE(EtendueEncre(image, QColor(Qt::green)).isEmpty());
-    // Other kinds never reach it.
-    dessines.clear();
-    Image(Bloc({c1}));
-    EXPECT_TRUE(dessines.empty());
+
+    // The first teacher ill over the first of c1's two slots (Monday's third place of week 3), the absences
+    // window open on him over that week.
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    GardeValeur<TypeDomaineHebdomadaire> semaines(SemainesGrilleAbsences(), S::DeA(3, 3));
+    const uint32_t maladie = MotifAbsenceDIdent(1);
+    GardeValeur<uint32_t> motif(MotifCourant(), maladie);
+    struct Selection {
+        explicit Selection(uint32_t prof)
+        {
+            AjouterDansListeTrieeSansDoublon(prof, InfosGenre(GenreAffichage::Professeurs).Selection);
+        }
+        ~Selection() { ViderSelectionGenre(GenreAffichage::Professeurs); }
+    } selection(prof1);
+    constexpr uint32_t semaine3 = 2 * 56;
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(semaine3 + 2, semaine3 + 2, maladie, prof1, 0));
+    auto absences = std::make_unique<TFicheGrilleAbsences>();
+    absences->resize(900, 700);
+    absences->Entrer();
+
+    // Its slots replace the block's content: the absent slot in the reason's colour, the other one white.
+    const QImage image = Capturer(*Bloc({c1}, GenreBloc::AbsencesProfesseurs).Forme(), "bloc-absences");
+    const auto raison = static_cast<TColor>(CouleurMotifAbsence(maladie));
+    ASSERT_NE(raison, CouleurMaths);
+    const int32_t x = 4, haut = image.height() / 4, bas = image.height() * 3 / 4;
+    EXPECT_EQ(PixelBloc(image, x, haut), raison);
+    EXPECT_EQ(PixelBloc(image, x, bas), clWhite);
+    // Other kinds never take them.
+    const QImage autre = Image(Bloc({c1}));
+    EXPECT_EQ(PixelBloc(autre, x, haut), CouleurMaths);
+    EXPECT_EQ(PixelBloc(autre, x, bas), CouleurMaths);
+    absences->Sortir();
 }
 
 TEST_F(BlocsDessinTest, UnEleveVoitUnCoursDepuisSaClasseOuSaPartie)

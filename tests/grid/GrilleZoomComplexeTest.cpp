@@ -2,6 +2,9 @@
 #include "placement/solver/ContextePlacement.h"
 #include "controls/gfx/Couleurs.h"
 #include "datafile/OuvertureBase.h"
+#include "courses/ui/FicCrsCo.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "grid/JourneeRessource.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -21,9 +25,8 @@
 namespace vok::test {
 namespace {
 
-// The complex course of the placement school (its father placed at 10) in the grid of the first teacher,
-// as the complex-course editor shows it; the editor itself is not built yet, its hooks record what the
-// grid asks of it.
+// The complex course of the placement school (its father placed at 10) in the complex-course editor, the
+// grid being the editor's own: one column per teacher of the father, one row per place of it.
 class GrilleComplexe : public EcoleCalcul {
 protected:
     void SetUp() override
@@ -35,14 +38,14 @@ protected:
         Installer(ContextePlacement().Diagnostics, store.get());
         Placer(pere, 10, S::Toutes());
         auto& e = CrochetsDEditeurComplexe();
-        Installer(e.ActualiserListeCoursSelectionne, [this] { journal.push_back("liste"); });
-        Installer(e.ActualiserBoutonViderSeance, [this] { journal.push_back("vider"); });
-        Installer(e.DesactiverBoutonsSeance, [this] { journal.push_back("désactiver"); });
-        Installer(e.ActualiserEtatEditeur, [this] { journal.push_back("état"); });
-        Installer(e.AfficherAlternance, [this](uint32_t) { journal.push_back("alternance"); });
-        Installer(e.ReInitialiser, [this] { return reinitialiser; });
-        Installer(e.FixerReInitialiser, [this](bool v) { reinitialiser = v; });
-        Installer(e.FixerRecalculEditeurs, [this](bool v) { journal.push_back(v ? "recalcul" : "sans recalcul"); });
+        // The option outlives the editor: it goes back to what it was after the test.
+        reinitialiserAvant = e.ReInitialiser();
+        // The editor's own recomputation, recorded on its way.
+        Installer(e.FixerRecalculEditeurs, [this, reel = e.FixerRecalculEditeurs](bool v) {
+            journal.push_back(v ? "recalcul" : "sans recalcul");
+            reel(v);
+        });
+        // Stands for the repartition, not built yet.
         Installer(e.RecalculerRepartition, [this] { journal.push_back("répartition"); });
         // The user at the confirmation box with its check box.
         Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
@@ -51,17 +54,18 @@ protected:
                       coche = !coche;
                       return reponse;
                   });
-        grille = std::make_unique<TGrilleZoomComplexe>();
-        grille->FixerCoursPere(pere);
-        DimensionnerGrille(*grille, 5, 8, 60, 20);
-        grille->FixerTypeGrille(TypeGrille::Professeur);
-        grille->FixerRessourceGrille(prof1);
-        InscrireGrilleOuverte(grille.get(), GrilleOuverte::EditeurComplexe);
+        ASSERT_TRUE(ChercherCours(pere));
+        fiche = CreerFicheCoursComplexe();
+        fiche->resize(1000, 700);
+        fiche->show();
+        QCoreApplication::processEvents();
+        grille = fiche->Grille;
+        ASSERT_NE(grille, nullptr);
     }
     void TearDown() override
     {
-        DesinscrireGrilleOuverte(grille.get());
-        grille.reset();
+        LibererFicheCoursComplexe();
+        CrochetsDEditeurComplexe().FixerReInitialiser(reinitialiserAvant);
         EcoleCalcul::TearDown();
     }
     void Cliquer(uint32_t cours, Qt::KeyboardModifiers etat = Qt::NoModifier)
@@ -79,10 +83,23 @@ protected:
         return r;
     }
 
+    bool BoutonsSeance() const
+    {
+        return fiche->BtnDupliquer->isEnabled() || fiche->BtnSupprimer->isEnabled() ||
+               fiche->BtnViderSeance->isEnabled();
+    }
+    static std::vector<uint32_t> SeanceDuContexte()
+    {
+        const ContexteCours* x = ContexteSeance();
+        return x != nullptr ? std::vector<uint32_t>(x->Cours.Elements, x->Cours.Elements + x->Cours.Nombre)
+                            : std::vector<uint32_t>{};
+    }
+
     std::unique_ptr<TDiagnostics> store;
-    std::unique_ptr<TGrilleZoomComplexe> grille;
+    TFicheCoursComplexe* fiche = nullptr;
+    TGrilleZoomComplexe* grille = nullptr;
     std::vector<std::string> journal, questions;
-    bool reinitialiser = true;
+    bool reinitialiserAvant = false;
     bool reponse = true;
 };
 
@@ -90,35 +107,35 @@ TEST_F(GrilleComplexe, AClickSelectsTheSessionAndCtrlOnItEmptiesTheSelection)
 {
     EXPECT_TRUE(grille->EstGrilleComplexe());
     EXPECT_EQ(grille->CoursComplexeEdite(), pere);
-    EXPECT_EQ(grille->PlaceReference(), static_cast<uint32_t>(InfosBase().NombrePlacesParSemaine));
+    EXPECT_EQ(grille->PlaceReference(), 10u);
     ASSERT_NE(grille->BlocDuCours(fils1), nullptr);
 
-    // The session itself, never its complex course.
+    // The session itself, never its complex course: the editor shows it with its buttons.
     Cliquer(fils1);
     EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils1});
-    EXPECT_EQ(journal, (std::vector<std::string>{"liste", "vider"}));
+    EXPECT_EQ(SeanceDuContexte(), std::vector<uint32_t>{fils1});
+    EXPECT_TRUE(BoutonsSeance());
 
     // Ctrl on the selected session: nothing selected, the session's buttons disabled.
-    journal.clear();
     Cliquer(fils1, Qt::ControlModifier);
     EXPECT_TRUE(grille->CoursSelectionnes().empty());
-    EXPECT_EQ(journal, (std::vector<std::string>{"liste", "désactiver"}));
+    EXPECT_TRUE(SeanceDuContexte().empty());
+    EXPECT_FALSE(BoutonsSeance());
 
     // Ctrl on another session makes it the only one.
-    journal.clear();
     Cliquer(fils1);
     Cliquer(fils2, Qt::ControlModifier);
     EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils2});
-    EXPECT_EQ(journal.back(), "vider");
+    EXPECT_EQ(SeanceDuContexte(), std::vector<uint32_t>{fils2});
+    EXPECT_TRUE(BoutonsSeance());
 
     // Ctrl with Alt, or a busy grid: nothing.
-    journal.clear();
     Cliquer(fils1, Qt::ControlModifier | Qt::AltModifier);
     ++grille->Occupe;
     Cliquer(fils1);
     --grille->Occupe;
     EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils2});
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(SeanceDuContexte(), std::vector<uint32_t>{fils2});
 }
 
 TEST_F(GrilleComplexe, ALockedSessionIsTakenOnlyWhenLockedCoursesMayMove)
@@ -168,7 +185,7 @@ TEST_F(GrilleComplexe, TheConfirmationKeepsItsCheckBoxAndOnlyYesChangesTheSessio
     Cliquer(fils1);
     Cliquer(fils1);
     ASSERT_TRUE(grille->BlocSelection()->EstVisible());
-    grille->BlocSelection()->Place = 12;
+    grille->BlocSelection()->Place = 11;
     grille->BlocSelection()->Semaine = PeriodeCours::SemaineA;
 
     // No: nothing changes, the selection hidden, the box's last state kept by the editors.
@@ -178,25 +195,30 @@ TEST_F(GrilleComplexe, TheConfirmationKeepsItsCheckBoxAndOnlyYesChangesTheSessio
     EXPECT_EQ(Cliche(), avant);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions.front(), "Confirmez-vous le placement de la séance\u00a0?|Réinitialiser la répartition du "
-                                 "cours complexe|1");
-    EXPECT_FALSE(reinitialiser);
+                                 "cours complexe|0");
+    EXPECT_TRUE(CrochetsDEditeurComplexe().ReInitialiser());
     EXPECT_FALSE(grille->BlocSelection()->EstVisible());
     EXPECT_FALSE(ToutesBasesModifiees);
 
-    // Yes: the session is placed at the block's place and half, the base modified, the repartition redone.
+    // Yes: the session is placed at the block's place and half (the father's second place), the base modified, the repartition redone.
     Cliquer(fils1);
-    grille->BlocSelection()->Place = 12;
+    grille->BlocSelection()->Place = 11;
     grille->BlocSelection()->Semaine = PeriodeCours::SemaineA;
     reponse = true;
     journal.clear();
     grille->PlacerCours();
     EXPECT_NE(Cliche(), avant);
     EXPECT_EQ(Lire(fils1).Periode, PeriodeCours::SemaineA);
-    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 12u);
+    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 11u);
     EXPECT_TRUE(ToutesBasesModifiees);
-    EXPECT_EQ(journal, (std::vector<std::string>{"alternance", "état", "répartition"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"répartition"}));
     EXPECT_EQ(messages.Nombre(), 0u);
+    // The editor shows the session's alternation, the default one as the extra last item of its weeks, and
+    // its block at the new place.
+    ASSERT_GT(fiche->ComboAlternance->count(), 0);
+    EXPECT_EQ(fiche->ComboAlternance->currentIndex(), fiche->ComboAlternance->count() - 1);
     ASSERT_NE(grille->BlocDuCours(fils1), nullptr);
+    EXPECT_EQ(grille->BlocDuCours(fils1)->Place, 11u);
 
     // A length change asks its own question, the editors not recomputing meanwhile.
     Cliquer(fils1);
@@ -221,7 +243,7 @@ TEST_F(GrilleComplexe, TheConfirmationKeepsItsCheckBoxAndOnlyYesChangesTheSessio
     EXPECT_EQ(questions.front().substr(0, questions.front().find('|')),
               "Confirmez-vous la nouvelle fréquence de la séance\u00a0?");
     EXPECT_EQ(Lire(fils1).Periode, PeriodeCours::SemaineB);
-    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 12u);
+    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 11u);
 }
 
 TEST_F(GrilleComplexe, CellsAreColouredOnlyWhileTheEditedSessionHasAPlace)
@@ -235,28 +257,28 @@ TEST_F(GrilleComplexe, CellsAreColouredOnlyWhileTheEditedSessionHasAPlace)
         return image;
     };
     // Unplaced: the grid shows lines and blocks only.
+    grille->FixerPlaceReference(static_cast<uint32_t>(InfosBase().NombrePlacesParSemaine));
     QImage vide(60, 20, QImage::Format_RGB32);
     vide.fill(Qt::magenta);
-    EXPECT_EQ(peindre(5), vide);
+    EXPECT_EQ(peindre(1), vide);
 
     // Placed: the cell takes the grid's colour.
     grille->FixerPlaceReference(10);
-    const QImage image = peindre(5);
+    const QImage image = peindre(1);
     EXPECT_NE(image, vide);
     EXPECT_EQ(image.pixel(30, 10) & 0xFFFFFF, QCouleur(grille->GrilleColor()).rgb() & 0xFFFFFF);
 }
 
 TEST_F(GrilleComplexe, WhereTheSelectedSessionMayGoTheCellTakesCreamOrTheHinderingYellow)
 {
-    // The selected session's block shows at Tuesday's sixth place. The kinds are injected through the
-    // grid's placement hook, as the drawing tests do: the store holds such combinations only in the middle
-    // of an evaluation.
-    grille->FixerPlaceReference(10);
+    // The selected session's block shows in the second teacher's column, at the father's second place. The
+    // kinds are injected through the grid's placement hook, as the drawing tests do: the store holds such
+    // combinations only in the middle of an evaluation.
     grille->FixerAlternanceGrille(2);
     Cliquer(fils1);
     ASSERT_NE(grille->BlocSelection(), nullptr);
     grille->BlocSelection()->Montrer(true);
-    const uint32_t place = grille->Journee(1)->PremierePlace(0) + 5;
+    const uint32_t place = grille->Journee(1)->PremierePlace(0) + 1;
     const QRect cellule(0, 0, 60, 20);
     const QRgb neutre = QCouleur(grille->GrilleColor()).rgb() & 0xFFFFFF, creme = QCouleur(0xF0FBFF).rgb() & 0xFFFFFF,
                jaune = QCouleur(CouleurPlaceGenante).rgb() & 0xFFFFFF;
@@ -296,7 +318,7 @@ TEST_F(GrilleComplexe, WhereTheSelectedSessionMayGoTheCellTakesCreamOrTheHinderi
         QImage image(60, 20, QImage::Format_RGB32);
         image.fill(Qt::magenta);
         QPainter peintre(&image);
-        grille->DessinerCelluleComplexe(peintre, 1, 5, cellule);
+        grille->DessinerCelluleComplexe(peintre, 1, 1, cellule);
         peintre.end();
         // Weeks A on the left half, weeks B on the right.
         EXPECT_EQ(image.pixel(15, 10) & 0xFFFFFF, c.A);

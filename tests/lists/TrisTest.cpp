@@ -1,5 +1,6 @@
 #include "lists/WinTri.h"
 
+#include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 
 #include "framework/base/DateUtils.h"
@@ -323,31 +324,33 @@ TEST_F(TrisTest, AResourceListIsSortedByItsContentAndAMissingContentOnlyClearsIt
     EXPECT_FALSE(EtatTriListes().TriClassesEnAttente);
     EXPECT_TRUE(reselections.empty());
 
-    // A teacher content (a fake stands for the teacher list content, not built yet) gets its column.
-    std::vector<std::pair<uint8_t, uint8_t>> tris;
-    Installer(CrochetsDesTrisContenus().Professeurs, [&](uint8_t liste, uint8_t colonne) {
-        tris.emplace_back(liste, colonne);
-        return true;
-    });
+    // The teacher list's content takes its column; the print list's has no content kept, only its column.
+    RemplirContenuListeProfesseurs(ContenuListeProfesseurs, 2, 0x10);
+    struct Liberer {
+        ~Liberer() { LibererContenuListeProfesseurs(ContenuListeProfesseurs); }
+    } liberer;
     EtatTriListes().TriProfesseurs = 8;
     EtatTriListes().TriProfesseursImpression = 3;
     EtatTriListes().TriProfesseursEnAttente = true;
     TrierListeProfesseurs(0, true, false);
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 8);
     TrierListeProfesseurs(1, false, false);
-    EXPECT_EQ(tris, (std::vector<std::pair<uint8_t, uint8_t>>{{0, 8}, {1, 3}}));
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 8);
     EXPECT_FALSE(EtatTriListes().TriProfesseursEnAttente);
     EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("WinTriEnCours")});
-    EXPECT_EQ(reselections, (std::vector<uint8_t>{2, 2}));
+    EXPECT_EQ(reselections, std::vector<uint8_t>{2});
     EXPECT_FALSE(TraduireCle("WinTriEnCours").empty());
 
     // After a data change: the teacher list only when the planning shows teachers and its column is an
     // occupation column.
-    tris.clear();
+    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, 2);
     EXPECT_TRUE(TrierListesApresMiseAJour(0));
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 8);
+    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, 2);
     EXPECT_FALSE(TrierListesApresMiseAJour(2));
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 2);
     EtatTriListes().TriProfesseurs = 2;
     EXPECT_FALSE(TrierListesApresMiseAJour(0));
-    EXPECT_EQ(tris.size(), 1u);
 }
 
 } // namespace tris_test

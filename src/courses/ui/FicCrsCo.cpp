@@ -443,6 +443,8 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
 
     Grille = new TGrilleZoomComplexe(PanelGrilleCoursComplexes);
     Grille->setObjectName("GrilleCoursComplexes");
+    // Among the open grids while the editor exists: a session moved anywhere moves here too.
+    InscrireGrilleOuverte(Grille, GrilleOuverte::EditeurComplexe);
     Grille->OnTopLeftMoved = [this](QObject*, TGrilleCoord, TGrilleCoord) { GrilleCoursComplexesTopLeftMoved(); };
     // The columns' width is known once the grid is laid out; the scrolling is by pixels.
     Grille->OnPostResize = [this](QObject*) {

@@ -29,10 +29,13 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "lists/ui/FicSelec.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
 
 #include <QtWidgets/QApplication>
 
@@ -358,11 +361,7 @@ TEST_F(FicCoherenceVariableTest, ASonShowsItsFathersDurationWhichOnlyTheCourseEd
     InfosBase().RecreationMatin = true;
     variables = std::make_unique<TFormCoherenceVariable>();
     TFormCoherenceVariable& v = *variables;
-    // The course editors are not built yet: their hook records the change asked.
-    std::vector<std::pair<uint32_t, uint32_t>> demandes;
-    TInstallationCrochet<std::function<void(uint32_t, uint32_t)>> editeur(
-        CrochetsDesVariablesCoherence().ChangerDureeCours,
-        [&demandes](uint32_t cours, uint32_t duree) { demandes.emplace_back(cours, duree); });
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
     const auto duree = [](uint32_t places) {
         return QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places)));
     };
@@ -376,9 +375,10 @@ TEST_F(FicCoherenceVariableTest, ASonShowsItsFathersDurationWhichOnlyTheCourseEd
     EXPECT_EQ(v.SkinComboBoxDureeCours->itemText(0), duree(3));
     EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 0);
     v.SkinComboBoxDureeCours->setCurrentIndex(1);
-    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, uint32_t>>{{pere, 4}}));
-    // Nothing changed the course: the box shows its duration again.
-    EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 0);
+    // The course editors lengthen the father, and the box shows its new duration.
+    EXPECT_EQ(Lire(pere).Duree, 4u);
+    EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 1);
+    EXPECT_EQ(messages.Nombre(), 0u);
     QWidget hote;
     hote.resize(800, 200);
     EXPECT_EQ(v.PlacerCours(&hote, nullptr), v.SkinGroupBoxModifCours);
@@ -499,12 +499,25 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     ASSERT_EQ(v.NombreLignesListeCours(), 1);
     EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
 
-    // A frequency cell asks the course editors, not built yet (their hook records it).
-    std::vector<uint32_t> frequences;
-    TInstallationCrochet<std::function<void(uint32_t)>> frequence(
-        CrochetsDesVariablesCoherence().ChoisirFrequenceCours, [&frequences](uint32_t cours) { frequences.push_back(cours); });
+    // A frequency cell asks the course editors: their chooser shows the frequencies of a placed course, and
+    // the user takes the fortnight of weeks Q1.
+    int32_t lignes = 0;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TFicheSelection* choix = FicheSelection();
+        if (choix == nullptr || !choix->isVisible())
+            return;
+        veille.stop();
+        lignes = choix->ListeSelection->RowCount();
+        choix->ListeSelection->SelectionnerLigne(2);
+        choix->Valider();
+    });
+    veille.start();
     v.EditerCelluleCours(0, 1);
-    EXPECT_EQ(frequences, std::vector<uint32_t>{c1});
+    veille.stop();
+    EXPECT_EQ(lignes, 5);
+    EXPECT_EQ(Lire(c1).Periode, PeriodeCours::SemaineA);
 
     // Closed, the list goes back into its box and the button takes clicks again.
     fenetre->close();

@@ -2,6 +2,7 @@
 // odd): whose unavailabilities the chooser offers, painting and erasing in the rows of the weeks chosen,
 // the course's unavailabilities, and what the grid shows of a refused write.
 
+#include "coherence/ui/FicCoherenceVariable.h"
 #include "coherence/ui/FicIndisponibilites.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxPuceTitre.h"
@@ -33,26 +34,6 @@ namespace test_fic_indisponibilites {
 using vok::test::EcolePlacement;
 using vok::test::MessagesEnregistres;
 
-// Stands for the problem variables window's part that keeps the brush and the weeks, not built yet.
-class OptionsDeTest : public IOptionsEditionIndisponibilites {
-public:
-    uint8_t Mode = 2, Frequence = 2, Genre = 2;
-    std::vector<uint32_t> Cours;
-    uint8_t LireModeEdition() override { return Mode; }
-    void FixerModeEdition(uint8_t mode) override { Mode = mode; }
-    uint8_t LireFrequenceEdition() override { return Frequence; }
-    void FixerFrequenceEdition(uint8_t frequence) override { Frequence = frequence; }
-    uint8_t LireGenreIndisponibilite() override { return Genre; }
-    bool CoursDuProblemeSuivant(int32_t& curseur, uint32_t& cours) override
-    {
-        if (size_t(curseur + 1) >= Cours.size())
-            return false;
-        cours = Cours[size_t(++curseur)];
-        return true;
-    }
-    int32_t NombreCoursDuProbleme() override { return int32_t(Cours.size()); }
-};
-
 constexpr uint32_t Dure = CaseAnnuelle::Genre2, Souple = CaseAnnuelle::Genre1, Plein = CaseAnnuelle::MemesSemaines;
 
 // Besides the school's: the second class optionally unavailable at the first place of Wednesday, the
@@ -69,19 +50,23 @@ protected:
     }
     void TearDown() override
     {
-        editeur.reset();
+        editeur = nullptr;
+        variables.reset();
         EcolePlacement::TearDown();
     }
+    // The editor as the problem variables window makes it for a failure (of a teacher, genre 0, or a
+    // course, 1) with one partner, or a list of them.
     void Creer(uint8_t genreEchec, uint32_t echec, uint8_t genrePartenaire, uint32_t partenaire)
     {
-        editeur.reset();
-        editeur = std::make_unique<TFormIndisponibilites>(genreEchec, options, S::Toutes(), partenaire, genrePartenaire, echec);
+        variables->Preparer(genre, genreEchec, S::Toutes(), cours, {}, genrePartenaire, partenaire, genreEchec, echec);
+        editeur = variables->Indisponibilites();
+        ASSERT_NE(editeur, nullptr);
     }
     void CreerListe(uint8_t genreEchec, uint32_t echec, uint8_t genrePartenaire, const std::vector<uint32_t>& partenaires)
     {
-        editeur.reset();
-        editeur = std::make_unique<TFormIndisponibilites>(genreEchec, options, S::Toutes(), partenaires, genrePartenaire,
-                                                          echec);
+        variables->Preparer(genre, genreEchec, S::Toutes(), cours, partenaires, genrePartenaire, 0, genreEchec, echec);
+        editeur = variables->Indisponibilites();
+        ASSERT_NE(editeur, nullptr);
     }
     void Peindre(int32_t j1, int32_t p1, int32_t j2, int32_t p2)
     {
@@ -97,8 +82,11 @@ protected:
     }
     static QString Cle(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
-    OptionsDeTest options;
-    std::unique_ptr<TFormIndisponibilites> editeur;
+    // The unavailability genre asked (1 course, 2 resource, 3 both) and the failure's courses.
+    uint8_t genre = 2;
+    std::vector<uint32_t> cours;
+    std::unique_ptr<TFormCoherenceVariable> variables = std::make_unique<TFormCoherenceVariable>();
+    TFormIndisponibilites* editeur = nullptr;
 };
 
 TEST_F(FicIndisponibilitesTest, TheChooserTakesItsSixLayoutsAndLeavesOutResourcesWithoutUnavailability)
@@ -129,8 +117,8 @@ TEST_F(FicIndisponibilitesTest, TheChooserTakesItsSixLayoutsAndLeavesOutResource
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        options.Genre = c.Genre;
-        options.Cours = c.Cours;
+        genre = c.Genre;
+        cours = c.Cours;
         CreerListe(c.GenreEchec, c.Echec, c.GenrePartenaire, c.Partenaires);
         const TSelectionneur& s = editeur->Selectionneur();
         std::vector<QString> textes;
@@ -162,7 +150,7 @@ TEST_F(FicIndisponibilitesTest, TheChooserTakesItsSixLayoutsAndLeavesOutResource
 
 TEST_F(FicIndisponibilitesTest, PaintingAndErasingFollowTheWeeksAndTheStartCell)
 {
-    options.Genre = 2;
+    genre = 2;
     const struct {
         const char* Nom;
         uint8_t Frequence, Mode;
@@ -179,8 +167,8 @@ TEST_F(FicIndisponibilitesTest, PaintingAndErasingFollowTheWeeksAndTheStartCell)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         Creer(0, prof1, 0, 0);
-        options.Frequence = c.Frequence;
-        options.Mode = c.Mode;
+        variables->FixerFrequenceEdition(c.Frequence);
+        variables->FixerModeEdition(c.Mode);
         Peindre(c.J1, c.P1, c.J2, c.P2);
         EXPECT_EQ(Base(c.Jour, c.Place, 0), c.A);
         EXPECT_EQ(Base(c.Jour, c.Place, 1), c.B);
@@ -189,7 +177,7 @@ TEST_F(FicIndisponibilitesTest, PaintingAndErasingFollowTheWeeksAndTheStartCell)
 
 TEST_F(FicIndisponibilitesTest, ADragBackToItsStartWritesNothingAndShrinkingRestoresTheCellsLeftOutside)
 {
-    options.Genre = 2;
+    genre = 2;
     Creer(0, prof1, 0, 0);
     editeur->GrilleRessourceSurGrilleMouseDown(4, 2);
     editeur->GrilleRessourceSurGrilleMouseMove(4, 6);
@@ -205,7 +193,7 @@ TEST_F(FicIndisponibilitesTest, ADragBackToItsStartWritesNothingAndShrinkingRest
 
 TEST_F(FicIndisponibilitesTest, TheCombinedChoiceShowsTheMergedUnavailabilitiesAndIsNeverPainted)
 {
-    options.Genre = 2;
+    genre = 2;
     ASSERT_TRUE(CreerDisponibilite(0, prof1, 2, S::Toutes(), 39, 39));
     CreerListe(0, prof1, 4, {salle2, salleGroupe});
     ASSERT_EQ(editeur->Selectionneur().ChoixCourant(), (std::pair<uint8_t, uint32_t>{1, 0}));
@@ -224,16 +212,16 @@ TEST_F(FicIndisponibilitesTest, TheCombinedChoiceShowsTheMergedUnavailabilitiesA
 
 TEST_F(FicIndisponibilitesTest, TheCourseForcesEveryWeekAndPaintsTheFailuresCourses)
 {
-    options.Genre = 1;
-    options.Frequence = 0;
-    options.Cours = {c3, c11};
+    genre = 1;
+    variables->FixerFrequenceEdition(0);
+    cours = {c3, c11};
     Creer(1, c3, 0, 0);
-    EXPECT_EQ(options.Frequence, 2);
+    EXPECT_EQ(variables->LireFrequenceEdition(), 2);
     EXPECT_FALSE(editeur->SkinRadioButtonQ1->isEnabled());
     EXPECT_FALSE(editeur->BtnOptionnelles->isEnabled());
     Peindre(1, 6, 1, 7);
     for (uint32_t cours : {c3, c11}) {
-        options.Cours = {cours};
+        cours = {cours};
         Creer(1, cours, 0, 0);
         EXPECT_EQ(editeur->Drapeaux(8 + 7, 0), CaseMasqueCours::Indisponible | CaseMasqueCours::Pleine) << cours;
         EXPECT_EQ(editeur->Drapeaux(8 + 7, 1), CaseMasqueCours::Indisponible | CaseMasqueCours::Pleine) << cours;
@@ -242,7 +230,7 @@ TEST_F(FicIndisponibilitesTest, TheCourseForcesEveryWeekAndPaintsTheFailuresCour
 
 TEST_F(FicIndisponibilitesTest, WeeksAOnlyHideTheWeeksAndAClosedHalfDayIsGreyWithBlackStripes)
 {
-    options.Genre = 2;
+    genre = 2;
     SemainesCourantes() = SemainesA();
     InfosBase().ApresMidisFermes[0] = true;
     InfosBase().MiJournee.DebutMiJournee = 4;
@@ -259,7 +247,7 @@ TEST_F(FicIndisponibilitesTest, WeeksAOnlyHideTheWeeksAndAClosedHalfDayIsGreyWit
     TQxCustomGrille& g = *editeur->GrilleRessource;
     const auto zone = [&](int32_t jour, int32_t place) {
         const QRect r = g.RectangleCellule({jour, place});
-        return QRect(g.ZoneDessin()->mapTo(editeur.get(), r.topLeft()), r.size()).adjusted(2, 1, -2, -3);
+        return QRect(g.ZoneDessin()->mapTo(editeur, r.topLeft()), r.size()).adjusted(2, 1, -2, -3);
     };
     const auto couleurs = [&](const QRect& r) {
         std::vector<QRgb> vues;
@@ -277,7 +265,7 @@ TEST_F(FicIndisponibilitesTest, WeeksAOnlyHideTheWeeksAndAClosedHalfDayIsGreyWit
 
 TEST_F(FicIndisponibilitesTest, ARefusedWriteIsToldAndTheGridShowsTheBaseAgain)
 {
-    options.Genre = 2;
+    genre = 2;
     Creer(0, prof1, 0, 0);
     // The teacher's record goes under the editor: the base refuses the paint.
     auto* h = cadre::Handle(TableProfesseur);

@@ -18,6 +18,8 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/Familles.h"
+#include "shell/workgroups/MenusFamilles.h"
 #include "support/BaseDeTest.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -92,7 +94,8 @@ private:
 class EditionListesTest : public TablesDeTest {
 protected:
     EditionListesTest()
-        : TablesDeTest(29, {&TableProfesseur, &TableStatut, &TableDiscipline, &TableMatiere, &TableInfosProfesseur})
+        : TablesDeTest(29, {&TableProfesseur, &TableStatut, &TableDiscipline, &TableMatiere, &TableInfosProfesseur,
+                            &TableFamille})
     {
     }
     void SetUp() override
@@ -351,9 +354,12 @@ TEST_F(EditionListesTest, SubjectCountsLocationCreationAndTheCurrentSubjectsOwnR
 
 TEST_F(EditionListesTest, TheFamilyTitleNamesTheContextsFamilyKindBesideAPencil)
 {
-    // The family choice of the lists is not built yet: the test gives the kind's name.
-    std::string genre;
-    Installer(CrochetsDeLaListeMatieresUI().TitreFamilleMatieres, [&] { return genre; });
+    // No family shown for the subjects of the current workgroup, then the user's "Niveaux".
+    ASSERT_TRUE(CreerFamille("Niveaux", GenreFamille::Matiere));
+    const uint32_t niveaux = FamilleCourante();
+    struct Oublier {
+        ~Oublier() { OublierFamillesChoisies(); }
+    } oublier;
     FicheMatieres matieres;
     TQxSkinListe& liste = *matieres.Liste();
     liste.AjouterColonne("ColMatiereFamille", 160, RoutineTitreMatieres(), nullptr, RoutineCelluleMatiere(6), nullptr,
@@ -378,7 +384,8 @@ TEST_F(EditionListesTest, TheFamilyTitleNamesTheContextsFamilyKindBesideAPencil)
     const auto [crayon, largeur] = encre("liste-matieres-famille-vide");
     ASSERT_FALSE(crayon.isEmpty());
     EXPECT_LE(crayon.right(), 17);
-    genre = "Niveaux";
+    ChoisirFamille(ContexteCourantColonnes(), 1, niveaux);
+    ASSERT_EQ(CrochetsDeLaListeMatieresUI().TitreFamilleMatieres(), "Niveaux");
     const auto [titre, _] = encre("liste-matieres-famille");
     EXPECT_LE(titre.left(), crayon.left());
     EXPECT_GT(titre.right(), 24);

@@ -1,5 +1,8 @@
 #include "lists/ui/FicheAffParties.h"
 
+#include "courses/ui/FicCrsCo.h"
+#include "model/courses/RelationsCours.h"
+
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffPartieDeClasse.h"
@@ -636,8 +639,30 @@ TEST_F(FicheAffPartiesTest, TheDialogsShowTheClassesTheyAreGiven)
 // The selection window's New button of the partition kind opens the dialog for the complex course's class.
 TEST_F(FicheAffPartiesTest, TheSelectionWindowsNewButtonOpensTheDialogForTheCourseClass)
 {
-    // Stands for the complex-course editor (not built yet): its course's class.
-    Installer(CrochetsDesFenetresParties().ClasseDuCoursComplexe, [this] { return b; });
+    // The complex-course editor open on a complex course of 3B, choosing the partition of that class.
+    const auto cours = [this] {
+        TCours k{};
+        InitialiserCours(k);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), k.Ponderation));
+        const uint32_t c = CoursCourant();
+        EXPECT_TRUE(AjouterRessourceAuCours(c, b, 2, S::Toutes()));
+        return c;
+    };
+    const uint32_t pere = cours(), fils = cours();
+    ASSERT_TRUE(AjouterRelationCours(pere, fils));
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, pere));
+    t->Parente = ParenteCours::Pere;
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(XiLireArticle(t, fils));
+    t->Parente = ParenteCours::Fils;
+    t->CoursPere = pere;
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(ChercherCours(pere));
+    struct Editeur {
+        ~Editeur() { LibererFicheCoursComplexe(); }
+    } editeur;
+    CreerFicheCoursComplexe()->ClassePartition = b;
     bool ouverte = false;
     uint32_t montree = 0;
     QTimer::singleShot(0, [&] {

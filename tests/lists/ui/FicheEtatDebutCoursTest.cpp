@@ -19,6 +19,7 @@
 #include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -166,14 +167,20 @@ protected:
     {
         EcolePlacement::SetUp();
         ReinitialiserTris();
-        Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t{2}; });
-        // The list windows are not built yet: the services workgroup is the current one.
-        Installer(CrochetsDesColonnes().ContexteCourant, [] { return uint8_t{4}; });
         SauvegarderTableColonnes();
+        // The user on the services workgroup's teacher list, come through the workgroups' strip.
+        services = std::make_unique<AffichageDeTest>("SERV", "PROF", "LISTE");
+        ASSERT_NE(GroupesDeTravailVOK(), nullptr);
+        const TGroupeDeTravailVOK* serv = GroupesDeTravailVOK()->GroupeVOK("SERV");
+        ASSERT_NE(serv, nullptr);
+        Installer(NumeroGroupeDeTravailCourant, serv->Numero);
+        ASSERT_EQ(CrochetsDesColonnes().ContexteCourant(), 4);
+        ASSERT_EQ(CrochetsDesAffichages().GenreAffichageCourant(), 2);
     }
     void TearDown() override
     {
         fiche.reset();
+        services.reset();
         LibererContenuListeProfesseurs(ContenuListeProfesseurs);
         LibererSelectionsParGenre();
         RestaurerTableColonnes(true);
@@ -181,6 +188,7 @@ protected:
         EcolePlacement::TearDown();
     }
     std::unique_ptr<TFicheListeVSProfesseurs> fiche;
+    std::unique_ptr<AffichageDeTest> services;
 };
 
 TEST_F(FicheListeVSProfesseursTest, TheServicesOrderGivesEveryColumnItsOwnPosition)

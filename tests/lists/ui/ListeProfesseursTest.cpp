@@ -15,6 +15,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
 #include "shell/workgroups/MenusFamilles.h"
+#include "lists/WinAffEleve.h"
 #include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -211,12 +212,20 @@ TEST_F(ListeProfesseursTest, AFamilyChosenSortsAgainOnlyTheListsSortedOnTheirFam
     trierSurFamille(2);
     EXPECT_EQ(ContenuListeProfesseurs.Colonne, 4);
 
-    // Students, on either of their two columns. The student lists are not built yet: an empty content and a
-    // probe of the re-selection that follows their sort stand for them.
-    TContenuEleves eleves;
-    GardeValeur<TContenuEleves*> garde(ContenuListeEleves, &eleves);
+    // Students, on either of their two columns: the students' list content, its re-selection after a sort
+    // recorded on its way to the list.
+    GardeValeur<TContenuEleves*> garde(ContenuListeEleves);
+    RemplirContenuEleves(1, 2);
+    struct Liberer {
+        ~Liberer() { LibererContenuEleves(); }
+    } liberer;
+    ASSERT_NE(ContenuListeEleves, nullptr);
     std::vector<uint8_t> reselections;
-    Installer(CrochetsDuTriListes().Reselectionner, [&](uint8_t g) { reselections.push_back(g); });
+    Installer(CrochetsDuTriListes().Reselectionner, [&reselections, reel = CrochetsDuTriListes().Reselectionner](uint8_t g) {
+        reselections.push_back(g);
+        if (reel)
+            reel(g);
+    });
     EtatTriListes().TriEleves1 = 1;
     EtatTriListes().TriEleves2 = 2;
     trierSurFamille(4);

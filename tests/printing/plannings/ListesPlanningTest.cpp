@@ -13,6 +13,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
+#include "lists/WinAffGroupe.h"
 #include "printing/VCLPrint.h"
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/EtatPlanning.h"
@@ -71,11 +72,9 @@ TEST_F(ListesPlanningTest, CountsPerScopeAndGenre)
     ExtraireToutesLesRessources(GSalle, false);
     ExtraireToutesLesRessources(GGroupe, false);
 
-    bool composantes = false;
-    CrochetsListesPlanning& k = CrochetsDesListesPlanning();
-    // The groups and classes lists stand for the list windows, not built yet.
-    TInstallationCrochet g(k.GroupesAvecComposantes, std::function<bool()>([&] { return composantes; }));
-    TInstallationCrochet c(k.ClassesAvecParties, std::function<bool()>([&] { return composantes; }));
+    // Whether the groups list shows their components and the classes list their parts, as the user leaves them.
+    vok::test::GardeValeur<bool> composantes(AfficherComposantesGroupes);
+    vok::test::GardeValeur<bool> parties(EtatAffRessource().ClassesAvecParties);
     struct Cas {
         uint8_t Portee, Genre;
         bool Composantes;
@@ -97,7 +96,8 @@ TEST_F(ListesPlanningTest, CountsPerScopeAndGenre)
         {1, GSalle, false, 0, "aucune salle extraite"},
     };
     for (const Cas& cas : table) {
-        composantes = cas.Composantes;
+        AfficherComposantesGroupes = cas.Composantes;
+        EtatAffRessource().ClassesAvecParties = cas.Composantes;
         EXPECT_EQ(CompterRessources(cas.Portee, cas.Genre), cas.Attendu) << cas.Nom;
     }
 }

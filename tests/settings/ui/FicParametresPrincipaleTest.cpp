@@ -2,6 +2,7 @@
 
 #include "controls/QxControleCollectionAffichage.h"
 #include "courses/ui/FicheCours.h"
+#include "lists/ui/FicSelec.h"
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanelArrondi.h"
@@ -214,9 +215,10 @@ TEST_F(FicParametresPrincipaleTest, ANewPageShowsBeforeTheOldIsFreedAndSeesItsTa
 // An open in-place entry holds the page and the window; the selection dialog holds the page.
 TEST_F(FicParametresPrincipaleTest, AnOpenEntryRefusesAChangeOfPageAndTheCloseUntilItEnds)
 {
-    bool selection = false;
-    // Stands for the selection dialog (lists/selection/), not built yet.
-    TInstallationCrochet visible(CrochetsDesFenetresParametres().SelectionVisible, [&] { return selection; });
+    // The resident selection window, shown beside the parameters for a while.
+    CreerFicheSelection();
+    TFicheSelection* selection = FicheSelection();
+    ASSERT_NE(selection, nullptr);
     int tours = 0;
     RepondreAuxModales([] { OuvrirParametres(false, "ETAB", "IDENT"); }, [&](QWidget& modale) {
         auto& f = dynamic_cast<TFicheParametresPrincipale&>(modale);
@@ -233,11 +235,11 @@ TEST_F(FicParametresPrincipaleTest, AnOpenEntryRefusesAChangeOfPageAndTheCloseUn
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(FicheParametresPrincipale(), &f);
             EntreeOuverte = false;
-            selection = true;
+            selection->show();
             activer = true;
             f.ControleCategoriePreferenceQueryPageActivate(f.ControleOnglets, nullptr, activer);
             EXPECT_FALSE(activer);
-            selection = false;
+            selection->hide();
             activer = false;
             f.ControleCategoriePreferenceQueryPageActivate(f.ControleOnglets, nullptr, activer);
             EXPECT_TRUE(activer);
@@ -299,21 +301,30 @@ TEST_F(FicParametresPrincipaleTest, ClosingRefreshesInOrderAndTheColourChangesAp
 {
     auto& c = CrochetsDesFenetresParametres();
     std::vector<std::string> appels;
-    const auto noter = [&](const char* nom) { return [&appels, nom] { appels.push_back(nom); }; };
-    // The shell's refreshes are replaced by recorders; the others stand for units not built yet. The study
-    // halls and the subject weights are the placement windows' own, none of them shown here.
-    TInstallationCrochet a(c.RafraichirAffichagesALaFermeture, noter("colonnes"));
-    TInstallationCrochet d(c.RafraichirCoursEtGrilles, noter("cours"));
-    TInstallationCrochet f(c.RafraichirTousAffichages, noter("affichages"));
-    TInstallationCrochet g(c.RecalculerCalendrierAbsences, noter("calendrier"));
-    TInstallationCrochet h(c.TrierListeCourante, noter("tri"));
-    TInstallationCrochet i(c.RafraichirFicheCours, noter("fiche"));
+    // Each refresh is recorded on its way to the unit that owns it. The study halls and the subject weights
+    // are the placement windows' own, none of them shown here.
+    const auto noter = [&appels](const std::function<void()>& reel, const char* nom) {
+        return [&appels, nom, reel] {
+            appels.push_back(nom);
+            if (reel)
+                reel();
+        };
+    };
+    TInstallationCrochet a(c.RafraichirAffichagesALaFermeture, noter(c.RafraichirAffichagesALaFermeture, "colonnes"));
+    TInstallationCrochet d(c.RafraichirCoursEtGrilles, noter(c.RafraichirCoursEtGrilles, "cours"));
+    TInstallationCrochet f(c.RafraichirTousAffichages, noter(c.RafraichirTousAffichages, "affichages"));
+    TInstallationCrochet g(c.RecalculerCalendrierAbsences, noter(c.RecalculerCalendrierAbsences, "calendrier"));
+    TInstallationCrochet h(c.TrierListeCourante, noter(c.TrierListeCourante, "tri"));
+    TInstallationCrochet i(c.RafraichirFicheCours, noter(c.RafraichirFicheCours, "fiche"));
     std::vector<TJeuxCouleurs> jeux;
-    TInstallationCrochet k(c.AppliquerJeuCouleursGroupes, [&](const TJeuxCouleurs& jeu) {
-        appels.push_back("jeu");
-        jeux.push_back(jeu);
-    });
-    TInstallationCrochet l(c.ReconstruireBandeauGroupes, noter("bandeau"));
+    TInstallationCrochet k(c.AppliquerJeuCouleursGroupes,
+                           [&jeux, &appels, reel = c.AppliquerJeuCouleursGroupes](const TJeuxCouleurs& jeu) {
+                               appels.push_back("jeu");
+                               jeux.push_back(jeu);
+                               if (reel)
+                                   reel(jeu);
+                           });
+    TInstallationCrochet l(c.ReconstruireBandeauGroupes, noter(c.ReconstruireBandeauGroupes, "bandeau"));
     const struct {
         uint32_t Modifications;
         bool Calendrier;
