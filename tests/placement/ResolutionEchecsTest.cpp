@@ -249,7 +249,8 @@ TEST_F(ResolutionEchecs, ARunStoppedByAnErrorHandsOverWhatItMovedAndPutsTheRestB
             remises.push_back(tetes);
             return reelle(tetes);
         }};
-    // The solver window fails as the second course comes up: once for the run, once per course.
+    // The solver window fails at its third showing of the counters: within the light search the list meets
+    // before its first pass.
     int appels = 0;
     TInstallationCrochet<decltype(CrochetsResolution::AfficherCompteurs)> compteurs{
         CrochetsDeLaResolution().AfficherCompteurs, [&](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
@@ -265,7 +266,7 @@ TEST_F(ResolutionEchecs, ARunStoppedByAnErrorHandsOverWhatItMovedAndPutsTheRestB
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
     EXPECT_TRUE(ContextePlacement().Recherche.FamillesModifiees.empty());
     EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
-    EXPECT_EQ(ContextePlacement().Journal.get()->Nombre(), 0u);
+    EXPECT_TRUE(!ContextePlacement().Journal || ContextePlacement().Journal->Nombre() == 0u);
     EXPECT_EQ(ContextePlacement().Niveaux.get()->Niveau(), 0u);
     EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
@@ -880,6 +881,14 @@ protected:
                       reelle(contexte, aPlacer, semaines, pasSansProgres, suivi);
                       FEnRecherche = false;
                   });
+        Installer(CrochetsDeLaResolution().PlacerParConflits,
+                  [this, reelle = CrochetsDeLaResolution().PlacerParConflits](
+                      TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
+                      uint32_t pasSansProgres, const std::function<void(uint32_t)>& suivi) {
+                      ++FConflitsAvantPasse;
+                      FEtapes.push_back("conflits " + std::to_string(aPlacer.size()));
+                      reelle(contexte, aPlacer, semaines, pasSansProgres, suivi);
+                  });
     }
     // x wants start 16 alone; a chain of `longueur` courses leads from it to a free place, each course
     // free at its own start and the next one's only, and in the way of the one before through a class.
@@ -906,6 +915,8 @@ protected:
         EXPECT_TRUE(CreerDisponibilite(GA_Cours, cours, GD_IndisponibiliteDure, S::Toutes(), 39, 18));
     }
     int FRecherches = 0;
+    int FConflitsAvantPasse = 0;
+    std::vector<std::string> FEtapes;
     bool FEnRecherche = false;
 };
 
@@ -1028,7 +1039,7 @@ TEST_F(RechercheEjections, TheSolverGivesTheSameTimetableTwice)
         EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
     };
     resoudre();
-    EXPECT_EQ(FRecherches, 1) << "placed by the searches, not by the passes";
+    EXPECT_EQ(FRecherches + FConflitsAvantPasse, 1) << "placed by the searches, not by the passes";
     const auto resultat = ImageTable();
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
         Modifier(cours, [&d = depart[cours - 1]](TCours& c) {
@@ -1040,8 +1051,42 @@ TEST_F(RechercheEjections, TheSolverGivesTheSameTimetableTwice)
         });
     ImagesEgales(avant);
     resoudre();
-    EXPECT_EQ(FRecherches, 2);
+    EXPECT_EQ(FRecherches + FConflitsAvantPasse, 2);
     ImagesEgales(resultat);
+}
+
+// The solver's list of failures goes to the light search before its first pass, which then has nothing left;
+// one pass allowed, or one course given (the run's integrated solving), the pass comes first as before.
+TEST_F(RechercheEjections, AListOfFailuresMeetsTheLightSearchBeforeTheFirstPass)
+{
+    // Stands for the solver window (placement/ui/FicSolut), which shows each pass.
+    Installer(CrochetsDeLaResolution().AfficherPasse,
+              [this](uint32_t passe) { FEtapes.push_back("passe " + std::to_string(passe)); });
+    std::vector<uint32_t> premiere, seconde;
+    const uint32_t x = Chaine(5, premiere);
+    const uint32_t y = Chaine(5, seconde);
+    PreparerResolution(ContextePlacement(), false);
+    EXPECT_TRUE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
+    EXPECT_EQ(FEtapes, (std::vector<std::string>{"conflits 2"})) << "no pass needed";
+    EXPECT_EQ(FRecherches, 0);
+    for (uint32_t cours : {x, y}) {
+        EXPECT_EQ(Lire(cours).Place, 16u);
+        EXPECT_EQ(Lire(cours).RaisonEchec, 0);
+    }
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+
+    std::vector<uint32_t> troisieme, quatrieme;
+    Chaine(5, troisieme);
+    const uint32_t z = Chaine(5, quatrieme);
+    ContextePlacement().Niveaux.get()->ToutReinitialiser();
+    PreparerResolution(ContextePlacement(), false);
+    ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 1);
+    EXPECT_EQ(FConflitsAvantPasse, 1) << "one pass: no light search first";
+    ContextePlacement().Niveaux.get()->ToutReinitialiser();
+    FEtapes.clear();
+    EXPECT_TRUE(ResoudreEchecs(ContextePlacement(), S::Toutes(), z, 2));
+    EXPECT_EQ(FConflitsAvantPasse, 1) << "one course given: its own pass first";
+    EXPECT_EQ(FRecherches, 1);
 }
 
 } // namespace test_recherche_ejections

@@ -612,18 +612,9 @@ uint32_t TRechercheConflits::Chercher()
     FMeilleur = FDepart;
     size_t meilleur = FAttente.size();
     uint64_t sansProgres = 0;
-    const uint64_t oubli = uint64_t{FOptions->PasAvantOubli} * m;
-    uint64_t dernierOubli = 0;
     const uint64_t debut = FPas;
     while (!FAttente.empty() && FPas - debut < FOptions->PasMax && sansProgres < FOptions->PasSansProgres) {
         if ((FPas & 0x3FFF) == 0) {
-            // Stuck long, the search forgets half of how often each course was taken out, which else keeps
-            // it in the same few assignments.
-            if (oubli > 0 && sansProgres >= oubli && FPas - dernierOubli >= oubli) {
-                dernierOubli = FPas;
-                for (uint32_t& poids : FPoids)
-                    poids >>= 1;
-            }
             if (FOptions->Suivi)
                 FOptions->Suivi(uint32_t(FAttente.size() + sansDepart));
             if (Arret()) {

@@ -5,10 +5,9 @@
 // evaluation, every other course standing; a search on plain arrays then gives each course a start where it
 // meets no other (sharing a resource of its family at the same time, or a subject a class keeps to once a day
 // on the same day), each step placing one course and taking out those it meets, least costly first (a weight
-// per course that grows each time it is taken out and is halved when the search is stuck long, a short tabu).
-// The best assignment found is committed through the placement road: every course put at its new start only
-// where its real evaluation admits it, so no hard constraint is broken; the base goes back as it was unless
-// fewer courses are left to place.
+// per course that grows each time it is taken out, a short tabu). The best assignment found is committed
+// through the placement road: every course put at its new start only where its real evaluation admits it, so
+// no hard constraint is broken; the base goes back as it was unless fewer courses are left to place.
 
 #include "framework/time/Semaines.h"
 
@@ -22,9 +21,6 @@ struct TOptionsConflits {
     // The search ends after this many steps, or this many steps without fewer courses left than the best.
     uint64_t PasMax = 40'000'000;
     uint64_t PasSansProgres = 4'000'000;
-    // Steps per course of the model without progress after which, and again after as many, the weights of
-    // the courses taken out are halved (0: never).
-    uint32_t PasAvantOubli = 512;
     // Steps during which a course just given a start is not taken out but at a high cost.
     uint32_t Tabou = 3;
     // Rounds of search and commit, each drawing again; a start the commit refused is left out of the next one.

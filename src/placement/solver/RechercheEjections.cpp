@@ -530,4 +530,13 @@ void InscrireRechercheEjections()
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
     };
+    CrochetsDeLaResolution().PlacerParConflits = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                                                    const S& semaines, uint32_t pasSansProgres,
+                                                    const std::function<void(uint32_t)>& suivi) {
+        TOptionsConflits conflits;
+        conflits.Suivi = suivi;
+        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
+        conflits.Tours = 8;
+        PlacerParConflits(contexte, aPlacer, semaines, conflits);
+    };
 }

@@ -1436,6 +1436,39 @@ void SauvegarderSiDue(TContextePlacement& contexte)
     EnregistrerBaseCourante();
 }
 
+// The failures of a list (RaisonEchec 0) handed to the light search before the first pass; those it places are
+// counted as placed, the others keep no reason and go to the pass.
+template <typename Afficher>
+void PlacerParConflitsAvantPasse(TContextePlacement& contexte, const S& semaines, Afficher& afficherCompteurs,
+                                 uint32_t& resolus)
+{
+    TCours* c = TableCoursCourante();
+    std::vector<uint32_t> aPlacer;
+    {
+        XiPositionGuard garde(c);
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n; ++cours)
+            if (XiLireArticle(c, cours) && EchecDuCalcul(*c) && c->RaisonEchec == 0)
+                aPlacer.push_back(cours);
+    }
+    if (aPlacer.size() < 2)
+        return;
+    const uint32_t avant = uint32_t(aPlacer.size());
+    const uint32_t resolusAvant = resolus;
+    const std::function<void(uint32_t)> suivi = [&](uint32_t restants) {
+        resolus = resolusAvant + (avant > restants ? avant - restants : 0);
+        afficherCompteurs();
+    };
+    CrochetsDeLaResolution().PlacerParConflits(contexte, aPlacer, semaines, std::min<uint32_t>(200 * avant, 50000),
+                                               suivi);
+    resolus = resolusAvant;
+    if (aPlacer.size() < avant) {
+        resolus += avant - uint32_t(aPlacer.size());
+        MarquerBaseModifiee();
+        SauvegarderSiDue(contexte);
+    }
+}
+
 // The failures left by a pass (the given course alone when not 0), those the search gave up included, handed
 // to the search by ejections; those it leaves get the reason of no solution unless the run was stopped. True
 // when none is left.
@@ -1551,6 +1584,15 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
     if (!calcul.CalculInterrompu)
         passesFaites = niveau->Commencer(coursDonne != 0 ? 7 : 3, true);
     bool resultat = false;
+    // A list with a second pass allowed: the light search first, the pass and the ejections after it.
+    if (coursDonne == 0 && affichage.PlacerParConflits && affichage.PlacerParEjections && !calcul.CalculInterrompu &&
+        (maximumPasses == 0 || maximumPasses > 1) && aResoudre > 0) {
+        PlacerParConflitsAvantPasse(contexte, semainesDonnees, afficherCompteurs, resolus);
+        uint32_t total = 0;
+        aResoudre = EchecsARetenter(total);
+        if (aResoudre == 0)
+            resultat = true;
+    }
     // 4.
     while (aResoudre > 0 && !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses)) {
         resultat = true;

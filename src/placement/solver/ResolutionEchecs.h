@@ -184,7 +184,8 @@ struct CrochetsResolution {
     std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
     // The search by ejections (solver/RechercheEjections, the light search of solver/RechercheConflits before
-    // it), run after the first pass over what it left: the
+    // it), run after the first pass over what it left (a list's failures met the light search before the
+    // pass too, below): the
     // courses of the list placed within the weeks, the list left with those it could not place; it ends after
     // that many steps without progress, and shows the courses still to place through the last argument.
     // Empty: the passes go deeper instead.
@@ -192,9 +193,17 @@ struct CrochetsResolution {
                        const TypeDomaineHebdomadaire& semaines, uint32_t pasSansProgres,
                        const std::function<void(uint32_t restants)>& suivi)>
         PlacerParEjections;
+    // The light search of the whole timetable alone (solver/RechercheConflits), run over a list of failures
+    // before its first pass: it places most of them at once, the pass and the ejections take the rest. Same
+    // arguments. Empty: the first pass takes them all.
+    std::function<void(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
+                       const TypeDomaineHebdomadaire& semaines, uint32_t pasSansProgres,
+                       const std::function<void(uint32_t restants)>& suivi)>
+        PlacerParConflits;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
-             RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses, PlacerParEjections);
+             RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses, PlacerParEjections,
+             PlacerParConflits);
 CrochetsResolution& CrochetsDeLaResolution();
 // The run's changed families handed over (RemettreFamilles) and forgotten; never throws, since runs call it
 // on their way out.
