@@ -30,9 +30,9 @@ bool ContientRecherchePlace(const TCreneaux& c, uint32_t creneau) { return (c[cr
 
 } // namespace
 
-void TRecherchePlace::Reserver(uint32_t fils, uint32_t relations)
+void TRecherchePlace::Reserver(TContextePlacementDeplacements& contexte, uint32_t fils, uint32_t relations)
 {
-    TListesIndisponibilites& listes = ContexteDeplacementsInstalle().Indisponibilites;
+    TListesIndisponibilites& listes = contexte.Indisponibilites;
     listes.Parties.reserve(std::max(fils, 1u));
     // A part's class comes beside the part.
     listes.Ressources.reserve(size_t(relations) * 2);
@@ -44,13 +44,13 @@ TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S
 {
 }
 
-TRecherchePlace::TRecherchePlace(const TContextePlacementModele& contexte, uint32_t placesParJour, uint32_t cours,
+TRecherchePlace::TRecherchePlace(TContextePlacementDeplacements& contexte, uint32_t placesParJour, uint32_t cours,
                                  const S& semaines, uint32_t nombreJours)
     : TRecherchePlace(&contexte, placesParJour, cours, semaines, nombreJours)
 {
 }
 
-TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint32_t placesParJour, uint32_t cours,
+TRecherchePlace::TRecherchePlace(TContextePlacementDeplacements* contexte, uint32_t placesParJour, uint32_t cours,
                                  const S& semaines, uint32_t nombreJours)
     : FPlacesParJour(std::min(placesParJour, CreneauxMax)), FNombreJours(std::min<uint32_t>(nombreJours, 7)),
       FCours(cours), FSemainesCarte(semaines)
@@ -63,7 +63,8 @@ TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint3
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return;
-    const auto& jeu = (contexte ? *contexte : ContexteModeleInstalle()).JeuNormal;
+    TContextePlacementDeplacements& x = contexte ? *contexte : ContexteDeplacementsInstalle();
+    const auto& jeu = x.JeuNormal;
     FSemainesCarte = SemainesEffectivesCalcul(cours, semaines, jeu && jeu->EnModeCalcul);
     const uint32_t duree = c->Duree;
     // A start there would run past the end of the day.
@@ -74,7 +75,7 @@ TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint3
         for (uint32_t j = 0; j < FNombreJours; ++j)
             ExclureCreneaux(FSemainesCarte, j, fin);
     }
-    ExclureIndisponibilites(duree);
+    ExclureIndisponibilites(x, duree);
 }
 
 TRecherchePlace::TRecherchePlace(const TRecherchePlace& autre)
@@ -143,12 +144,12 @@ bool TRecherchePlace::JourComplet(int32_t semaine, uint32_t jour) const
     return semaine >= 1 && semaine <= 52 && jour < 7 && (FSemaines[size_t(semaine - 1)].Jours >> jour & 1) != 0;
 }
 
-void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
+void TRecherchePlace::ExclureIndisponibilites(TContextePlacementDeplacements& placement, uint32_t dureeCours)
 {
     TCours* c = TableCoursCourante();
     // The course itself, or each son of a father at its offset. The lists are kept from one map to the
     // next, as the optimiser makes a map at each call of its search; nothing below makes a map.
-    TListesIndisponibilites& listes = ContexteDeplacementsInstalle().Indisponibilites;
+    TListesIndisponibilites& listes = placement.Indisponibilites;
     std::vector<TPartieRecherchePlace>& parties = listes.Parties;
     std::vector<std::pair<uint8_t, uint32_t>>& ressources = listes.Ressources;
     std::vector<uint32_t>& relations = listes.Relations;

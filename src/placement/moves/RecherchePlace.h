@@ -12,13 +12,13 @@
 // A set of 256 slots of a day.
 using TCreneaux = std::array<uint64_t, 4>;
 
-struct TContextePlacementModele;
+struct TContextePlacementDeplacements;
 
 class TRecherchePlace {
 public:
     // With a course (0 for none), the starts that run past the end of the day and those that would cover
     // an unavailability of the course or of its resources are excluded from the start.
-    TRecherchePlace(const TContextePlacementModele& contexte, uint32_t placesParJour, uint32_t cours,
+    TRecherchePlace(TContextePlacementDeplacements& contexte, uint32_t placesParJour, uint32_t cours,
                     const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
     // The same under the installed context (the windows' and the tests' form), read only for a course.
     TRecherchePlace(uint32_t placesParJour, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
@@ -28,7 +28,7 @@ public:
     TRecherchePlace& operator=(const TRecherchePlace&) = delete;
     // Room for the lists a map reads a course's unavailabilities with: a father's sons, a course's
     // relations.
-    static void Reserver(uint32_t fils, uint32_t relations);
+    static void Reserver(TContextePlacementDeplacements& contexte, uint32_t fils, uint32_t relations);
 
     // True when some week 1 to 52 of the given ones has the slot excluded that day (the map's own weeks
     // are not consulted); false for no week.
@@ -45,14 +45,14 @@ public:
     const TypeDomaineHebdomadaire& Semaines() const { return FSemainesCarte; }
 
 private:
-    TRecherchePlace(const TContextePlacementModele* contexte, uint32_t placesParJour, uint32_t cours,
+    TRecherchePlace(TContextePlacementDeplacements* contexte, uint32_t placesParJour, uint32_t cours,
                     const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
     struct TSemaineExclue {
         uint8_t Jours = 0; // bit d: every slot of day d excluded
         std::array<TCreneaux, 7> Creneaux{};
     };
     void MettreAJourResume(TSemaineExclue& s, uint32_t jour) const;
-    void ExclureIndisponibilites(uint32_t duree);
+    void ExclureIndisponibilites(TContextePlacementDeplacements& contexte, uint32_t duree);
 
     uint32_t FPlacesParJour;
     uint32_t FNombreJours;

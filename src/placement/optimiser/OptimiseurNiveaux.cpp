@@ -551,7 +551,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
     // The searches' room, made once for the levels a run reaches.
     const TBornesRecherche bornes = BornesRechercheDeLaBase();
     PreparerRecherchesPlaces(x, bornes);
-    TRecherchePlace::Reserver(bornes.Fils, bornes.RelationsCours);
+    TRecherchePlace::Reserver(x, bornes.Fils, bornes.RelationsCours);
     PreparerCadres(x, std::max(niveaux->Niveau(), NiveauxPrepares), bornes);
     etat.Passes.clear();
     // Room for the passes of a long run, so that a pass's report does not grow the list.

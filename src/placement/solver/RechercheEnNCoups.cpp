@@ -92,7 +92,7 @@ void TRechercheEnNCoups::RemplirListesPlaces()
         l.assign(places, {});
     if (!FTrouve || FCoursRecherche == 0)
         return;
-    const TRecherchePlace carte(ppj, FCoursRecherche, FSemainesRecherche,
+    const TRecherchePlace carte(FContexte, ppj, FCoursRecherche, FSemainesRecherche,
                                 uint32_t(std::max(InfosBase().NombreJours, 0)));
     for (int32_t demi = 0; demi < 2; ++demi) {
         const S semaines = carte.Semaines() & SemainesDuDemi(demi);
