@@ -26,7 +26,7 @@
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
 #include "datafile/CadreTables.h"
-#include "support/TablesDeTest.h"
+#include "support/PlacementEcoleGeneree.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include <gtest/gtest.h>
@@ -96,36 +96,12 @@ void Comparer(const std::string& ecole, const std::string& etape, const std::vec
                               << " premiers ci-dessus)";
 }
 
-class ResultatsEcolesGenerees : public vok::test::TablesDeTest {
+class ResultatsEcolesGenerees : public vok::test::PlacementEcoleGeneree {
 protected:
-    static constexpr int32_t Slot = 37;
-    ResultatsEcolesGenerees() : TablesDeTest(Slot, {}) {}
-
     void SetUp() override
     {
-        TablesDeTest::SetUp();
-        Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(ContextePlacement().Calcul, TEtatCalcul{});
-        Installer(ContextePlacement().Choix, TChoixResoluteur{});
-        Installer(ContextePlacement().Compteurs, TCompteursCalcul{});
-        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
-        Installer(ContextePlacement().Recherche, TEtatRecherche{});
-        Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
-        Installer(ContextePlacement().Resolution, ContextePlacement().Resolution);
+        PlacementEcoleGeneree::SetUp();
         FResolutionInitiale = ContextePlacement().Resolution;
-        ContextePlacement().Reevaluation.Cours.Vider();
-        ContextePlacement().CoursAReplacer.Vider();
-    }
-    void TearDown() override
-    {
-        ContextePlacement().Reevaluation.Cours.Vider();
-        ContextePlacement().CoursAReplacer.Vider();
-        ContextePlacement().Valeurs.reset();
-        ContextePlacement().JeuNormal.reset();
-        ContextePlacement().Niveaux.get()->ToutReinitialiser();
-        ContextePlacement().Niveaux.get()->Terminer();
-        TablesDeTest::TearDown();
     }
 
     TEtatResolution FResolutionInitiale;

@@ -24,7 +24,7 @@
 #include "shell/CommandesPlacement.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
-#include "support/TablesDeTest.h"
+#include "support/PlacementEcoleGeneree.h"
 
 #include <gtest/gtest.h>
 
@@ -37,41 +37,21 @@
 namespace vok::test {
 namespace {
 
-class CalculEcoleSerree : public TablesDeTest {
+class CalculEcoleSerree : public PlacementEcoleGeneree {
 protected:
-    static constexpr int32_t Slot = 37;
-    CalculEcoleSerree() : TablesDeTest(Slot, {}) {}
-
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
-        Installer(ContextePlacement().Calcul, TEtatCalcul{});
-        Installer(ContextePlacement().Choix, TChoixResoluteur{});
-        Installer(ContextePlacement().Compteurs, TCompteursCalcul{});
-        Installer(ContextePlacement().Placement, TEtatPlacementCours{});
-        Installer(ContextePlacement().Recherche, TEtatRecherche{});
-        Installer(ContextePlacement().Resolution, ContextePlacement().Resolution);
-        ContextePlacement().Reevaluation.Cours.Vider();
-        ContextePlacement().CoursAReplacer.Vider();
-    }
     void TearDown() override
     {
         if (TFicheCalcul* f = FicheCalcul()) {
             f->FixerEtat(TFicheCalcul::Repos);
             delete f;
         }
-        ContextePlacement().Reevaluation.Cours.Vider();
-        ContextePlacement().CoursAReplacer.Vider();
+        // The school's tables emptied for the next test of the slot.
         ContextePlacement().Valeurs.reset();
         ContextePlacement().JeuNormal.reset();
-        ContextePlacement().Niveaux.get()->ToutReinitialiser();
-        ContextePlacement().Niveaux.get()->Terminer();
         InitialiserInfosBase(Slot);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        TablesDeTest::TearDown();
+        PlacementEcoleGeneree::TearDown();
     }
 
     MessagesEnregistres messages{ResultatMessage::Oui};
