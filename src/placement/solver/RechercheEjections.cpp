@@ -504,6 +504,25 @@ TBilanEjections PlacerParEjections(TContextePlacement& contexte, std::vector<uin
     return recherche.Lancer(aPlacer);
 }
 
+namespace {
+
+// The light search as the failure passes run it, over `cours` courses with the ejections' bound.
+TOptionsConflits OptionsConflitsDuSolveur(size_t cours, uint32_t pasSansProgres,
+                                          const std::function<void(uint32_t)>& suivi)
+{
+    TOptionsConflits conflits;
+    conflits.Suivi = suivi;
+    // As the ejections' bound, one course of the integrated solving ends soon.
+    conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
+    // Every round draws again: a list gets eight, one course of the integrated solving one. The model is made
+    // afresh for each: kept from one failure of the run to the next it is faster but places fewer on the
+    // gymnasium and the collège (bench/README.md).
+    conflits.Tours = cours > 1 ? 8 : 1;
+    return conflits;
+}
+
+} // namespace
+
 void InscrireRechercheEjections()
 {
     VOK_UNITE_INSCRITE();
@@ -518,25 +537,13 @@ void InscrireRechercheEjections()
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
         // The light search of the whole timetable first; the ejections take what it leaves.
-        TOptionsConflits conflits;
-        conflits.Suivi = suivi;
-        // As the ejections' bound, one course of the integrated solving ends soon.
-        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
-        // Every round draws again: the solver's list gets eight, one course of the integrated solving one.
-        // The model is made afresh for each: kept from one failure of the run to the next it is faster but
-        // places fewer on the gymnasium and the collège (bench/README.md).
-        conflits.Tours = aPlacer.size() > 1 ? 8 : 1;
-        PlacerParConflits(contexte, aPlacer, semaines, conflits);
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
     };
     CrochetsDeLaResolution().PlacerParConflits = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
                                                     const S& semaines, uint32_t pasSansProgres,
                                                     const std::function<void(uint32_t)>& suivi) {
-        TOptionsConflits conflits;
-        conflits.Suivi = suivi;
-        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
-        conflits.Tours = 8;
-        PlacerParConflits(contexte, aPlacer, semaines, conflits);
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi));
     };
 }

@@ -1436,21 +1436,28 @@ void SauvegarderSiDue(TContextePlacement& contexte)
     EnregistrerBaseCourante();
 }
 
+// The failed courses of the calculation (the given one alone when not 0) without a reason, and those given up
+// as without solution when asked.
+std::vector<uint32_t> EchecsDonnes(uint32_t coursDonne, bool sansSolutionAussi)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    std::vector<uint32_t> echecs;
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours)
+        if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
+            (c->RaisonEchec == 0 || (sansSolutionAussi && c->RaisonEchec == RaisonAucuneSolution)))
+            echecs.push_back(cours);
+    return echecs;
+}
+
 // The failures of a list (RaisonEchec 0) handed to the light search before the first pass; those it places are
 // counted as placed, the others keep no reason and go to the pass.
 template <typename Afficher>
 void PlacerParConflitsAvantPasse(TContextePlacement& contexte, const S& semaines, Afficher& afficherCompteurs,
                                  uint32_t& resolus)
 {
-    TCours* c = TableCoursCourante();
-    std::vector<uint32_t> aPlacer;
-    {
-        XiPositionGuard garde(c);
-        const uint32_t n = NombreCours();
-        for (uint32_t cours = 1; cours <= n; ++cours)
-            if (XiLireArticle(c, cours) && EchecDuCalcul(*c) && c->RaisonEchec == 0)
-                aPlacer.push_back(cours);
-    }
+    std::vector<uint32_t> aPlacer = EchecsDonnes(0, false);
     if (aPlacer.size() < 2)
         return;
     const uint32_t avant = uint32_t(aPlacer.size());
@@ -1477,15 +1484,7 @@ bool PlacerParEjectionsApresPasse(TContextePlacement& contexte, const S& semaine
                                   Afficher& afficherCompteurs, uint32_t& sansSolution, uint32_t& resolus)
 {
     TCours* c = TableCoursCourante();
-    std::vector<uint32_t> aPlacer;
-    {
-        XiPositionGuard garde(c);
-        const uint32_t n = NombreCours();
-        for (uint32_t cours = 1; cours <= n; ++cours)
-            if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
-                (c->RaisonEchec == 0 || c->RaisonEchec == RaisonAucuneSolution))
-                aPlacer.push_back(cours);
-    }
+    std::vector<uint32_t> aPlacer = EchecsDonnes(coursDonne, true);
     if (aPlacer.empty())
         return false;
     const std::vector<uint32_t> donnes = aPlacer;
