@@ -6,6 +6,7 @@
 #include "model/courses/TextesCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
+#include "placement/model/StatistiquesPlacement.h"
 #include "placement/moves/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
 #include "support/ControleEmploiDuTemps.h"
@@ -236,6 +237,32 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
         EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
         EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 2);
         FinVerifiee();
+    }
+}
+
+// The run ends with the statistics of the timetable it leaves, with or without integrated solving (whose
+// solvings, one failure after another, leave them to the run's end).
+TEST_F(PlacementAuto, TheRunEndsWithTheStatisticsOfTheTimetableItLeaves)
+{
+    const uint32_t impossible = CoursImpossible();
+    for (const int32_t niveau : {0, 2}) {
+        SCOPED_TRACE(niveau);
+        ContextePlacement().Calcul.NiveauResolutionIntegree = niveau;
+        for (uint32_t cours : {c3, c10, impossible})
+            Modifier(cours, [](TCours& c) {
+                c.Etat = EtatCours::NonPlace;
+                c.Place = NONPLACE();
+                c.DomaineCours = S::Vide();
+            });
+        // Figures no timetable gives.
+        ContextePlacement().Statistiques.Compteurs[LigneStatistiques::NombreTrous][0] = 999;
+        LancerPlacementAutomatique(ContextePlacement());
+        EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
+        const auto apres = ContextePlacement().Statistiques.Compteurs;
+        EXPECT_FALSE(ContextePlacement().Calcul.StatistiquesAReprendre);
+        RecalculerStatistiquesSansAffichage(ContextePlacement());
+        EXPECT_EQ(apres, ContextePlacement().Statistiques.Compteurs);
+        EXPECT_NE(apres[LigneStatistiques::NombreTrous][0], 999u);
     }
 }
 

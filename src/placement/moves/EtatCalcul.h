@@ -20,6 +20,8 @@ struct TEtatCalcul {
     bool EnCours = false;
     // Counts the runs, so that what is kept for one run is not taken for the next's.
     uint64_t NumeroCalcul = 0;
+    // A failure solving inside the run left the placement statistics to the run's end.
+    bool StatistiquesAReprendre = false;
     // The placed courses whose best place moved are gathered into the list of courses to re-place.
     bool CollecteCoursAReplacer = false;
     // A multi-calculation drives the run: no display, no stop after a failure.

@@ -23,6 +23,7 @@
 #include "placement/model/Assouplissements.h"
 #include "placement/model/DemiPensionPlacement.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/StatistiquesPlacement.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/ValeursPlaces.h"
@@ -34,6 +35,7 @@
 #include "settings/InfosBase.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -436,7 +438,9 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
         k.PhaseOptimisation(false);
 }
 
-void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
+namespace {
+
+void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
@@ -572,6 +576,16 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
     }
 }
 
+} // namespace
+
+void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
+{
+    DeroulerPlacementAutomatique(contexte, avecAffichage);
+    // The statistics its failure solvings left, once the absences are applied again.
+    if (std::exchange(contexte.Calcul.StatistiquesAReprendre, false))
+        RecalculerStatistiquesSansAffichage(contexte);
+}
+
 TBilanPlacement LancerPlacementAutomatique(TContextePlacement& contexte)
 {
     TBilanPlacement bilan;
@@ -580,6 +594,7 @@ TBilanPlacement LancerPlacementAutomatique(TContextePlacement& contexte)
     {
         ToutesLesTablesGuard tables;
         PlacementAutomatique(contexte, true);
+        RecalculerStatistiques(contexte);
     }
     const TCompteursCalcul& k = contexte.Compteurs;
     bilan.Extraits = k.TotalExtraits;

@@ -1768,7 +1768,11 @@ bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t co
         resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
         resultat = ResoudreEchecsParPasses(contexte, semaines, cours, maximumPasses);
     }
-    RecalculerStatistiquesSansAffichage(contexte);
+    // Inside a run (its integrated solving, one failure after another) the run computes them once at its end.
+    if (contexte.Calcul.EnCours)
+        contexte.Calcul.StatistiquesAReprendre = true;
+    else
+        RecalculerStatistiquesSansAffichage(contexte);
     return resultat;
 }
 
