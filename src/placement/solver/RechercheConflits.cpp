@@ -57,6 +57,10 @@ constexpr uint32_t VoisinJour = 1;
 constexpr uint64_t ParConflit = 256;
 // A course taken out within the tabu steps costs as much as this many others.
 constexpr uint64_t CoutTabou = uint64_t{1} << 24;
+// After the first round, which starts from the run's own placement, every course's weight is halved this
+// often: the weights of a long search no longer outweigh the count of courses a start takes out, and the
+// search keeps moving around the few courses left (the collège's first round needs them whole).
+constexpr uint64_t PasAmortissement = 30'000;
 
 class TRechercheConflits {
 public:
@@ -181,6 +185,7 @@ private:
     std::unique_ptr<TValeursPlaces> FALaPlace;
     TPeriodesCalendrier FCalendrier;
     uint32_t FRefusesTour = 0;
+    uint32_t FTour = 0;
 };
 
 bool TRechercheConflits::Arret()
@@ -623,6 +628,9 @@ uint32_t TRechercheConflits::Chercher()
             }
         }
         ++FPas;
+        if (FTour > 0 && (FPas - debut) % PasAmortissement == 0)
+            for (uint32_t& poids : FPoids)
+                poids /= 2;
         const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         // Of two courses drawn, the one with fewer starts, then the one taken out more often.
@@ -836,6 +844,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     const uint64_t pasAvant = FPas;
     FInterrompu = false;
     FRefus.clear();
+    uint32_t vains = 0;
     for (uint32_t tour = 0; tour < FOptions->Tours && !aPlacer.empty(); ++tour) {
         if (Arret())
             break;
@@ -851,18 +860,21 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
         // Making the model takes the time of an evaluation of every movable course.
         if (Arret())
             break;
+        FTour = tour;
         const uint32_t restants = Chercher();
         if (FInterrompu || Arret())
             break;
         uint32_t avant = 0;
         for (const TCoursMobile& c : FMobiles)
             avant += c.Actif && c.Depart == Aucune;
-        // A round that found nothing better is tried again, the search's draws going on.
-        if (restants >= avant)
-            continue;
-        const bool gardee = Engager(aPlacer);
+        // A round that found nothing better is tried again, the search's draws going on; two in a row end it.
+        FRefusesTour = 0;
+        const bool gardee = restants < avant && Engager(aPlacer);
         bilan.Refuses += FRefusesTour;
         bilan.Tours += gardee;
+        vains = gardee ? 0 : vains + 1;
+        if (vains == 2)
+            break;
     }
     bilan.Pas = FPas - pasAvant;
     bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;

@@ -23,7 +23,8 @@ struct TOptionsConflits {
     uint64_t PasSansProgres = 4'000'000;
     // Steps during which a course just given a start is not taken out but at a high cost.
     uint32_t Tabou = 3;
-    // Rounds of search and commit, each drawing again; a start the commit refused is left out of the next one.
+    // Rounds of search and commit, each drawing again from what the last one left; a start the commit refused
+    // is left out of the next one. Two rounds in a row that place nothing more end the search.
     uint32_t Tours = 4;
     uint64_t Graine = 2026;
     // The model kept for the next call of the same run (the integrated solving's failures, one at a time):

@@ -507,17 +507,21 @@ TBilanEjections PlacerParEjections(TContextePlacement& contexte, std::vector<uin
 namespace {
 
 // The light search as the failure passes run it, over `cours` courses with the ejections' bound.
+// `liste`: the list of failures the solver takes up before its first pass (its window's, the run's end).
 TOptionsConflits OptionsConflitsDuSolveur(size_t cours, uint32_t pasSansProgres,
-                                          const std::function<void(uint32_t)>& suivi)
+                                          const std::function<void(uint32_t)>& suivi, bool liste)
 {
     TOptionsConflits conflits;
     conflits.Suivi = suivi;
-    // As the ejections' bound, one course of the integrated solving ends soon.
-    conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
+    // As the ejections' bound, one course of the integrated solving ends soon; a list before the first pass
+    // searches its whole bound however few are left, since the last courses of a tight school are the
+    // hardest (two rounds in a row that find nothing end it).
+    if (!liste)
+        conflits.PasSansProgres = std::min<uint64_t>(conflits.PasSansProgres, uint64_t{pasSansProgres} * 400);
     // Every round draws again: a list gets eight, one course of the integrated solving one. The model is made
     // afresh for each: kept from one failure of the run to the next it is faster but places fewer on the
     // gymnasium and the collège (bench/README.md).
-    conflits.Tours = cours > 1 ? 8 : 1;
+    conflits.Tours = cours > 1 || liste ? 8 : 1;
     return conflits;
 }
 
@@ -537,13 +541,13 @@ void InscrireRechercheEjections()
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
         // The light search of the whole timetable first; the ejections take what it leaves.
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
     };
     CrochetsDeLaResolution().PlacerParConflits = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
                                                     const S& semaines, uint32_t pasSansProgres,
                                                     const std::function<void(uint32_t)>& suivi) {
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, true));
     };
 }
