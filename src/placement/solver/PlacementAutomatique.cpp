@@ -593,7 +593,9 @@ TBilanPlacement LancerPlacementAutomatique(TContextePlacement& contexte)
         return bilan;
     {
         ToutesLesTablesGuard tables;
-        PlacementAutomatique(contexte, true);
+        DeroulerPlacementAutomatique(contexte, true);
+        // Every run of the dialog ends with the statistics, whatever its solvings left: computed once.
+        contexte.Calcul.StatistiquesAReprendre = false;
         RecalculerStatistiques(contexte);
     }
     const TCompteursCalcul& k = contexte.Compteurs;

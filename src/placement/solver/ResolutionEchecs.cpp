@@ -310,8 +310,6 @@ bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs
     return salle;
 }
 
-
-
 // The course-resource relations of a room, on the relations' index by resource.
 void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<uint32_t>& relations)
 {
