@@ -1,5 +1,6 @@
 #include "controls/FichesFlottantes.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 namespace {
 
 struct RegistreFiches {
-    std::vector<QWidget*> Fiches;
+    // Guarded: a form its owner deletes while it waits is neither deleted again nor clears a variable that
+    // may refer to another form by then.
+    std::vector<QPointer<QWidget>> Fiches;
     std::vector<std::function<void()>> Variables;
 };
 std::unique_ptr<RegistreFiches> GRegistre;
@@ -51,7 +54,10 @@ void LibererFichesFlottantes()
     if (!registre)
         return;
     for (size_t i = 0; i < registre->Fiches.size(); ++i) {
-        delete registre->Fiches[i];
+        QWidget* fiche = registre->Fiches[i];
+        if (fiche == nullptr)
+            continue;
+        delete fiche;
         if (registre->Variables[i])
             registre->Variables[i]();
     }

@@ -430,6 +430,23 @@ TEST(FichesFlottantes, TakingOutTheLastFormFreesTheListsAndALaterRegistrationMak
     EXPECT_EQ(liberations, 0) << "retirée, elle reste à son propriétaire";
 }
 
+// A form its owner deleted while it waited: the idle pass neither deletes it again nor clears the variable,
+// which by then refers to the form made in its place.
+TEST(FichesFlottantes, AFormDeletedWhileWaitingIsPassedOver)
+{
+    int32_t liberations = 0;
+    FicheComptee* variable = new FicheComptee(liberations);
+    ASSERT_TRUE(EnregistrerFicheFlottante(variable, &variable));
+    delete variable;
+    variable = new FicheComptee(liberations);
+    FicheComptee* remplacante = variable;
+    LibererFichesFlottantes();
+    EXPECT_EQ(liberations, 1);
+    EXPECT_EQ(variable, remplacante);
+    EXPECT_FALSE(RegistreFichesFlottantesExiste());
+    delete variable;
+}
+
 TEST_F(FicheMenusTest, WithoutBaseTheWelcomeScreenIsMadeOnceAndTakenBackFromTheRegistry)
 {
     Creer();
