@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include "controls/Application.h"
+#include "controls/FichesFlottantes.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ public:
 };
 
 // The course sheets are the program's own, made on first use and kept: one a test left open would lie over
-// the next test's window and take its mouse.
+// the next test's window and take its mouse. The forms waiting for the idle pass go as that pass would
+// free them: one a test left registered is not the next test's.
 class FichesDuProgrammeLiberees : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -25,6 +27,7 @@ public:
         LibererFicheCours();
         LibererFicheCoursActualisee();
         LibererFicheCoursComplexe();
+        LibererFichesFlottantes();
     }
 };
 
