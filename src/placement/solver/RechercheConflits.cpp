@@ -62,6 +62,42 @@ constexpr uint64_t CoutTabou = uint64_t{1} << 24;
 // search keeps moving around the few courses left (the collège's first round needs them whole).
 constexpr uint64_t PasAmortissement = 30'000;
 
+// A placed course the step's course meets, with the places it would meet it at.
+struct TGenant {
+    uint32_t Cours, Premier, Dernier;
+};
+
+// The cost of each place for a course of `duree` from its neighbours placed, and those neighbours in their
+// order. Apart from the search's body, whose many values leave its loops short of registers.
+[[gnu::noinline]] size_t CoutsDesVoisins(const uint32_t* voisins, uint32_t nombre, const int32_t* depart,
+                                         const uint32_t* fin, const uint32_t* poids, const uint64_t* pose,
+                                         uint64_t tabou, uint64_t pas, uint32_t duree, uint32_t ppj,
+                                         uint32_t places, uint64_t* coutPlace, TGenant* genants)
+{
+    std::fill(coutPlace, coutPlace + places, 0);
+    size_t n = 0;
+    for (uint32_t k = 0; k < nombre; ++k) {
+        const uint32_t v = voisins[k];
+        const uint32_t j = v >> 1;
+        const int32_t d = depart[j];
+        if (d == Aucune)
+            continue;
+        const uint64_t cout = ParConflit + poids[j] + (pas - pose[j] < tabou ? CoutTabou : 0);
+        uint32_t premier, dernier;
+        if (v & VoisinJour) {
+            premier = uint32_t(d) / ppj * ppj;
+            dernier = premier + ppj;
+        } else {
+            premier = uint32_t(d) + 1 > duree ? uint32_t(d) + 1 - duree : 0;
+            dernier = std::min(fin[j], places);
+        }
+        for (uint32_t q = premier; q < dernier; ++q)
+            coutPlace[q] += cout;
+        genants[n++] = {j, premier, dernier};
+    }
+    return n;
+}
+
 class TRechercheConflits {
 public:
     TRechercheConflits(TContextePlacement& contexte, const S& semaines, const TOptionsConflits& options)
@@ -175,6 +211,10 @@ private:
     std::vector<uint32_t> FDebutSalles, FSallesTenues, FCapacites, FDebutOccupants, FOccupants, FNombreOccupants;
     // The search's state.
     std::vector<int32_t> FDepart, FMeilleur;
+    // Where each placed course ends (FDepart plus its length): the step reads it beside FDepart rather than
+    // from the course's description.
+    std::vector<uint32_t> FFin;
+    std::vector<TGenant> FGenants;
     std::vector<uint32_t> FPoids;
     std::vector<uint64_t> FPoseAuPas, FQuitteAuPas;
     std::vector<int32_t> FQuittee;
@@ -486,44 +526,60 @@ void TRechercheConflits::Remettre(const std::vector<uint32_t>* seuls)
 // weeks meeting), or both teach a subject that a class they reach keeps to once a day.
 void TRechercheConflits::Relier()
 {
-    const size_t m = FMobiles.size();
-    std::unordered_map<uint32_t, std::vector<uint32_t>> tenants, familles;
-    for (size_t i = 0; i < m; ++i) {
+    const uint32_t m = uint32_t(FMobiles.size());
+    const size_t r = FEleves.size();
+    // By resource, the courses holding it and those with it in their family, each a range of one array.
+    std::vector<uint32_t> debutTenants(r + 1, 0), debutFamilles(r + 1, 0);
+    for (uint32_t i = 0; i < m; ++i) {
         for (uint32_t k : FTenues[i])
-            tenants[k].push_back(uint32_t(i));
+            ++debutTenants[k + 1];
         for (uint32_t k : FFamilles[i])
-            familles[k].push_back(uint32_t(i));
+            ++debutFamilles[k + 1];
     }
-    std::vector<uint64_t> paires;
-    const auto relier = [&](uint32_t a, uint32_t b, uint32_t jour) {
-        if (a == b || (FMobiles[a].Semaines & FMobiles[b].Semaines).EstVide())
-            return;
-        paires.push_back(uint64_t{a} << 32 | (b << 1 | jour));
-        paires.push_back(uint64_t{b} << 32 | (a << 1 | jour));
-    };
-    for (const auto& [k, liste] : familles) {
-        const auto t = tenants.find(k);
-        if (t == tenants.end())
-            continue;
-        // Two courses of a subject kept to once a day meeting through their students may not share a day.
-        for (uint32_t a : liste)
-            for (uint32_t b : t->second)
-                relier(a, b, FEleves[k] && FMatieres[a] != 0 && FMatieres[a] == FMatieres[b] ? VoisinJour : 0);
+    for (size_t k = 0; k < r; ++k) {
+        debutTenants[k + 1] += debutTenants[k];
+        debutFamilles[k + 1] += debutFamilles[k];
     }
-    std::sort(paires.begin(), paires.end());
-    FVoisins.clear();
-    FVoisins.reserve(paires.size());
-    size_t p = 0;
-    for (size_t i = 0; i < m; ++i) {
-        FMobiles[i].DebutVoisins = uint32_t(FVoisins.size());
-        for (; p < paires.size() && (paires[p] >> 32) == i; ++p) {
-            const uint32_t v = uint32_t(paires[p]);
-            // A pair met by a resource and by a subject's day keeps the day alone, which covers the other.
-            if (FVoisins.size() > FMobiles[i].DebutVoisins && (FVoisins.back() >> 1) == (v >> 1))
-                FVoisins.back() |= v & VoisinJour;
-            else
-                FVoisins.push_back(v);
+    std::vector<uint32_t> tenants(debutTenants[r]), familles(debutFamilles[r]);
+    {
+        std::vector<uint32_t> t(debutTenants.begin(), debutTenants.end() - 1), f(debutFamilles.begin(), debutFamilles.end() - 1);
+        for (uint32_t i = 0; i < m; ++i) {
+            for (uint32_t k : FTenues[i])
+                tenants[t[k]++] = i;
+            for (uint32_t k : FFamilles[i])
+                familles[f[k]++] = i;
         }
+    }
+    // Each course's neighbours gathered once (the last course that met each, and how), then sorted.
+    std::vector<uint32_t> vu(m, UINT32_MAX), liste;
+    std::vector<uint8_t> jour(m, 0);
+    FVoisins.clear();
+    for (uint32_t i = 0; i < m; ++i) {
+        liste.clear();
+        // Two courses of a subject kept to once a day meeting through their students may not share a day; a
+        // pair met by a resource and by a subject's day keeps the day alone, which covers the other.
+        const auto relier = [&](uint32_t b, uint32_t k) {
+            if (b == i || (FMobiles[i].Semaines & FMobiles[b].Semaines).EstVide())
+                return;
+            const uint8_t j = FEleves[k] && FMatieres[i] != 0 && FMatieres[i] == FMatieres[b] ? VoisinJour : 0;
+            if (vu[b] != i) {
+                vu[b] = i;
+                jour[b] = j;
+                liste.push_back(b);
+            } else {
+                jour[b] |= j;
+            }
+        };
+        for (uint32_t k : FFamilles[i])
+            for (uint32_t t = debutTenants[k]; t < debutTenants[k + 1]; ++t)
+                relier(tenants[t], k);
+        for (uint32_t k : FTenues[i])
+            for (uint32_t f = debutFamilles[k]; f < debutFamilles[k + 1]; ++f)
+                relier(familles[f], k);
+        std::sort(liste.begin(), liste.end());
+        FMobiles[i].DebutVoisins = uint32_t(FVoisins.size());
+        for (uint32_t b : liste)
+            FVoisins.push_back(b << 1 | jour[b]);
         FMobiles[i].NombreVoisins = uint32_t(FVoisins.size()) - FMobiles[i].DebutVoisins;
     }
 }
@@ -532,6 +588,7 @@ void TRechercheConflits::Affecter(uint32_t i, int32_t place)
 {
     FDepart[i] = place;
     const TCoursMobile& c = FMobiles[i];
+    FFin[i] = uint32_t(place) + c.Duree;
     for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
         const uint32_t salle = FSallesTenues[r];
         for (uint32_t q = uint32_t(place); q < uint32_t(place) + c.Duree && q < FPlaces; ++q) {
@@ -568,6 +625,8 @@ uint32_t TRechercheConflits::Chercher()
 {
     const size_t m = FMobiles.size();
     FDepart.assign(m, Aucune);
+    FFin.assign(m, 0);
+    FGenants.resize(m);
     FPoids.assign(m, 0);
     FPoseAuPas.assign(m, 0);
     FQuitteAuPas.assign(m, 0);
@@ -591,7 +650,7 @@ uint32_t TRechercheConflits::Chercher()
             return false;
         if (v & VoisinJour)
             return uint32_t(d) / FPpj == place / FPpj;
-        return place < uint32_t(d) + FMobiles[j].Duree && uint32_t(d) < place + FMobiles[i].Duree;
+        return place < FFin[j] && uint32_t(d) < place + FMobiles[i].Duree;
     };
     // The courses as they stand, those the model finds in another's way left to place.
     uint32_t sansDepart = 0;
@@ -639,25 +698,10 @@ uint32_t TRechercheConflits::Chercher()
         const uint32_t u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
                                                                     : (FPoids[b] > FPoids[a] ? b : a);
         const TCoursMobile& c = FMobiles[u];
-        std::fill(FCout.begin(), FCout.end(), 0);
-        for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
-            const uint32_t v = FVoisins[c.DebutVoisins + k];
-            const uint32_t j = v >> 1;
-            const int32_t d = FDepart[j];
-            if (d == Aucune)
-                continue;
-            const uint64_t cout = CoutDe(j);
-            uint32_t premier, dernier;
-            if (v & VoisinJour) {
-                premier = uint32_t(d) / FPpj * FPpj;
-                dernier = premier + FPpj;
-            } else {
-                premier = uint32_t(d) + 1 > c.Duree ? uint32_t(d) + 1 - c.Duree : 0;
-                dernier = std::min(uint32_t(d) + FMobiles[j].Duree, FPlaces);
-            }
-            for (uint32_t q = premier; q < dernier; ++q)
-                FCout[q] += cout;
-        }
+        TGenant* const genants = FGenants.data();
+        const size_t nombreGenants =
+            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FDepart.data(), FFin.data(), FPoids.data(),
+                            FPoseAuPas.data(), FOptions->Tabou, FPas, c.Duree, FPpj, FPlaces, FCout.data(), genants);
         const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t moindre = std::numeric_limits<uint64_t>::max();
         uint32_t choisi = FNp, egaux = 0;
@@ -684,11 +728,12 @@ uint32_t TRechercheConflits::Chercher()
             ++sansProgres;
             continue;
         }
-        for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
-            const uint32_t v = FVoisins[c.DebutVoisins + k];
-            if (!rencontre(u, choisi, v))
+        // A course is a neighbour once (Relier merges its pairs), so each one met is taken out once.
+        for (size_t k = 0; k < nombreGenants; ++k) {
+            const TGenant& g = genants[k];
+            if (choisi < g.Premier || choisi >= g.Dernier)
                 continue;
-            const uint32_t j = v >> 1;
+            const uint32_t j = g.Cours;
             FQuittee[j] = FDepart[j];
             FQuitteAuPas[j] = FPas;
             Desaffecter(j);
