@@ -1110,8 +1110,16 @@ protected:
     {
         TGardeModeCalcul mode(ContextePlacement());
         TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
+        // As the run's integrated solving calls it when asked.
+        struct TEnCours {
+            TEtatCalcul& Calcul;
+            const bool Avant = Calcul.EnCours;
+            ~TEnCours() { Calcul.EnCours = Avant; }
+        } enCours{ContextePlacement().Calcul};
+        enCours.Calcul.EnCours = FDansUnCalcul;
         return PlacerParConflits(ContextePlacement(), aPlacer, S::Toutes(), options);
     }
+    bool FDansUnCalcul = false;
 };
 
 // Five placed courses to move at once, each to the next one's start, for the failure to take the first one's.
@@ -1190,6 +1198,7 @@ TEST_F(RechercheConflits, AStopLeavesTheBaseAsItWas)
 // and see the commit refused.
 TEST_F(RechercheConflits, AModelKeptAcrossTwoFailuresKnowsTheCoursesPlacedBetween)
 {
+    FDansUnCalcul = true;
     for (const bool garder : {false, true}) {
         SCOPED_TRACE(garder ? "kept" : "afresh");
         // A run of its own, so that no model of another base is taken for this one.
@@ -1220,6 +1229,35 @@ TEST_F(RechercheConflits, AModelKeptAcrossTwoFailuresKnowsTheCoursesPlacedBetwee
         EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
         EXPECT_EQ(NombreRelationsViolationCours(), 0u);
     }
+}
+
+// Within a run the evaluations of the model's courses are kept from one failure to the next; an imposed
+// course placed between them takes a start of a kept course away, so they are made again: the model does not
+// move that course to the start its commit would refuse.
+TEST_F(RechercheConflits, TheEvaluationsKeptWithinARunAreMadeAgainOnceACourseOutsideTheModelIsPlaced)
+{
+    FDansUnCalcul = true;
+    ++ContextePlacement().Calcul.NumeroCalcul;
+    const uint32_t l = NouvelleClasse(), m = NouvelleClasse();
+    const uint32_t a = CoursLibreA({8, 20}, {l, m});
+    Poser(a, 20);
+    // Made before the first failure, so that the base keeps its count of courses.
+    const uint32_t impose = CoursLibreA({}, {l});
+    const uint32_t second = CoursLibreA({20}, {m});
+    const uint32_t premier = CoursLibreA({0}, {NouvelleClasse()});
+    Echouer(premier);
+    std::vector<uint32_t> aPlacer{premier};
+    Placer(aPlacer);
+    EXPECT_TRUE(aPlacer.empty());
+
+    Poser(impose, 8, EtatCours::Impose);
+    Echouer(second);
+    aPlacer = {second};
+    const TBilanConflits bilan = Placer(aPlacer);
+    EXPECT_EQ(aPlacer, std::vector<uint32_t>{second});
+    EXPECT_EQ(bilan.Refuses, 0u);
+    EXPECT_EQ(Lire(a).Place, 20u);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
 }
 
 } // namespace test_recherche_conflits

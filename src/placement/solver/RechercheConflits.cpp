@@ -13,8 +13,10 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/model/ParametresEvaluation.h"
 #include "placement/moves/EtatCalcul.h"
 #include "placement/moves/OccupationRessources.h"
+#include "placement/moves/WinCousi.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
@@ -98,10 +100,35 @@ struct TGenant {
     return n;
 }
 
+// A movable course's evaluation with every movable course off: what it gave (its admitted starts) and what it
+// left (the course's best place, count of places and urgency, the figures it published), for what it was
+// made from (the course as it stood, its resources). Those of a run are kept while the courses outside the
+// model stand where they did: the evaluation then gives the same again, and is replayed rather than made.
+struct TEvaluationGardee {
+    bool Presente = false;
+    S Semaines{}, Domaine{};
+    uint8_t Etat = 0, Periode = 0;
+    uint32_t Duree = 0, Place = 0;
+    std::vector<TRelationOccupant> Ressources;
+    std::vector<uint32_t> Debuts;
+    uint32_t MeilleurePlace = 0, NbPlacesPossibles = 0;
+    int32_t ValeurMeilleurePlace = 0, NonUrgence = 0;
+    S DomaineMeilleurePlace{};
+    uint8_t MeilleureSemaine = 0;
+    TParametresCoursEvalue Publie;
+};
+
+struct TEvaluationsGardees {
+    // The print of the courses outside the model placed where, when they were made.
+    uint64_t Fixes = 0;
+    std::vector<TEvaluationGardee> ParCours;
+};
+
 class TRechercheConflits {
 public:
-    TRechercheConflits(TContextePlacement& contexte, const S& semaines, const TOptionsConflits& options)
-        : FContexte(contexte), FSemaines(semaines), FOptions(&options), FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1},
+    TRechercheConflits(TContextePlacement& contexte, const S& semaines, const TOptionsConflits& options,
+                       TEvaluationsGardees* gardees = nullptr)
+        : FContexte(contexte), FGardees(gardees), FSemaines(semaines), FOptions(&options), FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1},
           FC(TableCoursCourante()), FNp(NONPLACE()), FPpj(PlacesParJourResolutionEchecs()),
           FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {
@@ -118,6 +145,9 @@ public:
 private:
     bool Arret();
     bool LireMobile(uint32_t cours, TCoursMobile& m);
+    // The movable course's admitted starts pushed on FCandidats (refused ones left out): its evaluation made,
+    // or replayed when kept; false when it cannot be evaluated.
+    bool Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode);
     void Decrire(size_t i);
     void Construire(const std::vector<uint32_t>& aPlacer);
     bool Completer(const std::vector<uint32_t>& aPlacer);
@@ -167,6 +197,9 @@ private:
     }
 
     TContextePlacement& FContexte;
+    TEvaluationsGardees* FGardees;
+    // While a model is made with every movable course off, the evaluations it keeps hold.
+    bool FGarderEvaluations = false;
     const S FSemaines;
     const TOptionsConflits* FOptions;
     TAleaRecherche FAlea;
@@ -281,14 +314,8 @@ void TRechercheConflits::Decrire(size_t i)
     const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
     m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
     const uint32_t matiere = FC->Matiere;
-    if (!semainesPeriode.EstVide() &&
-        EvaluerPlacesCours(FContexte, m.Numero, ModeEvaluationCours::Normal, false, semaines, FIgnores)) {
-        const TValeursPlaces& valeurs = *FContexte.Valeurs;
-        const uint64_t mot = MotSemaines(semainesPeriode);
-        for (uint32_t p = 0; p < FPlaces; ++p)
-            if (p % FPpj + m.Duree <= FPpj && valeurs.SemainesPossibles(mot, p) && !Refuse(m.Numero, p))
-                FCandidats.push_back(p);
-    }
+    if (!semainesPeriode.EstVide())
+        Evaluer(m, semaines, semainesPeriode);
     // Where it stands is a start of its own, whatever the evaluation says of it alone.
     if (m.Depart != Aucune && !Refuse(m.Numero, uint32_t(m.Depart)) &&
         !std::binary_search(FCandidats.begin() + m.DebutCandidats, FCandidats.end(), uint32_t(m.Depart))) {
@@ -337,6 +364,84 @@ void TRechercheConflits::Decrire(size_t i)
     }
 }
 
+bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode)
+{
+    const uint32_t cours = m.Numero;
+    const auto filtrer = [&](uint32_t p) {
+        if (!Refuse(cours, p))
+            FCandidats.push_back(p);
+    };
+    // What the evaluation is made from: the course as it stands, its resources. Kept only for a model made
+    // with every movable course off; while a run collects the courses to place again, an evaluation does more
+    // than this keeps.
+    TEvaluationGardee* g = nullptr;
+    if (FGardees && FGarderEvaluations && !FContexte.Calcul.CollecteCoursAReplacer && cours < FGardees->ParCours.size())
+        g = &FGardees->ParCours[cours];
+    const auto& ressources = FContexte.OccupationRessources.Relations(cours);
+    const auto memes = [&](const TRelationOccupant& a, const TRelationOccupant& b) {
+        return a.Genre == b.Genre && a.Ressource == b.Ressource && a.Relation == b.Relation && a.Semaines == b.Semaines;
+    };
+    XiLireArticle(FC, cours);
+    if (g && g->Presente && g->Semaines == semaines && g->Etat == FC->Etat && g->Periode == FC->Periode &&
+        g->Duree == FC->Duree && g->Place == FC->Place && g->Domaine == FC->DomaineCours &&
+        std::equal(ressources.begin(), ressources.end(), g->Ressources.begin(), g->Ressources.end(), memes)) {
+        for (uint32_t p : g->Debuts)
+            filtrer(p);
+        FC->MeilleurePlace = g->MeilleurePlace;
+        FC->NbPlacesPossibles = g->NbPlacesPossibles;
+        FC->ValeurMeilleurePlace = g->ValeurMeilleurePlace;
+        FC->NonUrgence = g->NonUrgence;
+        FC->DomaineMeilleurePlace = g->DomaineMeilleurePlace;
+        FC->MeilleureSemaine = g->MeilleureSemaine;
+        XiModifier(FC);
+        FContexte.CoursEvalue = g->Publie;
+        // As the evaluation over all its weeks, it leaves the list of courses to evaluate again.
+        if (FIgnores.EstVide() && ((FC->DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
+            RetirerCoursAReevaluer(FContexte.Reevaluation);
+        return true;
+    }
+    const uint8_t etat = FC->Etat, periode = FC->Periode;
+    const uint32_t duree = FC->Duree, place = FC->Place;
+    const S domaine = FC->DomaineCours;
+    // Read before the evaluation, which may move the course (and its relations' places in the occupation).
+    if (g) {
+        g->Presente = false;
+        g->Ressources.assign(ressources.begin(), ressources.end());
+    }
+    if (!EvaluerPlacesCours(FContexte, cours, ModeEvaluationCours::Normal, false, semaines, FIgnores))
+        return false;
+    const TValeursPlaces& valeurs = *FContexte.Valeurs;
+    const uint64_t mot = MotSemaines(semainesPeriode);
+    if (g)
+        g->Debuts.clear();
+    for (uint32_t p = 0; p < FPlaces; ++p)
+        if (p % FPpj + m.Duree <= FPpj && valeurs.SemainesPossibles(mot, p)) {
+            filtrer(p);
+            if (g)
+                g->Debuts.push_back(p);
+        }
+    if (!g)
+        return true;
+    XiLireArticle(FC, cours);
+    // A best place without weeks sends the failed or unplaced course to no place: made again each time.
+    g->Presente = !(FC->DomaineMeilleurePlace.EstVide() && FC->MeilleurePlace < FNp &&
+                    (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace));
+    g->Semaines = semaines;
+    g->Etat = etat;
+    g->Periode = periode;
+    g->Duree = duree;
+    g->Place = place;
+    g->Domaine = domaine;
+    g->MeilleurePlace = FC->MeilleurePlace;
+    g->NbPlacesPossibles = FC->NbPlacesPossibles;
+    g->ValeurMeilleurePlace = FC->ValeurMeilleurePlace;
+    g->NonUrgence = FC->NonUrgence;
+    g->DomaineMeilleurePlace = FC->DomaineMeilleurePlace;
+    g->MeilleureSemaine = FC->MeilleureSemaine;
+    g->Publie = FContexte.CoursEvalue;
+    return true;
+}
+
 // The movable courses, their admitted starts with every other movable course off, and the resources of each.
 void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
 {
@@ -362,6 +467,13 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         else if (m.Depart != Aucune || donne[cours])
             FMobiles.push_back(m);
     }
+    if (FGardees) {
+        if (FGardees->Fixes != fixes || FGardees->ParCours.size() != size_t{n} + 1) {
+            FGardees->ParCours.clear();
+            FGardees->ParCours.resize(size_t{n} + 1);
+            FGardees->Fixes = fixes;
+        }
+    }
     // Every movable course off, so that each is evaluated with no other movable course in its way.
     for (const TCoursMobile& m : FMobiles)
         if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
@@ -372,9 +484,12 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         FMatieres.assign(FMobiles.size(), 0);
         FDebutSalles.assign(FMobiles.size() + 1, 0);
         FContexte.OccupationRessources.Actualiser();
+        FGarderEvaluations = true;
         for (size_t i = 0; i < FMobiles.size(); ++i)
             Decrire(i);
+        FGarderEvaluations = false;
     } catch (...) {
+        FGarderEvaluations = false;
         Remettre();
         throw;
     }
@@ -935,6 +1050,7 @@ struct TModeleConflitsGarde {
     uint64_t Calcul = 0;
     S Semaines{};
     decltype(InfosBase().OptionsSolveur) Ignores{};
+    TEvaluationsGardees Evaluations;
 };
 
 } // namespace
@@ -942,21 +1058,27 @@ struct TModeleConflitsGarde {
 TBilanConflits PlacerParConflits(TContextePlacement& contexte, std::vector<uint32_t>& aPlacer, const S& semaines,
                                  const TOptionsConflits& options)
 {
-    if (!options.GarderModele) {
-        TRechercheConflits recherche(contexte, semaines, options);
-        return recherche.Lancer(aPlacer);
-    }
-    // Kept for the run it was made in, over the same weeks and ignored rules.
+    // Kept for the run it was made in, over the same weeks and ignored rules: the model when asked, and the
+    // evaluations of its courses (only the run's placements change the base meanwhile).
     TModeleConflitsGarde& garde = contexte.ModeleConflits.Obtenir<TModeleConflitsGarde>();
     const auto ignores = InfosBase().OptionsSolveur;
-    if (!garde.Recherche || garde.Calcul != contexte.Calcul.NumeroCalcul || !(garde.Semaines == semaines) ||
+    const bool dansLeCalcul = contexte.Calcul.EnCours;
+    if (!dansLeCalcul || garde.Calcul != contexte.Calcul.NumeroCalcul || !(garde.Semaines == semaines) ||
         garde.Ignores != ignores) {
-        garde.Recherche = std::make_unique<TRechercheConflits>(contexte, semaines, options);
+        garde.Recherche.reset();
+        garde.Evaluations = {};
         garde.Calcul = contexte.Calcul.NumeroCalcul;
         garde.Semaines = semaines;
         garde.Ignores = ignores;
-    } else {
-        garde.Recherche->Reprendre(options);
     }
+    TEvaluationsGardees* evaluations = dansLeCalcul ? &garde.Evaluations : nullptr;
+    if (!options.GarderModele) {
+        TRechercheConflits recherche(contexte, semaines, options, evaluations);
+        return recherche.Lancer(aPlacer);
+    }
+    if (!garde.Recherche)
+        garde.Recherche = std::make_unique<TRechercheConflits>(contexte, semaines, options, evaluations);
+    else
+        garde.Recherche->Reprendre(options);
     return garde.Recherche->Lancer(aPlacer);
 }
