@@ -105,16 +105,44 @@ struct TGenant {
 // made from (the course as it stood, its resources). Those of a run are kept while the courses outside the
 // model stand where they did: the evaluation then gives the same again, and is replayed rather than made.
 struct TEvaluationGardee {
+    // The course as it stood, evaluated over those weeks.
+    struct TSource {
+        S Semaines{}, Domaine{};
+        uint8_t Etat = 0, Periode = 0;
+        uint32_t Duree = 0, Place = 0;
+        bool operator==(const TSource&) const = default;
+    };
+    static TSource SourceDe(const TCours& c, const S& semaines)
+    {
+        return {semaines, c.DomaineCours, c.Etat, c.Periode, c.Duree, c.Place};
+    }
+    // What the evaluation leaves on the course.
+    struct TLaisse {
+        uint32_t MeilleurePlace = 0, NbPlacesPossibles = 0;
+        int32_t ValeurMeilleurePlace = 0, NonUrgence = 0;
+        S DomaineMeilleurePlace{};
+        uint8_t MeilleureSemaine = 0;
+    };
+    static TLaisse LaisseDe(const TCours& c)
+    {
+        return {c.MeilleurePlace, c.NbPlacesPossibles, c.ValeurMeilleurePlace, c.NonUrgence, c.DomaineMeilleurePlace,
+                c.MeilleureSemaine};
+    }
+    void RendreA(TCours& c) const
+    {
+        c.MeilleurePlace = Laisse.MeilleurePlace;
+        c.NbPlacesPossibles = Laisse.NbPlacesPossibles;
+        c.ValeurMeilleurePlace = Laisse.ValeurMeilleurePlace;
+        c.NonUrgence = Laisse.NonUrgence;
+        c.DomaineMeilleurePlace = Laisse.DomaineMeilleurePlace;
+        c.MeilleureSemaine = Laisse.MeilleureSemaine;
+    }
+
     bool Presente = false;
-    S Semaines{}, Domaine{};
-    uint8_t Etat = 0, Periode = 0;
-    uint32_t Duree = 0, Place = 0;
+    TSource Source;
     std::vector<TRelationOccupant> Ressources;
     std::vector<uint32_t> Debuts;
-    uint32_t MeilleurePlace = 0, NbPlacesPossibles = 0;
-    int32_t ValeurMeilleurePlace = 0, NonUrgence = 0;
-    S DomaineMeilleurePlace{};
-    uint8_t MeilleureSemaine = 0;
+    TLaisse Laisse;
     TParametresCoursEvalue Publie;
 };
 
@@ -382,17 +410,12 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
         return a.Genre == b.Genre && a.Ressource == b.Ressource && a.Relation == b.Relation && a.Semaines == b.Semaines;
     };
     XiLireArticle(FC, cours);
-    if (g && g->Presente && g->Semaines == semaines && g->Etat == FC->Etat && g->Periode == FC->Periode &&
-        g->Duree == FC->Duree && g->Place == FC->Place && g->Domaine == FC->DomaineCours &&
+    const TEvaluationGardee::TSource source = TEvaluationGardee::SourceDe(*FC, semaines);
+    if (g && g->Presente && g->Source == source &&
         std::equal(ressources.begin(), ressources.end(), g->Ressources.begin(), g->Ressources.end(), memes)) {
         for (uint32_t p : g->Debuts)
             filtrer(p);
-        FC->MeilleurePlace = g->MeilleurePlace;
-        FC->NbPlacesPossibles = g->NbPlacesPossibles;
-        FC->ValeurMeilleurePlace = g->ValeurMeilleurePlace;
-        FC->NonUrgence = g->NonUrgence;
-        FC->DomaineMeilleurePlace = g->DomaineMeilleurePlace;
-        FC->MeilleureSemaine = g->MeilleureSemaine;
+        g->RendreA(*FC);
         XiModifier(FC);
         FContexte.CoursEvalue = g->Publie;
         // As the evaluation over all its weeks, it leaves the list of courses to evaluate again.
@@ -400,9 +423,6 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
             RetirerCoursAReevaluer(FContexte.Reevaluation);
         return true;
     }
-    const uint8_t etat = FC->Etat, periode = FC->Periode;
-    const uint32_t duree = FC->Duree, place = FC->Place;
-    const S domaine = FC->DomaineCours;
     // Read before the evaluation, which may move the course (and its relations' places in the occupation).
     if (g) {
         g->Presente = false;
@@ -425,19 +445,9 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
     XiLireArticle(FC, cours);
     // A best place without weeks sends the failed or unplaced course to no place: made again each time.
     g->Presente = !(FC->DomaineMeilleurePlace.EstVide() && FC->MeilleurePlace < FNp &&
-                    (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace));
-    g->Semaines = semaines;
-    g->Etat = etat;
-    g->Periode = periode;
-    g->Duree = duree;
-    g->Place = place;
-    g->Domaine = domaine;
-    g->MeilleurePlace = FC->MeilleurePlace;
-    g->NbPlacesPossibles = FC->NbPlacesPossibles;
-    g->ValeurMeilleurePlace = FC->ValeurMeilleurePlace;
-    g->NonUrgence = FC->NonUrgence;
-    g->DomaineMeilleurePlace = FC->DomaineMeilleurePlace;
-    g->MeilleureSemaine = FC->MeilleureSemaine;
+                    (source.Etat == EtatCours::EnEchec || source.Etat == EtatCours::NonPlace));
+    g->Source = source;
+    g->Laisse = TEvaluationGardee::LaisseDe(*FC);
     g->Publie = FContexte.CoursEvalue;
     return true;
 }
