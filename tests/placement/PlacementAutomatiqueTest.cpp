@@ -8,6 +8,7 @@
 #include "placement/model/Assouplissements.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/moves/WinEvaluation.h"
+#include "placement/results/WinBoucl.h"
 #include "support/EcoleCalcul.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
@@ -28,7 +29,13 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(CrochetsDuCalcul().AppliquerToutesLesAbsences, [this] { ++absences; });
+        // The start-up's application of the absences, counted.
+        Installer(CrochetsDuCalcul().AppliquerToutesLesAbsences,
+                  [this, reelle = CrochetsDuCalcul().AppliquerToutesLesAbsences] {
+                      ++absences;
+                      if (reelle)
+                          reelle();
+                  });
         // The school's courses with the weeks of their kind, as the editors leave them.
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
@@ -326,8 +333,10 @@ TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
         {"0, un sur douze", 0, 1, false, -70},    {"-70, deux sur treize", -70, 2, false, 0},
         {"autre valeur laissée", -20, 2, false, -20}, {"choisi à la main", -70, 2, true, -70},
     };
-    int32_t multi = 1;
-    Installer(CrochetsDuCalcul().CritereCoursImpairMultiCalcul, [&](int32_t v) { multi = v; });
+    // The multi-calculation's criterion, which the start-up's hook sets (1: left alone).
+    TCritereMultiCalcul& multi = CritereMultiCalcul(9);
+    Installer(multi.Minimum, multi.Minimum);
+    Installer(multi.Maximum, multi.Maximum);
     int impairs = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Quoi);
@@ -337,10 +346,10 @@ TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
         }
         InfosBase().CriteresPlacement[9] = c.Poids;
         ContextePlacement().CritereCoursImpairManuel = c.Manuel;
-        multi = 1;
+        multi.Minimum = 1;
         AjusterPoidsCoursImpairs();
         EXPECT_EQ(InfosBase().CriteresPlacement[9], c.Attendu);
-        EXPECT_EQ(multi, c.Poids == c.Attendu && (c.Manuel || (c.Poids != 0 && c.Poids != -70)) ? 1 : -c.Attendu);
+        EXPECT_EQ(multi.Minimum, c.Poids == c.Attendu && (c.Manuel || (c.Poids != 0 && c.Poids != -70)) ? 1 : -c.Attendu);
     }
     ContextePlacement().CritereCoursImpairManuel = false;
 }

@@ -538,16 +538,27 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     XiModifier(c);
 
     // 17. Evaluated over every week it may take in the period: it leaves the list.
-    if (mode == ModeEvaluationCours::Normal && typesIgnores.EstVide() &&
-        ((c->DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
-        RetirerCoursAReevaluer(x.Reevaluation);
+    RetirerCoursEvalueDeLaListe(x, *c, mode, typesIgnores, semaines);
 
     // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
-    if (c->DomaineMeilleurePlace.EstVide() && c->MeilleurePlace < np &&
-        (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace))
+    if (EvaluationSansSemainesAMeilleurePlace(*c))
         PlacerCours(x, cours, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
     XiLireArticle(c, cours);
     return true;
+}
+
+void RetirerCoursEvalueDeLaListe(TContextePlacementDeplacements& x, const TCours& c, int32_t mode,
+                                 TypeDiagnostics typesIgnores, const S& semaines)
+{
+    if (mode == ModeEvaluationCours::Normal && typesIgnores.EstVide() &&
+        ((c.DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
+        RetirerCoursAReevaluer(x.Reevaluation);
+}
+
+bool EvaluationSansSemainesAMeilleurePlace(const TCours& c)
+{
+    return c.DomaineMeilleurePlace.EstVide() && c.MeilleurePlace < NONPLACE() &&
+           (c.Etat == EtatCours::EnEchec || c.Etat == EtatCours::NonPlace);
 }
 
 void ReevaluerCours(uint32_t cours)

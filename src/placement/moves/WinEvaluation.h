@@ -27,6 +27,13 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
                         TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCoursSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// What an evaluation does after its values, for one that replays another's (the course current): leaving the
+// list of courses to evaluate again when made over every week it may take; and whether its best place without
+// weeks sends the failed or unplaced course to no place.
+struct TCours;
+void RetirerCoursEvalueDeLaListe(TContextePlacementDeplacements& contexte, const TCours& c, int32_t mode,
+                                 TypeDiagnostics typesIgnores, const TypeDomaineHebdomadaire& semaines);
+bool EvaluationSansSemainesAMeilleurePlace(const TCours& c);
 // The effective weeks of the course within the weeks, limited to the calculation weeks; the course is left current.
 TypeDomaineHebdomadaire SemainesEffectivesCalcul(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                  bool modeCalcul);

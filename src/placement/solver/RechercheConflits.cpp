@@ -16,7 +16,6 @@
 #include "placement/model/ParametresEvaluation.h"
 #include "placement/moves/EtatCalcul.h"
 #include "placement/moves/OccupationRessources.h"
-#include "placement/moves/WinCousi.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
@@ -418,9 +417,7 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
         g->RendreA(*FC);
         XiModifier(FC);
         FContexte.CoursEvalue = g->Publie;
-        // As the evaluation over all its weeks, it leaves the list of courses to evaluate again.
-        if (FIgnores.EstVide() && ((FC->DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
-            RetirerCoursAReevaluer(FContexte.Reevaluation);
+        RetirerCoursEvalueDeLaListe(FContexte, *FC, ModeEvaluationCours::Normal, FIgnores, semaines);
         return true;
     }
     // Read before the evaluation, which may move the course (and its relations' places in the occupation).
@@ -443,9 +440,8 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
     if (!g)
         return true;
     XiLireArticle(FC, cours);
-    // A best place without weeks sends the failed or unplaced course to no place: made again each time.
-    g->Presente = !(FC->DomaineMeilleurePlace.EstVide() && FC->MeilleurePlace < FNp &&
-                    (source.Etat == EtatCours::EnEchec || source.Etat == EtatCours::NonPlace));
+    // One that sent the course to no place is made again each time.
+    g->Presente = !EvaluationSansSemainesAMeilleurePlace(*FC);
     g->Source = source;
     g->Laisse = TEvaluationGardee::LaisseDe(*FC);
     g->Publie = FContexte.CoursEvalue;
@@ -477,12 +473,10 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         else if (m.Depart != Aucune || donne[cours])
             FMobiles.push_back(m);
     }
-    if (FGardees) {
-        if (FGardees->Fixes != fixes || FGardees->ParCours.size() != size_t{n} + 1) {
-            FGardees->ParCours.clear();
-            FGardees->ParCours.resize(size_t{n} + 1);
-            FGardees->Fixes = fixes;
-        }
+    if (FGardees && (FGardees->Fixes != fixes || FGardees->ParCours.size() != size_t{n} + 1)) {
+        FGardees->ParCours.clear();
+        FGardees->ParCours.resize(size_t{n} + 1);
+        FGardees->Fixes = fixes;
     }
     // Every movable course off, so that each is evaluated with no other movable course in its way.
     for (const TCoursMobile& m : FMobiles)
