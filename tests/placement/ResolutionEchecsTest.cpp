@@ -1148,6 +1148,61 @@ TEST_F(RechercheConflits, AFailureThatSeveralMovesFreeIsPlaced)
     EXPECT_EQ(ContextePlacement().Resolution.CoursDeplaces.Nombre, 0u);
 }
 
+// The search's steps give up at once (a step that leaves as many courses waiting ends it): only a chain of
+// ejections moves the five courses, each to the next one's start.
+TEST_F(RechercheConflits, AChainOfEjectionsPlacesAFailureTheStepsGiveUp)
+{
+    std::vector<uint32_t> chaine;
+    const uint32_t x = Chaine(5, chaine);
+    const auto avant = ImageTable();
+    TOptionsConflits options = Options();
+    options.PasSansProgres = 1;
+    options.PasEntreChaines = 0;
+    std::vector<uint32_t> aPlacer{x};
+    EXPECT_EQ(Placer(aPlacer, options).Places, 0u);
+    EXPECT_EQ(aPlacer, std::vector<uint32_t>{x});
+    ImagesEgales(avant);
+
+    options.PasEntreChaines = TOptionsConflits{}.PasEntreChaines;
+    EXPECT_EQ(Placer(aPlacer, options).Places, 1u);
+    EXPECT_TRUE(aPlacer.empty());
+    EXPECT_EQ(Lire(x).Place, 16u);
+    const uint32_t attendues[] = {24, 32, 0, 8};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Lire(chaine[i]).Place, attendues[i]) << i;
+    EXPECT_TRUE(CoursEstPlace(Lire(chaine[4])));
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
+// Two failures that want start 16, each behind two courses through two classes: the first's two may go
+// elsewhere and go together; of the second's, one may start at 16 alone, so the other, moved first, comes
+// back and nothing of that group moves.
+TEST_F(RechercheConflits, TheTwoCoursesInAStartsWayMoveTogetherOrNotAtAll)
+{
+    std::vector<uint32_t> libres;
+    const uint32_t x = CoursBloque(2, libres);
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse();
+    const uint32_t z = CoursLibreA({16}, {k1, k2});
+    const uint32_t mobile = CoursLibreA({}, {k1}), tenu = CoursLibreA({16}, {k2});
+    Poser(mobile, 16);
+    Poser(tenu, 16);
+    Echouer(z);
+    TOptionsConflits options = Options();
+    options.PasSansProgres = 1;
+    std::vector<uint32_t> aPlacer{x, z};
+    EXPECT_EQ(Placer(aPlacer, options).Places, 1u);
+    EXPECT_EQ(aPlacer, std::vector<uint32_t>{z});
+    EXPECT_EQ(Lire(x).Place, 16u);
+    for (uint32_t y : libres) {
+        EXPECT_TRUE(CoursEstPlace(Lire(y)));
+        EXPECT_NE(Lire(y).Place, 16u);
+    }
+    EXPECT_EQ(Lire(mobile).Place, 16u);
+    EXPECT_EQ(Lire(tenu).Place, 16u);
+    EXPECT_EQ(Lire(z).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
 // The light model knows no class's daily maximum: the start it gives the course in the way is refused when
 // committed, which leaves no fewer courses to place, so the base goes back as it was; the refused start is
 // not proposed again.

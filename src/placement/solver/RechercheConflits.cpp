@@ -68,6 +68,20 @@ struct TGenant {
     uint32_t Cours, Premier, Dernier;
 };
 
+// The starts at which a course of `duree` meets the neighbour `v` standing from `d` to `fin`: its whole day
+// when they may not share one.
+inline void DebutsRencontres(uint32_t v, int32_t d, uint32_t fin, uint32_t duree, uint32_t ppj, uint32_t places,
+                             uint32_t& premier, uint32_t& dernier)
+{
+    if (v & VoisinJour) {
+        premier = uint32_t(d) / ppj * ppj;
+        dernier = premier + ppj;
+    } else {
+        premier = uint32_t(d) + 1 > duree ? uint32_t(d) + 1 - duree : 0;
+        dernier = std::min(fin, places);
+    }
+}
+
 // The cost of each place for a course of `duree` from its neighbours placed, and those neighbours in their
 // order. Apart from the search's body, whose many values leave its loops short of registers.
 [[gnu::noinline]] size_t CoutsDesVoisins(const uint32_t* voisins, uint32_t nombre, const int32_t* depart,
@@ -85,13 +99,7 @@ struct TGenant {
             continue;
         const uint64_t cout = ParConflit + poids[j] + (pas - pose[j] < tabou ? CoutTabou : 0);
         uint32_t premier, dernier;
-        if (v & VoisinJour) {
-            premier = uint32_t(d) / ppj * ppj;
-            dernier = premier + ppj;
-        } else {
-            premier = uint32_t(d) + 1 > duree ? uint32_t(d) + 1 - duree : 0;
-            dernier = std::min(fin[j], places);
-        }
+        DebutsRencontres(v, d, fin[j], duree, ppj, places, premier, dernier);
         for (uint32_t q = premier; q < dernier; ++q)
             coutPlace[q] += cout;
         genants[n++] = {j, premier, dernier};
@@ -187,6 +195,30 @@ private:
     bool PoserAuMieux(uint32_t i);
     void Affecter(uint32_t i, int32_t place);
     void Desaffecter(uint32_t i);
+    // Whether a course of `duree` starting at `place` meets the neighbour `v` where it stands.
+    bool Rencontre(uint32_t duree, uint32_t place, uint32_t v) const
+    {
+        const uint32_t j = v >> 1;
+        const int32_t d = FDepart[j];
+        if (d == Aucune)
+            return false;
+        if (v & VoisinJour)
+            return uint32_t(d) / FPpj == place / FPpj;
+        return place < FFin[j] && uint32_t(d) < place + duree;
+    }
+    // The chains of ejections from some courses waiting; those that find one leave the waiting list.
+    void ChercherChaines();
+    bool Chaine(uint32_t i, uint32_t profondeur, uint32_t& visites);
+    void CompterGenants(uint32_t i);
+    // A course moved by a chain (Aucune: taken off), the move noted so that a chain that fails is undone.
+    void Deplacer(uint32_t i, int32_t place)
+    {
+        FDeplaces.push_back({i, FDepart[i]});
+        Desaffecter(i);
+        if (place != Aucune)
+            Affecter(i, place);
+    }
+    void AnnulerDeplacements(size_t jusquA);
     uint64_t CoutDe(uint32_t j) const
     {
         return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
@@ -286,6 +318,17 @@ private:
     TPeriodesCalendrier FCalendrier;
     uint32_t FRefusesTour = 0;
     uint32_t FTour = 0;
+    // The chains' state: per place, the placed courses in the way of the course looked at and the exclusive or
+    // of their indices (the course itself when it is one); the courses a chain search has met (its stamp);
+    // per depth, the starts with one course in the way (and which) and those with two; the moves made.
+    std::vector<uint32_t> FNombreGenants, FGenantsMeles, FVu, FRacines;
+    uint32_t FRecherchesChaines = 0;
+    struct TPasChaine {
+        std::vector<std::pair<uint32_t, uint32_t>> UnGenant;
+        std::vector<uint32_t> DeuxGenants;
+    };
+    std::vector<TPasChaine> FPasChaines;
+    std::vector<std::pair<uint32_t, int32_t>> FDeplaces;
 };
 
 bool TRechercheConflits::Arret()
@@ -739,6 +782,128 @@ void TRechercheConflits::Desaffecter(uint32_t i)
     }
 }
 
+// A chain's depth at most (the visits bound it first on these schools).
+constexpr uint32_t ProfondeurChaine = 32;
+
+void TRechercheConflits::CompterGenants(uint32_t i)
+{
+    const TCoursMobile& c = FMobiles[i];
+    std::fill(FNombreGenants.begin(), FNombreGenants.end(), 0);
+    std::fill(FGenantsMeles.begin(), FGenantsMeles.end(), 0);
+    for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+        const uint32_t v = FVoisins[c.DebutVoisins + k];
+        const uint32_t j = v >> 1;
+        if (FDepart[j] == Aucune)
+            continue;
+        uint32_t premier, dernier;
+        DebutsRencontres(v, FDepart[j], FFin[j], c.Duree, FPpj, FPlaces, premier, dernier);
+        for (uint32_t q = premier; q < dernier; ++q) {
+            ++FNombreGenants[q];
+            FGenantsMeles[q] ^= j;
+        }
+    }
+}
+
+void TRechercheConflits::AnnulerDeplacements(size_t jusquA)
+{
+    while (FDeplaces.size() > jusquA) {
+        const auto [i, place] = FDeplaces.back();
+        FDeplaces.pop_back();
+        Desaffecter(i);
+        if (place != Aucune)
+            Affecter(i, place);
+    }
+}
+
+// The unplaced course `i` placed by a chain: at a free start, else at a start where one course not yet met
+// stands, which then does the same, else where two do. Each course is met once a search (as an augmenting
+// path is searched for), so the search stays within its visits. False: every move undone.
+bool TRechercheConflits::Chaine(uint32_t i, uint32_t profondeur, uint32_t& visites)
+{
+    if (visites == 0)
+        return false;
+    --visites;
+    CompterGenants(i);
+    TPasChaine& pas = FPasChaines[profondeur];
+    pas.UnGenant.clear();
+    pas.DeuxGenants.clear();
+    const TCoursMobile& c = FMobiles[i];
+    const uint32_t n = c.NombreCandidats;
+    const uint32_t decalage = FAlea.Moins(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t p = FCandidats[c.DebutCandidats + (k + decalage) % n];
+        if (!FRefus.empty() && Refuse(c.Numero, p))
+            continue;
+        uint32_t nombre = FNombreGenants[p], meles = FGenantsMeles[p];
+        for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r)
+            for (uint32_t q = p; q < p + c.Duree; ++q)
+                if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX) {
+                    ++nombre;
+                    meles ^= j;
+                }
+        if (nombre == 0) {
+            Deplacer(i, int32_t(p));
+            return true;
+        }
+        if (nombre == 1 && FVu[meles] != FRecherchesChaines)
+            pas.UnGenant.push_back({p, meles});
+        else if (nombre == 2)
+            pas.DeuxGenants.push_back(p);
+    }
+    if (profondeur == 0)
+        return false;
+    for (const auto& [p, j] : pas.UnGenant) {
+        if (FVu[j] == FRecherchesChaines)
+            continue;
+        FVu[j] = FRecherchesChaines;
+        const size_t avant = FDeplaces.size();
+        Deplacer(j, Aucune);
+        Deplacer(i, int32_t(p));
+        if (Chaine(j, profondeur - 1, visites))
+            return true;
+        AnnulerDeplacements(avant);
+    }
+    for (const uint32_t p : pas.DeuxGenants) {
+        // The two courses in the way, a course standing in a room and met through a resource counted twice.
+        uint32_t g[3], ng = 0;
+        for (uint32_t k = 0; k < c.NombreVoisins && ng < 3; ++k)
+            if (const uint32_t v = FVoisins[c.DebutVoisins + k]; Rencontre(c.Duree, p, v))
+                g[ng++] = v >> 1;
+        for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1] && ng < 3; ++r)
+            for (uint32_t q = p; q < p + c.Duree && ng < 3; ++q)
+                if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
+                    g[ng++] = j;
+        if (ng != 2 || g[0] == g[1] || FVu[g[0]] == FRecherchesChaines || FVu[g[1]] == FRecherchesChaines)
+            continue;
+        FVu[g[0]] = FVu[g[1]] = FRecherchesChaines;
+        const size_t avant = FDeplaces.size();
+        Deplacer(g[0], Aucune);
+        Deplacer(g[1], Aucune);
+        Deplacer(i, int32_t(p));
+        if (Chaine(g[0], profondeur - 1, visites) && Chaine(g[1], profondeur - 1, visites))
+            return true;
+        AnnulerDeplacements(avant);
+    }
+    return false;
+}
+
+void TRechercheConflits::ChercherChaines()
+{
+    FRacines.assign(FAttente.begin(), FAttente.end());
+    const uint32_t racines = std::min<uint32_t>(FOptions->RacinesChaines, uint32_t(FRacines.size()));
+    for (uint32_t k = 0; k < racines; ++k)
+        std::swap(FRacines[k], FRacines[k + FAlea.Moins(uint32_t(FRacines.size()) - k)]);
+    for (uint32_t k = 0; k < racines; ++k) {
+        const uint32_t i = FRacines[k];
+        FVu[i] = ++FRecherchesChaines;
+        uint32_t visites = FOptions->VisitesChaine;
+        FDeplaces.clear();
+        if (Chaine(i, ProfondeurChaine, visites))
+            Retirer(i);
+    }
+    FDeplaces.clear();
+}
+
 // The search on the model; the best assignment met in FMeilleur; returns its courses left without a start.
 uint32_t TRechercheConflits::Chercher()
 {
@@ -762,15 +927,11 @@ uint32_t TRechercheConflits::Chercher()
     }
     FOccupants.assign(cases, 0);
     FNombreOccupants.assign(FCapacites.size() * FPlaces, 0);
-    const auto rencontre = [&](uint32_t i, uint32_t place, uint32_t v) {
-        const uint32_t j = v >> 1;
-        const int32_t d = FDepart[j];
-        if (d == Aucune)
-            return false;
-        if (v & VoisinJour)
-            return uint32_t(d) / FPpj == place / FPpj;
-        return place < FFin[j] && uint32_t(d) < place + FMobiles[i].Duree;
-    };
+    FNombreGenants.assign(FPlaces, 0);
+    FGenantsMeles.assign(FPlaces, 0);
+    FVu.assign(m, 0);
+    FRecherchesChaines = 0;
+    FPasChaines.resize(ProfondeurChaine + 1);
     // The courses as they stand, those the model finds in another's way left to place.
     uint32_t sansDepart = 0;
     for (uint32_t i = 0; i < m; ++i) {
@@ -781,7 +942,7 @@ uint32_t TRechercheConflits::Chercher()
                      std::binary_search(FCandidats.begin() + c.DebutCandidats,
                                         FCandidats.begin() + c.DebutCandidats + c.NombreCandidats, uint32_t(c.Depart));
         for (uint32_t k = 0; libre && k < c.NombreVoisins; ++k)
-            libre = !rencontre(i, uint32_t(c.Depart), FVoisins[c.DebutVoisins + k]);
+            libre = !Rencontre(c.Duree, uint32_t(c.Depart), FVoisins[c.DebutVoisins + k]);
         for (uint32_t k = FDebutSalles[i]; libre && k < FDebutSalles[i + 1]; ++k)
             for (uint32_t q = uint32_t(c.Depart); libre && q < uint32_t(c.Depart) + c.Duree; ++q)
                 libre = OccupantMoinsCher(FSallesTenues[k], q) == UINT32_MAX;
@@ -804,6 +965,17 @@ uint32_t TRechercheConflits::Chercher()
                 FInterrompu = true;
                 break;
             }
+        }
+        if (FOptions->PasEntreChaines != 0 &&
+            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreChaines == 0))) {
+            ChercherChaines();
+            if (FAttente.size() < meilleur) {
+                meilleur = FAttente.size();
+                FMeilleur = FDepart;
+                sansProgres = 0;
+            }
+            if (FAttente.empty())
+                break;
         }
         ++FPas;
         if (FTour > 0 && (FPas - debut) % PasAmortissement == 0)

@@ -27,6 +27,13 @@ struct TOptionsConflits {
     // is left out of the next one. Two rounds in a row that place nothing more end the search.
     uint32_t Tours = 4;
     uint64_t Graine = 2026;
+    // Chains of ejections, searched at the search's start and then every this many steps without progress
+    // (0: never), from up to `RacinesChaines` courses waiting drawn: a course takes a start where one or two
+    // courses stand in its way, each of them does the same, until every course moved finds a free start.
+    uint64_t PasEntreChaines = 5'000;
+    uint32_t RacinesChaines = 8;
+    // Courses one chain search may visit from a course waiting.
+    uint32_t VisitesChaine = 2'000;
     // The model kept for the next call of the same run (the integrated solving's failures, one at a time):
     // brought to the base then rather than made again.
     bool GarderModele = false;
