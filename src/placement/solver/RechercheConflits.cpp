@@ -1,6 +1,7 @@
 #include "placement/solver/RechercheConflits.h"
 
 #include "datafile/Xi.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
@@ -27,6 +28,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 using S = TypeDomaineHebdomadaire;
 
@@ -521,11 +523,35 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         FGardees->ParCours.resize(size_t{n} + 1);
         FGardees->Fixes = fixes;
     }
-    // Every movable course off, so that each is evaluated with no other movable course in its way.
-    for (const TCoursMobile& m : FMobiles)
-        if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
-            DeposerCours(FContexte, m.Numero, EtatCours::NonPlace, m.SemainesPlace);
-    try {
+    // Every movable course off, so that each is evaluated with no other movable course in its way. The base
+    // comes back as it stood: every course put back unchecked where it was, the courses evaluated meanwhile
+    // evaluated again later. Within a run's integrated solving, which keeps the failure reasons, the round
+    // trip feeds no neighbour's re-evaluation either: the base is the same.
+    {
+        struct TAllerRetour {
+            TRechercheConflits& R;
+            const bool Voisins = R.FContexte.Placement.MajCoursVoisins;
+            explicit TAllerRetour(TRechercheConflits& r) : R(r)
+            {
+                const TEtatCalcul& calcul = R.FContexte.Calcul;
+                if (calcul.EnCours && calcul.NiveauResolutionIntegree > 0)
+                    R.FContexte.Placement.MajCoursVoisins = false;
+            }
+            ~TAllerRetour()
+            {
+                R.FGarderEvaluations = false;
+                {
+                    const TRemiseEnPlace remise;
+                    R.Remettre();
+                }
+                R.FContexte.Placement.MajCoursVoisins = Voisins;
+                for (const TCoursMobile& m : R.FMobiles)
+                    R.FContexte.Reevaluation.Cours.Ajouter(m.Numero);
+            }
+        } allerRetour{*this};
+        for (const TCoursMobile& m : FMobiles)
+            if (m.Depart != Aucune && XiLireArticle(FC, m.Numero))
+                DeposerCours(FContexte, m.Numero, EtatCours::NonPlace, m.SemainesPlace);
         FTenues.assign(FMobiles.size(), {});
         FFamilles.assign(FMobiles.size(), {});
         FMatieres.assign(FMobiles.size(), 0);
@@ -534,13 +560,7 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
         FGarderEvaluations = true;
         for (size_t i = 0; i < FMobiles.size(); ++i)
             Decrire(i);
-        FGarderEvaluations = false;
-    } catch (...) {
-        FGarderEvaluations = false;
-        Remettre();
-        throw;
     }
-    Remettre();
     Relier();
     FNombreCoursModele = n;
     FEmpreinteFixes = fixes;
