@@ -179,6 +179,25 @@ TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
     EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(fils1));
 }
 
+// While the feeds wait (the run's failure solver, after which the run puts every course on the list), a
+// placement adds nobody and every course counts as waiting; the feeds come back with the suspension's end.
+TEST_F(Reevaluation, WhileTheFeedsWaitAPlacementFeedsNobodyAndEveryCourseWaits)
+{
+    TListeReevaluation& liste = ContextePlacement().Reevaluation;
+    {
+        const TSuspensionFeeds suspension(liste);
+        PlacerCours(c3, EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
+        ASSERT_EQ(+Lire(c3).Place, 12u);
+        EXPECT_TRUE(liste.Cours.EstVide());
+        EXPECT_TRUE(liste.Attend(c2));
+    }
+    EXPECT_FALSE(liste.Attend(c2));
+    PlacerCours(c3, EtatCours::Pose, true, 14, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(+Lire(c3).Place, 14u);
+    EXPECT_TRUE(liste.Attend(c1));
+    EXPECT_FALSE(liste.Attend(c2));
+}
+
 // A placement feeds the same resources over and over; a feed walks only the courses changed since the last
 // one while nothing else could change what it adds. Each step below changes what one more of those
 // conditions watches, and the feed after it must give what a whole walk gives.

@@ -553,7 +553,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         // A course waiting for its evaluation (its length, resources or weeks changed without the record's
         // count being computed yet) reads its count again: the text kept would be the old count.
         if (cellule.Calculee &&
-            ContextePlacement().Reevaluation.Cours.Contient(c.Parente == ParenteCours::Fils ? c.CoursPere : cours))
+            ContextePlacement().Reevaluation.Attend(c.Parente == ParenteCours::Fils ? c.CoursPere : cours))
             cellule.Calculee = false;
         if (c.RaisonEchec == 0)
             texteColonne(DT_RIGHT);

@@ -396,7 +396,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pe
     if (!LireCoursTraite(c, pere))
         return;
     TArrangementsFils& arrangements = contexte.Arrangements;
-    if (arrangements.CoursArrange != pere || contexte.Reevaluation.Cours.Contient(pere)) {
+    if (arrangements.CoursArrange != pere || contexte.Reevaluation.Attend(pere)) {
         EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(pere, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
         XiLireArticle(c, pere);
     }

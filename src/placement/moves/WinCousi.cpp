@@ -294,7 +294,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
                          std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    if (!c || ressources.empty())
+    if (!c || ressources.empty() || reevaluation.FeedsSuspendus > 0)
         return;
     XiPositionGuard garde(c);
     if (!reevaluation.Gardes)

@@ -62,6 +62,22 @@ struct TListeReevaluation {
     std::function<void(uint32_t cours)> Evaluer;
     TEnsembleCours Cours;
     std::unique_ptr<TGardesReevaluation, TLibererGardesReevaluation> Gardes;
+    // While above 0, a placement feeds nobody: a caller that puts every course on the list afterwards (the
+    // run after its failure solver) spares the feeds meanwhile (TSuspensionFeeds).
+    uint32_t FeedsSuspendus = 0;
+    // Whether the course's evaluation may be out of date: on the list, or anyone's while the feeds wait.
+    bool Attend(uint32_t cours) const { return FeedsSuspendus > 0 || Cours.Contient(cours); }
+};
+
+class TSuspensionFeeds {
+public:
+    explicit TSuspensionFeeds(TListeReevaluation& liste) : FListe(liste) { ++FListe.FeedsSuspendus; }
+    ~TSuspensionFeeds() { --FListe.FeedsSuspendus; }
+    TSuspensionFeeds(const TSuspensionFeeds&) = delete;
+    TSuspensionFeeds& operator=(const TSuspensionFeeds&) = delete;
+
+private:
+    TListeReevaluation& FListe;
 };
 
 // The current course (its father for a son), when it is a normal teaching course.

@@ -182,6 +182,8 @@ bool ResoudreDansLeCalcul(TContextePlacement& contexte, uint32_t cours)
             }
         } remise{contexte.Choix, choix, k};
         XiPositionGuard garde(TableCoursCourante());
+        // Every course is evaluated again below: the solver's moves feed nobody.
+        const TSuspensionFeeds suspension(contexte.Reevaluation);
         resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
     }
     // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.

@@ -525,18 +525,10 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
     }
     // Every movable course off, so that each is evaluated with no other movable course in its way. The base
     // comes back as it stood: every course put back unchecked where it was, the courses evaluated meanwhile
-    // evaluated again later. Within a run's integrated solving, which keeps the failure reasons, the round
-    // trip feeds no neighbour's re-evaluation either: the base is the same.
+    // evaluated again later.
     {
         struct TAllerRetour {
             TRechercheConflits& R;
-            const bool Voisins = R.FContexte.Placement.MajCoursVoisins;
-            explicit TAllerRetour(TRechercheConflits& r) : R(r)
-            {
-                const TEtatCalcul& calcul = R.FContexte.Calcul;
-                if (calcul.EnCours && calcul.NiveauResolutionIntegree > 0)
-                    R.FContexte.Placement.MajCoursVoisins = false;
-            }
             ~TAllerRetour()
             {
                 R.FGarderEvaluations = false;
@@ -544,7 +536,6 @@ void TRechercheConflits::Construire(const std::vector<uint32_t>& aPlacer)
                     const TRemiseEnPlace remise;
                     R.Remettre();
                 }
-                R.FContexte.Placement.MajCoursVoisins = Voisins;
                 for (const TCoursMobile& m : R.FMobiles)
                     R.FContexte.Reevaluation.Cours.Ajouter(m.Numero);
             }
