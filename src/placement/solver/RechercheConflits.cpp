@@ -153,6 +153,10 @@ struct TEvaluationGardee {
     std::vector<uint32_t> Debuts;
     TLaisse Laisse;
     TParametresCoursEvalue Publie;
+    // The course's family over those weeks, walked once while the evaluation holds (the run edits no link).
+    bool FamillePresente = false;
+    S SemainesFamille{};
+    std::vector<std::pair<uint8_t, uint32_t>> Famille;
 };
 
 struct TEvaluationsGardees {
@@ -184,7 +188,7 @@ private:
     bool LireMobile(uint32_t cours, TCoursMobile& m);
     // The movable course's admitted starts pushed on FCandidats (refused ones left out): its evaluation made,
     // or replayed when kept; false when it cannot be evaluated.
-    bool Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode);
+    bool Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode, TEvaluationGardee*& garde);
     void Decrire(size_t i);
     void Construire(const std::vector<uint32_t>& aPlacer);
     bool Completer(const std::vector<uint32_t>& aPlacer);
@@ -289,6 +293,7 @@ private:
     std::unordered_map<uint32_t, uint32_t> FIndexSalles;
     std::unordered_map<uint64_t, bool> FRegles;
     std::vector<TRessourceFamille> FFamille;
+    std::vector<std::pair<uint8_t, uint32_t>> FFamilleLue;
 
     std::vector<TCoursMobile> FMobiles;
     std::vector<uint32_t> FCandidats;
@@ -386,8 +391,9 @@ void TRechercheConflits::Decrire(size_t i)
     const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
     m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
     const uint32_t matiere = FC->Matiere;
+    TEvaluationGardee* garde = nullptr;
     if (!semainesPeriode.EstVide())
-        Evaluer(m, semaines, semainesPeriode);
+        Evaluer(m, semaines, semainesPeriode, garde);
     // Where it stands is a start of its own, whatever the evaluation says of it alone.
     if (m.Depart != Aucune && !Refuse(m.Numero, uint32_t(m.Depart)) &&
         !std::binary_search(FCandidats.begin() + m.DebutCandidats, FCandidats.end(), uint32_t(m.Depart))) {
@@ -412,15 +418,25 @@ void TRechercheConflits::Decrire(size_t i)
     }
 
     XiLireArticle(FC, m.Numero);
-    FamilleDuCoursCourant(m.Semaines, false, FFamille);
-    for (const TRessourceFamille& f : FFamille) {
-        if (const uint32_t k = indice(f.Genre, f.Ressource); k != UINT32_MAX)
+    if (!garde || !garde->FamillePresente || !(garde->SemainesFamille == m.Semaines)) {
+        FamilleDuCoursCourant(m.Semaines, false, FFamille);
+        FFamilleLue.clear();
+        for (const TRessourceFamille& f : FFamille)
+            FFamilleLue.emplace_back(f.Genre, f.Ressource);
+        if (garde) {
+            garde->Famille = FFamilleLue;
+            garde->SemainesFamille = m.Semaines;
+            garde->FamillePresente = true;
+        }
+    }
+    for (const auto& [genre, ressource] : garde && garde->FamillePresente ? garde->Famille : FFamilleLue) {
+        if (const uint32_t k = indice(genre, ressource); k != UINT32_MAX)
             FFamilles[i].push_back(k);
-        if ((f.Genre != GenreRessource::Classe && f.Genre != GenreRessource::Partie) || matiere == 0)
+        if ((genre != GenreRessource::Classe && genre != GenreRessource::Partie) || matiere == 0)
             continue;
         // A subject the class, or a part's class, keeps to once a day (the establishment's rules are
         // copied to each class).
-        const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
+        const uint32_t classe = genre == GenreRessource::Classe ? ressource : ClasseDePartie(ressource);
         const uint64_t cle = uint64_t{classe} << 32 | matiere;
         auto [it, nouveau] = FRegles.try_emplace(cle, false);
         if (nouveau)
@@ -436,7 +452,8 @@ void TRechercheConflits::Decrire(size_t i)
     }
 }
 
-bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode)
+bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const S& semainesPeriode,
+                                 TEvaluationGardee*& garde)
 {
     const uint32_t cours = m.Numero;
     const auto filtrer = [&](uint32_t p) {
@@ -449,6 +466,7 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
     TEvaluationGardee* g = nullptr;
     if (FGardees && FGarderEvaluations && !FContexte.Calcul.CollecteCoursAReplacer && cours < FGardees->ParCours.size())
         g = &FGardees->ParCours[cours];
+    garde = g;
     const auto& ressources = FContexte.OccupationRessources.Relations(cours);
     const auto memes = [&](const TRelationOccupant& a, const TRelationOccupant& b) {
         return a.Genre == b.Genre && a.Ressource == b.Ressource && a.Relation == b.Relation && a.Semaines == b.Semaines;
@@ -468,6 +486,7 @@ bool TRechercheConflits::Evaluer(const TCoursMobile& m, const S& semaines, const
     // Read before the evaluation, which may move the course (and its relations' places in the occupation).
     if (g) {
         g->Presente = false;
+        g->FamillePresente = false;
         g->Ressources.assign(ressources.begin(), ressources.end());
     }
     if (!EvaluerPlacesCours(FContexte, cours, ModeEvaluationCours::Normal, false, semaines, FIgnores))
