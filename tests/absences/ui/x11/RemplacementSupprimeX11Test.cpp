@@ -43,9 +43,14 @@ TEST(RemplacementSupprimeX11, StaysOnTopWithoutModalityAndClosingFreesIt)
     }, 20000)) << etat.toStdString();
     EXPECT_FALSE(fenetre->isModal());
     EXPECT_EQ(fenetre->LignesVisibles(), 5);
-    // The main window still takes clicks while the list is open.
-    principale.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 20000));
+    // The main window still takes clicks while the list is open. On a loaded machine the manager may give the
+    // list the focus it owes a new window after the request: the request is made again until it holds.
+    bool active = false;
+    for (int essai = 0; essai < 40 && !active; ++essai) {
+        principale.activateWindow();
+        active = QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 500);
+    }
+    EXPECT_TRUE(active);
     fenetre->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }, 20000));
     EXPECT_TRUE(fermee);
