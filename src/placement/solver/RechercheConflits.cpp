@@ -418,18 +418,18 @@ void TRechercheConflits::Decrire(size_t i)
     }
 
     XiLireArticle(FC, m.Numero);
+    std::vector<std::pair<uint8_t, uint32_t>>& famille = garde ? garde->Famille : FFamilleLue;
     if (!garde || !garde->FamillePresente || !(garde->SemainesFamille == m.Semaines)) {
         FamilleDuCoursCourant(m.Semaines, false, FFamille);
-        FFamilleLue.clear();
+        famille.clear();
         for (const TRessourceFamille& f : FFamille)
-            FFamilleLue.emplace_back(f.Genre, f.Ressource);
+            famille.emplace_back(f.Genre, f.Ressource);
         if (garde) {
-            garde->Famille = FFamilleLue;
             garde->SemainesFamille = m.Semaines;
             garde->FamillePresente = true;
         }
     }
-    for (const auto& [genre, ressource] : garde && garde->FamillePresente ? garde->Famille : FFamilleLue) {
+    for (const auto& [genre, ressource] : famille) {
         if (const uint32_t k = indice(genre, ressource); k != UINT32_MAX)
             FFamilles[i].push_back(k);
         if ((genre != GenreRessource::Classe && genre != GenreRessource::Partie) || matiere == 0)
