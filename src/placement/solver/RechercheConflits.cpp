@@ -65,6 +65,15 @@ constexpr uint64_t CoutTabou = uint64_t{1} << 24;
 // search keeps moving around the few courses left (the collège's first round needs them whole).
 constexpr uint64_t PasAmortissement = 30'000;
 
+// What the step reads of each movable course, side by side: where it starts (Aucune: not placed) and ends,
+// how often it was taken out and at which step it was last put.
+struct TEtatMobile {
+    int32_t Depart = Aucune;
+    uint32_t Fin = 0;
+    uint32_t Poids = 0;
+    uint64_t PoseAuPas = 0;
+};
+
 // A placed course the step's course meets, with the places it would meet it at.
 struct TGenant {
     uint32_t Cours, Premier, Dernier;
@@ -85,27 +94,33 @@ inline void DebutsRencontres(uint32_t v, int32_t d, uint32_t fin, uint32_t duree
 }
 
 // The cost of each place for a course of `duree` from its neighbours placed, and those neighbours in their
-// order. Apart from the search's body, whose many values leave its loops short of registers.
-[[gnu::noinline]] size_t CoutsDesVoisins(const uint32_t* voisins, uint32_t nombre, const int32_t* depart,
-                                         const uint32_t* fin, const uint32_t* poids, const uint64_t* pose,
+// order; `coutPlace` holds `places` + 1 values. Apart from the search's body, whose many values leave its loops
+// short of registers.
+[[gnu::noinline]] size_t CoutsDesVoisins(const uint32_t* voisins, uint32_t nombre, const TEtatMobile* etats,
                                          uint64_t tabou, uint64_t pas, uint32_t duree, uint32_t ppj,
                                          uint32_t places, uint64_t* coutPlace, TGenant* genants)
 {
-    std::fill(coutPlace, coutPlace + places, 0);
+    // Each neighbour adds its cost at its first start and takes it off past its last; one running sum then
+    // gives every place's cost, with no loop of a length the processor cannot foresee.
+    std::fill(coutPlace, coutPlace + places + 1, 0);
     size_t n = 0;
     for (uint32_t k = 0; k < nombre; ++k) {
         const uint32_t v = voisins[k];
         const uint32_t j = v >> 1;
-        const int32_t d = depart[j];
+        const TEtatMobile& e = etats[j];
+        const int32_t d = e.Depart;
         if (d == Aucune)
             continue;
-        const uint64_t cout = ParConflit + poids[j] + (pas - pose[j] < tabou ? CoutTabou : 0);
+        const uint64_t cout = ParConflit + e.Poids + (pas - e.PoseAuPas < tabou ? CoutTabou : 0);
         uint32_t premier, dernier;
-        DebutsRencontres(v, d, fin[j], duree, ppj, places, premier, dernier);
-        for (uint32_t q = premier; q < dernier; ++q)
-            coutPlace[q] += cout;
+        DebutsRencontres(v, d, e.Fin, duree, ppj, places, premier, dernier);
+        coutPlace[premier] += cout;
+        coutPlace[dernier] -= cout;
         genants[n++] = {j, premier, dernier};
     }
+    uint64_t somme = 0;
+    for (uint32_t q = 0; q < places; ++q)
+        coutPlace[q] = somme += coutPlace[q];
     return n;
 }
 
@@ -201,16 +216,22 @@ private:
     bool PoserAuMieux(uint32_t i);
     void Affecter(uint32_t i, int32_t place);
     void Desaffecter(uint32_t i);
+    // The assignment as it stands kept as the best met.
+    void GarderMeilleur()
+    {
+        for (size_t i = 0; i < FEtats.size(); ++i)
+            FMeilleur[i] = FEtats[i].Depart;
+    }
     // Whether a course of `duree` starting at `place` meets the neighbour `v` where it stands.
     bool Rencontre(uint32_t duree, uint32_t place, uint32_t v) const
     {
         const uint32_t j = v >> 1;
-        const int32_t d = FDepart[j];
+        const int32_t d = FEtats[j].Depart;
         if (d == Aucune)
             return false;
         if (v & VoisinJour)
             return uint32_t(d) / FPpj == place / FPpj;
-        return place < FFin[j] && uint32_t(d) < place + duree;
+        return place < FEtats[j].Fin && uint32_t(d) < place + duree;
     }
     // The chains of ejections from some courses waiting; those that find one leave the waiting list.
     void ChercherChaines();
@@ -219,7 +240,7 @@ private:
     // A course moved by a chain (Aucune: taken off), the move noted so that a chain that fails is undone.
     void Deplacer(uint32_t i, int32_t place)
     {
-        FDeplaces.push_back({i, FDepart[i]});
+        FDeplaces.push_back({i, FEtats[i].Depart});
         Desaffecter(i);
         if (place != Aucune)
             Affecter(i, place);
@@ -227,7 +248,7 @@ private:
     void AnnulerDeplacements(size_t jusquA);
     uint64_t CoutDe(uint32_t j) const
     {
-        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
+        return ParConflit + FEtats[j].Poids + (FPas - FEtats[j].PoseAuPas < FOptions->Tabou ? CoutTabou : 0);
     }
     // The least costly course holding the room at the place, when it has no occurrence left; UINT32_MAX else.
     uint32_t OccupantMoinsCher(uint32_t salle, uint32_t q) const
@@ -309,13 +330,10 @@ private:
     // occurrences, and per room and place the courses holding it, at most its occurrences.
     std::vector<uint32_t> FDebutSalles, FSallesTenues, FCapacites, FDebutOccupants, FOccupants, FNombreOccupants;
     // The search's state.
-    std::vector<int32_t> FDepart, FMeilleur;
-    // Where each placed course ends (FDepart plus its length): the step reads it beside FDepart rather than
-    // from the course's description.
-    std::vector<uint32_t> FFin;
+    std::vector<TEtatMobile> FEtats;
+    std::vector<int32_t> FMeilleur;
     std::vector<TGenant> FGenants;
-    std::vector<uint32_t> FPoids;
-    std::vector<uint64_t> FPoseAuPas, FQuitteAuPas;
+    std::vector<uint64_t> FQuitteAuPas;
     std::vector<int32_t> FQuittee;
     std::vector<uint32_t> FAttente, FPosition;
     std::vector<uint64_t> FCout;
@@ -778,9 +796,9 @@ void TRechercheConflits::Relier()
 
 void TRechercheConflits::Affecter(uint32_t i, int32_t place)
 {
-    FDepart[i] = place;
     const TCoursMobile& c = FMobiles[i];
-    FFin[i] = uint32_t(place) + c.Duree;
+    FEtats[i].Depart = place;
+    FEtats[i].Fin = uint32_t(place) + c.Duree;
     for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
         const uint32_t salle = FSallesTenues[r];
         for (uint32_t q = uint32_t(place); q < uint32_t(place) + c.Duree && q < FPlaces; ++q) {
@@ -793,8 +811,8 @@ void TRechercheConflits::Affecter(uint32_t i, int32_t place)
 
 void TRechercheConflits::Desaffecter(uint32_t i)
 {
-    const int32_t place = FDepart[i];
-    FDepart[i] = Aucune;
+    const int32_t place = FEtats[i].Depart;
+    FEtats[i].Depart = Aucune;
     if (place == Aucune)
         return;
     const TCoursMobile& c = FMobiles[i];
@@ -823,10 +841,10 @@ void TRechercheConflits::CompterGenants(uint32_t i)
     for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
         const uint32_t v = FVoisins[c.DebutVoisins + k];
         const uint32_t j = v >> 1;
-        if (FDepart[j] == Aucune)
+        if (FEtats[j].Depart == Aucune)
             continue;
         uint32_t premier, dernier;
-        DebutsRencontres(v, FDepart[j], FFin[j], c.Duree, FPpj, FPlaces, premier, dernier);
+        DebutsRencontres(v, FEtats[j].Depart, FEtats[j].Fin, c.Duree, FPpj, FPlaces, premier, dernier);
         for (uint32_t q = premier; q < dernier; ++q) {
             ++FNombreGenants[q];
             FGenantsMeles[q] ^= j;
@@ -938,17 +956,15 @@ void TRechercheConflits::ChercherChaines()
 uint32_t TRechercheConflits::Chercher()
 {
     const size_t m = FMobiles.size();
-    FDepart.assign(m, Aucune);
-    FFin.assign(m, 0);
+    FEtats.assign(m, TEtatMobile{});
+    FMeilleur.assign(m, Aucune);
     FGenants.resize(m);
-    FPoids.assign(m, 0);
-    FPoseAuPas.assign(m, 0);
     FQuitteAuPas.assign(m, 0);
     FQuittee.assign(m, Aucune);
     FPosition.assign(m, UINT32_MAX);
     FAttente.clear();
     FAttente.reserve(m);
-    FCout.assign(FPlaces, 0);
+    FCout.assign(FPlaces + 1, 0);
     FDebutOccupants.assign(FCapacites.size(), 0);
     uint32_t cases = 0;
     for (size_t r = 0; r < FCapacites.size(); ++r) {
@@ -983,7 +999,7 @@ uint32_t TRechercheConflits::Chercher()
         else
             ++sansDepart;
     }
-    FMeilleur = FDepart;
+    GarderMeilleur();
     size_t meilleur = FAttente.size();
     uint64_t sansProgres = 0;
     const uint64_t debut = FPas;
@@ -1001,7 +1017,7 @@ uint32_t TRechercheConflits::Chercher()
             ChercherChaines();
             if (FAttente.size() < meilleur) {
                 meilleur = FAttente.size();
-                FMeilleur = FDepart;
+                GarderMeilleur();
                 sansProgres = 0;
             }
             if (FAttente.empty())
@@ -1009,20 +1025,20 @@ uint32_t TRechercheConflits::Chercher()
         }
         ++FPas;
         if (FTour > 0 && (FPas - debut) % PasAmortissement == 0)
-            for (uint32_t& poids : FPoids)
-                poids /= 2;
+            for (TEtatMobile& e : FEtats)
+                e.Poids /= 2;
         const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         // Of two courses drawn, the one with fewer starts, then the one taken out more often.
         const TCoursMobile& ca = FMobiles[a];
         const TCoursMobile& cb = FMobiles[b];
         const uint32_t u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
-                                                                    : (FPoids[b] > FPoids[a] ? b : a);
+                                                                    : (FEtats[b].Poids > FEtats[a].Poids ? b : a);
         const TCoursMobile& c = FMobiles[u];
         TGenant* const genants = FGenants.data();
         const size_t nombreGenants =
-            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FDepart.data(), FFin.data(), FPoids.data(),
-                            FPoseAuPas.data(), FOptions->Tabou, FPas, c.Duree, FPpj, FPlaces, FCout.data(), genants);
+            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), FOptions->Tabou, FPas,
+                            c.Duree, FPpj, FPlaces, FCout.data(), genants);
         const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t moindre = std::numeric_limits<uint64_t>::max();
         uint32_t choisi = FNp, egaux = 0;
@@ -1045,38 +1061,41 @@ uint32_t TRechercheConflits::Chercher()
             }
         }
         if (choisi == FNp) {
-            ++FPoids[u];
+            ++FEtats[u].Poids;
             ++sansProgres;
             continue;
         }
-        // A course is a neighbour once (Relier merges its pairs), so each one met is taken out once.
-        for (size_t k = 0; k < nombreGenants; ++k) {
+        // A course is a neighbour once (Relier merges its pairs), so each one met is taken out once. The
+        // place's cost is the sum of those met, each costing something: the walk ends when it is taken out.
+        uint64_t reste = FCout[choisi];
+        for (size_t k = 0; reste != 0 && k < nombreGenants; ++k) {
             const TGenant& g = genants[k];
-            if (choisi < g.Premier || choisi >= g.Dernier)
+            if (choisi - g.Premier >= g.Dernier - g.Premier)
                 continue;
             const uint32_t j = g.Cours;
-            FQuittee[j] = FDepart[j];
+            reste -= CoutDe(j);
+            FQuittee[j] = FEtats[j].Depart;
             FQuitteAuPas[j] = FPas;
             Desaffecter(j);
-            ++FPoids[j];
+            ++FEtats[j].Poids;
             Ajouter(j);
         }
         // A room left without an occurrence gives up its least costly course.
         for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
             for (uint32_t q = choisi; q < choisi + c.Duree; ++q)
                 if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX) {
-                    FQuittee[j] = FDepart[j];
+                    FQuittee[j] = FEtats[j].Depart;
                     FQuitteAuPas[j] = FPas;
                     Desaffecter(j);
-                    ++FPoids[j];
+                    ++FEtats[j].Poids;
                     Ajouter(j);
                 }
         Affecter(u, int32_t(choisi));
-        FPoseAuPas[u] = FPas;
+        FEtats[u].PoseAuPas = FPas;
         Retirer(u);
         if (FAttente.size() < meilleur) {
             meilleur = FAttente.size();
-            FMeilleur = FDepart;
+            GarderMeilleur();
             sansProgres = 0;
         } else {
             ++sansProgres;
