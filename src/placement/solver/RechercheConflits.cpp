@@ -25,6 +25,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -66,12 +67,11 @@ constexpr uint64_t CoutTabou = uint64_t{1} << 24;
 constexpr uint64_t PasAmortissement = 30'000;
 
 // What the step reads of each movable course, side by side: where it starts (Aucune: not placed) and ends,
-// how often it was taken out and at which step it was last put.
+// and what meeting it costs (`CoutDe`), kept up to date as its weight and its tabu change.
 struct TEtatMobile {
     int32_t Depart = Aucune;
     uint32_t Fin = 0;
-    uint32_t Poids = 0;
-    uint64_t PoseAuPas = 0;
+    uint64_t Cout = 0;
 };
 
 // A placed course the step's course meets, with the places it would meet it at.
@@ -97,8 +97,8 @@ inline void DebutsRencontres(uint32_t v, int32_t d, uint32_t fin, uint32_t duree
 // order; `coutPlace` holds `places` + 1 values. Apart from the search's body, whose many values leave its loops
 // short of registers.
 [[gnu::noinline]] size_t CoutsDesVoisins(const uint32_t* voisins, uint32_t nombre, const TEtatMobile* etats,
-                                         uint64_t tabou, uint64_t pas, uint32_t duree, uint32_t ppj,
-                                         uint32_t places, uint64_t* coutPlace, TGenant* genants)
+                                         uint32_t duree, uint32_t ppj, uint32_t places, uint64_t* coutPlace,
+                                         TGenant* genants)
 {
     // Each neighbour adds its cost at its first start and takes it off past its last; one running sum then
     // gives every place's cost, with no loop of a length the processor cannot foresee.
@@ -111,7 +111,7 @@ inline void DebutsRencontres(uint32_t v, int32_t d, uint32_t fin, uint32_t duree
         const int32_t d = e.Depart;
         if (d == Aucune)
             continue;
-        const uint64_t cout = ParConflit + e.Poids + (pas - e.PoseAuPas < tabou ? CoutTabou : 0);
+        const uint64_t cout = e.Cout;
         uint32_t premier, dernier;
         DebutsRencontres(v, d, e.Fin, duree, ppj, places, premier, dernier);
         coutPlace[premier] += cout;
@@ -248,7 +248,25 @@ private:
     void AnnulerDeplacements(size_t jusquA);
     uint64_t CoutDe(uint32_t j) const
     {
-        return ParConflit + FEtats[j].Poids + (FPas - FEtats[j].PoseAuPas < FOptions->Tabou ? CoutTabou : 0);
+        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
+    }
+    void RevoirCout(uint32_t j) { FEtats[j].Cout = CoutDe(j); }
+    // A course put at this step: tabu until the step that ends it (FPoses).
+    void NoterPose(uint32_t j)
+    {
+        FPoseAuPas[j] = FPas;
+        RevoirCout(j);
+        FPoses.emplace_back(FPas, j);
+    }
+    // The costs of the courses whose tabu ends at this step.
+    void FinirTabous()
+    {
+        while (FPremierePose < FPoses.size() && FPas - FPoses[FPremierePose].first >= FOptions->Tabou)
+            RevoirCout(FPoses[FPremierePose++].second);
+        if (FPremierePose >= 256) {
+            FPoses.erase(FPoses.begin(), FPoses.begin() + std::ptrdiff_t(FPremierePose));
+            FPremierePose = 0;
+        }
     }
     // The least costly course holding the room at the place, when it has no occurrence left; UINT32_MAX else.
     uint32_t OccupantMoinsCher(uint32_t salle, uint32_t q) const
@@ -333,7 +351,12 @@ private:
     std::vector<TEtatMobile> FEtats;
     std::vector<int32_t> FMeilleur;
     std::vector<TGenant> FGenants;
-    std::vector<uint64_t> FQuitteAuPas;
+    // How often each course was taken out, the step it was last put at; the courses put at a step, by step,
+    // from FPremierePose on while their tabu may last.
+    std::vector<uint32_t> FPoids;
+    std::vector<uint64_t> FPoseAuPas, FQuitteAuPas;
+    std::vector<std::pair<uint64_t, uint32_t>> FPoses;
+    size_t FPremierePose = 0;
     std::vector<int32_t> FQuittee;
     std::vector<uint32_t> FAttente, FPosition;
     std::vector<uint64_t> FCout;
@@ -958,6 +981,16 @@ uint32_t TRechercheConflits::Chercher()
     const size_t m = FMobiles.size();
     FEtats.assign(m, TEtatMobile{});
     FMeilleur.assign(m, Aucune);
+    FPoids.assign(m, 0);
+    FPoseAuPas.assign(m, 0);
+    FPoses.clear();
+    FPremierePose = 0;
+    // Put at step 0 as far as the tabu goes: tabu while the steps are fewer than it.
+    for (uint32_t j = 0; j < m; ++j) {
+        RevoirCout(j);
+        if (FPas < FOptions->Tabou)
+            FPoses.emplace_back(0, j);
+    }
     FGenants.resize(m);
     FQuitteAuPas.assign(m, 0);
     FQuittee.assign(m, Aucune);
@@ -1024,21 +1057,28 @@ uint32_t TRechercheConflits::Chercher()
                 break;
         }
         ++FPas;
+        FinirTabous();
         if (FTour > 0 && (FPas - debut) % PasAmortissement == 0)
-            for (TEtatMobile& e : FEtats)
-                e.Poids /= 2;
+            for (uint32_t j = 0; j < m; ++j) {
+                FPoids[j] /= 2;
+                RevoirCout(j);
+            }
         const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
         // Of two courses drawn, the one with fewer starts, then the one taken out more often.
         const TCoursMobile& ca = FMobiles[a];
         const TCoursMobile& cb = FMobiles[b];
         const uint32_t u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
-                                                                    : (FEtats[b].Poids > FEtats[a].Poids ? b : a);
+                                                                    : (FPoids[b] > FPoids[a] ? b : a);
         const TCoursMobile& c = FMobiles[u];
         TGenant* const genants = FGenants.data();
         const size_t nombreGenants =
-            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), FOptions->Tabou, FPas,
-                            c.Duree, FPpj, FPlaces, FCout.data(), genants);
+            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree, FPpj, FPlaces,
+                            FCout.data(), genants);
+#ifndef NDEBUG
+        for (uint32_t k = 0; k < c.NombreVoisins; ++k)
+            assert(FEtats[FVoisins[c.DebutVoisins + k] >> 1].Cout == CoutDe(FVoisins[c.DebutVoisins + k] >> 1));
+#endif
         const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t moindre = std::numeric_limits<uint64_t>::max();
         uint32_t choisi = FNp, egaux = 0;
@@ -1061,7 +1101,8 @@ uint32_t TRechercheConflits::Chercher()
             }
         }
         if (choisi == FNp) {
-            ++FEtats[u].Poids;
+            ++FPoids[u];
+            RevoirCout(u);
             ++sansProgres;
             continue;
         }
@@ -1073,11 +1114,12 @@ uint32_t TRechercheConflits::Chercher()
             if (choisi - g.Premier >= g.Dernier - g.Premier)
                 continue;
             const uint32_t j = g.Cours;
-            reste -= CoutDe(j);
+            reste -= FEtats[j].Cout;
             FQuittee[j] = FEtats[j].Depart;
             FQuitteAuPas[j] = FPas;
             Desaffecter(j);
-            ++FEtats[j].Poids;
+            ++FPoids[j];
+            RevoirCout(j);
             Ajouter(j);
         }
         // A room left without an occurrence gives up its least costly course.
@@ -1087,11 +1129,12 @@ uint32_t TRechercheConflits::Chercher()
                     FQuittee[j] = FEtats[j].Depart;
                     FQuitteAuPas[j] = FPas;
                     Desaffecter(j);
-                    ++FEtats[j].Poids;
+                    ++FPoids[j];
+                    RevoirCout(j);
                     Ajouter(j);
                 }
         Affecter(u, int32_t(choisi));
-        FEtats[u].PoseAuPas = FPas;
+        NoterPose(u);
         Retirer(u);
         if (FAttente.size() < meilleur) {
             meilleur = FAttente.size();
