@@ -171,7 +171,7 @@ struct TEvaluationGardee {
     // The course's family over those weeks, walked once while the evaluation holds (the run edits no link).
     bool FamillePresente = false;
     S SemainesFamille{};
-    std::vector<std::pair<uint8_t, uint32_t>> Famille;
+    std::vector<TRessourceFamille> Famille;
 };
 
 struct TEvaluationsGardees {
@@ -332,7 +332,6 @@ private:
     std::unordered_map<uint32_t, uint32_t> FIndexSalles;
     std::unordered_map<uint64_t, bool> FRegles;
     std::vector<TRessourceFamille> FFamille;
-    std::vector<std::pair<uint8_t, uint32_t>> FFamilleLue;
 
     std::vector<TCoursMobile> FMobiles;
     std::vector<uint32_t> FCandidats;
@@ -459,25 +458,22 @@ void TRechercheConflits::Decrire(size_t i)
     }
 
     XiLireArticle(FC, m.Numero);
-    std::vector<std::pair<uint8_t, uint32_t>>& famille = garde ? garde->Famille : FFamilleLue;
+    std::vector<TRessourceFamille>& famille = garde ? garde->Famille : FFamille;
     if (!garde || !garde->FamillePresente || !(garde->SemainesFamille == m.Semaines)) {
-        FamilleDuCoursCourant(m.Semaines, false, FFamille);
-        famille.clear();
-        for (const TRessourceFamille& f : FFamille)
-            famille.emplace_back(f.Genre, f.Ressource);
+        FamilleDuCoursCourant(m.Semaines, false, famille);
         if (garde) {
             garde->SemainesFamille = m.Semaines;
             garde->FamillePresente = true;
         }
     }
-    for (const auto& [genre, ressource] : famille) {
-        if (const uint32_t k = indice(genre, ressource); k != UINT32_MAX)
+    for (const TRessourceFamille& f : famille) {
+        if (const uint32_t k = indice(f.Genre, f.Ressource); k != UINT32_MAX)
             FFamilles[i].push_back(k);
-        if ((genre != GenreRessource::Classe && genre != GenreRessource::Partie) || matiere == 0)
+        if ((f.Genre != GenreRessource::Classe && f.Genre != GenreRessource::Partie) || matiere == 0)
             continue;
         // A subject the class, or a part's class, keeps to once a day (the establishment's rules are
         // copied to each class).
-        const uint32_t classe = genre == GenreRessource::Classe ? ressource : ClasseDePartie(ressource);
+        const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
         const uint64_t cle = uint64_t{classe} << 32 | matiere;
         auto [it, nouveau] = FRegles.try_emplace(cle, false);
         if (nouveau)
