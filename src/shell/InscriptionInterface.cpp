@@ -190,8 +190,7 @@ void InscrireUnitesDeLInterface()
     InscrireApercus([]() -> TDrapeauxHTML& { return DrapeauxHTMLMenu(); });
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
-    // What the course lists and the councils give the cells of the printed timetables.
-    VOK_INSCRIRE_CROCHETS(CrochetsDesCellulesEmploi);
+    // What the councils give the cells of the printed timetables.
     VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsImp);
     // What the publication gives the timetable prints.
     VOK_INSCRIRE_CROCHETS(CrochetsDePublicationEmplois);

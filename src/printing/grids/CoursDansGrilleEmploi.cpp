@@ -181,12 +181,6 @@ std::string TexteAlternanceEmploi(const std::string& code, int32_t numerateur, i
 
 // ---- The cells of a weekly timetable ----
 
-CrochetsCellulesEmploi& CrochetsDesCellulesEmploi()
-{
-    static CrochetsCellulesEmploi crochets;
-    return crochets;
-}
-
 const TOptionsImprimableEmploi* OptionsEmploiDeGrille(const TOptionsImprimableGrille& options)
 {
     return dynamic_cast<const TOptionsImprimableEmploi*>(&options);

@@ -54,17 +54,6 @@ int32_t MoitieDeCoursEmploi(uint8_t periode, const TypeDomaineHebdomadaire& sema
 // An alternation as a course block writes it: its code, then its numerator over the weeks of the year.
 std::string TexteAlternanceEmploi(const std::string& code, int32_t numerateur, int32_t semainesAnnee);
 
-// What the course lists give the printed timetables.
-struct CrochetsCellulesEmploi {
-    // What happened to the course in the weeks (cancelled, replaced, moved, study hall), with the names of the
-    // replaced teachers when asked; empty when nothing did.
-    std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool avecRemplaces)>
-        TexteEtatCoursDansSemaines;
-    VOK_ATTEND(TexteEtatCoursDansSemaines, "courses/ColonnesListeCours", "les listes de cours (état d'un cours)");
-};
-VOK_CROCHETS(CrochetsCellulesEmploi, TexteEtatCoursDansSemaines);
-CrochetsCellulesEmploi& CrochetsDesCellulesEmploi();
-
 // The resources a course block names, by kind: 0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms, 5 sites.
 using TListesRessourcesAffichees = std::array<std::vector<uint32_t>, 6>;
 

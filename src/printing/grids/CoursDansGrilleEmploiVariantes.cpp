@@ -1,5 +1,6 @@
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 
+#include "absences/FicheActualisee.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "controls/gfx/Couleurs.h"
 #include "datafile/CadreTables.h"
@@ -230,8 +231,7 @@ void TCoursDansGrilleEmploiParSemaine::DessinerComplements(QPainter& canevas, co
     TCours c{};
     if (cours == AucunCoursGrille || !variantes_emploi::LireCours(cours, c))
         return;
-    const auto& etat = CrochetsDesCellulesEmploi().TexteEtatCoursDansSemaines;
-    const std::string note = etat ? etat(cours, Semaines, Genre == ProfesseurImp) : std::string();
+    const std::string note = TexteEtatSubstitution(cours, Semaines, Genre == ProfesseurImp);
     if (note.empty())
         return;
     const QString texte = QString::fromStdString(note);

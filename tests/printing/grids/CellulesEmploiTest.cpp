@@ -1,6 +1,7 @@
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 
+#include "absences/FicheActualisee.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "model/calendar/Alternances.h"
@@ -429,14 +430,11 @@ TEST_F(EmploiParSemaine, TheNoteOfTheWeek)
     EXPECT_EQ(G::LignesNote(canevas, texte, largeur, 1), QStringList{texte});
     EXPECT_EQ(G::LignesNote(canevas, QStringLiteral("Annulé"), 400, 3), QStringList{QStringLiteral("Annulé")});
 
-    // The note over the substitute's block, blue, through the course lists' state text (a fake: the lists'
-    // column unit is not built yet), asked with the replaced teachers' names in a teacher grid.
-    std::vector<std::tuple<uint32_t, S, bool>> appels;
-    Installer(CrochetsDesCellulesEmploi().TexteEtatCoursDansSemaines,
-              [&](uint32_t cours, const S& semaines, bool noms) {
-                  appels.emplace_back(cours, semaines, noms);
-                  return cours == substitut ? std::string("Remplacement") : std::string();
-              });
+    // The note over the substitute's block, blue: what the weekly timetable says of the replacement in a
+    // teacher grid, with the replaced teacher's names; the course that takes place has none.
+    const std::string note = TexteEtatSubstitution(substitut, Semaine(11), true);
+    EXPECT_FALSE(note.empty());
+    EXPECT_EQ(TexteEtatSubstitution(normal, Semaine(12), true), "");
     auto grille = Grille(prof2, ProfesseurImp, Semaine(11));
     grille->Remplir(*options, false);
     grille->Disposer(*options);
@@ -459,7 +457,6 @@ TEST_F(EmploiParSemaine, TheNoteOfTheWeek)
         EXPECT_TRUE(bleu);
     }
     EXPECT_EQ(notes, 1);
-    EXPECT_NE(std::find(appels.begin(), appels.end(), std::make_tuple(substitut, Semaine(11), true)), appels.end());
 }
 
 // ---- The study-hall timetable ----
