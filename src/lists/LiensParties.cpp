@@ -143,6 +143,11 @@ bool LienPossible(uint32_t partieA, uint32_t partieB, bool messages)
     return true;
 }
 
+bool PartiesExclusives(uint32_t partie, uint32_t autre)
+{
+    return partie != 0 && autre != 0 && partie != autre && !LienPossible(partie, autre, false);
+}
+
 bool CreerLienEntreParties(uint32_t partieA, uint32_t partieB)
 {
     if (!LienPossible(partieA, partieB, true))

@@ -14,6 +14,9 @@ bool CoursCourantSimultaneAPartie(uint32_t partieB);
 bool PartiesOntCoursSimultanes(uint32_t candidate, uint32_t autre);
 // Whether A and B may be linked; with `messages` a refusal is explained.
 bool LienPossible(uint32_t partieA, uint32_t partieB, bool messages);
+// Two parts no student can belong to both: a group holds both, or a course of the one is in conflict with
+// the other (what makes a link refused). The student's parts chooser keeps a ticked part's rivals out.
+bool PartiesExclusives(uint32_t partie, uint32_t autre);
 // Both directions created, optional and made by hand (after LienPossible with messages); false when
 // nothing was created.
 bool CreerLienEntreParties(uint32_t partieA, uint32_t partieB);

@@ -1,4 +1,5 @@
 #include "lists/LignesSelection.h"
+#include "lists/LiensParties.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -972,15 +973,12 @@ void CalculerExclusionsParties()
             XiModifier(t);
         }
     }
-    const auto& exclusives = CrochetsDesLignesSelection().PartiesExclusives;
-    if (!exclusives)
-        return;
     for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0)) {
         if (t->Genre != 3 || t->EstPartition != 0)
             continue;
         const uint32_t partie = t->Article;
         const bool exclue = std::any_of(cochees.begin(), cochees.end(), [&](uint32_t cochee) {
-            return cochee != partie && exclusives(cochee, partie);
+            return cochee != partie && PartiesExclusives(cochee, partie);
         });
         if (exclue) {
             t->Selectionnable = 0;

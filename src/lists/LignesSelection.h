@@ -173,9 +173,6 @@ struct CrochetsLignesSelection {
     // the base's GEP relations; -1 when those relations are not loaded.
     std::function<int32_t(uint32_t matiere)> RangsMEFMatiere;
     VOK_ATTEND(RangsMEFMatiere, "exchange/gep/import/", "les relations GEP des matières");
-    // Kind 5: a part that can share no student with the other (no common group, no course together).
-    std::function<bool(uint32_t partie, uint32_t autre)> PartiesExclusives;
-    VOK_ATTEND(PartiesExclusives, "lists/ui/FicAffLiens", "les liens entre parties de classes");
     // The class councils: the classes of the courses of the current session, and whether the session lists
     // every class as an ordinary resource.
     std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;
@@ -199,7 +196,7 @@ struct CrochetsLignesSelection {
     VOK_ATTEND(ServiceDuProfesseur, "repartition/", "les prévisions et la répartition");
 };
 VOK_CROCHETS(CrochetsLignesSelection, PreparerChoixCours, ConstruireLignesCours, EstRessourceEligible, ParcourirPonderations, LibellePonderation,
-             ControleSTSWeb, ParcourirModalites, LibelleModalite, RangsMEFMatiere, PartiesExclusives,
+             ControleSTSWeb, ParcourirModalites, LibelleModalite, RangsMEFMatiere,
              ClassesSessionConseil, SessionConseilToutesClasses, RencontrePossible, ClasseDansSessionRencontre,
              ParcourirServicesProfesseur, ParcourirServicesLies, ServiceDuProfesseur);
 CrochetsLignesSelection& CrochetsDesLignesSelection();

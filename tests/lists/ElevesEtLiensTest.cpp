@@ -7,6 +7,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
 #include "lists/LiensParties.h"
+#include "lists/LignesSelection.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffPartieDeClasse.h"
 #include "model/courses/TableCours.h"
@@ -28,6 +29,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -264,6 +266,53 @@ TEST_F(ElevesEtLiensTest, ACourseOfAPartIsInConflictWithAnotherPartOnlyWhenAtThe
         for (uint32_t cours : crees)
             ASSERT_TRUE(SupprimerCours(cours));
     }
+}
+
+// The student's parts chooser: a ticked part makes its rivals unchoosable (the other half taught at the same
+// time, a part sharing a group with it), not a part a student of it may also follow; unticked they come back.
+TEST_F(ElevesEtLiensTest, ATickedPartKeepsOutThePartsNoStudentOfItCanFollow)
+{
+    Cours({.Debut = 10}, {{GPartie, g1}});
+    Cours({.Debut = 10}, {{GPartie, g2}});
+    Cours({.Debut = 20}, {{GPartie, h1}});
+    ASSERT_TRUE(CreerPartieDeClasse("H2", a, PartitionDePartie(h1), false));
+    const uint32_t h2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    DelierPartiesDeClasse(g1, h2);
+    DelierPartiesDeClasse(g2, h2);
+    Groupe("Langues", {h1, h2});
+    CreerTableLignesSelection();
+    ContexteSelection contexte;
+    contexte.Type = 5;
+    contexte.Eleve = marie;
+    ConstruireLignesPartiesEleve(contexte);
+    const auto choisissables = [] {
+        std::vector<uint32_t> parties;
+        ParcourirLignesSelection([&] {
+            if (TableLignesSelection()->Genre == GPartie && TableLignesSelection()->Selectionnable != 0)
+                parties.push_back(TableLignesSelection()->Article);
+            return 0;
+        });
+        std::sort(parties.begin(), parties.end());
+        return parties;
+    };
+    const auto basculer = [](uint32_t partie, bool partition = false) {
+        ASSERT_TRUE(ChercherLigneSelection(partition ? 0 : GPartie, partie, partition));
+        BasculerMarquePartieCourante();
+    };
+    CalculerExclusionsParties();
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{g1, g2, h1, h2}));
+    basculer(g1);
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{g1, h1, h2})) << "G2 en même temps que G1";
+    basculer(h1);
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{g1, h1})) << "H2 dans un groupe avec H1";
+    basculer(g2);
+    ASSERT_TRUE(ChercherLigneSelection(GPartie, g2));
+    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partie exclue ne se coche pas";
+    basculer(g1);
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{g1, g2, h1}));
+    basculer(PartitionDePartie(g1), true);
+    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partition ne se coche pas";
+    DetruireTableLignesSelection();
 }
 
 TEST_F(ElevesEtLiensTest, ASonBlocksThroughAnOverlappingBrotherHoldingTheOtherPart)

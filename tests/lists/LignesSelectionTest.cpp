@@ -325,55 +325,6 @@ TEST_F(LignesSelectionTest, GroupedChoiceKeepsOneCalendar)
             << c.Selection.size() << " " << c.Contexte;
 }
 
-// The student's parts: a ticked part makes those it excludes unchoosable, unticked they come back.
-TEST_F(LignesSelectionTest, TickedPartsExcludeTheirRivals)
-{
-    // Stands for the class list content, which says which parts can share no student.
-    GardeValeur<std::function<bool(uint32_t, uint32_t)>> exclusives(
-        CrochetsDesLignesSelection().PartiesExclusives, [](uint32_t a, uint32_t b) { return (a < 20) == (b < 20); });
-    CreerTableLignesSelection();
-    auto partie = [](uint32_t article, uint8_t marque) {
-        LigneSelection& l = NouvelleLigneSelection();
-        l.Affichee = l.Selectionnable = 1;
-        l.Genre = 3;
-        l.Article = article;
-        l.Tri3 = static_cast<int32_t>(article);
-        l.Marque = marque;
-        ASSERT_TRUE(AjouterLigneSelection());
-    };
-    LigneSelection& p = NouvelleLigneSelection();
-    p.Affichee = p.Selectionnable = p.EstPartition = 1;
-    p.Article = 1;
-    ASSERT_TRUE(AjouterLigneSelection());
-    partie(11, 1);
-    partie(12, 0);
-    partie(21, 0);
-    partie(22, 0);
-    auto choisissables = [] {
-        std::vector<uint32_t> a;
-        ParcourirLignesSelection([&] {
-            if (TableLignesSelection()->Genre == 3 && TableLignesSelection()->Selectionnable != 0)
-                a.push_back(TableLignesSelection()->Article);
-            return 0;
-        });
-        return a;
-    };
-    CalculerExclusionsParties();
-    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 21, 22}));
-    ASSERT_TRUE(ChercherLigneSelection(3, 21));
-    BasculerMarquePartieCourante();
-    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 21}));
-    ASSERT_TRUE(ChercherLigneSelection(3, 22));
-    BasculerMarquePartieCourante();
-    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partie exclue ne se coche pas";
-    ASSERT_TRUE(ChercherLigneSelection(3, 11));
-    BasculerMarquePartieCourante();
-    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 12, 21}));
-    ASSERT_TRUE(ChercherLigneSelection(0, 1, true));
-    BasculerMarquePartieCourante();
-    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partition ne se coche pas";
-}
-
 // A teacher's forecast service counts a service linked to one already summed once, and no uncounted service.
 TEST_F(LignesSelectionTest, TeacherServiceCountsLinkedServicesOnce)
 {

@@ -15,6 +15,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "settings/InfosBase.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 
@@ -397,6 +398,12 @@ void InscrireDonneesRessources()
             CrochetsDesCoursRessources().DomaineCours(cours) |
                 CrochetsDesCoursRessources().DomainePotentielCours(cours),
             false);
+    };
+    // A room a course takes or leaves by a substitution is not among the course's resources at either end: its
+    // use, and that of the rooms it is tied to, is computed again.
+    CrochetsDesSalles().MettreAJourOccurrences = [](uint32_t salle, const TypeDomaineHebdomadaire&) {
+        MarquerRessourceAMettreAJour(GenreRessource::Salle, salle);
+        MarquerRessourcesLieesARessource(GenreRessource::Salle, salle, true);
     };
     // A teacher's computed fields come up to date through the cache before they are read.
     CrochetsDesProfesseurs().MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };

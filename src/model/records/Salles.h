@@ -91,7 +91,6 @@ struct CrochetsSalles {
         RemplirOccupation;
     // The annual use of a room of several occurrences brought up to date over the weeks.
     std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines)> MettreAJourOccurrences;
-    VOK_ATTEND(MettreAJourOccurrences, "courses/WinLibre", "l'usage des salles à plusieurs occurrences (recherche des salles libres)");
     // The courses of a room with what the admission into the group needs; true stops the walk.
     std::function<void(uint32_t salle, uint32_t groupe, const std::function<bool(const TCoursDeSalle&)>& routine)>
         ParcourirCoursDeSalle;

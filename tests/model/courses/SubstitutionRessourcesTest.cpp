@@ -407,19 +407,18 @@ TEST_F(SubstitutionRessourcesTest, ACourseThatIsNeverSplitTakesItsSubstitutesOve
     }
 }
 
+// The room a course now takes has its data computed again, as the course's own resources do.
 TEST_F(SubstitutionRessourcesTest, ARoomOfSeveralOccurrencesHasItsUseUpdatedOverTheYear)
 {
-    std::vector<std::pair<uint32_t, S>> mises;
-    // Stand-in: the free-room search's use of rooms of several occurrences (courses/WinLibre), not built yet.
-    Installer(CrochetsDesSalles().MettreAJourOccurrences,
-              [&](uint32_t salle, const S& semaines) { mises.emplace_back(salle, semaines); });
     const uint32_t multiple = Salle("Gymnase", 3);
     const uint32_t cours = Cours(Semaines(1, 20));
     const uint32_t relation = Relation(cours, G::Salle, r1, Semaines(1, 20));
+    ASSERT_TRUE(MettreAJourRessource(G::Salle, multiple));
+    ASSERT_FALSE(RessourceMarquee(G::Salle, multiple));
     TSubstitutionRessources plan(S::Toutes());
     plan.AffecterSubstitut(relation, Semaines(1, 4), multiple);
     plan.Appliquer();
-    EXPECT_EQ(mises, (std::vector<std::pair<uint32_t, S>>{{multiple, S::Toutes()}}));
+    EXPECT_TRUE(RessourceMarquee(G::Salle, multiple));
 }
 
 } // namespace test_substitution_ressources
