@@ -5,6 +5,7 @@
 #include "model/courses/SubstitutionRessources.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/records/DonneesRessources.h"
 
 #include <algorithm>
 #include <functional>
@@ -413,7 +414,7 @@ TEST_F(SubstitutionRessourcesTest, ARoomOfSeveralOccurrencesHasItsUseUpdatedOver
     const uint32_t multiple = Salle("Gymnase", 3);
     const uint32_t cours = Cours(Semaines(1, 20));
     const uint32_t relation = Relation(cours, G::Salle, r1, Semaines(1, 20));
-    ASSERT_TRUE(MettreAJourRessource(G::Salle, multiple));
+    MettreAJourRessourceSiMarquee(G::Salle, multiple);
     ASSERT_FALSE(RessourceMarquee(G::Salle, multiple));
     TSubstitutionRessources plan(S::Toutes());
     plan.AffecterSubstitut(relation, Semaines(1, 4), multiple);
