@@ -80,7 +80,6 @@ void InscrireFenetresPlacement()
     // No legend of a course sheet before one asks for it.
     LibererLegendeDiagnostic();
     InscrireFicheMultiCalcul();
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheResultats);
     CrochetsDeFenetreGrilleZoom().Optimiser = OptimiserRessourceAffichee;
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())

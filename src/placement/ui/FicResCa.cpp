@@ -1,4 +1,5 @@
 #include "placement/ui/FicResCa.h"
+#include "printing/lists/WinPrLst.h"
 
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
@@ -539,12 +540,6 @@ void TFicheResultatCalcul::ToutSelectionner()
     GrilleResultatsSurSelection();
 }
 
-CrochetsFicheResultats& CrochetsDeLaFicheResultats()
-{
-    static CrochetsFicheResultats crochets;
-    return crochets;
-}
-
 void TFicheResultatCalcul::ImprimerFichier()
 {
     if (TableResultats().Nombre() == 0) {
@@ -554,8 +549,7 @@ void TFicheResultatCalcul::ImprimerFichier()
     std::vector<uint32_t> numeros;
     for (const TResultatCalcul& r : TableResultats().Lignes())
         numeros.push_back(r.Numero);
-    if (const auto& imprimer = CrochetsDeLaFicheResultats().ImprimerResultats)
-        imprimer(numeros);
+    ImprimerFichierResultats(numeros);
 }
 
 void TFicheResultatCalcul::ImprimerSelection()
@@ -569,8 +563,7 @@ void TFicheResultatCalcul::ImprimerSelection()
     const TTableResultats& table = TableResultats();
     std::sort(numeros.begin(), numeros.end(),
               [&table](uint32_t a, uint32_t b) { return table.RangDe(a) < table.RangDe(b); });
-    if (const auto& imprimer = CrochetsDeLaFicheResultats().ImprimerResultats)
-        imprimer(numeros);
+    ImprimerFichierResultats(numeros);
 }
 
 void TFicheResultatCalcul::LancerCalculClick()

@@ -20,15 +20,6 @@ class TQxMenuItem;
 class TQxSkinListe;
 class TQxbsSkinButton;
 
-// What the window asks of later units.
-struct CrochetsFicheResultats {
-    // The rows of these record numbers printed as a list in their order on screen, the column headings
-    // repeated on each page, without waiting for a print job in progress.
-    std::function<void(const std::vector<uint32_t>& numeros)> ImprimerResultats;
-    VOK_ATTEND(ImprimerResultats, "printing/lists/WinPrLst", "l'impression du fichier de résultats");
-};
-VOK_CROCHETS(CrochetsFicheResultats, ImprimerResultats);
-CrochetsFicheResultats& CrochetsDeLaFicheResultats();
 
 class TFicheResultatCalcul : public TQxSkinFormArrondie {
     Q_OBJECT

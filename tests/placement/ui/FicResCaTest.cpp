@@ -11,6 +11,9 @@
 #include "placement/results/WinResul.h"
 #include "placement/results/FichierResultats.h"
 #include "placement/ui/FicResCa.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
@@ -185,15 +188,30 @@ TEST_F(FicResCaTest, SavingOrPrintingNoSelectionIsRefused)
     EXPECT_TRUE(messages.Contient(TraduireCle("FicrescaPasDeSelection")));
     fiche->Element("Imprimerlaselection1")->OnClick();
     EXPECT_TRUE(messages.Contient(TraduireCle("WinPrLstAucuneDonnee")));
-    // The print engine is not built yet: what it is asked is recorded. Rows go in their order on screen.
-    std::vector<uint32_t> imprimes;
-    Installer(CrochetsDeLaFicheResultats().ImprimerResultats,
-              [&imprimes](const std::vector<uint32_t>& numeros) { imprimes = numeros; });
+    // No printer installed: the rows go to the PDF destination, in their order on screen, the criteria and
+    // the legend above them.
+    TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
+    DossierTemporaire sortie{"vok-resultats-pdf"};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> pdf{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return sortie.Fichier("resultats.pdf"); }};
+    const auto texte = [&] { return SortieDeCommande("pdftotext -layout '" + sortie.Fichier("resultats.pdf") + "' -"); };
     fiche->GrilleResultats()->CliquerLignes({7, 2});
     fiche->Element("Imprimerlaselection1")->OnClick();
-    EXPECT_EQ(imprimes, (std::vector<uint32_t>{2, 7}));
+    std::string imprime = texte();
+    EXPECT_NE(imprime.find(TraduireCle("WinPrlstLeFichierResultat") + " (/srv/bases/College.vok)"), std::string::npos);
+    // The legend's line of column I, after its letter.
+    EXPECT_NE(imprime.find("nombre de demi-journées libres des professeurs"), std::string::npos) << imprime;
+    // Rows 2 and 7 (criterion 1 at 81 and 86), not the others.
+    const size_t deux = imprime.find(" 81 "), sept = imprime.find(" 86 ");
+    ASSERT_NE(deux, std::string::npos) << imprime;
+    ASSERT_NE(sept, std::string::npos) << imprime;
+    EXPECT_LT(deux, sept);
+    EXPECT_EQ(imprime.find(" 83 "), std::string::npos);
     fiche->Element("Imprimerlefichier1")->OnClick();
-    EXPECT_EQ(imprimes, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    imprime = texte();
+    for (const char* critere : {" 80 ", " 83 ", " 89 "})
+        EXPECT_NE(imprime.find(critere), std::string::npos) << critere;
+    EXPECT_EQ(messages.Nombre(), 2u) << "rien d'autre que les deux refus";
 }
 
 TEST_F(FicResCaTest, RunningARowAgainSetsTheBaseWeightsAndAsksForTheCalculation)
