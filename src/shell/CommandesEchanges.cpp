@@ -512,7 +512,9 @@ void InscrireCommandesEchanges()
         VOK_SI(ImprimerSeancesProfesseurs));
     // Greyed while the settings name no order page.
     InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick,
-                            {[] { return !AdresseCommandeSMS().empty(); }, {}});
+                            {DisponibleSous("une page de commande nommée dans les réglages",
+                                            [] { return !AdresseCommandeSMS().empty(); }),
+                             {}});
 
     // What this unit owns of the hooks: the printer object's list, the kernel's establishment chooser, the
     // workgroups' displays.

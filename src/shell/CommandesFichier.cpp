@@ -91,10 +91,12 @@ void InscrireCommandeSimple(const char* nom, void (*executer)())
     TableDesCommandes().Inscrire(nom, {[executer](TQxMenuItem*) { executer(); }, {}});
 }
 
-// An item whose work belongs to a unit not built yet: entered without handler, so that it stays greyed.
-void InscrireCommandeEnAttente(const char* nom)
+// An item whose work belongs to a unit not built yet: entered without handler, so that it stays greyed, with
+// the unit it waits for.
+void InscrireCommandeEnAttente(const char* nom, const AttenteCrochet& attente)
 {
     TableDesCommandes().Inscrire(nom, {});
+    TableDesCommandes().FixerAttentes(nom, {&attente});
 }
 
 } // namespace
@@ -365,8 +367,12 @@ void InscrireCommandesFichier()
     for (const char* nom : {"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
         InscrireCommande(nom, CmdEnvoiBaseAssistanceClick);
     // The connection settings come with the mail's unit.
-    for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1", "ConstruireUnPrevisionnelDeStructures1"})
-        InscrireCommandeEnAttente(nom);
+    static constexpr AttenteCrochet smtp{"publication/", "le client SMTP et ses réglages de connexion", false, false};
+    for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1"})
+        InscrireCommandeEnAttente(nom, smtp);
+    // A hidden item that does nothing.
+    TableDesCommandes().Inscrire("ConstruireUnPrevisionnelDeStructures1",
+                                 {{}, DisponibleSous("l'élément caché n'a pas de traitement", [] { return false; })});
 
     CrochetsOuvertureBase& ouverture = CrochetsOuverture();
     ouverture.ChoisirFichierEnregistrement = [](const TDemandeFichier& demande) -> std::optional<std::string> {

@@ -18,7 +18,7 @@ void Appeler(const F& f, A&&... arguments)
         f(std::forward<A>(arguments)...);
 }
 
-inline void Entrer(const char* nom, std::function<void(TQxMenuItem*)> executer, std::function<bool()> disponible)
+inline void Entrer(const char* nom, std::function<void(TQxMenuItem*)> executer, TDisponibiliteCommande disponible)
 {
     TableDesCommandes().Inscrire(nom, {std::move(executer), std::move(disponible)});
 }

@@ -11,7 +11,7 @@
 // The availability of an exchange command: every hook it calls is set; and the units those hooks wait for,
 // which the wiring test names. A member that no longer waits (its unit filled it) simply names none.
 struct TDisponibiliteEchange {
-    std::function<bool()> Test;
+    TDisponibiliteCommande Test;
     std::vector<const AttenteCrochet*> Attentes;
 };
 

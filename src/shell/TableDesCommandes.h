@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,18 +18,46 @@ struct AttenteCrochet;
 // here from its line of the interface's start-up; an item without an entry, or whose availability test says
 // no, is greyed by the idle pass after the menu-state rules, and its shortcut then does nothing.
 
+// When a command can run: its test, and what the wiring test names when it says no. The hook members the test
+// reads (their addresses, found in the registry of hook structs with what each waits for), or the state that
+// greys it by design (a setting, an item without work) in a few words.
+struct TDisponibiliteCommande {
+    TDisponibiliteCommande() = default;
+    template <class F>
+        requires(std::is_invocable_r_v<bool, F&> && !std::is_same_v<std::decay_t<F>, TDisponibiliteCommande>)
+    TDisponibiliteCommande(F test) : Test(std::move(test))
+    {
+    }
+    std::function<bool()> Test;
+    std::vector<const void*> Crochets;
+    const char* Condition = nullptr;
+
+    explicit operator bool() const { return static_cast<bool>(Test); }
+    bool operator()() const { return Test(); }
+};
+
 struct TCommande {
     // Given the chosen item (null from a button), so that items sharing the code tell themselves apart by tag.
     std::function<void(TQxMenuItem* element)> Executer;
     // True when every hook the handler calls is set; an empty test means always.
-    std::function<bool()> Disponible;
+    TDisponibiliteCommande Disponible;
 };
 
 // An availability test true when every given hook member is set (they are read at each call).
 template <class... F>
-std::function<bool()> DisponibleSi(const F&... membres)
+TDisponibiliteCommande DisponibleSi(const F&... membres)
 {
-    return [&membres...] { return (static_cast<bool>(membres) && ...); };
+    TDisponibiliteCommande d([&membres...] { return (static_cast<bool>(membres) && ...); });
+    d.Crochets = {static_cast<const void*>(&membres)...};
+    return d;
+}
+
+// A command greyed while `condition` (its wording for the wiring test) does not hold.
+inline TDisponibiliteCommande DisponibleSous(const char* condition, std::function<bool()> test)
+{
+    TDisponibiliteCommande d(std::move(test));
+    d.Condition = condition;
+    return d;
 }
 
 class TTableDesCommandes {

@@ -234,7 +234,7 @@ void InscrireMiseAJour()
         }
         VerifierMiseAJourDuProgramme(false);
     };
-    commande.Disponible = [] { return GServeurConfigure; };
+    commande.Disponible = DisponibleSous("un serveur de mise à jour nommé dans les réglages", [] { return GServeurConfigure; });
     for (const char* nom : {"CmdTelechargerUneMiseAjour", "TelechargerUneMiseAJour1"})
         TableDesCommandes().Inscrire(nom, commande);
 }

@@ -34,7 +34,8 @@ TEST(CablageInterface, EveryHookMemberIsInstalledAtStartOrWaitsForAUnitNotBuilt)
 // not all set yet is listed too (its hooks say who fills them).
 TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
 {
-    std::map<std::string, std::vector<std::string>> enAttente;
+    std::map<std::string, std::vector<std::string>> enAttente, sousCondition;
+    const std::vector<MembreCrochet> membres = MembresDesCrochetsInscrits();
     size_t commandes = 0;
     for (const TDefinitionElementMenu& d : ArbreDesMenus()) {
         if (d.Unite == ucAucune)
@@ -52,10 +53,18 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
             else
                 enAttente[qui].push_back(d.Nom);
         } else if (!TableDesCommandes().Disponible(d.Nom)) {
-            // Listed under the units whose hooks it waits for when its entry names them.
-            const std::vector<const AttenteCrochet*>& attentes = TableDesCommandes().Attentes(d.Nom);
-            if (attentes.empty())
-                enAttente[qui + " (crochets à remplir)"].push_back(d.Nom);
+            // Listed under the units its entry names, then under those its hooks wait for; a command greyed by
+            // design under its condition; anything else is greyed for no known reason.
+            std::vector<const AttenteCrochet*> attentes = TableDesCommandes().Attentes(d.Nom);
+            const TDisponibiliteCommande& disponible = TableDesCommandes().Commande(d.Nom)->Disponible;
+            for (const void* adresse : disponible.Crochets) {
+                const auto membre = std::find_if(membres.begin(), membres.end(),
+                                                 [adresse](const MembreCrochet& m) { return m.Adresse == adresse; });
+                if (membre == membres.end())
+                    ADD_FAILURE() << d.Nom << " lit un crochet qu'aucune structure inscrite ne contient";
+                else if (!membre->Rempli && membre->Attente != nullptr)
+                    attentes.push_back(membre->Attente);
+            }
             for (const AttenteCrochet* attente : attentes) {
                 std::vector<std::string>& noms =
                     enAttente[std::string(attente->Unite != nullptr ? attente->Unite : "") + ", " +
@@ -63,11 +72,21 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
                 if (noms.empty() || noms.back() != d.Nom)
                     noms.push_back(d.Nom);
             }
+            if (attentes.empty() && disponible.Condition != nullptr)
+                sousCondition[disponible.Condition].push_back(d.Nom);
+            else if (attentes.empty())
+                ADD_FAILURE() << d.Nom << " est grisée sans attendre d'unité ni dire sa condition";
         }
     }
     EXPECT_GT(commandes, 400u);
     for (const auto& [qui, noms] : enAttente) {
         std::cout << "commandes indisponibles (" << noms.size() << ") en attente de " << qui << " :";
+        for (const std::string& nom : noms)
+            std::cout << " " << nom;
+        std::cout << "\n";
+    }
+    for (const auto& [condition, noms] : sousCondition) {
+        std::cout << "commandes grisées par leur condition (" << condition << ") :";
         for (const std::string& nom : noms)
             std::cout << " " << nom;
         std::cout << "\n";
