@@ -106,6 +106,7 @@ struct CrochetsApresChargement {
     std::function<void(const std::string& chemin)> FixerAffichageDOuverture;
     VOK_PAR_INTERFACE(FixerAffichageDOuverture, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     std::function<void()> MarquerBaseModifiee;
+    VOK_PAR_DECLARATION(MarquerBaseModifiee);
     AccesColonnesCours Colonnes;
     AccesPrecisionsCours Precisions;
 };

@@ -1215,7 +1215,6 @@ void PlacementManuelBloc(uint32_t place)
 void InscrireFicheAffGrilleZoom()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     c.GenreAffichage = [] { return GenreCourant(); };
     c.LargeurEcran = [] {

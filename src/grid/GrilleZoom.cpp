@@ -1212,7 +1212,6 @@ static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t co
 void InscrireGrilleZoom()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
     InscrireAdaptateurPlacementGrille();
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesGrille);

@@ -65,6 +65,7 @@ struct CrochetsInfosBase {
     std::string (*DossierArchivesVersionPrecedente)() = nullptr;
     // Clear text of a password in the older 16-character coded form.
     std::string (*DecoderMotDePasseAncien)(std::string_view forme) = DecoderMotDePasseCode;
+    VOK_PAR_DECLARATION(DecoderMotDePasseAncien);
 };
 VOK_CROCHETS(CrochetsInfosBase, DeclarerTables, NormaliserDatesAnnee, PreparerCalendrierAbsences,
              PreparerSemainesRemplacements, NormaliserCriteresPlacement, RelaxationAEcrire, ChargerRelaxation,

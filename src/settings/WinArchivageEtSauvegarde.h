@@ -41,15 +41,20 @@ struct TFichierEtDate {
 struct CrochetsArchivage {
     std::function<double()> Horloge;        // local date and time now
     std::function<bool()> ModeConsultation; // the open base is in consultation mode
+    VOK_PAR_DECLARATION(ModeConsultation);
     std::function<void()> MarquerBaseModifiee;
+    VOK_PAR_DECLARATION(MarquerBaseModifiee);
     VOK_PAR_INTERFACE(Horloge, "lists/ui/ServicesInterface", "les services de l'interface");
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
+    VOK_PAR_DECLARATION(EnregistrerCopieSous);
     // The automatic backup the save timer makes (a temporary copy of the base when it was modified): false
     // only when a save was tried and failed.
     std::function<bool()> EnregistrerCopieTemporaire;
+    VOK_PAR_DECLARATION(EnregistrerCopieTemporaire);
     // Runs the work while the wait window shows the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
+    VOK_PAR_DECLARATION(ExecuterSousPatience);
     // Remembers a folder among the archive folders of the program (the shell's).
     std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
     VOK_PAR_INTERFACE(AjouterUnDossierDArchivage, "shell/FicheGlobale", "la fiche globale (dossiers d'archivage)");

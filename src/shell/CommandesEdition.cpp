@@ -596,8 +596,6 @@ void CmdTransformerCoursClick(TQxMenuItem*)
 void InscrireCommandesEdition()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);
     // The standard-grid window takes the classes or the teachers from the current tab itself.
     CrochetsDesCommandesEdition().GrilleStandard = [](bool) {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();

@@ -1053,7 +1053,6 @@ void AppliquerEtatMenus(bool baseOuverte)
 void InscrireEtatMenus()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
     // A display that changed what it shows brings the menus and the workgroups' tree along without waiting
     // for the idle pass.

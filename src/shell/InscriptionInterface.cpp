@@ -117,6 +117,7 @@
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesFichier.h"
 #include "shell/CommandesEdition.h"
+#include "courses/ui/FicheCours.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
 #include "shell/ExportationAutomatique.h"
@@ -174,6 +175,21 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
     VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLImprimante);
+    // Before the units that fill them, so that the registry knows who fills each member.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMenusFamilles);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAffichages);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeElevesSelection);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationCours);
     // The printers: both instances on the PDF destination and its default file, then the machine's printers
     // before it.
     InscrireImprimante();
@@ -304,7 +320,6 @@ void InscrireUnitesDeLInterface()
     // The merge's options and report windows.
     InscrireFenetresFusion();
     // The school-year page.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     InscrireFicheAnneeScolaire();
     // The dialog of the change of school year.
     InscrireFicheChangementAnneeScolaire();
@@ -317,7 +332,6 @@ void InscrireUnitesDeLInterface()
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationCours);
     InscrireWinPermutationCours();
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
@@ -327,7 +341,6 @@ void InscrireUnitesDeLInterface()
     InscrireFicheChoixAffichagePlanning();
     // The placement windows: the constraint displays, the pedagogical weights, the calculation dialog and
     // the solver window.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
     InscrireFenetresPlacement();
@@ -388,7 +401,6 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
     // The group list, after the lists whose deletion of the selection it wraps.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     InscrireListeGroupes({CrochetsDesCommandesEdition().Ressources.SupprimerNomGroupe,
                           CrochetsDesCommandesEdition().Ressources.SupprimerSelection,
                           CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
@@ -398,7 +410,6 @@ void InscrireUnitesDeLInterface()
                           CrochetsDeLEtatDesMenus().RessourcesSelectionneesIncompatibles});
     // The student list, the students' selection list under the class and group lists, and the parts of a
     // student; after the group list and the timetable window, whose members the selection list fills.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeElevesSelection);
     InscrireListesEleves();
     // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,

@@ -444,7 +444,11 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAWrongFillerAndAnOverwrite)
     // Places no unit will ever have: a folder the architecture does not give, a ui/ folder inside the
     // grid's own folder.
     static constexpr AttenteCrochet hors{"solver/ui/", "l'optimisation", false, false};
+    static constexpr AttenteCrochet declaration{nullptr, "sa déclaration", false, false, true};
     static constexpr AttenteCrochet grilleUi{"grid/ui/", "la grille", false, false};
+    // Inside a folder that exists: listed with the issue that builds it, or not.
+    static constexpr AttenteCrochet listee{"absences/Listee", "une unité annoncée", false, false};
+    static constexpr AttenteCrochet nonListee{"absences/Oubliee", "une unité que rien ne construit", false, false};
     const auto existe = [](const std::string& unite) {
         return unite == "absences/" || unite == "shell/Present" || unite == "model/Present";
     };
@@ -465,7 +469,10 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAWrongFillerAndAnOverwrite)
     };
     const Cas cas[] = {
         {membre("rempli", true, nullptr, "model/Present"), false, false},
-        {membre("rempli par sa déclaration", true, nullptr), false, false},
+        {membre("rempli sans unité ni marque", true, nullptr), true, true},
+        {membre("rempli par sa déclaration", true, &declaration), false, false},
+        {membre("vide alors que sa déclaration le remplit", false, &declaration), true, true},
+        {membre("rempli par sa déclaration et par une unité", true, &declaration, "model/Present"), true, true},
         {membre("vide sans attente", false, nullptr), true, true},
         {membre("rempli par le démarrage", true, nullptr, "startup/UnitesDuNoyau"), true, true},
         {membre("rempli par le démarrage des fenêtres", true, nullptr, "shell/InscriptionInterface"), true, true},
@@ -487,15 +494,48 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAWrongFillerAndAnOverwrite)
         {membre("posé par moments par une unité absente", false, &parMomentsAbsent), true, true},
         {membre("attend un dossier qui ne viendra pas", false, &hors), true, true},
         {membre("attend un ui/ dans la grille", false, &grilleUi), true, true},
+        {membre("attend une unité annoncée dans un dossier présent", false, &listee), false, false},
+        {membre("attend une unité que rien ne construit dans un dossier présent", false, &nonListee), true, true},
     };
+    const std::vector<vok::test::UniteAVenir> aVenir = {{"absences/Listee", "Une issue"}};
     for (const Cas& c : cas) {
         for (const bool interface : {false, true}) {
             vok::test::BilanCablage bilan;
-            vok::test::JugerMembres({c.Membre}, interface, existe, bilan);
+            vok::test::JugerMembres({c.Membre}, interface, existe, bilan, aVenir);
             EXPECT_EQ(bilan.Fautes.size(), (interface ? c.FauteInterface : c.FauteNoyau) ? 1u : 0u)
                 << c.Membre.Nom << (interface ? " (interface)" : " (noyau)");
         }
     }
+}
+
+// The file of units to come holds only places still to build that a wait names, each with its issue.
+TEST(Cablage, TheUnitsToComeAreStillToBuildWaitedForAndNamed)
+{
+    static constexpr AttenteCrochet listee{"absences/Listee", "une unité annoncée", false, false};
+    MembreCrochet attend;
+    attend.Nom = "attend";
+    attend.Attente = &listee;
+    const auto existe = [](const std::string& unite) { return unite == "absences/" || unite == "absences/Batie"; };
+    struct Cas {
+        const char* Nom;
+        std::vector<vok::test::UniteAVenir> AVenir;
+        size_t Fautes;
+    };
+    const Cas cas[] = {
+        {"la ligne de l'attente", {{"absences/Listee", "Une issue"}}, 0},
+        {"une ligne sans issue", {{"absences/Listee", ""}}, 1},
+        {"une ligne dont l'unité existe", {{"absences/Listee", "Une issue"}, {"absences/Batie", "Une autre"}}, 1},
+        {"une ligne qu'aucune attente ne nomme", {{"absences/Listee", "Une issue"}, {"absences/Orpheline", "Une autre"}}, 1},
+    };
+    for (const Cas& c : cas) {
+        vok::test::BilanCablage bilan;
+        vok::test::JugerMembres({attend}, true, existe, bilan, c.AVenir, true);
+        EXPECT_EQ(bilan.Fautes.size(), c.Fautes) << c.Nom;
+    }
+    // The program's own file: every line names an issue.
+    for (const vok::test::UniteAVenir& u : vok::test::UnitesAVenir())
+        EXPECT_FALSE(u.Issue.empty()) << u.Lieu;
+    EXPECT_FALSE(vok::test::UnitesAVenir().empty());
 }
 
 // A struct of the test's own, taken out of the registry when the test ends.

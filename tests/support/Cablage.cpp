@@ -57,7 +57,30 @@ std::vector<std::pair<std::string, std::string>> StructsDesSources()
     return structs;
 }
 
+// The folder a place stands in: "exchange/gep/" for "exchange/gep/import/" and for "exchange/gep/WinGEP";
+// empty for a folder of src/ itself.
+std::string DossierParent(const std::string& lieu)
+{
+    const std::string sans = !lieu.empty() && lieu.back() == '/' ? lieu.substr(0, lieu.size() - 1) : lieu;
+    const size_t barre = sans.rfind('/');
+    return barre == std::string::npos ? std::string() : sans.substr(0, barre + 1);
+}
+
 } // namespace
+
+std::vector<UniteAVenir> UnitesAVenir()
+{
+    std::vector<UniteAVenir> unites;
+    std::ifstream flux(DossierDonneesInstallation().parent_path() / "tests" / "startup" / "unites-a-venir.txt");
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        if (ligne.empty() || ligne[0] == '#')
+            continue;
+        const size_t tab = ligne.find('\t');
+        unites.push_back({ligne.substr(0, tab), tab == std::string::npos ? std::string() : ligne.substr(tab + 1)});
+    }
+    return unites;
+}
 
 bool UnitePossible(const std::string& unite)
 {
@@ -90,8 +113,16 @@ std::string Remplisseur(const MembreCrochet& membre)
 } // namespace
 
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
-                  const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan)
+                  const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan,
+                  const std::vector<UniteAVenir>& aVenir, bool complet)
 {
+    std::set<std::string> lieuxAttendus;
+    for (const UniteAVenir& u : aVenir) {
+        if (u.Issue.empty())
+            bilan.Fautes.push_back("la ligne " + u.Lieu + " des unités à venir ne nomme pas son issue");
+        if (existe(u.Lieu))
+            bilan.Fautes.push_back("src/" + u.Lieu + " existe : sa ligne sort des unités à venir");
+    }
     for (const MembreCrochet& membre : membres) {
         for (const std::string& unite : membre.EcrasePar)
             bilan.Fautes.push_back(membre.Nom + ", rempli par " + Remplisseur(membre) + ", est remplacé par src/" +
@@ -103,7 +134,19 @@ void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                                    ") : le remplir dans l'Inscrire<Unité> de son propriétaire, ouvert par "
                                    "VOK_UNITE_INSCRITE()");
         const AttenteCrochet* attente = membre.Attente;
+        if (attente != nullptr && attente->ParDeclaration) {
+            if (!membre.Rempli)
+                bilan.Fautes.push_back(membre.Nom + " est vide alors que sa déclaration doit le remplir");
+            else if (!membre.RempliPar.empty())
+                bilan.Fautes.push_back(membre.Nom + " est rempli par sa déclaration et par src/" + membre.RempliPar +
+                                       " : retirer son VOK_PAR_DECLARATION ou ne pas le remplir au démarrage");
+            continue;
+        }
         if (attente == nullptr) {
+            if (membre.Rempli && membre.RempliPar.empty())
+                bilan.Fautes.push_back(membre.Nom + " est rempli sans qu'aucune unité l'inscrive au démarrage : "
+                                       "VOK_PAR_DECLARATION quand sa déclaration le remplit, sinon le remplir "
+                                       "dans l'Inscrire<Unité> de son propriétaire");
             if (!membre.Rempli)
                 bilan.Fautes.push_back(membre.Nom + " est vide après le démarrage " +
                                        (interface ? "" : "du noyau ") + "et n'attend aucune unité" +
@@ -147,8 +190,19 @@ void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
         } else if (existe(unite)) {
             bilan.Fautes.push_back(membre.Nom + " attend " + attente->Qui + " (src/" + unite +
                                    "), qui existe : l'installer au démarrage");
+        } else if (const std::string dossier = DossierParent(unite); !dossier.empty() && existe(dossier)) {
+            // Inside a folder that exists, only what an issue is to build may be waited for.
+            lieuxAttendus.insert(unite);
+            if (std::none_of(aVenir.begin(), aVenir.end(), [&](const UniteAVenir& u) { return u.Lieu == unite; }))
+                bilan.Fautes.push_back(membre.Nom + " attend src/" + unite + ", dans src/" + dossier +
+                                       " qui existe, sans ligne dans les unités à venir : la remplir par l'unité "
+                                       "qui fait le travail, ou nommer l'issue qui la construit");
         }
     }
+    if (complet)
+        for (const UniteAVenir& u : aVenir)
+            if (!lieuxAttendus.contains(u.Lieu) && !existe(u.Lieu))
+                bilan.Fautes.push_back("la ligne " + u.Lieu + " des unités à venir n'est l'attente d'aucun crochet");
 }
 
 bool UniteExiste(const std::string& unite)
@@ -171,7 +225,8 @@ BilanCablage VerifierCablage(bool interface)
             bilan.Fautes.push_back(type + " (" + entete + ") n'est pas inscrit : VOK_CROCHETS après la struct et "
                                    "VOK_INSCRIRE_CROCHETS au démarrage");
     }
-    JugerMembres(MembresDesCrochetsInscrits(), interface, Existe, bilan);
+    // The interface's check sees every struct: only there is a line no wait uses a fault.
+    JugerMembres(MembresDesCrochetsInscrits(), interface, Existe, bilan, UnitesAVenir(), interface);
     return bilan;
 }
 

@@ -1389,7 +1389,6 @@ void MontrerFicheCours(const std::vector<uint32_t>& cours)
 void InscrireFicheCours()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCours);
     // No sheet before a display asks for one.
     LibererFicheCours();
     CrochetsCommandesGrille& grille = CrochetsDesCommandesGrille();

@@ -51,7 +51,9 @@ TInstallationCrochet(T&, V) -> TInstallationCrochet<T>;
 // a program without windows leaves it empty, the interface's start-up fills it from that unit. A member
 // that stays empty at start because a unit only installs it for a while (a test bench's report) says
 // VOK_PAR_MOMENTS(A, "shell/FicTestsAffichage", "who"), "tests/" naming the tests themselves. A member
-// that is itself a struct of hooks is named the same way and walked member by member. The start-up
+// that is itself a struct of hooks is named the same way and walked member by member. A member that its own
+// declaration fills (a default value nothing installs) says VOK_PAR_DECLARATION(A), so that a member filled
+// without any unit's registration is told from it. The start-up
 // enters each struct with VOK_INSCRIRE_CROCHETS(accessor) (CrochetsDuNoyau.cpp for the core,
 // InscriptionInterface.cpp for the interface).
 //
@@ -67,6 +69,8 @@ struct AttenteCrochet {
     const char* Qui;
     bool ParInterface = false;
     bool ParMoments = false;
+    // Not a wait: the member is filled by its own declaration (a default that nothing installs).
+    bool ParDeclaration = false;
 };
 
 // One member of a registered struct as it stands now; Nom is "Accessor().Member[.Member]".
@@ -234,6 +238,9 @@ std::vector<std::string> TypesDesCrochetsInscrits();
 #define VOK_PAR_MOMENTS(membre, unite, qui)                                                                         \
     static_assert(sizeof(decltype(membre)) != 0);                                                                   \
     static constexpr AttenteCrochet VokAttente_##membre { unite, qui, false, true }
+#define VOK_PAR_DECLARATION(membre)                                                                                 \
+    static_assert(sizeof(decltype(membre)) != 0);                                                                   \
+    static constexpr AttenteCrochet VokAttente_##membre { nullptr, "sa déclaration", false, false, true }
 
 #define VOK_CROCHETS_PARENS ()
 #define VOK_CROCHETS_EXPAND(...) VOK_CROCHETS_EXPAND3(VOK_CROCHETS_EXPAND3(VOK_CROCHETS_EXPAND3(__VA_ARGS__)))

@@ -80,6 +80,7 @@ std::recursive_mutex& VerrouTraduction();
 struct CrochetsTraduction {
     // The program's trace file (framework/base/Traces.h), never the terminal.
     TJournal Journal = TracerDansLeFichierDuProgramme;
+    VOK_PAR_DECLARATION(Journal);
 };
 VOK_CROCHETS(CrochetsTraduction, Journal);
 CrochetsTraduction& CrochetsDeLaTraduction();

@@ -660,9 +660,6 @@ uint8_t AffichageGrilleDeLAffichageCourant()
 void InscrireGroupesDeTravail()
 {
     VOK_UNITE_INSCRITE();
-    VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesMenusFamilles);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesAffichages);
     // The grid window's current display, and its panes forgotten with a new main base.
     CrochetsDeFenetreGrilleZoom().FicheAffichageCourante = []() -> TFormAffichageVOK* {
         return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
