@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "lists/WinExtra.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicListeSalle.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
@@ -15,6 +16,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/Salles.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/Sites.h"
 #include "shell/ElementDeMenu.h"
 #include "support/EcoleCalcul.h"
@@ -152,10 +154,19 @@ TEST_F(ExtractionCoursProblemes, EachItemExtractsTheCoursesOfItsProblem)
         {"CmdExtraireCoursMauvaisePlace", {malPlace}},
         {"CmdCrsProblemeSite", {site}},
     };
+    // The course list, shown or not before, is built again for the new extraction.
+    int32_t actualisations = 0;
+    const auto actualiser = CrochetsDuTriListes().ActualiserListe;
+    Installer(CrochetsDuTriListes().ActualiserListe, [&actualisations, actualiser](uint8_t genre) {
+        actualisations += genre == GenreAffichage::Cours ? 1 : 0;
+        actualiser(genre);
+    });
     for (const Cas& c : cas) {
         ToutDansLaPeriode();
+        actualisations = 0;
         Lancer(c.Element);
         EXPECT_EQ(Extraits(), c.Attendus) << c.Element;
+        EXPECT_GE(actualisations, 1) << c.Element;
     }
 }
 
