@@ -151,7 +151,8 @@ bool ExtraireSallesSimplesDeGroupes(bool informer);
 // The extracted normal courses of the weeks that the precision test finds not specified enough.
 std::vector<uint32_t> ListeCoursExtraitsNonPrecises();
 
-// What the extraction asks of the windows above it and of units not built yet.
+// What the extraction asks of the units above it (the windows, the course commands' tests) and of units not built
+// yet.
 struct CrochetsExtraction {
     // The family-name entry: caption, prompt, the name (changed on OK); false when cancelled.
     std::function<bool(const std::string& titre, const std::string& invite, std::string& nom)> SaisirNomFamille;

@@ -74,7 +74,7 @@ protected:
         const uint32_t fils2 = Cours(1, {{GPartie, partie2}});
         Famille(pere, fils1, 0);
         Famille(pere, fils2, 0);
-        // Weeks 1 to 20: the middle of the second trimester.
+        // Weeks 1 to 20: it stops in the middle of the second trimester.
         nonConstant = Cours(2, {{GProf, prof2}, {GClasse, classe2}, {GSalle, salle2}});
         Modifier(nonConstant, [](TCours& c) { c.DomainePotentiel = S::DeA(1, 20); });
         // On Monday's first place, where its teacher is never available.
