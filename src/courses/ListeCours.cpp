@@ -6,7 +6,9 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinExtra.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
@@ -260,14 +262,10 @@ namespace {
 std::vector<uint32_t> LignesComplexesNonPrecisees(TCours* h)
 {
     std::vector<uint32_t> cours;
-    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
     const uint32_t lignes = NombreLignesCours();
     for (uint32_t ligne = 1; ligne <= lignes; ++ligne) {
         const uint32_t c = XiArticleALaPosition(h, ligne, IndexCours::Tri);
-        if (!LireCours(h, c) || h->Parente == ParenteCours::Fils)
-            continue;
-        if (NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, toutes) >= 2 &&
-            !TUtilPrecisions::APrecisionsSaisies(c, toutes))
+        if (LireCours(h, c) && CoursCourantComplexeNonPrecise())
             cours.push_back(c);
     }
     return cours;
@@ -275,6 +273,32 @@ std::vector<uint32_t> LignesComplexesNonPrecisees(TCours* h)
 
 } // namespace
 } // namespace liste_cours
+
+bool CoursCourantComplexeNonPrecise()
+{
+    TCours* h = TableCoursCourante();
+    if (!h || XiNumeroCourant(h) == 0 || h->Parente == ParenteCours::Fils)
+        return false;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    XiPositionGuard garde(h);
+    return NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, toutes) >= 2 &&
+           !TUtilPrecisions::APrecisionsSaisies(XiNumeroCourant(h), toutes);
+}
+
+bool CoursCourantNonPrecise(bool semainesDuCalendrier)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || XiNumeroCourant(h) == 0 || h->StatutCours != StatutCours::Enseignement)
+        return false;
+    if (CoursCourantComplexeNonPrecise())
+        return true;
+    if (!semainesDuCalendrier || h->Parente != ParenteCours::Simple || h->Calendrier == 0 ||
+        NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes()) >= 2)
+        return false;
+    const TypeDomaineHebdomadaire annee = SemainesDeLAnneeScolaire();
+    const TypeDomaineHebdomadaire potentiel = TypeDomaineHebdomadaire(h->DomainePotentiel) & annee;
+    return !(potentiel - DomaineSemainesCalendrier(TypeDomaineHebdomadaire::Toutes(), h->Calendrier)).EstVide();
+}
 
 bool ExisteCoursComplexesNonPrecises()
 {
@@ -429,4 +453,14 @@ void SupprimerCoursDeListe(const std::vector<uint32_t>& cours)
     for (uint32_t c : cours)
         if (LireCours(h, c))
             SupprimerCoursEtDependances();
+}
+
+void InscrireListeCours()
+{
+    VOK_UNITE_INSCRITE();
+    // The calculation asks with its second option on: the same test, so that what it leaves out is what its
+    // warning counted.
+    CrochetsDeLExtraction().CoursCourantNonPrecise = [](bool semainesDuCalendrier, bool) {
+        return CoursCourantNonPrecise(semainesDuCalendrier);
+    };
 }

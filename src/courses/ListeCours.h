@@ -68,6 +68,12 @@ TFiltrePrecision FiltrerCoursAPreciser(std::vector<uint32_t>& cours);
 // teachers, nothing entered of who takes which students), and their removal from the extraction with their
 // whole family (father and sons), which the run puts back however it ends.
 bool ExisteCoursComplexesNonPrecises();
+// That test on the current course: not a son, several teachers over the year and no precision entered.
+bool CoursCourantComplexeNonPrecise();
+// The extraction's test of the courses not specified enough: a complex course as above; with the calendar's
+// weeks asked, also a simple course of a calendar whose potential weeks of the year leave its calendar's
+// periods.
+bool CoursCourantNonPrecise(bool semainesDuCalendrier);
 std::vector<uint32_t> RetirerNonPrecisesDeLExtraction();
 void RemettreDansLExtraction(const std::vector<uint32_t>& cours);
 
@@ -76,3 +82,6 @@ bool RessourceAvecCoursNonPlaces(uint8_t genre, uint32_t ressource);
 
 // Deletes each listed course with its sons.
 void SupprimerCoursDeListe(const std::vector<uint32_t>& cours);
+
+// The precision test given to the extraction.
+void InscrireListeCours();

@@ -6,7 +6,9 @@
 
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/GroupesDeCours.h"
+#include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
+#include "courses/ProblemesCours.h"
 
 #include "framework/base/Crochets.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -68,4 +70,6 @@ void InscrireOperationsDeCours()
     InscrireGroupesDeCours();
     InscrireSeancesCoursComplexe();
     InscrireTransformationCours();
+    InscrireListeCours();
+    InscrireProblemesCours();
 }

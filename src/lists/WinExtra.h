@@ -151,7 +151,8 @@ bool ExtraireSallesSimplesDeGroupes(bool informer);
 // The extracted normal courses of the weeks that the precision test finds not specified enough.
 std::vector<uint32_t> ListeCoursExtraitsNonPrecises();
 
-// What the extraction asks of the windows above it and of units not built yet.
+// What the extraction asks of the units above it (the windows, the course commands' tests) and of units not built
+// yet.
 struct CrochetsExtraction {
     // The family-name entry: caption, prompt, the name (changed on OK); false when cancelled.
     std::function<bool(const std::string& titre, const std::string& invite, std::string& nom)> SaisirNomFamille;
@@ -164,23 +165,20 @@ struct CrochetsExtraction {
     VOK_PAR_INTERFACE(AfficherListeCours, "shell/CommandesExtraction", "le menu Extraire");
     std::function<void()> ActualiserListeCours;
     VOK_PAR_INTERFACE(ActualiserListeCours, "shell/CommandesExtraction", "le menu Extraire");
-    // The tests of the problem courses that other units own.
-    std::function<bool(bool extraits, bool analyses)> CoursCourantNonPrecise;
-    VOK_ATTEND(CoursCourantNonPrecise, "courses/WinPrecision", "la précision des cours");
+    // The tests of the problem courses that the course commands own (courses/ListeCours, courses/ProblemesCours),
+    // on the current course over the extraction weeks. Not specified enough: with the calendar's weeks, and for
+    // the calculation.
+    std::function<bool(bool semainesDuCalendrier, bool pourLeCalcul)> CoursCourantNonPrecise;
+    std::function<bool()> CoursCourantAsynchrone;
+    std::function<bool(uint32_t calendrier)> CoursCourantNonConstantSurAnnee;
+    std::function<bool()> CoursCourantMalPlace;
+    std::function<bool()> CoursCourantProblemeSite;
+    std::function<bool(bool capacite, bool nombreProfesseurs)> CoursCourantAProblemeSalle;
+    // Those of units not built yet.
     std::function<bool()> CoursCourantMalPrecisePourImpression;
     VOK_ATTEND(CoursCourantMalPrecisePourImpression, "repartition/", "la répartition des services");
     std::function<bool()> CoursCourantNonConformeMEF;
     VOK_ATTEND(CoursCourantNonConformeMEF, "exchange/gep/ConformiteMEF", "la conformité des MEF (échange GEP)");
-    std::function<bool()> CoursCourantAsynchrone;
-    VOK_ATTEND(CoursCourantAsynchrone, "courses/WinAnalyseComplexe", "l'analyse des cours complexes");
-    std::function<bool(uint32_t calendrier)> CoursCourantNonConstantSurAnnee;
-    VOK_ATTEND(CoursCourantNonConstantSurAnnee, "courses/WinConstance", "la constance des cours sur l'année");
-    std::function<bool()> CoursCourantMalPlace;
-    VOK_ATTEND(CoursCourantMalPlace, "placement/model/VerificationPlaces", "la vérification des places");
-    std::function<bool()> CoursCourantProblemeSite;
-    VOK_ATTEND(CoursCourantProblemeSite, "placement/model/VerificationSites", "la vérification des sites");
-    std::function<bool(bool capacite, bool nombreProfesseurs)> CoursCourantAProblemeSalle;
-    VOK_ATTEND(CoursCourantAProblemeSalle, "placement/rooms/ProblemesSalles", "les problèmes de salles");
 };
 VOK_CROCHETS(CrochetsExtraction, SaisirNomFamille, ConfirmerProblemeSalle, AfficherListeCours, ActualiserListeCours,
              CoursCourantNonPrecise, CoursCourantMalPrecisePourImpression,

@@ -98,6 +98,12 @@ int32_t ConfirmerProblemeSalle(bool& capacite, bool& nombreProfesseurs)
     return reponse;
 }
 
+void ActualiserListeCoursExtraits()
+{
+    if (const auto& a = CrochetsDuTriListes().ActualiserListe)
+        a(GenreAffichage::Cours);
+}
+
 // The extraction module's commands behind the menu's hooks.
 void RemplirCrochetsExtraction(TCrochetsExtractionListes& e)
 {
@@ -128,11 +134,12 @@ void RemplirCrochetsExtraction(TCrochetsExtractionListes& e)
     CrochetsExtraction& x = CrochetsDeLExtraction();
     x.SaisirNomFamille = SaisirNomFamille;
     x.ConfirmerProblemeSalle = ConfirmerProblemeSalle;
-    x.AfficherListeCours = [](bool) { AfficherChemin("VOK.COURS.LISTE"); };
-    x.ActualiserListeCours = [] {
-        if (const auto& a = CrochetsDuTriListes().ActualiserListe)
-            a(GenreAffichage::Cours);
+    // The list already shown is not built again by being shown: it is refreshed for the new extraction.
+    x.AfficherListeCours = [](bool) {
+        AfficherChemin("VOK.COURS.LISTE");
+        ActualiserListeCoursExtraits();
     };
+    x.ActualiserListeCours = ActualiserListeCoursExtraits;
 }
 
 } // namespace

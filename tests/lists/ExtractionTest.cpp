@@ -382,7 +382,7 @@ TEST_F(ExtractionTest, CoursProblemesRestaurentLaPositionSurErreur)
     Installer(CrochetsDeLaPatience().CreerPatience, [&masquee](const std::string&, TQxPatienceOptions) {
         return std::shared_ptr<IPatience>(std::make_shared<PatienceEnregistree>(&masquee));
     });
-    // The not-specified test of the course precisions, not built yet: one that fails on the third course.
+    // A precision test that fails on the third course: the walk's guards are what is checked.
     int32_t vus = 0;
     Installer(CrochetsDeLExtraction().CoursCourantNonPrecise, [&vus](bool, bool) {
         if (++vus == 3)
@@ -516,17 +516,13 @@ TEST_F(ExtractionTest, SallesSimplesDesGroupes)
 
 TEST_F(ExtractionTest, CoursExtraitsNonPrecises)
 {
-    // The precision test, not built yet: c1 and c3 are not specified enough.
-    Installer(CrochetsDeLExtraction().CoursCourantNonPrecise, [this](bool, bool) {
-        const uint32_t n = XiNumeroCourant(TableCoursCourante());
-        XiPremier(TableCoursCourante(), 0); // a test that moves the table
-        return n == c1 || n == c3;
-    });
+    // The complex course has two teachers and no precision entered; once out of the extraction it is not listed.
     ToutDansLaPeriode();
-    Fixer(c3, false);
     ASSERT_TRUE(XiLireArticle(C(), c4));
-    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{c1});
+    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{pere});
     EXPECT_EQ(XiNumeroCourant(C()), c4);
+    Fixer(pere, false);
+    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{});
 }
 
 } // namespace extraction_test

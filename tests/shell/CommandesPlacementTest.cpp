@@ -34,6 +34,7 @@
 #include "shell/CommandesEdition.h"
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesPlacement.h"
+#include "shell/ElementDeMenu.h"
 #include "shell/EtatMenus.h"
 #include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
@@ -164,15 +165,7 @@ protected:
         FNumero = numero;
         FGenre = genreCourant;
     }
-    void Lancer(const char* nom)
-    {
-        const TDefinitionElementMenu* d = DefinitionElementMenu(nom);
-        ASSERT_NE(d, nullptr) << nom;
-        TQxMenuItem element(QString::fromUtf8(nom));
-        element.setObjectName(QString::fromUtf8(nom));
-        element.Tag = d->Tag;
-        ASSERT_TRUE(TableDesCommandes().Executer(nom, &element)) << nom << " n'est pas disponible";
-    }
+    static void Lancer(const char* nom) { vok::test::LancerElementDeMenu(nom); }
     V Executer(const char* nom)
     {
         Appels.clear();

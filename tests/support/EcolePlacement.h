@@ -4,7 +4,8 @@
 // 5 days of 8 places (4 hours of 2 places), two teachers, two classes (the first with a partition of two
 // parts), a group, three rooms (a room group holding a room, and a room of 2 occurrences), a dozen
 // courses (among them a complex course of two sons, one of weeks A at offsets 0-1 and one of weeks B at
-// offsets 1-2, and a fortnight course), availability rows and one holiday. Weeks A are the odd weeks.
+// offsets 1-2, and a fortnight course; left out on demand), availability rows and one holiday. Weeks A are
+// the odd weeks.
 // Later tests grow it.
 
 #include "datafile/CadreTables.h"
@@ -82,6 +83,19 @@ protected:
         salle2 = Salle("Gymnase", 2);
         ASSERT_TRUE(CreerRelationSalles(salleGroupe, salle1, 1));
 
+        if (AvecCoursDeLEcole)
+            CoursDeLEcole();
+
+        // Availabilities: the first teacher never at the first two places of Monday, the first class
+        // wishing the first two places of Tuesday; a holiday on Wednesday of week 10.
+        ASSERT_TRUE(CreerDisponibilite(0, prof1, 2, S::Toutes(), 1, 0));
+        ASSERT_TRUE(CreerDisponibilite(1, classe1, 0, S::Toutes(), 9, 8));
+        ASSERT_TRUE(CreerJourFerie(infos.DateDebutAnnee + 7 * 9 + 2, infos.DateDebutAnnee + 7 * 9 + 2));
+    }
+
+    // The dozen courses of the school.
+    void CoursDeLEcole()
+    {
         // Simple courses, placed and not.
         c1 = Cours(2, {{GProf, prof1}, {GClasse, classe1}, {GSalle, salle1}});
         Placer(c1, 2, S::Toutes());
@@ -108,12 +122,6 @@ protected:
         fils2 = Cours(2, {{GProf, prof2}, {GPartie, partie2}}, PeriodeCours::SemaineB);
         Famille(pere, fils1, 0);
         Famille(pere, fils2, 1);
-
-        // Availabilities: the first teacher never at the first two places of Monday, the first class
-        // wishing the first two places of Tuesday; a holiday on Wednesday of week 10.
-        ASSERT_TRUE(CreerDisponibilite(0, prof1, 2, S::Toutes(), 1, 0));
-        ASSERT_TRUE(CreerDisponibilite(1, classe1, 0, S::Toutes(), 9, 8));
-        ASSERT_TRUE(CreerJourFerie(infos.DateDebutAnnee + 7 * 9 + 2, infos.DateDebutAnnee + 7 * 9 + 2));
     }
 
     // Every course in the period and extracted, as an open main base evaluates them.
@@ -194,6 +202,8 @@ protected:
         return XiNumeroCourant(cadre::Handle(TableClasse));
     }
 
+    // A test that builds courses of its own turns it off before SetUp: the resources alone then.
+    bool AvecCoursDeLEcole = true;
     TDimensionsGrille dimensions;
     uint32_t prof1 = 0, prof2 = 0, classe1 = 0, classe2 = 0, partition = 0, partie1 = 0, partie2 = 0, groupe = 0;
     uint32_t salleGroupe = 0, salle1 = 0, salle2 = 0;

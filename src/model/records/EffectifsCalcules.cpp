@@ -217,3 +217,14 @@ bool SallesTropPetitesPourCoursCourant(const TypeDomaineHebdomadaire& semaines)
                return capacite < CapaciteInfinie && capacite < int64_t(EffectifCoursCourant()) ? 1 : 0;
            }) != 0;
 }
+
+bool MoinsDeSallesQueDeProfesseursCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    return PourChaquePeriodeDuCours(semaines, [] {
+               const TypeDomaineHebdomadaire periode = SemainesPeriodeCourante();
+               return NombreRessourcesDeGenreDuCoursCourant(4, periode) <
+                              NombreRessourcesDeGenreDuCoursCourant(0, periode)
+                          ? 1
+                          : 0;
+           }) != 0;
+}

@@ -33,3 +33,5 @@ int32_t CapaciteSallesCoursCourant();
 // Over the periods of the course's calendar that meet the weeks, each made current in turn.
 uint32_t EffectifMaximalCoursCourant(const TypeDomaineHebdomadaire& semaines);
 bool SallesTropPetitesPourCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// Over one of those periods the course has fewer rooms than teachers.
+bool MoinsDeSallesQueDeProfesseursCoursCourant(const TypeDomaineHebdomadaire& semaines);
