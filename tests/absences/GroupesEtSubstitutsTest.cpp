@@ -47,23 +47,31 @@ protected:
         const S une = S::DeA(semaine, semaine);
         return e.CreerSubstitut(modele, une, false, false, false, 2, place, une);
     }
+    // A course of the resources at place 4 every week, with a substitute at place 12 in week 9 (`libre`) and
+    // one at place 20 in week 11 (`occupe`), the place each test makes busy.
+    uint32_t ModeleEtSubstituts(std::initializer_list<RessourceCours> ressources)
+    {
+        const uint32_t modele = Cours(2, ressources);
+        Placer(modele, 4, S::Toutes());
+        libre = Substitut(modele, 12, 9);
+        occupe = Substitut(modele, 20, 11);
+        EXPECT_NE(libre, 0u);
+        EXPECT_NE(occupe, 0u);
+        return modele;
+    }
     static bool Tient(uint32_t cours, uint8_t genre, uint32_t ressource)
     {
         return ChercherRelationRessourceDuCours(cours, genre, ressource);
     }
     static bool Existe(uint32_t cours) { return XiLireArticle(TableCoursCourante(), cours); }
     TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
+    uint32_t libre = 0, occupe = 0;
 };
 
 TEST_F(GroupesEtSubstitutsTest, ANamedGroupJoinsASubstituteOnlyWhereTheGroupIsFree)
 {
     const uint32_t ab = Groupe("AB", {{GClasse, classe1}, {GClasse, classe2}});
-    const uint32_t modele = Cours(2, {{GClasse, classe1}, {GClasse, classe2}});
-    Placer(modele, 4, S::Toutes());
-    const uint32_t libre = Substitut(modele, 12, 9);
-    const uint32_t occupe = Substitut(modele, 20, 11);
-    ASSERT_NE(libre, 0u);
-    ASSERT_NE(occupe, 0u);
+    ModeleEtSubstituts({{GClasse, classe1}, {GClasse, classe2}});
     // The group has a course of its own at the second substitute's place (with its classes, as a course
     // holding a group keeps them).
     const uint32_t propre = Cours(2, {{GGroupe, ab}, {GClasse, classe1}, {GClasse, classe2}});
@@ -80,12 +88,7 @@ TEST_F(GroupesEtSubstitutsTest, ANamedGroupJoinsASubstituteOnlyWhereTheGroupIsFr
 TEST_F(GroupesEtSubstitutsTest, AComponentGivenToAGroupStaysInItsSubstitutesWhereItFitsAndDatesTheGroup)
 {
     const uint32_t a = Groupe("A", {{GClasse, classe1}});
-    const uint32_t modele = Cours(2, {{GGroupe, a}, {GClasse, classe1}});
-    Placer(modele, 4, S::Toutes());
-    const uint32_t libre = Substitut(modele, 12, 9);
-    const uint32_t occupe = Substitut(modele, 20, 11);
-    ASSERT_NE(libre, 0u);
-    ASSERT_NE(occupe, 0u);
+    const uint32_t modele = ModeleEtSubstituts({{GGroupe, a}, {GClasse, classe1}});
     // The second class is busy at the second substitute's place.
     Placer(Cours(2, {{GClasse, classe2}}), 20, S::Toutes());
 
