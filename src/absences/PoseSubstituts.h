@@ -43,8 +43,8 @@ void FairePlacePourRessource(uint8_t genre, uint32_t ressource, bool fairePlace,
 // The group posed into the current substitute course (status 2 to 4) over the weeks: 0 done, 1 refused
 // because room would have to be made, 2 another error; nothing changes on a refusal.
 int32_t PoserGroupeDansSubstitut(uint32_t groupe, const TypeDomaineHebdomadaire& semaines);
-// After a component joined the group (or left it): each placed substitute course of the group keeps the
-// component only where it fits at its occupation (a refused one loses it), and the views are told.
+// After a component joined the group (or left it): each substitute course of the group takes the component
+// only where it fits at its occupation (and loses it, with the group when it was the last), the views told.
 void SuivreComposanteDansSubstituts(uint8_t genre, uint32_t composante, uint32_t groupe, bool ajout);
 
 // The resource implies the other: a group its classes and parts, a class its parts, a part its linked parts,

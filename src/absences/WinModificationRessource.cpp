@@ -203,10 +203,7 @@ private:
             EnregistrerModificationCours(cours, 1u << GenreModification::EmploiDuTempsActualise, semaines, Now());
     }
 };
-} // namespace
-} // namespace modifications_ressources
 
-namespace modifications_ressources {
 // Both timetables of the resource changed over the year, now.
 void NoterModificationSurAnnee(uint8_t genre, uint32_t ressource)
 {
@@ -215,6 +212,7 @@ void NoterModificationSurAnnee(uint8_t genre, uint32_t ressource)
                                          (1u << GenreModification::EmploiDuTempsActualise),
                                      TypeDomaineHebdomadaire::DeA(1, 52), Now());
 }
+} // namespace
 } // namespace modifications_ressources
 
 void InscrireObservateurModificationsRessources()

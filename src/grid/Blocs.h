@@ -154,8 +154,8 @@ struct CrochetsBlocsGrille {
     std::function<bool()> FenetrePrecisionsCoursOuverte;
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
-             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs,
-             FenetrePrecisionsCoursOuverte);
+             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, GroupeDeTravailConseils,
+             DessinerCreneauxAbsencesProfesseurs, FenetrePrecisionsCoursOuverte);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.
