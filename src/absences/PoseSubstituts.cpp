@@ -3,8 +3,11 @@
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "courses/GroupesDeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/Exception.h"
+#include "lists/WinAffGroupeEtComposante.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
@@ -122,6 +125,11 @@ bool ChangerSubstitut(uint32_t cours, const S& semaines, const std::function<voi
     return fait;
 }
 
+// The substitutes in the way of a group's new components, and their removal (below).
+bool SubstitutsGenantsDesComposantes(const std::vector<std::pair<uint8_t, uint32_t>>& composantes, uint32_t groupe,
+                                     std::vector<SubstitutGenant>& genants);
+void SupprimerSubstitutsGenants(const std::vector<SubstitutGenant>& genants);
+
 } // namespace
 } // namespace pose_substituts
 
@@ -136,6 +144,12 @@ void InscrirePoseSubstituts()
     CrochetsDuPlacement().CompterServicesDemiPension = [](const S& semaines, TComptesServicesDemiPension& comptes) {
         CompterClassesParServiceDemiPension(semaines, comptes);
     };
+    CrochetsGroupesCours& groupes = CrochetsDesGroupesCours();
+    groupes.PoserGroupeDansCours = PoserGroupeDansSubstitut;
+    groupes.SuivreComposante = SuivreComposanteDansSubstituts;
+    CrochetsGroupeEtComposante& composantes = CrochetsDuGroupeEtComposante();
+    composantes.SubstitutsGenants = SubstitutsGenantsDesComposantes;
+    composantes.SupprimerSubstituts = SupprimerSubstitutsGenants;
 }
 
 uint32_t CreerPermanence(uint32_t cours, const S& semaines, uint32_t duree, uint32_t place)
@@ -331,7 +345,7 @@ uint32_t PoserSubstitutSurModele(uint32_t cours, uint32_t modele, bool fairePlac
 }
 
 void FairePlacePourRessource(uint8_t genre, uint32_t ressource, bool fairePlace, uint32_t duree, uint32_t place,
-                             const S& semaines)
+                             const S& semaines, uint32_t coursLibere)
 {
     TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
     TEmploiDuTempsParSemaine::TSuspension tenue(e);
@@ -341,7 +355,157 @@ void FairePlacePourRessource(uint8_t genre, uint32_t ressource, bool fairePlace,
         return;
     CreerRelationTemporaire(t.Cours, ressource, genre, semaines);
     XiLireArticle(TableCoursCourante(), t.Cours);
-    e.VerifierEtFairePlace(semaines, place, S{}, 0, fairePlace, duree);
+    e.VerifierEtFairePlace(semaines, place, coursLibere != 0 ? semaines : S{}, coursLibere, fairePlace, duree);
+}
+
+// ---- Groups in the weekly timetable ------------------------------------------------------------------
+
+namespace pose_substituts {
+namespace {
+
+// Placed as the placement sees it: a son course by its complex course's state.
+bool CoursPoseOuSonPere(const TCours& c)
+{
+    if (c.Parente != ParenteCours::Fils || c.CoursPere == 0)
+        return CoursEstPlace(c);
+    const auto pere = LireCoursPose(c.CoursPere);
+    return pere && CoursEstPlace(*pere);
+}
+
+// The group's courses, in record order.
+std::vector<uint32_t> CoursDuGroupeEdt(uint32_t groupe)
+{
+    std::vector<uint32_t> cours;
+    for (uint32_t relation : RelationsDeRessource(GenreRessource::Groupe, groupe))
+        cours.push_back(CoursDeRelation(relation));
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    return cours;
+}
+
+// The resource tried at the course's occupation, the course itself not in the way: 0 it fits, 1 room would
+// have to be made (the courses in the way in `genants` when given), 2 another error of the program's own.
+int32_t EssayerDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, const S& semaines,
+                         std::vector<uint32_t>* genants = nullptr)
+{
+    const auto c = LireCoursPose(cours);
+    if (!c)
+        return 2;
+    try {
+        FairePlacePourRessource(genre, ressource, false, c->Duree, PlaceCoursPose(cours), semaines, cours);
+        return 0;
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+        if (genants)
+            *genants = e.CoursGenants;
+        return 1;
+    } catch (const Exception&) {
+        return 2;
+    }
+}
+
+void RetirerDuSubstitut(uint32_t cours, uint8_t genre, uint32_t ressource)
+{
+    while (ChercherRelationRessourceDuCours(cours, genre, ressource))
+        if (!SupprimerRelationCoursRessourceCourante(false, true))
+            return;
+}
+
+void NoterGenant(std::vector<SubstitutGenant>& genants, uint32_t cours, const S& semaines)
+{
+    for (SubstitutGenant& g : genants)
+        if (g.Cours == cours) {
+            g.Semaines = g.Semaines | semaines;
+            return;
+        }
+    genants.push_back({cours, semaines});
+}
+
+bool SubstitutsGenantsDesComposantes(const std::vector<std::pair<uint8_t, uint32_t>>& composantes, uint32_t groupe,
+                                     std::vector<SubstitutGenant>& genants)
+{
+    genants.clear();
+    for (uint32_t cours : CoursDuGroupeEdt(groupe)) {
+        const auto c = LireCoursPose(cours);
+        if (!c || c->Parente == ParenteCours::Pere || !CoursPoseOuSonPere(*c))
+            continue;
+        for (const auto& [genre, composante] : composantes) {
+            // Another refusal of the try says nothing about substitutes; an error outside the program's own
+            // stops the command.
+            std::vector<uint32_t> enTravers;
+            try {
+                if (EssayerDansCours(genre, composante, cours, c->DomaineCours, &enTravers) != 1)
+                    continue;
+            } catch (const std::exception&) {
+                return false;
+            }
+            for (uint32_t g : enTravers)
+                if (const auto cg = LireCoursPose(g); cg && EstSubstitutPose(cg->StatutCours))
+                    NoterGenant(genants, g, c->DomaineCours);
+        }
+    }
+    return true;
+}
+
+void SupprimerSubstitutsGenants(const std::vector<SubstitutGenant>& genants)
+{
+    TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
+    TEmploiDuTempsParSemaine::TSuspension tenue(e);
+    for (const SubstitutGenant& g : genants)
+        if (const auto c = LireCoursPose(g.Cours); c && EstSubstitutPose(c->StatutCours))
+            e.RetirerSemainesSubstitut(g.Cours, g.Semaines, 0);
+}
+
+} // namespace
+} // namespace pose_substituts
+
+int32_t PoserGroupeDansSubstitut(uint32_t groupe, const S& semaines)
+{
+    TCours* table = TableCoursCourante();
+    if (!table || XiNumeroCourant(table) == 0 || !EstSubstitutPose(table->StatutCours))
+        return 2;
+    const uint32_t cours = XiNumeroCourant(table);
+    const S w = semaines & table->DomaineCours;
+    if (w.EstVide())
+        return 0;
+    TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
+    TEmploiDuTempsParSemaine::TSuspension tenue(e);
+    const int32_t essai = EssayerDansCours(GenreRessource::Groupe, groupe, cours, w);
+    const bool pose = essai == 0 && AjouterRessourceAuCours(cours, groupe, GenreRessource::Groupe, w);
+    XiLireArticle(table, cours);
+    if (!pose)
+        return essai != 0 ? essai : 2;
+    e.NotifierCoursPose(cours, w);
+    XiLireArticle(table, cours);
+    return 0;
+}
+
+void SuivreComposanteDansSubstituts(uint8_t genre, uint32_t composante, uint32_t groupe, bool ajout)
+{
+    TCours* table = TableCoursCourante();
+    if (!table)
+        return;
+    TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
+    TEmploiDuTempsParSemaine::TSuspension tenue(e);
+    CoursCourantPose courant;
+    const bool dernier = !ajout && NombreComposantesDuGroupe(groupe) == 0;
+    // The course editors change normal courses only: the substitutes follow here.
+    for (uint32_t cours : CoursDuGroupeEdt(groupe)) {
+        const auto c = LireCoursPose(cours);
+        if (!c || !EstSubstitutPose(c->StatutCours))
+            continue;
+        if (ajout) {
+            // Only a refusal to make room keeps the component out; a removal is never refused.
+            if (ChercherRelationRessourceDuCours(cours, genre, composante) ||
+                EssayerDansCours(genre, composante, cours, c->DomaineCours) == 1 ||
+                !AjouterRessourceAuCours(cours, composante, genre, c->DomaineCours))
+                continue;
+        } else {
+            RetirerDuSubstitut(cours, genre, composante);
+            if (dernier)
+                RetirerDuSubstitut(cours, GenreRessource::Groupe, groupe);
+        }
+        e.NotifierCoursPose(cours, c->DomaineCours);
+    }
 }
 
 bool RessourceImpliquee(uint8_t genre, uint32_t ressource, uint8_t genreAutre, uint32_t autre)

@@ -34,9 +34,18 @@ bool TransformerEnRemplacement(uint32_t cours, const TypeDomaineHebdomadaire& se
 // and parts of `cours`; `salle` as PoserSubstitutAvecRemplacant takes it.
 uint32_t PoserSubstitutSurModele(uint32_t cours, uint32_t modele, bool fairePlace, int64_t salle,
                                  const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& semainesDuCours);
-// Checks, and makes room for, one resource at the occupation without creating a course.
+// Checks, and makes room for, one resource at the occupation without creating a course; `coursLibere`, when
+// given, does not hinder it over those weeks (the course the resource is to join).
 void FairePlacePourRessource(uint8_t genre, uint32_t ressource, bool fairePlace, uint32_t duree, uint32_t place,
-                             const TypeDomaineHebdomadaire& semaines);
+                             const TypeDomaineHebdomadaire& semaines, uint32_t coursLibere = 0);
+
+// ---- Groups in the weekly timetable ----
+// The group posed into the current substitute course (status 2 to 4) over the weeks: 0 done, 1 refused
+// because room would have to be made, 2 another error; nothing changes on a refusal.
+int32_t PoserGroupeDansSubstitut(uint32_t groupe, const TypeDomaineHebdomadaire& semaines);
+// After a component joined the group (or left it): each substitute course of the group takes the component
+// only where it fits at its occupation (and loses it, with the group when it was the last), the views told.
+void SuivreComposanteDansSubstituts(uint8_t genre, uint32_t composante, uint32_t groupe, bool ajout);
 
 // The resource implies the other: a group its classes and parts, a class its parts, a part its linked parts,
 // a room the rooms of its group.

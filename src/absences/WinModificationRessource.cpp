@@ -1,6 +1,7 @@
 #include "absences/WinModificationRessource.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "courses/GroupesDeCours.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -202,6 +203,15 @@ private:
             EnregistrerModificationCours(cours, 1u << GenreModification::EmploiDuTempsActualise, semaines, Now());
     }
 };
+
+// Both timetables of the resource changed over the year, now.
+void NoterModificationSurAnnee(uint8_t genre, uint32_t ressource)
+{
+    EnregistrerModificationRessource(genre, ressource,
+                                     (1u << GenreModification::EmploiDuTemps) |
+                                         (1u << GenreModification::EmploiDuTempsActualise),
+                                     TypeDomaineHebdomadaire::DeA(1, 52), Now());
+}
 } // namespace
 } // namespace modifications_ressources
 
@@ -220,10 +230,11 @@ void InscrireObservateurModificationsRessources()
     // timetable resources only, so nothing is written for a student while its table does not take them.
     CrochetsDesRelationsRessourceEleve().NoterModificationEleve = [](uint32_t eleve) {
         constexpr uint8_t GenreEleve = 5;
-        EnregistrerModificationRessource(GenreEleve, eleve,
-                                         (1u << GenreModification::EmploiDuTemps) |
-                                             (1u << GenreModification::EmploiDuTempsActualise),
-                                         TypeDomaineHebdomadaire::DeA(1, 52), Now());
+        NoterModificationSurAnnee(GenreEleve, eleve);
+    };
+    // A group given a component: both timetables of the group over the year.
+    CrochetsDesGroupesCours().NoterModificationGroupe = [](uint32_t groupe) {
+        NoterModificationSurAnnee(GenreRessource::Groupe, groupe);
     };
 }
 

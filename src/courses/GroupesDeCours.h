@@ -35,14 +35,11 @@ struct CrochetsGroupesCours {
     // The group posed in the weekly timetable into the current course (status 2 to 4) over the weeks: 0 done,
     // 1 refused because room would have to be made, 2 another error.
     std::function<int32_t(uint32_t groupe, const TypeDomaineHebdomadaire& semaines)> PoserGroupeDansCours;
-    VOK_ATTEND(PoserGroupeDansCours, "absences/GroupesDansEmploiDuTemps", "l'emploi du temps par semaine (groupes des cours)");
     // The weekly timetable's relations of the group's courses given (or relieved of) the component; a
     // relation whose pose is refused is deleted.
     std::function<void(uint8_t genre, uint32_t composante, uint32_t groupe, bool ajout)> SuivreComposante;
-    VOK_ATTEND(SuivreComposante, "absences/GroupesDansEmploiDuTemps", "l'emploi du temps par semaine (groupes des cours)");
     // The group's change recorded at the current time.
     std::function<void(uint32_t groupe)> NoterModificationGroupe;
-    VOK_ATTEND(NoterModificationGroupe, "absences/GroupesDansEmploiDuTemps", "l'historique des modifications des groupes");
     // The STS-Web test of a course of several teachers, on the current course.
     std::function<bool()> CoursAPlusieursProfesseursSTSWeb;
     VOK_ATTEND(CoursAPlusieursProfesseursSTSWeb, "exchange/stsweb/", "l'échange STS-Web");

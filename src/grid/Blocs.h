@@ -143,12 +143,6 @@ struct CrochetsBlocsGrille {
         RessourceAbsenteOuRemplacee;
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
-    // The display options: a weighting of value 1 is written too; parts of classes are written by their
-    // name alone instead of "<name>".
-    std::function<bool()> AfficherPonderationsUnitaires;
-    VOK_ATTEND(AfficherPonderationsUnitaires, "grid/OptionsAffichageGrille", "les options d'affichage de la grille");
-    std::function<bool()> AfficherPartiesSansChevrons;
-    VOK_ATTEND(AfficherPartiesSansChevrons, "grid/OptionsAffichageGrille", "les options d'affichage de la grille");
     // The current workgroup is the councils': blocks follow the grid's rubric orders, not the display choices.
     std::function<bool()> GroupeDeTravailConseils;
     VOK_ATTEND(GroupeDeTravailConseils, "councils/", "les conseils de classe");
@@ -160,9 +154,8 @@ struct CrochetsBlocsGrille {
     std::function<bool()> FenetrePrecisionsCoursOuverte;
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
-             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
-             AfficherPartiesSansChevrons, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs,
-             FenetrePrecisionsCoursOuverte);
+             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, GroupeDeTravailConseils,
+             DessinerCreneauxAbsencesProfesseurs, FenetrePrecisionsCoursOuverte);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

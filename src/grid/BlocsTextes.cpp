@@ -178,8 +178,7 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
         if (const uint32_t site = SiteDuCours(vue.Semaines); site != 0)
             rubriques.AjouterElement(RubriqueBloc::Site, 0, site, 0, NomDuSite(site));
     // A weighting of 1 says nothing, unless one information is written or the option asks for it.
-    const auto& options = CrochetsDesBlocsGrille().AfficherPonderationsUnitaires;
-    const bool unitaires = vue.UneSeuleInfo || (options && options());
+    const bool unitaires = vue.UneSeuleInfo || AfficherPonderationsUnitaires();
     if (retenue(RubriqueBloc::Ponderation) && c->Ponderation != 0 && PonderationExiste(c->Ponderation) &&
         (unitaires || CoefficientPonderation(c->Ponderation) != 1.0))
         rubriques.AjouterElement(RubriqueBloc::Ponderation, 0, c->Ponderation, 0, LibellePonderation(c->Ponderation));
@@ -237,10 +236,9 @@ std::string TexteElement(const TRubriquesCours::TElement& e, const TMesureTexte&
     NomRessourceAffichable(genre, e.Enregistrement, &mesure, texte, "", false, 0, largeur);
     if (genre == 1)
         return "[" + texte + "]";
-    if (genre == 3) {
-        const auto& option = CrochetsDesBlocsGrille().AfficherPartiesSansChevrons;
-        return option && option() ? texte : "<" + texte + ">";
-    }
+    // Under the class list's naming of parts the name already carries its class between the marks.
+    if (genre == 3)
+        return EtatAffRessource().ModeNommageParties != 0 ? texte : "<" + texte + ">";
     return texte;
 }
 

@@ -258,6 +258,12 @@ void EffacerChoixCouleurs()
     GCouleursSites = {};
 }
 
+bool& AfficherPonderationsUnitaires()
+{
+    static bool option = false;
+    return option;
+}
+
 bool LireChoixCouleurs(TStream* flux)
 {
     if (flux == nullptr)

@@ -79,3 +79,6 @@ void EffacerChoixCouleurs();
 // The three choices as one block of three bytes (teachers, groups, classes); a failed read clears them.
 bool LireChoixCouleurs(TStream* flux);
 bool EcrireChoixCouleurs(TStream* flux);
+
+// The blocks write a weighting of value 1 too; off at start, for the whole run (no preference keeps it).
+bool& AfficherPonderationsUnitaires();

@@ -47,9 +47,7 @@ struct CrochetsGroupeEtComposante {
     std::function<bool(const std::vector<std::pair<uint8_t, uint32_t>>& composantes, uint32_t groupe,
                        std::vector<SubstitutGenant>& genants)>
         SubstitutsGenants;
-    VOK_ATTEND(SubstitutsGenants, "absences/SubstitutsComposantes", "les remplacements (composantes des groupes)");
     std::function<void(const std::vector<SubstitutGenant>& genants)> SupprimerSubstituts;
-    VOK_ATTEND(SupprimerSubstituts, "absences/SubstitutsComposantes", "les remplacements (composantes des groupes)");
     // The question with two boxes: 1 yes (the boxes as ticked), 0 no, -1 any other answer.
     std::function<int32_t(const std::string& texte, const std::string& case1, bool& coche1, const std::string& case2,
                           bool& coche2)>

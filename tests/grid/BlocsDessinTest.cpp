@@ -521,11 +521,11 @@ TEST_F(BlocsDessinTest, PonderationUnitaireEtPartiesSelonLesOptionsDAffichage)
     // Without the options: no weighting of 1, the part between "<" and ">"; one information keeps it.
     EXPECT_FALSE(contient(LignesEcrites(c1, GProf, prof1, 9), ponderation));
     EXPECT_TRUE(contient(LignesEcrites(c4, GProf, prof2, 9), partie));
-    // The display options, whose settings window is not built yet, set.
-    CrochetsBlocsGrille& c = CrochetsDesBlocsGrille();
-    TInstallationCrochet<std::function<bool()>> ponderations{c.AfficherPonderationsUnitaires, [] { return true; }};
-    TInstallationCrochet<std::function<bool()>> parties{c.AfficherPartiesSansChevrons, [] { return true; }};
+    // The weighting option set; the class list naming parts with their class: the name carries its own marks
+    // ("<6A> 6A1", too wide for the block: shortened to the plain name) and gets none around it.
+    vok::test::GardeValeur ponderations{AfficherPonderationsUnitaires(), true};
     EXPECT_TRUE(contient(LignesEcrites(c1, GProf, prof1, 9), ponderation));
+    vok::test::GardeValeur nommage{EtatAffRessource().ModeNommageParties, uint8_t{2}};
     const std::vector<std::string> lignes = LignesEcrites(c4, GProf, prof2, 9);
     EXPECT_TRUE(contient(lignes, "6A1"));
     EXPECT_FALSE(contient(lignes, partie));

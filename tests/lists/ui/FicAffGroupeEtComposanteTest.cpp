@@ -210,7 +210,8 @@ TEST_F(FicAffGroupeTest, AddingStopsOnANoAndARefusedComponentLetsTheOthersBeTrie
     EXPECT_EQ(ComposantesDuGroupe[0].Genre, 2);
     EXPECT_EQ(ComposantesDuGroupe[1].Genre, 3);
 
-    // Substitutes in the way and "no": nothing is added.
+    // Substitutes in the way and "no": nothing is added. The weekly timetable's answer is injected here (this
+    // base has no grid to place substitutes on); its own finding is tested in the absences' tests.
     ajoutees.clear();
     Installer(CrochetsDuGroupeEtComposante().SubstitutsGenants,
               [](const std::vector<std::pair<uint8_t, uint32_t>>&, uint32_t, std::vector<SubstitutGenant>& g) {
