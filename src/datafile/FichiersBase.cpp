@@ -223,6 +223,17 @@ const std::array<std::string, 4>& ExtensionsCompagnons()
     return extensions;
 }
 
+const std::array<std::string, 2>& ExtensionsArchivees()
+{
+    static const std::array<std::string, 2> extensions{".CFG", ".IMP"};
+    return extensions;
+}
+
+std::string FichierDeLaBase(const std::string& base, const std::string& extension)
+{
+    return ExtensionChangee(base, extension);
+}
+
 void SupprimerFichiersAnnexes(const std::string& nomFichier)
 {
     // Only the companions the program makes: another file that shares the base's name is the user's.
@@ -273,9 +284,14 @@ CrochetsFichiersBase& CrochetsDesFichiersBase()
     return crochets;
 }
 
+std::string NomConfigurationDe(const std::string& base)
+{
+    return FichierDeLaBase(base, ".CFG");
+}
+
 std::string NomConfigurationBase()
 {
-    return ExtensionChangee(NomBaseCourante(), ".CFG");
+    return NomConfigurationDe(NomBaseCourante());
 }
 
 bool LireConfigurationBase()

@@ -62,6 +62,12 @@ const std::array<std::string, 4>& ExtensionsNoyau();
 // The companions beside a base that it deletes with it: lock, settings, temporary copy, backup.
 const std::array<std::string, 4>& ExtensionsCompagnons();
 
+// The files that travel with a base in its archive, beside it: its settings ".CFG", its imports ".IMP".
+const std::array<std::string, 2>& ExtensionsArchivees();
+// The file of a base with one of its extensions, spelt as the program reads and writes it (".CFG"): the
+// one naming of the settings file for the opening, the saving, the compaction and the restoration.
+std::string FichierDeLaBase(const std::string& base, const std::string& extension);
+
 // Deletes the companions of the base (extensions compared without regard to case); failures ignored.
 void SupprimerFichiersAnnexes(const std::string& nomFichier);
 // Deletes the base's files of each kernel extension, stopping with false at the first that cannot be
@@ -99,7 +105,8 @@ struct CrochetsFichiersBase {
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);
 CrochetsFichiersBase& CrochetsDesFichiersBase();
 
-// The settings file of the current base: "<base>.CFG" beside the base file.
+// The settings file of a base: "<base>.CFG" beside the base file; and that of the current base.
+std::string NomConfigurationDe(const std::string& base);
 std::string NomConfigurationBase();
 // Reads the settings of the current base, or applies the defaults when the file is absent or discarded,
 // or when the base is being converted from an older format.
