@@ -801,7 +801,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
         return false;
     }
     if (!FusionEnCoursOuverture())
-        ExecuterSousPatience(TraduireCle("netconneCh"), [] { LireConfigurationBase(); });
+        ExecuterSousPatience(TraduireCle("netconneCh"), [] { LireConfigurationBase(ModeConsultation()); });
     return true;
 }
 
