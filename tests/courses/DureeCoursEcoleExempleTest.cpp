@@ -3,10 +3,7 @@
 // an unavailability of its resources, past the end of the day or onto another course).
 
 #include "courses/DureeFrequenceCours.h"
-#include "datafile/FichiersBase.h"
-#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Crochets.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
@@ -17,10 +14,9 @@
 #include "platform/Installation.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "support/BaseDeTest.h"
+#include "support/BaseOuverte.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/DossierTemporaire.h"
-#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +27,7 @@ namespace duree_cours_ecole_exemple {
 
 using S = TypeDomaineHebdomadaire;
 
-class DureeCoursEcoleExemple : public ::testing::Test {
-protected:
-    vok::test::DossierTemporaire dossier{"vok_duree_exemple"};
-    vok::test::MessagesEnregistres messages;
-    // Stands for the interface's removable-drive check (lists/ui/), which the core's tests do not start: the
-    // base is on a fixed disk.
-    TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
-                                                                           [](const std::string&) { return false; }};
-    vok::test::GardeEmplacementBase principale{0};
-
-    void TearDown() override
-    {
-        FermerBase();
-        LibererVerrou(NomBaseCourante());
-        FixerNomBaseCourante("");
-    }
-};
+using DureeCoursEcoleExemple = vok::test::BaseOuverte;
 
 TEST_F(DureeCoursEcoleExemple, TheBusiestTeachersCoursesSetToFivePlacesKeepTheTimetableSound)
 {
