@@ -25,6 +25,7 @@
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/moves/RecherchePlace.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -191,11 +192,22 @@ uint32_t DureeMaximaleCoursCourant()
     if (!CoursEstPlace(*h))
         return PlacesParJour();
     const uint32_t cours = CoursCourant();
-    const uint32_t debut = h->Place, periode = h->Periode;
+    const uint32_t debut = h->Place, periode = h->Periode, duree = std::max<uint32_t>(h->Duree, 1);
+    const bool pere = h->Parente == ParenteCours::Pere;
     const S semaines = h->DomaineCours;
-    const uint32_t finJour = (debut / PlacesParJour() + 1) * PlacesParJour();
+    const uint32_t placesParJour = PlacesParJour(), jour = debut / placesParJour;
+    const uint32_t finJour = (jour + 1) * placesParJour;
+    // The placement's own map of the starts the course may not take (past the end of the day, on a hard
+    // unavailability of the course or of its resources): the course grown by one place is its own length
+    // started one place later. A father's sons keep their offsets, so only its closed places count.
+    const TRecherchePlace carte(placesParJour, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 1)));
     uint32_t maximum = h->Duree;
     while (debut + maximum < finJour) {
+        if (PlaceDansDemiJourneeFermee(debut + maximum))
+            break;
+        if (!pere && maximum + 1 >= duree &&
+            carte.EstExclue(semaines, jour, debut % placesParJour + maximum + 1 - duree))
+            break;
         TAnalyseurSuperposition analyseur(1);
         TOccupationCours o;
         o.Place = debut;

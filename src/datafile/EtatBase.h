@@ -54,6 +54,9 @@ struct EtatBase {
     std::string MessageEchecLecture;
     // A check of the reading in progress failed (ErreurChargement): every later check fails too.
     bool ErreurChargement = false;
+    // The settings file that could not be read at the opening: left as it is for the session, never
+    // written over with the defaults.
+    std::string ConfigurationLaissee;
 
     // Kept when the base is released: its full file name (NomBaseCourante), which names it until another
     // is given, and the lock the slot holds until it lets it go (descriptor, file name).

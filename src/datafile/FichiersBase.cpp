@@ -25,6 +25,8 @@ namespace {
 
 bool ErreurOuverture = false;
 bool ErreurTransfert = false;
+// The last opening failed on the system's refusal (no permission), which no wait mends.
+bool OuvertureRefusee = false;
 
 // A file held through a descriptor, with the program's sharing kept by advisory locks.
 class TFluxDescripteur : public TStream {
@@ -87,6 +89,7 @@ std::unique_ptr<TFluxDescripteur> Ouvrir(const std::string& nom, uint16_t mode, 
     if (creer)
         drapeaux = O_RDWR | O_CREAT | O_NOFOLLOW; // never written through a link planted beside the base
     int fd = ::open(nom.c_str(), drapeaux | O_CLOEXEC, 0644);
+    OuvertureRefusee = fd < 0 && (errno == EACCES || errno == EPERM);
     if (fd < 0)
         return nullptr;
     struct stat etat {};
@@ -189,7 +192,7 @@ void OuvrirFluxAttendre(const std::string& nomFichier, uint16_t mode, int32_t ta
         return;
     // Another station may hold the file for a moment; it is not waited for without end.
     auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiAttenteFluxMs);
-    while (ErreurOuverture && Existe(nomFichier) && std::chrono::steady_clock::now() < limite) {
+    while (ErreurOuverture && !OuvertureRefusee && Existe(nomFichier) && std::chrono::steady_clock::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         OuvrirFlux(nomFichier, mode, tailleBloc, flux);
     }
@@ -221,6 +224,17 @@ const std::array<std::string, 4>& ExtensionsCompagnons()
 {
     static const std::array<std::string, 4> extensions{".sem", ".CFG", ".Tmp", ".BAK"};
     return extensions;
+}
+
+const std::array<std::string, 2>& ExtensionsArchivees()
+{
+    static const std::array<std::string, 2> extensions{".CFG", ".IMP"};
+    return extensions;
+}
+
+std::string FichierDeLaBase(const std::string& base, const std::string& extension)
+{
+    return ExtensionChangee(base, extension);
 }
 
 void SupprimerFichiersAnnexes(const std::string& nomFichier)
@@ -273,36 +287,80 @@ CrochetsFichiersBase& CrochetsDesFichiersBase()
     return crochets;
 }
 
-std::string NomConfigurationBase()
+std::string NomConfigurationDe(const std::string& base)
 {
-    return ExtensionChangee(NomBaseCourante(), ".CFG");
+    return FichierDeLaBase(base, ".CFG");
 }
 
-bool LireConfigurationBase()
+std::string NomConfigurationBase()
+{
+    return NomConfigurationDe(NomBaseCourante());
+}
+
+namespace {
+
+void Avertir(const std::string& texte)
+{
+    if (const TAvertissementNoyau& avertir = CrochetsDesFichiersBase().Avertir)
+        avertir(texte);
+}
+
+// A name beside the damaged file that holds nothing yet.
+std::string NomMisDeCote(const std::string& nom)
+{
+    std::string cote = nom + ".abime";
+    for (int i = 2; Existe(cote); ++i)
+        cote = nom + ".abime" + std::to_string(i);
+    return cote;
+}
+
+} // namespace
+
+bool LireConfigurationBase(bool consultation)
 {
     const RoutinesConfigurationBase& routines = CrochetsDesFichiersBase().Configuration;
     const std::string nom = NomConfigurationBase();
-    // A converted base starts from the defaults: the file beside it was written for its older form.
-    if (IgnorerConfigurationBase || EtatBaseCourante().ModeConversion || !Existe(nom)) {
+    EtatBaseCourante().ConfigurationLaissee.clear();
+    const auto defauts = [&routines] {
         if (routines.Defauts)
             routines.Defauts(nullptr);
+    };
+    // A converted base starts from the defaults: the file beside it was written for its older form.
+    if (IgnorerConfigurationBase || EtatBaseCourante().ModeConversion || !Existe(nom)) {
+        defauts();
         return true;
     }
     TFluxFichier flux;
     OuvrirFluxAttendre(nom, ModeFichier::Lecture | ModeFichier::RefusEcriture, 0, flux, true);
     if (flux.Flux == nullptr) {
-        if (routines.Defauts)
-            routines.Defauts(nullptr);
-        if (const TAvertissementNoyau& avertir = CrochetsDesFichiersBase().Avertir)
-            avertir(TraduireCle("ConfigurationBaseIndisponible"));
+        defauts();
+        EtatBaseCourante().ConfigurationLaissee = nom;
+        Avertir(OuvertureRefusee ? TraduireCleFormat("ConfigurationBaseInterdite", {nom})
+                                 : TraduireCle("ConfigurationBaseIndisponible"));
         return false;
     }
-    struct Fermeture {
-        TFluxFichier& f;
-        ~Fermeture() { FermerFlux(f); }
-    } fermeture{flux};
-    if (routines.Lire)
-        routines.Lire(flux.Flux.get());
+    bool entier = true;
+    {
+        struct Fermeture {
+            TFluxFichier& f;
+            ~Fermeture() { FermerFlux(f); }
+        } fermeture{flux};
+        if (routines.Lire)
+            entier = routines.Lire(flux.Flux.get());
+    }
+    if (entier)
+        return true;
+    // Kept aside before the defaults are written over it at the next saving.
+    const std::string cote = NomMisDeCote(nom);
+    std::error_code e;
+    if (!consultation)
+        fs::rename(nom, cote, e);
+    if (consultation || e) {
+        EtatBaseCourante().ConfigurationLaissee = nom;
+        Avertir(TraduireCleFormat("ConfigurationBaseAbimeeLaissee", {nom}));
+    } else {
+        Avertir(TraduireCleFormat("ConfigurationBaseAbimee", {nom, cote}));
+    }
     return true;
 }
 
@@ -311,6 +369,9 @@ void EcrireConfigurationBase()
     if (NomBaseCourante().empty() || !DisqueDisponible(NomBaseCourante()))
         return;
     const std::string nom = NomConfigurationBase();
+    // The file that could not be read keeps the settings its owner made.
+    if (EtatBaseCourante().ConfigurationLaissee == nom)
+        return;
     TMemoryStream flux;
     if (const auto& ecrire = CrochetsDesFichiersBase().Configuration.Ecrire)
         if (!ecrire(&flux))

@@ -47,7 +47,8 @@ void CreerFlux(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc,
 void FermerFlux(TFluxFichier& flux);
 // Reads one block of the record's size; the transfer flag tells a short read.
 void LireBloc(TFluxFichier& flux, void* tampon);
-// Opens, and when asked retries while the file is held elsewhere, for at most DelaiAttenteFluxMs.
+// Opens, and when asked retries while the file is held elsewhere, for at most DelaiAttenteFluxMs; a
+// refusal of the system (no permission) is not waited on.
 void OuvrirFluxAttendre(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux,
                         bool attendre);
 extern int32_t DelaiAttenteFluxMs;
@@ -62,6 +63,12 @@ const std::array<std::string, 4>& ExtensionsNoyau();
 // The companions beside a base that it deletes with it: lock, settings, temporary copy, backup.
 const std::array<std::string, 4>& ExtensionsCompagnons();
 
+// The files that travel with a base in its archive, beside it: its settings ".CFG", its imports ".IMP".
+const std::array<std::string, 2>& ExtensionsArchivees();
+// The file of a base with one of its extensions, spelt as the program reads and writes it (".CFG"): the
+// one naming of the settings file for the opening, the saving, the compaction and the restoration.
+std::string FichierDeLaBase(const std::string& base, const std::string& extension);
+
 // Deletes the companions of the base (extensions compared without regard to case); failures ignored.
 void SupprimerFichiersAnnexes(const std::string& nomFichier);
 // Deletes the base's files of each kernel extension, stopping with false at the first that cannot be
@@ -74,11 +81,12 @@ bool CopierFichier(const std::string& source, const std::string& destination, in
 extern bool IgnorerConfigurationBase;
 
 // Routines of the base settings file, registered by the preferences; each takes the open stream, or
-// nil for the defaults routine. Unset routines do nothing. Ecrire answers false when a part of the file
-// could not be written: the previous file is then kept.
+// nil for the defaults routine. Unset routines do nothing. Lire answers false when the file is damaged
+// (not of the format, cut short, a block of the wrong size). Ecrire answers false when a part of the
+// file could not be written: the previous file is then kept.
 using TRoutineConfiguration = std::function<void(TStream* flux)>;
 struct RoutinesConfigurationBase {
-    TRoutineConfiguration Lire;
+    std::function<bool(TStream* flux)> Lire;
     std::function<bool(TStream* flux)> Ecrire;
     TRoutineConfiguration Defauts;
 };
@@ -99,16 +107,21 @@ struct CrochetsFichiersBase {
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);
 CrochetsFichiersBase& CrochetsDesFichiersBase();
 
-// The settings file of the current base: "<base>.CFG" beside the base file.
+// The settings file of a base: "<base>.CFG" beside the base file; and that of the current base.
+std::string NomConfigurationDe(const std::string& base);
 std::string NomConfigurationBase();
 // Reads the settings of the current base, or applies the defaults when the file is absent or discarded,
 // or when the base is being converted from an older format.
-// When another station holds the file past the waiting delay, applies the defaults, tells the user
-// and answers false.
-bool LireConfigurationBase();
+// When the file cannot be read (no permission, or another station holds it past the waiting delay),
+// applies the defaults, tells the user why and answers false: the file is then left as it is for the
+// session. A damaged file is told and set aside under a name of its own ("<base>.CFG.abime"), so that
+// the defaults written later do not take its place unseen; in consultation, which writes nothing, it is
+// told and left as it is.
+bool LireConfigurationBase(bool consultation = false);
 // Writes the settings into a temporary file renamed over the settings file, so that a failure keeps
-// the previous settings whole; settings that could not all be written leave the previous file as it is. Nothing is written when the base's folder is unavailable or the file
-// cannot be created. With the discard flag set, the settings file is deleted afterwards.
+// the previous settings whole; settings that could not all be written leave the previous file as it is.
+// Nothing is written when the base's folder is unavailable, the file cannot be created, or it could not
+// be read at the opening. With the discard flag set, the settings file is deleted afterwards.
 void EcrireConfigurationBase();
 
 // Loads the base of the current slot from the current base name, through the loading that the base

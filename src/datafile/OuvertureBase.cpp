@@ -58,23 +58,6 @@ int32_t Message(const std::string& texte, const std::string& titre, int32_t bout
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
 }
 
-// What the opening itself changed in a base of this version (recomputations, defaults, repairs the user was
-// asked about) is saved with it, so that a base just opened is not shown modified and nothing of it is lost:
-// the file before is kept as the backup. A base converted from an older version stays marked, as its
-// conversion was told, until the user saves it in this version's format; so does a base whose save fails.
-void EnregistrerChangementsDeLOuverture(const std::string& nom, bool conversion)
-{
-    if (conversion || ModeConsultation() || !EntreeFichierBase(NumeroBaseCourante).Modifie())
-        return;
-    std::string extension = fs::path(nom).extension().string();
-    for (char& c : extension)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".vok" || FichierEnLectureSeule(nom))
-        return;
-    if (const auto& enregistrer = CrochetsDeLOuvertureNoyau().EnregistrerBase)
-        enregistrer(true);
-}
-
 // The title of a failed opening: the file it was.
 std::string TitreOuvertureImpossible(const std::string& nom)
 {
@@ -692,9 +675,8 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         MemoriserBase(nom);
         if (CrochetsOuverture().ActualiserMenu)
             CrochetsOuverture().ActualiserMenu();
-        // Only the main base: a merge's source or another slot is never written by its opening.
-        if (slot == 0 && !FusionEnCoursOuverture())
-            EnregistrerChangementsDeLOuverture(nom, etat.ModeConversion);
+        // Nothing is written by the opening: what it changed leaves the base marked modified, for the user
+        // to save or not when the base is closed.
         return true;
     }
     // 12.
@@ -801,7 +783,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
         return false;
     }
     if (!FusionEnCoursOuverture())
-        ExecuterSousPatience(TraduireCle("netconneCh"), [] { LireConfigurationBase(); });
+        ExecuterSousPatience(TraduireCle("netconneCh"), [] { LireConfigurationBase(ModeConsultation()); });
     return true;
 }
 

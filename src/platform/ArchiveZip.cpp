@@ -142,7 +142,8 @@ std::string ExtensionMajuscule(std::string_view nom)
 
 } // namespace
 
-EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base, uint64_t borne, std::string* enCause)
+EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base, const TCompagnonRestaure& compagnon,
+                                  uint64_t borne, std::string* enCause)
 {
     const auto echec = [enCause](EtatArchive e, const std::string& membre) {
         if (enCause)
@@ -167,10 +168,8 @@ EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base,
         if (e == ".VOK") {
             cibles.emplace_back(i, base);
             avecBase = true;
-        } else if (e == ".CFG" || e == ".IMP") {
-            fs::path cible = base;
-            cible.replace_extension(e == ".CFG" ? ".cfg" : ".imp");
-            cibles.emplace_back(i, cible);
+        } else if (std::optional<fs::path> cible = compagnon ? compagnon(e) : std::nullopt) {
+            cibles.emplace_back(i, *cible);
         } else {
             cibles.emplace_back(i, *propre);
         }

@@ -73,12 +73,16 @@ EtatArchive EcrireArchiveZip(const std::filesystem::path& archive, const std::ve
 std::optional<std::filesystem::path> CheminMembreDansDossier(const std::filesystem::path& dossier,
                                                              std::string_view nom);
 
-// A compacted base restored: the archive's base member (".VOK", any case) written as `base`, its settings
-// (".CFG") and import (".IMP") members beside it with those extensions in lower case, every other file
-// member under its stored name inside the folder of `base` (names checked). Each member is bounded by
-// `borne`. Every member is read and checked before a file is written, and a failure while writing removes
-// the files this restoration made: Lue when every member was written, a base member among them. The
-// member that failed (a refused name, a damaged or too large member) is named in `enCause`, or the path of a
-// target that could not be written.
+// Where a restored base's companion lands, by the member's extension in upper case (".CFG"); none for a
+// member that is no companion.
+using TCompagnonRestaure = std::function<std::optional<std::filesystem::path>(const std::string& extension)>;
+
+// A compacted base restored: the archive's base member (".VOK", any case) written as `base`, each member that
+// `compagnon` names written there, every other file member under its stored name inside the folder of `base`
+// (names checked). Each member is bounded by `borne`. Every member is read and checked before a file is
+// written, and a failure while writing removes the files this restoration made: Lue when every member was
+// written, a base member among them. The member that failed (a refused name, a damaged or too large member) is
+// named in `enCause`, or the path of a target that could not be written.
 EtatArchive RestaurerBaseArchivee(const std::filesystem::path& archive, const std::filesystem::path& base,
-                                  uint64_t borne, std::string* enCause = nullptr);
+                                  const TCompagnonRestaure& compagnon, uint64_t borne,
+                                  std::string* enCause = nullptr);

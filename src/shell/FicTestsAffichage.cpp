@@ -26,6 +26,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
+#include "shell/Ficzip.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtCore/QBuffer>
@@ -812,7 +813,7 @@ void TFicheTestsAffichage::TesterBase(const std::string& chemin)
     // An archived base is restored into the test folder and opened there.
     std::string base = chemin;
     if (archive) {
-        if (RestaurerBaseArchivee(fichier, *preset, TestsAffichage::TailleMaxBaseArchivee) != EtatArchive::Lue) {
+        if (RestaurerBase(fichier.string(), preset->string(), TestsAffichage::TailleMaxBaseArchivee) != EtatArchive::Lue) {
             Tracer(Format("!! ARCHIVE ILLISIBLE %s", {chemin}), true);
             return;
         }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -200,6 +201,18 @@ std::string MessageEchecArchive(EtatArchive etat, const std::string& archive, co
     return {};
 }
 
+EtatArchive RestaurerBase(const std::string& zip, const std::string& base, uint64_t borne, std::string* enCause)
+{
+    // The companions under the names the program reads beside the base, whatever case the zip stored.
+    const auto compagnon = [&base](const std::string& extension) -> std::optional<fs::path> {
+        for (const std::string& e : ExtensionsArchivees())
+            if (e == extension)
+                return fs::path(FichierDeLaBase(base, e));
+        return std::nullopt;
+    };
+    return RestaurerBaseArchivee(zip, base, compagnon, borne, enCause);
+}
+
 bool ChoisirDestinationRestauration(const std::string& fichierZip)
 {
     using namespace ficzip;
@@ -239,7 +252,7 @@ bool PreparerCompactage(bool compacter, bool baseCourante)
             EnregistrerBase(false);
     }
     f.BaseACompacter = base;
-    f.ConfigurationACompacter = fs::path(base).replace_extension(".cfg").string();
+    f.ConfigurationACompacter = NomConfigurationDe(base);
     std::string zip = base.size() > 3 ? base.substr(0, base.size() - 3) + "ZIP" : base + ".ZIP";
     if (!Choisir(globale.SaveDialogVOK, TexteTraduit("FicZipChoixRepertoire"), Filtre("FicZipFichiersArchives", "*.ZIP"),
                  QStringLiteral("ZIP"), zip))
@@ -270,7 +283,7 @@ bool ExecuterCompactage(bool compacter)
             etat = EcrireArchiveZip(f.Zip, fichiers, TailleMaxMembre, &enCause,
                                     [&fiche](int32_t p) { fiche.Fiche().StatusBar(p); });
         } else {
-            etat = RestaurerBaseArchivee(f.Zip, f.CibleBase, TailleMaxMembre, &enCause);
+            etat = RestaurerBase(f.Zip, f.CibleBase, TailleMaxMembre, &enCause);
             if (etat == EtatArchive::Lue)
                 f.BaseRestauree = f.CibleBase;
         }

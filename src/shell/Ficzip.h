@@ -60,5 +60,9 @@ bool ChoisirDestinationRestauration(const std::string& fichierZip);
 // The zip work under the progress window; false, after telling the user, on a failure.
 bool ExecuterCompactage(bool compacter);
 
+// A compacted base restored as `base`, its settings and imports beside it under the names the program reads.
+EtatArchive RestaurerBase(const std::string& zip, const std::string& base, uint64_t borne,
+                          std::string* enCause = nullptr);
+
 // The French sentence of an archive's failure; `enCause` names the file or member.
 std::string MessageEchecArchive(EtatArchive etat, const std::string& archive, const std::string& enCause);

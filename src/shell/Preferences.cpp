@@ -355,16 +355,19 @@ bool LireFenetreCoherence(TQxStreamInfo& f)
 // ---- Reading ----
 
 // The chain of the items: the first one that fails, or that an older file lacks, gives every later
-// item its default.
+// item its default. An item that fails with bytes left before it is damage, not an older file's end.
 class TLecture {
 public:
-    TLecture(TQxStreamInfo* f, bool valide) : F(f), Chaine(valide) {}
+    TLecture(TQxStreamInfo* f, bool valide) : F(f), Chaine(valide), Abime(f != nullptr && !valide) {}
 
     template <class Lire, class Defaut>
     void Item(Lire lire, Defaut defaut)
     {
-        if (Chaine)
+        if (Chaine) {
+            const bool restait = Restant(*F) > 0;
             Chaine = lire(*F);
+            Abime = Abime || (!Chaine && restait && !Ancien);
+        }
         if (!Chaine)
             defaut();
     }
@@ -394,9 +397,11 @@ public:
 
     TQxStreamInfo* F;
     bool Chaine;
+    bool Abime;
+    bool Ancien = false; // a file of an older major version: other items, not damage
 };
 
-void Lire(TStream* flux)
+bool Lire(TStream* flux)
 {
     std::optional<TQxStreamInfo> formateur;
     bool valide = false;
@@ -417,7 +422,8 @@ void Lire(TStream* flux)
                 return false;
             version = VersionDepuisOctets(octets.data());
             // A file of an older major version holds other items.
-            return version.Majeure >= 13;
+            l.Ancien = version.Majeure < 13;
+            return !l.Ancien;
         },
         [] {});
     l.Item(
@@ -499,6 +505,7 @@ void Lire(TStream* flux)
         l.Booleen(p.NePasAnnulerCoursGenants, false);
     l.Proprietaire(I::DefinitionsImpressionApplication);
     l.Proprietaire(I::OptionsRemplacants);
+    return !l.Abime;
 }
 
 // ---- Writing ----
@@ -636,9 +643,9 @@ bool OptionGrilleDuGenreDeListe(uint8_t genreListe)
 
 } // namespace fichier_preferences
 
-void LirePreferences(TStream* flux)
+bool LirePreferences(TStream* flux)
 {
-    fichier_preferences::Lire(flux);
+    return fichier_preferences::Lire(flux);
 }
 
 bool EcrirePreferences(TStream* flux)

@@ -8,8 +8,9 @@
 class TStream;
 
 // Reads the file from a stream at its start; without a stream, or a stream that does not open on the
-// file's magic, every preference takes its default.
-void LirePreferences(TStream* flux);
+// file's magic, every preference takes its default. False for a damaged file: not opening on the magic,
+// or an item failing before the end (an older file's missing last items are no damage).
+bool LirePreferences(TStream* flux);
 // Writes the whole file; true when every item was written (a failed item stops the writing).
 bool EcrirePreferences(TStream* flux);
 void InitialiserPreferences(TStream* flux);

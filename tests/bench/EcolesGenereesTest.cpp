@@ -32,6 +32,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
+#include "support/BaseOuverte.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
@@ -411,23 +412,7 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
 namespace {
 
 // A generated school written to a file and opened as the program opens a base.
-class EcoleGenereeRouverte : public ::testing::Test {
-protected:
-    vok::test::DossierTemporaire dossier{"vok_ecole_generee"};
-    vok::test::MessagesEnregistres messages;
-    // Stands for the interface's removable-drive check (lists/ui/), which the core's tests do not start: the
-    // base is on a fixed disk.
-    TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
-                                                                           [](const std::string&) { return false; }};
-    vok::test::GardeEmplacementBase principale{0};
-
-    void TearDown() override
-    {
-        FermerBase();
-        LibererVerrou(NomBaseCourante());
-        FixerNomBaseCourante("");
-    }
-};
+using EcoleGenereeRouverte = vok::test::BaseOuverte;
 
 // Opening runs the distribution of every simple course again; a course whose mode is already none is not
 // written, so the base is not taken for modified.

@@ -9,6 +9,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/GenresRessources.h"
 #include "settings/InfosBase.h"
 
@@ -85,6 +86,31 @@ TEST_F(DureeFrequence, APlacedCourseTakesANewLengthAtItsPlaceOrKeepsEverything)
         }
     }
     EXPECT_EQ(+Lu(b).Place, 2u);
+}
+
+// A placed course grows only over places the placement itself would give it: not onto a hard unavailability
+// of its teacher, nor onto a closed half-day, though no course stands there.
+TEST_F(DureeFrequence, APlacedCourseGrowsOnlyOverPlacesThePlacementAllows)
+{
+    const uint32_t a = PlaceDe(20, 2), b = PlaceDe(30, 2);
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, martin, GD_IndisponibiliteDure, S::Toutes(), 24, 24));
+    // Day 3 closed from its afternoon, which starts at its sixth place.
+    Installer(InfosBase().ApresMidisFermes[3], true);
+    Installer(InfosBase().MiJournee.DebutApresMidi, 5u);
+    Installer(InfosBase().MiJournee.DebutMiJournee, 5u);
+    for (const auto& [cours, maximum] : {std::pair{a, 4u}, std::pair{b, 5u}}) {
+        SCOPED_TRACE(cours);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(DureeMaximaleCoursCourant(), maximum);
+        Selectionner({cours});
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ModifierDureeCours(maximum + 1);
+        EXPECT_EQ(+Lu(cours).Duree, 2u);
+        Selectionner({cours});
+        ModifierDureeCours(maximum);
+        EXPECT_EQ(+Lu(cours).Duree, maximum);
+        EXPECT_EQ(+Lu(cours).Etat, EtatCours::Pose);
+    }
 }
 
 TEST_F(DureeFrequence, AFatherWhoseSessionsNoLongerFitAsksTheForcedQuestionAndNoKeepsIt)

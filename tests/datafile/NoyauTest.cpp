@@ -2,6 +2,7 @@
 #include "datafile/Noyau.h"
 #include "framework/base/Crochets.h"
 #include "framework/containers/VokList.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include "framework/codes/DataChange.h"
 #include "support/DossierTemporaire.h"
@@ -123,6 +124,7 @@ protected:
             std::string s(static_cast<size_t>(f->Size()), '\0');
             f->ReadBuffer(s.data(), static_cast<int32_t>(s.size()));
             lu = s;
+            return lu != "ABIME";
         },
         [this](TStream* f) {
             journal.push_back("ecrire");
@@ -196,10 +198,29 @@ TEST_F(FichiersDeBase, SettingsHeldElsewhereGiveDefaultsAfterABoundedWait)
     EXPECT_FALSE(LireConfigurationBase());
     EXPECT_EQ(journal, (std::vector<std::string>{"defauts"}));
     ASSERT_EQ(avertissements.size(), 1u);
-    EXPECT_FALSE(avertissements[0].empty());
+    EXPECT_EQ(avertissements[0], TraduireCle("ConfigurationBaseIndisponible"));
+    // The defaults of this session are not written over the other station's settings.
+    EcrireConfigurationBase();
+    EXPECT_EQ(Contenu("College.CFG"), "ANCIENS");
     FermerFlux(autrePoste);
     EXPECT_TRUE(LireConfigurationBase());
     EXPECT_EQ(lu, "ANCIENS");
+    EcrireConfigurationBase();
+    EXPECT_EQ(Contenu("College.CFG"), "REGLAGES");
+}
+
+// The reader of the preferences stands in for the unit above the kernel: a file it finds damaged is set
+// aside before the next saving writes the defaults.
+TEST_F(FichiersDeBase, ADamagedSettingsFileIsSetAside)
+{
+    Creer("College.CFG", "ABIME");
+    EXPECT_TRUE(LireConfigurationBase());
+    ASSERT_EQ(avertissements.size(), 1u);
+    EXPECT_NE(avertissements[0].find(NomConfigurationBase() + ".abime"), std::string::npos) << avertissements[0];
+    EXPECT_FALSE(Existe("College.CFG"));
+    EcrireConfigurationBase();
+    EXPECT_EQ(Contenu("College.CFG.abime"), "ABIME");
+    EXPECT_EQ(Contenu("College.CFG"), "REGLAGES");
 }
 
 TEST_F(FichiersDeBase, SettingsAreWrittenWholeOrNotAtAll)

@@ -137,7 +137,7 @@ protected:
     // Read from the settings file, or its defaults when the base has none yet.
     TInstallationCrochet<RoutinesConfigurationBase> configuration{
         CrochetsDesFichiersBase().Configuration,
-        {[this](TStream*) { ++lecturesConfiguration; }, [](TStream* f) { return f->Write("CFG", 3) == 3; },
+        {[this](TStream*) { return ++lecturesConfiguration > 0; }, [](TStream* f) { return f->Write("CFG", 3) == 3; },
          [this](TStream*) { ++lecturesConfiguration; }}};
 
     void SetUp() override
@@ -376,10 +376,10 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
 }
 
 // What the opening itself changes (here a step after loading that repairs the base: a fake standing for the
-// program's repairs, which need records of units this test does not build) is saved with it: the base is not
-// shown modified, closing asks nothing, and the repair is in the file; the file before is the backup. Opened
-// in consultation, nothing is written.
-TEST_F(OuvertureBaseTest, WhatTheOpeningChangesIsSavedWithItAndTheBaseIsNotShownModified)
+// program's repairs, which need records of units this test does not build) is written only when the user saves:
+// the opening leaves the file and its backup as they were and the base marked modified, and closing asks.
+// Opened in consultation, nothing is written.
+TEST_F(OuvertureBaseTest, WhatTheOpeningChangesIsWrittenOnlyWhenTheUserSaves)
 {
     const std::string base = CreerBase("ecole.vok", {1, 2});
     const auto avant = Octets(base);
@@ -390,15 +390,24 @@ TEST_F(OuvertureBaseTest, WhatTheOpeningChangesIsSavedWithItAndTheBaseIsNotShown
         return false;
     });
     ASSERT_TRUE(OuvrirBase(base, false));
-    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
-    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    EXPECT_EQ(Octets(base), avant);
+    EXPECT_FALSE(fs::exists(Chemin("ecole.BAK")));
+    reponses = {ResultatMessage::Non};
     EXPECT_TRUE(FermerBaseApresEnregistrement());
-    EXPECT_TRUE(messages.empty()) << messages.size();
-    EXPECT_EQ(Octets(Chemin("ecole.BAK")), avant);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Octets(base), avant);
+    EXPECT_FALSE(fs::exists(Chemin("ecole.BAK")));
 
+    // Saved at the next closing: the repair is in the file, the file before is the backup.
+    ASSERT_TRUE(OuvrirBase(base, false));
+    reponses = {ResultatMessage::Oui};
+    EXPECT_TRUE(FermerBaseApresEnregistrement());
+    EXPECT_EQ(Octets(Chemin("ecole.BAK")), avant);
     DesinscrireEtapeApresChargement(EtapeApresChargement::DureesCours);
     ASSERT_TRUE(OuvrirBase(base, false));
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
     FermerBase();
 
     // Read-only: consultation, which marks nothing and writes nothing.

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,11 +110,17 @@ TEST(ArchiveZip, ACompactedBaseIsRestoredUnderTheChosenNames)
     EXPECT_TRUE(lecteur.Membres()[3].Dossier);
     EXPECT_EQ(lecteur.Lire(1, 8).value_or(""), "reglages");
 
-    ASSERT_EQ(RestaurerBaseArchivee(source / "College.ZIP", cible / "Copie.VOK", 1 << 20), EtatArchive::Lue);
+    // The companions land where the caller names them, by their extension in upper case.
+    const auto compagnon = [&cible](const std::string& e) -> std::optional<fs::path> {
+        if (e == ".CFG" || e == ".IMP")
+            return cible / ("Copie" + e);
+        return std::nullopt;
+    };
+    ASSERT_EQ(RestaurerBaseArchivee(source / "College.ZIP", cible / "Copie.VOK", compagnon, 1 << 20), EtatArchive::Lue);
     EXPECT_EQ(Fichiers(cible.Chemin()),
-              (std::vector<std::string>{"Copie.VOK", "Copie.cfg", "Copie.imp", "docs", "docs/lisez-moi.txt"}));
+              (std::vector<std::string>{"Copie.CFG", "Copie.IMP", "Copie.VOK", "docs", "docs/lisez-moi.txt"}));
     EXPECT_EQ(LireFichier(cible / "Copie.VOK"), std::string(5000, 'b'));
-    EXPECT_EQ(LireFichier(cible / "Copie.imp"), "imports");
+    EXPECT_EQ(LireFichier(cible / "Copie.IMP"), "imports");
     EXPECT_EQ(LireFichier(cible / "docs/lisez-moi.txt"), "texte");
 }
 
@@ -125,12 +132,12 @@ TEST(ArchiveZip, ANameLeavingTheFolderWritesNothing)
     for (const char* nom : {"../evade.txt", "sous/../../evade.txt", "/tmp/evade.txt"}) {
         SCOPED_TRACE(nom);
         EcrireArchive(source / "a.zip", {{"College.VOK", "base"}, {nom, "dehors"}});
-        EXPECT_EQ(RestaurerBaseArchivee(source / "a.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::NomRefuse);
+        EXPECT_EQ(RestaurerBaseArchivee(source / "a.zip", cible / "Copie.VOK", {}, 1 << 20), EtatArchive::NomRefuse);
         EXPECT_EQ(Fichiers(parent.Chemin()), std::vector<std::string>{"tests"});
     }
     // An archive without a base restores nothing either.
     EcrireArchive(source / "b.zip", {{"notes.txt", "x"}});
-    EXPECT_EQ(RestaurerBaseArchivee(source / "b.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::Illisible);
+    EXPECT_EQ(RestaurerBaseArchivee(source / "b.zip", cible / "Copie.VOK", {}, 1 << 20), EtatArchive::Illisible);
     EXPECT_TRUE(fs::is_empty(cible));
 }
 
@@ -154,7 +161,7 @@ TEST(ArchiveZip, SizesAndDamageAreCheckedBeforeAnythingIsKept)
     EXPECT_FALSE(lecteur.Lire(0, 999, &etat).has_value());
     EXPECT_EQ(etat, EtatArchive::TropGrande);
     EXPECT_EQ(lecteur.Lire(0, 1000, &etat).value_or(""), mille);
-    EXPECT_EQ(RestaurerBaseArchivee(d / "mille.zip", d / "petit" / "x.VOK", 999), EtatArchive::TropGrande);
+    EXPECT_EQ(RestaurerBaseArchivee(d / "mille.zip", d / "petit" / "x.VOK", {}, 999), EtatArchive::TropGrande);
     EXPECT_FALSE(fs::exists(d / "petit" / "x.VOK"));
 
     // A member announcing 10 bytes that inflates to 1000 is refused, as is a wrong checksum.
@@ -169,7 +176,7 @@ TEST(ArchiveZip, SizesAndDamageAreCheckedBeforeAnythingIsKept)
             EXPECT_FALSE(l.Lire(0, 1 << 20, &etat).has_value());
             EXPECT_EQ(etat, EtatArchive::Illisible);
         }
-        EXPECT_NE(RestaurerBaseArchivee(d / nom, d / "sortie" / "x.VOK", 1 << 20), EtatArchive::Lue);
+        EXPECT_NE(RestaurerBaseArchivee(d / nom, d / "sortie" / "x.VOK", {}, 1 << 20), EtatArchive::Lue);
         EXPECT_FALSE(fs::exists(d / "sortie" / "x.VOK"));
     }
 }
@@ -241,7 +248,7 @@ TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
     std::string enCause;
     // A member "..\x" (a backslash) is refused and named.
     EcrireArchive(source / "oblique.zip", {{"College.VOK", "base"}, {"..\\x", "dehors"}});
-    EXPECT_EQ(RestaurerBaseArchivee(source / "oblique.zip", cible / "Copie.VOK", 1 << 20, &enCause),
+    EXPECT_EQ(RestaurerBaseArchivee(source / "oblique.zip", cible / "Copie.VOK", {}, 1 << 20, &enCause),
               EtatArchive::NomRefuse);
     EXPECT_EQ(enCause, "..\\x");
     EXPECT_TRUE(fs::is_empty(cible.Chemin()));
@@ -250,11 +257,11 @@ TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
     EcrireArchive(source / "entiere.zip", {{"College.VOK", mille}, {"College.CFG", "reglages"}});
     const std::string entiere = LireFichier(source / "entiere.zip");
     EcrireFichier(source / "tronquee.zip", entiere.substr(0, entiere.size() / 2));
-    EXPECT_NE(RestaurerBaseArchivee(source / "tronquee.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::Lue);
+    EXPECT_NE(RestaurerBaseArchivee(source / "tronquee.zip", cible / "Copie.VOK", {}, 1 << 20), EtatArchive::Lue);
     EXPECT_TRUE(fs::is_empty(cible.Chemin()));
     EcrireArchive(source / "deux.zip", {{"docs/a.txt", "a"}, {"College.VOK", mille}});
     ModifierPremierMembre(source / "deux.zip", 14, 0x12345678);
-    EXPECT_EQ(RestaurerBaseArchivee(source / "deux.zip", cible / "Copie.VOK", 1 << 20, &enCause), EtatArchive::Illisible);
+    EXPECT_EQ(RestaurerBaseArchivee(source / "deux.zip", cible / "Copie.VOK", {}, 1 << 20, &enCause), EtatArchive::Illisible);
     EXPECT_EQ(enCause, "docs/a.txt");
     EXPECT_TRUE(fs::is_empty(cible.Chemin()));
 
@@ -262,7 +269,7 @@ TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
     EcrireArchive(source / "trois.zip", {{"docs/a.txt", "a"}, {"College.VOK", mille}});
     {
         PanneFichierGuard panne({OperationFichier::Renommer, 2, 28});
-        EXPECT_EQ(RestaurerBaseArchivee(source / "trois.zip", cible / "Copie.VOK", 1 << 20, &enCause),
+        EXPECT_EQ(RestaurerBaseArchivee(source / "trois.zip", cible / "Copie.VOK", {}, 1 << 20, &enCause),
                   EtatArchive::EcritureImpossible);
         EXPECT_EQ(enCause, (cible / "Copie.VOK").string());
     }
@@ -271,7 +278,7 @@ TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
     // A folder that refuses new files (permission denied), injected so that it holds under any user.
     {
         PanneFichierGuard refus({OperationFichier::Ouvrir, 1, EACCES});
-        EXPECT_EQ(RestaurerBaseArchivee(source / "entiere.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::EcritureImpossible);
+        EXPECT_EQ(RestaurerBaseArchivee(source / "entiere.zip", cible / "Copie.VOK", {}, 1 << 20), EtatArchive::EcritureImpossible);
     }
     EXPECT_TRUE(fs::is_empty(cible.Chemin()));
 }

@@ -160,8 +160,15 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
 {
     const std::string college = Chemin("College.vok");
     EcrireBase(college);
+    // The settings file as the program itself names and writes it when the base is saved and closed.
+    ASSERT_TRUE(OuvrirBaseDepuisLesMenus(college));
+    ASSERT_TRUE(EnregistrerBase(true));
+    FermerBase();
     const std::string base = LireFichier(college);
-    const fs::path cfg = bases / "College.cfg";
+    const fs::path cfg = NomConfigurationDe(college);
+    EXPECT_EQ(cfg, bases / "College.CFG");
+    const std::string reglages = LireFichier(cfg);
+    ASSERT_FALSE(reglages.empty());
     const fs::path zip = bases / "College.ZIP";
     const auto avant = Reglages();
     struct Cas {
@@ -174,10 +181,10 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
         std::vector<std::string> Membres; // empty: the old zip (or none) stays
     };
     const std::vector<Cas> cas = {
-        {"avec .cfg", true, false, ResultatMessage::OK, {college, "*"}, true, {"College.vok", "College.cfg"}},
+        {"avec .CFG", true, false, ResultatMessage::OK, {college, "*"}, true, {"College.vok", "College.CFG"}},
         {"sans .cfg", false, false, ResultatMessage::OK, {college, "*"}, true, {"College.vok"}},
         {"zip existant, Non", true, true, ResultatMessage::Non, {college, "*"}, false, {}},
-        {"zip existant, Oui", true, true, ResultatMessage::Oui, {college, "*"}, true, {"College.vok", "College.cfg"}},
+        {"zip existant, Oui", true, true, ResultatMessage::Oui, {college, "*"}, true, {"College.vok", "College.CFG"}},
         {"base abandonnée", true, false, ResultatMessage::OK, {""}, false, {}},
         {"zip abandonné", true, false, ResultatMessage::OK, {college, ""}, false, {}},
     };
@@ -186,7 +193,7 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
         fs::remove(zip);
         fs::remove(cfg);
         if (c.AvecCfg)
-            vok::test::EcrireFichier(cfg, "reglages");
+            vok::test::EcrireFichier(cfg, reglages);
         if (c.ZipExistant)
             vok::test::EcrireFichier(zip, "ancienne archive");
         messages.Effacer();
@@ -218,20 +225,23 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
         EXPECT_EQ(lecteur.Lire(0, 1 << 30).value_or(""), base);
     }
 
-    // Restored from the menu into Copie.VOK: the three files written, the base opened.
-    ASSERT_EQ(EcrireArchiveZip(bases / "Trois.ZIP",
-                               {{"College.VOK", college}, {"College.CFG", cfg}, {"College.IMP", cfg}}, 1 << 30),
-              EtatArchive::Lue);
+    // The program's own archive restored from the menu into Copie.VOK: the base and its settings file come
+    // back byte for byte under the names the program reads, and the base is opened.
+    vok::test::EcrireFichier(cfg, reglages);
+    fichiersChoisis = {college, "*"};
+    AvecDialogues([&] { CompacterDecompacter(true, false); });
+    ASSERT_EQ(MembresZip(zip), (std::vector<std::string>{"College.vok", "College.CFG"}));
     messages.Effacer();
-    fichiersChoisis = {Chemin("Trois.ZIP"), Chemin("Copie.VOK")};
+    fichiersChoisis = {zip.string(), Chemin("Copie.VOK")};
     fichiersProposes.clear();
     AvecDialogues([&] { menus->Element("Recuprerunebasecompacte1")->OnClick(); });
     ASSERT_EQ(fichiersProposes.size(), 2u);
     // The zip path less its extension, with the suffix of the language module (the dialog adds ".VOK").
-    EXPECT_EQ(fichiersProposes[1].toStdString(), Chemin("Trois") + TraduireCle("FicZipArchive") + ".VOK");
+    EXPECT_EQ(fichiersProposes[1].toStdString(), Chemin("College") + TraduireCle("FicZipArchive") + ".VOK");
     EXPECT_EQ(LireFichier(bases / "Copie.VOK"), base);
-    EXPECT_EQ(LireFichier(bases / "Copie.cfg"), "reglages");
-    EXPECT_EQ(LireFichier(bases / "Copie.imp"), "reglages");
+    EXPECT_EQ(LireFichier(bases / "Copie.CFG"), reglages);
+    EXPECT_EQ(NomConfigurationDe(Chemin("Copie.VOK")), (bases / "Copie.CFG").string());
+    EXPECT_FALSE(fs::exists(bases / "Copie.cfg"));
     EXPECT_EQ(BaseRestauree(), Chemin("Copie.VOK"));
     EXPECT_TRUE(BaseChargee(0));
     EXPECT_EQ(NomBaseCourante(), Chemin("Copie.VOK"));
@@ -239,7 +249,7 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
 
     // Cancelled at either dialog: nothing written, no base named.
     const auto avantAnnulation = FichiersDuDossier(bases);
-    for (const std::vector<std::string>& choix : {std::vector<std::string>{""}, {Chemin("Trois.ZIP"), ""}}) {
+    for (const std::vector<std::string>& choix : {std::vector<std::string>{""}, {zip.string(), ""}}) {
         fichiersChoisis = choix;
         bool resultat = true;
         AvecDialogues([&] { resultat = CompacterDecompacter(false, false); });

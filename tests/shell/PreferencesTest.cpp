@@ -7,6 +7,7 @@
 #include "framework/files/QxStream.h"
 #include "framework/files/Streams.h"
 #include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
@@ -14,6 +15,8 @@
 #include "shell/workgroups/AffichagesApplication.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/UtilisateurOrdinaire.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +110,13 @@ std::string Ecrire()
     return std::string(reinterpret_cast<const char*>(flux.Memory()), flux.Octets().size());
 }
 
-void Lire(const std::string& octets)
+// True when the file read whole (an older file's missing last items included).
+bool Lire(const std::string& octets)
 {
     TMemoryStream flux;
     flux.Write(octets.data(), static_cast<int32_t>(octets.size()));
     flux.SetPosition(0);
-    LirePreferences(&flux);
+    return LirePreferences(&flux);
 }
 
 std::string Bloc(std::initializer_list<uint8_t> octets)
@@ -149,7 +153,7 @@ TEST_F(Preferences, EveryPreferenceComesBack)
     PreferencesChangees();
     const std::string fichier = Ecrire();
     PreferencesUtilisateurParDefaut();
-    Lire(fichier);
+    EXPECT_TRUE(Lire(fichier));
     VerifierChangees();
 }
 
@@ -184,6 +188,7 @@ TEST_F(Preferences, DamagedFilesGiveTheDefaultsFromTheFailingItemOn)
         const char* nom;
         std::string fichier;
         bool item4Lu; // the item before the fault
+        bool abime;   // told as damaged, not taken for an older file
     };
     std::string majeure12 = bon;
     majeure12[DebutVersion + 4 + 256] = 12;
@@ -191,16 +196,18 @@ TEST_F(Preferences, DamagedFilesGiveTheDefaultsFromTheFailingItemOn)
     std::string magique = bon;
     magique[0] = '\xEE';
     const Cas cas[] = {
-        {"vide", "", false},
-        {"magique 0xDAEE", magique, false},
-        {"version 12", majeure12, false},
-        {"item 5 de longueur 2", item5Court, true},
+        {"vide", "", false, true},
+        {"magique 0xDAEE", magique, false, true},
+        {"version 12", majeure12, false, false},
+        {"item 5 de longueur 2", item5Court, true, true},
+        {"coupé dans l'item 5", bon.substr(0, DebutItem5 + 2), true, true},
+        {"finissant après l'item 4", bon.substr(0, DebutItem5), true, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         PreferencesChangees();
         ASSERT_TRUE(ExtraireRessource(GenreRessource::Professeur, prof1, false));
-        Lire(c.fichier);
+        EXPECT_EQ(Lire(c.fichier), !c.abime);
         const TPreferencesUtilisateur& p = PreferencesUtilisateur();
         EXPECT_EQ(p.NePasDepositionnerCoursVerrouilles, c.item4Lu);
         EXPECT_EQ(p.EtatCoursPosesALaMain, 3);
@@ -229,7 +236,7 @@ TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
                                                                   return f.LireBloc(&lu, 1) == 1;
                                                               },
                                                               nullptr, [](bool) {}}};
-    Lire(fichier);
+    EXPECT_TRUE(Lire(fichier));
     EXPECT_FALSE(PreferencesUtilisateur().NePasAnnulerCoursGenants);
     EXPECT_FALSE(PreferencesUtilisateur().FiltreCoursServices);
     EXPECT_EQ(lu, 0x2A);
@@ -257,7 +264,7 @@ TEST_F(Preferences, AFileCutInsideAnOwnersBlockKeepsWhatCameBefore)
     std::string fichier = Ecrire();
     ASSERT_GT(debut, 0);
     fichier.resize(static_cast<size_t>(debut) + 6);
-    Lire(fichier);
+    EXPECT_FALSE(Lire(fichier));
     const TPreferencesUtilisateur& p = PreferencesUtilisateur();
     EXPECT_EQ(p.AffichageNomParties, 0); // item 21, read
     EXPECT_FALSE(p.DeplacerCoursVerrouilles);
@@ -365,6 +372,73 @@ TEST_F(Preferences, AConvertedBaseStartsFromTheDefaults)
     EtatBaseCourante().ModeConversion = false;
     EXPECT_FALSE(PreferencesUtilisateur().ArretAuPremierEchec);
     EXPECT_TRUE(SaisieDureesEnMinutes());
+}
+
+// A damaged settings file (empty, cut short, of another format) is told, kept aside under a name of its
+// own, and the defaults written at the next saving do not take its place unseen.
+TEST_F(Preferences, ADamagedSettingsFileIsToldAndKeptAside)
+{
+    vok::test::DossierTemporaire dossier{"vok-preferences"};
+    ASSERT_TRUE(FixerNomBaseCourante((dossier / "College.vok").string()));
+    PreferencesChangees();
+    EcrireConfigurationBase();
+    const std::string nom = NomConfigurationBase();
+    const std::string bon = vok::test::LireFichier(nom);
+    ASSERT_FALSE(bon.empty());
+    const std::pair<const char*, std::string> cas[] = {
+        {"vide", ""}, {"coupé", bon.substr(0, bon.size() / 2)}, {"autre format", "PAS UN FICHIER"}};
+    for (const auto& [quoi, octets] : cas) {
+        SCOPED_TRACE(quoi);
+        std::filesystem::remove(nom + ".abime");
+        vok::test::EcrireFichier(nom, octets);
+        PreferencesChangees();
+        vok::test::MessagesEnregistres messages;
+        EXPECT_TRUE(LireConfigurationBase());
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("ConfigurationBaseAbimee", {nom, nom + ".abime"}));
+        EXPECT_TRUE(PreferencesUtilisateur().FiltreCoursServices) << "les réglages par défaut";
+        EXPECT_FALSE(std::filesystem::exists(nom));
+        EcrireConfigurationBase();
+        EXPECT_EQ(vok::test::LireFichier(nom + ".abime"), octets);
+        EXPECT_TRUE(Lire(vok::test::LireFichier(nom)));
+    }
+    // A second damaged file does not take the place of the first one set aside.
+    vok::test::EcrireFichier(nom, "ENCORE");
+    vok::test::MessagesEnregistres messages;
+    LireConfigurationBase();
+    EXPECT_EQ(vok::test::LireFichier(nom + ".abime2"), "ENCORE");
+    EXPECT_EQ(vok::test::LireFichier(nom + ".abime"), "PAS UN FICHIER");
+    FixerNomBaseCourante("");
+}
+
+// A settings file the user may not read (another owner's): the defaults hold for the session, the user is
+// told the real cause, and the file stays as it was at closing. Run as an ordinary user: root reads it.
+TEST_F(Preferences, ASettingsFileThatMayNotBeReadIsLeftAsItWas)
+{
+    vok::test::DossierTemporaire dossier{"vok-preferences"};
+    std::filesystem::permissions(dossier.Chemin(), std::filesystem::perms::all);
+    ASSERT_TRUE(FixerNomBaseCourante((dossier / "College.vok").string()));
+    PreferencesChangees();
+    EcrireConfigurationBase();
+    const std::string nom = NomConfigurationBase();
+    const std::string octets = vok::test::LireFichier(nom);
+    std::filesystem::permissions(nom, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const int code = vok::test::CommeUtilisateurOrdinaire([&nom] {
+        vok::test::MessagesEnregistres messages;
+        int fautes = 0;
+        if (LireConfigurationBase())
+            fautes |= 1;
+        if (messages.Nombre() != 1 || messages.Recus[0].Texte != TraduireCleFormat("ConfigurationBaseInterdite", {nom}))
+            fautes |= 2;
+        if (!PreferencesUtilisateur().FiltreCoursServices)
+            fautes |= 4; // not the defaults
+        EcrireConfigurationBase(); // as at closing
+        return fautes;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(vok::test::LireFichier(nom), octets);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), std::filesystem::directory_iterator()), 1);
+    FixerNomBaseCourante("");
 }
 
 TEST_F(Preferences, ANewBaseResetsItsPreferences)

@@ -69,6 +69,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace fic_creat {
@@ -1254,6 +1255,9 @@ void TFicheCreation::PreparerFusion()
     S semaines{};
     uint32_t duree = 0;
     ContexteCours& contexte = ContexteCreation();
+    // The context adds the courses' occurrences up; the merged course holds a resource as often as
+    // the course that held it most, not once per course.
+    std::map<std::pair<uint8_t, uint32_t>, uint32_t> occurrences;
     for (uint32_t i = 0; i < selection.Nombre; ++i) {
         const uint32_t c = selection.Elements[i];
         semaines = semaines | SemainesCours(c);
@@ -1262,8 +1266,19 @@ void TFicheCreation::PreparerFusion()
                 etat.CalendrierCoursCree = TableCoursCourante()->Calendrier;
             duree = std::max(duree, TableCoursCourante()->Duree);
         }
+        ContexteCours seul;
+        InitialiserContexteCours(seul);
+        RemplirContexteRessourcesCours(c, false, seul, SemainesSelectionnees());
+        for (const TNoeudContexte* n = seul.Noeuds; n != nullptr; n = n->Suivant) {
+            uint32_t& plus = occurrences[{n->Genre, n->Ressource}];
+            plus = std::max(plus, n->Occurrences);
+        }
         RemplirContexteRessourcesCours(c, false, contexte, SemainesSelectionnees());
     }
+    for (TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Ressource != 0 && n->Genre != GenreNoeud::Matiere)
+            if (const auto o = occurrences.find({n->Genre, n->Ressource}); o != occurrences.end())
+                n->Occurrences = o->second;
     // Courses of several subjects leave the subject to choose.
     while (contexte.NombreGenre[GenreNoeud::Matiere] > 2)
         if (TNoeudContexte* n = NoeudDeRangDansGenre(2, GenreNoeud::Matiere, contexte); n != nullptr)

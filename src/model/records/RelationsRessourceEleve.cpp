@@ -447,18 +447,12 @@ void RetirerElevesDesParties(const TListeCardinaux& parties)
         return;
     const bool conseil = InfosBase().GestionEleves;
     XiPositionGuard position(r);
-    for (uint32_t i = 0; i < parties.Nombre; ++i) {
-        std::vector<uint32_t> eleves;
-        for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, parties.Elements[i]))
-            if (XiLireArticle(r, n))
-                eleves.push_back(uint32_t(r->Eleve));
-        // The class first: it takes the student's parts with it.
-        for (uint32_t eleve : eleves)
-            for (uint8_t genre : {GenreClasseRelationsRessourceEleve, GenrePartieRelationsRessourceEleve})
-                for (uint32_t n : DeEleve(eleve, genre))
-                    if (XiLireArticle(r, n))
-                        SupprimerRelationRessourceEleveCourante(conseil, false);
-    }
+    // Only the memberships of the parts: the students stay in their classes and their other parts.
+    for (uint32_t i = 0; i < parties.Nombre; ++i)
+        ParcourirElevesDePartie(parties.Elements[i], [conseil] {
+            SupprimerRelationRessourceEleveCourante(conseil, false);
+            return false;
+        });
 }
 
 bool PartieEnConflit(uint32_t candidate, uint32_t courante)

@@ -74,8 +74,8 @@ uint32_t NombreDePartiesDeEleve(uint32_t eleve);
 // The students of part 2 that also belong to part 1.
 uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2);
 
-// Every membership of the students of each listed part goes, the council entries by the student
-// management preference.
+// The students' memberships of each listed part go, the council entries by the student management
+// preference; their classes and other parts stay.
 void RetirerElevesDesParties(const TListeCardinaux& parties);
 
 // A candidate part against one of the student's parts: never with itself; a group holding both, or

@@ -17,6 +17,7 @@
 #include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
@@ -682,6 +683,26 @@ TEST_F(FicCreatFenetreTest, AMergeGivesTheGroupsClassesAndPartsAndKeepsTheWholeC
         if (n->Ressource != 0 && n->Genre >= GenreNoeud::Groupe && n->Genre <= GenreNoeud::Partie)
             vus.insert({n->Genre, n->Ressource});
     EXPECT_EQ(vus, (std::set<std::pair<uint8_t, uint32_t>>{{GenreNoeud::Classe, a}, {GenreNoeud::Partie, partieB}}));
+}
+
+TEST_F(FicCreatFenetreTest, AMergeOfTwoCoursesInTheSameRoomGivesTheNewCourseThatRoomOnce)
+{
+    ASSERT_TRUE(CreerSalle("Salle 101"));
+    const uint32_t salle = XiNumeroCourant(cadre::Handle(TableSalle));
+    const uint32_t a = CoursDe(0), b = CoursDe(0);
+    for (uint32_t c : {a, b})
+        ASSERT_TRUE(AjouterRessourceAuCours(c, salle, GenreRessource::Salle, S::Toutes()));
+    Selectionner({a, b});
+    TFicheCreation& f = Ouvrir(ModeEdition::Fusion);
+    f.PreparerFusion();
+    std::vector<uint32_t> occurrences;
+    for (const TNoeudContexte* n = ContexteCreation().Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Genre == GenreNoeud::Salle && n->Ressource == salle)
+            occurrences.push_back(n->Occurrences);
+    EXPECT_EQ(occurrences, std::vector<uint32_t>{1});
+    ASSERT_EQ(ValiderCreation(S{}, 1, 0), 1);
+    const uint32_t nouveau = ContexteCoursCourant().Cours.Elements[0];
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(GenreRessource::Salle, salle, nouveau, false, S::Toutes()), 1u);
 }
 
 TEST_F(FicCreatFenetreTest, AMergeProposesTheLongestDurationAndNoSubjectForTwoSubjects)

@@ -140,7 +140,7 @@ TEST_F(ElevesGroupesProfesseursTest, TheGroupsOfAStudentComeFromItsClassAndParts
     EXPECT_TRUE(EleveCourantSansGroupe());
 }
 
-TEST_F(ElevesGroupesProfesseursTest, StudentsOfListedPartsLoseEveryMembership)
+TEST_F(ElevesGroupesProfesseursTest, StudentsOfListedPartsLeaveThePartsAndKeepTheirClass)
 {
     std::vector<std::pair<uint32_t, bool>> conseils;
     TInstallationCrochet conseil(CrochetsDesRelationsRessourceEleve().RetirerEleveDuConseil,
@@ -148,15 +148,21 @@ TEST_F(ElevesGroupesProfesseursTest, StudentsOfListedPartsLoseEveryMembership)
                                      conseils.emplace_back(eleve, supprimer);
                                  }));
     TInstallationCrochet gestion(InfosBase().GestionEleves, true);
+    // Marie also in a part of another partition, which is not listed.
+    ASSERT_TRUE(CreerPartition("Q", a, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("H1", a, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(CreerRelationRessourceEleve(autre, marie, 3));
     TListeCardinaux parties;
     AjouterEnFinDeListe(p, parties);
     RetirerElevesDesParties(parties);
     LibererListeCardinaux(parties);
-    EXPECT_EQ(ClasseDeEleve(marie), 0u);
-    EXPECT_EQ(NombreDePartiesDeEleve(marie), 0u);
+    EXPECT_EQ(ClasseDeEleve(marie), a);
+    EXPECT_FALSE(ChercherRelationRessourceEleve(3, p, marie));
+    EXPECT_TRUE(ChercherRelationRessourceEleve(3, autre, marie));
     EXPECT_EQ(ClasseDeEleve(paul), a);
-    EXPECT_EQ(NombreDeRelationsRessourceEleve(), 2u);
-    EXPECT_EQ(conseils, (std::vector<std::pair<uint32_t, bool>>{{marie, true}}));
+    EXPECT_EQ(NombreDeRelationsRessourceEleve(), 4u);
+    EXPECT_TRUE(conseils.empty()) << "the class council keeps the student of the class";
 }
 
 TEST_F(ElevesGroupesProfesseursTest, TheTeachersOfAStudentAreThoseOfItsCoursesInTheWeeks)

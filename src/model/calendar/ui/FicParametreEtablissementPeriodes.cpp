@@ -41,6 +41,8 @@
 namespace ficperiodes {
 
 constexpr const char* RacineVOK = "VOK ";
+// The rank a calendar waits under while the cutting that replaces it is made (a base has ranks 1 and 2).
+constexpr uint32_t RangCalendrierRemplace = 3;
 constexpr int32_t LargeurPage = 740, HauteurCalendrier = 190, Marge = 6, HauteurBouton = 24;
 
 struct ListeGardee {
@@ -732,17 +734,27 @@ void TFichePeriodes::ComboCalendrierChange(int32_t rang, int32_t modele)
             finir();
             return;
         }
-        SupprimerCalendrier(c);
-        FCalendriers[i] = 0;
     }
     std::string libelle = LibelleModeleCalendrier(uint8_t(modele));
+    // The calendar being replaced does not count: its label goes with it.
     if (modele == ModeleDeCalendrier::Personnalise)
-        libelle += ChercherCalendrierParCle(libelle + "1", ModeleDeCalendrier::Personnalise) ? "2" : "1";
+        libelle += ChercherCalendrierParCle(libelle + "1", ModeleDeCalendrier::Personnalise) &&
+                           XiNumeroCourant(cadre::Handle(TableCalendrier)) != c
+                       ? "2"
+                       : "1";
+    // The new cutting is built while the old calendar waits under a rank of its own, and takes its place only
+    // once whole: a failure puts the old calendar back with its periods.
+    const auto ranger = [](uint32_t calendrier, uint32_t r) {
+        return XiLireArticle(cadre::Handle(TableCalendrier), calendrier) && ModifierRangCalendrierCourant(r);
+    };
+    if (c != 0 && !ranger(c, ficperiodes::RangCalendrierRemplace)) {
+        finir();
+        return;
+    }
+    uint32_t nouveau = 0;
     if (CreerCalendrier(libelle, uint8_t(modele), uint32_t(rang))) {
-        const uint32_t nouveau = CalendrierDuRang(uint32_t(rang));
+        nouveau = CalendrierDuRang(uint32_t(rang));
         CreerRelationsParDefautDuCalendrier(nouveau);
-        FCalendriers[i] = nouveau;
-        FSansModele[i] = false;
         bool reussi = true;
         if (modele == ModeleDeCalendrier::Trimestriel)
             reussi = CreerTrimestresParDefaut(nouveau);
@@ -750,14 +762,22 @@ void TFichePeriodes::ComboCalendrierChange(int32_t rang, int32_t modele)
             reussi = CreerSemestresParDefaut(nouveau);
         if (!reussi) {
             SupprimerCalendrier(nouveau);
-            FCalendriers[i] = 0;
-            FSansModele[i] = true;
-        } else {
-            DonnerCalendrierAuxRessourcesSansCalendrier(nouveau);
-            // A second calendar offers the calendar columns of the lists.
-            AppliquerRegleCalendriers();
+            nouveau = 0;
         }
-    } else {
+    }
+    if (c != 0) {
+        if (nouveau != 0)
+            SupprimerCalendrier(c);
+        else
+            ranger(c, uint32_t(rang));
+    }
+    if (nouveau != 0) {
+        FCalendriers[i] = nouveau;
+        FSansModele[i] = false;
+        DonnerCalendrierAuxRessourcesSansCalendrier(nouveau);
+        // A second calendar offers the calendar columns of the lists.
+        AppliquerRegleCalendriers();
+    } else if (c == 0) {
         FSansModele[i] = true;
     }
     const uint32_t courante = PeriodeChoisie();

@@ -14,6 +14,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/PeriodesDecoupages.h"
 #include "model/courses/CoursDesPeriodes.h"
@@ -400,6 +401,49 @@ TEST_F(FichePeriodesTest, ACalendarHoldingAClosedPeriodIsNotDeleted)
     ChoisirModele(1, ModeleDeCalendrier::Semestriel);
     EXPECT_TRUE(CalendrierEnregistre(c));
     EXPECT_EQ(page->ComboCalendrier[1]->currentIndex(), ModeleDeCalendrier::Trimestriel);
+    ReferencesSaines();
+}
+
+// Another model for a calendar: the new cutting is made before the old calendar goes, so that a cutting that
+// fails keeps the old periods; once made, it takes the old calendar's rank.
+TEST_F(FichePeriodesTest, ANewModelReplacesTheCalendarOnlyOnceItsCuttingIsMade)
+{
+    const uint32_t c = Calendrier(T("WinCalendrierTrimestriel"), ModeleDeCalendrier::Trimestriel, 1);
+    ASSERT_TRUE(CreerTrimestresParDefaut(c));
+    Ouvrir();
+    boite.Effacer();
+    const std::vector<std::string> trimestres = Periodes(c);
+    ASSERT_EQ(trimestres.size(), 3u);
+    {
+        // The links of the new calendar refused, as a full table would: a failure injected into the cutting.
+        std::vector<uint32_t> avant;
+        ParcourirCalendriers(0, [&] {
+            avant.push_back(XiNumeroCourant(cadre::Handle(TableCalendrier)));
+            return false;
+        });
+        const auto existe = CrochetsDesCalendriers().CalendrierExiste;
+        TInstallationCrochet refus(CrochetsDesCalendriers().CalendrierExiste,
+                                   std::function<bool(uint32_t)>([existe, avant](uint32_t x) {
+                                       return std::find(avant.begin(), avant.end(), x) != avant.end() && existe(x);
+                                   }));
+        ChoisirModele(1, ModeleDeCalendrier::Semestriel);
+    }
+    EXPECT_EQ(page->Calendrier(1), c);
+    EXPECT_EQ(Periodes(c), trimestres);
+    EXPECT_EQ(NombreCalendriers(), 1u) << "nothing of the failed cutting is left";
+    EXPECT_EQ(page->ComboCalendrier[1]->currentIndex(), ModeleDeCalendrier::Trimestriel);
+    ReferencesSaines();
+
+    ChoisirModele(1, ModeleDeCalendrier::Semestriel);
+    const uint32_t s = page->Calendrier(1);
+    ASSERT_NE(s, 0u);
+    EXPECT_FALSE(CalendrierEnregistre(c));
+    EXPECT_EQ(RangDuCalendrier(s), 1u);
+    EXPECT_EQ(ModeleDuCalendrier(s), ModeleDeCalendrier::Semestriel);
+    EXPECT_EQ(Periodes(s).size(), 2u);
+    EXPECT_EQ(NombreCalendriers(), 1u);
+    EXPECT_EQ(page->ComboCalendrier[1]->currentIndex(), ModeleDeCalendrier::Semestriel);
+    EXPECT_TRUE(boite.Recus.empty()) << ::testing::PrintToString(boite.Textes());
     ReferencesSaines();
 }
 
