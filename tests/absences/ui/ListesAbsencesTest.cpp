@@ -145,6 +145,9 @@ TEST_F(ListesAbsencesTest, TheAbsenceListsShowTheirOwnColumns)
     classes = std::make_unique<TFicheListeAbsenceClasses>();
     classes->Integrer(&hote, 0);
     TQxSkinListe& c = *classes->Liste();
+    // Never a creation row: its title row once, then the class.
+    EXPECT_EQ(c.Liste()->FixedRows(), 1);
+    EXPECT_EQ(c.Liste()->RowCount(), 2);
     ASSERT_EQ(c.NombreColonnes(), 2);
     EXPECT_EQ(c.NomColonne(1), "1");
     EXPECT_EQ(c.NomColonne(2), "2");
