@@ -21,6 +21,7 @@
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -41,7 +42,9 @@ protected:
     TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
                                                                            [](const std::string&) { return false; }};
     vok::test::GardeEmplacementBase principale{0};
-    TypeDomaineHebdomadaire semaines = SemainesGrilleAbsences();
+    // The absences grid on the first week.
+    vok::test::GardeValeur<TypeDomaineHebdomadaire> semaines{SemainesGrilleAbsences(),
+                                                             TypeDomaineHebdomadaire::DeA(1, 1)};
     uint32_t guerin = 0;
 
     void SetUp() override
@@ -59,13 +62,10 @@ protected:
             if (NomCompletProfesseur(XiNumeroCourant(t), 0) == "GUÉRIN")
                 guerin = XiNumeroCourant(t);
         ASSERT_NE(guerin, 0u);
-        // The absences grid on the first week, with GUÉRIN alone selected.
-        SemainesGrilleAbsences() = TypeDomaineHebdomadaire::DeA(1, 1);
         ASSERT_TRUE(InfosBase().JoursOuvres[0] && InfosBase().JoursOuvres[1]);
     }
     void TearDown() override
     {
-        SemainesGrilleAbsences() = semaines;
         LibererGrilleAbsences();
         FermerBase();
         LibererVerrou(NomBaseCourante());
