@@ -3,6 +3,8 @@
 // Tuesday morning: what the absence windows count and offer.
 
 #include "absences/GrilleAbsences.h"
+#include "absences/OutilSubstitut.h"
+#include "absences/SelectionRemplacant.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
@@ -72,6 +74,22 @@ protected:
         FixerNomBaseCourante("");
     }
     static uint32_t ParJour() { return uint32_t(InfosBase().NombrePlacesParJour); }
+    // GUÉRIN's longest placed course of Monday: its record, place and length.
+    struct TCoursDuLundi {
+        uint32_t Cours = 0, Place = 0, Duree = 0;
+    };
+    TCoursDuLundi PlusLongCoursDuLundi() const
+    {
+        TCoursDuLundi l;
+        TCours* c = TableCoursCourante();
+        ParcourirCoursDeRessourceParStatuts(GenreRessource::Professeur, guerin, 1u << StatutCours::Enseignement,
+                                            TypeDomaineHebdomadaire::DeA(1, 1), {}, [&]() -> int32_t {
+                                                if (CoursEstPlace(*c) && c->Place < ParJour() && c->Duree > l.Duree)
+                                                    l = {XiNumeroCourant(c), c->Place, c->Duree};
+                                                return 0;
+                                            });
+        return l;
+    }
     // Monday whole and Tuesday morning, dragged over the grid as the user does.
     void SaisirLundiEtMardiMatin()
     {
@@ -99,18 +117,7 @@ TEST_F(AbsencesEcoleExemple, AClickOnACourseAsksASubstituteForTheWholeCourse)
 {
     SaisirLundiEtMardiMatin();
     ConstruireGrilleAbsences({guerin});
-    // His longest placed course of Monday.
-    uint32_t cours = 0, place = 0, duree = 0;
-    TCours* c = TableCoursCourante();
-    ParcourirCoursDeRessourceParStatuts(GenreRessource::Professeur, guerin, 1u << StatutCours::Enseignement,
-                                        TypeDomaineHebdomadaire::DeA(1, 1), {}, [&]() -> int32_t {
-                                            if (CoursEstPlace(*c) && c->Place < ParJour() && c->Duree > duree) {
-                                                cours = XiNumeroCourant(c);
-                                                place = c->Place;
-                                                duree = c->Duree;
-                                            }
-                                            return 0;
-                                        });
+    const auto [cours, place, duree] = PlusLongCoursDuLundi();
     ASSERT_NE(cours, 0u);
     ASSERT_GT(duree, 1u);
     uint32_t premiere = 0, derniere = 0;
@@ -123,6 +130,41 @@ TEST_F(AbsencesEcoleExemple, AClickOnACourseAsksASubstituteForTheWholeCourse)
     ASSERT_EQ(zones.Zones(cours).size(), 1u);
     EXPECT_EQ(zones.Zones(cours)[0].Place, place);
     EXPECT_EQ(zones.Zones(cours)[0].Duree, duree);
+}
+
+// BLANC, offered for all of that course, chosen: one substitute stands in for the whole of it.
+TEST_F(AbsencesEcoleExemple, ASubstituteChosenForTheWholeCourseStandsInForAllOfIt)
+{
+    SaisirLundiEtMardiMatin();
+    ConstruireGrilleAbsences({guerin});
+    const auto [cours, place, duree] = PlusLongCoursDuLundi();
+    ASSERT_NE(cours, 0u);
+    uint32_t premiere = 0, derniere = 0;
+    ASSERT_TRUE(PlagesDuCoursRencontre(1, PlaceReelleDansSemaine(place), premiere, derniere));
+
+    uint32_t blanc = 0;
+    void* t = cadre::Handle(TableProfesseur);
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+        if (NomCompletProfesseur(XiNumeroCourant(t), 0) == "BLANC")
+            blanc = XiNumeroCourant(t);
+    ASSERT_NE(blanc, 0u);
+    TChoixRemplacant choix;
+    ASSERT_TRUE(choix.InitialiserPourAbsence(GenreRessource::Professeur, guerin, premiere, derniere, true));
+    TFournitureRemplacants f;
+    choix.Fournir(DiagnosticsIgnoresParOption(0), nullptr, f);
+    EXPECT_EQ(f.Total, duree);
+    EXPECT_EQ(f.Resultat[blanc], duree) << "« Disponible sur » the whole course";
+    ASSERT_TRUE(choix.Valider(
+        int32_t(blanc), f.Resultat[blanc] >= f.Total, [](const EErreurPoseSubstitutFairePlace&, bool) { return 0; },
+        [](const std::string& m) { ADD_FAILURE() << m; }));
+    const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::DeA(1, 1);
+    const std::vector<uint32_t> substituts = TOutilSubstitut::SubstitutsDuCours(cours, semaine, 0);
+    ASSERT_EQ(substituts.size(), 1u);
+    EXPECT_EQ(PlaceCours(substituts[0]), place);
+    EXPECT_EQ(TOutilSubstitut::DureeDesSubstituts(cours, semaine, 0), duree);
+    std::vector<uint32_t> remplacants;
+    ASSERT_TRUE(TOutilSubstitut::RemplacantsDuCours(remplacants, cours, semaine));
+    EXPECT_EQ(remplacants, std::vector<uint32_t>{blanc});
 }
 
 } // namespace test_absences_ecole_exemple
