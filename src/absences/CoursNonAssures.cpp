@@ -589,8 +589,9 @@ void InscrireCoursNonAssures()
 {
     VOK_UNITE_INSCRITE();
     OptionsCoursNonAssures() = {};
-    // The forecast's AHE totals have no share yet: only the absences' one is called.
+    // The forecast's AHE totals have no share yet: only the absences' one is called, the teacher current.
     CrochetsDesDonneesRessources().ApresRecalculProfesseur = [](uint32_t professeur) {
+        CalculerDemiJourneesAbsenceProfesseurCourant();
         RecalculerCoursNonAssuresProfesseur(professeur);
     };
 }

@@ -276,6 +276,26 @@ void RetirerAbsenceCouranteDeLaGrille()
     }
 }
 
+bool PlagesDuCoursRencontre(uint32_t ligne, uint32_t colonne, uint32_t& premiere, uint32_t& derniere)
+{
+    const TCelluleAbsences* c = CelluleGrilleAbsences(ligne, colonne);
+    const uint32_t parJour = uint32_t(std::max(InfosBase().NombrePlacesParJour, 0));
+    if (c == nullptr || c->Cours <= 0 || c->Cours == CodePlusieurs || parJour == 0)
+        return false;
+    const int32_t cours = c->Cours;
+    const uint32_t debutJour = colonne - colonne % parJour, finJour = debutJour + parJour - 1;
+    auto meme = [&](uint32_t k) {
+        const TCelluleAbsences* autre = CelluleGrilleAbsences(ligne, k);
+        return autre != nullptr && autre->Cours == cours;
+    };
+    premiere = derniere = colonne;
+    while (premiere > debutJour && meme(premiere - 1))
+        --premiere;
+    while (derniere < finJour && meme(derniere + 1))
+        ++derniere;
+    return true;
+}
+
 int32_t MotifCommunALaPlace(uint32_t colonne)
 {
     int32_t motif = 0;

@@ -53,6 +53,9 @@ void CompterPlacesLibres(uint32_t ligne, uint32_t premiere, uint32_t derniere);
 void RetirerAbsenceCouranteDeLaGrille();
 // The current absence put into the cells of the chosen weeks it covers, its resource already counted there.
 void InscrireAbsenceCourante();
+// The columns of row `ligne` around `colonne`, within its day, where the cell meets the same one course: the
+// part of that course the absences take away. False when the cell meets no course or several.
+bool PlagesDuCoursRencontre(uint32_t ligne, uint32_t colonne, uint32_t& premiere, uint32_t& derniere);
 int32_t MotifCommunALaPlace(uint32_t colonne);
 int32_t CodeCommunALaPlace(uint32_t colonne, uint32_t cours);
 uint32_t RessourceAbsenteALaPlace(uint32_t colonne);

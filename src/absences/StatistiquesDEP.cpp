@@ -186,8 +186,8 @@ void TInfosMoisDEP::Calculer()
                 if (c->Parente == ParenteCours::Pere || e.NombrePlaces == 0)
                     return 0;
                 const uint32_t cours = CoursCourant();
-                // The course's places within the month, split by half-day: a place of the midday break
-                // belongs to the morning when the absence holds that morning, as the half-day walk cuts.
+                // The half-days of the month the course is touched in: a place of the midday break belongs
+                // to the morning when the absence holds that morning, as the half-day walk cuts.
                 std::array<uint32_t, 2> places{};
                 double date = 0;
                 for (uint32_t i = 0; i < e.NombrePlaces; ++i) {
@@ -204,6 +204,8 @@ void TInfosMoisDEP::Calculer()
                 }
                 if (places[0] + places[1] == 0)
                     return 0;
+                // Each half-day touched counts the course's whole duration, less what takes it over.
+                const uint32_t duree = DureeCours(cours);
                 uint32_t remplace = 0;
                 for (uint32_t s : TOutilSubstitut::SubstitutsDuCours(cours, TypeDomaineHebdomadaire::DeA(e.Semaine, e.Semaine), 0)) {
                     const uint8_t statut = StatutCoursDe(s);
@@ -213,7 +215,7 @@ void TInfosMoisDEP::Calculer()
                 for (uint8_t demi = 0; demi < 2; ++demi) {
                     if (places[demi] == 0 || !DemiJourneeOuvrable(demi, date) || EstDemiJourneeFermeture(demi, date))
                         continue;
-                    const uint32_t reste = places[demi] > remplace ? places[demi] - remplace : 0;
+                    const uint32_t reste = duree > remplace ? duree - remplace : 0;
                     if (reste > 0)
                         nonRemplace[{professeur, int32_t(date - FPremiere), demi, categorie}] += reste;
                 }

@@ -59,33 +59,41 @@ constexpr Disposition DispositionsModification[] = {{TailleEnregistrementModific
 TModificationRessource* HModification() { return Article<TModificationRessource>(TableModificationRessource); }
 const TModificationRessource& MModificationDe(const void* a) { return *static_cast<const TModificationRessource*>(a); }
 
-bool GenreModificationValide(uint8_t genre) { return genre <= GenreRessource::Salle; }
+// Students are recorded as well as the timetable resources (their publication compares the dates too).
+bool GenreModificationValide(uint8_t genre)
+{
+    return genre <= Octet(TGenreRessourceEx::Responsable) && DescriptionDeGenreRessourceEx(genre) != nullptr;
+}
 
 bool ApresLectureModification(void* article, const Disposition&)
 {
     auto* m = static_cast<TModificationRessource*>(article);
     if (!GenreModificationValide(m->GenreRessource) || m->GenreModification > 7)
         return false;
-    m->Ressource = RessourceDIdent(m->GenreRessource, m->Ressource);
+    m->Ressource = RessourceExDIdent(m->GenreRessource, m->Ressource);
     return m->Ressource != 0;
 }
 
 void ApresEcritureModification(const void* article, uint8_t* fichier)
 {
     const TModificationRessource& m = MModificationDe(article);
-    octets::PutU32(fichier + 8, GenreModificationValide(m.GenreRessource) ? IdentRessource(m.GenreRessource, m.Ressource) : 0);
+    octets::PutU32(fichier + 8, GenreModificationValide(m.GenreRessource) ? IdentRessourceEx(m.GenreRessource, m.Ressource) : 0);
 }
 
 const Table* TableDeLaRessource(const void* article)
 {
     const uint8_t genre = MModificationDe(article).GenreRessource;
-    return GenreModificationValide(genre) ? DescriptionDeGenreRessource(genre) : nullptr;
+    return GenreModificationValide(genre) ? DescriptionDeGenreRessourceEx(genre) : nullptr;
 }
 
 constexpr Lien LiensModification[] = {
     {.nom = "Ressource", .membre = MRessource, .optionnelle = false, .cibleDe = TableDeLaRessource}};
 
-std::string TexteGenre(const void* a) { return "'" + NomDeGenreRessource(MModificationDe(a).GenreRessource) + "'"; }
+std::string TexteGenre(const void* a)
+{
+    const uint8_t genre = MModificationDe(a).GenreRessource;
+    return "'" + (genre <= GenreRessource::Salle ? NomDeGenreRessource(genre) : LibelleGenreRessourceEx(genre)) + "'";
+}
 std::string TexteRessource(const void* a) { return std::to_string(MModificationDe(a).Ressource); }
 std::string TexteModification(const void* a) { return "'" + TexteGenreModification(MModificationDe(a).GenreModification) + "'"; }
 
@@ -127,7 +135,7 @@ bool FusionnerModifications(TNetXi& source, TypeTransfertBases& transfert)
             continue;
         TModificationRessource x = *hs;
         uint32_t ressource = x.Ressource;
-        const Table* t = GenreModificationValide(x.GenreRessource) ? DescriptionDeGenreRessource(x.GenreRessource) : nullptr;
+        const Table* t = GenreModificationValide(x.GenreRessource) ? DescriptionDeGenreRessourceEx(x.GenreRessource) : nullptr;
         if (!t || !TraduireReference(ressource, *t))
             continue;
         if (!ChercherModificationRessource(x.GenreModification, x.GenreRessource, ressource)) {
@@ -178,12 +186,13 @@ void InscrireTableModificationRessource()
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableModificationRessource.nom, DeclarerTableModificationRessource);
     // A resource deleted takes its records with it.
-    for (uint8_t genre = GenreRessource::Professeur; genre <= GenreRessource::Salle; ++genre)
-        InscrireEtapeSuppression(*DescriptionDeGenreRessource(genre), 1, [genre](uint32_t ressource) {
-            for (uint32_t n : ModificationsDe(genre, ressource))
-                if (Chercher(TableModificationRessource, n))
-                    SupprimerModificationRessourceCourante();
-        });
+    for (uint8_t genre = 0; genre <= Octet(TGenreRessourceEx::Responsable); ++genre)
+        if (const Table* t = DescriptionDeGenreRessourceEx(genre))
+            InscrireEtapeSuppression(*t, 1, [genre](uint32_t ressource) {
+                for (uint32_t n : ModificationsDe(genre, ressource))
+                    if (Chercher(TableModificationRessource, n))
+                        SupprimerModificationRessourceCourante();
+            });
 }
 
 namespace modifications_ressources {
@@ -226,11 +235,9 @@ void InscrireObservateurModificationsRessources()
                                                 (1u << GenreModification::EmploiDuTempsActualise),
                                      semaines, quand);
     };
-    // A student put into a class or part: both timetables over the year. The log keeps the genres of the
-    // timetable resources only, so nothing is written for a student while its table does not take them.
+    // A student put into a class or part: both timetables over the year.
     CrochetsDesRelationsRessourceEleve().NoterModificationEleve = [](uint32_t eleve) {
-        constexpr uint8_t GenreEleve = 5;
-        NoterModificationSurAnnee(GenreEleve, eleve);
+        NoterModificationSurAnnee(Octet(TGenreRessourceEx::Eleve), eleve);
     };
     // A group given a component: both timetables of the group over the year.
     CrochetsDesGroupesCours().NoterModificationGroupe = [](uint32_t groupe) {
@@ -274,7 +281,7 @@ bool EnregistrerModificationRessource(uint8_t genreRessource, uint32_t ressource
             });
             continue;
         }
-        if (!GenreModificationValide(genreRessource) || !RessourceExiste(genreRessource, ressource))
+        if (!GenreModificationValide(genreRessource) || !RessourceExExiste(genreRessource, ressource))
             continue;
         Creer(TableModificationRessource, [&](void* a) {
             auto* m = static_cast<TModificationRessource*>(a);
@@ -332,7 +339,7 @@ bool VerifierModificationRessource(bool corriger, bool signaler)
     TModificationRessource* m = HModification();
     if (!m || XiNumeroCourant(m) == 0)
         return true;
-    if (GenreModificationValide(m->GenreRessource) && RessourceExiste(m->GenreRessource, m->Ressource))
+    if (GenreModificationValide(m->GenreRessource) && RessourceExExiste(m->GenreRessource, m->Ressource))
         return true;
     const std::string trace = DecrireModificationRessource(0b111111);
     if (signaler)

@@ -354,6 +354,14 @@ void TBloc::Montrer(bool visible)
     // Its buttons follow the grid's course selection.
     if (zoom->AvecSelectionCours())
         forme->Boutons().ActualiserSelection();
+    // The updated timetable first shows a course that takes place: a substitute over its cancelled course.
+    if (NatureGrille() == NatureGrille::AbsencesClasse && Cours.Nombre > 1)
+        if (const auto& annule = CrochetsDesBlocsGrille().CoursAnnuleOuRemplace)
+            for (uint32_t k = 1; k <= Cours.Nombre; ++k)
+                if (const uint32_t cours = CoursNumero(k); !annule(cours, DomaineSemaines())) {
+                    forme->Boutons().AfficherCours(cours);
+                    break;
+                }
     // The best-place and the selected blocks always stay above ordinary blocks.
     if (TBloc* meilleure = zoom->BlocMeilleurePlace(); meilleure != nullptr && meilleure->EstVisible())
         meilleure->Forme()->raise();

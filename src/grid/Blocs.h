@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -138,8 +139,12 @@ struct CrochetsBlocsGrille {
     std::function<bool()> PartiesDeClassesDepliees;
     // The course is cancelled or replaced in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
-    // The substitution tool finds the resource absent or replaced at the place in the week.
-    std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, int32_t semaine)>
+    // How the weekly timetable changed the course in the weeks, on one line; empty when it did not.
+    std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> TexteEtatHebdomadaireCours;
+    // The substitution tool finds the resource absent at one of the course's places, or the course replaced,
+    // in the week.
+    std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, uint32_t duree,
+                       int32_t semaine)>
         RessourceAbsenteOuRemplacee;
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
@@ -154,8 +159,8 @@ struct CrochetsBlocsGrille {
     std::function<bool()> FenetrePrecisionsCoursOuverte;
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
-             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, GroupeDeTravailConseils,
-             DessinerCreneauxAbsencesProfesseurs, FenetrePrecisionsCoursOuverte);
+             CoursAnnuleOuRemplace, TexteEtatHebdomadaireCours, RessourceAbsenteOuRemplacee, RemplacementEnEtat1,
+             GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs, FenetrePrecisionsCoursOuverte);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

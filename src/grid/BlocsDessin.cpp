@@ -90,6 +90,30 @@ TInfosCours InfosDuCoursPeint(uint32_t cours)
     return i;
 }
 
+// A course the weekly timetable changed in the weeks shown heads its block with how it changed: on white, red
+// for a normal course (cancelled), blue for a substitute, one line or two when wider. Answers the height taken.
+int32_t EnteteEtatHebdomadaire(QPainter& peintre, const QRect& rc, int32_t retrait, int32_t hauteurPolice,
+                               uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint8_t statut)
+{
+    const auto& etat = CrochetsDesBlocsGrille().TexteEtatHebdomadaireCours;
+    const QString texte = etat ? QString::fromStdString(etat(cours, semaines)) : QString();
+    if (texte.isEmpty())
+        return 0;
+    const int32_t hauteurLigne = std::max(1 - hauteurPolice, 1);
+    QRect entete(rc.left() + retrait, rc.top() + retrait, rc.width() - 2 * retrait, hauteurLigne);
+    if (peintre.fontMetrics().horizontalAdvance(texte) > entete.width())
+        entete.setHeight(2 * hauteurLigne + 4);
+    peintre.fillRect(entete, Qt::white);
+    const TColor couleur = statut == StatutCours::Enseignement                                    ? clRed
+                           : statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence ? Bleu
+                                                                                                   : clSilver;
+    peintre.save();
+    peintre.setPen(QCouleur(couleur));
+    peintre.drawText(entete, Qt::AlignCenter | Qt::TextWordWrap, texte);
+    peintre.restore();
+    return entete.height();
+}
+
 // The kinds of diagnostics drawn in the strip: a picture, or a small square of a colour.
 struct TDessinDiagnostic {
     const char* Image = nullptr;
@@ -367,8 +391,17 @@ void TBlocShape::paintEvent(QPaintEvent*)
                 ? static_cast<int32_t>(seul ? FBloc->Duree : infosCours.Duree) * hauteurCellule - 2 * retrait
                 : rc.height() - 2 * retrait;
         if (AvecTextes) {
+            QRect zone = rc;
+            int32_t hauteurLignes = disponible;
+            if (vue.AbsencesClasse)
+                if (const int32_t entete = EnteteEtatHebdomadaire(peintre, rc, retrait, hauteurPolice, cours,
+                                                                  vue.Semaines, infosCours.Statut);
+                    entete > 0) {
+                    zone.setTop(zone.top() + entete);
+                    hauteurLignes -= entete;
+                }
             const TDispositionLignes lignes =
-                DisposerLignes(rc, retrait, disponible, hauteurPolice, elements, !rubriques.Parties.empty(),
+                DisposerLignes(zone, retrait, hauteurLignes, hauteurPolice, elements, !rubriques.Parties.empty(),
                                FGenre == GenreBloc::OccupationGenante);
             peintre.setPen(QCouleur(CouleurTexteContrastee(fond)));
             EcrireLignesCours(peintre, lignes, GenreRessource, UneSeuleInfo, rubriques);

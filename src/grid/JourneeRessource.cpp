@@ -320,7 +320,7 @@ bool TVokJourneeRessource::CoursMontrable(uint32_t cours, uint32_t& place, uint3
         if (!semainesCours.Contient(semaine))
             return false;
         if (crochets.RessourceAbsenteOuRemplacee &&
-            crochets.RessourceAbsenteOuRemplacee(FTypeGrille, FRessource, cours, p.Place, semaine))
+            crochets.RessourceAbsenteOuRemplacee(FTypeGrille, FRessource, cours, p.Place, p.Duree, semaine))
             return false;
     } else if ((FOptions & OptionSansRemplaces) != 0 && statut == StatutCours::Remplacement &&
                crochets.RemplacementEnEtat1 && crochets.RemplacementEnEtat1(cours, FSemaines)) {

@@ -383,10 +383,14 @@ uint32_t NombrePlacesDemiJourneesFermees(int numeroBase)
 uint32_t NombreDemiJourneesOuvertes()
 {
     const TypeInfosBase& r = InfosBase();
+    // The closed half-days are kept by grid column, that is by rank among the open days.
     uint32_t n = 0;
-    for (size_t jour = 0; jour < r.JoursOuvres.size(); ++jour)
-        if (r.JoursOuvres[jour])
-            n += uint32_t(!r.MatinsFermes[jour]) + uint32_t(!r.ApresMidisFermes[jour]);
+    size_t colonne = 0;
+    for (size_t jour = 0; jour < r.JoursOuvres.size() && colonne < r.MatinsFermes.size(); ++jour)
+        if (r.JoursOuvres[jour]) {
+            n += uint32_t(!r.MatinsFermes[colonne]) + uint32_t(!r.ApresMidisFermes[colonne]);
+            ++colonne;
+        }
     return n;
 }
 

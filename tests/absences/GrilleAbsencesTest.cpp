@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace test_grille_absences {
@@ -315,6 +316,32 @@ TEST_F(GrilleAbsencesTest, CellsCountEveryTeacherAbsentOrFreeWithTheReasonAndThe
         EXPECT_EQ(x->Cours, c.coursAttendu ? int32_t(cours) : c.coursSinon);
         EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
     }
+}
+
+// A click on a course in the substitutes mode stands for what the absence takes of it: the cells of that
+// course met around the click within the day.
+TEST_F(GrilleAbsencesTest, TheCourseMetAtAPlaceSpansWhatTheAbsenceTakesOfIt)
+{
+    SemainesGrilleAbsences() = Sem({3});
+    // prof2 absent from Tuesday's slot 2 to the end of the day: his course (slots 0 to 5) loses slots 2 to 5.
+    Absence(P(3, 1, 2), P(3, 1, 7), maladie, prof2);
+    ConstruireGrilleAbsences({prof2});
+    struct Cas {
+        const char* nom;
+        uint32_t colonne;
+        bool trouve;
+        uint32_t premiere, derniere;
+    };
+    for (const Cas& c : {Cas{"au milieu", 11, true, 10, 13}, Cas{"au début de la part absente", 10, true, 10, 13},
+                         Cas{"à la dernière place", 13, true, 10, 13}, Cas{"le cours hors absence", 9, false, 0, 0},
+                         Cas{"absent sans cours", 14, false, 0, 0}, Cas{"un autre jour", 3, false, 0, 0}}) {
+        uint32_t premiere = 0, derniere = 0;
+        EXPECT_EQ(PlagesDuCoursRencontre(1, c.colonne, premiere, derniere), c.trouve) << c.nom;
+        if (c.trouve)
+            EXPECT_EQ(std::make_pair(premiere, derniere), std::make_pair(c.premiere, c.derniere)) << c.nom;
+    }
+    uint32_t premiere = 0, derniere = 0;
+    EXPECT_FALSE(PlagesDuCoursRencontre(2, 11, premiere, derniere)) << "une ligne qui n'existe pas";
 }
 
 TEST_F(GrilleAbsencesTest, WorkedPlacesSkipTheWeekEndAndHolidays)

@@ -14,10 +14,12 @@
 #include "framework/base/Octets.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
+#include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "support/EcolePlacement.h"
 
@@ -405,6 +407,39 @@ TEST_F(PoseSubstitutsTest, ResourceModificationsByteForByte)
     VerifierTableModificationRessource(true, false);
     EXPECT_EQ(NombreModificationsRessource(), 3u);
     EXPECT_TRUE(VerifierTableModificationRessource(false, false));
+}
+
+// A student put into a class dates both of his timetables over the year: the records are written with his
+// genre and Ident, read back, and go with him.
+TEST_F(PoseSubstitutsTest, AStudentsTimetableChangesAreRecordedLikeAResources)
+{
+    constexpr uint8_t GEleve = Octet(TGenreRessourceEx::Eleve);
+    InitialiserArticleEleve();
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "DUPONT");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    ASSERT_TRUE(AffecterEleveARessource(classe1, eleve, GClasse, false));
+    TNetXi* t = BaseCourante()->ChercherTable("MODIFICATIONRESSOURCE");
+    ASSERT_NE(t, nullptr);
+    for (uint8_t genreModification : {0, 1}) {
+        ASSERT_TRUE(ChercherModificationRessource(genreModification, GEleve, eleve)) << int(genreModification);
+        const TModificationRessource m = *ModificationRessourceCourante();
+        EXPECT_GT(Date(m, 1), 0.0);
+        EXPECT_EQ(Date(m, 52), Date(m, 1));
+        std::vector<uint8_t> octets(432, 0xEE);
+        t->SurEcrireArticle(ModificationRessourceCourante(), octets.data(), 0x40, 1);
+        EXPECT_EQ(octets::GetU32(octets.data() + 4), GEleve);
+        EXPECT_EQ(octets::GetU32(octets.data() + 8), IdentRessourceEx(GEleve, eleve));
+        EXPECT_EQ(octets::GetU32(octets.data() + 12), genreModification);
+        TModificationRessource lu{};
+        ASSERT_TRUE(t->SurLireArticle(octets.data(), &lu, 0, 1));
+        EXPECT_EQ(lu.GenreRessource, GEleve);
+        EXPECT_EQ(uint32_t{lu.Ressource}, eleve);
+    }
+    EXPECT_TRUE(VerifierTableModificationRessource(false, false));
+    ASSERT_TRUE(cadre::Supprimer(TableEleve, eleve, true));
+    EXPECT_FALSE(ChercherModificationRessource(0, GEleve, eleve));
+    EXPECT_FALSE(ChercherModificationRessource(1, GEleve, eleve));
 }
 
 TEST_F(PoseSubstitutsTest, EachChangeOfTheWeeklyTimetableDatesTheUpdatedTimetableOfTheCoursesResources)

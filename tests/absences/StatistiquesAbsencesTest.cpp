@@ -214,6 +214,9 @@ TEST_F(StatistiquesAbsencesTest, DepHalfDaysCountAgainstTheThresholdAndTheReplac
     Substitut(lundiProf2, StatutCours::Permanence, 2, 0, 2);
     Substitut(c1, StatutCours::Remplacement, 1, 2, 2);
     EXPECT_EQ(septembre().DemiJournees(1, 0), 0u);
+    // An absence over the last half hour of c1 only: the course's whole hour counts, which reaches it.
+    Absence(P(4, 0, 3), P(4, 0, 3), prof1);
+    EXPECT_EQ(septembre().DemiJournees(1, 0), 1u);
 
     // A reason of category 0 changes nothing; category 3 counts in its own column.
     Absence(P(3, 0, 0), P(3, 0, 3), prof1, 2);

@@ -233,6 +233,26 @@ TEST_F(CalendrierAbsencesTest, HalfDaysOfATeachersAbsences)
     }
 }
 
+// The teacher list's column reads the half-days through the resource update: after absences change, the
+// teacher's recompute counts them again (a whole Tuesday and the Wednesday morning: three).
+TEST_F(CalendrierAbsencesTest, TheTeachersRecomputeCountsItsHalfDaysOfAbsence)
+{
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(AjouterMotifAbsence(0x123456, StatutMotifPersonnel, "Formation continue"));
+    const uint32_t motif = XiNumeroCourant(cadre::Handle(TableMotifAbsence));
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, professeur));
+    EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), 0u);
+    ASSERT_TRUE(AjouterAbsence(10, 23, motif, professeur, GenreRessource::Professeur));
+    ActualiserApresModificationAbsences();
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, professeur));
+    EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), 3u);
+    SupprimerToutesLesAbsences();
+    ActualiserApresModificationAbsences();
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, professeur));
+    EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), 0u);
+}
+
 TEST_F(CalendrierAbsencesTest, DisplayWeeksStartOnTodaysWeekWhenABaseIsRead)
 {
     struct Cas {

@@ -178,6 +178,15 @@ TEST_F(DemiJourneesFermeesTest, OpenHalfDaysAndTheDefaults)
     EXPECT_EQ(NombreDemiJourneesOuvertes(), 9u);
     r.ApresMidisFermes[5] = true; // not an open day
     EXPECT_EQ(NombreDemiJourneesOuvertes(), 9u);
+    // Wednesday not worked: the third column is Thursday, whose afternoon is the one closed.
+    r.JoursOuvres = {true, true, false, true, true, true, false};
+    r.MatinsFermes.fill(false);
+    r.ApresMidisFermes.fill(false);
+    r.ApresMidisFermes[2] = true;
+    EXPECT_EQ(NombreDemiJourneesOuvertes(), 9u);
+    r.ApresMidisFermes[2] = false;
+    r.MatinsFermes[5] = true; // a sixth column the five open days do not have
+    EXPECT_EQ(NombreDemiJourneesOuvertes(), 10u);
 
     std::array<bool, 8> matins;
     std::array<bool, 8> apresMidis;

@@ -12,6 +12,8 @@
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
 
+#include <algorithm>
+
 namespace amenagements_fenetres {
 namespace {
 
@@ -31,14 +33,17 @@ void SupprimerAmenagementsDeLaPeriode(const TypeDomaineHebdomadaire& semaines)
 } // namespace amenagements_fenetres
 
 bool RessourceAbsenteOuRemplaceeDansGrille(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place,
-                                           int32_t semaine)
+                                           uint32_t duree, int32_t semaine)
 {
     if (typeGrille < TypeGrille::Professeur || typeGrille > TypeGrille::Salle || semaine < 1 || semaine > 52)
         return false;
     const uint8_t genre = TypeGrilleVersGenre(typeGrille);
-    const uint32_t calendaire = PlaceCalendaire(place, semaine);
-    if (RessourceAbsenteSurPlaces(genre, ressource, calendaire, calendaire))
-        return true;
+    // An absence that begins or ends within the course takes it away too.
+    for (uint32_t p = place; p < place + std::max(duree, 1u); ++p) {
+        const uint32_t calendaire = PlaceCalendaire(p, semaine);
+        if (RessourceAbsenteSurPlaces(genre, ressource, calendaire, calendaire))
+            return true;
+    }
     return DomaineAnnulationCours(cours).Contient(semaine);
 }
 

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-// The resource of the grid kind is absent at the course's place in the week, or the course is cancelled then.
+// The resource of the grid kind is absent at one of the course's places (place .. place + duree - 1) in the
+// week, or the course is cancelled then.
 bool RessourceAbsenteOuRemplaceeDansGrille(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place,
-                                           int32_t semaine);
+                                           uint32_t duree, int32_t semaine);
 
 void InscrireAmenagementsFenetres();

@@ -1,6 +1,7 @@
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/FicheActualisee.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "framework/base/Crochets.h"
@@ -14,6 +15,9 @@ void InscrireEmploiDuTempsParSemaineFenetres()
     CrochetsBlocsGrille& blocs = CrochetsDesBlocsGrille();
     blocs.CoursAnnuleOuRemplace = [](uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
         return EmploiDuTempsParSemaine().CoursAnnuleOuRemplaceDansSemaines(cours, semaines);
+    };
+    blocs.TexteEtatHebdomadaireCours = [](uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+        return TexteEtatSubstitution(cours, semaines, true);
     };
     // A replacement that only keeps its course (kind 1: maintained, shortened or moved within its span).
     blocs.RemplacementEnEtat1 = [](uint32_t cours, const TypeDomaineHebdomadaire& semaines) {

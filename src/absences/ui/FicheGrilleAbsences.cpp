@@ -949,10 +949,9 @@ void TFicheGrilleAbsences::SourisRelachee(uint32_t place)
     FFinSaisie = place;
     bool fait = false;
     if (ModeSaisieRemplacement()) {
-        const uint32_t a = std::min(FDebutSaisie, FFinSaisie), b = std::max(FDebutSaisie, FFinSaisie);
         const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
         if (FProfesseurs.size() == 1 && w > 0) {
-            const uint32_t debut = PlaceCalendaire(a, w), fin = PlaceCalendaire(b, w);
+            const auto [debut, fin] = PlagesDuChoixRemplacant(w);
             if (RessourceAbsenteSurPlaces(GenreRessource::Professeur, FProfesseurs[0], debut, debut))
                 OuvrirChoixRemplacant(FProfesseurs[0], debut, fin);
         }
@@ -969,6 +968,18 @@ void TFicheGrilleAbsences::SourisRelachee(uint32_t place)
         Actualiser(0);
     }
     FGrille->update();
+}
+
+std::pair<uint32_t, uint32_t> TFicheGrilleAbsences::PlagesDuChoixRemplacant(int32_t semaine) const
+{
+    const uint32_t a = std::min(FDebutSaisie, FFinSaisie), b = std::max(FDebutSaisie, FFinSaisie);
+    const uint32_t decalage = NombrePlacesSemaineCalendaire() * uint32_t(semaine - 1);
+    // A click on a course takes the whole of what the absence takes from it; a drag, the places dragged over.
+    uint32_t premiere = 0, derniere = 0;
+    if (a == b && PlagesDuCoursRencontre(LigneDeSemaineGrilleAbsences(semaine), PlaceReelleDansSemaine(a), premiere,
+                                         derniere))
+        return {premiere + decalage, derniere + decalage};
+    return {PlaceCalendaire(a, semaine), PlaceCalendaire(b, semaine)};
 }
 
 void TFicheGrilleAbsences::TraiterSaisie()
@@ -1200,13 +1211,13 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
             p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignCenter, d);
             continue;
         }
-        if (motif != 0)
-            continue;
-        // Outside the absences: the subject's code on its colour on the first slot, the classes on the second.
+        // The subject's code on the first slot (on its colour outside the absences), the classes on the second:
+        // an absent teacher's course still says what it is.
         p.setPen(Qt::black);
         if (i == 0) {
             if (matiere != 0) {
-                p.fillRect(r, QCouleur(TColor(CouleurDeMatiere(matiere))));
+                if (motif == 0)
+                    p.fillRect(r, QCouleur(TColor(CouleurDeMatiere(matiere))));
                 p.drawText(r, Qt::AlignCenter, QString::fromStdString(CodeMatiere(matiere)));
             }
         } else if (i == 1) {

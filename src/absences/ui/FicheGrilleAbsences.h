@@ -20,6 +20,7 @@ class TAffichage;
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -125,6 +126,8 @@ private:
     void ActualiserSelecteur();
     void SemainesChangees(const TypeDomaineHebdomadaire& semaines);
     void TraiterSaisie();
+    // The calendar places the substitute choice opens for, from the places of the entry in the week.
+    std::pair<uint32_t, uint32_t> PlagesDuChoixRemplacant(int32_t semaine) const;
     void OuvrirChoixRemplacant(uint32_t professeur, uint32_t debut, uint32_t fin);
     // A course row: the choice for that course over its week.
     void OuvrirChoixRemplacantCours(const TLigneAbsence& ligne);

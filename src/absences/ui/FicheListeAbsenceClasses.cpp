@@ -93,6 +93,9 @@ void TFicheListeAbsenceClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     TFicheListeClasses::Integrer(hote, drapeaux);
     TVokStringList& l = *Liste()->Liste();
     l.SetVokOptions((l.VokOptions() & ~(AvecModification | AvecCreation)) | AvecSuppression);
+    // Without the creation row the list keeps one title row: filled again over it.
+    if (l.FixedRows() > 1)
+        Remplir();
 }
 
 void TFicheListeAbsenceClasses::Vider()

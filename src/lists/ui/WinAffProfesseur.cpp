@@ -764,8 +764,13 @@ void InscrireWinAffProfesseurInterface(std::function<void(uint8_t genre)>& trier
     CrochetsDuCalendrierAbsences().RafraichirListesApresAbsences = [] {
         if (EtatTriListes().TriProfesseurs == 26)
             TrierListeProfesseurs(0, false, false);
-        if (GenreCourant() == GenreProfesseurs)
-            ListeProfesseursAffichee()->Actualiser(false);
+        if (GenreCourant() == GenreProfesseurs) {
+            const std::shared_ptr<IAffichageListe> liste = ListeProfesseursAffichee();
+            liste->Actualiser(false);
+            // The rows stay, their figures change: drawn again.
+            if (TQxSkinListe* l = liste->Liste())
+                l->Liste()->viewport()->update();
+        }
     };
     // A council period chosen: the teacher list re-sorted when its council column sorts it.
     trierProfesseursSurPeriode = [] {

@@ -34,6 +34,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace test_fiche_grille_absences {
@@ -243,6 +244,33 @@ TEST_F(FicheGrilleAbsencesTest, TheSubstituteChoiceBlinksTheGridWhileItIsOpen)
     // Outside a choice a tick changes nothing.
     f.TopMinuterie();
     EXPECT_FALSE(f.Clignotement());
+}
+
+// In the substitutes mode a click on a course asks for the whole course the absence takes away; a drag asks
+// for the places dragged over, the part of the course the user chose.
+TEST_F(FicheGrilleAbsencesTest, AClickOnACourseAsksASubstituteForAllOfItADragForItsPart)
+{
+    // prof1 absent the whole Monday: c1, on places 2 and 3, is taken away.
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 0, 0), P(3, 0, 7), maladie, prof1, 0));
+    Selectionner({prof1});
+    TFicheGrilleAbsences& f = Ouvrir();
+    f.ChoisirModeRemplacants();
+    ASSERT_TRUE(ModeSaisieRemplacement());
+    std::vector<std::pair<uint32_t, uint32_t>> demandes;
+    // Injected in place of the substitute choice window, whose modal run would wait for the user.
+    TInstallationCrochet<std::function<bool(uint32_t, uint32_t, uint32_t)>> choix(
+        CrochetsDeLaGrilleAbsences().ChoisirRemplacant, [&](uint32_t, uint32_t debut, uint32_t fin) {
+            demandes.emplace_back(debut, fin);
+            return false;
+        });
+    Glisser(3, 3);
+    Glisser(2, 2);
+    Glisser(3, 4);
+    Glisser(5, 5); // no course there: the place alone
+    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, uint32_t>>{{P(3, 0, 2), P(3, 0, 3)},
+                                                                     {P(3, 0, 2), P(3, 0, 3)},
+                                                                     {P(3, 0, 3), P(3, 0, 4)},
+                                                                     {P(3, 0, 5), P(3, 0, 5)}}));
 }
 
 TEST_F(FicheGrilleAbsencesTest, TheReasonsComboDrawsColourLabelAndStatus)

@@ -4,11 +4,13 @@
 #include "absences/ui/FichePlanningAbsences.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/PoseSubstituts.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/WinAffichage.h"
 #include "grid/Blocs.h"
+#include "grid/BlocsBoutons.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/TableCours.h"
@@ -22,6 +24,7 @@
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,38 @@ TEST_F(GrilleAbsenceClasseAffichageTest, HidingCancelledCoursesGivesWayToACancel
     f->Grille()->SelectionnerCours(c1, S::DeA(3, 3));
     EXPECT_FALSE(MasquerCoursAnnules());
     EXPECT_NE(f->Grille()->BlocDuCours(c1), nullptr);
+}
+
+// In the week of its teacher's absence, c1's block first shows the study hall that stands in for it; the
+// cancelled course, once shown, is headed with how it changed, in red on white, above its texts.
+TEST_F(GrilleAbsenceClasseAffichageTest, ACancelledCourseGivesItsBlockToItsSubstituteAndReadsAsCancelled)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 0, 0), P(3, 0, 7), 1, prof1, 0));
+    const uint32_t permanence = CreerPermanence(c1, S::DeA(3, 3), DureeCours(c1), PlaceCours(c1));
+    ASSERT_NE(permanence, 0u);
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr);
+    TBloc* bloc = f->Grille()->BlocDuCours(c1);
+    ASSERT_NE(bloc, nullptr);
+    ASSERT_NE(bloc->Forme(), nullptr);
+    ASSERT_EQ(bloc->NombreCours(), 2u);
+    ASSERT_EQ(bloc->CoursNumero(1), c1);
+    EXPECT_EQ(bloc->Forme()->Boutons().Affiches, std::vector<uint32_t>{uint32_t(bloc->IndiceCours(permanence))});
+
+    // Red ink in the top quarter: the header; none on the study hall, which takes place.
+    auto encreRouge = [&] {
+        const QImage image = vok::test::Capturer(*bloc->Forme(), QStringLiteral("bloc-cours-annule"));
+        int32_t n = 0;
+        for (int32_t y = 0; y < image.height() / 4; ++y)
+            for (int32_t x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    EXPECT_EQ(encreRouge(), 0);
+    bloc->Forme()->Boutons().AfficherCours(c1);
+    EXPECT_GT(encreRouge(), 0);
 }
 
 TEST_F(GrilleAbsenceClasseAffichageTest, ThePlanningShowsTheLostCoursesOrItsMessages)

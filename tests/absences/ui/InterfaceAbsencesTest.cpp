@@ -147,35 +147,38 @@ TEST_F(InterfaceAbsencesTest, ADraggedCourseIsRearrangedOverTheGridsWeeks)
     EXPECT_EQ(EmploiDuTempsParSemaine().NiveauSuspension(), 0);
 }
 
-// A one-day grid leaves out the block of a resource absent at the course's place that week, and of a course
-// that does not take place then, whatever the resource; the grid's kind gives the genre looked up.
+// A one-day grid leaves out the block of a resource absent at one of the course's places that week, and of a
+// course that does not take place then, whatever the resource; the grid's kind gives the genre looked up.
 TEST_F(InterfaceAbsencesTest, ADayGridStrikesAnAbsentResourceOrACancelledCourse)
 {
     const auto& frappe = CrochetsDesBlocsGrille().RessourceAbsenteOuRemplacee;
     ASSERT_TRUE(frappe);
-    // c1 (Monday, places 2 and 3): its teacher absent at place 2 of week 5, its class at place 2 of week 7 (not
-    // applied: the course still takes place); cancelled by hand in week 9.
+    // c1 (Monday, places 2 and 3): its teacher absent at place 2 of week 5 and at place 3 only of week 11, its
+    // class at place 2 of week 7 (not applied: the course still takes place); cancelled by hand in week 9.
     const uint32_t motif = MotifAbsenceDIdent(1);
     ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 5), PlaceCalendaire(2, 5), motif, prof1, GProf));
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(3, 11), PlaceCalendaire(3, 11), motif, prof1, GProf));
     ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 7), PlaceCalendaire(2, 7), motif, classe1, GClasse));
     ASSERT_TRUE(AjouterAnnulation(c1, CauseAnnulation::Manuelle, S::DeA(9, 9)));
     struct Cas {
         const char* nom;
         uint8_t type;
-        uint32_t ressource, place;
+        uint32_t ressource, place, duree;
         int32_t semaine;
         bool frappee;
     };
-    for (const Cas& c : {Cas{"professeur absent", TypeGrille::Professeur, prof1, 2, 5, true},
-                         Cas{"après l'absence", TypeGrille::Professeur, prof1, 3, 5, false},
-                         Cas{"autre semaine", TypeGrille::Professeur, prof1, 2, 6, false},
-                         Cas{"sa classe présente", TypeGrille::Classe, classe1, 2, 5, false},
-                         Cas{"classe absente", TypeGrille::Classe, classe1, 2, 7, true},
-                         Cas{"le professeur de la classe absente", TypeGrille::Professeur, prof1, 2, 7, false},
-                         Cas{"salle du cours annulé", TypeGrille::Salle, salle1, 2, 9, true},
-                         Cas{"grille sans ressource", TypeGrille::Aucun, prof1, 2, 5, false},
-                         Cas{"semaine 0", TypeGrille::Professeur, prof1, 2, 0, false}})
-        EXPECT_EQ(frappe(c.type, c.ressource, c1, c.place, c.semaine), c.frappee) << c.nom;
+    for (const Cas& c : {Cas{"professeur absent", TypeGrille::Professeur, prof1, 2, 2, 5, true},
+                         Cas{"après l'absence", TypeGrille::Professeur, prof1, 3, 1, 5, false},
+                         Cas{"absent à la seconde place du cours", TypeGrille::Professeur, prof1, 2, 2, 11, true},
+                         Cas{"avant l'absence", TypeGrille::Professeur, prof1, 2, 1, 11, false},
+                         Cas{"autre semaine", TypeGrille::Professeur, prof1, 2, 2, 6, false},
+                         Cas{"sa classe présente", TypeGrille::Classe, classe1, 2, 2, 5, false},
+                         Cas{"classe absente", TypeGrille::Classe, classe1, 2, 2, 7, true},
+                         Cas{"le professeur de la classe absente", TypeGrille::Professeur, prof1, 2, 2, 7, false},
+                         Cas{"salle du cours annulé", TypeGrille::Salle, salle1, 2, 2, 9, true},
+                         Cas{"grille sans ressource", TypeGrille::Aucun, prof1, 2, 2, 5, false},
+                         Cas{"semaine 0", TypeGrille::Professeur, prof1, 2, 2, 0, false}})
+        EXPECT_EQ(frappe(c.type, c.ressource, c1, c.place, c.duree, c.semaine), c.frappee) << c.nom;
 }
 
 // While the selection window waits, the action runs once it shows.

@@ -145,6 +145,14 @@ TEST_F(ListesAbsencesTest, TheAbsenceListsShowTheirOwnColumns)
     classes = std::make_unique<TFicheListeAbsenceClasses>();
     classes->Integrer(&hote, 0);
     TQxSkinListe& c = *classes->Liste();
+    // Never a creation row: its title row once, then the class, which stays selected when shown again.
+    EXPECT_EQ(c.Liste()->FixedRows(), 1);
+    EXPECT_EQ(c.Liste()->RowCount(), 2);
+    c.CliquerLigne(1);
+    ASSERT_EQ(c.NombreLignesSelectionnees(), 1);
+    classes->Integrer(&hote, 0);
+    EXPECT_EQ(c.Liste()->FixedRows(), 1);
+    EXPECT_EQ(c.NombreLignesSelectionnees(), 1);
     ASSERT_EQ(c.NombreColonnes(), 2);
     EXPECT_EQ(c.NomColonne(1), "1");
     EXPECT_EQ(c.NomColonne(2), "2");

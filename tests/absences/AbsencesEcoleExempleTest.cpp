@@ -1,0 +1,170 @@
+// The example school of the checkout, opened as the program opens a base and placed by the automatic run,
+// then an absence of GUÉRIN entered through the absences grid's own entry over the first Monday and the
+// Tuesday morning: what the absence windows count and offer.
+
+#include "absences/GrilleAbsences.h"
+#include "absences/OutilSubstitut.h"
+#include "absences/SelectionRemplacant.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "absences/ZonesParCours.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
+#include "placement/solver/ContextePlacement.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "platform/Installation.h"
+#include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_absences_ecole_exemple {
+
+class AbsencesEcoleExemple : public ::testing::Test {
+protected:
+    vok::test::DossierTemporaire dossier{"vok_absences_exemple"};
+    vok::test::MessagesEnregistres messages;
+    // Stands for the interface's removable-drive check (lists/ui/), which the core's tests do not start: the
+    // base is on a fixed disk.
+    TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
+                                                                           [](const std::string&) { return false; }};
+    vok::test::GardeEmplacementBase principale{0};
+    // The absences grid on the first week.
+    vok::test::GardeValeur<TypeDomaineHebdomadaire> semaines{SemainesGrilleAbsences(),
+                                                             TypeDomaineHebdomadaire::DeA(1, 1)};
+    uint32_t guerin = 0;
+
+    void SetUp() override
+    {
+        // A copy: opening a base takes a lock beside it.
+        const std::filesystem::path copie = dossier / "College.vok";
+        std::filesystem::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", copie);
+        ASSERT_TRUE(OuvrirBase(copie.string(), false)) << ::testing::PrintToString(messages.Textes());
+        // As Extraire > « Tout extraire » then Placement > « Lancer le calcul ».
+        FixerExtractionTousCours(true);
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
+        ASSERT_EQ(bilan.NonPlaces, 0u);
+        void* t = cadre::Handle(TableProfesseur);
+        for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+            if (NomCompletProfesseur(XiNumeroCourant(t), 0) == "GUÉRIN")
+                guerin = XiNumeroCourant(t);
+        ASSERT_NE(guerin, 0u);
+        ASSERT_TRUE(InfosBase().JoursOuvres[0] && InfosBase().JoursOuvres[1]);
+    }
+    void TearDown() override
+    {
+        LibererGrilleAbsences();
+        FermerBase();
+        LibererVerrou(NomBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    static uint32_t ParJour() { return uint32_t(InfosBase().NombrePlacesParJour); }
+    // GUÉRIN's longest placed course of Monday: its record, place and length.
+    struct TCoursDuLundi {
+        uint32_t Cours = 0, Place = 0, Duree = 0;
+    };
+    TCoursDuLundi PlusLongCoursDuLundi() const
+    {
+        TCoursDuLundi l;
+        TCours* c = TableCoursCourante();
+        ParcourirCoursDeRessourceParStatuts(GenreRessource::Professeur, guerin, 1u << StatutCours::Enseignement,
+                                            TypeDomaineHebdomadaire::DeA(1, 1), {}, [&]() -> int32_t {
+                                                if (CoursEstPlace(*c) && c->Place < ParJour() && c->Duree > l.Duree)
+                                                    l = {XiNumeroCourant(c), c->Place, c->Duree};
+                                                return 0;
+                                            });
+        return l;
+    }
+    // Monday whole and Tuesday morning, dragged over the grid as the user does.
+    void SaisirLundiEtMardiMatin()
+    {
+        const TResultatSaisieAbsences r =
+            SaisirAbsenceSurGrille({guerin}, 0, ParJour() + InfosBase().MiJournee.DebutMiJournee - 1, false,
+                                   MotifAbsenceDIdent(1));
+        EXPECT_TRUE(r.CoursNonRemis.empty());
+        ActualiserApresModificationAbsences();
+    }
+};
+
+// The teacher list's « Absences » column: a whole day and the next morning are three half-days.
+TEST_F(AbsencesEcoleExemple, TheTeacherListCountsTheHalfDaysOfAnAbsenceEnteredOnTheGrid)
+{
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, guerin));
+    EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), 0u);
+    SaisirLundiEtMardiMatin();
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, guerin));
+    EXPECT_EQ(DemiJourneesAbsenceProfesseurCourant(), 3u);
+}
+
+// A click on a course of Monday in the substitutes mode asks a substitute for the whole course the absence
+// takes away, not for the half hour clicked: one zone of the course's length.
+TEST_F(AbsencesEcoleExemple, AClickOnACourseAsksASubstituteForTheWholeCourse)
+{
+    SaisirLundiEtMardiMatin();
+    ConstruireGrilleAbsences({guerin});
+    const auto [cours, place, duree] = PlusLongCoursDuLundi();
+    ASSERT_NE(cours, 0u);
+    ASSERT_GT(duree, 1u);
+    uint32_t premiere = 0, derniere = 0;
+    ASSERT_TRUE(PlagesDuCoursRencontre(1, PlaceReelleDansSemaine(place + duree - 1), premiere, derniere));
+    EXPECT_EQ(premiere, PlaceReelleDansSemaine(place));
+    EXPECT_EQ(derniere, PlaceReelleDansSemaine(place + duree - 1));
+    TZonesParCours zones;
+    zones.AjouterZonesDAbsence(GenreRessource::Professeur, guerin, premiere, derniere, true);
+    ASSERT_EQ(zones.Nombre(), 1u);
+    ASSERT_EQ(zones.Zones(cours).size(), 1u);
+    EXPECT_EQ(zones.Zones(cours)[0].Place, place);
+    EXPECT_EQ(zones.Zones(cours)[0].Duree, duree);
+}
+
+// BLANC, offered for all of that course, chosen: one substitute stands in for the whole of it.
+TEST_F(AbsencesEcoleExemple, ASubstituteChosenForTheWholeCourseStandsInForAllOfIt)
+{
+    SaisirLundiEtMardiMatin();
+    ConstruireGrilleAbsences({guerin});
+    const auto [cours, place, duree] = PlusLongCoursDuLundi();
+    ASSERT_NE(cours, 0u);
+    uint32_t premiere = 0, derniere = 0;
+    ASSERT_TRUE(PlagesDuCoursRencontre(1, PlaceReelleDansSemaine(place), premiere, derniere));
+
+    uint32_t blanc = 0;
+    void* t = cadre::Handle(TableProfesseur);
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+        if (NomCompletProfesseur(XiNumeroCourant(t), 0) == "BLANC")
+            blanc = XiNumeroCourant(t);
+    ASSERT_NE(blanc, 0u);
+    TChoixRemplacant choix;
+    ASSERT_TRUE(choix.InitialiserPourAbsence(GenreRessource::Professeur, guerin, premiere, derniere, true));
+    TFournitureRemplacants f;
+    choix.Fournir(DiagnosticsIgnoresParOption(0), nullptr, f);
+    EXPECT_EQ(f.Total, duree);
+    EXPECT_EQ(f.Resultat[blanc], duree) << "« Disponible sur » the whole course";
+    ASSERT_TRUE(choix.Valider(
+        int32_t(blanc), f.Resultat[blanc] >= f.Total, [](const EErreurPoseSubstitutFairePlace&, bool) { return 0; },
+        [](const std::string& m) { ADD_FAILURE() << m; }));
+    const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::DeA(1, 1);
+    const std::vector<uint32_t> substituts = TOutilSubstitut::SubstitutsDuCours(cours, semaine, 0);
+    ASSERT_EQ(substituts.size(), 1u);
+    EXPECT_EQ(PlaceCours(substituts[0]), place);
+    EXPECT_EQ(TOutilSubstitut::DureeDesSubstituts(cours, semaine, 0), duree);
+    std::vector<uint32_t> remplacants;
+    ASSERT_TRUE(TOutilSubstitut::RemplacantsDuCours(remplacants, cours, semaine));
+    EXPECT_EQ(remplacants, std::vector<uint32_t>{blanc});
+}
+
+} // namespace test_absences_ecole_exemple
