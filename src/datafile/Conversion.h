@@ -160,12 +160,11 @@ using TParcoursNaturesSupport = std::function<void(const TRecodageNatureSupport&
 void RecoderNaturesSupport();
 
 // What the conversion asks of later units: the box with a check box (the interface) and the walk of the
-// service support natures (their table unit).
+// service support natures (their table unit, model/records/NomenclaturesProfesseurs).
 struct CrochetsConversion {
     TMessageAvecCaseACocher MessageAvecCaseACocher;
     VOK_PAR_INTERFACE(MessageAvecCaseACocher, "lists/ui/ServicesInterface", "les services de l'interface");
     TParcoursNaturesSupport ParcoursNaturesSupport;
-    VOK_ATTEND(ParcoursNaturesSupport, "forecast/WinNatureSupport", "les natures de support des services (prévisionnel)");
 };
 VOK_CROCHETS(CrochetsConversion, MessageAvecCaseACocher, ParcoursNaturesSupport);
 CrochetsConversion& CrochetsDeLaConversion();
