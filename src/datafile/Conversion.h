@@ -153,7 +153,8 @@ struct TNatureSupportRecodee {
 // The new code and labels of an older code; nil for a code that is not an older one.
 const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode);
 // The unit that keeps the service support natures installs the walk of its records: for each record
-// it asks the routine with the record's code and, when an answer comes, writes the new code and labels.
+// it asks the routine with the record's code and, when an answer comes, writes what the record holds of
+// the new code and labels.
 using TRecodageNatureSupport = std::function<const TNatureSupportRecodee*(std::string_view code)>;
 using TParcoursNaturesSupport = std::function<void(const TRecodageNatureSupport& recoder)>;
 // Applies the recoding to every record of the service support natures (nothing without the walk).
