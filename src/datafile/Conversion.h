@@ -153,19 +153,19 @@ struct TNatureSupportRecodee {
 // The new code and labels of an older code; nil for a code that is not an older one.
 const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode);
 // The unit that keeps the service support natures installs the walk of its records: for each record
-// it asks the routine with the record's code and, when an answer comes, writes the new code and labels.
+// it asks the routine with the record's code and, when an answer comes, writes what the record holds of
+// the new code and labels.
 using TRecodageNatureSupport = std::function<const TNatureSupportRecodee*(std::string_view code)>;
 using TParcoursNaturesSupport = std::function<void(const TRecodageNatureSupport& recoder)>;
 // Applies the recoding to every record of the service support natures (nothing without the walk).
 void RecoderNaturesSupport();
 
 // What the conversion asks of later units: the box with a check box (the interface) and the walk of the
-// service support natures (their table unit).
+// service support natures (their table unit, model/records/NomenclaturesProfesseurs).
 struct CrochetsConversion {
     TMessageAvecCaseACocher MessageAvecCaseACocher;
     VOK_PAR_INTERFACE(MessageAvecCaseACocher, "lists/ui/ServicesInterface", "les services de l'interface");
     TParcoursNaturesSupport ParcoursNaturesSupport;
-    VOK_ATTEND(ParcoursNaturesSupport, "forecast/WinNatureSupport", "les natures de support des services (prévisionnel)");
 };
 VOK_CROCHETS(CrochetsConversion, MessageAvecCaseACocher, ParcoursNaturesSupport);
 CrochetsConversion& CrochetsDeLaConversion();

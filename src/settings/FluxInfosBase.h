@@ -47,11 +47,10 @@ struct CrochetsInfosBase {
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
     void (*ChargerRelaxation)(std::span<const uint8_t>, const TypeVersion& version) = nullptr;
     void (*ReinitialiserRelaxation)() = nullptr;
-    // Establishment data of bases before version 11.
+    // Establishment data of bases before version 11 (the establishments, model/records/WinEtablissement):
+    // the 1400-byte block and the date of the GEP files, read before any table.
     void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
-    VOK_ATTEND(ChargerEtablissementAncien, "model/records/EtablissementAncien", "l'établissement des bases antérieures à la version 11");
     void (*ChargerValeurEtablissementAncienne)(double) = nullptr;
-    VOK_ATTEND(ChargerValeurEtablissementAncienne, "model/records/EtablissementAncien", "l'établissement des bases antérieures à la version 11");
     // The post-read set-up of the placement (the hour tables are allocated before it runs).
     void (*MiseEnPlaceApresLecture)() = nullptr;
     // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.

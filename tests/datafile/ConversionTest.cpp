@@ -191,37 +191,6 @@ TEST_F(Conversion, AFailingStepIsTracedAndTheOthersStillRun)
     EXPECT_NE(TTraceurParDefaut::Traceur().Contenu().find("panne"), std::string::npos);
 }
 
-// The service support natures of a base, as their unit would walk them.
-struct NatureSupport {
-    std::string Code, Court, Long;
-};
-
-TEST_F(Conversion, OlderServiceSupportCodesAreRecodedBefore13021)
-{
-    TInstallationCrochet sansEtape(Etape(E::NaturesSupport), TEtapeConversion()); // the kernel's own step runs
-    std::vector<NatureSupport> natures{{"050", "", ""}, {"153", "", ""}, {"191", "", ""},
-                                       {"2412", "RES.R", "x"}, {"057", "a", "b"}, {"250", "", ""}};
-    TInstallationCrochet parcours(CrochetsDeLaConversion().ParcoursNaturesSupport,
-                                  TParcoursNaturesSupport([&natures](const TRecodageNatureSupport& recoder) {
-                                      for (NatureSupport& n : natures)
-                                          if (const TNatureSupportRecodee* r = recoder(n.Code))
-                                              n = {std::string(r->Code), std::string(r->LibelleCourt),
-                                                   std::string(r->LibelleLong)};
-                                  }));
-    Executer(Version(13, 0, 2, 1));
-    EXPECT_EQ(natures[0].Code, "050");
-    Executer(Version(13, 0, 2, 0));
-    EXPECT_EQ(natures[0].Code, "2412");
-    EXPECT_EQ(natures[0].Court, "RES.R");
-    EXPECT_EQ(natures[0].Long, "RES. REUSSITE");
-    EXPECT_EQ(natures[1].Code, "2112");
-    EXPECT_EQ(natures[1].Long, "COORDINATION DU FONCTIONNEMENT LABO. SC.");
-    EXPECT_EQ(natures[2].Code, "1212");
-    EXPECT_EQ(natures[3].Long, "x"); // already a nomenclature code
-    EXPECT_EQ(natures[4].Code, "057"); // not an older code
-    EXPECT_EQ(natures[5].Code, "3412");
-}
-
 TEST(ConversionRecodage, TheWholeTable)
 {
     struct Cas {

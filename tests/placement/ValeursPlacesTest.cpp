@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/MasqueCours.h"
 #include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"
@@ -7,6 +8,7 @@
 #include "placement/model/Diagnostics.h"
 #include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -219,6 +221,8 @@ TEST(ValeursPlaces, MemeEvaluationVoitChaqueDifference)
 
 TEST(ValeursPlaces, ValiderEtReutiliser)
 {
+    // No base opened: no representative weeks, every week asked must have been computed.
+    vok::test::GardeValeur<S> representatives(SemainesEvaluation(), S::Vide());
     TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
     TContexteContraintes contexte(v.Dimensions());
     contexte.Cours = 4;
@@ -427,6 +431,38 @@ protected:
     uint64_t B() const { return MotSemaines(SemainesB()); }
     uint64_t Toutes() const { return MotSemaines(S::Toutes()); }
 };
+
+TEST_F(ValeursPlacesEcole, OnlyTheRepresentativeWeeksNeedToHaveBeenComputed)
+{
+    vok::test::GardeValeur paires(CorrespondanceSemaines()); // the school guards the representative weeks
+    CalculerCorrespondanceSemaines(); // as the opening of the base does
+    S premieres = S::Vide();
+    premieres.Inclure(1);
+    premieres.Inclure(2);
+    ASSERT_EQ(SemainesEvaluation(), premieres) << "one run of weeks: its first week A and its first week B";
+    struct Cas {
+        const char* Nom;
+        S Calculees, Demandees;
+        bool Valide;
+    };
+    const Cas cas[] = {
+        {"the other weeks stand by weeks 1 and 2", S::DeA(1, 20), S::Toutes(), true},
+        {"no representative week asked", S::DeA(1, 20), S::DeA(3, 52), true},
+        {"week 1 not computed", S::DeA(2, 20), S::DeA(1, 20), false},
+        {"weeks A computed, all asked", SemainesA(), S::Toutes(), false},
+        {"weeks A computed and asked", SemainesA(), SemainesA(), true},
+    };
+    for (const Cas& c : cas) {
+        TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
+        TContexteContraintes contexte(v.Dimensions());
+        contexte.Cours = c1;
+        contexte.Duree = 1;
+        contexte.Place = 40;
+        v.Initialiser(&contexte, nullptr, false, c.Calculees);
+        v.Valider();
+        EXPECT_EQ(v.EstValide(c1, c.Demandees, 3, contexte.TypesIgnores), c.Valide) << c.Nom;
+    }
+}
 
 TEST_F(ValeursPlacesEcole, MasqueDuCoursComplexeDifferentParPosition)
 {

@@ -7,11 +7,17 @@
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
+#include "model/records/WinEtablissement.h"
 #include "placement/model/Assouplissements.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+
+#include <fstream>
 
 namespace {
 
@@ -500,8 +506,10 @@ TEST_F(FluxInfosBaseTest, OlderCodedFormOfTheSystemIsDecoded)
     EXPECT_EQ(InfosBase().MotDePasseConsultation2.find("consult"), std::string::npos);
 }
 
-// A section of an older version, laid out by hand from the table of differences.
-Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heures)
+// A section of an older version, laid out by hand from the table of differences; a base before 11 holds
+// `etablissement` (blank when empty) and the establishment's date.
+Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heures,
+                       const std::vector<uint8_t>& etablissement = {}, double dateEtablissement = 2.5)
 {
     auto avant = [&](uint32_t a, uint32_t b = 0, uint32_t c = 0) {
         return VersionAnterieureA(v, a, b, c, 0, 3);
@@ -521,15 +529,17 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
     a.zeros(5900);
     a.bytes({1, 1, 1, 1, 1, 0, 0}), a.bytes({1, 1, 3, 4});
     a.zeros(40);
-    if (avant(11))
-        a.zeros(1400);
+    if (avant(11)) {
+        a.o.insert(a.o.end(), etablissement.begin(), etablissement.end());
+        a.zeros(1400 - etablissement.size());
+    }
     a.i32(0);
     a.zeros(21), a.zeros(16), a.u8(0), a.zeros(44), a.zeros(108);
     a.bytes({1, 0, 0}), a.zeros(16), a.bytes({0, 0, 0}), a.i32(0);
     a.zeros(avant(11) ? 133 : 196);
     a.bytes({1, 1, 1}), a.i32(0), a.bytes({1, 6});
     if (avant(11))
-        a.f64(2.5);
+        a.f64(dateEtablissement);
     a.bytes({0, 1});
     a.i32(1440 * 3), a.i32(90);
     a.i32(30), a.i32(15), a.bytes({0, 1}), a.zeros(2), a.i32(0);
@@ -567,14 +577,6 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
 
 TEST_F(FluxInfosBaseTest, OlderLayouts)
 {
-    static int etablissementAncien;
-    static double valeurAncienne;
-    etablissementAncien = 0;
-    valeurAncienne = 0;
-    CrochetsFluxInfosBase().ChargerEtablissementAncien = [](std::span<const uint8_t> o) {
-        etablissementAncien = int(o.size());
-    };
-    CrochetsFluxInfosBase().ChargerValeurEtablissementAncienne = [](double v) { valeurAncienne = v; };
     TypeInfosBase& r = InfosBase();
 
     // Version 12.0.6: 15 places a day over 7 hours, not a whole number of places per hour.
@@ -603,14 +605,11 @@ TEST_F(FluxInfosBaseTest, OlderLayouts)
     EXPECT_EQ(r.ChaineReservee, "xy");
     EXPECT_EQ(r.NombreDemiJourneesDEP, 0);
     EXPECT_DOUBLE_EQ(r.SeuilDEP, 2.0 / 24);
-    EXPECT_EQ(etablissementAncien, 0);
 
     // Version 10.5: establishment block and value, hundredths of an hour, no save settings.
     Octets v10 = SectionAncienne(Version(10, 5, 0), 8, 8);
     ASSERT_TRUE(LireInfosBase(v10.o, Version(10, 5, 0)));
     EXPECT_EQ(r.NombrePlacesParHeure, 1);
-    EXPECT_EQ(etablissementAncien, 1400);
-    EXPECT_DOUBLE_EQ(valeurAncienne, 2.5);
     EXPECT_DOUBLE_EQ(r.QuotiteParDefaut, 0.75);
     EXPECT_EQ(r.RegroupementEleves, 2) << "grouping numbers moved up by one in version 12";
     EXPECT_EQ(r.FrequenceSauvegarde, 2) << "save settings keep their defaults";
@@ -621,6 +620,74 @@ TEST_F(FluxInfosBaseTest, OlderLayouts)
         EchecLectureInfosBase echec;
         EXPECT_FALSE(LireInfosBase(std::span(v12.o).first(coupe), Version(12, 0, 6), &echec));
         EXPECT_EQ(echec, EchecLectureInfosBase::Illisible);
+    }
+}
+
+// A base file of version 10.5 with no table, as such a base is laid out: its establishment lives in
+// its settings, the 1400-byte block after the sites' settings (the description's fields as the
+// establishment record has them: short texts and the kind's Ident) and the date of its GEP files.
+std::vector<uint8_t> BaseAvant11(const std::vector<uint8_t>& etablissement, double date)
+{
+    const TypeVersion v = Version(10, 5, 0);
+    const std::vector<uint8_t> section = SectionAncienne(v, 8, 8, etablissement, date).o;
+    Octets f;
+    f.bytes({0xED, 0xBD, 0, 0});
+    f.i32(276), f.i32(int32_t(section.size())), f.i32(208), f.i32(8);
+    f.chaine("VOK", 255);
+    f.i32(10), f.i32(5), f.i32(0), f.i32(0);
+    f.i32(0); // no table
+    f.o.insert(f.o.end(), section.begin(), section.end());
+    return f.o;
+}
+
+TEST_F(FluxInfosBaseTest, ABaseOlderThan11GetsItsEstablishmentFromItsSettings)
+{
+    Octets e;
+    e.chaine("Coll\xe8" "ge Jean Moulin", 255); // Windows-1252, as the file holds it
+    e.chaine("12 rue des \xc9" "coles", 255);
+    e.i32(0); // no kind
+    e.chaine("0331234Z", 8), e.chaine("33000", 5), e.chaine("Bordeaux", 30), e.chaine("Bordeaux", 30);
+    e.chaine("Gironde", 40), e.chaine("0556000001", 20), e.chaine("0556000002", 20), e.chaine("0556000003", 20);
+    ASSERT_EQ(e.size(), 697u);
+    struct Cas {
+        const char* Nom;
+        std::vector<uint8_t> Bloc;
+        double Date;
+        std::string Etablissement, RNE, Ville;
+        uint8_t Origine;
+    };
+    const Cas cas[] = {
+        {"described, with a GEP files date", e.o, 40000, "Collège Jean Moulin", "0331234Z", "Bordeaux", 1},
+        {"described, without date", e.o, 0, "Collège Jean Moulin", "0331234Z", "Bordeaux", 0},
+        {"blank block", {}, 0, TraduireCle("WinEtablissementNomParDefaut"), "", "", 0},
+    };
+    vok::test::DossierTemporaire dossier;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const std::string chemin = dossier.Fichier("ancienne.vok");
+        {
+            const std::vector<uint8_t> octets = BaseAvant11(c.Bloc, c.Date);
+            std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
+                                                          std::streamsize(octets.size()));
+        }
+        vok::test::GardeEmplacementBase emplacement(31);
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->Charger(chemin)) << TexteRefusBase(BaseCourante()->Refus, chemin);
+        EXPECT_EQ(NombreDEtablissements(), 1u);
+        ASSERT_TRUE(ChercherEtablissementPrincipal());
+        EXPECT_EQ(NomEtablissementCourant(), c.Etablissement);
+        EXPECT_EQ(ChampTexteEtablissementCourant(), c.RNE);
+        EXPECT_EQ(VilleEtablissementCourant(), c.Ville);
+        EXPECT_EQ(OptionPremierEtablissement(), c.Origine);
+        if (!c.Bloc.empty()) {
+            EXPECT_EQ(AdresseEtablissementCourant(), "12 rue des Écoles");
+            EXPECT_EQ(CPEtablissementCourant(), "33000");
+            EXPECT_EQ(AcademieEtablissementCourant(), "Bordeaux");
+            EXPECT_EQ(TelSecretariatEtablissementCourant(), "0556000001");
+            EXPECT_EQ(TracerEtablissementCourant((1u << 11) | (1u << 13) | (1u << 14)),
+                      "Etablissement : Departement = 'Gironde'; TelScolarite = '0556000002'; Fax = '0556000003';");
+        }
+        DetruireToutesLesTables();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Domaines.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
@@ -27,6 +28,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -205,6 +207,9 @@ protected:
     // A test that builds courses of its own turns it off before SetUp: the resources alone then.
     bool AvecCoursDeLEcole = true;
     TDimensionsGrille dimensions;
+    // Built in code, not opened: the calendar has worked out no representative weeks, so that the
+    // evaluation recomputes for every week asked, whatever an earlier test opened.
+    GardeValeur<S> semainesEvaluation{SemainesEvaluation(), S::Vide()};
     uint32_t prof1 = 0, prof2 = 0, classe1 = 0, classe2 = 0, partition = 0, partie1 = 0, partie2 = 0, groupe = 0;
     uint32_t salleGroupe = 0, salle1 = 0, salle2 = 0;
     uint32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, quinzaine = 0, coursA = 0, coursB = 0, c9 = 0, c10 = 0, c11 = 0;

@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -87,6 +88,19 @@ bool CourantParDefaut(const Table& d)
     return h && XiNumeroCourant(h) != 0 && d.protege(h);
 }
 
+// The conversion of an older base: a nature whose label is an older code takes the ministry's code
+// (the record has no room for the labels). Walked over a list taken first, as a relabelled row moves
+// in the label index; a code another row already took keeps the row as it was.
+void RecoderNaturesSupportDeLaBase(const TRecodageNatureSupport& recoder)
+{
+    for (uint32_t n : NumerosDansIndex(TableNatureSupport, 1)) {
+        if (!Chercher(TableNatureSupport, n))
+            continue;
+        if (const TNatureSupportRecodee* r = recoder(TexteCourant(TableNatureSupport, MLibelleNomenclature, 26)))
+            ModifierLibelleNatureSupport(r->Code);
+    }
+}
+
 } // namespace
 
 void InscrireTablesNomenclaturesProfesseurs()
@@ -94,6 +108,7 @@ void InscrireTablesNomenclaturesProfesseurs()
     VOK_UNITE_INSCRITE();
     for (const Table* d : {&TableGrade, &TableNatureSupport, &TableModaliteService, &TableModaliteAffectation})
         InscrireDeclaration(*d);
+    CrochetsDeLaConversion().ParcoursNaturesSupport = RecoderNaturesSupportDeLaBase;
 }
 
 #define VOK_ROUTINES_NOMENCLATURE(N, Pluriel)                                                               \

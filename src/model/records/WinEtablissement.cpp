@@ -12,6 +12,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
+#include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -19,10 +20,14 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
 #include "model/records/TablesReference.h"
+#include "settings/FluxInfosBase.h"
 
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <set>
+#include <span>
+#include <utility>
 
 using namespace cadre;
 
@@ -314,6 +319,74 @@ bool FusionEtablissements(TNetXi& source, TNetXi& destination, TypeTransfertBase
     return true;
 }
 
+// ---- The establishment of a base older than version 11 ----
+
+// Such a base keeps its establishment in its settings, read before any table: it waits there, per base,
+// until the table's defaults make the principal establishment from it.
+struct TEtablissementAncien {
+    TDescriptionEtablissement Description;
+    uint32_t IdentGenre = 0;
+};
+
+std::map<int32_t, TEtablissementAncien>& EtablissementsAnciensEnAttente()
+{
+    static std::map<int32_t, TEtablissementAncien> attente;
+    return attente;
+}
+
+// The 1400-byte block: the description's fields one after the other, each a short text as wide as the
+// record's field, the kind as its Ident; what follows byte 696 is not read.
+namespace BlocAncien {
+constexpr uint16_t Nom = 0, Adresse = 256, Genre = 512, RNE = 516, CP = 525, Ville = 531, Academie = 562,
+                   Departement = 593, TelSecretariat = 634, TelScolarite = 655, Fax = 676, Fin = 697;
+static_assert(Fin <= TailleEtablissementAncien);
+} // namespace BlocAncien
+
+void ChargerEtablissementAncienDuBloc(std::span<const uint8_t> bloc)
+{
+    if (bloc.size() < BlocAncien::Fin)
+        return;
+    const uint8_t* o = bloc.data();
+    TEtablissementAncien lu;
+    TDescriptionEtablissement& d = lu.Description;
+    d.Nom = LireTexte(o, BlocAncien::Nom, LNomEtablissement);
+    // A block left blank describes nothing: the base gets the principal establishment of a new base.
+    if (d.Nom.empty())
+        return;
+    d.Adresse = LireTexte(o, BlocAncien::Adresse, LAdresse);
+    lu.IdentGenre = octets::GetU32(o + BlocAncien::Genre);
+    d.NumeroRNE = LireTexte(o, BlocAncien::RNE, LRNE);
+    d.CP = LireTexte(o, BlocAncien::CP, LCP);
+    d.Ville = LireTexte(o, BlocAncien::Ville, LVille);
+    d.Academie = LireTexte(o, BlocAncien::Academie, LAcademie);
+    d.Departement = LireTexte(o, BlocAncien::Departement, LDepartement);
+    d.TelSecretariat = LireTexte(o, BlocAncien::TelSecretariat, LTel);
+    d.TelScolarite = LireTexte(o, BlocAncien::TelScolarite, LTel);
+    d.Fax = LireTexte(o, BlocAncien::Fax, LTel);
+    EtablissementsAnciensEnAttente()[NumeroBaseCourante] = std::move(lu);
+}
+
+// The date of the GEP files the older base was built from, read after the block.
+void ChargerDateEtablissementAncien(double date)
+{
+    auto it = EtablissementsAnciensEnAttente().find(NumeroBaseCourante);
+    if (it != EtablissementsAnciensEnAttente().end())
+        it->second.Description.DateFichiersGEP = date;
+}
+
+// The principal establishment of a base read from its older settings; false when it has none waiting.
+bool CreerEtablissementAncien()
+{
+    auto it = EtablissementsAnciensEnAttente().find(NumeroBaseCourante);
+    if (it == EtablissementsAnciensEnAttente().end())
+        return false;
+    TDescriptionEtablissement d = std::move(it->second.Description);
+    // The kinds are read before the establishments; a kind the base no longer has is none.
+    d.Genre = GenreEtablissementDIdent(it->second.IdentGenre);
+    EtablissementsAnciensEnAttente().erase(it);
+    return CreerEtablissementPrincipalDepuis(d);
+}
+
 // ---- After loading ----
 
 bool ApresChargementEtablissements(TNetXi& table)
@@ -389,6 +462,8 @@ const Table TableEtablissement{
         [] {
             if (Nombre(TableEtablissement) != 0 || !Handle(TableEtablissement))
                 return;
+            if (CreerEtablissementAncien())
+                return;
             InitialiserEtablissementCourant();
             PoserTexte(LEtablissementCourant(), MNomEtablissement, LNomEtablissement,
                        TraduireCle("WinEtablissementNomParDefaut"));
@@ -408,6 +483,8 @@ CrochetsEtablissements& CrochetsDesEtablissements()
 
 void DeclarerTableEtablissement(TNetBase& base)
 {
+    // Declared again at each reading: nothing waits any longer from a base read before in this place.
+    EtablissementsAnciensEnAttente().erase(NumeroDeBase(&base));
     Declarer(TableEtablissement, base);
     TNetXi* t = base.ChercherTable(TableEtablissement.nom);
     t->SurTransfert = FusionEtablissements;
@@ -425,6 +502,8 @@ void InscrireTableEtablissement()
         return ParcourirEtablissementsDeGenre(genre, [] { return true; });
     });
     CrochetsDApresChargement().OptionPremierEtablissement = [] { return int32_t(OptionPremierEtablissement()); };
+    CrochetsFluxInfosBase().ChargerEtablissementAncien = ChargerEtablissementAncienDuBloc;
+    CrochetsFluxInfosBase().ChargerValeurEtablissementAncienne = ChargerDateEtablissementAncien;
     InstallerTransfertEtablissement();
 }
 
@@ -713,6 +792,9 @@ bool CreerEtablissementPrincipalDepuis(const TDescriptionEtablissement& d)
     PoserTexte(e, MTelSecretariat, LTel, d.TelSecretariat);
     PoserTexte(e, MTelScolarite, LTel, d.TelScolarite);
     PoserTexte(e, MFax, LTel, d.Fax);
+    e->DateFichiersGEP = d.DateFichiersGEP;
+    if (d.DateFichiersGEP > 0)
+        e->OrigineConstruction = 1;
     return AjouterEtablissementCourant();
 }
 

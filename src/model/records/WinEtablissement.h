@@ -152,6 +152,8 @@ struct TDescriptionEtablissement {
     std::string TelSecretariat;
     std::string TelScolarite;
     std::string Fax;
+    // The date of the GEP files; a positive one makes the base built from GEP.
+    double DateFichiersGEP = 0;
 };
 bool CreerEtablissementPrincipalDepuis(const TDescriptionEtablissement& description);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the placement asks of the units built after it (the grid's course swap, the placement's
-// calculation weeks) and that later issues grow. Each member is filled
+// What the placement asks of the units built after it (the grid's course swap, the absences'
+// calendar) and that later issues grow. Each member is filled
 // by the unit named beside it when that unit is built; until then the placement goes on with the
 // answer written beside the member.
 
@@ -14,10 +14,6 @@
 #include <vector>
 
 struct CrochetsPlacement {
-    // The weeks that stand for the others in the placement's computation. Empty: every week asked
-    // counts when values are reused.
-    std::function<TypeDomaineHebdomadaire()> SemainesRepresentatives;
-    VOK_ATTEND(SemainesRepresentatives, "model/calendar/SemainesCalcul", "le calendrier (semaines de calcul et semaines représentatives)");
     // Whether a swap of courses is under way and the course is one of the swapped, with the two week
     // sets of its entry. Empty: no swap.
     std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>
@@ -87,7 +83,7 @@ struct CrochetsPlacement {
     std::function<bool()> FenetreDesEchecsAffichee;
     VOK_PAR_INTERFACE(FenetreDesEchecsAffichee, "placement/ui/FicSolut", "l'interface (FicSolut)");
 };
-VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
+VOK_CROCHETS(CrochetsPlacement, CoursDansPermutation, AbsencesDeRessource,
              SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,
              DecalerCoursSemaines, RetirerCoursSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,

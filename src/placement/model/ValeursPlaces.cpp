@@ -4,7 +4,6 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/MasqueCours.h"
 #include "placement/model/ContexteContraintes.h"
-#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "settings/InfosBase.h"
 
@@ -649,11 +648,11 @@ bool TValeursPlaces::EstValide(uint32_t cours, const TypeDomaineHebdomadaire& se
 {
     if (cours != CoursCalcule)
         return false;
-    uint64_t demandees = MotSemaines(semaines);
-    // The weeks that stand for the others in the computation; without them every week asked counts,
-    // which only ever recomputes values that could have been kept.
-    if (const auto& representatives = CrochetsDuPlacement().SemainesRepresentatives)
-        demandees &= MotSemaines(representatives());
+    // Only the weeks that stand for the others (each run of periods' first weeks A and B) need to have
+    // been computed; until the calendar has worked them out (no base opened yet), every week asked.
+    const TypeDomaineHebdomadaire& representatives = SemainesEvaluation();
+    const uint64_t demandees =
+        MotSemaines(representatives.EstVide() ? semaines : semaines & representatives);
     if ((demandees & ~MotSemaines(SemainesCalculees)) != 0)
         return false;
     if (typesIgnores != TypesIgnoresCalcules)

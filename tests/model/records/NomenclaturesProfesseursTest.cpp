@@ -2,8 +2,11 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
@@ -83,6 +86,38 @@ TEST_F(NomenclaturesProfesseursTest, ANewBaseHoldsTheDefaultRowsThatCannotBeRela
     // 30 characters keep 25.
     ASSERT_TRUE(CreerModaliteService(std::string(30, 'm')));
     EXPECT_EQ(LibelleModaliteService(ModaliteServiceDIdent(4)), std::string(25, 'm'));
+}
+
+TEST_F(NomenclaturesProfesseursTest, TheConversionOfAnOlderBaseGivesOlderSupportCodesTheMinistrysCode)
+{
+    // Only the recoding of the kernel runs: the conversion's other steps are other tables' own.
+    TEtapesConversion recodageSeul;
+    recodageSeul.fill([](const TContexteConversion&) {});
+    recodageSeul[size_t(EtapeConversion::NaturesSupport)] = {};
+    TInstallationCrochet etapes(EtapesDeConversion(), recodageSeul);
+    const std::vector<std::string> avant{"050", "055", "153", "057"};
+    std::vector<uint32_t> lignes;
+    for (const std::string& l : avant) {
+        ASSERT_TRUE(CreerNatureSupport(l)) << l;
+        lignes.push_back(Courant(TableNatureSupport));
+    }
+    auto libelles = [&] {
+        std::vector<std::string> l;
+        for (uint32_t n : lignes)
+            l.push_back(LibelleNatureSupport(n));
+        return l;
+    };
+    auto version = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        TypeVersion v{};
+        v.Majeure = a, v.Mineure = b, v.Revision = c, v.Construction = d;
+        return v;
+    };
+    ConvertirBaseVersion(version(13, 0, 2, 1));
+    EXPECT_EQ(libelles(), avant) << "a base of 13.0.2.1 already has the ministry's codes";
+    ConvertirBaseVersion(version(13, 0, 2, 0));
+    // "055" would take the code "2412" that "050" took: the label index keeps it as it was.
+    EXPECT_EQ(libelles(), (std::vector<std::string>{"2412", "055", "2112", "057"}));
+    EXPECT_EQ(cadre::Nombre(TableNatureSupport), avant.size() + 4) << "the default rows are kept";
 }
 
 TEST_F(NomenclaturesProfesseursTest, DeletionRulesOfEachMember)
