@@ -12,113 +12,15 @@
 #include <string>
 
 #include "framework/base/ChaineUnicode.h"
+#include "framework/translation/LectureSources.h"
 #include "framework/translation/TableTraductions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string LireSource(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-fs::path RacineDuDepot()
-{
-    return fs::path(std::getenv("VOK_TEST_SOURCE_DIR")).parent_path();
-}
-
-bool Identifiant(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// Index just past the literal or character constant opening at i.
-size_t FinLitteral(const std::string& s, size_t i)
-{
-    const char q = s[i];
-    for (++i; i < s.size() && s[i] != q; ++i)
-        if (s[i] == '\\')
-            ++i;
-    return std::min(i + 1, s.size());
-}
-
-// The source without its comments (literals kept, so that "//" in a text stays).
-std::string SansCommentaires(const std::string& s)
-{
-    std::string r;
-    r.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '"' || (s[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(s[i - 1]))))) {
-            const size_t f = FinLitteral(s, i);
-            r.append(s, i, f - i);
-            i = f;
-        } else if (s.compare(i, 2, "//") == 0) {
-            i = s.find('\n', i);
-            if (i == std::string::npos)
-                break;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const size_t f = s.find("*/", i + 2);
-            i = f == std::string::npos ? s.size() : f + 2;
-            r += ' ';
-        } else
-            r += s[i++];
-    }
-    return r;
-}
-
-// Index of the bracket closing the one at i (the end of the text when unbalanced).
-size_t Fermante(const std::string& s, size_t i)
-{
-    int profondeur = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"' || c == '\'') {
-            i = FinLitteral(s, i) - 1;
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++profondeur;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (--profondeur == 0)
-                return i;
-        }
-    }
-    return s.size();
-}
-
-// The arguments of the call whose parenthesis opens at i, split at the top-level commas.
-std::vector<std::string> Arguments(const std::string& s, size_t ouvrante)
-{
-    const size_t fin = Fermante(s, ouvrante);
-    std::vector<std::string> r;
-    size_t debut = ouvrante + 1;
-    for (size_t i = debut; i < fin; ++i) {
-        const char c = s[i];
-        if (c == '"' || c == '\'')
-            i = FinLitteral(s, i) - 1;
-        else if (c == '(' || c == '[' || c == '{')
-            i = Fermante(s, i);
-        else if (c == ',') {
-            r.push_back(s.substr(debut, i - debut));
-            debut = i + 1;
-        }
-    }
-    if (fin > debut)
-        r.push_back(s.substr(debut, fin - debut));
-    return r;
-}
-
-size_t SansBlancsApres(const std::string& s, size_t i)
-{
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    return i;
-}
-
-// What a key argument names: literals given whole or as the head of a family (followed by "+"), the
-// identifiers it is made of, and the tables it indexes ("Cles[i]").
+// What a key argument names: literals given whole or as the head of a family (followed by "+"), and
+// the tables it indexes ("Cles[i]").
 struct PartiesDeCle {
     std::vector<std::pair<std::string, bool>> Litteraux; // text, head of a family
     std::vector<std::string> Tables;
@@ -152,7 +54,7 @@ PartiesDeCle AnalyserArgument(const std::string& a)
         } else if (c == '+') {
             queue = true;
             ++i;
-        } else if (c == '\'') {
+        } else if (DebutLitteral(a, i)) {
             i = FinLitteral(a, i);
         } else if (Identifiant(c) && !std::isdigit(static_cast<unsigned char>(c))) {
             size_t f = i;
@@ -201,10 +103,7 @@ bool ArgumentEstLeParametre(const std::string& arg, const std::string& parametre
     return reste.empty() || tete;
 }
 
-struct Source {
-    fs::path Chemin;
-    std::string Texte;
-};
+using Source = SourceDuProgramme;
 
 // A routine whose argument at Position names a key (whole, or the head of a family).
 struct PositionDeCle {
@@ -229,27 +128,15 @@ const std::set<std::string>& MotsDeControle()
 template <class F>
 void ParcourirAppels(const std::string& s, const Traducteurs& traducteurs, F&& f)
 {
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"' || s[i] == '\'') {
-            i = FinLitteral(s, i) - 1;
-            continue;
-        }
-        if (!Identifiant(s[i]) || (i > 0 && Identifiant(s[i - 1])))
-            continue;
-        size_t j = i;
-        while (j < s.size() && Identifiant(s[j]))
-            ++j;
-        const size_t p = SansBlancsApres(s, j);
-        const auto t = p < s.size() && s[p] == '(' ? traducteurs.find(std::string_view(s).substr(i, j - i))
-                                                    : traducteurs.end();
-        if (t != traducteurs.end()) {
-            const std::vector<std::string> args = Arguments(s, p);
-            for (const PositionDeCle& pos : t->second)
-                if (pos.Position < args.size())
-                    f(t->first, p, args[pos.Position], pos.Famille);
-        }
-        i = j - 1;
-    }
+    ParcourirNomsAppeles(s, [&](std::string_view nom, size_t p) {
+        const auto t = traducteurs.find(nom);
+        if (t == traducteurs.end())
+            return;
+        const std::vector<std::string> args = Arguments(s, p);
+        for (const PositionDeCle& pos : t->second)
+            if (pos.Position < args.size())
+                f(t->first, p, args[pos.Position], pos.Famille);
+    });
 }
 
 // The translating routines seen from each source: the entry points, the routines of that source that
@@ -312,45 +199,32 @@ private:
         const std::string& s = FSources[n].Texte;
         const bool entete = FSources[n].Chemin.extension() == ".h";
         FDefinisPar.resize(FSources.size());
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '"' || s[i] == '\'') {
-                i = FinLitteral(s, i) - 1;
-                continue;
-            }
-            if (!Identifiant(s[i]) || (i > 0 && Identifiant(s[i - 1])))
-                continue;
-            size_t j = i;
-            while (j < s.size() && Identifiant(s[j]))
-                ++j;
-            const std::string nom = s.substr(i, j - i);
-            const size_t p = SansBlancsApres(s, j);
-            if (p >= s.size() || s[p] != '(' || MotsDeControle().count(nom)) {
-                i = j - 1;
-                continue;
-            }
+        ParcourirNomsAppeles(s, [&](std::string_view vu, size_t p) {
+            const std::string nom(vu);
+            if (MotsDeControle().count(nom))
+                return;
             if (entete)
                 FDeclarees.insert(nom);
-            size_t k = SansBlancsApres(s, Fermante(s, p) + 1);
+            size_t k = SansBlancsApres(s, std::min(Fermante(s, p) + 1, s.size()));
             for (const char* mot : {"const", "noexcept", "override"})
-                if (s.compare(k, std::strlen(mot), mot) == 0)
+                if (k < s.size() && s.compare(k, std::strlen(mot), mot) == 0)
                     k = SansBlancsApres(s, k + std::strlen(mot));
-            if (k < s.size() && s[k] == '{') {
-                Definition d{n, nom, {}, s.substr(k, Fermante(s, k) - k)};
-                for (std::string param : Arguments(s, p)) {
-                    param = param.substr(0, param.find('='));
-                    const size_t f = param.find_last_not_of(" \t\r\n");
-                    size_t debut = f;
-                    while (debut != std::string::npos && debut > 0 && Identifiant(param[debut - 1]))
-                        --debut;
-                    // Only a text parameter can carry a key.
-                    const bool texte = param.find("char") != std::string::npos || param.find("string") != std::string::npos;
-                    d.Parametres.push_back(f == std::string::npos || !texte ? "" : param.substr(debut, f + 1 - debut));
-                }
-                FDefinisPar[n].insert(nom);
-                FDefinitions.push_back(std::move(d));
+            if (k >= s.size() || s[k] != '{')
+                return;
+            Definition d{n, nom, {}, s.substr(k, Fermante(s, k) - k)};
+            for (std::string param : Arguments(s, p)) {
+                param = param.substr(0, param.find('='));
+                const size_t f = param.find_last_not_of(" \t\r\n");
+                size_t debut = f;
+                while (debut != std::string::npos && debut > 0 && Identifiant(param[debut - 1]))
+                    --debut;
+                // Only a text parameter can carry a key.
+                const bool texte = param.find("char") != std::string::npos || param.find("string") != std::string::npos;
+                d.Parametres.push_back(f == std::string::npos || !texte ? "" : param.substr(debut, f + 1 - debut));
             }
-            i = j - 1;
-        }
+            FDefinisPar[n].insert(nom);
+            FDefinitions.push_back(std::move(d));
+        });
     }
 
     const std::vector<Source>& FSources;
@@ -446,16 +320,10 @@ TEST(ClesUtilisees, ChaqueCleUneSeuleFois)
 // the head of a family of keys made by adding a suffix.
 TEST(ClesUtilisees, ToutesOntUnTexteFrancais)
 {
-    const fs::path racine = RacineDuDepot();
     std::vector<std::string> problemes;
     Module module = LireModuleLivre(problemes);
 
-    std::vector<Source> sources;
-    for (const auto& e : fs::recursive_directory_iterator(racine / "src")) {
-        const std::string ext = e.path().extension().string();
-        if (ext == ".cpp" || ext == ".h")
-            sources.push_back({fs::relative(e.path(), racine), SansCommentaires(LireSource(e.path()))});
-    }
+    const std::vector<Source> sources = SourcesDuProgramme();
     const RoutinesDeTraduction routines(sources);
 
     std::set<std::string> vues;
