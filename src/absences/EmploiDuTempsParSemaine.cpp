@@ -12,6 +12,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Traces.h"
+#include "framework/files/Disque.h"
 #include "model/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
@@ -685,7 +686,8 @@ uint32_t TEmploiDuTempsParSemaine::DecouperCoursAutourAbsence(bool creer, uint32
             } catch (const std::exception& e) {
                 ++manquants;
                 TracerEdt("la partie du cours " + std::to_string(IdentCours(cours)) + " en semaine " +
-                       std::to_string(w) + " n'a pu être " + (creer ? "créée" : "retirée") + " (" + e.what() + ")");
+                       std::to_string(w) + " n'a pu être " + (creer ? "créée" : "retirée") + " ("
+                           + TexteException(e) + ")");
             }
         }
     }
@@ -745,7 +747,8 @@ uint32_t TEmploiDuTempsParSemaine::TraiterCoEnseignement(bool creer, uint32_t co
         } catch (const std::exception& e) {
             ++manquants;
             TracerEdt("le co-enseignement du cours " + std::to_string(IdentCours(cours)) + " en semaine " +
-                   std::to_string(w) + " n'a pu être " + (creer ? "créé" : "retiré") + " (" + e.what() + ")");
+                   std::to_string(w) + " n'a pu être " + (creer ? "créé" : "retiré") + " ("
+                       + TexteException(e) + ")");
         }
     }
     return manquants;

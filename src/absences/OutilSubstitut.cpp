@@ -8,6 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Traces.h"
+#include "framework/files/Disque.h"
 #include "framework/services/AssociationCardinalDomaine.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -428,7 +429,8 @@ bool TOutilSubstitut::SupprimerAmenagementsListes(const TAssociationCardinalDoma
                 remis = e.RetablirCours(a.Cours, annulations.Valeur(n), true, a.CauseAnnulation);
             } catch (const std::exception& erreur) {
                 TracerDansLeFichierDuProgramme("Suppression des aménagements : cours n°" +
-                                               std::to_string(IdentCours(a.Cours)) + " non rétabli : " + erreur.what());
+                                               std::to_string(IdentCours(a.Cours)) + " non rétabli : "
+                                                   + TexteException(erreur));
             }
             if (!remis) {
                 tousRemis = false;

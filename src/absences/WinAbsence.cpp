@@ -18,6 +18,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/files/Disque.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -1051,7 +1052,7 @@ TRapportConversionAbsences ConvertirAnciennesAbsences()
                         ++rapport.Substituts;
                 } catch (const std::exception& e) {
                     echec("remplacement du cours n°" + std::to_string(IdentCours(cours)) + " en semaine " +
-                          std::to_string(m.Semaine) + " : " + e.what());
+                          std::to_string(m.Semaine) + " : " + TexteException(e));
                 }
                 return uint8_t(0);
             },

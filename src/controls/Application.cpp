@@ -4,6 +4,8 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
+#include "framework/files/Disque.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
@@ -113,10 +115,10 @@ void AfficherException(const std::exception* exception)
     if (const auto* notre = dynamic_cast<const Exception*>(exception))
         texte = notre->Message;
     else if (exception != nullptr)
-        texte = std::string("Une erreur inattendue est survenue (« ") + exception->what() + " »).";
+        texte = TraduireCleFormat("ApplicationErreurInattendue_S", {TexteException(*exception)});
     else
-        texte = "Une erreur inattendue est survenue.";
-    AfficherMessage(true, texte, "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+        texte = TraduireCle("ApplicationErreurInattendue");
+    AfficherMessage(true, texte, "", GenreMessage::Alerte, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
 }
 
 QString NomApplication()

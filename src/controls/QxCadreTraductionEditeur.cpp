@@ -360,7 +360,7 @@ int32_t AfficherTexteAide(const std::string& cle, TQxbsSkinData* skin)
         return ExecuterEditeurTraduction(cle, skin);
     } catch (const Exception& e) {
         // A help button answers with a message, not with an error escaping its click.
-        AfficherMessage(true, e.Message, std::string(), true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, e.Message, std::string(), true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return 0;
     }
 }

@@ -1,5 +1,7 @@
 #include "controls/VclDlgs.h"
 
+#include "controls/gfx/TexteTraduit.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAbstractItemView>
@@ -22,10 +24,10 @@ QString AvecSeparateur(const QString& dossier)
 // The labels of Qt's own dialog, in French.
 void FranciserLibelles(QFileDialog& dialogue)
 {
-    dialogue.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
-    dialogue.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
-    dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
-    dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    dialogue.setLabelText(QFileDialog::LookIn, TexteTraduit("VclDlgsRegarderDans"));
+    dialogue.setLabelText(QFileDialog::FileName, TexteTraduit("VclDlgsNomDuFichier"));
+    dialogue.setLabelText(QFileDialog::FileType, TexteTraduit("VclDlgsTypeDeFichier"));
+    dialogue.setLabelText(QFileDialog::Reject, TexteTraduit("VclDlgsAnnuler"));
 }
 
 } // namespace
@@ -41,7 +43,7 @@ TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* owner) : QFileDialog(own
     // The names alone, as an explorer's view of folders.
     setViewMode(QFileDialog::List);
     FranciserLibelles(*this);
-    setWindowTitle(QStringLiteral("Choix d'un dossier"));
+    setWindowTitle(TexteTraduit("VclDlgsChoixDossier"));
 
     FButtonAction = new QPushButton(this);
     FButtonAction->setObjectName(QStringLiteral("ButtonAction"));
@@ -59,7 +61,7 @@ QAbstractItemView* TChoixRepertoireDialog::VueListe() const
 void TChoixRepertoireDialog::SetLabelToButtonAction(const QString& texte)
 {
     FLabelToButtonAction = texte;
-    FButtonAction->setText(texte.isEmpty() ? QStringLiteral("&Choisir") : texte);
+    FButtonAction->setText(texte.isEmpty() ? TexteTraduit("VclDlgsChoisir") : texte);
 }
 
 void TChoixRepertoireDialog::Personnaliser()
@@ -170,13 +172,13 @@ void TDialogueFichierPersonnalise::showEvent(QShowEvent* e)
 
 TCustomizeOpenDialog::TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
     : TDialogueFichierPersonnalise(owner, texte, std::move(surAffichage), QFileDialog::AcceptOpen,
-                                   QFileDialog::ExistingFile, QStringLiteral("&Ouvrir"))
+                                   QFileDialog::ExistingFile, TexteTraduit("VclDlgsOuvrir"))
 {
 }
 
 TCustomizeSaveDialog::TCustomizeSaveDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
     : TDialogueFichierPersonnalise(owner, texte, std::move(surAffichage), QFileDialog::AcceptSave,
-                                   QFileDialog::AnyFile, QStringLiteral("&Enregistrer"))
+                                   QFileDialog::AnyFile, TexteTraduit("VclDlgsEnregistrer"))
 {
 }
 

@@ -87,7 +87,8 @@ bool LireFichier(const std::string& nom, GrandVecteur<uint8_t>& octets)
 
 void SignalerEchecEnregistrement(const std::string& texte)
 {
-    AfficherMessage(true, texte, TraduireCle("NetBaseEnregistrementFailed"), true, 0, BoutonsMessage::OK, 0);
+    AfficherMessage(true, texte, TraduireCle("NetBaseEnregistrementFailed"), true, 0,
+                    BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 std::string AvecExtension(const std::string& nom, std::string_view extension)
@@ -440,7 +441,7 @@ bool TNetBase::Charger(const std::string& nomFichier)
     if (SurApresChargement && !SurApresChargement()) {
         if (!(CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur()))
             AfficherMessage(true, TraduireCle("NetBaseCe") + "\n" + TraduireCle("NetBasele"), "", true, 0,
-                            BoutonsMessage::OK, 0);
+                            BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     return true;
@@ -991,8 +992,8 @@ TNetBase* CreerBaseCourante()
         if (adresse->NomFichier.empty() || fs::exists(adresse->NomFichier, ec))
             return true;
         if (signaler)
-            AfficherMessage(true, "Le fichier de base \"" + adresse->NomFichier + "\" est introuvable", "", true, 0,
-                            BoutonsMessage::OK, 0);
+            AfficherMessage(true, TraduireCleFormat("NetBaseFichierIntrouvable_S", {adresse->NomFichier}), "", true, 0,
+                            BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     };
     b.SurDebutPhase = [](TNetBase* s, TNetBase* d, TypeTransfertBases& t) {

@@ -3,6 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Exception.h"
+#include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <string_view>
@@ -191,7 +192,7 @@ bool TransfererEtablissements(uint32_t etablissementGarde, TArrayOfCardinal& lis
     } catch (const Exception& ex) {
         raison = ex.Message;
     } catch (const std::exception& ex) {
-        raison = ex.what();
+        raison = TexteException(ex);
     }
     instantane.Restaurer();
     std::string texte = TraduireCle("WinTransfertEtablissementEchec");

@@ -10,6 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Exception.h"
+#include "framework/files/Disque.h"
 #include "platform/TexteAscii.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/files/VclXFile.h"
@@ -362,7 +363,7 @@ bool FusionnerBases(int32_t source, int32_t destination, uint8_t genre, TDonnees
         raison = e.Message;
         donnees.DonneesDeplacees = true;
     } catch (const std::exception& e) {
-        raison = e.what();
+        raison = TexteException(e);
         donnees.DonneesDeplacees = true;
     }
     if (reussi) {

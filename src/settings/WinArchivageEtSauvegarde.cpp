@@ -207,7 +207,7 @@ bool PreparerDossier(const std::string& dossier)
     }
     if (!fs::is_directory(dossier, ec) || ::access(dossier.c_str(), W_OK | X_OK) != 0) {
         AfficherMessage(true, TraduireCleFormat("WinArchivageEtSauvegardeDossierInutilisable", {dossier}), "", true, 0,
-                        BoutonsMessage::OK, 0);
+                        BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "shell/ApplicationVok.h"
 #include "framework/base/Crochets.h"
+#include "framework/files/Disque.h"
 #include "grid/GrilleZoom.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxMessagesNCheckBox.h"
@@ -320,7 +321,7 @@ bool TApplicationVok::EcrireParametres()
             return true;
         } catch (const std::exception& e) {
             // The durable writer left the previous file whole; the user hears of it once.
-            statut = new TErreurStatut(e.what(), TUtilitaireXML::StatutAffichage);
+            statut = new TErreurStatut(TexteException(e), TUtilitaireXML::StatutAffichage);
         }
     }
     MontrerStatut(statut, "WinApplicationVOKErreurEcritureParametres");

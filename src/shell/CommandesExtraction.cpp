@@ -2,7 +2,9 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/Disque.h"
 #include "framework/time/Semaines.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
@@ -76,8 +78,8 @@ bool SaisirNomFamille(const std::string& titre, const std::string& invite, std::
     saisie->selectAll();
     disposition->addWidget(saisie);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenetre);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boutons->button(QDialogButtonBox::Ok)->setText(TexteTraduit("FicMenusSaisieFamilleOK"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(TexteTraduit("FicMenusSaisieFamilleAnnuler"));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &fenetre, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &fenetre, &QDialog::reject);
     disposition->addWidget(boutons);
@@ -172,8 +174,8 @@ TAnneeCompletePourExtraction::~TAnneeCompletePourExtraction()
         ChangerDomaineAffichage();
     } catch (const std::exception& e) {
         AfficherMessage(true,
-                        std::string("L’affichage de l’année complète n’a pas pu être rafraîchi : ") + e.what(),
-                        "", true, 0, BoutonsMessage::OK, 0);
+                        TraduireCleFormat("FicMenusAnneeCompleteNonRafraichie_S", {TexteException(e)}), "", true, 0,
+                        BoutonsMessage::OK, GenreMessage::Alerte);
     }
 }
 

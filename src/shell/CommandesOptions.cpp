@@ -69,9 +69,10 @@ void CmdParametreClick(TQxMenuItem* element)
     } catch (const Exception& erreur) {
         // Our errors are French sentences; the user is told and the program goes on.
         AfficherMessage(true, TraduireCle("FicMenusEchecOuvertureParametres") + "\\crlf\\" + erreur.Message, "", true,
-                        0, BoutonsMessage::OK, 0);
+                        0, BoutonsMessage::OK, GenreMessage::Alerte);
     } catch (const std::exception&) {
-        AfficherMessage(true, TraduireCle("FicMenusEchecOuvertureParametres"), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, TraduireCle("FicMenusEchecOuvertureParametres"), "", true, 0,
+                        BoutonsMessage::OK, GenreMessage::Alerte);
     }
 }
 
@@ -85,7 +86,8 @@ void CmdUneLangueClick(TQxMenuItem* element)
     if (TFicheMenus* menus = FicheMenus())
         menus->CocherLangue(LangueDuModule());
     if (!change)
-        AfficherMessage(true, TraduireCle("FicMenusEchecChangementDeLangue"), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, TraduireCle("FicMenusEchecChangementDeLangue"), "", true, 0,
+                        BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 // Before the Options menu opens: the resident course and council windows make way for the parameters.

@@ -434,7 +434,8 @@ void TFicheMenus::RechargerBaseNumeroClick(TQxMenuItem* element)
         if (const auto& ouvrir = CrochetsDeLaFicheMenus().OuvrirBaseMemorisee)
             ouvrir(chemin);
     } else {
-        AfficherMessage(true, TraduireCle("FicMenusBasePasAccessible"), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, TraduireCle("FicMenusBasePasAccessible"), "", true, 0,
+                        BoutonsMessage::OK, GenreMessage::Alerte);
     }
     ViderSelectionCoursMemorisee();
 }

@@ -293,7 +293,7 @@ void TRechercheFichiers::ListeRechercheKeyDown(int touche)
         const int erreur = errno;
         AfficherMessage(true,
                         TraduireCleFormat("FicRechSuppressionImpossible", {chemin, TexteErreurSysteme(erreur)}),
-                        "", true, 0, BoutonsMessage::OK, 3);
+                        "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return;
     }
     if (FTable)

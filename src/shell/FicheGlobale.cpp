@@ -171,7 +171,7 @@ bool TFicheGlobale::AjouterUnDossierDArchivage(const std::string& dossier)
     if (!present) {
         if (FDossiersArchivage.size() >= NombreMaxDossiersArchivage) {
             AfficherMessage(true, TraduireCleFormat("FicGlobaleDossiersArchivagePlein", {dossier}), "", true, 0,
-                            BoutonsMessage::OK, 0);
+                            BoutonsMessage::OK, GenreMessage::Alerte);
             return false;
         }
         FDossiersArchivage.insert(place, dossier);

@@ -1,5 +1,8 @@
 #include "shell/MiseAJour.h"
 
+#include "framework/base/Traces.h"
+#include "framework/files/Disque.h"
+#include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
@@ -138,6 +141,28 @@ int AttenteDuClient(void* suivi, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return 0;
 }
 
+// What the user reads of a failed transfer; libcurl's own text, in English, goes to the trace.
+std::string TexteEchecTransfert(CURLcode code, const char* detail)
+{
+    TracerDansLeFichierDuProgramme(std::string("Mise à jour, libcurl ") + std::to_string(code) + " : " +
+                                   (detail != nullptr && *detail != '\0' ? detail : curl_easy_strerror(code)));
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return TraduireCle("MiseAJourServeurInconnu");
+    case CURLE_COULDNT_CONNECT: return TraduireCle("MiseAJourConnexionImpossible");
+    case CURLE_OPERATION_TIMEDOUT: return TraduireCle("MiseAJourDelaiDepasse");
+    case CURLE_LOGIN_DENIED:
+    case CURLE_REMOTE_ACCESS_DENIED: return TraduireCle("MiseAJourAccesRefuse");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_FILE_COULDNT_READ_FILE: return TraduireCle("MiseAJourListeIntrouvable");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_USE_SSL_FAILED: return TraduireCle("MiseAJourEchecChiffrement");
+    default: return TraduireCleFormat("MiseAJourEchecTransfert_D", {static_cast<int>(code)});
+    }
+}
+
 // The listing of one server's folder into `fichier`; whether it came whole.
 bool TelechargerListe(const std::string& serveur, const std::string& dossier, const TReglagesMiseAJour& reglages,
                       FILE* fichier, std::string& erreur, const TSuiviTransfert* suivi)
@@ -151,7 +176,7 @@ bool TelechargerListe(const std::string& serveur, const std::string& dossier, co
         url += '/';
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
-        erreur = "curl";
+        erreur = TexteEchecTransfert(CURLE_FAILED_INIT, nullptr);
         return false;
     }
     char tampon[CURL_ERROR_SIZE] = {};
@@ -189,7 +214,7 @@ bool TelechargerListe(const std::string& serveur, const std::string& dossier, co
     if (suivi != nullptr && suivi->Journal)
         suivi->Journal(code == CURLE_OK ? "Command Success" : "Command Failure");
     if (code != CURLE_OK) {
-        erreur = tampon[0] != '\0' ? tampon : curl_easy_strerror(code);
+        erreur = TexteEchecTransfert(code, tampon);
         return false;
     }
     return std::fflush(fichier) == 0;
@@ -246,7 +271,7 @@ std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reg
     const int descripteur = ::mkstemp(modele.data());
     if (descripteur < 0) {
         if (erreur != nullptr)
-            *erreur = std::strerror(errno);
+            *erreur = TexteErreurSystemeTracee(errno);
         return std::nullopt;
     }
     ::unlink(modele.c_str());

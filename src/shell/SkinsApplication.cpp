@@ -69,7 +69,7 @@ std::unique_ptr<TQxbsSkinData> NouveauSkin(const std::string& fichier, std::span
         std::string raison;
         if (!skin->ChargerFichier(fichier, raison))
             AfficherMessage(true, TraduireCleFormat("WinApplicationVOKSkinFileEndommage", {fichier, raison}), "", true,
-                            0, BoutonsMessage::OK, 0);
+                            0, BoutonsMessage::OK, GenreMessage::Alerte);
     }
     skin->Effets = false;
     for (const char* nom : bitmaps)

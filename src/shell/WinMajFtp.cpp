@@ -196,7 +196,7 @@ void VerifierMiseAJour(bool automatique, const std::string& produit, const std::
     if (!archive) {
         ecran.AjouterAuJournal(erreur);
         AfficherMessage(true, TraduireCle("WinMajFtpVerifiezLEtat"), TraduireCle("WinMajFtpImpossibleAccederServeur"),
-                        true, 0, BoutonsMessage::OK, 0);
+                        true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return;
     }
     if (archive->Code > code) {

@@ -9,6 +9,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/Exception.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
@@ -421,7 +422,7 @@ TEST_F(AbsencesTest, OlderAbsencesBecomeAbsencesAndSubstitutesAndFailuresAreCoun
                                                                       int32_t remplacant, uint32_t matiere) {
                   poses.emplace_back(cours, semaine, absent, remplacant);
                   if (semaine == 4)
-                      throw std::runtime_error("place prise");
+                      throw Exception("place prise");
                   return reelle(cours, semaine, absent, remplacant, matiere);
               });
     const TRapportConversionAbsences rapport = ConvertirAnciennesAbsences();

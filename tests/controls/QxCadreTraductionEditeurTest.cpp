@@ -223,9 +223,9 @@ TEST_F(TexteAideStocke, AKeyWithoutReadableTextFailsNamingIt)
         const char* cle;
         const char* message;
     } cas[] = {
-        {"AideAbsente", "Aucun texte d'aide n'est enregistré sous la clé « AideAbsente »."},
-        {"../AideTest", "Aucun texte d'aide n'est enregistré sous la clé « ../AideTest »."},
-        {"AideAbimee", "Le texte d'aide « AideAbimee » ne peut pas être lu : ligne 2 : propriété « Couleur » "
+        {"AideAbsente", "Aucun texte d'aide n'est enregistré sous la clé «\u00a0AideAbsente\u00a0»."},
+        {"../AideTest", "Aucun texte d'aide n'est enregistré sous la clé «\u00a0../AideTest\u00a0»."},
+        {"AideAbimee", "Le texte d'aide «\u00a0AideAbimee\u00a0» ne peut pas être lu\u00a0: ligne 2 : propriété « Couleur » "
                        "inconnue."},
     };
     for (const auto& c : cas) {

@@ -220,9 +220,11 @@ TEST_F(Entree, AnExceptionInAHandlerEndsTheEntryAndTheDefaultHandlerComesBack)
     EXPECT_EQ(FinsSaisie() & FinSaisie::Erreur, FinSaisie::Erreur);
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{"Panne de la fenêtre"});
     // Outside an entry the default handler shows it and the loop goes on.
+    // A library's own text, in English, is not shown: it goes to the trace.
     QTimer::singleShot(0, [] { throw std::runtime_error("bad alloc"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.Nombre() == 2u; }, 5000));
-    EXPECT_EQ(messages.Textes()[1], "Une erreur inattendue est survenue (« bad alloc »).");
+    EXPECT_EQ(messages.Textes()[1],
+              "Une erreur inattendue est survenue\u00a0: erreur interne du programme (le détail est noté dans sa trace).");
 }
 
 TEST_F(Entree, TheSpinnerStandsBesideTheNumberAndStepsItWithinTheField)

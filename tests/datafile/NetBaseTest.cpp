@@ -815,7 +815,7 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
     // after-check hook speaks last. No early return: the registrations below must be taken back.
     EXPECT_FALSE((messages.Nombre() == 0));
     if (!(messages.Nombre() == 0)) {
-        EXPECT_NE(messages.Textes().back().find("Le fichier de base \"" + Chemin("disparue.vok") + "\" est introuvable"),
+        EXPECT_NE(messages.Textes().back().find("Le fichier de base «\u00a0" + Chemin("disparue.vok") + "\u00a0» est introuvable"),
                   std::string::npos);
     }
 

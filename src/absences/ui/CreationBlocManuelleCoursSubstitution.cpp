@@ -8,6 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
+#include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/TableCours.h"
@@ -116,7 +117,8 @@ bool TCreationBlocManuelleCoursSubstitutionOrphelin::ValiderCoursTrace()
             } catch (const std::exception& e) {
                 // The place was taken meanwhile, or a resource is away: said, nothing made.
                 CoursExceptionnel = 0;
-                AfficherMessage(true, TraduireCle("WinCreationBlocManuelleCreationCoursImpossible") + "\r\n" + e.what(),
+                AfficherMessage(true, TraduireCle("WinCreationBlocManuelleCreationCoursImpossible") + "\r\n"
+                    + TexteException(e),
                                 "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
             }
         }

@@ -15,6 +15,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/Disque.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -506,7 +507,7 @@ void TFicheCoursActualisee::RetirerRessource(uint8_t genre, uint32_t ressource, 
                 poser(true);
         }
     } catch (const std::exception& erreur) {
-        SignalerFicheActualisee(TraduireCle("WinGrillModificationImpossible") + "\n" + erreur.what());
+        SignalerFicheActualisee(TraduireCle("WinGrillModificationImpossible") + "\n" + TexteException(erreur));
     }
     DemanderReconstruction();
 }
@@ -520,7 +521,7 @@ void TFicheCoursActualisee::ActionEdition(TCadreFicheCours* cadre)
         try {
             EmploiDuTempsParSemaine().RetirerSemainesSubstitut(cadre->Cours(), cadre->Semaines(), 0);
         } catch (const std::exception& erreur) {
-            SignalerFicheActualisee(TraduireCle("WinGrillModificationImpossible") + "\n" + erreur.what());
+            SignalerFicheActualisee(TraduireCle("WinGrillModificationImpossible") + "\n" + TexteException(erreur));
         }
     } else if (statut == StatutCours::Enseignement)
         CreerFicheVide(cadre->Cours(), cadre->Semaines());

@@ -7,6 +7,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
+#include "framework/files/Disque.h"
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
@@ -168,9 +169,9 @@ bool TFicheSelectionRemplacant::BtnValiderClick()
         FModifie = FModifie || tout || restees.size() < Choix.Zones.Nombre() || !ChoixComplet;
     } catch (const std::exception& x) {
         FModifie = true;
-        AfficherMessage(true, TraduireCle("WinGrillModificationImpossible") + "\n" + x.what(),
+        AfficherMessage(true, TraduireCle("WinGrillModificationImpossible") + "\n" + TexteException(x),
                         TraduireCle("FicSelectionRemplacantBug"), true, 0, BoutonsMessage::OK, 3);
-        restees.push_back(x.what());
+        restees.push_back(TexteException(x));
     }
     if (tout) {
         done(1);

@@ -637,7 +637,7 @@ void TFormIndisponibilites::GrilleRessourceSurGrilleMouseUp()
     if (!(FDeplace && FIndiceDernier == FIndiceDebut) && !AppliquerPeinture()) {
         // The grid shows what the base holds, not the refused paint.
         AfficherMessage(true, TraduireCle("FicIndisponibilitesEcritureRefusee"), std::string(), true, 0,
-                        BoutonsMessage::OK, 0);
+                        BoutonsMessage::OK, GenreMessage::Alerte);
         RecalculerGrille();
     }
     ActualiserAffichages(true, false, false, 0);

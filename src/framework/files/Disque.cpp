@@ -1,6 +1,8 @@
 #include "framework/files/Disque.h"
 
+#include "framework/base/Exception.h"
 #include "framework/base/Format.h"
+#include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
+#include <system_error>
 
 std::string LecteurDuChemin(std::string_view chemin)
 {
@@ -96,7 +100,7 @@ TEtatDisque EtatDisque(std::string_view chemin, std::string* message, bool chemi
         if (erreur != 0) {
             std::string texte = TexteEtatDisque()[etat];
             if (texte.empty())
-                texte = std::strerror(erreur);
+                texte = TexteErreurSystemeTracee(erreur);
             if (p.empty() || p.back() != '/')
                 p += '/';
             *message = texte + Format(" (%s)", {p});
@@ -140,9 +144,32 @@ std::string TexteErreurSysteme(int erreur)
     case EMLINK:
     case EXDEV:
         return TraduireCle("ErreurSystemeLiensRefuses");
+    case EBUSY:
+    case ETXTBSY:
+        return TraduireCle("ErreurSystemeOccupe");
     default:
         return Format(TraduireCle("ErreurSystemeAutre"), {erreur});
     }
+}
+
+std::string TexteErreurSystemeTracee(int erreur)
+{
+    TracerDansLeFichierDuProgramme("Erreur système " + std::to_string(erreur) + " : " + std::strerror(erreur));
+    return TexteErreurSysteme(erreur);
+}
+
+std::string TexteException(const std::exception& e)
+{
+    if (const auto* nous = dynamic_cast<const Exception*>(&e))
+        return nous->Message;
+    TracerDansLeFichierDuProgramme(std::string("Exception : ") + e.what());
+    if (const auto* systeme = dynamic_cast<const std::system_error*>(&e);
+        systeme != nullptr && (systeme->code().category() == std::generic_category() ||
+                               systeme->code().category() == std::system_category()))
+        return TexteErreurSysteme(systeme->code().value());
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return TraduireCle("ErreurMemoireInsuffisante");
+    return TraduireCle("ErreurInterne");
 }
 
 std::string TexteEchecEcriture(const ResultatEcriture& resultat, std::string_view fichier)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,11 @@ TEtatDisque EtatDeErreur(int erreur);
 
 // A system error code (errno) told in French.
 std::string TexteErreurSysteme(int erreur);
+// The same for a message the user sees: the system's own text, in the language of the C library,
+// goes to the program's trace only.
+std::string TexteErreurSystemeTracee(int erreur);
+// A failure caught as any exception, told in French: ours carry their French message, a system error
+// the French text of its code, anything else a sentence of ours; the library's own text goes to the trace.
+std::string TexteException(const std::exception& e);
 // What the user is told of a failed durable write of this file: the step that failed and why.
 std::string TexteEchecEcriture(const ResultatEcriture& resultat, std::string_view fichier);

@@ -2,6 +2,7 @@
 
 #include "framework/base/Erreur.h"
 #include "framework/base/Format.h"
+#include "framework/files/Disque.h"
 #include "framework/files/QxFile.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -81,7 +82,7 @@ TErreur* TDirectory::ViderContenu(std::string_view dossier)
         } else if (!TFile::Supprimer(chemin)) {
             int code = errno;
             erreur = new TErreur(Format(TraduireCle("QxDirectory_RS_fioI"),
-                                        {d, nom, static_cast<int>(s.st_mode), std::strerror(code)}));
+                                        {d, nom, static_cast<int>(s.st_mode), TexteErreurSystemeTracee(code)}));
         }
         if (erreur != nullptr)
             break;
@@ -95,7 +96,7 @@ TErreur* TDirectory::Supprimer(std::string_view dossier, bool contenu)
     TErreur* erreur = contenu ? ViderContenu(dossier) : nullptr;
     std::string d(dossier);
     if (::rmdir(d.c_str()) != 0) {
-        auto* echec = new TErreur(Format(TraduireCle("QxDirectory_RS_fioIm"), {d, std::strerror(errno)}));
+        auto* echec = new TErreur(Format(TraduireCle("QxDirectory_RS_fioIm"), {d, TexteErreurSystemeTracee(errno)}));
         if (erreur != nullptr)
             erreur->AjouterFils(echec);
         else

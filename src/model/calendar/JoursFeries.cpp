@@ -649,7 +649,7 @@ bool VerifierJourFerieCourant(bool reparer, bool signaler)
     if (echec == EchecJourFerie::Aucun)
         return true;
     if (signaler)
-        AfficherMessage(true, AvecTrace(MessageEchec(echec)), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, AvecTrace(MessageEchec(echec)), "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     if (!reparer)
         return false;
     if (echec == EchecJourFerie::Amenagements && CrochetsDesJoursFeries().SupprimerArrangementsSousDates)
@@ -657,7 +657,7 @@ bool VerifierJourFerieCourant(bool reparer, bool signaler)
     if (ControlerJourFerie(*h) != EchecJourFerie::Aucun) {
         if (signaler)
             AfficherMessage(true, AvecTrace(TraduireCle("JourFerieCorrectionImpossible")), "", true, 0,
-                            BoutonsMessage::OK, 0);
+                            BoutonsMessage::OK, GenreMessage::Alerte);
         SupprimerJourFerie();
     }
     // A repaired record still counts as failed for this run.

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "framework/files/Disque.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
@@ -482,7 +483,7 @@ TLecturePrecisions TPrecisionsCoursComplexe::Charger()
         resultat.Erreur = e.Message;
     } catch (const std::exception& e) {
         resultat.Lue = false;
-        resultat.Erreur = e.what();
+        resultat.Erreur = TexteException(e);
     }
     // A partial read is not kept: the user would save it over entries it never saw.
     if (!resultat.Lue)

@@ -412,7 +412,7 @@ bool TFrameEtablissementLogo::PrendreLogo(std::vector<uint8_t> flux, const QImag
         return false;
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         AfficherMessage(true, TraduireCle("FicParametreEtablissementLogoIllisible"), "", true, 0, BoutonsMessage::OK,
-                        0);
+                        GenreMessage::Alerte);
         return false;
     }
     if (flux.size() > TailleLogoSansQuestion &&
@@ -436,14 +436,14 @@ void TFrameEtablissementLogo::ButtonModifierClick()
     QFileDialog dialogue(this, TexteTraduit("FicParametreEtablissementLogoChoix"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    dialogue.setNameFilter(TexteTraduit("FicParametreEtablissementLogoFiltre"));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;
     std::vector<uint8_t> flux;
     QImage image;
     if (!LireFichierLogo(dialogue.selectedFiles().front(), flux, image)) {
         AfficherMessage(true, TraduireCle("FicParametreEtablissementLogoIllisible"), "", true, 0, BoutonsMessage::OK,
-                        0);
+                        GenreMessage::Alerte);
         return;
     }
     PrendreLogo(std::move(flux), image);

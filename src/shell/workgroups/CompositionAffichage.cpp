@@ -2,6 +2,7 @@
 
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/Disque.h"
 #include "lists/ui/WinCustomFicheListe.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
@@ -155,7 +156,8 @@ void TCompositionAffichage::ChangerAffichage(TAffichageVOK* affichage, QWidget* 
         }
         FAffichageCourant = nullptr;
         delete FPanneauHote.data();
-        AfficherMessage(true, e.what(), "Exception lors du changement de l'affichage", true, 0, BoutonsMessage::OK, 5);
+        AfficherMessage(true, TexteException(e), "Exception lors du changement de l'affichage", true, 0,
+                        BoutonsMessage::OK, 5);
     }
 }
 

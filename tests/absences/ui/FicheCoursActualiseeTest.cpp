@@ -331,7 +331,7 @@ TEST_F(FicheCoursActualiseeTest, RemovingARowAsksOrRefusesOnlyInTheClassAbsenceG
     EXPECT_EQ(messages.Textes()[0], "Retrait impossible|Impossible de supprimer l'unique ressource du cours.");
     paire.SupprimerLigne(2, 1, false, {});
     ASSERT_EQ(messages.Nombre(), 2u);
-    EXPECT_EQ(messages.Recus[1].Texte, "Confirmez-vous le retrait de cette ressource du cours ?");
+    EXPECT_EQ(messages.Recus[1].Texte, "Confirmez-vous le retrait de cette ressource du cours\u00a0?");
     EXPECT_EQ(messages.Recus[1].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
     // The subject row is never removed; a read-only frame removes nothing.
     paire.SupprimerLigne(1, 1, false, {});

@@ -3,6 +3,7 @@
 // pseudo-blocks.
 
 #include "absences/ui/FicheSelectionRemplacant.h"
+#include "framework/base/Exception.h"
 #include "placement/solver/ContextePlacement.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "absences/ui/FrameSelectionRemplacant.h"
@@ -354,7 +355,7 @@ TEST_F(SelectionRemplacantFenetresTest, AFailureEscapingTheZoneEndsWithTheBugBox
             int32_t, int32_t, bool) -> int32_t {
             titres.push_back(titre + "|" + texte);
             if (titres.size() == 1)
-                throw std::runtime_error("panne");
+                throw Exception("panne");
             return ResultatMessage::OK;
         });
     EXPECT_FALSE(fiche.BtnValiderClick());

@@ -243,7 +243,7 @@ TEST_F(DansUnDossier, AFileThatCannotGoReportsWithTheFolderErrorUnderIt)
     std::unique_ptr<TErreur> erreur(TDirectory::Supprimer(Chemin("d"), true));
     fs::permissions(Chemin("d/verrou"), fs::perms::owner_all, fs::perm_options::replace);
     ASSERT_NE(erreur, nullptr);
-    EXPECT_EQ(erreur->Message.rfind("Impossible de supprimer le fichier \"" + Chemin("d/verrou") + "/f\" (ATTR=", 0),
+    EXPECT_EQ(erreur->Message.rfind("Impossible de supprimer le fichier «\u00a0" + Chemin("d/verrou") + "/f\u00a0» (ATTR=", 0),
               0u)
         << erreur->Message;
     // Both folders' failures hang under the file's.

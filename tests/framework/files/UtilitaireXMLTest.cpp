@@ -126,7 +126,7 @@ TEST_F(UtilitaireXMLTest, LoadingFailuresAreShownWithTheirLine)
     std::unique_ptr<TErreurStatut> e(TUtilitaireXML::ChargerDocument(absent, doc, Journaliser));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Statut, 132);
-    EXPECT_EQ(e->Message, "Le fichier \"" + absent + "\" est introuvable.");
+    EXPECT_EQ(e->Message, "Le fichier «\u00a0" + absent + "\u00a0» est introuvable.");
     EXPECT_EQ(Journal, std::vector<std::string>{e->Message});
     EXPECT_EQ(doc.DocumentElement().Nom(), "garde"); // untouched
 
@@ -196,7 +196,7 @@ TEST_F(UtilitaireXMLTest, ValidationAgainstASchemaOfTheDataFolder)
     ASSERT_EQ(Journal.size(), 3u);
     EXPECT_EQ(Journal[0], "Erreur ligne 4"); // the file's own line
     EXPECT_NE(Journal[1].find("effectif"), std::string::npos) << Journal[1];
-    EXPECT_EQ(e->Message.rfind("Le fichier XML ne respecte pas son schéma : ", 0), 0u) << e->Message;
+    EXPECT_EQ(e->Message.rfind("Le fichier XML ne respecte pas son schéma\u00a0: ", 0), 0u) << e->Message;
     EXPECT_NE(e->Message.find("(ligne 4)"), std::string::npos) << e->Message;
 
     // A document built in memory is written out and read back to be validated.

@@ -191,7 +191,7 @@ TEST(TranslationTest, ReferencesTranslatePerTargetTable)
     CompterEnregistrementSansTranslation();
     CompterEnregistrementSansTranslation();
     EXPECT_EQ(MessageEnregistrementsSansTranslation(),
-              "2 enregistrement(s) ignoré(s) : ils désignaient un élément absent de la base d'origine.");
+              "2 enregistrement(s) ignoré(s)\u00a0: ils désignaient un élément absent de la base d'origine.");
     InitialiserTranslations();
     EXPECT_EQ(NombreEnregistrementsSansTranslation(), 0u);
     v = 5;

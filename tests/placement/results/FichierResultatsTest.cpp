@@ -206,7 +206,7 @@ TEST_F(FichierResultats, ANegativeCountRefusesTheFileAndNoKeyOverflows)
         EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_TRUE(messages.Contient("Ouverture du fichier x.RES impossible.\r\nUn résultat du fichier porte un "
-                                      "nombre négatif : le fichier est endommagé."));
+                                      "nombre négatif\u00a0: le fichier est endommagé."));
     }
     v = Valeurs(0);
     v[13] = -7;

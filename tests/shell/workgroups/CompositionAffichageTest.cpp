@@ -1,5 +1,6 @@
 #include "shell/workgroups/CompositionAffichage.h"
 #include "controls/FormAffichageVOK.h"
+#include "framework/base/Exception.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -42,7 +43,7 @@ public:
 class TFicheEnPanne : public TFormAffichageVOK {
 public:
     TFicheEnPanne() { new QWidget(this); }
-    void Entrer() override { throw std::runtime_error("la fiche ne peut pas s'ouvrir"); }
+    void Entrer() override { throw Exception("la fiche ne peut pas s'ouvrir"); }
 };
 
 class TListeJournal : public QWidget, public TAffichageListeParDefaut {

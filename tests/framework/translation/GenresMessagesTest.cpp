@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/LectureSources.h"
+
+namespace {
+
+// The kind a call of the message box passes: its seventh argument in the short form, its fourth in the
+// full one; a named constant is read from the unit or from the box's header.
+int GenreDeLAppel(const std::string& source, const std::vector<std::string>& arguments)
+{
+    std::string g = arguments.size() == 7 ? arguments[6] : arguments.size() == 10 ? arguments[3] : "";
+    g.erase(std::remove_if(g.begin(), g.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+            g.end());
+    if (g == "GenreMessage::Alerte")
+        return GenreMessage::Alerte;
+    if (!g.empty() && std::all_of(g.begin(), g.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::stoi(g);
+    std::smatch m;
+    if (!g.empty() && std::regex_search(source, m, std::regex("\\b" + g + "\\s*=\\s*(\\d+)")))
+        return std::stoi(m[1]);
+    return -1;
+}
+
+} // namespace
+
+// A failure is shown as one (the red « Alerte » box, kind 5), an information with the « Information »
+// title and picture (kind 0 or 3) only where the behaviour asks for that box: the print refusals, a
+// wrong consultation password, a missing skin file or export folder, a failed purge of an archive.
+TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
+{
+    constexpr int Alerte = GenreMessage::Alerte;
+    const struct {
+        const char* fichier;
+        const char* appel; // text found in the calls meant only
+        int genre;
+    } cas[] = {
+        {"src/datafile/NetBase.cpp", "NetBaseEnregistrementFailed", Alerte},
+        {"src/datafile/NetBase.cpp", "NetBasele", Alerte},
+        {"src/datafile/NetBase.cpp", "NetBaseFichierIntrouvable_S", Alerte},
+        {"src/shell/WinMajFtp.cpp", "WinMajFtpImpossibleAccederServeur", Alerte},
+        {"src/shell/SkinsApplication.cpp", "WinApplicationVOKSkinFileEndommage", Alerte},
+        {"src/shell/CommandesOptions.cpp", "erreur.Message", Alerte},
+        {"src/shell/CommandesOptions.cpp", "FicMenusEchecOuvertureParametres\"), \"\"", Alerte},
+        {"src/shell/CommandesOptions.cpp", "FicMenusEchecChangementDeLangue", Alerte},
+        {"src/shell/CommandesExtraction.cpp", "FicMenusAnneeCompleteNonRafraichie_S", Alerte},
+        {"src/shell/FicheGlobale.cpp", "FicGlobaleDossiersArchivagePlein", Alerte},
+        {"src/shell/FicMenus.cpp", "FicMenusBasePasAccessible", Alerte},
+        {"src/shell/FicRech.cpp", "FicRechSuppressionImpossible", Alerte},
+        {"src/shell/workgroups/CompositionAffichage.cpp", "Exception lors du changement", Alerte},
+        {"src/settings/WinArchivageEtSauvegarde.cpp", "WinArchivageEtSauvegardeDossierInutilisable", Alerte},
+        {"src/settings/ui/FrameEtablissementLogo.cpp", "FicParametreEtablissementLogoIllisible", Alerte},
+        {"src/coherence/ui/FicIndisponibilites.cpp", "FicIndisponibilitesEcritureRefusee", Alerte},
+        {"src/model/calendar/JoursFeries.cpp", "MessageEchec(echec)", Alerte},
+        {"src/model/calendar/JoursFeries.cpp", "JourFerieCorrectionImpossible", Alerte},
+        {"src/controls/Application.cpp", "texte, \"\"", Alerte},
+        {"src/controls/QxCadreTraductionEditeur.cpp", "e.Message", Alerte},
+        {"src/shell/Ficzip.cpp", "FicZipEchecTitre", Alerte},
+        // Information boxes the behaviour asks for.
+        {"src/printing/DefinitionsImpression.cpp", "CleTitreImpossible", 0},
+        {"src/shell/Consultation.cpp", "FicMotDePassePourConsultationIncorrect", 0},
+        {"src/shell/SkinsApplication.cpp", "WinApplicationVOKSkinFileAbsent", 0},
+        {"src/shell/ApplicationVok.cpp", "Installation incorrecte", 0},
+        {"src/shell/ExportationAutomatique.cpp", "EcranPrincipalAutoSolvaneRepInexistant", 0},
+        {"src/settings/WinArchivageEtSauvegarde.cpp", "WinArchivageEtSauvegardePbSurvenuLorsDestruction", 0},
+        {"src/absences/ui/FicheSelectionRemplacant.cpp", "FicSelectionRemplacantBug", 3},
+        {"src/exchange/DBase.cpp", "texte, \"\"", 0},
+        {"src/exchange/DBase.cpp", "message, \"\"", 0},
+    };
+    for (const auto& c : cas) {
+        const std::string source = SansCommentaires(LireSource(RacineDuDepot() / c.fichier));
+        std::vector<int> genres;
+        ParcourirNomsAppeles(source, [&](std::string_view nom, size_t ouvrante) {
+            if (nom == "AfficherMessage" &&
+                source.substr(ouvrante, Fermante(source, ouvrante) - ouvrante).find(c.appel) != std::string::npos)
+                genres.push_back(GenreDeLAppel(source, Arguments(source, ouvrante)));
+        });
+        EXPECT_FALSE(genres.empty()) << c.fichier << " : " << c.appel;
+        for (int genre : genres)
+            EXPECT_EQ(genre, c.genre) << c.fichier << " : " << c.appel;
+    }
+}
