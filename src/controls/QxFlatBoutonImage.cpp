@@ -42,7 +42,12 @@ void TQxFlatBoutonImage::ChargerImageBouton(TQxFlatBoutonImage& bouton, const st
 // sunk in its frame; the button takes the side given.
 void TQxFlatBoutonImage::ChargerImageSeule(TQxFlatBoutonImage& bouton, const std::string& nom, int32_t cote)
 {
-    QImage image = ChargerImageRessource(TClasseGraphique::Png, nom).convertToFormat(QImage::Format_ARGB32);
+    AffecterImageSeule(bouton, ChargerImageRessource(TClasseGraphique::Png, nom), cote);
+}
+
+void TQxFlatBoutonImage::AffecterImageSeule(TQxFlatBoutonImage& bouton, const QImage& seule, int32_t cote)
+{
+    QImage image = seule.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
         bouton.AffecterImage(nullptr);
         return;

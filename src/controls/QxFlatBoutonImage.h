@@ -23,6 +23,7 @@ public:
     static void ChargerImageBouton(TQxFlatBoutonImage& bouton, const std::string& nom);
     // A single picture, not a strip: the five states are drawn around it in squares of the given side.
     static void ChargerImageSeule(TQxFlatBoutonImage& bouton, const std::string& nom, int32_t cote);
+    static void AffecterImageSeule(TQxFlatBoutonImage& bouton, const QImage& image, int32_t cote);
     // Reads the current strip again (after it was recoloured).
     void Reappliquer();
     void Actualiser();

@@ -418,8 +418,13 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
     porteur.BoutonMDBNoToAll->SetCaption(libelle(TextesMessage::NonPourTous));
     porteur.BoutonMDBOk->SetCaption(
         libelle(boutons == (BoutonsMessage::OK | BoutonsMessage::Annuler) ? TextesMessage::Valider : TextesMessage::OK));
+    // The buttons are drawn on the box's colour: on the alert's red, their captions are written in white.
+    QPalette palette;
+    if (genre == 5)
+        palette.setColor(QPalette::ButtonText, Qt::white);
     for (TVokSpeedButton* b : {porteur.BoutonMDBYes, porteur.BoutonMDBNo, porteur.BoutonMDBCancel, porteur.BoutonMDBOk,
                                porteur.BoutonMDBYesToAll, porteur.BoutonMDBNoToAll}) {
+        b->setPalette(palette);
         b->hide();
         b->SetTransparent(true);
         b->SetFlat(false);

@@ -150,11 +150,15 @@ struct CrochetsCommandesCours {
     // The panes of the grid window and the planning window reset before the inter-class flag changes.
     std::function<void()> ReinitialiserGrilles;
     VOK_PAR_INTERFACE(ReinitialiserGrilles, "shell/LiensFenetres", "les liens des fenêtres");
+    // A placed course taken out of the open grids while it changed comes back into them at its place.
+    std::function<void(uint32_t cours)> RemettreCoursDansGrilles;
+    VOK_PAR_INTERFACE(RemettreCoursDansGrilles, "shell/LiensFenetres", "les liens des fenêtres");
 };
 VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
              ViderSelectionCours, SelectionnerCours, CacherFicheCours, AfficherMasqueCours, RedessinerBlocCourant,
              RedessinerCoursDansGrilles, ActualiserAffichages, RedessinerLabelZoom, MontrerCoursDansPlanning,
-             ActualiserAffichageServices, ActualiserListe, ActualiserGrille, ReinitialiserGrilles);
+             ActualiserAffichageServices, ActualiserListe, ActualiserGrille, ReinitialiserGrilles,
+             RemettreCoursDansGrilles);
 CrochetsCommandesCours& CrochetsDesCommandesCours();
 
 // Where the user stands; nothing shown when no window answers.

@@ -300,8 +300,12 @@ bool AffecterDureeCoursCourant(uint32_t duree)
     ChercherCours(cours);
     AffecterDureeSurSemaines(duree);
     PersonnaliserFamille(avant);
-    if (etaitPlace)
+    if (etaitPlace) {
         PlacerCoursCourantParCrochet(etat, place, extrait, periode, SemainesCoursCourant());
+        // Taken out of the grids above: it comes back at its place with its new length.
+        if (const auto& remettre = CrochetsDesCommandesCours().RemettreCoursDansGrilles)
+            remettre(cours);
+    }
     ChercherCours(cours);
     MettreAJourClesSurColonnes({"ColCoursEtat"});
     MarquerRessourcesDuCoursCourantAMettreAJour();

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -266,11 +267,28 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
 
 bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulement)
 {
-    Refus = {};
-    auto refuser = [this](CauseRefusBase cause, uint64_t position, std::string_view table = {}) {
-        Refus.Cause = cause;
-        Refus.Position = position;
-        Refus.Table = table;
+    return Parcourir(octets, entetesSeulement ? ParcoursBase::Entetes : ParcoursBase::Chargement, Refus);
+}
+
+bool TNetBase::ControlerFichier(const std::string& nomFichier, RefusBase& refus)
+{
+    GrandVecteur<uint8_t> octets;
+    if (!LireFichier(AvecExtension(nomFichier, Extension), octets)) {
+        refus = {CauseRefusBase::Illisible, 0, {}, {}};
+        return false;
+    }
+    return Parcourir(octets, ParcoursBase::Controle, refus);
+}
+
+// In control, nothing of the base changes: its tables only say which entries are read and their record size.
+bool TNetBase::Parcourir(std::span<const uint8_t> octets, ParcoursBase parcours, RefusBase& refus)
+{
+    const bool controle = parcours == ParcoursBase::Controle;
+    refus = {};
+    auto refuser = [&refus](CauseRefusBase cause, uint64_t position, std::string_view table = {}) {
+        refus.Cause = cause;
+        refus.Position = position;
+        refus.Table = table;
         return false;
     };
     LecteurBase l(octets);
@@ -293,19 +311,21 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
     const uint8_t* h = l.Zone(TaillePrefixeBase, prefixe.TailleEntete);
     if (h == nullptr)
         return refuser(CauseRefusBase::EnteteTronque, l.Taille());
-    Prefixe = prefixe;
     std::array<uint8_t, TailleEnteteBase> entete{};
     std::memcpy(entete.data(), h, prefixe.TailleEntete);
-    EnteteBaseCourante() = VersionDepuisOctets(entete.data());
+    if (!controle) {
+        Prefixe = prefixe;
+        EnteteBaseCourante() = VersionDepuisOctets(entete.data());
+    }
     const uint32_t nombreEntrees = GetU32(entete.data() + 272);
 
     const uint64_t debutBloc = uint64_t(TaillePrefixeBase) + prefixe.TailleEntete;
     const uint8_t* bloc = l.Zone(debutBloc, prefixe.TailleBlocSupplementaire);
     if (bloc == nullptr)
         return refuser(CauseRefusBase::BlocHorsFichier, debutBloc);
-    if (SurLireBloc && !SurLireBloc(std::span<const uint8_t>(bloc, prefixe.TailleBlocSupplementaire)))
+    if (!controle && SurLireBloc && !SurLireBloc(std::span<const uint8_t>(bloc, prefixe.TailleBlocSupplementaire)))
         return refuser(CauseRefusBase::BlocRefuse, debutBloc);
-    if (entetesSeulement)
+    if (parcours == ParcoursBase::Entetes)
         return true;
 
     const uint64_t debutRepertoire = debutBloc + prefixe.TailleBlocSupplementaire;
@@ -315,8 +335,11 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
         return refuser(CauseRefusBase::RepertoireHorsFichier, debutRepertoire);
     const uint64_t finRepertoire = debutRepertoire + uint64_t(nombreEntrees) * prefixe.TailleEntree;
 
-    for (auto& t : FTables)
-        t->Repertoire = 0;
+    // The entries already met, by their table (in control the tables' own marks are left alone).
+    std::set<const TNetXi*> vues;
+    if (!controle)
+        for (auto& t : FTables)
+            t->Repertoire = 0;
     // Segments already read, start to end: no byte of the file is read twice and no chain can loop.
     std::map<uint64_t, uint64_t> segmentsLus;
     const bool superviseur = CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur();
@@ -332,22 +355,26 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
         TNetXi* t = ChercherTable(nom);
         if (t == nullptr)
             continue;
-        if (t->Repertoire != 0)
+        if (vues.count(t) != 0)
             return refuser(CauseRefusBase::EntreeEnDouble, debutEntree, t->Nom);
-        if (t->SurLireDonnees && !t->SurLireDonnees(e + PositionDonneesEntree))
+        if (!controle && t->SurLireDonnees && !t->SurLireDonnees(e + PositionDonneesEntree))
             continue;
-        t->Repertoire = int32_t(j);
-        if (t->SurAvantLecture && !t->SurAvantLecture(*t, 1))
+        vues.insert(t);
+        if (!controle)
+            t->Repertoire = int32_t(j);
+        if (!controle && t->SurAvantLecture && !t->SurAvantLecture(*t, 1))
             return refuser(CauseRefusBase::TableRefusee, debutEntree, t->Nom);
         const uint32_t taille = GetU32(e + PositionTailleArticleEntree);
         if (taille != t->TailleDeclaree)
             return refuser(CauseRefusBase::TailleArticle, debutEntree + PositionTailleArticleEntree, t->Nom);
-        t->TailleArticle = taille;
-        void* handle = t->Handle();
-        uint8_t* tampon = t->TamponES();
+        void* handle = controle ? nullptr : t->Handle();
+        uint8_t* tampon = controle ? nullptr : t->TamponES();
+        if (!controle) {
+            t->TailleArticle = taille;
+            // The indexes are built once all the table's records are in, one sort each.
+            XiDebutChargement(handle);
+        }
         uint32_t lus = 0, ajoutes = 0;
-        // The indexes are built once all the table's records are in, one sort each.
-        XiDebutChargement(handle);
         for (uint32_t position = GetU32(e + PositionPremierSegmentEntree); position > 0;) {
             const uint8_t* s = l.Zone(position, TailleEnteteSegment);
             if (s == nullptr)
@@ -370,7 +397,7 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
             if (apres != segmentsLus.begin() && std::prev(apres)->second > position)
                 return refuser(CauseRefusBase::SegmentsChevauches, position, t->Nom);
             segmentsLus.emplace(position, fin);
-            for (uint64_t slot = uint64_t(position) + TailleEnteteSegment; slot < fin; slot += taille) {
+            for (uint64_t slot = uint64_t(position) + TailleEnteteSegment; !controle && slot < fin; slot += taille) {
                 const uint8_t* a = s + (slot - position);
                 if (std::all_of(a, a + taille, [](uint8_t b) { return b == 0xFF; })) {
                     AjouterEnFinDeListe(uint32_t(slot), t->PositionsLibres);
@@ -387,6 +414,8 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
             }
             position = suivant;
         }
+        if (controle)
+            continue;
         XiFinChargement(handle);
         if (t->SurApresLecture && !t->SurApresLecture(*t))
             return refuser(CauseRefusBase::TableRefusee, debutEntree, t->Nom);

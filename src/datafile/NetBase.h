@@ -247,8 +247,13 @@ public:
     // Reads the bytes of a whole file into the declared tables (what Charger does once the file is
     // read); false on any refusal, whose reason is left in Refus.
     bool ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulement = false);
+    // Reads the whole file and checks it as the loading would, without touching this base: its tables only
+    // give the entries to read and their record size. False with the reason in `refus`.
+    bool ControlerFichier(const std::string& nomFichier, RefusBase& refus);
 
 private:
+    enum class ParcoursBase : uint8_t { Entetes, Chargement, Controle };
+    bool Parcourir(std::span<const uint8_t> octets, ParcoursBase parcours, RefusBase& refus);
 
     std::vector<std::unique_ptr<TNetXi>> FTables;
 };

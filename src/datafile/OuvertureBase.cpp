@@ -14,6 +14,7 @@
 #include "framework/base/DateUtils.h"
 #include "platform/TexteAscii.h"
 #include "framework/codes/DataChange.h"
+#include "framework/files/Disque.h"
 #include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/files/Registre.h"
@@ -384,13 +385,23 @@ bool LecteurAmovible(const std::string& nomFichier)
     return LecteurAmovibleSysteme(nomFichier);
 }
 
-bool CreerVerrou(const std::string& nomFichier, bool test)
+bool CreerVerrou(const std::string& nomFichier, bool test, RefusVerrou* refus)
 {
+    RefusVerrou raison;
+    auto refuser = [&](int erreur, bool tenu = false) {
+        raison.Erreur = tenu ? 0 : erreur;
+        raison.Tenu = tenu;
+        if (tenu)
+            raison.Poste = LireDetenteurVerrou(nomFichier);
+        if (refus != nullptr)
+            *refus = raison;
+        return false;
+    };
     if (LecteurAmovible(nomFichier))
         return true;
     const std::string nom = NomVerrou(nomFichier);
     if (nom.empty())
-        return false;
+        return refuser(EISDIR);
     EtatBase* slot = SlotCourant();
     if (!test && slot != nullptr && slot->Verrou >= 0 && slot->NomVerrou == nom)
         return true; // already ours
@@ -398,14 +409,21 @@ bool CreerVerrou(const std::string& nomFichier, bool test)
     // A holder deletes its lock while it still holds it: a file taken just before that deletion is no
     // lock any more, and is taken again under the name.
     for (int essai = 0; essai < 3 && fd < 0; ++essai) {
+        struct stat avant {};
+        raison.Dossier = ::lstat(nom.c_str(), &avant) != 0 && errno == ENOENT;
         // Never through a link: the lock must be the file beside the base, not one it points to.
         fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0)
-            return false;
+            return refuser(errno);
         struct stat etat {};
-        if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
             ::close(fd);
-            return false;
+            return refuser(EINVAL);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int erreur = errno;
+            ::close(fd);
+            return refuser(erreur, erreur == EWOULDBLOCK);
         }
         struct stat actuel {};
         if (::lstat(nom.c_str(), &actuel) != 0 || actuel.st_ino != etat.st_ino || actuel.st_dev != etat.st_dev) {
@@ -414,7 +432,7 @@ bool CreerVerrou(const std::string& nomFichier, bool test)
         }
     }
     if (fd < 0)
-        return false;
+        return refuser(0, true);
     if (test || slot == nullptr) {
         ::close(fd);
         return true;
@@ -448,6 +466,24 @@ std::string LireDetenteurVerrou(const std::string& nomFichier)
     if (lus < 1 || octets[0] > 15 || ssize_t(octets[0]) + 1 > lus)
         return std::string();
     return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(octets + 1), octets[0]));
+}
+
+std::string TexteRefusVerrou(const RefusVerrou& refus, const std::string& nomFichier)
+{
+    if (refus.Tenu)
+        return refus.Poste.empty() ? TraduireCleFormat("WinFichierVerrouille_S", {nomFichier})
+                                   : TraduireCleFormat("WinFichierVerrouillePoste_SS", {nomFichier, refus.Poste});
+    const std::string dossier = fs::path(NomNormalise(nomFichier)).parent_path().string();
+    switch (refus.Erreur) {
+    case EACCES:
+    case EPERM:
+        return refus.Dossier ? TraduireCleFormat("WinFichierDossierProtege_S", {dossier})
+                             : TraduireCleFormat("WinFichierVerrouProtege_S", {NomVerrou(nomFichier)});
+    case EROFS:
+        return TraduireCleFormat("WinFichierDossierLectureSeule_S", {dossier});
+    default:
+        return TraduireCleFormat("WinFichierVerrouImpossible_SS", {nomFichier, TexteErreurSysteme(refus.Erreur)});
+    }
 }
 
 bool LibererVerrou(const std::string& nomFichier)
@@ -584,14 +620,18 @@ bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles)
     FixerNomBaseCourante(nom);
     SelectionnerUtilisateur();
     // 5. Lock of the main base.
-    if (ModeProgramme == ModesProgramme::Normal && slot == 0 && !CreerVerrou(nom)) {
-        const std::string detenteur = LireDetenteurVerrou(nom);
+    RefusVerrou refus;
+    if (ModeProgramme == ModesProgramme::Normal && slot == 0 && !CreerVerrou(nom, false, &refus)) {
         int32_t r = ResultatMessage::Aucun;
-        if (cles.AncienFormat)
+        // Nobody holds a lock the system refused: the reason is the folder or the file, not another workstation.
+        if (!refus.Tenu)
+            r = Message(TexteRefusVerrou(refus, nom) + "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation"), "",
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1);
+        else if (cles.AncienFormat)
             r = Message(TraduireCle("WinFichiBaseEnConsultation") + "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation"),
                         "", BoutonsMessage::Oui | BoutonsMessage::Non, 1);
         else
-            r = ConfirmerModeOuverture(nom, detenteur);
+            r = ConfirmerModeOuverture(nom, refus.Poste);
         if (r != ResultatMessage::Oui) {
             PanneauDemarrage();
             return false;
@@ -616,17 +656,44 @@ bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles)
     return true;
 }
 
+namespace {
+
+// The file is read and checked before the base open in the slot is let go: a file that cannot be loaded
+// leaves that base open and unchanged. The refusal is the one the loading would give.
+bool FichierLisibleAvantFermeture(const std::string& nom, const TypeVersion* version, const TypeVersion& programme)
+{
+    TNetBase* ouverte = BaseCourante();
+    std::error_code e;
+    if (ouverte == nullptr || !EntreeFichierBase(NumeroBaseCourante).Charge() || !fs::is_regular_file(nom, e))
+        return true;
+    if (version != nullptr && VersionAnterieure(programme, *version, 3)) {
+        BaseCouranteGuard principale(0);
+        AfficherErreurOuverture(ErreursOuverture::VersionUlterieure, version, nom);
+        return false;
+    }
+    RefusBase refus;
+    if (ouverte->ControlerFichier(nom, refus))
+        return true;
+    BaseCouranteGuard principale(0);
+    Message(TexteRefusBase(refus, nom), "", BoutonsMessage::OK, GenreMessage::Alerte);
+    return false;
+}
+
+} // namespace
+
 bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
 {
     const std::string nom = NomNormalise(nomFichier);
     const int32_t slot = NumeroBaseCourante;
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    if (!FichierLisibleAvantFermeture(nom, version, programme))
+        return false;
     if (!DemanderAccesBase(nom, ClesAccesBase{"WinFichier/LaBase", "WinFichier/NExistePas", false}))
         return false;
     // 7.
     AppliquerDefautsSauvegardeAutomatique();
     // A base older than the program is converted as it is read, as when Shift is held.
-    TypeVersion programme;
-    InitialiserVersionDuProgramme(programme);
     EtatBase& etat = EtatBaseCourante();
     etat.ModeConversion = (CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee()) ||
                           (version != nullptr && VersionAnterieure(*version, programme, 4));

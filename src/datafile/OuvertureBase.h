@@ -47,9 +47,21 @@ extern bool CopieEnCours;
 // The lock file of a base: the base's name with ".sem", in the base's own folder. Empty when the name
 // has no file name of its own (a folder, "." or "..").
 std::string NomVerrou(const std::string& nomFichier);
+// Why a lock was not taken: another program holds it (with the workstation its lock names, if any), or
+// the system refused the file with this error code; `Dossier` when it was the folder that refused a new
+// lock file.
+struct RefusVerrou {
+    bool Tenu = false;
+    int Erreur = 0;
+    bool Dossier = false;
+    std::string Poste;
+};
 // Holds the lock of the current slot (kept open, other lockers refused) and writes the computer name
-// into it. False when another program holds it. In test mode the file is made and closed again.
-bool CreerVerrou(const std::string& nomFichier, bool test = false);
+// into it. False when another program holds it or the file cannot be made, the reason left in `refus`.
+// In test mode the file is made and closed again.
+bool CreerVerrou(const std::string& nomFichier, bool test = false, RefusVerrou* refus = nullptr);
+// The sentence that tells the user why the lock of this base was refused.
+std::string TexteRefusVerrou(const RefusVerrou& refus, const std::string& nomFichier);
 // The computer name stored in a lock; empty without lock or when it cannot be read.
 std::string LireDetenteurVerrou(const std::string& nomFichier);
 // Closes and deletes the lock held for the current slot; nothing in consultation mode.

@@ -60,6 +60,17 @@ bool MemeBase(const std::string& a, const std::string& b)
     return (pa.parent_path() / pa.stem()) == (pb.parent_path() / pb.stem());
 }
 
+// Takes the lock of the base (or only tries it), telling the user why it cannot be had.
+bool PrendreVerrou(const std::string& nom, bool test = false)
+{
+    RefusVerrou refus;
+    if (CreerVerrou(nom, test, &refus))
+        return true;
+    MessageSauvegarde(TexteRefusVerrou(refus, nom), TraduireCle("WinFichier/EcritureImpossible"), BoutonsMessage::OK,
+                      GenreMessage::Alerte);
+    return false;
+}
+
 void ChoisirUtilisateur()
 {
     if (CrochetsOuverture().SelectionnerUtilisateurCourant)
@@ -199,11 +210,8 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
         // The base's own lock would refuse the test below.
         if (MemeBase(nom, base))
             LibererVerrou(base);
-        if (!CreerVerrou(nom, true)) {
-            MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
-                    BoutonsMessage::OK);
+        if (!PrendreVerrou(nom, true))
             continue;
-        }
         return nom;
     }
 }
@@ -220,11 +228,9 @@ bool EnregistrerBaseSous()
     const bool autre = !MemeBase(*cible, ancien);
     if (autre)
         LibererVerrou(ancien);
-    if (!CreerVerrou(*cible)) {
+    if (!PrendreVerrou(*cible)) {
         if (autre)
             CreerVerrou(ancien);
-        MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {*cible}), TraduireCle("WinFichier/EcritureImpossible"),
-                BoutonsMessage::OK);
         return false;
     }
     ChoisirUtilisateur();
@@ -293,11 +299,8 @@ bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBa
                     BoutonsMessage::OK);
             return false;
         }
-        if (!CreerVerrou(nom)) {
-            MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
-                    BoutonsMessage::OK);
+        if (!PrendreVerrou(nom))
             return false;
-        }
         if (MessageSauvegarde(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
                     BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui) {
             LibererVerrou(nom);
@@ -313,9 +316,7 @@ bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBa
             std::error_code e;
             fs::remove(compagnon, e);
         }
-    } else if (!CreerVerrou(nom)) {
-        MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
-                BoutonsMessage::OK);
+    } else if (!PrendreVerrou(nom)) {
         return false;
     }
     bool cree = false;

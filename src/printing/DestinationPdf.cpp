@@ -1,6 +1,7 @@
 #include "printing/DestinationPdf.h"
 
 #include "framework/translation/Dictionnaire.h"
+#include "printing/ImpressionImprimable.h"
 #include "platform/EcritureSure.h"
 
 #include <QtCore/QBuffer>
@@ -41,6 +42,8 @@ public:
         if (!EcrireFichierSur(Fichier, std::string_view(Octets.constData(), static_cast<size_t>(Octets.size())),
                               options))
             throw EVokPrinter(TraduireCleFormat("VclPrintFichierPdfNonEcrit", {Fichier.string()}));
+        if (const auto& ecrit = CrochetsDeLImprimante().PdfEcrit)
+            ecrit(Fichier.string());
     }
 
     void Abandonner() override {}
@@ -102,9 +105,19 @@ std::unique_ptr<TDocumentImprimante> TDestinationPdf::Commencer(const std::strin
         return nullptr;
     const std::string fichier = CrochetsDeLImprimante().FichierPdf(titre);
     if (fichier.empty())
-        return nullptr;
+        throw EExceptionImpressionInterruption(std::string());
     return std::make_unique<destination_pdf::TDocumentPdf>(
         fichier, MiseEnPageDe(reglages != nullptr ? *reglages : TReglagesImprimante{}), titre);
+}
+
+std::string FichierPdfParDefaut(const std::string& titre)
+{
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty())
+        dossier = QDir::homePath();
+    std::error_code erreur;
+    std::filesystem::create_directories(dossier.toStdString(), erreur);
+    return (std::filesystem::path(dossier.toStdString()) / destination_pdf::NomDeFichierDuTitre(titre)).string();
 }
 
 CrochetsImprimante& CrochetsDeLImprimante()
@@ -116,14 +129,7 @@ CrochetsImprimante& CrochetsDeLImprimante()
 void InscrireImprimante()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDeLImprimante().FichierPdf = [](const std::string& titre) {
-        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (dossier.isEmpty())
-            dossier = QDir::homePath();
-        std::error_code erreur;
-        std::filesystem::create_directories(dossier.toStdString(), erreur);
-        return (std::filesystem::path(dossier.toStdString()) / destination_pdf::NomDeFichierDuTitre(titre)).string();
-    };
+    CrochetsDeLImprimante().FichierPdf = FichierPdfParDefaut;
     const auto& pilotes = PilotesImprimantes();
     if (std::none_of(pilotes.begin(), pilotes.end(), [](const auto& p) { return p->ToujoursALaFin(); }))
         InscrirePiloteImprimantes(std::make_shared<TDestinationPdf>());

@@ -27,12 +27,18 @@ public:
 };
 
 struct CrochetsImprimante {
-    // The file a print to the PDF destination writes, for a document title; empty: the print cannot be made.
+    // The file a print to the PDF destination writes, for a document title; empty: the user gave the print up,
+    // which ends quietly.
     std::function<std::string(const std::string& titre)> FichierPdf;
+    // Told once the file of a print to the PDF destination is written.
+    std::function<void(const std::string& fichier)> PdfEcrit;
+    VOK_PAR_INTERFACE(PdfEcrit, "printing/ui/ChoixFichierPdf", "le choix du fichier PDF");
 };
-VOK_CROCHETS(CrochetsImprimante, FichierPdf);
+VOK_CROCHETS(CrochetsImprimante, FichierPdf, PdfEcrit);
 CrochetsImprimante& CrochetsDeLImprimante();
 
-// Both printer instances on the PDF destination, and the default file of its prints: the title in the user's
-// documents folder.
+// The file proposed for a print: the title in the user's documents folder (made when missing).
+std::string FichierPdfParDefaut(const std::string& titre);
+
+// Both printer instances on the PDF destination, and the default file of its prints.
 void InscrireImprimante();

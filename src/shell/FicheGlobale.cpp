@@ -4,6 +4,7 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
+#include "datafile/SauvegardeBase.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/AfficherMessage.h"
@@ -108,8 +109,9 @@ bool TDialogueFichier::Executer(QWidget* parent, std::string& fichier) const
 
 TFicheGlobale::TFicheGlobale()
 {
-    SaveDialogVOK.Filtre = QStringLiteral("Bases Vok (*.Vok)|*.Vok");
-    SaveDialogVOK.ExtensionParDefaut = QStringLiteral("Vok");
+    SaveDialogVOK.Filtre = QStringLiteral("Bases Vok (*.vok)|*.vok");
+    // A name typed without extension gets the one the kernel writes (".vok"), not a capitalised one.
+    SaveDialogVOK.ExtensionParDefaut = QString::fromLatin1(ExtensionBaseParDefaut).mid(1);
     SaveDialogVOK.Enregistrer = true;
     OpenDialogVok.ExtensionParDefaut = QStringLiteral("Vok");
     OpenDialogVok.FichierDoitExister = true;

@@ -70,6 +70,7 @@
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/ui/FicPrPre.h"
+#include "printing/ui/ChoixFichierPdf.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
@@ -194,6 +195,7 @@ void InscrireUnitesDeLInterface()
     // before it.
     InscrireImprimante();
     InscrireImprimantesCups();
+    InscrireChoixFichierPdf();
     // The wait window of the prints, next to those of the framework.
     VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
     InscrireAttentesImpression();

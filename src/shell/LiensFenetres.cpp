@@ -520,6 +520,7 @@ void InscrireLiensFenetres()
             PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.update(); });
     };
     commandes.ReinitialiserGrilles = [] { RecalculerToutesLesGrilles(); };
+    commandes.RemettreCoursDansGrilles = [](uint32_t cours) { MettreAJourCoursDansLesGrilles(cours, true); };
     edition.ModifierSiteCours = [] { ModifierSiteCours(); };
     edition.ModifierDisciplineCours = [] { ModifierDisciplineCours(); };
     edition.ModifierAlternanceCours = [] { ModifierAlternanceCours(); };

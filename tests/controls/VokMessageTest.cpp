@@ -240,6 +240,39 @@ TEST_F(BoiteMessage, GrabOfAOneLineBox)
     EXPECT_EQ(bouton.top(), 122 + 4);
 }
 
+// The caption of a button must stand out from the box's colour: white on the alert's red, dark on the others.
+TEST_F(BoiteMessage, ButtonCaptionsCanBeReadOnEveryKindOfBox)
+{
+    const auto compter = [](const QImage& image, const QRect& zone, auto&& garder) {
+        int n = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                n += garder(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto clair = [](const QColor& c) { return c.red() >= 200 && c.green() >= 200 && c.blue() >= 200; };
+    const auto sombre = [](const QColor& c) { return c.red() <= 60 && c.green() <= 60 && c.blue() <= 60; };
+    for (const uint8_t genre : {uint8_t(5), uint8_t(3), uint8_t(5)}) {
+        QImage image;
+        QRect bouton;
+        MontreurMessageTemporaire capture([&](TVokMessageForm& f) {
+            f.show();
+            image = Capturer(f, QStringLiteral("boite-bouton-%1").arg(genre));
+            TVokSpeedButton* fermer = FormeMessages().BoutonMDBOk;
+            bouton = QRect(fermer->mapTo(&f, QPoint(0, 0)), fermer->size()).adjusted(2, 2, -2, -2);
+            return 1;
+        });
+        Montrer("Le fichier n'a pas pu être lu.", genre, 8);
+        ASSERT_FALSE(bouton.isEmpty());
+        if (genre == 5) {
+            EXPECT_GT(compter(image, bouton, clair), 15) << "« Fermer » illisible sur le rouge";
+        } else {
+            EXPECT_GT(compter(image, bouton, sombre), 15) << int(genre);
+            EXPECT_EQ(compter(image, bouton, clair), 0) << int(genre);
+        }
+    }
+}
+
 TEST_F(BoiteMessage, PanelIsLentAndGivenBack)
 {
     QWidget parent;

@@ -19,6 +19,7 @@
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/UtilisateurOrdinaire.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -541,6 +543,52 @@ TEST_F(OuvertureBaseTest, AReadingCheckThatFailsLeavesNoBaseAndTellsItOnce)
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
 }
 
+TEST_F(OuvertureBaseTest, AFileThatCannotBeLoadedLeavesTheOpenBaseOpenAndUnchanged)
+{
+    const std::string base = CreerBase("ecole.vok", {1, 2});
+    const std::string saine = CreerBase("autre.vok", {3, 4, 5});
+    const std::vector<uint8_t> entier = Octets(saine);
+    std::vector<uint8_t> aleatoire(entier.size());
+    uint32_t graine = 12345;
+    for (uint8_t& o : aleatoire)
+        o = uint8_t((graine = graine * 1103515245u + 12345u) >> 16);
+    aleatoire[0] = entier[0];
+    aleatoire[1] = entier[1];
+    const struct {
+        const char* nom;
+        std::vector<uint8_t> octets;
+    } cas[] = {
+        {"moitie.vok", std::vector<uint8_t>(entier.begin(), entier.begin() + std::ptrdiff_t(entier.size() / 2))},
+        {"coupee.vok", std::vector<uint8_t>(entier.begin(), entier.end() - 3)},
+        {"aleatoire.vok", aleatoire},
+    };
+    ASSERT_TRUE(OuvrirBase(base, false));
+    RunDataChange(CodeTraitement(0x80010100), [] {});
+    ASSERT_TRUE(EntreeFichierBase(0).Modifie());
+    for (const auto& c : cas) {
+        Ecrire(Chemin(c.nom), c.octets);
+        messages.clear();
+        EXPECT_FALSE(OuvrirBase(Chemin(c.nom), false)) << c.nom;
+        // One box, why the file was refused; the open base was never offered to be saved nor closed.
+        ASSERT_EQ(messages.size(), 1u) << c.nom;
+        EXPECT_EQ(messages[0].Genre, GenreMessage::Alerte);
+        EXPECT_NE(messages[0].Texte.find(Chemin(c.nom)), std::string::npos) << messages[0].Texte;
+        EXPECT_TRUE(EntreeFichierBase(0).Charge()) << c.nom;
+        EXPECT_TRUE(EntreeFichierBase(0).Modifie()) << c.nom;
+        EXPECT_EQ(NomBaseCourante(), base);
+        EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2})) << c.nom;
+        EXPECT_TRUE(VerrouTenu(0));
+        EXPECT_FALSE(fs::exists(Chemin(fs::path(c.nom).stem().string() + ".sem")));
+    }
+    // A sound file is opened once the open base's changes were answered for.
+    messages.clear();
+    reponses = {ResultatMessage::Non};
+    ASSERT_TRUE(OuvrirBase(saine, false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Texte, TraduireCle("WinFichier/EnregistrerToutesModifs"));
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{3, 4, 5}));
+}
+
 TEST_F(OuvertureBaseTest, TheSourceOfAMergeIsLoadedWithoutItsSettingsOrLock)
 {
     const std::string base = CreerBase("source.vok", {4});
@@ -722,7 +770,9 @@ TEST_F(OuvertureBaseTest, TheTargetOfASaveAsIsAskedAgainUntilItCanBeWritten)
     EXPECT_EQ(messages[0].Texte, TraduireCleFormat("WinFichierLectureSeule_S", {seule}));
     EXPECT_EQ(messages[0].Titre, TraduireCle("WinFichier/EcritureImpossible"));
     EXPECT_EQ(messages[1].Texte, TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}));
-    EXPECT_EQ(messages[2].Texte, TraduireCleFormat("WinFichierVerrouille_S", {prise}));
+    EXPECT_EQ(messages[2].Texte,
+              TraduireCleFormat("WinFichierVerrouillePoste_SS", {prise, NomDuPoste().substr(0, 15)}));
+    EXPECT_EQ(messages[2].Genre, GenreMessage::Alerte);
     EXPECT_EQ(messages[3].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
     EXPECT_EQ(NomBaseCourante(), existante);
     EXPECT_TRUE(VerrouTenu(0));
@@ -740,6 +790,93 @@ TEST_F(OuvertureBaseTest, TheTargetOfASaveAsIsAskedAgainUntilItCanBeWritten)
     EXPECT_TRUE(EntreeFichierBase(0).Charge());
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1}));
     contrats.echouerEcriture = false;
+}
+
+TEST_F(OuvertureBaseTest, ARefusedLockIsToldByItsReason)
+{
+    const std::string base = Chemin("ecole.vok");
+    const std::string dossierBase = dossier.Chemin().string();
+    const struct {
+        RefusVerrou refus;
+        std::string texte;
+    } cas[] = {
+        {{true, 0, false, "SALLE-B12"}, TraduireCleFormat("WinFichierVerrouillePoste_SS", {base, "SALLE-B12"})},
+        {{true, 0, false, ""}, TraduireCleFormat("WinFichierVerrouille_S", {base})},
+        {{false, EACCES, true, ""}, TraduireCleFormat("WinFichierDossierProtege_S", {dossierBase})},
+        {{false, EACCES, false, ""}, TraduireCleFormat("WinFichierVerrouProtege_S", {Chemin("ecole.sem")})},
+        {{false, EROFS, false, ""}, TraduireCleFormat("WinFichierDossierLectureSeule_S", {dossierBase})},
+        {{false, EBUSY, false, ""}, TraduireCleFormat("WinFichierVerrouImpossible_SS", {base, TraduireCle("ErreurSystemeOccupe")})},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(TexteRefusVerrou(c.refus, base), c.texte) << c.texte;
+        EXPECT_EQ(c.texte.find("%"), std::string::npos) << c.texte;
+    }
+
+    // The same reasons, as the system gives them to an ordinary user: a folder they may not write, a lock
+    // file of another user's, a lock another program holds.
+    fs::permissions(dossier.Chemin(), fs::perms::all);
+    fs::create_directory(dossier / "protege");
+    const std::string protegee = CreerBase("protege/ecole.vok", {1});
+    fs::permissions(dossier / "protege", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    const std::string autre = CreerBase("autre.vok", {2});
+    Ecrire(Chemin("autre.sem"), {});
+    const std::string prise = CreerBase("prise.vok", {3});
+    VerrouAutreProcessus detenteur(prise);
+    // A lock any user may open: only its holding refuses it.
+    fs::permissions(Chemin("prise.sem"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::string recu = vok::test::CommeUtilisateurOrdinaire([&] {
+        std::string r;
+        for (const std::string& nom : {protegee, autre, prise}) {
+            RefusVerrou refus;
+            r += (CreerVerrou(nom, true, &refus) ? "pris" : TexteRefusVerrou(refus, nom)) + "\n";
+        }
+        return r;
+    });
+    EXPECT_EQ(recu, TraduireCleFormat("WinFichierDossierProtege_S", {(dossier / "protege").string()}) + "\n" +
+                        TraduireCleFormat("WinFichierVerrouProtege_S", {Chemin("autre.sem")}) + "\n" +
+                        TraduireCleFormat("WinFichierVerrouillePoste_SS", {prise, NomDuPoste().substr(0, 15)}) + "\n");
+}
+
+TEST_F(OuvertureBaseTest, AFolderThatCannotBeWrittenIsNamedAsTheReasonOnSaveAsAndOpening)
+{
+    fs::permissions(dossier.Chemin(), fs::perms::all);
+    const std::string base = CreerBase("ecole.vok", {1});
+    fs::create_directory(dossier / "protege");
+    const std::string protegee = CreerBase("protege/ecole.vok", {2});
+    fs::permissions(dossier / "protege", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(base, fs::perms::all);
+    fs::permissions(protegee, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+    const std::string raison = TraduireCleFormat("WinFichierDossierProtege_S", {(dossier / "protege").string()});
+
+    const std::string recu = vok::test::CommeUtilisateurOrdinaire([&] {
+        std::string r;
+        // Saving under a name in that folder: the folder is the reason, in an alert box, and the name is asked
+        // again (cancelled here).
+        if (!OuvrirBase(base, false))
+            return std::string("ouverture refusée");
+        fichiersChoisis = {Chemin("protege/copie.vok")};
+        const bool enregistree = EnregistrerBaseSous();
+        if (enregistree || messages.size() != 1)
+            return std::string("enregistrement sous inattendu");
+        r += messages[0].Texte + "|" + messages[0].Titre + "|" + std::to_string(messages[0].Genre) + "\n";
+        r += NomBaseCourante() + "\n";
+        // Opening a base of that folder: consultation is offered for that reason; nobody holds the base.
+        messages.clear();
+        reponses = {ResultatMessage::Oui};
+        const bool ouverte = OuvrirBase(protegee, false);
+        r += std::string(ouverte && ::ModeConsultation() ? "consultation" : "refus") + "\n";
+        r += std::to_string(demandesMode.size()) + "\n";
+        for (const auto& m : messages)
+            r += m.Texte + "\n";
+        return r;
+    });
+    EXPECT_EQ(recu, raison + "|" + TraduireCle("WinFichier/EcritureImpossible") + "|" +
+                        std::to_string(GenreMessage::Alerte) + "\n" + base + "\nconsultation\n0\n" + raison + "\n" +
+                        TraduireCle("WinFichiEccesQuEnModeConsultation") + "\n");
 }
 
 TEST_F(OuvertureBaseTest, ABackupOpenedDirectlyIsSavedUnderTheDefaultExtension)

@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "courses/DureeFrequenceCours.h"
 #include "grid/CreationBlocManuelle.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -500,6 +501,28 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
     groupes.ChangerAffichage(nullptr, &panneau);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(GrillesOuvertes().empty());
+}
+
+// A placed course whose length changes is taken out of the open grids while it changes, and comes back in them
+// at its place with its new length.
+TEST_F(GrilleZoomTest, APlacedCourseWhoseLengthChangesKeepsItsBlockInTheOpenGrids)
+{
+    Base(4, 2);
+    std::vector<std::string> journal;
+    auto planning = std::make_unique<GrilleEnregistreuse>(journal, "planning");
+    InscrireGrilleOuverte(planning.get(), GrilleOuverte::Planning);
+    planning->FixerTypeGrille(TypeGrille::Professeur);
+    planning->FixerRessourceGrille(prof2);
+    const uint32_t c = Cours(2, {{GProf, prof2}});
+    Placer(c, 2, TypeDomaineHebdomadaire::Toutes());
+    MettreAJourCoursDansLesGrilles(c, true);
+    ASSERT_NE(planning->BlocDuCours(c), nullptr);
+    ASSERT_TRUE(ChercherCours(c));
+    EXPECT_TRUE(AffecterDureeCoursCourant(3));
+    ASSERT_TRUE(ChercherCours(c));
+    EXPECT_EQ(TableCoursCourante()->Duree, 3u);
+    EXPECT_NE(planning->BlocDuCours(c), nullptr);
+    DesinscrireGrilleOuverte(planning.get());
 }
 
 TEST_F(GrilleZoomTest, TheFirstShowingGivesTheGridTheCourseEditorsDrawingOfNewCourses)

@@ -101,9 +101,9 @@ TEST_F(SansImprimante, AFileThatCannotBeWrittenIsToldInFrenchAndEndsTheDocument)
 
 TEST(FichierPdfParDefaut, TheTitleNamesAFileOfTheDocumentsFolder)
 {
-    const std::string chemin = CrochetsDeLImprimante().FichierPdf("Emplois/du temps: 3e");
+    const std::string chemin = FichierPdfParDefaut("Emplois/du temps: 3e");
     EXPECT_EQ(std::filesystem::path(chemin).filename(), "Emplois_du temps_ 3e.pdf");
-    EXPECT_EQ(std::filesystem::path(CrochetsDeLImprimante().FichierPdf("")).filename(), "Impression.pdf");
+    EXPECT_EQ(std::filesystem::path(FichierPdfParDefaut("")).filename(), "Impression.pdf");
 }
 
 } // namespace destination_pdf_test

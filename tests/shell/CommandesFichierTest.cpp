@@ -12,6 +12,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
+#include "framework/base/DateUtils.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
@@ -20,6 +21,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "datafile/CadreTables.h"
 #include "model/Fusion.h"
+#include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ui/FicRapportFusion.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
@@ -271,7 +273,8 @@ TEST_F(CommandesFichierTest, ARecentBaseWhoseFileIsGoneIsToldAndNothingChanges)
 }
 
 // A file that cannot be opened is told as a failure (the red box) that names it; once the box is closed the main
-// window shows the welcome screen again, as after a cancelled opening, even where a base was open before.
+// window shows the welcome screen again, as after a cancelled opening, or the base that was open before, still open
+// and unchanged.
 TEST_F(CommandesFichierTest, AFailedOpeningNamesTheFileAsAnErrorAndBringsBackTheWelcomeScreen)
 {
     const std::string bonne = Chemin("College.vok");
@@ -313,12 +316,20 @@ TEST_F(CommandesFichierTest, AFailedOpeningNamesTheFileAsAnErrorAndBringsBackThe
             AvecDialogues([&] { menus->Element(k.BaseOuverteAvant ? "CmdChargerBase" : "Chargerunebase1")->OnClick(); });
             menus->PasseInactivite(); // the deferred command of the loaded menu
         }
-        EXPECT_FALSE(BaseChargee(0)) << k.Cas;
+        EXPECT_EQ(BaseChargee(0), k.BaseOuverteAvant) << k.Cas;
         ASSERT_EQ(messages.Nombre(), 1u) << k.Cas << " " << ::testing::PrintToString(messages.Textes());
         const vok::test::MessageRecu& m = messages.Recus[0];
         EXPECT_EQ(m.Genre, GenreMessage::Alerte) << k.Cas;
         EXPECT_NE((m.Titre + m.Texte).find(k.Fichier), std::string::npos) << k.Cas << " " << m.Titre << "|" << m.Texte;
         menus->PasseInactivite();
+        if (k.BaseOuverteAvant) {
+            EXPECT_EQ(NomFichierBase(0), "College.vok");
+            EXPECT_EQ(ecran->Menu(), menus->MenuCharge) << k.Cas;
+            EXPECT_EQ(Logo(), nullptr) << k.Cas;
+            CmdFermerBaseClick();
+            menus->PasseInactivite();
+            continue;
+        }
         EXPECT_EQ(ecran->Menu(), menus->MenuDebut) << k.Cas;
         ASSERT_NE(Logo(), nullptr) << k.Cas;
         EXPECT_TRUE(Logo()->PanelLogo->isVisible()) << k.Cas;
@@ -410,6 +421,50 @@ TEST_F(CommandesFichierTest, ANewBaseStartsFromTheGridWindowAndKeepsTheGridChose
     EXPECT_NEAR(infos.DureeHeure * 1440, 55, 1e-6);
     EXPECT_EQ(infos.NombreHeuresParJour, 9);
     EXPECT_EQ(infos.NombrePlacesParHeure, 1);
+}
+
+// A new base takes the name as typed, with the extension the kernel writes when none is typed; it proposes the
+// school year in progress; walking every page of the parameters without changing anything leaves it unmodified.
+TEST_F(CommandesFichierTest, ANewBaseIsNamedAsTypedStartsTheSchoolYearAndStaysUnmodifiedThroughTheParameters)
+{
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    Creer();
+    fichiersChoisis = {Chemin("Essai")};
+    NouvelleBaseAvecGrille([](TFicheParametresGrille&) {});
+    ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(NomFichierBase(0), "Essai.vok");
+    EXPECT_TRUE(fs::exists(Chemin("Essai.vok")));
+    menus->PasseInactivite();
+    EXPECT_TRUE(ecran->windowTitle().contains(QStringLiteral("Essai.vok"))) << ecran->windowTitle().toStdString();
+    BaseCouranteGuard base(0);
+    const double rentree = RentreeDeLAnneeScolaire(Today());
+    EXPECT_LE(InfosBase(0).DateDebutAnnee, rentree);
+    EXPECT_GT(InfosBase(0).DateDebutAnnee + 7, rentree);
+
+    std::vector<std::string> modifiantes;
+    for (int32_t g = 0; g < groupes.Nombre(); ++g) {
+        TGroupeDeTravail* groupe = groupes.Groupe(g);
+        for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
+            const std::string onglet = groupe->Onglets()->Onglet(o)->Identifiant();
+            RepondreAuxModales([&] { OuvrirParametres(false, groupe->Identifiant(), onglet); },
+                               [](QWidget& modale) {
+                                   if (auto* parametres = dynamic_cast<TFicheParametresPrincipale*>(&modale))
+                                       parametres->BtnFermer->Cliquer();
+                                   else
+                                       modale.close();
+                               });
+            if (EntreeFichierBase(0).Modifie() || ToutesBasesModifiees)
+                modifiantes.push_back(groupe->Identifiant() + "/" + onglet);
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+        }
+    }
+    EXPECT_TRUE(modifiantes.empty()) << ::testing::PrintToString(modifiantes);
 }
 
 // Save on a base whose file has become read-only asks for a new name, and the base goes on under it.

@@ -9,11 +9,18 @@
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -59,6 +66,25 @@ TEST_F(FicheGlobaleTest, FiltersMatchExtensionsInAnyCase)
     EXPECT_TRUE(motif(FicheGlobale().OpenDialogDAT.FiltresQt()[0]).match(QStringLiteral("nomen.dat")).hasMatch());
     EXPECT_EQ(FiltresQtDepuisFiltre(QStringLiteral("Textes|*.txt;*.csv")),
               QStringList{QStringLiteral("Textes (*.[Tt][Xx][Tt] *.[Cc][Ss][Vv])")});
+}
+
+// The name typed in the save dialog of a base, without extension, gets the one the base is written with.
+TEST_F(FicheGlobaleTest, ANameTypedWithoutExtensionInTheSaveDialogGetsLowerCaseVok)
+{
+    vok::test::DossierTemporaire dossier("vok_dialogue");
+    for (const char* tape : {"Essai", "Autre.VOK"}) {
+        std::string fichier = dossier.Chemin().string();
+        bool choisi = false;
+        vok::test::RepondreAuxModales([&] { choisi = FicheGlobale().SaveDialogVOK.Executer(nullptr, fichier); },
+                                      [&](QWidget& modale) {
+                                          QLineEdit* nom = modale.findChild<QLineEdit*>("fileNameEdit");
+                                          ASSERT_NE(nom, nullptr);
+                                          nom->setText(QString::fromUtf8(tape));
+                                          QTest::keyClick(nom, Qt::Key_Return);
+                                      });
+        ASSERT_TRUE(choisi) << tape;
+        EXPECT_EQ(fs::path(fichier).filename().string(), std::string(tape) == "Essai" ? "Essai.vok" : tape);
+    }
 }
 
 TEST_F(FicheGlobaleTest, ArchiveFoldersAreKeptSortedInTheRegistry)

@@ -423,7 +423,7 @@ TEST_F(Preferences, ASettingsFileThatMayNotBeReadIsLeftAsItWas)
     const std::string nom = NomConfigurationBase();
     const std::string octets = vok::test::LireFichier(nom);
     std::filesystem::permissions(nom, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    const int code = vok::test::CommeUtilisateurOrdinaire([&nom] {
+    const std::string code = vok::test::CommeUtilisateurOrdinaire([&nom] {
         vok::test::MessagesEnregistres messages;
         int fautes = 0;
         if (LireConfigurationBase())
@@ -433,9 +433,9 @@ TEST_F(Preferences, ASettingsFileThatMayNotBeReadIsLeftAsItWas)
         if (!PreferencesUtilisateur().FiltreCoursServices)
             fautes |= 4; // not the defaults
         EcrireConfigurationBase(); // as at closing
-        return fautes;
+        return std::to_string(fautes);
     });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, "0");
     EXPECT_EQ(vok::test::LireFichier(nom), octets);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), std::filesystem::directory_iterator()), 1);
     FixerNomBaseCourante("");

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vok::test {
 
-// The action run in a child process as the ordinary user "nobody", where root would pass every
-// permission: its answer is the child's exit code (0 when it holds), or -1 when the child could not
-// become that user or did not end normally.
-int CommeUtilisateurOrdinaire(const std::function<int()>& action);
+// Runs the routine in a child process as the ordinary user `nobody` (the tests run as root, whom file
+// permissions do not bind) and answers what it returned. The child ends without running the program's
+// exit: nothing of it reaches the parent but this text. Empty when the child could not become that user.
+std::string CommeUtilisateurOrdinaire(const std::function<std::string()>& routine);
 
 } // namespace vok::test

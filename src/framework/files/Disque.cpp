@@ -136,6 +136,9 @@ std::string TexteErreurSysteme(int erreur)
         return TraduireCle("ErreurSystemeLectureSeule");
     case EIO:
         return TraduireCle("ErreurSystemeEntreeSortie");
+    case EBUSY:
+    case ETXTBSY:
+        return TraduireCle("ErreurSystemeOccupe");
     case ENOENT:
     case ENOTDIR:
         return TraduireCle("ErreurSystemeIntrouvable");

@@ -96,10 +96,16 @@ double FinDeSemaine(double date)
     return FinDeSemaine(date, InfosBase().PremierJour);
 }
 
+double RentreeDeLAnneeScolaire(double jour)
+{
+    const int32_t annee = YearOf(jour);
+    return EncodeDate(MonthOf(jour) >= 6 ? annee : annee - 1, 9, 1);
+}
+
 void DatesAnneeParDefaut()
 {
     TypeInfosBase& infos = InfosBase();
-    infos.DateDebutAnnee = DebutDeSemaine(JourEntier(Today()), infos.PremierJour);
+    infos.DateDebutAnnee = DebutDeSemaine(RentreeDeLAnneeScolaire(Today()), infos.PremierJour);
     infos.DateFinAnnee = infos.DateDebutAnnee + JoursMaxAnnee;
 }
 

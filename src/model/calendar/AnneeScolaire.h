@@ -27,7 +27,11 @@ double FinDeSemaine(double date, int32_t premierJour);
 double DebutDeSemaine(double date);
 double FinDeSemaine(double date);
 
-// The first date on the first day of the week, today's week; the last date 363 days later.
+// 1 September of the school year that a day lies in (September to August), or of the coming one from June
+// on, when the next year is what a timetable is made for.
+double RentreeDeLAnneeScolaire(double jour);
+// The first date on the first day of the week of the current school year's 1 September; the last date
+// 363 days later.
 void DatesAnneeParDefaut();
 // Both dates on whole weeks, at most 52 of them.
 void AlignerDatesAnnee();

@@ -175,8 +175,10 @@ void TFicheParametreEtablissementIdentite::FormCreate()
     using namespace identite_etablissement;
     for (std::size_t i = 0; i < LabelsIdent.size(); ++i)
         LabelsIdent[i]->setText(TexteTraduit(ClesLabels[i]));
-    const QImage points = ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points");
-    BtnTypeEtablissement->AffecterImage(&points, false);
+    // One picture, not a strip of five states: the button is drawn around it at its own height.
+    TQxFlatBoutonImage::AffecterImageSeule(*BtnTypeEtablissement,
+                                           ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points"),
+                                           BtnTypeEtablissement->height());
 }
 
 void TFicheParametreEtablissementIdentite::DefinirTitre(const QString& texte)

@@ -56,14 +56,29 @@ TEST_F(AnneeScolaireTest, WeekNumbersCountFromTheFirstDate)
     EXPECT_EQ(SemaineDeLaDate(Lundi - 8), -1);
 }
 
-TEST_F(AnneeScolaireTest, DefaultDatesStartOnTheWeekOfToday)
+TEST_F(AnneeScolaireTest, DefaultDatesAreTheSchoolYearInProgressOrTheComingOne)
 {
+    const struct {
+        double jour, rentree;
+    } cas[] = {
+        {EncodeDate(2026, 12, 29), EncodeDate(2026, 9, 1)}, {EncodeDate(2027, 1, 1), EncodeDate(2026, 9, 1)},
+        {EncodeDate(2027, 5, 31), EncodeDate(2026, 9, 1)},  {EncodeDate(2027, 6, 1), EncodeDate(2027, 9, 1)},
+        {EncodeDate(2026, 8, 31), EncodeDate(2026, 9, 1)},  {EncodeDate(2026, 9, 1), EncodeDate(2026, 9, 1)},
+        {EncodeDate(2026, 9, 1) + 0.75, EncodeDate(2026, 9, 1)},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(RentreeDeLAnneeScolaire(c.jour), c.rentree) << DateToStr(c.jour);
+
+    // The year starts on the first day of the week that holds that 1 September, and holds 52 weeks.
     DatesAnneeParDefaut();
     const TypeInfosBase& infos = InfosBase(0);
+    const double rentree = RentreeDeLAnneeScolaire(Today());
     EXPECT_EQ(DayOfWeek(infos.DateDebutAnnee), 2);
-    EXPECT_LE(infos.DateDebutAnnee, Today());
-    EXPECT_GT(infos.DateDebutAnnee + 7, Today());
+    EXPECT_LE(infos.DateDebutAnnee, rentree);
+    EXPECT_GT(infos.DateDebutAnnee + 7, rentree);
     EXPECT_EQ(infos.DateFinAnnee - infos.DateDebutAnnee, 363);
+    EXPECT_EQ(LibelleAnneeScolaire(""),
+              std::to_string(YearOf(rentree)) + "/" + std::to_string(YearOf(rentree) + 1));
 }
 
 TEST_F(AnneeScolaireTest, WindowAndLabel)

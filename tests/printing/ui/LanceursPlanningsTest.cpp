@@ -61,6 +61,10 @@ protected:
     TInstallationCrochet<std::function<void(TContextePlanningImprime&)>> contexte{
         EtatLanceursPlannings().ContextePlanning, [](TContextePlanningImprime& c) { c.GenreAffichage = 3; }};
     std::vector<std::string> Tours;
+    // A print to the PDF destination writes into the test's folder, without asking where.
+    vok::test::DossierTemporaire sorties{"vok-lanceurs"};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichierPdf{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return sorties.Fichier("sortie.pdf"); }};
     // Stands for the preview window's start button (printing/ui/FicPrPre has its own tests).
     bool LancerDepuisApercu = false;
 

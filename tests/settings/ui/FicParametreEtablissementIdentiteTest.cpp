@@ -17,6 +17,7 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -367,7 +368,13 @@ TEST_F(IdentiteTest, TheTypeIsChosenInTheComboOrThroughTheSelectionDialog)
               });
     TFicheParametreEtablissementIdentite& autre = Ouvrir();
     EXPECT_TRUE(autre.BtnTypeEtablissement->isEnabled());
-    autre.BtnTypeEtablissementClick();
+    // The « … » button is as wide as it is high, with its picture in it, and a click on it opens the chooser.
+    TQxFlatBoutonImage& bouton = *autre.BtnTypeEtablissement;
+    EXPECT_GE(bouton.width(), 16);
+    EXPECT_EQ(bouton.width(), bouton.height());
+    const QImage image = bouton.grab().toImage();
+    EXPECT_FALSE(vok::test::EtendueEncre(image, image.pixelColor(0, 0)).isEmpty());
+    QTest::mouseClick(&bouton, Qt::LeftButton, {}, bouton.rect().center());
     EXPECT_EQ(titre, TraduireCle("FicParametreEtablissementIdentiteTypesEtablissement"));
     EXPECT_EQ(lignes.size(), std::size_t(cadre::Nombre(TableGenreEtablissement)));
     EXPECT_EQ(autre.CBTypeEtablissement->currentText().toStdString(), TraduireCle("WinGenreEtablissementCollege"));

@@ -379,9 +379,10 @@ TEST_F(FicParametresPrincipaleTest, TheModulesStartValues)
         EXPECT_EQ(InfosBase(i).NombreSemaines, 0) << i;
     EXPECT_EQ(infos.ApresMidisFermes, (std::array<bool, 8>{false, false, true, false, false, true, false, false}));
     EXPECT_EQ(infos.MatinsFermes, (std::array<bool, 8>{}));
-    const double aujourdhui = std::floor(Today());
-    EXPECT_LE(infos.DateDebutAnnee, aujourdhui);
-    EXPECT_GT(infos.DateDebutAnnee, aujourdhui - 7);
+    // The week of the 1 September of the school year in progress.
+    const double rentree = RentreeDeLAnneeScolaire(Today());
+    EXPECT_LE(infos.DateDebutAnnee, rentree);
+    EXPECT_GT(infos.DateDebutAnnee, rentree - 7);
     // Day 0 of the date system (30 December 1899) is a Saturday: calendar day 7.
     EXPECT_EQ((static_cast<int64_t>(infos.DateDebutAnnee) + 6) % 7 + 1, infos.PremierJour);
     EXPECT_EQ(infos.DateFinAnnee - infos.DateDebutAnnee, 363);
