@@ -15,9 +15,12 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    static QApplication* application = new QApplication(*argc, *argv);
     InscrireUnitesDuNoyau();
     InscrireUnitesDeLInterface();
+    // At exit the application goes before the statics made so far, as at the end of main(): its post routine
+    // (the printers' release) still finds the printers' list.
+    std::atexit([] { delete application; });
     return 0;
 }
 

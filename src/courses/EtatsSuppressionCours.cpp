@@ -757,7 +757,9 @@ bool SupprimerCoursEtDependances()
         grilles(cours);
     if (!ChercherCours(cours))
         return false;
-    PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), true, h->Periode, h->DomainePotentiel);
+    // A piece absorbed by a merge goes as it is: unplacing it would clear what the kept piece took from it.
+    if (!FusionCoursEnCours())
+        PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), true, h->Periode, h->DomainePotentiel);
     if (ChercherCours(cours) && TableCoursCourante()->Parente == ParenteCours::Pere)
         for (uint32_t fils : ListerCoursFils(cours))
             if (ChercherCours(fils))

@@ -34,3 +34,52 @@ std::optional<std::string> LireFichierBorne(const fs::path& fichier, uintmax_t b
         *etat = EtatLecture::Lu;
     return texte;
 }
+
+bool EstUnTexte(std::string_view octets)
+{
+    for (size_t i = 0; i < octets.size();) {
+        const auto o = static_cast<unsigned char>(octets[i]);
+        if (o == 0)
+            return false;
+        if (o < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the bounds of its second byte (which rule out the longer forms,
+        // the surrogates and what lies past U+10FFFF).
+        size_t n = 0;
+        unsigned char bas = 0x80, haut = 0xBF;
+        if (o >= 0xC2 && o <= 0xDF)
+            n = 2;
+        else if (o >= 0xE0 && o <= 0xEF) {
+            n = 3;
+            bas = o == 0xE0 ? 0xA0 : 0x80;
+            haut = o == 0xED ? 0x9F : 0xBF;
+        } else if (o >= 0xF0 && o <= 0xF4) {
+            n = 4;
+            bas = o == 0xF0 ? 0x90 : 0x80;
+            haut = o == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (octets.size() - i < n)
+            return false;
+        for (size_t k = 1; k < n; ++k) {
+            const auto suite = static_cast<unsigned char>(octets[i + k]);
+            if (suite < (k == 1 ? bas : 0x80) || suite > (k == 1 ? haut : 0xBF))
+                return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+std::optional<std::string> LireTexteBorne(const fs::path& fichier, uintmax_t borne, EtatLecture* etat)
+{
+    std::optional<std::string> texte = LireFichierBorne(fichier, borne, etat);
+    if (texte && !EstUnTexte(*texte)) {
+        if (etat)
+            *etat = EtatLecture::PasUnTexte;
+        return std::nullopt;
+    }
+    return texte;
+}

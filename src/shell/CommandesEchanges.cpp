@@ -352,7 +352,10 @@ void CmdImprimerMonoBlocClick(TQxMenuItem* element)
 
 void CmdImprimerCommandeSMSClick(TQxMenuItem*)
 {
-    const std::string adresse = AdresseCommandeSMS();
+    std::string refus;
+    const std::string adresse = AdresseCommandeSMS(&refus);
+    if (!refus.empty())
+        AfficherMessage(true, refus, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     if (!adresse.empty())
         QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
 }
@@ -418,23 +421,34 @@ bool DureePlaceTransferable(double dureePlace)
     return minutes == 60 || minutes == 30;
 }
 
-std::string AdresseCommandeSMS()
+std::optional<std::string> AdresseCommandeSMSDuTexte(std::string_view texte)
+{
+    std::optional<std::string> adresse;
+    std::istringstream lignes{std::string(texte)};
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        const size_t egal = ligne.find('=');
+        if (egal == std::string::npos || SansBlancsEchange(ligne).starts_with('#') ||
+            SansBlancsEchange(ligne.substr(0, egal)) != "adresse")
+            continue;
+        adresse = SansBlancsEchange(ligne.substr(egal + 1));
+    }
+    return adresse;
+}
+
+std::string AdresseCommandeSMS(std::string* refus)
 {
     std::string adresse;
     for (const std::filesystem::path& fichier : {DossierDonneesInstallation() / "securite" / "commande-sms.txt",
                                                  DossierConfigurationUtilisateur() / "commande-sms.txt"}) {
-        const std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaxReglageSecurite);
-        if (!texte)
-            continue;
-        std::istringstream lignes(*texte);
-        std::string ligne;
-        while (std::getline(lignes, ligne)) {
-            const size_t egal = ligne.find('=');
-            if (egal == std::string::npos || SansBlancsEchange(ligne).starts_with('#') ||
-                SansBlancsEchange(ligne.substr(0, egal)) != "adresse")
-                continue;
-            adresse = SansBlancsEchange(ligne.substr(egal + 1));
-        }
+        EtatLecture etat = EtatLecture::Lu;
+        const std::optional<std::string> texte = LireTexteBorne(fichier, TailleMaxReglageSecurite, &etat);
+        // A damaged file is left out whole: the address of the other one stays.
+        if (!texte && etat != EtatLecture::Absent && refus != nullptr)
+            *refus = TraduireCleFormat("CmdCommandeSMSFichierEndommage", {fichier.string()});
+        if (texte)
+            if (std::optional<std::string> lue = AdresseCommandeSMSDuTexte(*texte))
+                adresse = std::move(*lue);
     }
     // Only a web page is opened, never a local file or a program.
     if (!adresse.starts_with("https://") && !adresse.starts_with("http://"))

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TDrapeauxHTML;
@@ -154,8 +155,11 @@ void Planning1Click(int32_t tag);
 int32_t ModeImpressionCoursDuTag(int32_t tag);
 // Whether a slot of that length (a fraction of a day) can go to GEP: one hour or half an hour.
 bool DureePlaceTransferable(double dureePlace);
-// The address of the SMS service order page, from the shipped settings (empty when none is set).
-std::string AdresseCommandeSMS();
+// The address of the SMS service order page, from the shipped settings then the user's (empty when none is
+// set); a damaged file (no text, too large, unreadable) is left out whole, and told in `refus`, naming it.
+std::string AdresseCommandeSMS(std::string* refus = nullptr);
+// The value of the last "adresse=" line of the text of commande-sms.txt, none without such a line.
+std::optional<std::string> AdresseCommandeSMSDuTexte(std::string_view texte);
 
 // The parameter group and tab an Options item opens.
 struct TParametreOptions {

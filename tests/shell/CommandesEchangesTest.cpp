@@ -359,6 +359,11 @@ TEST_F(CommandesEchangesTest, TheSMSOrderPageOpensOnlyAWebAddressFromTheSettings
         EXPECT_EQ(AdresseCommandeSMS(), attendu) << ligne;
         EXPECT_EQ(TableDesCommandes().Disponible("CmdImprimerCommandeSMS"), !attendu.empty()) << ligne;
     }
+    // A file that is no text is left out whole, and named.
+    std::ofstream(reglage, std::ios::binary) << "adresse=https://sms.exemple.fr/commande\n" << '\0';
+    std::string refus;
+    EXPECT_EQ(AdresseCommandeSMS(&refus), "");
+    EXPECT_NE(refus.find("\u00ab\u00a0" + reglage.string() + "\u00a0\u00bb est endommagé"), std::string::npos) << refus;
 }
 
 // The Options items open their group or tab once the parameter groups exist; the two hour items open the same

@@ -4,6 +4,17 @@
 #include "framework/base/Crochets.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RemplacementRessource.h"
+#include "model/records/Classes.h"
+#include "model/records/ConversionClasses.h"
+#include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "placement/model/ContextePlacementModele.h"
+#include "platform/EcritureSure.h"
+#include "platform/LectureBornee.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/ContextePlacement.h"
@@ -231,6 +242,60 @@ TEST_F(OuverturePlacement, AnotherBaseGetsOnlyItsGridTablesWhichGoBeforeTheDefau
     EXPECT_TRUE(PlacementInitialise(6));
     LibererPlacement();
     EXPECT_FALSE(PlacementInitialise(6));
+}
+
+// Records made, removed and converted while no base is open (an import, a base built from its records, an
+// older base converted before it is whole): nothing of the placement is there to keep in step, and
+// nothing stops the program; the base opened afterwards gets its context.
+TEST_F(OuverturePlacement, RecordsMadeAndAnOlderBaseOpenedWithoutAContext)
+{
+    FermerContextePlacement();
+    ASSERT_EQ(ContexteModeleOuvert(), nullptr);
+    const std::string chemin = dossier.Fichier("ancienne.vok");
+    {
+        GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerClasse("4A"));
+        const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        ASSERT_TRUE(CreerClasse("4B"));
+        ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
+        ASSERT_TRUE(CreerProfesseur("DURAND", "Paul"));
+        ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+        ASSERT_TRUE(CreerSalle("S101"));
+        ASSERT_TRUE(groupes::CreerGroupe("LATIN"));
+        ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+        const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+        ASSERT_TRUE(CreerPartieDeClasse("4A-ESP", classe, partition, true));
+        const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+        // A part turned into a class, then a teacher and a class removed.
+        messages.Repondre({ResultatMessage::Oui});
+        EXPECT_TRUE(DeposerPartieDansListeClasses(partie));
+        ASSERT_TRUE(ChercherProfesseurParNom("DURAND", "Paul"));
+        EXPECT_TRUE(SupprimerProfesseurCourant(true));
+        ASSERT_TRUE(ChercherClasseDeNom("4B"));
+        EXPECT_TRUE(SupprimerClasseCourante(true, true));
+        EXPECT_EQ(ContexteModeleOuvert(), nullptr);
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    // Written by version 13.0.5.0: converted while it opens.
+    std::string octets = LireFichierBorne(chemin, 1u << 24).value_or("");
+    ASSERT_GT(octets.size(), 20u + 272u);
+    for (int i = 0; i < 4; ++i) {
+        octets[20 + 256 + size_t(i)] = char(13 >> (8 * i));
+        octets[20 + 260 + size_t(i)] = 0;
+        octets[20 + 264 + size_t(i)] = char(5 >> (8 * i));
+        octets[20 + 268 + size_t(i)] = 0;
+    }
+    ASSERT_TRUE(EcrireFichierSur(chemin, octets));
+    ASSERT_TRUE(OuvrirBase(chemin, true)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(EnteteBaseCourante().Construction, 0u);
+    EXPECT_TRUE(Ouvert());
+    EXPECT_TRUE(ChercherClasseDeNom("4A-ESP"));
+    EXPECT_FALSE(ChercherProfesseurParNom("DURAND", "Paul"));
 }
 
 } // namespace test_ouverture_placement

@@ -246,7 +246,13 @@ std::string TImplChangementDeLangue::LireConfigLng()
     EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     if (!etat.ConfigLue) {
-        etat.Config = LireFichierBorne(RepertoireExecutable() / "Config.lng", TailleMaxConfig).value_or("");
+        const fs::path fichier = RepertoireExecutable() / "Config.lng";
+        EtatLecture lecture = EtatLecture::Lu;
+        // A damaged file is read as none: the program keeps its own language.
+        etat.Config = LireTexteBorne(fichier, TailleMaxConfig, &lecture).value_or("");
+        if (lecture != EtatLecture::Lu && lecture != EtatLecture::Absent)
+            Journaliser(JournalTraduction(), "Le fichier des langues « " + fichier.string() +
+                                           " » est endommagé : il n'a pas été lu.");
         etat.ConfigLue = true;
     }
     return etat.Config;
@@ -267,12 +273,10 @@ std::pair<std::string, std::string> TImplChangementDeLangue::InfoLocale(uint32_t
     return {l.getLanguage(), l.getCountry()};
 }
 
-fs::path TImplChangementDeLangue::FichierModulePourLocale(uint32_t locale)
+std::optional<std::string> TImplChangementDeLangue::ModuleDansConfig(std::string_view texte,
+                                                                     const std::string& langue,
+                                                                     const std::string& pays)
 {
-    const std::string texte = LireConfigLng();
-    if (texte.empty())
-        return {};
-    const auto [langue, pays] = InfoLocale(locale);
     const std::string tag = langue + "-" + pays;
     for (std::string_view ligne : Lignes(texte)) {
         const size_t egal = ligne.find('=');
@@ -281,22 +285,36 @@ fs::path TImplChangementDeLangue::FichierModulePourLocale(uint32_t locale)
         const std::string_view nom = ligne.substr(0, egal);
         // The first line that names the locale, its language or "Defaut" decides, in file order.
         if ((!langue.empty() && (nom == tag || nom == langue)) || nom == "Defaut")
-            return RepertoireExecutable() / std::string(ligne.substr(egal + 1));
+            return std::string(ligne.substr(egal + 1));
     }
-    return {};
+    return std::nullopt;
+}
+
+fs::path TImplChangementDeLangue::FichierModulePourLocale(uint32_t locale)
+{
+    const std::string texte = LireConfigLng();
+    if (texte.empty())
+        return {};
+    const auto [langue, pays] = InfoLocale(locale);
+    const std::optional<std::string> module = ModuleDansConfig(texte, langue, pays);
+    return module ? RepertoireExecutable() / *module : fs::path();
+}
+
+std::string TImplChangementDeLangue::CheminMiseAJourDansConfig(std::string_view texte)
+{
+    // Never on the first line: the name must follow a line break.
+    const std::string_view cle = "\nCheminMiseAJour=";
+    const size_t p = texte.find(cle);
+    if (p == std::string_view::npos)
+        return {};
+    const size_t debut = p + cle.size();
+    const size_t fin = texte.find_first_of("\r\n", debut);
+    return std::string(texte.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut));
 }
 
 std::string TImplChangementDeLangue::LireCheminMiseAJour()
 {
-    const std::string texte = LireConfigLng();
-    // Never on the first line: the name must follow a line break.
-    const std::string_view cle = "\nCheminMiseAJour=";
-    const size_t p = texte.find(cle);
-    if (p == std::string::npos)
-        return {};
-    const size_t debut = p + cle.size();
-    const size_t fin = texte.find_first_of("\r\n", debut);
-    return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+    return CheminMiseAJourDansConfig(LireConfigLng());
 }
 
 bool TImplChangementDeLangue::ChargerModule(const fs::path& fichier, const TJournal& journal)

@@ -87,6 +87,10 @@ public:
     static std::pair<std::string, std::string> InfoLocale(uint32_t locale);
     static std::filesystem::path FichierModulePourLocale(uint32_t locale);
     static std::string LireCheminMiseAJour();
+    // What a text of "Config.lng" names: the module of a language and country (none when no line names
+    // them), and the update path.
+    static std::optional<std::string> ModuleDansConfig(std::string_view texte, const std::string& langue, const std::string& pays);
+    static std::string CheminMiseAJourDansConfig(std::string_view texte);
     static bool ChargerModule(const std::filesystem::path& fichier, const TJournal& journal);
 };
 

@@ -51,6 +51,23 @@ TEST_F(ModuleDeLangue, AdresseDeMiseAJourEtMenu)
     EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeLangue(LocaleFrFR));
 }
 
+// A file that is no text is read as none, and the loading's report names it.
+TEST_F(ModuleDeLangue, UnFichierQuiNEstPasUnTexteNEstPasLu)
+{
+    for (const std::string& config : {std::string("Defaut=fr\r\nMenuChangementDeLangue=Visible\r\n\0", 44),
+                                      std::string("Defaut=fr\r\nMenuChangementDeLangue=Visible\r\n\xC3")}) {
+        ReinitialiserModulesDeLangue();
+        Journal.clear();
+        Ecrire("Config.lng", config);
+        EXPECT_FALSE(TChangementDeLangue::MenuChangementDeLangueVisible());
+        EXPECT_EQ(TImplChangementDeLangue::FichierModulePourLocale(LocaleFrFR), std::filesystem::path());
+        ASSERT_EQ(Journal.size(), 1u);
+        EXPECT_NE(Journal[0].find((Racine / "lang" / "Config.lng").string() + "\u00a0» est endommagé"),
+                  std::string::npos)
+            << Journal[0];
+    }
+}
+
 namespace {
 
 struct Notifiable : INotifiableChangementDeLangue {

@@ -207,6 +207,17 @@ TEST_F(CompactageCoursTest, WhichPiecesMerge)
     }
 }
 
+TEST_F(CompactageCoursTest, AFailedPieceKeepsItsReasonThroughTheMerge)
+{
+    const uint32_t a = Piece(Semaines(1, 20), {0});
+    const uint32_t b = Piece(Semaines(21, 40), {0}, EtatCours::EnEchec);
+    Modifier(b, [](TCours& c) { c.RaisonEchec = 5; });
+    ASSERT_TRUE(Compacter(a));
+    EXPECT_FALSE(CoursExiste(b));
+    EXPECT_EQ(Lire(a).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(Lire(a).RaisonEchec, 5u);
+}
+
 TEST_F(CompactageCoursTest, AnUnsharedIdentifierAndAHoldLeaveTheCourseAlone)
 {
     const uint32_t a = Piece(Semaines(1, 20), {0}, EtatCours::NonPlace, 8);

@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes to the zip archive reader, as the archive a user restores a compacted base from or
+// opens: the members listed and each read within a bound, then the base restored into a folder of its own.
+// A member read is never larger than the bound, and a refused archive leaves that folder as it was: empty.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/ArchiveZip.h"
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t BorneMembreFuzz = 1 << 20;
+
+// A folder of the run's own, removed at exit.
+const fs::path& DossierFuzzZip()
+{
+    static const fs::path dossier = [] {
+        std::string modele = (fs::temp_directory_path() / "vok-fuzz-zip-XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr)
+            std::abort();
+        std::atexit([] {
+            std::error_code erreur;
+            fs::remove_all(DossierFuzzZip(), erreur);
+        });
+        return fs::path(modele);
+    }();
+    return dossier;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fs::path archive = DossierFuzzZip() / "archive.zip";
+    {
+        std::ofstream flux(archive, std::ios::binary | std::ios::trunc);
+        flux.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+        if (!flux)
+            std::abort();
+    }
+    TLecteurZip lecteur;
+    if (lecteur.Ouvrir(archive) == EtatArchive::Lue)
+        for (size_t i = 0; i < lecteur.Membres().size(); ++i) {
+            EtatArchive etat = EtatArchive::Lue;
+            const std::optional<std::string> octets = lecteur.Lire(i, BorneMembreFuzz, &etat);
+            if (octets ? octets->size() > BorneMembreFuzz || octets->size() != lecteur.Membres()[i].Taille
+                       : etat == EtatArchive::Lue)
+                __builtin_trap();
+        }
+    const fs::path cible = DossierFuzzZip() / "restauree";
+    std::error_code erreur;
+    fs::remove_all(cible, erreur);
+    fs::create_directory(cible);
+    std::string enCause;
+    const EtatArchive etat = RestaurerBaseArchivee(archive, cible / "BASE.vok", BorneMembreFuzz, &enCause);
+    if (etat == EtatArchive::Lue ? !fs::is_regular_file(cible / "BASE.vok") : !fs::is_empty(cible))
+        __builtin_trap();
+    return 0;
+}
