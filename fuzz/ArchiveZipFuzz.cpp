@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/ArchiveZip.h"
@@ -59,7 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fs::remove_all(cible, erreur);
     fs::create_directory(cible);
     std::string enCause;
-    const EtatArchive etat = RestaurerBaseArchivee(archive, cible / "BASE.vok", BorneMembreFuzz, &enCause);
+    // The companions named as the restoration does: the settings file beside the base.
+    const auto compagnon = [&](const std::string& extension) -> std::optional<fs::path> {
+        if (extension == ".CFG")
+            return cible / "BASE.CFG";
+        return std::nullopt;
+    };
+    const EtatArchive etat = RestaurerBaseArchivee(archive, cible / "BASE.vok", compagnon, BorneMembreFuzz, &enCause);
     if (etat == EtatArchive::Lue ? !fs::is_regular_file(cible / "BASE.vok") : !fs::is_empty(cible))
         __builtin_trap();
     return 0;

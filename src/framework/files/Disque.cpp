@@ -147,9 +147,6 @@ std::string TexteErreurSysteme(int erreur)
     case EMLINK:
     case EXDEV:
         return TraduireCle("ErreurSystemeLiensRefuses");
-    case EBUSY:
-    case ETXTBSY:
-        return TraduireCle("ErreurSystemeOccupe");
     default:
         return Format(TraduireCle("ErreurSystemeAutre"), {erreur});
     }
