@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QRect;
+enum class TypeToucheDeValidation : uint8_t;
+class TQxSkinListe;
+
+// The list services of the parameters in lists: for its kind of list, a service declares the columns, fills
+// the rows from its table, draws and edits the cells in place, finds the row of a typed text and keeps a copy
+// of the selected record. The page that hosts the list routes the list's events here; a kind without its
+// service shows an empty list.
+
+// The program-wide editing state: an entry just validated goes on down the list, where a protected row is
+// then passed over without a message. Cleared as the parameters window shows.
+bool EditionListesEnchainee();
+void FixerEditionListesEnchainee(bool enchainee);
+void ReinitialiserEditionListes();
+
+class TServiceListeParametres {
+public:
+    explicit TServiceListeParametres(TQxSkinListe& liste) : FListe(liste) {}
+    virtual ~TServiceListeParametres() = default;
+    TServiceListeParametres(const TServiceListeParametres&) = delete;
+    TServiceListeParametres& operator=(const TServiceListeParametres&) = delete;
+
+    // The kind's columns; with their editors only when `modifiable`.
+    virtual void DeclarerColonnes(bool modifiable) = 0;
+    // The rows read again from the table, then the selection copy taken again; mode 2 also brings the
+    // selection into view.
+    void Remplir(int32_t mode);
+    // The copy of the first selected record, taken at every selection change.
+    virtual void Selectionner() {}
+    // Whether typed text positions the list, and the data row (from 1) of the first record at or after it
+    // (the last row when none).
+    virtual bool AvecParseur() const { return false; }
+    virtual int32_t Parseur(const std::string& texte) const;
+
+    // The record of a data row (from 1); 0 when none.
+    uint32_t Enregistrement(uint32_t ligne) const;
+    // The records of the selected rows, in the rows' order.
+    std::vector<uint32_t> EnregistrementsSelectionnes() const;
+    int32_t NombreLignes() const { return int32_t(FLignes.size()); }
+
+protected:
+    // The records in the list's order.
+    virtual std::vector<uint32_t> Enregistrements() const = 0;
+    // The data row (from 1) of a grid row; 0 for a fixed row.
+    uint32_t LigneDonnees(int32_t ligneGrille) const;
+
+    TQxSkinListe& FListe;
+    std::vector<uint32_t> FLignes;
+};
+
+// The absence reasons (kind 5): colour, label and status, and with `avecStatutDEP` the three columns of
+// the DEP categories.
+class TServiceListeMotifsAbsence : public TServiceListeParametres {
+public:
+    TServiceListeMotifsAbsence(TQxSkinListe& liste, bool avecStatutDEP);
+
+    void DeclarerColonnes(bool modifiable) override;
+    void Selectionner() override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+
+    // The edits of a data row (from 1). The label is typed over its cell (grid coordinates); `continuer`
+    // tells the list whether the entry goes on.
+    void SaisirLibelle(int32_t colonneGrille, int32_t ligneGrille, bool creation, TypeToucheDeValidation& finale,
+                       bool& continuer);
+    void BasculerStatut(uint32_t ligne);
+    // The reason takes the DEP category, or none when it had it.
+    void BasculerStatutDEP(uint32_t ligne, uint8_t statut);
+    void ChoisirCouleur(uint32_t ligne);
+
+    // The colour and status a creation takes: those of the reason last selected, else light grey and
+    // administrative.
+    uint32_t CouleurCopie() const { return FCouleurCopie; }
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+
+private:
+    void DessinerTitre(const std::string& colonne, int32_t ligne, QRect& rect);
+    void DessinerCellule(const std::string& colonne, int32_t ligne, QRect& rect, uint8_t etat);
+    void Saisir(const std::string& colonne, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                bool& continuer);
+
+    bool FAvecStatutDEP;
+    uint32_t FCouleurCopie = 0xC0C0C0;
+    uint8_t FStatutCopie = 0;
+};
+
+// The service of a kind (0 to 8); null for a kind whose service is not built.
+std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t genre, TQxSkinListe& liste,
+                                                                     bool avecStatutDEP);
