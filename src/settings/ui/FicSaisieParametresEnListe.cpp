@@ -17,6 +17,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/LibellesCours.h"
 #include "model/records/DonneesRessources.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
@@ -261,32 +262,43 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
     if (FService == nullptr || ModeConsultation())
         return;
     switch (GenreListe) {
-    case 5: SupprimerMotifsSelectionnes(); break;
+    case 5:
+        SupprimerSelection({&TableMotifAbsence,
+                            [] { return UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences); },
+                            "WinAbsenceSuppressionImpossibleParDefaut", "WinAbsenceSuppressionImpossible",
+                            "WinAbsenceConfirmerSuppression", [] { return SupprimerMotifAbsenceCourant(false); }});
+        break;
+    case 7:
+        SupprimerSelection({&TableLibelleCours, [] { return TesterSuppressionLibelleCours(3); },
+                            "WinLibelleCoursSuppressionImpossibleParDefaut", "WinlibelleCoursSupprImpModUtilise",
+                            "WinLibelleCoursConfirmerSuppression", [] { return SupprimerLibelleCoursCourant(false); }});
+        break;
     default: return;
     }
     ListePreferences->ViderSelection();
     FService->Remplir(2);
 }
 
-void TFicheSaisieParametresEnListe::SupprimerMotifsSelectionnes()
+void TFicheSaisieParametresEnListe::SupprimerSelection(const TSuppression& suppression)
 {
-    for (uint32_t motif : FService->EnregistrementsSelectionnes()) {
-        if (!cadre::Chercher(TableMotifAbsence, motif))
+    for (uint32_t numero : FService->EnregistrementsSelectionnes()) {
+        if (!cadre::Chercher(*suppression.Table, numero))
             continue;
-        const uint32_t usage = UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences);
-        if (usage & UtilisationMotif::ParDefaut) {
-            fspl::Message(TraduireCle("WinAbsenceSuppressionImpossibleParDefaut"), BoutonsMessage::OK);
-            continue;
-        }
-        if (usage & UtilisationMotif::Absences) {
-            fspl::Message(TraduireCle("WinAbsenceSuppressionImpossible"), BoutonsMessage::OK);
+        // Bit 0: a default record; bit 1: a record in use.
+        const uint32_t usage = suppression.Usage();
+        if (usage & 1u) {
+            fspl::Message(TraduireCle(suppression.CleParDefaut), BoutonsMessage::OK);
             continue;
         }
-        if (AfficherMessage(true, TraduireCle("WinAbsenceConfirmerSuppression"), "", true, 0,
+        if (usage & 2u) {
+            fspl::Message(TraduireCle(suppression.CleUtilise), BoutonsMessage::OK);
+            continue;
+        }
+        if (AfficherMessage(true, TraduireCle(suppression.CleConfirmer), "", true, 0,
                             BoutonsMessage::Oui | BoutonsMessage::Non, 0)
             != ResultatMessage::Oui)
             continue;
-        if (cadre::Chercher(TableMotifAbsence, motif) && SupprimerMotifAbsenceCourant(false))
+        if (cadre::Chercher(*suppression.Table, numero) && suppression.Supprimer())
             MarquerBaseModifiee();
     }
 }

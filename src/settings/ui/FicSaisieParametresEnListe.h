@@ -3,10 +3,14 @@
 #include "controls/QxSkinFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 class QLabel;
+namespace cadre {
+struct Table;
+}
 class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TQxbsSkinButton;
@@ -62,7 +66,16 @@ private:
     void Disposer();
     void AfficherNombreSemaines();
     void AfficherSeuilDEP();
-    void SupprimerMotifsSelectionnes();
+    // The deletion of the selected records of a kind whose table reports its default and used records.
+    struct TSuppression {
+        const cadre::Table* Table;
+        std::function<uint32_t()> Usage;
+        const char* CleParDefaut;
+        const char* CleUtilise;
+        const char* CleConfirmer;
+        std::function<bool()> Supprimer;
+    };
+    void SupprimerSelection(const TSuppression& suppression);
 
     std::unique_ptr<TServiceListeParametres> FService;
 };

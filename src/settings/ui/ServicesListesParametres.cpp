@@ -13,6 +13,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/LibellesCours.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -97,6 +98,73 @@ uint32_t TServiceListeParametres::LigneDonnees(int32_t ligneGrille) const
     return ligneGrille >= fixes ? uint32_t(ligneGrille - fixes + 1) : 0;
 }
 
+void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille,
+                                        TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+    const uint32_t numero = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
+    if (!creation) {
+        if (numero == 0 || !cadre::Chercher(*nom.Table, numero))
+            return;
+        if (nom.Protege()) {
+            // Going on down the list passes over the protected rows.
+            if (EditionListesEnchainee()) {
+                continuer = true;
+                return;
+            }
+            QApplication::beep();
+            slp::Avertir(nom.CleProtege);
+            return;
+        }
+    }
+    std::string texte = creation ? std::string() : nom.Texte(numero);
+    const std::string avant = texte;
+    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Texte, colonneGrille, ligneGrille, nom.Longueur, true, true,
+                              nullptr, finale, texte)
+        || texte.empty()) {
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    if (!creation && texte == avant) {
+        continuer = true;
+        FixerEditionListesEnchainee(true);
+        return;
+    }
+    const bool fait = creation ? nom.Creer(texte) : cadre::Chercher(*nom.Table, numero) && nom.Renommer(texte);
+    if (!fait) {
+        QApplication::beep();
+        slp::Avertir("FicPrAppNomDejaDansListe");
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    MarquerBaseModifiee();
+    Remplir(2);
+    continuer = true;
+    FixerEditionListesEnchainee(true);
+}
+
+void TServiceListeParametres::DessinerNom(int32_t ligne, QRect& rect, uint8_t etat, const std::string& texte,
+                                          bool protege)
+{
+    QPainter* canvas = FListe.Liste()->Canvas();
+    if (canvas == nullptr)
+        return;
+    // The protected rows keep the list's background unless in consultation.
+    canvas->save();
+    if (protege && !ModeConsultation() && (etat & gdSelected) == 0)
+        canvas->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(FListe.Liste())));
+    DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    canvas->restore();
+    (void)ligne;
+}
+
+void TServiceListeParametres::DessinerTitreColonne(QRect& rect, const char* cle)
+{
+    if (QPainter* canvas = FListe.Liste()->Canvas())
+        slp::DessinerTitreGras(*canvas, rect, TexteTraduit(cle));
+}
+
 // ---- The absence reasons -------------------------------------------------------------------------------
 
 TServiceListeMotifsAbsence::TServiceListeMotifsAbsence(TQxSkinListe& liste, bool avecStatutDEP)
@@ -163,7 +231,11 @@ void TServiceListeMotifsAbsence::Saisir(const std::string& colonne, int32_t colo
     const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
     // Only the label is asked for a new reason.
     if (colonne == "2") {
-        SaisirLibelle(colonneGrille, ligne, creation, finale, continuer);
+        SaisirNom({25, "FicPrAppModifLibelleAbsenceImpParDefaut", &TableMotifAbsence, EstMotifParDefaut,
+                   LibelleMotifAbsence,
+                   [this](const std::string& t) { return AjouterMotifAbsence(FCouleurCopie, FStatutCopie, t); },
+                   ModifierLibelleMotifAbsenceCourant},
+                  colonneGrille, ligne, finale, continuer);
         return;
     }
     continuer = creation;
@@ -176,56 +248,6 @@ void TServiceListeMotifsAbsence::Saisir(const std::string& colonne, int32_t colo
         BasculerStatut(l);
     else if (const uint8_t statut = slp::StatutDEPDeColonne(colonne))
         BasculerStatutDEP(l, statut);
-}
-
-void TServiceListeMotifsAbsence::SaisirLibelle(int32_t colonneGrille, int32_t ligneGrille, bool creation,
-                                               TypeToucheDeValidation& finale, bool& continuer)
-{
-    continuer = false;
-    const uint32_t motif = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
-    if (!creation) {
-        if (motif == 0 || !cadre::Chercher(TableMotifAbsence, motif))
-            return;
-        if (EstMotifParDefaut()) {
-            // Going on down the list passes over the default reasons.
-            if (EditionListesEnchainee()) {
-                continuer = true;
-                return;
-            }
-            QApplication::beep();
-            slp::Avertir("FicPrAppModifLibelleAbsenceImpParDefaut");
-            return;
-        }
-    }
-    std::string texte = creation ? std::string() : LibelleMotifAbsence(motif);
-    const std::string avant = texte;
-    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Texte, colonneGrille, ligneGrille, 25, true, true, nullptr,
-                              finale, texte)) {
-        FixerEditionListesEnchainee(false);
-        return;
-    }
-    if (texte.empty())
-        return;
-    if (!creation && texte == avant) {
-        continuer = true;
-        FixerEditionListesEnchainee(true);
-        return;
-    }
-    bool fait = false;
-    if (creation)
-        fait = AjouterMotifAbsence(FCouleurCopie, FStatutCopie, texte);
-    else
-        fait = cadre::Chercher(TableMotifAbsence, motif) && ModifierLibelleMotifAbsenceCourant(texte);
-    if (!fait) {
-        QApplication::beep();
-        slp::Avertir("FicPrAppNomDejaDansListe");
-        FixerEditionListesEnchainee(false);
-        return;
-    }
-    MarquerBaseModifiee();
-    Remplir(2);
-    continuer = true;
-    FixerEditionListesEnchainee(true);
 }
 
 void TServiceListeMotifsAbsence::BasculerStatut(uint32_t ligne)
@@ -301,7 +323,7 @@ void TServiceListeMotifsAbsence::DessinerTitre(const std::string& colonne, int32
                                                               {"5", "FicPrAppStatutsDEPFC"}, {"6", "FicPrAppStatutsDEPSE"},
                                                               {"7", "FicPrAppStatutsDEPRI"}};
     if (const auto it = titres.find(colonne); it != titres.end())
-        slp::DessinerTitreGras(*canvas, rect, TexteTraduit(it->second));
+        DessinerTitreColonne(rect, it->second);
 }
 
 void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int32_t ligne, QRect& rect,
@@ -316,14 +338,8 @@ void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int
         return;
     }
     if (colonne == "2") {
-        // The default reasons keep the list's background unless in consultation.
-        canvas->save();
-        if (!ModeConsultation() && cadre::Chercher(TableMotifAbsence, motif) && EstMotifParDefaut()
-            && (etat & gdSelected) == 0)
-            canvas->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(FListe.Liste())));
-        DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(LibelleMotifAbsence(motif)),
-                             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        canvas->restore();
+        DessinerNom(ligne, rect, etat, LibelleMotifAbsence(motif),
+                    cadre::Chercher(TableMotifAbsence, motif) && EstMotifParDefaut());
         return;
     }
     if (colonne == "3") {
@@ -343,6 +359,44 @@ void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int
     }
 }
 
+// ---- The course labels --------------------------------------------------------------------------------
+
+void TServiceListeLibellesCours::DeclarerColonnes(bool modifiable)
+{
+    TRoutineSaisieColonne saisie;
+    if (modifiable)
+        saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            SaisirNom({int32_t(sizeof(TLibelleCours::Libelle)) - 1, "WinLibelleCoursModificationImpossibleParDefaut",
+                       &TableLibelleCours, EstLibelleCoursParDefaut, TexteLibelleCours, AjouterLibelleCours,
+                       ModifierLibelleCoursCourant},
+                      colonne, ligne, finale, continuer);
+        };
+    FListe.AjouterColonne(
+        "1", 280,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, "FicPrAppTitreLibelleCours");
+        },
+        nullptr,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            const uint32_t libelle = Enregistrement(LigneDonnees(ligne));
+            if (libelle != 0)
+                DessinerNom(ligne, r, etat, TexteLibelleCours(libelle),
+                            cadre::Chercher(TableLibelleCours, libelle) && EstLibelleCoursParDefaut());
+        },
+        saisie, "");
+}
+
+std::vector<uint32_t> TServiceListeLibellesCours::Enregistrements() const
+{
+    return cadre::NumerosDansIndex(TableLibelleCours, 3);
+}
+
+int32_t TServiceListeLibellesCours::Parseur(const std::string& texte) const
+{
+    return std::clamp(int32_t(PositionLibelleCoursDeTexte(texte)), 1, std::max(1, NombreLignes()));
+}
+
 // ---- The kinds -----------------------------------------------------------------------------------------
 
 std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t genre, TQxSkinListe& liste,
@@ -350,6 +404,7 @@ std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t gen
 {
     switch (genre) {
     case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
+    case 7: return std::make_unique<TServiceListeLibellesCours>(liste);
     default: return nullptr;
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QRect;
+namespace cadre {
+struct Table;
+}
 enum class TypeToucheDeValidation : uint8_t;
 class TQxSkinListe;
 
@@ -51,6 +55,27 @@ protected:
     // The data row (from 1) of a grid row; 0 for a fixed row.
     uint32_t LigneDonnees(int32_t ligneGrille) const;
 
+    // What the in-place entry of a record's name asks of its kind: the name's length, the message of a
+    // protected record, the table, and the routines on the record made current.
+    struct TSaisieNom {
+        int32_t Longueur;
+        const char* CleProtege;
+        const cadre::Table* Table;
+        std::function<bool()> Protege;
+        std::function<std::string(uint32_t numero)> Texte;
+        std::function<bool(const std::string& nom)> Creer;
+        std::function<bool(const std::string& nom)> Renommer;
+    };
+    // The name typed over its cell (grid coordinates), the record created on the creation row, else
+    // renamed; a protected record is refused (passed over while the entry goes on down the list), a name
+    // already there refused with its message. `continuer` tells the list whether the entry goes on.
+    void SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille, TypeToucheDeValidation& finale,
+                   bool& continuer);
+    // A name's cell; a protected record keeps the list's background unless selected or in consultation.
+    void DessinerNom(int32_t ligne, QRect& rect, uint8_t etat, const std::string& texte, bool protege);
+    // A column's title, bold and centred.
+    void DessinerTitreColonne(QRect& rect, const char* cle);
+
     TQxSkinListe& FListe;
     std::vector<uint32_t> FLignes;
 };
@@ -66,10 +91,7 @@ public:
     bool AvecParseur() const override { return true; }
     int32_t Parseur(const std::string& texte) const override;
 
-    // The edits of a data row (from 1). The label is typed over its cell (grid coordinates); `continuer`
-    // tells the list whether the entry goes on.
-    void SaisirLibelle(int32_t colonneGrille, int32_t ligneGrille, bool creation, TypeToucheDeValidation& finale,
-                       bool& continuer);
+    // The edits of a data row (from 1).
     void BasculerStatut(uint32_t ligne);
     // The reason takes the DEP category, or none when it had it.
     void BasculerStatutDEP(uint32_t ligne, uint8_t statut);
@@ -91,6 +113,19 @@ private:
     bool FAvecStatutDEP;
     uint32_t FCouleurCopie = 0xC0C0C0;
     uint8_t FStatutCopie = 0;
+};
+
+// The course labels (kind 7): one column of labels.
+class TServiceListeLibellesCours : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
 };
 
 // The service of a kind (0 to 8); null for a kind whose service is not built.

@@ -13,6 +13,7 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/LibellesCours.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_fic_saisie_parametres_en_liste {
@@ -195,7 +197,6 @@ TEST_F(FicSaisieParametresEnListeTest, AKindWithoutItsServiceShowsAnEmptyList)
     for (const Cas& c : {Cas{"GEN", "ALT", 0, "Alternances des semaines"}, Cas{"GEN", "POND", 1, "Pondérations"},
                          Cas{"GEN", "DISC", 2, "Disciplines"}, Cas{"GEN", "NIV", 3, "Niveaux"},
                          Cas{"GEN", "MODALITE", 4, "Modalités d'enseignement"},
-                         Cas{"GEN", "LIBCOURS", 7, "Libellés des cours"},
                          Cas{"FAM", "FAMCLASSE", 6, "Familles de classes"}})
         Ouvrir(c.Groupe, c.Onglet, [&](TFicheSaisieParametresEnListe& page) {
             EXPECT_EQ(page.GenreListe, c.Genre) << c.Onglet;
@@ -344,6 +345,58 @@ TEST_F(FicSaisieParametresEnListeTest, TheNumeratorsFollowTheCodes)
              {"FicParamGenerauxT12", 22}, {"FicParamGenerauxS1", 17}, {"FicParamGenerauxS2", 16}})
         if (ChercherAlternanceDeCode(TraduireCle(cle)))
             EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), numerateur) << cle;
+}
+
+// The course labels: one column of labels; a typed label is added, a default one keeps its name and stays,
+// another goes on yes.
+TEST_F(FicSaisieParametresEnListeTest, TheCourseLabelsAreAddedRenamedAndDeletedButTheDefaultOnesStay)
+{
+    const std::string general = TraduireCle("WinLibelleCoursGeneral");
+    const uint32_t avant = NombreLibellesCours();
+    Ouvrir("GEN", "LIBCOURS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), "Libellés des cours");
+        EXPECT_FALSE(page.TitreListePreferences->BoutonAide());
+        ASSERT_EQ(liste.NombreColonnes(), 1);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 280);
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant));
+        const auto ligne = [&](const std::string& texte) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (TexteLibelleCours(page.Service()->Enregistrement(uint32_t(l))) == texte)
+                    return uint32_t(l);
+            return 0u;
+        };
+
+        QTimer veille;
+        std::vector<std::string> textes = {"Soutien", general};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        veille.stop();
+        EXPECT_TRUE(ChercherLibelleCoursDeTexte("Soutien"));
+        EXPECT_EQ(NombreLibellesCours(), avant + 1);
+        ASSERT_NE(ligne("Soutien"), 0u);
+        EXPECT_EQ(page.ListePreferencesSurParseur("Sou"), int32_t(ligne("Soutien")));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNomDejaDansListe")});
+
+        boite.Effacer();
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {},
+                           Centre(liste, "1", LigneGrille(liste, ligne(general))));
+        EXPECT_EQ(boite.Textes(),
+                  std::vector<std::string>{TraduireCle("WinLibelleCoursModificationImpossibleParDefaut")});
+
+        for (const auto& [texte, message, reste] :
+             {std::tuple{general, "WinLibelleCoursSuppressionImpossibleParDefaut", true},
+              std::tuple{std::string("Soutien"), "WinLibelleCoursConfirmerSuppression", false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(texte));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle(message)}) << texte;
+            EXPECT_EQ(ChercherLibelleCoursDeTexte(texte), reste) << texte;
+        }
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant));
+    });
 }
 
 } // namespace test_fic_saisie_parametres_en_liste
