@@ -7,17 +7,20 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/SaisieDuree.h"
+#include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
 #include "model/records/DonneesRessources.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
@@ -132,6 +135,7 @@ void TFicheSaisieParametresEnListe::Construire()
     BtnSupprimer = new TQxbsSkinButton(PanelParamGeneraux);
     BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
     BtnSupprimer->SetCaption(QStringLiteral("Supprimer les disciplines sélectionnées et inutilisées"));
+    BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
 
     const std::string nouveau = TraduireCle("WinConstNouveau");
     for (TQxSkinListe* liste : {ListePreferences, ListeComplementaire}) {
@@ -165,6 +169,8 @@ void TFicheSaisieParametresEnListe::Configurer()
     liste->SetFixedCols(0);
     liste->SetFixedRows(seuil ? 3 : 2);
     ListePreferences->SurSelection = [this](QObject*) { GererSelectionParamGeneraux(); };
+    // An entry that reached the end of the list goes on no more.
+    ListePreferences->SurTerminerEdition = [](TVokCustomList*) { FixerEditionListesEnchainee(false); };
     TListOptions options = liste->Options();
     options = GenreListe == 1 ? TListOptions(options & ~goVertLine) : TListOptions(options | goVertLine);
     liste->SetOptions(options);
@@ -185,6 +191,8 @@ void TFicheSaisieParametresEnListe::Configurer()
         liste->InitialiserLignes(0, 0, 0);
         return;
     }
+    if (GenreListe == 2)
+        FService->SurRemplissage = [this] { AfficherBoutonSupprimer(); };
     FService->DeclarerColonnes(!consultation);
     liste->ShowVokHint = seuil;
     FService->Remplir(2);
@@ -244,6 +252,34 @@ void TFicheSaisieParametresEnListe::AfficherSeuilDEP()
         QString::fromStdString(TOutilDuree::MinutesEnHeuresEtMinutes(std::round(InfosBase().SeuilDEP * 1440))));
 }
 
+void TFicheSaisieParametresEnListe::AfficherBoutonSupprimer()
+{
+    const auto* disciplines = dynamic_cast<const TServiceListeDisciplines*>(FService.get());
+    const int32_t n = disciplines != nullptr ? disciplines->NombreInutilisees() : 0;
+    BtnSupprimer->SetCaption(QString::fromStdString(TraduireCle("FicPrAppSupprimerLesDisciplinesInutilisees") + " " +
+                                                    std::to_string(n) + " " + TraduireCle("FicPrAppenrouge")));
+    BtnSupprimer->setEnabled(n != 0 && !ModeConsultation());
+}
+
+void TFicheSaisieParametresEnListe::BtnSupprimerClick()
+{
+    if (GenreListe != 2 || FService == nullptr || ModeConsultation() || EntreeEnCours())
+        return;
+    if (AfficherMessage(true, TraduireCle("FicParamGenerauxSupprimerDisciplines"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 0)
+        != ResultatMessage::Oui)
+        return;
+    const std::vector<uint32_t> choisies = FService->EnregistrementsSelectionnes();
+    ListePreferences->ViderSelection();
+    bool supprimee = false;
+    for (uint32_t discipline : choisies)
+        if (!DisciplineNonSupprimableDeNumero(discipline) && SupprimerDisciplineDeNumero(discipline))
+            supprimee = true;
+    if (supprimee)
+        MarquerBaseModifiee();
+    FService->Remplir(2);
+}
+
 // ---- The list's events -----------------------------------------------------------------------------------
 
 void TFicheSaisieParametresEnListe::GererSelectionParamGeneraux()
@@ -266,12 +302,25 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
         SupprimerSelection({&TableMotifAbsence,
                             [] { return UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences); },
                             "WinAbsenceSuppressionImpossibleParDefaut", "WinAbsenceSuppressionImpossible",
-                            "WinAbsenceConfirmerSuppression", [] { return SupprimerMotifAbsenceCourant(false); }});
+                            TraduireCle("WinAbsenceConfirmerSuppression"), [] { return SupprimerMotifAbsenceCourant(false); }});
         break;
     case 7:
         SupprimerSelection({&TableLibelleCours, [] { return TesterSuppressionLibelleCours(3); },
                             "WinLibelleCoursSuppressionImpossibleParDefaut", "WinlibelleCoursSupprImpModUtilise",
-                            "WinLibelleCoursConfirmerSuppression", [] { return SupprimerLibelleCoursCourant(false); }});
+                            TraduireCle("WinLibelleCoursConfirmerSuppression"),
+                            [] { return SupprimerLibelleCoursCourant(false); }});
+        break;
+    case 2:
+        SupprimerSelection({&TableDiscipline, [] { return DisciplineNonSupprimable() ? 2u : 0u; }, "",
+                            "FicPrAppSupprImpDisUtilisee",
+                            TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionDiscipline"),
+                            [] { return SupprimerDiscipline(false); }});
+        break;
+    case 4:
+        SupprimerSelection({&TableModalite, [] { return uint32_t(UtilisationsModalite(ModaliteEstParDefaut | ModaliteDansCours)); },
+                            "FicPrAppSupprImpModDefaut", "FicPrAppSupprImpModUtilise",
+                            TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionModalite"),
+                            [] { return SupprimerModalite(false); }, "FicPrAppSuppressionImpossible"});
         break;
     default: return;
     }
@@ -286,15 +335,16 @@ void TFicheSaisieParametresEnListe::SupprimerSelection(const TSuppression& suppr
             continue;
         // Bit 0: a default record; bit 1: a record in use.
         const uint32_t usage = suppression.Usage();
+        const std::string titre = *suppression.CleTitreRefus != '\0' ? TraduireCle(suppression.CleTitreRefus) : "";
         if (usage & 1u) {
-            fspl::Message(TraduireCle(suppression.CleParDefaut), BoutonsMessage::OK);
+            AfficherMessage(true, TraduireCle(suppression.CleParDefaut), titre, true, 0, BoutonsMessage::OK, 0);
             continue;
         }
         if (usage & 2u) {
-            fspl::Message(TraduireCle(suppression.CleUtilise), BoutonsMessage::OK);
+            AfficherMessage(true, TraduireCle(suppression.CleUtilise), titre, true, 0, BoutonsMessage::OK, 0);
             continue;
         }
-        if (AfficherMessage(true, TraduireCle(suppression.CleConfirmer), "", true, 0,
+        if (AfficherMessage(true, suppression.Confirmation, "", true, 0,
                             BoutonsMessage::Oui | BoutonsMessage::Non, 0)
             != ResultatMessage::Oui)
             continue;

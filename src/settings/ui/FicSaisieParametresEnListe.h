@@ -56,6 +56,8 @@ public:
     void EditNombreSemaineValider();
     void EditNombreSemaineExit();
     void PanelSaisieSeuilDEPDblClick();
+    // The disciplines selected that nothing uses deleted, once confirmed.
+    void BtnSupprimerClick();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -66,14 +68,18 @@ private:
     void Disposer();
     void AfficherNombreSemaines();
     void AfficherSeuilDEP();
+    // The delete button counts the unused disciplines.
+    void AfficherBoutonSupprimer();
     // The deletion of the selected records of a kind whose table reports its default and used records.
     struct TSuppression {
         const cadre::Table* Table;
         std::function<uint32_t()> Usage;
         const char* CleParDefaut;
         const char* CleUtilise;
-        const char* CleConfirmer;
+        std::string Confirmation;
         std::function<bool()> Supprimer;
+        // The title of the refusals; none when empty.
+        const char* CleTitreRefus = "";
     };
     void SupprimerSelection(const TSuppression& suppression);
 

@@ -12,14 +12,17 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "forecast/WinModalite.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace services_listes_parametres {
 
@@ -70,6 +73,8 @@ void TServiceListeParametres::Remplir(int32_t mode)
     FListe.InitialiserLignes(int32_t(FLignes.size()), mode, 0);
     Selectionner();
     FListe.Liste()->viewport()->update();
+    if (SurRemplissage)
+        SurRemplissage();
 }
 
 int32_t TServiceListeParametres::Parseur(const std::string&) const { return -1; }
@@ -98,11 +103,23 @@ uint32_t TServiceListeParametres::LigneDonnees(int32_t ligneGrille) const
     return ligneGrille >= fixes ? uint32_t(ligneGrille - fixes + 1) : 0;
 }
 
+std::vector<uint32_t> TServiceListeParametres::EnregistrementsDansIndex(const cadre::Table& table, int32_t index)
+{
+    std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, index);
+    if (const uint32_t aucun = cadre::SansLibelle(table))
+        std::erase(numeros, aucun);
+    return numeros;
+}
+
 void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille,
                                         TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
     const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+    if (creation && nom.ModificationSeule) {
+        continuer = true;
+        return;
+    }
     const uint32_t numero = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
     if (!creation) {
         if (numero == 0 || !cadre::Chercher(*nom.Table, numero))
@@ -110,6 +127,7 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
         if (nom.Protege()) {
             // Going on down the list passes over the protected rows.
             if (EditionListesEnchainee()) {
+                finale = TypeToucheDeValidation::tvFlecheBas;
                 continuer = true;
                 return;
             }
@@ -120,9 +138,9 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
     }
     std::string texte = creation ? std::string() : nom.Texte(numero);
     const std::string avant = texte;
-    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Texte, colonneGrille, ligneGrille, nom.Longueur, true, true,
-                              nullptr, finale, texte)
-        || texte.empty()) {
+    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Texte, colonneGrille, ligneGrille, nom.Longueur, true,
+                              nom.Obligatoire, nullptr, finale, texte)
+        || (nom.Obligatoire && texte.empty())) {
         FixerEditionListesEnchainee(false);
         return;
     }
@@ -131,10 +149,10 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
         FixerEditionListesEnchainee(true);
         return;
     }
-    const bool fait = creation ? nom.Creer(texte) : cadre::Chercher(*nom.Table, numero) && nom.Renommer(texte);
+    const bool fait = creation ? nom.Creer && nom.Creer(texte) : cadre::Chercher(*nom.Table, numero) && nom.Renommer(texte);
     if (!fait) {
         QApplication::beep();
-        slp::Avertir("FicPrAppNomDejaDansListe");
+        slp::Avertir(nom.CleRefus);
         FixerEditionListesEnchainee(false);
         return;
     }
@@ -144,8 +162,8 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
     FixerEditionListesEnchainee(true);
 }
 
-void TServiceListeParametres::DessinerNom(int32_t ligne, QRect& rect, uint8_t etat, const std::string& texte,
-                                          bool protege)
+void TServiceListeParametres::DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege,
+                                          bool rouge)
 {
     QPainter* canvas = FListe.Liste()->Canvas();
     if (canvas == nullptr)
@@ -154,9 +172,20 @@ void TServiceListeParametres::DessinerNom(int32_t ligne, QRect& rect, uint8_t et
     canvas->save();
     if (protege && !ModeConsultation() && (etat & gdSelected) == 0)
         canvas->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(FListe.Liste())));
+    if (rouge && (etat & gdSelected) == 0)
+        canvas->setPen(Qt::red);
     DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
-    (void)ligne;
+}
+
+int32_t TServiceListeParametres::LigneDuTexte(const std::string& texte, int32_t longueur,
+                                              const std::function<std::string(uint32_t numero)>& texteDe) const
+{
+    const QString cherche = QString::fromStdString(texte).left(longueur);
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (QString::fromStdString(texteDe(FLignes[i])).left(longueur).compare(cherche, Qt::CaseInsensitive) >= 0)
+            return int32_t(i + 1);
+    return int32_t(FLignes.size());
 }
 
 void TServiceListeParametres::DessinerTitreColonne(QRect& rect, const char* cle)
@@ -203,7 +232,7 @@ void TServiceListeMotifsAbsence::DeclarerColonnes(bool modifiable)
 
 std::vector<uint32_t> TServiceListeMotifsAbsence::Enregistrements() const
 {
-    return cadre::NumerosDansIndex(TableMotifAbsence, 3);
+    return EnregistrementsDansIndex(TableMotifAbsence, 3);
 }
 
 void TServiceListeMotifsAbsence::Selectionner()
@@ -218,11 +247,7 @@ void TServiceListeMotifsAbsence::Selectionner()
 
 int32_t TServiceListeMotifsAbsence::Parseur(const std::string& texte) const
 {
-    const QString cherche = QString::fromStdString(texte).left(25);
-    for (size_t i = 0; i < FLignes.size(); ++i)
-        if (QString::fromStdString(LibelleMotifAbsence(FLignes[i])).compare(cherche, Qt::CaseInsensitive) >= 0)
-            return int32_t(i + 1);
-    return int32_t(FLignes.size());
+    return LigneDuTexte(texte, 25, LibelleMotifAbsence);
 }
 
 void TServiceListeMotifsAbsence::Saisir(const std::string& colonne, int32_t colonneGrille, int32_t ligne,
@@ -338,7 +363,7 @@ void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int
         return;
     }
     if (colonne == "2") {
-        DessinerNom(ligne, rect, etat, LibelleMotifAbsence(motif),
+        DessinerNom(rect, etat, LibelleMotifAbsence(motif),
                     cadre::Chercher(TableMotifAbsence, motif) && EstMotifParDefaut());
         return;
     }
@@ -381,7 +406,7 @@ void TServiceListeLibellesCours::DeclarerColonnes(bool modifiable)
         [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
             const uint32_t libelle = Enregistrement(LigneDonnees(ligne));
             if (libelle != 0)
-                DessinerNom(ligne, r, etat, TexteLibelleCours(libelle),
+                DessinerNom(r, etat, TexteLibelleCours(libelle),
                             cadre::Chercher(TableLibelleCours, libelle) && EstLibelleCoursParDefaut());
         },
         saisie, "");
@@ -389,12 +414,114 @@ void TServiceListeLibellesCours::DeclarerColonnes(bool modifiable)
 
 std::vector<uint32_t> TServiceListeLibellesCours::Enregistrements() const
 {
-    return cadre::NumerosDansIndex(TableLibelleCours, 3);
+    return EnregistrementsDansIndex(TableLibelleCours, 3);
 }
 
 int32_t TServiceListeLibellesCours::Parseur(const std::string& texte) const
 {
     return std::clamp(int32_t(PositionLibelleCoursDeTexte(texte)), 1, std::max(1, NombreLignes()));
+}
+
+// ---- The disciplines ---------------------------------------------------------------------------------------
+
+void TServiceListeDisciplines::DeclarerColonnes(bool modifiable)
+{
+    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 120, "FicPrAppCode"}, std::tuple{"2", 250, "FicPrAppLibelle"}}) {
+        const bool code = std::string(nom) == "1";
+        TRoutineSaisieColonne saisie;
+        if (modifiable)
+            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                  bool& continuer) {
+                if (code)
+                    SaisirNom({8, "", &TableDiscipline, [] { return false; }, NomDeDiscipline, CreerDiscipline,
+                               ModifierNomDiscipline},
+                              colonne, ligne, finale, continuer);
+                else
+                    SaisirNom({15, "", &TableDiscipline, [] { return false; }, LibelleDeDiscipline, nullptr,
+                               ModifierLibelleDiscipline, "FicPrAppErreurSaisiLib", false, true},
+                              colonne, ligne, finale, continuer);
+            };
+        FListe.AjouterColonne(
+            nom, largeur,
+            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                if (ligne == FListe.Liste()->FixedRows() - 2)
+                    DessinerTitreColonne(r, cle);
+            },
+            nullptr,
+            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+                const uint32_t discipline = Enregistrement(LigneDonnees(ligne));
+                if (discipline != 0)
+                    DessinerNom(r, etat, code ? NomDeDiscipline(discipline) : LibelleDeDiscipline(discipline), false,
+                                !DisciplineNonSupprimableDeNumero(discipline));
+            },
+            saisie, "");
+    }
+}
+
+std::vector<uint32_t> TServiceListeDisciplines::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableDiscipline, 6);
+}
+
+int32_t TServiceListeDisciplines::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 15, LibelleDeDiscipline);
+}
+
+int32_t TServiceListeDisciplines::NombreInutilisees() const
+{
+    int32_t n = 0;
+    for (uint32_t discipline : FLignes)
+        if (!NomDeDiscipline(discipline).empty() && !DisciplineNonSupprimableDeNumero(discipline))
+            ++n;
+    return n;
+}
+
+// ---- The teaching modalities -----------------------------------------------------------------------------
+
+void TServiceListeModalites::DeclarerColonnes(bool modifiable)
+{
+    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 70, "FicPrAppTitreCode"}, std::tuple{"2", 110, "FicPrAppTitreLibelle"}}) {
+        const bool code = std::string(nom) == "1";
+        TRoutineSaisieColonne saisie;
+        if (modifiable)
+            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                  bool& continuer) {
+                if (code)
+                    SaisirNom({2, "FicPrAppImpossibleModifModalite", &TableModalite, EstModaliteParDefaut, CodeModalite,
+                               [](const std::string& t) { return CreerModalite(0, t, ""); }, ModifierCodeModalite,
+                               "FicPrAppValeurDejaDansListe"},
+                              colonne, ligne, finale, continuer);
+                else
+                    SaisirNom({15, "", &TableModalite, [] { return false; }, LibelleModalite, nullptr,
+                               ModifierLibelleModalite, "FicPrAppValeurDejaDansListe", false, true},
+                              colonne, ligne, finale, continuer);
+            };
+        FListe.AjouterColonne(
+            nom, largeur,
+            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                if (ligne == FListe.Liste()->FixedRows() - 2)
+                    DessinerTitreColonne(r, cle);
+            },
+            nullptr,
+            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+                const uint32_t modalite = Enregistrement(LigneDonnees(ligne));
+                if (modalite != 0)
+                    DessinerNom(r, etat, code ? CodeModalite(modalite) : LibelleModalite(modalite),
+                                cadre::Chercher(TableModalite, modalite) && EstModaliteParDefaut());
+            },
+            saisie, "");
+    }
+}
+
+std::vector<uint32_t> TServiceListeModalites::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableModalite, 3);
+}
+
+int32_t TServiceListeModalites::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 2, CodeModalite);
 }
 
 // ---- The kinds -----------------------------------------------------------------------------------------
@@ -403,6 +530,8 @@ std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t gen
                                                                      bool avecStatutDEP)
 {
     switch (genre) {
+    case 2: return std::make_unique<TServiceListeDisciplines>(liste);
+    case 4: return std::make_unique<TServiceListeModalites>(liste);
     case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
     case 7: return std::make_unique<TServiceListeLibellesCours>(liste);
     default: return nullptr;

@@ -48,15 +48,20 @@ public:
     // The records of the selected rows, in the rows' order.
     std::vector<uint32_t> EnregistrementsSelectionnes() const;
     int32_t NombreLignes() const { return int32_t(FLignes.size()); }
+    // Run after each filling (the page follows what the rows count).
+    std::function<void()> SurRemplissage;
 
 protected:
     // The records in the list's order.
     virtual std::vector<uint32_t> Enregistrements() const = 0;
     // The data row (from 1) of a grid row; 0 for a fixed row.
     uint32_t LigneDonnees(int32_t ligneGrille) const;
+    // The records of a table in the order of an index, without the record that stands for "none".
+    static std::vector<uint32_t> EnregistrementsDansIndex(const cadre::Table& table, int32_t index);
 
     // What the in-place entry of a record's name asks of its kind: the name's length, the message of a
-    // protected record, the table, and the routines on the record made current.
+    // protected record, the table, the routines on the record made current, the message of a name refused,
+    // whether an empty name is refused, and whether the column is left alone on the creation row.
     struct TSaisieNom {
         int32_t Longueur;
         const char* CleProtege;
@@ -65,6 +70,9 @@ protected:
         std::function<std::string(uint32_t numero)> Texte;
         std::function<bool(const std::string& nom)> Creer;
         std::function<bool(const std::string& nom)> Renommer;
+        const char* CleRefus = "FicPrAppNomDejaDansListe";
+        bool Obligatoire = true;
+        bool ModificationSeule = false;
     };
     // The name typed over its cell (grid coordinates), the record created on the creation row, else
     // renamed; a protected record is refused (passed over while the entry goes on down the list), a name
@@ -72,7 +80,11 @@ protected:
     void SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille, TypeToucheDeValidation& finale,
                    bool& continuer);
     // A name's cell; a protected record keeps the list's background unless selected or in consultation.
-    void DessinerNom(int32_t ligne, QRect& rect, uint8_t etat, const std::string& texte, bool protege);
+    void DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege, bool rouge = false);
+    // The data row of the first record whose text (cut to `longueur`) is at or after the typed text, without
+    // regard to case; the last row when none.
+    int32_t LigneDuTexte(const std::string& texte, int32_t longueur,
+                         const std::function<std::string(uint32_t numero)>& texteDe) const;
     // A column's title, bold and centred.
     void DessinerTitreColonne(QRect& rect, const char* cle);
 
@@ -117,6 +129,35 @@ private:
 
 // The course labels (kind 7): one column of labels.
 class TServiceListeLibellesCours : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+};
+
+// The disciplines (kind 2): code and label in label order, the default discipline left out; an unused one
+// drawn in red.
+class TServiceListeDisciplines : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+    // The disciplines with a code that nothing uses.
+    int32_t NombreInutilisees() const;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+};
+
+// The teaching modalities (kind 4): code and label; a new modality is asked its code only.
+class TServiceListeModalites : public TServiceListeParametres {
 public:
     using TServiceListeParametres::TServiceListeParametres;
 

@@ -10,10 +10,13 @@
 #include "controls/VokStringList.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "forecast/WinModalite.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -195,8 +198,7 @@ TEST_F(FicSaisieParametresEnListeTest, AKindWithoutItsServiceShowsAnEmptyList)
         const char* Titre;
     };
     for (const Cas& c : {Cas{"GEN", "ALT", 0, "Alternances des semaines"}, Cas{"GEN", "POND", 1, "Pondérations"},
-                         Cas{"GEN", "DISC", 2, "Disciplines"}, Cas{"GEN", "NIV", 3, "Niveaux"},
-                         Cas{"GEN", "MODALITE", 4, "Modalités d'enseignement"},
+                         Cas{"GEN", "NIV", 3, "Niveaux"},
                          Cas{"FAM", "FAMCLASSE", 6, "Familles de classes"}})
         Ouvrir(c.Groupe, c.Onglet, [&](TFicheSaisieParametresEnListe& page) {
             EXPECT_EQ(page.GenreListe, c.Genre) << c.Onglet;
@@ -396,6 +398,142 @@ TEST_F(FicSaisieParametresEnListeTest, TheCourseLabelsAreAddedRenamedAndDeletedB
             EXPECT_EQ(ChercherLibelleCoursDeTexte(texte), reste) << texte;
         }
         EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant));
+    });
+}
+
+// The teaching modalities: a new one is asked its code only, its label typed afterwards; the default one
+// keeps its code and stays.
+TEST_F(FicSaisieParametresEnListeTest, AModalityIsCreatedByItsCodeAndTheDefaultOneStays)
+{
+    const std::string defaut = TraduireCle("WinCoursModaliteCG");
+    Ouvrir("GEN", "MODALITE", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        ASSERT_EQ(liste.NombreColonnes(), 2);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 70);
+        EXPECT_EQ(liste.LargeurColonneNommee("2"), 110);
+        const uint32_t avant = NombreDeModalites();
+        // The record that stands for no modality is not listed.
+        const uint32_t aucune = cadre::SansLibelle(TableModalite);
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant) - (aucune != 0 ? 1 : 0));
+        for (int32_t l = 1; aucune != 0 && l <= page.Service()->NombreLignes(); ++l)
+            EXPECT_NE(page.Service()->Enregistrement(uint32_t(l)), aucune);
+        const auto ligne = [&](const std::string& code) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (CodeModalite(page.Service()->Enregistrement(uint32_t(l))) == code)
+                    return uint32_t(l);
+            return 0u;
+        };
+
+        QTimer veille;
+        std::vector<std::string> textes = {"TP"};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        veille.stop();
+        ASSERT_TRUE(ChercherModaliteDeCode("TP"));
+        EXPECT_EQ(LibelleModaliteCourante(), "");
+        EXPECT_EQ(NombreDeModalites(), avant + 1);
+
+        QTimer veille2;
+        std::vector<std::string> libelle = {"Travaux"};
+        Taper(veille2, libelle);
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "2", LigneGrille(liste, ligne("TP"))));
+        veille2.stop();
+        ASSERT_TRUE(ChercherModaliteDeCode("TP"));
+        EXPECT_EQ(LibelleModaliteCourante(), "Travaux");
+        EXPECT_TRUE(boite.Textes().empty());
+
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "1", LigneGrille(liste, ligne(defaut))));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppImpossibleModifModalite")});
+
+        for (const auto& [code, message, reste] :
+             {std::tuple{defaut, TraduireCle("FicPrAppSuppressionImpossible") + "|" + TraduireCle("FicPrAppSupprImpModDefaut"), true},
+              std::tuple{std::string("TP"),
+                         TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionModalite"),
+                         false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(code));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{message}) << code;
+            EXPECT_EQ(ChercherModaliteDeCode(code), reste) << code;
+        }
+        EXPECT_EQ(NombreDeModalites(), avant);
+    });
+}
+
+// In consultation the lists allow nothing and the weeks are not typed.
+TEST_F(FicSaisieParametresEnListeTest, InConsultationNothingIsCreatedChangedOrDeleted)
+{
+    struct Consultation {
+        Consultation() { EntrerModeConsultation(); }
+        ~Consultation() { QuitterModeConsultation(); }
+    } consultation;
+    const uint32_t avant = NombreLibellesCours();
+    Ouvrir("GEN", "LIBCOURS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        EXPECT_EQ(liste.Liste()->VokOptions(), TVokOptions{});
+        EXPECT_FALSE(bool(liste.SurSuppression));
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "1", LigneGrille(liste, 1)));
+        liste.CliquerLigne(1);
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+        EXPECT_TRUE(boite.Textes().empty());
+    });
+    EXPECT_EQ(NombreLibellesCours(), avant);
+    Ouvrir("GEN", "ALT", [](TFicheSaisieParametresEnListe& page) {
+        EXPECT_TRUE(page.EditNombreSemaine->isReadOnly());
+        EXPECT_FALSE(page.EditNombreSemaine->isEnabled());
+    });
+}
+
+// The disciplines: the default one is not listed; a used one is kept, an unused one (in red) goes on
+// yes, by the list's deletion or by the button that counts them.
+TEST_F(FicSaisieParametresEnListeTest, TheDisciplinesListLeavesTheDefaultOutAndDeletesOnlyUnusedOnes)
+{
+    for (const char* code : {"MATH", "HIST", "ARTS"})
+        ASSERT_TRUE(CreerDiscipline(code));
+    ASSERT_TRUE(ChercherDisciplineParNom("MATH"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+    Ouvrir("GEN", "DISC", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        EXPECT_TRUE(page.BtnSupprimer->isVisible());
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(NombreDeDisciplines()) - 1);
+        const auto ligne = [&](const std::string& code) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (NomDeDiscipline(page.Service()->Enregistrement(uint32_t(l))) == code)
+                    return uint32_t(l);
+            return 0u;
+        };
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            EXPECT_NE(page.Service()->Enregistrement(uint32_t(l)), DisciplineSansNom());
+        const QString bouton = page.BtnSupprimer->Caption();
+        EXPECT_TRUE(bouton.contains(QStringLiteral(" 2 "))) << bouton.toStdString();
+        EXPECT_TRUE(page.BtnSupprimer->isEnabled());
+
+        for (const auto& [code, message, reste] :
+             {std::tuple{std::string("MATH"), TraduireCle("FicPrAppSupprImpDisUtilisee"), true},
+              std::tuple{std::string("HIST"),
+                         TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionDiscipline"),
+                         false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(code));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{message}) << code;
+            EXPECT_EQ(ChercherDisciplineParNom(code), reste) << code;
+        }
+        // The button deletes the selected ones that nothing uses.
+        boite.Effacer();
+        liste.CliquerLignes({ligne("MATH"), ligne("ARTS")});
+        page.BtnSupprimer->Cliquer();
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicParamGenerauxSupprimerDisciplines")});
+        EXPECT_TRUE(ChercherDisciplineParNom("MATH"));
+        EXPECT_FALSE(ChercherDisciplineParNom("ARTS"));
+        EXPECT_FALSE(page.BtnSupprimer->isEnabled());
     });
 }
 
