@@ -15,6 +15,7 @@
 #include "framework/base/Format.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/FicSaisieParametresEnListe.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -309,5 +310,7 @@ void TFicheAffStatDEP::PanelFenetreStatDEPPreResize()
 
 void InscrireFicheAffStatDEP()
 {
+    VOK_UNITE_INSCRITE();
+    CrochetsDeAffStatDEP().SaisirStatutDEP = ::SaisirStatutDEP;
     InscrireClasseAffichage("TFicheAffStatDEP", [] { return std::make_unique<TFicheAffStatDEP>(); });
 }

@@ -20,11 +20,10 @@ class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TQxbsSkinNumericEdit;
 
-// What the display asks of a unit not built yet.
+// What the display asks of the parameters in lists (a test may stand in for the dialog).
 struct CrochetsAffStatDEP {
     // The reasons' DEP categories and the DEP threshold in a dialog; true when the user confirmed.
     std::function<bool()> SaisirStatutDEP;
-    VOK_ATTEND(SaisirStatutDEP, "settings/ui/FicSaisieParametresEnListe", "la saisie des paramètres en liste");
 };
 VOK_CROCHETS(CrochetsAffStatDEP, SaisirStatutDEP);
 CrochetsAffStatDEP& CrochetsDeAffStatDEP();

@@ -85,9 +85,6 @@ struct CrochetsFenetresParametres {
     std::function<std::string(int32_t rang)> NomJourOuvreDeRang;
 
     // ---- the lists
-    // The editing state of the list services reset.
-    std::function<void()> ReinitialiserEditionListes;
-    VOK_ATTEND(ReinitialiserEditionListes, "forecast/ServicesListesParametres", "les services de listes des paramètres");
     // The family lists' cached object forgotten (before the family kind changes).
     std::function<void()> OublierObjetFamille;
     // The pending re-sort of the current list, then its display refreshed.
@@ -125,7 +122,7 @@ VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, TexteHoraireAvecSeparateur,
              ActiverGestionEleves, DesactiverGestionEleves, GroupesCouleurs, FixerJeuCouleursGroupe, RetablirJeuCouleursGroupe,
              AffichageEnGris, FixerAffichageEnGris, FichierSkin, FicheCoursVisible, CacherFicheCours,
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
-             ReinitialiserEditionListes, OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
+             OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
              RafraichirPoidsMatieres, IncorporerPreferencesPlacement, RecalculerCalendrierAbsences,
              ReinitialiserSemainesImpressions, AnnulerConstructionGEP, ChoisirDansLaSelection, AfficherAffichage);
 CrochetsFenetresParametres& CrochetsDesFenetresParametres();

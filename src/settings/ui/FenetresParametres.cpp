@@ -4,6 +4,7 @@
 #include "settings/CrochetsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresGrille.h"
+#include "settings/ui/FicSaisieParametresEnListe.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametreEtablissementIdentite.h"
 #include "settings/ui/FrameEtablissementLogo.h"
@@ -75,4 +76,6 @@ void InscrireFenetresParametres()
     InscrireFrameParametrePreferencesCouleurs();
     // The general, backup, HTML, resources and placement pages.
     InscrirePagesPreferences();
+    // The page of the parameters in lists.
+    InscrireFicheSaisieParametresEnListe();
 }

@@ -19,6 +19,7 @@
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/GroupesParametres.h"
+#include "settings/ui/ServicesListesParametres.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
@@ -330,7 +331,7 @@ void TFicheParametresPrincipale::FormShow()
 {
     ParametresSiPresent(CrochetsParametresUI().CacherFicheCours);
     ParametresSiPresent(CrochetsParametresUI().CacherFicheCoursActualisee);
-    ParametresSiPresent(CrochetsParametresUI().ReinitialiserEditionListes);
+    ReinitialiserEditionListes();
     EtatsSaisieEnPlace = 0;
 }
 
@@ -436,5 +437,5 @@ void InitialiserModuleParametre()
         InfosBase(i).NombreSemaines = 0;
     ReinitialiserModesConsultation(infos);
     RepercuterSaisie = false;
-    ParametresSiPresent(CrochetsParametresUI().ReinitialiserEditionListes);
+    ReinitialiserEditionListes();
 }

@@ -9,17 +9,23 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Version.h"
+#include "framework/base/Crochets.h"
 #include "framework/containers/ArrayDemiJourOfTDateTime.h"
 #include "framework/containers/ArrayOfTDateTime.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
 #include "grid/Grille.h"
 #include "grid/QxGrille.h"
 #include "settings/FluxInfosBase.h"
@@ -37,6 +43,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -353,6 +360,62 @@ TEST_F(StatistiquesAbsencesFenetresTest, TheStatisticsUnfoldTheirReasonsAndHideT
     f->ListeTotalStatAbsencesDblClick(0, 0);
     if (deployeAvant)
         f->ListeTotalStatAbsencesDblClick(0, 0);
+}
+
+
+// The configuration button of the DEP table opens the reasons with their DEP categories and the threshold in
+// a dialog box; a click in a category's column gives it to the reason or takes it back, and the table shows
+// the change once the box is closed.
+TEST_F(StatistiquesAbsencesFenetresTest, TheDepConfigurationGivesTheReasonsTheirCategoriesInADialog)
+{
+    // The school-life features are a setting of the application object, which a test does not run.
+    const TInstallationCrochet<std::function<bool()>> vieScolaire(CrochetsDApresChargement().ModeVieScolaire,
+                                                                  [] { return true; });
+    InfosBase().SeuilDEP = 1.0 / 24;
+    auto* f = qobject_cast<TFicheAffStatDEP*>(Afficher("TAB"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->PanelMessage()->isVisible());
+    TQxFlatBoutonImage* bouton = f->QxPanelTitreStatDEP()->BoutonConfigurationControle();
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_TRUE(bouton->isEnabled());
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableMotifAbsence, 3);
+    const auto ligneGrille = [&](uint32_t motif) {
+        return int32_t(std::find(ordre.begin(), ordre.end(), motif) - ordre.begin()) + 3;
+    };
+    std::vector<uint8_t> pendant;
+    const int ouvertures = vok::test::RepondreAuxModales(
+        [&] { QTest::mouseClick(bouton, Qt::LeftButton); },
+        [&](QWidget& modale) {
+            auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(&modale);
+            auto* liste = modale.findChild<TQxSkinListe*>(QStringLiteral("ListePreferences"));
+            auto* seuil = modale.findChild<QLabel*>(QStringLiteral("PanelSaisieSeuilDEP"));
+            if (boite == nullptr || liste == nullptr || seuil == nullptr) {
+                ADD_FAILURE() << "pas la saisie des statuts DEP";
+                modale.close();
+                return;
+            }
+            titre = boite->Bandeau()->Caption().toStdString();
+            EXPECT_EQ(liste->NombreColonnes(), 6);
+            EXPECT_EQ(liste->LargeurColonneNommee("6"), 50);
+            EXPECT_EQ(liste->Liste()->FixedRows(), 3);
+            EXPECT_EQ(liste->RowCount(), 3 + int32_t(NombreMotifsAbsence()));
+            EXPECT_EQ(seuil->text().toStdString(), TOutilDuree::MinutesEnHeuresEtMinutes(60));
+            const auto cliquer = [&](const char* colonne, uint32_t motif) {
+                const int32_t c = liste->Liste()->PositionVisible(liste->IndiceColonne(colonne)) - 1;
+                QTest::mouseDClick(liste->Liste()->viewport(), Qt::LeftButton, {},
+                                   liste->RectangleCellule(c, ligneGrille(motif)).center());
+                pendant.push_back(StatutDEPMotifAbsence(motif));
+            };
+            cliquer("6", 2); // none to the education system
+            cliquer("6", 2); // and back to none
+            cliquer("5", 1); // reason 1 had continuing education: none now
+            QTest::mouseClick(boite->Bouton(QxBFermer), Qt::LeftButton);
+        });
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(titre, TraduireCle("FicParamGenerauxStatutDEP"));
+    EXPECT_EQ(pendant, (std::vector<uint8_t>{2, 0, 0}));
+    // No reason has a category any more: the refreshed table says so.
+    EXPECT_TRUE(f->PanelMessage()->isVisible());
 }
 
 } // namespace test_statistiques_absences_fenetres

@@ -163,6 +163,11 @@ TEST_F(FicParametresPrincipaleTest, TheCurrentGroupAndTabSurviveBetweenOpeningsA
     Ouvrir(false, "ETAB", "INCONNU", noter);
     EXPECT_EQ(vu, "ETAB/SITE page");
     // No page registered: the tab is current, no page shows.
+    struct SansClasse {
+        const TFabriquePageParametre fabrique = FabriquePageParametre("TFicheSaisieParametresEnListe");
+        SansClasse() { DesinscrireClassePageParametre("TFicheSaisieParametresEnListe"); }
+        ~SansClasse() { InscrireClassePageParametre("TFicheSaisieParametresEnListe", fabrique); }
+    } sansListe;
     Ouvrir(false, "GEN", "DISC", noter);
     EXPECT_EQ(vu, "GEN/DISC sans page");
     Ouvrir(false, "", "", noter);

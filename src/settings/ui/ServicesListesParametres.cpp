@@ -1,0 +1,539 @@
+#include "settings/ui/ServicesListesParametres.h"
+
+#include "absences/WinMotifAbsence.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxbsColorCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/AfficherMessage.h"
+#include "forecast/WinModalite.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace services_listes_parametres {
+
+bool Enchainee = false;
+
+void Avertir(const char* cle)
+{
+    AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::OK, 0);
+}
+
+void DessinerTitreGras(QPainter& canvas, const QRect& rect, const QString& texte)
+{
+    canvas.save();
+    QFont police = canvas.font();
+    police.setBold(true);
+    canvas.setFont(police);
+    DessinerTexteCellule(canvas, rect, 3, 2, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    canvas.restore();
+}
+
+const QImage& Image(const char* nom)
+{
+    static std::map<std::string, QImage> images;
+    auto it = images.find(nom);
+    if (it == images.end())
+        it = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+    return it->second;
+}
+
+// The DEP category of a column "5", "6", "7"; 0 for another.
+uint8_t StatutDEPDeColonne(const std::string& colonne)
+{
+    return colonne.size() == 1 && colonne[0] >= '5' && colonne[0] <= '7' ? uint8_t(colonne[0] - '4') : 0;
+}
+
+} // namespace services_listes_parametres
+namespace slp = services_listes_parametres;
+
+bool EditionListesEnchainee() { return slp::Enchainee; }
+void FixerEditionListesEnchainee(bool enchainee) { slp::Enchainee = enchainee; }
+void ReinitialiserEditionListes() { slp::Enchainee = false; }
+
+// ---- The common part -----------------------------------------------------------------------------------
+
+void TServiceListeParametres::Remplir(int32_t mode)
+{
+    FLignes = FListe.NombreColonnes() > 0 ? Enregistrements() : std::vector<uint32_t>{};
+    FListe.InitialiserLignes(int32_t(FLignes.size()), mode, 0);
+    Selectionner();
+    FListe.Liste()->viewport()->update();
+    if (SurRemplissage)
+        SurRemplissage();
+}
+
+int32_t TServiceListeParametres::Parseur(const std::string&) const { return -1; }
+
+uint32_t TServiceListeParametres::Enregistrement(uint32_t ligne) const
+{
+    return ligne >= 1 && ligne <= FLignes.size() ? FLignes[ligne - 1] : 0;
+}
+
+std::vector<uint32_t> TServiceListeParametres::EnregistrementsSelectionnes() const
+{
+    std::vector<uint32_t> lignes;
+    for (int32_t i = 1; i <= FListe.NombreLignesSelectionnees(); ++i)
+        lignes.push_back(FListe.LigneSelectionnee(i));
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<uint32_t> enregistrements;
+    for (uint32_t l : lignes)
+        if (const uint32_t e = Enregistrement(l))
+            enregistrements.push_back(e);
+    return enregistrements;
+}
+
+uint32_t TServiceListeParametres::LigneDonnees(int32_t ligneGrille) const
+{
+    const int32_t fixes = FListe.Liste()->FixedRows();
+    return ligneGrille >= fixes ? uint32_t(ligneGrille - fixes + 1) : 0;
+}
+
+std::vector<uint32_t> TServiceListeParametres::EnregistrementsDansIndex(const cadre::Table& table, int32_t index)
+{
+    std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, index);
+    if (const uint32_t aucun = cadre::SansLibelle(table))
+        std::erase(numeros, aucun);
+    return numeros;
+}
+
+void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille,
+                                        TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+    if (creation && nom.ModificationSeule) {
+        continuer = true;
+        return;
+    }
+    const uint32_t numero = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
+    if (!creation) {
+        if (numero == 0 || !cadre::Chercher(*nom.Table, numero))
+            return;
+        if (nom.Protege()) {
+            // Going on down the list passes over the protected rows.
+            if (EditionListesEnchainee()) {
+                finale = TypeToucheDeValidation::tvFlecheBas;
+                continuer = true;
+                return;
+            }
+            QApplication::beep();
+            slp::Avertir(nom.CleProtege);
+            return;
+        }
+    }
+    std::string texte = creation ? std::string() : nom.Texte(numero);
+    const std::string avant = texte;
+    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Texte, colonneGrille, ligneGrille, nom.Longueur, true,
+                              nom.Obligatoire, nullptr, finale, texte)
+        || (nom.Obligatoire && texte.empty())) {
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    if (!creation && texte == avant) {
+        continuer = true;
+        FixerEditionListesEnchainee(true);
+        return;
+    }
+    const bool fait = creation ? nom.Creer && nom.Creer(texte) : cadre::Chercher(*nom.Table, numero) && nom.Renommer(texte);
+    if (!fait) {
+        QApplication::beep();
+        slp::Avertir(nom.CleRefus);
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    MarquerBaseModifiee();
+    Remplir(2);
+    continuer = true;
+    FixerEditionListesEnchainee(true);
+}
+
+void TServiceListeParametres::DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege,
+                                          bool rouge)
+{
+    QPainter* canvas = FListe.Liste()->Canvas();
+    if (canvas == nullptr)
+        return;
+    // The protected rows keep the list's background unless in consultation.
+    canvas->save();
+    if (protege && !ModeConsultation() && (etat & gdSelected) == 0)
+        canvas->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(FListe.Liste())));
+    if (rouge && (etat & gdSelected) == 0)
+        canvas->setPen(Qt::red);
+    DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    canvas->restore();
+}
+
+int32_t TServiceListeParametres::LigneDuTexte(const std::string& texte, int32_t longueur,
+                                              const std::function<std::string(uint32_t numero)>& texteDe) const
+{
+    const QString cherche = QString::fromStdString(texte).left(longueur);
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (QString::fromStdString(texteDe(FLignes[i])).left(longueur).compare(cherche, Qt::CaseInsensitive) >= 0)
+            return int32_t(i + 1);
+    return int32_t(FLignes.size());
+}
+
+void TServiceListeParametres::DessinerTitreColonne(QRect& rect, const char* cle)
+{
+    if (QPainter* canvas = FListe.Liste()->Canvas())
+        slp::DessinerTitreGras(*canvas, rect, TexteTraduit(cle));
+}
+
+// ---- The absence reasons -------------------------------------------------------------------------------
+
+TServiceListeMotifsAbsence::TServiceListeMotifsAbsence(TQxSkinListe& liste, bool avecStatutDEP)
+    : TServiceListeParametres(liste), FAvecStatutDEP(avecStatutDEP)
+{
+}
+
+void TServiceListeMotifsAbsence::DeclarerColonnes(bool modifiable)
+{
+    struct Colonne {
+        const char* Nom;
+        int32_t Largeur;
+        const char* Conseil;
+    };
+    std::vector<Colonne> colonnes = {{"1", 34, ""}, {"2", 250, ""}, {"3", 170, ""}};
+    if (FAvecStatutDEP)
+        colonnes.insert(colonnes.end(), {{"5", 50, "FicSaisieParamDEPHintFC"},
+                                         {"6", 50, "FicSaisieParamDEPHintSE"},
+                                         {"7", 50, "FicSaisieParamDEPHintRI"}});
+    for (const Colonne& c : colonnes) {
+        const std::string nom = c.Nom;
+        TRoutineSaisieColonne saisie;
+        if (modifiable)
+            saisie = [this, nom](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                 bool& continuer) { Saisir(nom, colonne, ligne, finale, continuer); };
+        FListe.AjouterColonne(
+            nom, c.Largeur,
+            [this, nom](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) { DessinerTitre(nom, ligne, r); },
+            nullptr,
+            [this, nom](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+                DessinerCellule(nom, ligne, r, etat);
+            },
+            saisie, *c.Conseil != '\0' ? TraduireCle(c.Conseil) : std::string());
+    }
+}
+
+std::vector<uint32_t> TServiceListeMotifsAbsence::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableMotifAbsence, 3);
+}
+
+void TServiceListeMotifsAbsence::Selectionner()
+{
+    // The copy outlives a selection emptied (as the creation row empties it).
+    const std::vector<uint32_t> choisis = EnregistrementsSelectionnes();
+    if (choisis.empty() || !ExisteMotifAbsence(choisis.front()))
+        return;
+    FCouleurCopie = CouleurMotifAbsence(choisis.front());
+    FStatutCopie = StatutMotifAbsence(choisis.front());
+}
+
+int32_t TServiceListeMotifsAbsence::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 25, LibelleMotifAbsence);
+}
+
+void TServiceListeMotifsAbsence::Saisir(const std::string& colonne, int32_t colonneGrille, int32_t ligne,
+                                        TypeToucheDeValidation& finale, bool& continuer)
+{
+    const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+    // Only the label is asked for a new reason.
+    if (colonne == "2") {
+        SaisirNom({25, "FicPrAppModifLibelleAbsenceImpParDefaut", &TableMotifAbsence, EstMotifParDefaut,
+                   LibelleMotifAbsence,
+                   [this](const std::string& t) { return AjouterMotifAbsence(FCouleurCopie, FStatutCopie, t); },
+                   ModifierLibelleMotifAbsenceCourant},
+                  colonneGrille, ligne, finale, continuer);
+        return;
+    }
+    continuer = creation;
+    if (creation)
+        return;
+    const uint32_t l = LigneDonnees(ligne);
+    if (colonne == "1")
+        ChoisirCouleur(l);
+    else if (colonne == "3")
+        BasculerStatut(l);
+    else if (const uint8_t statut = slp::StatutDEPDeColonne(colonne))
+        BasculerStatutDEP(l, statut);
+}
+
+void TServiceListeMotifsAbsence::BasculerStatut(uint32_t ligne)
+{
+    const uint32_t motif = Enregistrement(ligne);
+    if (motif == 0 || !cadre::Chercher(TableMotifAbsence, motif))
+        return;
+    const uint8_t statut =
+        StatutMotifAbsence(motif) == StatutMotifPersonnel ? StatutMotifAdministratif : StatutMotifPersonnel;
+    if (ModifierStatutMotifAbsenceCourant(statut)) {
+        MarquerBaseModifiee();
+        Remplir(2);
+    }
+}
+
+void TServiceListeMotifsAbsence::BasculerStatutDEP(uint32_t ligne, uint8_t statut)
+{
+    const uint32_t motif = Enregistrement(ligne);
+    if (motif == 0 || statut > StatutDEPMaximum || !cadre::Chercher(TableMotifAbsence, motif))
+        return;
+    if (ModifierStatutDEPMotifAbsenceCourant(StatutDEPMotifAbsence(motif) == statut ? 0 : statut)) {
+        MarquerBaseModifiee();
+        Remplir(2);
+    }
+}
+
+void TServiceListeMotifsAbsence::ChoisirCouleur(uint32_t ligne)
+{
+    const uint32_t motif = Enregistrement(ligne);
+    if (motif == 0)
+        return;
+    TQxbsSkinColorDialog dialogue;
+    dialogue.Color = TColor(CouleurMotifAbsence(motif));
+    if (!dialogue.Executer(FListe.QxSkinData()) || uint32_t(dialogue.Color) == CouleurMotifAbsence(motif))
+        return;
+    if (cadre::Chercher(TableMotifAbsence, motif) && ModifierCouleurMotifAbsenceCourant(uint32_t(dialogue.Color))) {
+        MarquerBaseModifiee();
+        Remplir(2);
+    }
+}
+
+void TServiceListeMotifsAbsence::DessinerTitre(const std::string& colonne, int32_t ligne, QRect& rect)
+{
+    QPainter* canvas = FListe.Liste()->Canvas();
+    if (canvas == nullptr)
+        return;
+    const int32_t fixes = FListe.Liste()->FixedRows();
+    // The column titles sit on the row above the creation row; with the DEP categories a shared title runs
+    // over their three columns on the first row.
+    const int32_t ligneTitres = std::max(0, fixes - 2);
+    const uint8_t statut = slp::StatutDEPDeColonne(colonne);
+    if (FAvecStatutDEP && ligne == 0 && ligneTitres > 0) {
+        if (statut == 0)
+            return;
+        const int32_t gauche = FListe.Liste()->PositionVisible(FListe.IndiceColonne("5")) - 1;
+        const int32_t droite = FListe.Liste()->PositionVisible(FListe.IndiceColonne("7")) - 1;
+        const QRect tout = FListe.RectangleCellule(gauche, 0).united(FListe.RectangleCellule(droite, 0));
+        canvas->save();
+        canvas->setClipRect(rect);
+        slp::DessinerTitreGras(*canvas, tout, TexteTraduit("FicPrAppStatutsDEP"));
+        canvas->restore();
+        return;
+    }
+    if (ligne != ligneTitres)
+        return;
+    if (colonne == "1") {
+        const QImage& palette = slp::Image("PaletteDesCouleurs");
+        if (!palette.isNull())
+            DessinerGraphiqueCentre(palette, *canvas, rect);
+        return;
+    }
+    static const std::map<std::string, const char*> titres = {{"2", "FicPrAppLibelle"}, {"3", "FicPrAppStatut"},
+                                                              {"5", "FicPrAppStatutsDEPFC"}, {"6", "FicPrAppStatutsDEPSE"},
+                                                              {"7", "FicPrAppStatutsDEPRI"}};
+    if (const auto it = titres.find(colonne); it != titres.end())
+        DessinerTitreColonne(rect, it->second);
+}
+
+void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int32_t ligne, QRect& rect,
+                                                 TListVokDrawState etat)
+{
+    QPainter* canvas = FListe.Liste()->Canvas();
+    const uint32_t motif = Enregistrement(LigneDonnees(ligne));
+    if (canvas == nullptr || motif == 0)
+        return;
+    if (colonne == "1") {
+        canvas->fillRect(rect, QCouleur(TColor(CouleurMotifAbsence(motif))));
+        return;
+    }
+    if (colonne == "2") {
+        DessinerNom(rect, etat, LibelleMotifAbsence(motif),
+                    cadre::Chercher(TableMotifAbsence, motif) && EstMotifParDefaut());
+        return;
+    }
+    if (colonne == "3") {
+        const bool personnel = StatutMotifAbsence(motif) == StatutMotifPersonnel;
+        DessinerTexteCellule(*canvas, rect, 3, 2, TexteTraduit(personnel ? "FicPrAppPersonnel" : "FicPrAppAdministratif"),
+                             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        const QImage& image = slp::Image(personnel ? "AbsProfMotifPersonnel" : "AbsProfMotifAdministratif");
+        if (!image.isNull())
+            canvas->drawImage(QPoint(rect.right() - image.width() - 2, rect.top() + (rect.height() - image.height()) / 2),
+                              image);
+        return;
+    }
+    if (const uint8_t statut = slp::StatutDEPDeColonne(colonne)) {
+        canvas->fillRect(rect, canvas->brush());
+        if (StatutDEPMotifAbsence(motif) == statut && !slp::Image("CocheVerte").isNull())
+            DessinerGraphiqueCentre(slp::Image("CocheVerte"), *canvas, rect);
+    }
+}
+
+// ---- The course labels --------------------------------------------------------------------------------
+
+void TServiceListeLibellesCours::DeclarerColonnes(bool modifiable)
+{
+    TRoutineSaisieColonne saisie;
+    if (modifiable)
+        saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            SaisirNom({int32_t(sizeof(TLibelleCours::Libelle)) - 1, "WinLibelleCoursModificationImpossibleParDefaut",
+                       &TableLibelleCours, EstLibelleCoursParDefaut, TexteLibelleCours, AjouterLibelleCours,
+                       ModifierLibelleCoursCourant},
+                      colonne, ligne, finale, continuer);
+        };
+    FListe.AjouterColonne(
+        "1", 280,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, "FicPrAppTitreLibelleCours");
+        },
+        nullptr,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            const uint32_t libelle = Enregistrement(LigneDonnees(ligne));
+            if (libelle != 0)
+                DessinerNom(r, etat, TexteLibelleCours(libelle),
+                            cadre::Chercher(TableLibelleCours, libelle) && EstLibelleCoursParDefaut());
+        },
+        saisie, "");
+}
+
+std::vector<uint32_t> TServiceListeLibellesCours::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableLibelleCours, 3);
+}
+
+int32_t TServiceListeLibellesCours::Parseur(const std::string& texte) const
+{
+    return std::clamp(int32_t(PositionLibelleCoursDeTexte(texte)), 1, std::max(1, NombreLignes()));
+}
+
+// ---- The disciplines ---------------------------------------------------------------------------------------
+
+void TServiceListeDisciplines::DeclarerColonnes(bool modifiable)
+{
+    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 120, "FicPrAppCode"}, std::tuple{"2", 250, "FicPrAppLibelle"}}) {
+        const bool code = std::string(nom) == "1";
+        TRoutineSaisieColonne saisie;
+        if (modifiable)
+            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                  bool& continuer) {
+                if (code)
+                    SaisirNom({8, "", &TableDiscipline, [] { return false; }, NomDeDiscipline, CreerDiscipline,
+                               ModifierNomDiscipline},
+                              colonne, ligne, finale, continuer);
+                else
+                    SaisirNom({15, "", &TableDiscipline, [] { return false; }, LibelleDeDiscipline, nullptr,
+                               ModifierLibelleDiscipline, "FicPrAppErreurSaisiLib", false, true},
+                              colonne, ligne, finale, continuer);
+            };
+        FListe.AjouterColonne(
+            nom, largeur,
+            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                if (ligne == FListe.Liste()->FixedRows() - 2)
+                    DessinerTitreColonne(r, cle);
+            },
+            nullptr,
+            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+                const uint32_t discipline = Enregistrement(LigneDonnees(ligne));
+                if (discipline != 0)
+                    DessinerNom(r, etat, code ? NomDeDiscipline(discipline) : LibelleDeDiscipline(discipline), false,
+                                !DisciplineNonSupprimableDeNumero(discipline));
+            },
+            saisie, "");
+    }
+}
+
+std::vector<uint32_t> TServiceListeDisciplines::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableDiscipline, 6);
+}
+
+int32_t TServiceListeDisciplines::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 15, LibelleDeDiscipline);
+}
+
+int32_t TServiceListeDisciplines::NombreInutilisees() const
+{
+    int32_t n = 0;
+    for (uint32_t discipline : FLignes)
+        if (!NomDeDiscipline(discipline).empty() && !DisciplineNonSupprimableDeNumero(discipline))
+            ++n;
+    return n;
+}
+
+// ---- The teaching modalities -----------------------------------------------------------------------------
+
+void TServiceListeModalites::DeclarerColonnes(bool modifiable)
+{
+    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 70, "FicPrAppTitreCode"}, std::tuple{"2", 110, "FicPrAppTitreLibelle"}}) {
+        const bool code = std::string(nom) == "1";
+        TRoutineSaisieColonne saisie;
+        if (modifiable)
+            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                  bool& continuer) {
+                if (code)
+                    SaisirNom({2, "FicPrAppImpossibleModifModalite", &TableModalite, EstModaliteParDefaut, CodeModalite,
+                               [](const std::string& t) { return CreerModalite(0, t, ""); }, ModifierCodeModalite,
+                               "FicPrAppValeurDejaDansListe"},
+                              colonne, ligne, finale, continuer);
+                else
+                    SaisirNom({15, "", &TableModalite, [] { return false; }, LibelleModalite, nullptr,
+                               ModifierLibelleModalite, "FicPrAppValeurDejaDansListe", false, true},
+                              colonne, ligne, finale, continuer);
+            };
+        FListe.AjouterColonne(
+            nom, largeur,
+            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                if (ligne == FListe.Liste()->FixedRows() - 2)
+                    DessinerTitreColonne(r, cle);
+            },
+            nullptr,
+            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+                const uint32_t modalite = Enregistrement(LigneDonnees(ligne));
+                if (modalite != 0)
+                    DessinerNom(r, etat, code ? CodeModalite(modalite) : LibelleModalite(modalite),
+                                cadre::Chercher(TableModalite, modalite) && EstModaliteParDefaut());
+            },
+            saisie, "");
+    }
+}
+
+std::vector<uint32_t> TServiceListeModalites::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableModalite, 3);
+}
+
+int32_t TServiceListeModalites::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 2, CodeModalite);
+}
+
+// ---- The kinds -----------------------------------------------------------------------------------------
+
+std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t genre, TQxSkinListe& liste,
+                                                                     bool avecStatutDEP)
+{
+    switch (genre) {
+    case 2: return std::make_unique<TServiceListeDisciplines>(liste);
+    case 4: return std::make_unique<TServiceListeModalites>(liste);
+    case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
+    case 7: return std::make_unique<TServiceListeLibellesCours>(liste);
+    default: return nullptr;
+    }
+}

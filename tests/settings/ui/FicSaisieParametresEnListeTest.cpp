@@ -1,0 +1,540 @@
+#include "settings/ui/FicSaisieParametresEnListe.h"
+
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "forecast/WinModalite.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
+#include "settings/ui/ServicesListesParametres.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace test_fic_saisie_parametres_en_liste {
+
+using vok::test::MessagesEnregistres;
+using vok::test::RepondreAuxModales;
+
+// The main base with every table and its default records, the parameters window's groups as the program
+// makes them; message boxes recorded and answered yes unless a test says otherwise.
+class FicSaisieParametresEnListeTest : public vok::test::TablesDeTest {
+protected:
+    FicSaisieParametresEnListeTest() : TablesDeTest(0, {&TableMotifAbsence}) {}
+
+    void SetUp() override
+    {
+        // The remembered default labels are the program's: each test's go with it.
+        Installer(LibellesMotifsParDefaut(), LibellesMotifsParDefaut());
+        // The school-life features are a setting of the application object, which a test does not run.
+        Installer(CrochetsDApresChargement().ModeVieScolaire, [this] { return vieScolaire; });
+        TablesDeTest::SetUp();
+        groupes.Construire();
+        FixerGroupesParametres(&groupes);
+    }
+    void TearDown() override
+    {
+        FixerGroupesParametres(nullptr);
+        TablesDeTest::TearDown();
+    }
+
+    // Opens the window on the tab through its entry point and runs `pendant` on the list page once it shows,
+    // then closes the window as its button does.
+    void Ouvrir(const std::string& groupe, const std::string& onglet,
+                const std::function<void(TFicheSaisieParametresEnListe&)>& pendant)
+    {
+        int pages = 0;
+        RepondreAuxModales([&] { OuvrirParametres(false, groupe, onglet); },
+                           [&](QWidget& modale) {
+                               auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(&modale);
+                               if (fiche == nullptr)
+                                   return;
+                               auto* page = dynamic_cast<TFicheSaisieParametresEnListe*>(fiche->PageCourante);
+                               EXPECT_NE(page, nullptr) << onglet;
+                               if (page != nullptr && pages++ == 0)
+                                   pendant(*page);
+                               fiche->BtnFermer->Cliquer();
+                           });
+        EXPECT_EQ(pages, 1) << onglet;
+    }
+
+    // The labels of the reasons in the rows' order.
+    static std::vector<std::string> Libelles(const TFicheSaisieParametresEnListe& page)
+    {
+        std::vector<std::string> libelles;
+        if (page.Service() == nullptr)
+            return libelles;
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            libelles.push_back(LibelleMotifAbsence(page.Service()->Enregistrement(uint32_t(l))));
+        return libelles;
+    }
+    static uint32_t Ligne(const TFicheSaisieParametresEnListe& page, const std::string& libelle)
+    {
+        for (int32_t l = 1; page.Service() != nullptr && l <= page.Service()->NombreLignes(); ++l)
+            if (LibelleMotifAbsence(page.Service()->Enregistrement(uint32_t(l))) == libelle)
+                return uint32_t(l);
+        ADD_FAILURE() << "no row " << libelle;
+        return 0;
+    }
+    // The centre of a column's cell on a grid row, in the list's viewport.
+    static QPoint Centre(TQxSkinListe& liste, const std::string& colonne, int32_t ligneGrille)
+    {
+        const int32_t c = liste.Liste()->PositionVisible(liste.IndiceColonne(colonne)) - 1;
+        return liste.RectangleCellule(c, ligneGrille).center();
+    }
+    // One click on the creation row's label cell, the list holding the keyboard as after the user's first click.
+    static void CliquerCreation(TQxSkinListe& liste)
+    {
+        liste.Liste()->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "2", liste.Liste()->FixedRows() - 1));
+    }
+    static int32_t LigneGrille(TQxSkinListe& liste, uint32_t ligne)
+    {
+        return int32_t(ligne) + liste.Liste()->FixedRows() - 1;
+    }
+    // Each text typed in turn into the in-place entries that open, then Escape on the next one.
+    static void Taper(QTimer& veille, std::vector<std::string>& textes)
+    {
+        veille.setInterval(5);
+        QObject::connect(&veille, &QTimer::timeout, [&veille, &textes] {
+            QLineEdit* champ = ChampTexteOuvert();
+            if (champ == nullptr)
+                return;
+            if (textes.empty()) {
+                veille.stop();
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            champ->selectAll();
+            champ->insert(QString::fromStdString(textes.front()));
+            textes.erase(textes.begin());
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        veille.start();
+    }
+
+    TGroupesParametres groupes;
+    MessagesEnregistres boite{ResultatMessage::Oui};
+    bool vieScolaire = true;
+};
+
+// The reasons tab shows the reasons in label order under the kind's title and help, without the weeks or
+// the threshold.
+TEST_F(FicSaisieParametresEnListeTest, TheReasonsTabListsTheReasonsInLabelOrderUnderItsTitle)
+{
+    Ouvrir("GEN", "MOTABS", [](TFicheSaisieParametresEnListe& page) {
+        EXPECT_EQ(page.GenreListe, 5);
+        EXPECT_FALSE(page.AvecStatutDEP);
+        EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), "Motifs des absences");
+        EXPECT_EQ(page.TitreListePreferences->IdentifiantAide(), "MFicheMotifDAbsence");
+        EXPECT_TRUE(page.TitreListePreferences->BoutonAide());
+        EXPECT_FALSE(page.EditNombreSemaine->isVisible());
+        EXPECT_FALSE(page.PanelSaisieSeuilDEP->isVisible());
+        EXPECT_FALSE(page.PanelListeComplementaire->isVisible());
+        EXPECT_FALSE(page.BtnSupprimer->isVisible());
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_EQ(liste.NombreColonnes(), 3);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 34);
+        EXPECT_EQ(liste.LargeurColonneNommee("2"), 250);
+        EXPECT_EQ(liste.LargeurColonneNommee("3"), 170);
+        EXPECT_EQ(liste.Liste()->FixedRows(), 2);
+        EXPECT_EQ(liste.RowCount(), 2 + 10);
+        std::vector<std::string> attendus = Libelles(page);
+        EXPECT_EQ(attendus.size(), 10u);
+        EXPECT_TRUE(std::is_sorted(attendus.begin(), attendus.end(), [](const std::string& a, const std::string& b) {
+            return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+        }));
+        // Typed text goes to the first reason at or after it.
+        EXPECT_EQ(page.ListePreferencesSurParseur("r"), int32_t(Ligne(page, TraduireCle("WinEtatMotifsAbsence04"))));
+        EXPECT_EQ(page.ListePreferencesSurParseur("zzz"), 10);
+    });
+}
+
+// Without the school-life features the reasons' list has neither columns nor rows.
+TEST_F(FicSaisieParametresEnListeTest, WithoutSchoolLifeTheReasonsListIsEmpty)
+{
+    vieScolaire = false;
+    Ouvrir("GEN", "MOTABS", [](TFicheSaisieParametresEnListe& page) {
+        EXPECT_EQ(page.Service(), nullptr);
+        EXPECT_EQ(page.ListePreferences->NombreColonnes(), 0);
+        EXPECT_EQ(page.ListePreferences->RowCount(), 2);
+    });
+}
+
+// A kind whose list service is not built shows its page, title and fields with an empty list.
+TEST_F(FicSaisieParametresEnListeTest, AKindWithoutItsServiceShowsAnEmptyList)
+{
+    InfosBase().NombreSemaines = 36;
+    struct Cas {
+        const char* Groupe;
+        const char* Onglet;
+        int32_t Genre;
+        const char* Titre;
+    };
+    for (const Cas& c : {Cas{"GEN", "ALT", 0, "Alternances des semaines"}, Cas{"GEN", "POND", 1, "Pondérations"},
+                         Cas{"GEN", "NIV", 3, "Niveaux"},
+                         Cas{"FAM", "FAMCLASSE", 6, "Familles de classes"}})
+        Ouvrir(c.Groupe, c.Onglet, [&](TFicheSaisieParametresEnListe& page) {
+            EXPECT_EQ(page.GenreListe, c.Genre) << c.Onglet;
+            EXPECT_EQ(page.Service(), nullptr) << c.Onglet;
+            EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), c.Titre) << c.Onglet;
+            EXPECT_EQ(page.ListePreferences->NombreColonnes(), 0) << c.Onglet;
+            EXPECT_EQ(page.ListePreferences->RowCount(), page.ListePreferences->Liste()->FixedRows()) << c.Onglet;
+            EXPECT_EQ(page.EditNombreSemaine->isVisible(), c.Genre == 0) << c.Onglet;
+            EXPECT_EQ(page.PanelListeComplementaire->isVisible(), c.Genre == 6) << c.Onglet;
+            EXPECT_EQ(page.BtnSupprimer->isVisible(), c.Genre == 2) << c.Onglet;
+            if (c.Genre == 0)
+                EXPECT_EQ(page.EditNombreSemaine->text(), QStringLiteral("36"));
+        });
+}
+
+// The editing state of the lists starts again each time the window shows.
+TEST_F(FicSaisieParametresEnListeTest, ShowingTheWindowResetsTheListsEditingState)
+{
+    FixerEditionListesEnchainee(true);
+    Ouvrir("GEN", "MOTABS", [](TFicheSaisieParametresEnListe&) { EXPECT_FALSE(EditionListesEnchainee()); });
+}
+
+// A reason typed on the creation row is made with the selected reason's colour and status, or light grey
+// and administrative when none is selected; a label already there is refused.
+TEST_F(FicSaisieParametresEnListeTest, TheCreationRowMakesReasonsAndRefusesALabelAlreadyThere)
+{
+    Ouvrir("GEN", "MOTABS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        QTimer veille;
+        std::vector<std::string> textes = {"Grève", TraduireCle("WinEtatMotifsAbsence01")};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        EXPECT_TRUE(textes.empty());
+        ASSERT_TRUE(ChercherMotifAbsenceDeLibelle("Grève"));
+        EXPECT_EQ(CouleurMotifAbsenceCourant(), 0xC0C0C0u);
+        EXPECT_EQ(StatutMotifAbsence(XiNumeroCourant(cadre::Handle(TableMotifAbsence))), StatutMotifAdministratif);
+        EXPECT_EQ(NombreMotifsAbsence(), 11u);
+        EXPECT_EQ(liste.RowCount(), 2 + 11);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNomDejaDansListe")});
+
+        // With a personal reason selected the next one takes its colour and status.
+        const std::string maladie = TraduireCle("WinEtatMotifsAbsence01");
+        liste.CliquerLigne(Ligne(page, maladie));
+        veille.stop();
+        std::vector<std::string> second = {"Décharge"};
+        QTimer veille2;
+        Taper(veille2, second);
+        CliquerCreation(liste);
+        ASSERT_TRUE(ChercherMotifAbsenceDeLibelle("Décharge"));
+        EXPECT_EQ(CouleurMotifAbsenceCourant(), CouleurMotifAbsence(MotifAbsenceDIdent(1)));
+        EXPECT_EQ(TexteStatutMotifCourant(), "Personnel");
+    });
+}
+
+// A default reason keeps its label; another one is renamed in place.
+TEST_F(FicSaisieParametresEnListeTest, ADefaultReasonKeepsItsLabelAndAnotherIsRenamed)
+{
+    ASSERT_TRUE(AjouterMotifAbsence(0x123456, StatutMotifPersonnel, "Stage"));
+    Ouvrir("GEN", "MOTABS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        const std::string maladie = TraduireCle("WinEtatMotifsAbsence01");
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {},
+                           Centre(liste, "2", LigneGrille(liste, Ligne(page, maladie))));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppModifLibelleAbsenceImpParDefaut")});
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+
+        QTimer veille;
+        std::vector<std::string> textes = {"Stage en entreprise"};
+        Taper(veille, textes);
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {},
+                           Centre(liste, "2", LigneGrille(liste, Ligne(page, "Stage"))));
+        EXPECT_FALSE(ChercherMotifAbsenceDeLibelle("Stage"));
+        ASSERT_TRUE(ChercherMotifAbsenceDeLibelle("Stage en entreprise"));
+        EXPECT_EQ(CouleurMotifAbsenceCourant(), 0x123456u);
+        EXPECT_EQ(Ligne(page, "Stage en entreprise") > 0, true);
+    });
+}
+
+// Deleting: a default reason and a reason in use are kept with their messages, another goes on yes.
+TEST_F(FicSaisieParametresEnListeTest, DeletingKeepsDefaultAndUsedReasonsAndAsksForAnother)
+{
+    ASSERT_TRUE(AjouterMotifAbsence(0, StatutMotifPersonnel, "Stage"));
+    ASSERT_TRUE(AjouterMotifAbsence(0, StatutMotifPersonnel, "Grève"));
+    const uint32_t greve = XiNumeroCourant(cadre::Handle(TableMotifAbsence));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(AjouterAbsence(0, 3, greve, XiNumeroCourant(cadre::Handle(TableProfesseur)), 0));
+    struct Cas {
+        std::string Libelle;
+        std::string Message;
+        bool Supprime;
+    };
+    const std::vector<Cas> cas = {{TraduireCle("WinEtatMotifsAbsence01"), "WinAbsenceSuppressionImpossibleParDefaut", false},
+                                  {"Grève", "WinAbsenceSuppressionImpossible", false},
+                                  {"Stage", "WinAbsenceConfirmerSuppression", true}};
+    Ouvrir("GEN", "MOTABS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        for (const Cas& c : cas) {
+            boite.Effacer();
+            liste.CliquerLigne(Ligne(page, c.Libelle));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle(c.Message.c_str())}) << c.Libelle;
+            EXPECT_EQ(ChercherMotifAbsenceDeLibelle(c.Libelle), !c.Supprime) << c.Libelle;
+        }
+        EXPECT_EQ(liste.RowCount(), 2 + 11);
+    });
+}
+
+// The weeks of the year: 0 is refused, 53 and more give 52, and a change brings the alternations'
+// numerators to the new year.
+TEST_F(FicSaisieParametresEnListeTest, TheWeeksRefuseZeroCapAt52AndRecomputeTheNumerators)
+{
+    InfosBase().NombreSemaines = 36;
+    Ouvrir("GEN", "ALT", [&](TFicheSaisieParametresEnListe& page) {
+        QLineEdit* edit = page.EditNombreSemaine;
+        edit->setText(QStringLiteral("0"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(InfosBase().NombreSemaines, 36);
+        EXPECT_EQ(edit->text(), QStringLiteral("36"));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicParamGenerauxLeNombreSemainesSup0")});
+        boite.Effacer();
+        edit->setText(QStringLiteral(" 60 "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(InfosBase().NombreSemaines, 52);
+        EXPECT_EQ(edit->text(), QStringLiteral("52"));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicParamGenerauxActualisationDesNumerateurs")});
+        ASSERT_TRUE(ChercherAlternanceDeCode(CodeAlternanceH()));
+        EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), 52u);
+    });
+}
+
+// With 33 weeks each code takes its share; another code keeps its count unless it is above the year.
+TEST_F(FicSaisieParametresEnListeTest, TheNumeratorsFollowTheCodes)
+{
+    ASSERT_TRUE(CreerAlternance("AUT", 40, 0, {}));
+    ASSERT_TRUE(CreerAlternance("PEU", 20, 0, {}));
+    RecalculerNumerateursAlternances(33);
+    const std::vector<std::pair<std::string, uint32_t>> attendus = {
+        {CodeAlternanceH(), 33}, {CodeAlternanceQ1(), 17}, {CodeAlternanceQ2(), 17}, {"AUT", 33}, {"PEU", 20}};
+    for (const auto& [code, numerateur] : attendus) {
+        ASSERT_TRUE(ChercherAlternanceDeCode(code)) << code;
+        EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), numerateur) << code;
+    }
+    for (const auto& [cle, numerateur] : std::vector<std::pair<const char*, uint32_t>>{
+             {"FicParamGenerauxT1", 11}, {"FicParamGenerauxT2", 11}, {"FicParamGenerauxT3", 11},
+             {"FicParamGenerauxT12", 22}, {"FicParamGenerauxS1", 17}, {"FicParamGenerauxS2", 16}})
+        if (ChercherAlternanceDeCode(TraduireCle(cle)))
+            EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), numerateur) << cle;
+}
+
+// The course labels: one column of labels; a typed label is added, a default one keeps its name and stays,
+// another goes on yes.
+TEST_F(FicSaisieParametresEnListeTest, TheCourseLabelsAreAddedRenamedAndDeletedButTheDefaultOnesStay)
+{
+    const std::string general = TraduireCle("WinLibelleCoursGeneral");
+    const uint32_t avant = NombreLibellesCours();
+    Ouvrir("GEN", "LIBCOURS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), "Libellés des cours");
+        EXPECT_FALSE(page.TitreListePreferences->BoutonAide());
+        ASSERT_EQ(liste.NombreColonnes(), 1);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 280);
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant));
+        const auto ligne = [&](const std::string& texte) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (TexteLibelleCours(page.Service()->Enregistrement(uint32_t(l))) == texte)
+                    return uint32_t(l);
+            return 0u;
+        };
+
+        QTimer veille;
+        std::vector<std::string> textes = {"Soutien", general};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        veille.stop();
+        EXPECT_TRUE(ChercherLibelleCoursDeTexte("Soutien"));
+        EXPECT_EQ(NombreLibellesCours(), avant + 1);
+        ASSERT_NE(ligne("Soutien"), 0u);
+        EXPECT_EQ(page.ListePreferencesSurParseur("Sou"), int32_t(ligne("Soutien")));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNomDejaDansListe")});
+
+        boite.Effacer();
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {},
+                           Centre(liste, "1", LigneGrille(liste, ligne(general))));
+        EXPECT_EQ(boite.Textes(),
+                  std::vector<std::string>{TraduireCle("WinLibelleCoursModificationImpossibleParDefaut")});
+
+        for (const auto& [texte, message, reste] :
+             {std::tuple{general, "WinLibelleCoursSuppressionImpossibleParDefaut", true},
+              std::tuple{std::string("Soutien"), "WinLibelleCoursConfirmerSuppression", false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(texte));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle(message)}) << texte;
+            EXPECT_EQ(ChercherLibelleCoursDeTexte(texte), reste) << texte;
+        }
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant));
+    });
+}
+
+// The teaching modalities: a new one is asked its code only, its label typed afterwards; the default one
+// keeps its code and stays.
+TEST_F(FicSaisieParametresEnListeTest, AModalityIsCreatedByItsCodeAndTheDefaultOneStays)
+{
+    const std::string defaut = TraduireCle("WinCoursModaliteCG");
+    Ouvrir("GEN", "MODALITE", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        ASSERT_EQ(liste.NombreColonnes(), 2);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 70);
+        EXPECT_EQ(liste.LargeurColonneNommee("2"), 110);
+        const uint32_t avant = NombreDeModalites();
+        // The record that stands for no modality is not listed.
+        const uint32_t aucune = cadre::SansLibelle(TableModalite);
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(avant) - (aucune != 0 ? 1 : 0));
+        for (int32_t l = 1; aucune != 0 && l <= page.Service()->NombreLignes(); ++l)
+            EXPECT_NE(page.Service()->Enregistrement(uint32_t(l)), aucune);
+        const auto ligne = [&](const std::string& code) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (CodeModalite(page.Service()->Enregistrement(uint32_t(l))) == code)
+                    return uint32_t(l);
+            return 0u;
+        };
+
+        QTimer veille;
+        std::vector<std::string> textes = {"TP"};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        veille.stop();
+        ASSERT_TRUE(ChercherModaliteDeCode("TP"));
+        EXPECT_EQ(LibelleModaliteCourante(), "");
+        EXPECT_EQ(NombreDeModalites(), avant + 1);
+
+        QTimer veille2;
+        std::vector<std::string> libelle = {"Travaux"};
+        Taper(veille2, libelle);
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "2", LigneGrille(liste, ligne("TP"))));
+        veille2.stop();
+        ASSERT_TRUE(ChercherModaliteDeCode("TP"));
+        EXPECT_EQ(LibelleModaliteCourante(), "Travaux");
+        EXPECT_TRUE(boite.Textes().empty());
+
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "1", LigneGrille(liste, ligne(defaut))));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppImpossibleModifModalite")});
+
+        for (const auto& [code, message, reste] :
+             {std::tuple{defaut, TraduireCle("FicPrAppSuppressionImpossible") + "|" + TraduireCle("FicPrAppSupprImpModDefaut"), true},
+              std::tuple{std::string("TP"),
+                         TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionModalite"),
+                         false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(code));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{message}) << code;
+            EXPECT_EQ(ChercherModaliteDeCode(code), reste) << code;
+        }
+        EXPECT_EQ(NombreDeModalites(), avant);
+    });
+}
+
+// In consultation the lists allow nothing and the weeks are not typed.
+TEST_F(FicSaisieParametresEnListeTest, InConsultationNothingIsCreatedChangedOrDeleted)
+{
+    struct Consultation {
+        Consultation() { EntrerModeConsultation(); }
+        ~Consultation() { QuitterModeConsultation(); }
+    } consultation;
+    const uint32_t avant = NombreLibellesCours();
+    Ouvrir("GEN", "LIBCOURS", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        EXPECT_EQ(liste.Liste()->VokOptions(), TVokOptions{});
+        EXPECT_FALSE(bool(liste.SurSuppression));
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "1", LigneGrille(liste, 1)));
+        liste.CliquerLigne(1);
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+        EXPECT_TRUE(boite.Textes().empty());
+    });
+    EXPECT_EQ(NombreLibellesCours(), avant);
+    Ouvrir("GEN", "ALT", [](TFicheSaisieParametresEnListe& page) {
+        EXPECT_TRUE(page.EditNombreSemaine->isReadOnly());
+        EXPECT_FALSE(page.EditNombreSemaine->isEnabled());
+    });
+}
+
+// The disciplines: the default one is not listed; a used one is kept, an unused one (in red) goes on
+// yes, by the list's deletion or by the button that counts them.
+TEST_F(FicSaisieParametresEnListeTest, TheDisciplinesListLeavesTheDefaultOutAndDeletesOnlyUnusedOnes)
+{
+    for (const char* code : {"MATH", "HIST", "ARTS"})
+        ASSERT_TRUE(CreerDiscipline(code));
+    ASSERT_TRUE(ChercherDisciplineParNom("MATH"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+    Ouvrir("GEN", "DISC", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        EXPECT_TRUE(page.BtnSupprimer->isVisible());
+        EXPECT_EQ(liste.RowCount(), 2 + int32_t(NombreDeDisciplines()) - 1);
+        const auto ligne = [&](const std::string& code) {
+            for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+                if (NomDeDiscipline(page.Service()->Enregistrement(uint32_t(l))) == code)
+                    return uint32_t(l);
+            return 0u;
+        };
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            EXPECT_NE(page.Service()->Enregistrement(uint32_t(l)), DisciplineSansNom());
+        const QString bouton = page.BtnSupprimer->Caption();
+        EXPECT_TRUE(bouton.contains(QStringLiteral(" 2 "))) << bouton.toStdString();
+        EXPECT_TRUE(page.BtnSupprimer->isEnabled());
+
+        for (const auto& [code, message, reste] :
+             {std::tuple{std::string("MATH"), TraduireCle("FicPrAppSupprImpDisUtilisee"), true},
+              std::tuple{std::string("HIST"),
+                         TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionDiscipline"),
+                         false}}) {
+            boite.Effacer();
+            liste.CliquerLigne(ligne(code));
+            liste.Liste()->setFocus();
+            QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{message}) << code;
+            EXPECT_EQ(ChercherDisciplineParNom(code), reste) << code;
+        }
+        // The button deletes the selected ones that nothing uses.
+        boite.Effacer();
+        liste.CliquerLignes({ligne("MATH"), ligne("ARTS")});
+        page.BtnSupprimer->Cliquer();
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicParamGenerauxSupprimerDisciplines")});
+        EXPECT_TRUE(ChercherDisciplineParNom("MATH"));
+        EXPECT_FALSE(ChercherDisciplineParNom("ARTS"));
+        EXPECT_FALSE(page.BtnSupprimer->isEnabled());
+    });
+}
+
+} // namespace test_fic_saisie_parametres_en_liste
