@@ -519,4 +519,26 @@ TEST_F(ListesProfesseursMatieres, TheSubjectCreationRowAsksTheCodeThenTheLabel)
     InfosGenre(1).Affichage = TAffichageListeParDefaut::Instance();
 }
 
+// A click on a column title sorts on that column, as the strip above the titles does; a title dragged
+// onto another place moves the column and leaves the sort.
+TEST_F(ListesProfesseursMatieres, AClickOnAColumnTitleSortsOnIt)
+{
+    TFicheListeProfesseurs& f = Professeurs();
+    hote.show();
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    f.DimensionnerColonnes({}, rectangle);
+    InfosGenre(2).Affichage = std::shared_ptr<IAffichageListe>(profs.get(), [](IAffichageListe*) {});
+    TVokStringList& l = *f.Liste()->Liste();
+    ASSERT_EQ(f.Liste()->ColonneDeTri(1), "ColProfNom");
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, Titre(*f.Liste(), "ColProfPrenom"));
+    EXPECT_EQ(f.Liste()->ColonneDeTri(1), "ColProfPrenom");
+    EXPECT_EQ(EtatTriListes().TriProfesseurs, IndiceColonneProfesseurs("ColProfPrenom"));
+    // Pressed on one title and released on another: no sort.
+    const QPoint nom = Titre(*f.Liste(), "ColProfNom");
+    QTest::mousePress(l.viewport(), Qt::LeftButton, {}, nom);
+    QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, Titre(*f.Liste(), "ColProfAbreviation"));
+    EXPECT_EQ(f.Liste()->ColonneDeTri(1), "ColProfPrenom");
+    InfosGenre(2).Affichage = TAffichageListeParDefaut::Instance();
+}
+
 } // namespace fiche_listes_professeurs_matieres_test
