@@ -190,7 +190,8 @@ void TFicheListeMatieres::DeclarerColonnes()
         FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreMatieres(), RoutineCreationMatiere(c.Colonne),
                                RoutineCelluleMatiere(c.Colonne), RoutineSaisieMatiere(c.Colonne), TraduireCle(c.Conseil));
         FEtiquettes[std::string(c.Nom)] = ++numero;
-    }    // The colour comes first on screen; a subject is made of its code then its label.
+    }
+    // The colour comes first on screen; a subject is made of its code then its label.
     CommencerCreationPar(*FListe, {"ColMatiereCode", "ColMatiereLibelle"});
 }
 
