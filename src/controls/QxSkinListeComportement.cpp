@@ -608,6 +608,12 @@ void TQxSkinListe::RelayerEvenements()
         if (OnDblClick)
             OnDblClick(this);
     };
+    // A click on a column title sorts as a click on the strip above it does.
+    l->SurClicTitre = [this](int32_t x, int32_t y) {
+        const QPoint p = FBandeTri != nullptr ? FBandeTri->mapFromGlobal(FListe->viewport()->mapToGlobal(QPoint(x, y)))
+                                              : QPoint(x, y);
+        TitreTriRelache(Qt::LeftButton, p.x(), p.y());
+    };
     l->OnMouseEnter = [this](QObject*) {
         if (OnMouseEnter)
             OnMouseEnter(this);

@@ -358,6 +358,8 @@ public:
     TVokContinuerEditionProc SurContinuerEdition;
     TVokTerminerEditionProc SurTerminerEdition;
     TVokTerminerCreationProc SurTerminerCreation;
+    // A left click on a title cell: pressed and released on it, no column moved nor sized (viewport point).
+    std::function<void(int32_t x, int32_t y)> SurClicTitre;
     THintEvent OnVokHint;
     TNotifyEventQt OnMouseEnter, OnMouseLeave;
     // Published by the draw list.
@@ -439,6 +441,8 @@ protected:
     QPoint FDernierPointEcran;
     // The cell shown blank while its edit routine runs.
     TListCoord FCelluleBlanche{-1, -1};
+    // The title cell the left button was pressed on, until it is released.
+    TListCoord FTitrePresse{-1, -1};
     bool FFantomeLigne = false;
     int32_t FCibleColonne = 0;
 

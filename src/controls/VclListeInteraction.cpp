@@ -13,6 +13,7 @@
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 TEtatTouches EtatTouchesListe;
 
@@ -381,6 +382,7 @@ void TVokCustomList::mousePressEvent(QMouseEvent* e)
         }
     }
     if (e->button() == Qt::LeftButton) {
+        FTitrePresse = {-1, -1};
         int32_t index = 0, position = 0, decalage = 0;
         if (EtatDimensionnement(x, y, index, position, decalage)) {
             FEtatGrille = TEtatGrille::gsColSizing;
@@ -394,6 +396,8 @@ void TVokCustomList::mousePressEvent(QMouseEvent* e)
         const TListCoord cellule = CelluleAuPointInfos(x, y, infos);
         if (cellule.X < 0 || cellule.Y < 0 || y >= infos.Vert.LimiteGrille)
             return;
+        if (cellule.Y < FFixedRows && cellule.X >= FFixedCols && !EstLigneCreation(cellule.Y))
+            FTitrePresse = cellule;
         if (cellule.X < FFixedCols || cellule.Y < FFixedRows) {
             if (EstLigneCreation(cellule.Y) && Editable) {
                 EditerCreation(cellule);
@@ -636,6 +640,10 @@ void TVokCustomList::mouseReleaseEvent(QMouseEvent* e)
     }
     const TEtatGrille etat = FEtatGrille;
     FEtatGrille = TEtatGrille::gsNormal;
+    const TListCoord titre = std::exchange(FTitrePresse, {-1, -1});
+    const bool clicTitre = e->button() == Qt::LeftButton && titre.X >= 0 && etat != TEtatGrille::gsColSizing &&
+                           (etat != TEtatGrille::gsColMoving || FPositionDeplacement == FIndexDeplacement) &&
+                           CelluleAuPoint(static_cast<int32_t>(e->position().x()), static_cast<int32_t>(e->position().y())) == titre;
     switch (etat) {
     case TEtatGrille::gsColSizing: {
         const TInfosDessinListe infos = CalculerInfosDessin();
@@ -662,6 +670,8 @@ void TVokCustomList::mouseReleaseEvent(QMouseEvent* e)
         break;
     }
     QAbstractScrollArea::mouseReleaseEvent(e);
+    if (clicTitre && SurClicTitre)
+        SurClicTitre(static_cast<int32_t>(e->position().x()), static_cast<int32_t>(e->position().y()));
 }
 
 // --- Keys ----------------------------------------------------------------------------------------

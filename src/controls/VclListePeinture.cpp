@@ -648,6 +648,14 @@ void TVokCustomList::focusOutEvent(QFocusEvent* e)
 void TVokCustomList::mouseDoubleClickEvent(QMouseEvent* e)
 {
     EtatTouchesListe = {e->modifiers(), e->buttons(), true};
+    // A double click on the creation row creates, as a click does, unless its press already started it.
+    if (e->button() == Qt::LeftButton && Editable && !FRoutineSaisieEnCours && !FEditionEnCours) {
+        const TListCoord c = CelluleAuPoint(static_cast<int32_t>(e->position().x()), static_cast<int32_t>(e->position().y()));
+        if (c.X >= 0 && EstLigneCreation(c.Y)) {
+            EditerCreation(c);
+            return;
+        }
+    }
     if (e->button() == Qt::LeftButton && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0 &&
         (FVokOptions & AvecModification) != 0 && Editable && !FRoutineSaisieEnCours) {
         const TListCoord c = CelluleAuPoint(static_cast<int32_t>(e->position().x()), static_cast<int32_t>(e->position().y()));

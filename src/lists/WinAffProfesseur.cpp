@@ -572,8 +572,11 @@ void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
 
 void RemplirContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8_t colonne, uint8_t source)
 {
+    // The surname typed in the creation row waits for the first name across the refresh that follows it.
+    std::string nomEnAttente = std::move(contenu.NomEnAttente);
     LibererContenuListeProfesseurs(contenu);
     contenu = TypeContenuListeProfesseurs{};
+    contenu.NomEnAttente = std::move(nomEnAttente);
     contenu.Source = NormaliserSourceProfesseurs(source);
     CreerLignesProf(contenu);
     TProfesseur* p = ProfLigne();

@@ -143,6 +143,7 @@ struct LargeurNommee {
 // The widths of the rows the lists are known by; every other column takes the common row.
 const LargeurNommee LargeursConnues[] = {
     {"ColCoursProf", L(75, 85, 85, 155, 203, 220, 230, 70)},
+    {"ColCoursJourHeure", L(100, 100, 100, 105, 110, 115, 120, 100)}, // « Mercredi  10h00 » whole
     {"ColCoursPeriodes", L(60, 80, 95, 103, 114, 125, 136, 100)},
     {"ColCoursMatiere", L(95, 105, 97, 165, 180, 190, 200, 100)},
     {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},

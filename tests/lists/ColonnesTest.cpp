@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace colonnes_test {
@@ -127,6 +128,13 @@ TEST_F(ColonnesTest, TheGapColumnsAreTitledByTheLengthOfTheSequence)
         EXPECT_EQ(TitreLongColonne(Definition(3, 4, "ColProfTrou1h")), TraduireCle(c.trou1));
     }
     EXPECT_NE(TraduireCle("WinColonDemiHCourt"), TraduireCle("WinColonDemiSeqCourt"));
+    // The count of gaps and their total duration sit side by side: their titles tell them apart.
+    for (const auto& [genre, global, cumul] : {std::tuple{uint8_t(4), "ColProfTrouGlobal", "ColProfTrouCumul"},
+                                               std::tuple{uint8_t(9), "ColClasseTrouGlobal", "ColClasseTrouCumul"}}) {
+        const TDefinitionColonne g = Definition(3, genre, global), c = Definition(3, genre, cumul);
+        EXPECT_NE(TitreCourtColonne(g), TitreCourtColonne(c)) << global;
+        EXPECT_NE(TitreLongColonne(g), TitreLongColonne(c)) << global;
+    }
 }
 
 TEST_F(ColonnesTest, OfferRulesFollowTheBaseAndTheContext)

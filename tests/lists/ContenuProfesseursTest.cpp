@@ -99,6 +99,21 @@ TEST_F(ContenuProfesseursTest, TheSourceFlagsChooseTheRowsAndOnlyTheLowestCounts
     }
 }
 
+// The creation row: the surname waits for the first name, across the refresh of the displays that follows
+// every entry, then the teacher is made with both.
+TEST_F(ContenuProfesseursTest, TheSurnameTypedWaitsForTheFirstNameAcrossARefresh)
+{
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    const uint32_t avant = NombreLignesProfesseurs(contenu);
+    contenu.ValeurEdition.Texte = "Zola";
+    ASSERT_TRUE(ColonnesProfesseurs()[2].Creation(contenu));
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    contenu.ValeurEdition.Texte = "Émile";
+    ASSERT_TRUE(ColonnesProfesseurs()[3].Creation(contenu));
+    EXPECT_TRUE(ChercherProfesseurParNom("Zola", "Émile"));
+    EXPECT_EQ(NombreLignesProfesseurs(contenu), avant + 1);
+}
+
 TEST_F(ContenuProfesseursTest, RowsSortOnTheColumnThenKeepTheNameOrderAndNewRowsStayOnTop)
 {
     Changer(profs[0], [](TProfesseur& p) { p.QuotiteService = 18.0 / 24; });

@@ -149,8 +149,10 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
             SupprimerMatieresSelectionnees();
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeMatieresSurTrierColonnes(); };
-    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
-                                         TListCoord& suivant) { ListeMatieresSurContinuerEdition(liste, cellule, suivant); };
+    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
+                                         TListCoord& suivant) {
+        ListeMatieresSurContinuerEdition(liste, cellule, finale, suivant);
+    };
     FListe->SurTerminerEdition = [this](TVokCustomList*) { ListeMatieresSurTerminerEdition(); };
     MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
@@ -189,6 +191,8 @@ void TFicheListeMatieres::DeclarerColonnes()
                                RoutineCelluleMatiere(c.Colonne), RoutineSaisieMatiere(c.Colonne), TraduireCle(c.Conseil));
         FEtiquettes[std::string(c.Nom)] = ++numero;
     }
+    // The colour comes first on screen; a subject is made of its code then its label.
+    CommencerCreationPar(*FListe, {"ColMatiereCode", "ColMatiereLibelle"});
 }
 
 void TFicheListeMatieres::Remplir()
@@ -342,11 +346,13 @@ void TFicheListeMatieres::ListeMatieresSurTrierColonnes()
 }
 
 void TFicheListeMatieres::ListeMatieresSurContinuerEdition(TVokCustomList* liste, TListCoord cellule,
-                                                          TListCoord& suivant)
+                                                          TypeToucheDeValidation finale, TListCoord& suivant)
 {
     // In the creation row the list's own rule goes on.
-    if ((liste->VokOptions() & AvecCreation) != 0 && cellule.Y == liste->FixedRows() - 1)
+    if ((liste->VokOptions() & AvecCreation) != 0 && cellule.Y == liste->FixedRows() - 1) {
+        suivant = DecalageParDefaut(finale, true);
         return;
+    }
     TMatiere* h = flm::Table();
     if (h == nullptr)
         return;

@@ -35,7 +35,8 @@ public:
 
     // Handlers reached by the tests.
     void ListeMatieresSurTrierColonnes();
-    void ListeMatieresSurContinuerEdition(TVokCustomList* liste, TListCoord cellule, TListCoord& suivant);
+    void ListeMatieresSurContinuerEdition(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
+                                          TListCoord& suivant);
     void ListeMatieresSurTerminerEdition();
     void ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
 

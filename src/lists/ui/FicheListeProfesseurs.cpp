@@ -234,6 +234,8 @@ void TFicheListeProfesseurs::DeclarerColonnes()
     FListe->AjouterColonne("ColProfTOP", 42, RoutineTitreProfesseurs(), nullptr,
                            RoutineCelluleProfesseur(IndiceColonneProfesseurs("ColProfTOP")), nullptr,
                            TraduireCle("FicListeProfesseurHintTOP"));
+    // The civility comes first on screen, but a teacher is made of a surname then a first name.
+    CommencerCreationPar(*FListe, {"ColProfNom", "ColProfPrenom"});
 }
 
 void TFicheListeProfesseurs::Remplir()

@@ -219,6 +219,10 @@ void SaisirNomClasse(TVokStringList* liste, int32_t colonneGrille, int32_t ligne
     if (!creation) {
         TriClEnAttenteSi(ColonneClasse::Nom);
         RafraichirCl();
+    } else if (!texte.empty()) {
+        // The new row counts at once: rows and counter follow while the next class is typed.
+        liste->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
+        liste->Invalidate();
     }
     const bool parTabulation = finale == TypeToucheDeValidation::tvTabulationAvant;
     const bool dehors = (FinsSaisie() & FinSaisie::DeLExterieur) != 0;

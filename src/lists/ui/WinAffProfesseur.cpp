@@ -604,12 +604,17 @@ TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
     };
 }
 
-void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
                                  TListCoord& suivant)
 {
     auto* l = dynamic_cast<TVokStringList*>(liste);
-    if (l == nullptr || EstLigneCreationProf(l, cellule.Y))
+    if (l == nullptr)
         return;
+    // In the creation row the list's own rule: from the surname on to the first name.
+    if (EstLigneCreationProf(l, cellule.Y)) {
+        suivant = DecalageParDefaut(finale, true);
+        return;
+    }
     const uint32_t lignes = NombreLignesProfesseurs(ContenuListeProfesseurs);
     const int32_t fixes = l->FixedRows();
     const uint8_t colonne = IndiceColonneProfesseurs(l->NomColonneVisible(cellule.X + 1));

@@ -277,6 +277,20 @@ void RetirerEditionEnConsultation(TQxSkinListe& liste, uint16_t optionsIntegrati
     grille->SetVokOptions(options);
 }
 
+void CommencerCreationPar(TQxSkinListe& liste, std::initializer_list<const char*> noms)
+{
+    TVokStringList& l = *liste.Liste();
+    std::vector<int32_t> ordre;
+    for (const char* nom : noms)
+        if (const int32_t numero = l.IndiceColonne(nom); numero > 0)
+            ordre.push_back(numero);
+    for (int32_t numero : l.OrdreSaisie())
+        if (std::find(ordre.begin(), ordre.end(), numero) == ordre.end())
+            ordre.push_back(numero);
+    for (size_t i = 0; i < ordre.size(); ++i)
+        l.AffecterOrdreSaisie(ordre[i], static_cast<int32_t>(i) + 1);
+}
+
 QWidget* ListeAvecFocus()
 {
     for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())

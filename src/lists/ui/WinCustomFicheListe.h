@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,10 @@ private:
 // A list shown in consultation mode: the creation row goes (one fixed row less), and with it in-place
 // editing; deletion goes too unless the display's integration options hold 256.
 void RetirerEditionEnConsultation(TQxSkinListe& liste, uint16_t optionsIntegration);
+
+// The creation row's entry starts with the named columns, which make the new record, in that order; the
+// other columns follow in their own order (each does nothing there and ends the entry).
+void CommencerCreationPar(TQxSkinListe& liste, std::initializer_list<const char*> noms);
 
 // The list control holding the focus, null when none (the Edit menu's state reads it).
 QWidget* ListeAvecFocus();

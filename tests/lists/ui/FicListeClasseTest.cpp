@@ -9,10 +9,12 @@
 
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
@@ -29,11 +31,14 @@
 #include "placement/ui/FicCrsNP.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
+#include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtTest/QTest>
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -339,6 +344,37 @@ TEST_F(FicListeClasseTest, OnlyTheFamilyTitleOpensTheFamilyMenu)
 TEST_F(FicListeClasseTest, TheListClassIsEnteredForTheDisplays)
 {
     EXPECT_TRUE(ClasseAffichageInscrite("TFicheListeClasses"));
+}
+
+// Classes typed one after the other in the creation row: the rows and the counter follow each one at once.
+TEST_F(FicListeClasseTest, ClassesTypedInTheCreationRowAreCountedAndShownAtOnce)
+{
+    BaseMarqueeChargee chargee(NumeroBaseCourante);
+    Ouvrir();
+    TVokStringList& l = *fiche->Liste()->Liste();
+    ASSERT_EQ(LignesDeDonnees(), 2);
+    std::vector<std::string> vus;
+    const std::vector<QString> noms = {QStringLiteral("6C"), QStringLiteral("6D")};
+    size_t tapes = 0;
+    std::function<void()> repondre;
+    repondre = [&] {
+        QWidget* champ = ChampTexteOuvert();
+        if (champ == nullptr || !champ->isVisible()) {
+            QTimer::singleShot(0, repondre);
+            return;
+        }
+        vus.push_back(std::to_string(LignesDeDonnees()) + " " + fiche->Liste()->LibelleExtraction().Caption().toStdString());
+        if (tapes == noms.size()) {
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(champ, noms[tapes++]);
+        QTest::keyClick(champ, Qt::Key_Return);
+        QTimer::singleShot(0, repondre);
+    };
+    QTimer::singleShot(0, repondre);
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(l.FixedCols(), l.FixedRows() - 1).center());
+    EXPECT_EQ(vus, (std::vector<std::string>{"2 2 / 2", "3 3 / 3", "4 4 / 4"}));
 }
 
 } // namespace fic_liste_classe_test

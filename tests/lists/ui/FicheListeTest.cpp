@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QWidget>
 
 #include <cstring>
@@ -235,6 +236,18 @@ TEST_F(FicheListeColonnes, RedefiningKeepsShownColumnsAndDeletesTheOthers)
     EXPECT_EQ(TitreLongColonne(nouvelle), "TCustomFicheListe.RedefinirTaillesCol...");
     // Other contexts keep theirs.
     EXPECT_TRUE(ChercherDefinitionColonne(4, GenreListeColonnes::Professeurs, "ColProfAbreviation"));
+}
+
+// The longest day with an hour fits the course list's day-and-hour column at its default width, in every
+// width class, with the cell's margins (the hour is otherwise written after the day and cut).
+TEST_F(FicheListeColonnes, TheLongestDayAndHourFitTheCourseListsDefaultWidth)
+{
+    TQxSkinListe liste;
+    const QFontMetrics mesure(liste.Liste()->font());
+    const int32_t texte = mesure.horizontalAdvance(QStringLiteral("Mercredi  10h00")) + 6;
+    const auto largeurs = LargeursParDefautColonne(GenreListeColonnes::Cours, IndiceColonneCours("ColCoursJourHeure"));
+    for (size_t classe = 0; classe < 7; ++classe)
+        EXPECT_LE(texte, int32_t(largeurs[classe])) << "classe " << classe + 1;
 }
 
 TEST_F(FicheListeColonnes, ApplyingWidthsNeverWidensTheRectangle)

@@ -14,6 +14,7 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
@@ -44,6 +45,7 @@
 #include <QtWidgets/QLabel>
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -311,9 +313,9 @@ TEST_F(ListesProfesseursMatieres, TheColourEntryGoesOnToTheNextSubjectStillSilve
     const int32_t libelle = f.Liste()->PositionColonneNommee("ColMatiereLibelle") - 1;
     const int32_t ligne1 = l.FixedRows();
     TListCoord suivant{};
-    f.ListeMatieresSurContinuerEdition(&l, {couleur, ligne1}, suivant);
+    f.ListeMatieresSurContinuerEdition(&l, {couleur, ligne1}, TypeToucheDeValidation::tvRetour, suivant);
     EXPECT_EQ(suivant.Y, 2) << "the red row 2 is passed, the silver row 3 is the next to colour";
-    f.ListeMatieresSurContinuerEdition(&l, {libelle, ligne1}, suivant);
+    f.ListeMatieresSurContinuerEdition(&l, {libelle, ligne1}, TypeToucheDeValidation::tvRetour, suivant);
     EXPECT_EQ(suivant.Y, 4) << "past the last row";
 }
 
@@ -447,6 +449,96 @@ TEST_F(ListesProfesseursMatieres, TheChoiceRowsOfTheCommandsReadTheirRecords)
     EXPECT_EQ(TexteCelluleChoix("DessinerCelluleHSMax", "1", 2), TOutilDuree::DureeEnChaine(TypeDuree{1.0 / 24}));
     EXPECT_EQ(TexteCelluleChoix("DessinerCelluleInconnue", "1", 0), "");
     EXPECT_EQ(TexteCelluleChoix("DessinerCelluleCivilite", "1", -1), "");
+}
+
+
+// Runs `ouvrir` on the list and types each text, then Enter, in the entries it opens in turn (Escape past
+// the last); answers the texts typed.
+std::vector<std::string> SaisirEnCreation(const std::function<void()>& ouvrir, const std::vector<const char*>& textes)
+{
+    std::vector<std::string> tapes;
+    bool fini = false;
+    std::function<void()> repondre;
+    repondre = [&] {
+        if (fini)
+            return;
+        if (QWidget* champ = ChampTexteOuvert(); champ != nullptr && champ->isVisible()) {
+            if (tapes.size() < textes.size()) {
+                tapes.emplace_back(textes[tapes.size()]);
+                QTest::keyClicks(champ, QString::fromUtf8(tapes.back().c_str()));
+                QTest::keyClick(champ, Qt::Key_Return);
+            } else
+                QTest::keyClick(champ, Qt::Key_Escape);
+        }
+        QTimer::singleShot(0, repondre);
+    };
+    QTimer::singleShot(0, repondre);
+    ouvrir();
+    fini = true;
+    QApplication::processEvents();
+    return tapes;
+}
+
+// The creation row as the user reaches it, by a click or a double click: the entries of the surname then
+// of the first name open in turn (the civility, first on screen, has none there) and the teacher is made.
+TEST_F(ListesProfesseursMatieres, TheTeacherCreationRowAsksTheSurnameThenTheFirstName)
+{
+    TFicheListeProfesseurs& f = Professeurs();
+    hote.show();
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    f.DimensionnerColonnes({}, rectangle);
+    TVokStringList& l = *f.Liste()->Liste();
+    ASSERT_EQ(l.FixedRows(), 2);
+    ASSERT_TRUE(l.ColonneNommeeEstAffichee("ColProfCiv"));
+    const QPoint creation = l.RectangleCellule(l.FixedCols(), l.FixedRows() - 1).center();
+    const std::vector<std::pair<const char*, std::function<void()>>> cas = {
+        {"Roux", [&] { QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, creation); }},
+        {"Petit", [&] { QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, creation); }},
+    };
+    for (const auto& [nom, ouvrir] : cas) {
+        const auto tapes = SaisirEnCreation(ouvrir, {nom, "Jean"});
+        EXPECT_EQ(tapes.size(), 2u) << nom;
+        EXPECT_TRUE(ChercherProfesseurParNom(nom, "Jean")) << nom;
+    }
+    EXPECT_EQ(NombreLignesProfesseurs(ContenuListeProfesseurs), 5u);
+}
+
+// The subjects' « Nouveau » line: the code then the label, the colour first on screen left out.
+TEST_F(ListesProfesseursMatieres, TheSubjectCreationRowAsksTheCodeThenTheLabel)
+{
+    genre = 1;
+    TFicheListeMatieres& f = Matieres();
+    TVokStringList& l = *f.Liste()->Liste();
+    ASSERT_EQ(l.FixedRows(), 2);
+    ASSERT_TRUE(l.ColonneNommeeEstAffichee("ColMatiereCouleur"));
+    const QPoint creation = l.RectangleCellule(l.FixedCols(), l.FixedRows() - 1).center();
+    const auto tapes = SaisirEnCreation([&] { QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, creation); },
+                                        {"HG", "Histoire"});
+    EXPECT_EQ(tapes.size(), 2u);
+    EXPECT_TRUE(ChercherMatiereParLibelleEtCode("Histoire", "HG"));
+    InfosGenre(1).Affichage = TAffichageListeParDefaut::Instance();
+}
+
+// A click on a column title sorts on that column, as the strip above the titles does; a title dragged
+// onto another place moves the column and leaves the sort.
+TEST_F(ListesProfesseursMatieres, AClickOnAColumnTitleSortsOnIt)
+{
+    TFicheListeProfesseurs& f = Professeurs();
+    hote.show();
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    f.DimensionnerColonnes({}, rectangle);
+    InfosGenre(2).Affichage = std::shared_ptr<IAffichageListe>(profs.get(), [](IAffichageListe*) {});
+    TVokStringList& l = *f.Liste()->Liste();
+    ASSERT_EQ(f.Liste()->ColonneDeTri(1), "ColProfNom");
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, Titre(*f.Liste(), "ColProfPrenom"));
+    EXPECT_EQ(f.Liste()->ColonneDeTri(1), "ColProfPrenom");
+    EXPECT_EQ(EtatTriListes().TriProfesseurs, IndiceColonneProfesseurs("ColProfPrenom"));
+    // Pressed on one title and released on another: no sort.
+    const QPoint nom = Titre(*f.Liste(), "ColProfNom");
+    QTest::mousePress(l.viewport(), Qt::LeftButton, {}, nom);
+    QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, Titre(*f.Liste(), "ColProfAbreviation"));
+    EXPECT_EQ(f.Liste()->ColonneDeTri(1), "ColProfPrenom");
+    InfosGenre(2).Affichage = TAffichageListeParDefaut::Instance();
 }
 
 } // namespace fiche_listes_professeurs_matieres_test
