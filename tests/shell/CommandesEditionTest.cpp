@@ -23,6 +23,7 @@
 #include "model/records/Familles.h"
 #include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
+#include "shell/ElementDeMenu.h"
 #include "shell/ArbreMenus.h"
 #include "shell/CommandesEdition.h"
 #include "shell/CommandesExtraction.h"
@@ -314,15 +315,7 @@ protected:
             InfosGenre(g).Affichage, Liste));
     }
     // Runs the item as the menu does: given the item, with its name and tag.
-    void Lancer(const char* nom)
-    {
-        const TDefinitionElementMenu* d = DefinitionElementMenu(nom);
-        ASSERT_NE(d, nullptr) << nom;
-        TQxMenuItem element(QString::fromUtf8(nom));
-        element.setObjectName(QString::fromUtf8(nom));
-        element.Tag = d->Tag;
-        ASSERT_TRUE(TableDesCommandes().Executer(nom, &element)) << nom << " n'est pas disponible";
-    }
+    static void Lancer(const char* nom) { vok::test::LancerElementDeMenu(nom); }
     std::vector<std::string> Executer(const char* nom)
     {
         Appels.clear();
