@@ -16,6 +16,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -131,6 +132,8 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
                 continuer = true;
                 return;
             }
+            if (*nom.CleProtege == '\0')
+                return;
             QApplication::beep();
             slp::Avertir(nom.CleProtege);
             return;
@@ -477,6 +480,52 @@ int32_t TServiceListeDisciplines::NombreInutilisees() const
     return n;
 }
 
+// ---- The school levels -------------------------------------------------------------------------------------
+
+void TServiceListeNiveaux::DeclarerColonnes(bool modifiable)
+{
+    TRoutineSaisieColonne saisie;
+    if (modifiable)
+        saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            // The standard levels, and every level of a base of no more than the standard ones, keep their label.
+            SaisirNom({int32_t(sizeof(TNiveau::Libelle)) - 1, "", &TableNiveau,
+                       [] { return NiveauCourantParDefaut() || NombreDeNiveaux() <= uint32_t(NombreNiveauxParDefaut); },
+                       LibelleNiveau, CreerNiveau, ModifierLibelleNiveauCourant, "FicPrAppNiveauDejaDansListe"},
+                      colonne, ligne, finale, continuer);
+        };
+    FListe.AjouterColonne(
+        "1", 140,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, "FicPrAppLibelles");
+        },
+        nullptr,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            const uint32_t niveau = Enregistrement(LigneDonnees(ligne));
+            if (niveau != 0)
+                DessinerNom(r, etat, LibelleNiveau(niveau),
+                            cadre::Chercher(TableNiveau, niveau) && NiveauCourantParDefaut());
+        },
+        saisie, "");
+}
+
+std::vector<uint32_t> TServiceListeNiveaux::Enregistrements() const
+{
+    std::vector<uint32_t> niveaux = EnregistrementsDansIndex(TableNiveau, 0);
+    std::vector<std::pair<uint32_t, uint32_t>> rangs;
+    for (uint32_t n : niveaux)
+        rangs.emplace_back(RangDuNiveau(n), n);
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < rangs.size(); ++i)
+        niveaux[i] = rangs[i].second;
+    return niveaux;
+}
+
+int32_t TServiceListeNiveaux::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 10, LibelleNiveau);
+}
+
 // ---- The teaching modalities -----------------------------------------------------------------------------
 
 void TServiceListeModalites::DeclarerColonnes(bool modifiable)
@@ -531,6 +580,7 @@ std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t gen
 {
     switch (genre) {
     case 2: return std::make_unique<TServiceListeDisciplines>(liste);
+    case 3: return std::make_unique<TServiceListeNiveaux>(liste);
     case 4: return std::make_unique<TServiceListeModalites>(liste);
     case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
     case 7: return std::make_unique<TServiceListeLibellesCours>(liste);
