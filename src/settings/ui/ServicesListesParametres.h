@@ -87,6 +87,11 @@ protected:
                          const std::function<std::string(uint32_t numero)>& texteDe) const;
     // A column's title, bold and centred.
     void DessinerTitreColonne(QRect& rect, const char* cle);
+    // A column of names: its title, a record's text, whether it is drawn protected or in red, and its entry
+    // (none when the list is not modifiable).
+    void AjouterColonneNom(const char* nom, int32_t largeur, const char* titre, std::function<std::string(uint32_t)> texte,
+                           std::function<bool(uint32_t)> protege, std::function<bool(uint32_t)> rouge,
+                           const TSaisieNom* saisie);
 
     TQxSkinListe& FListe;
     std::vector<uint32_t> FLignes;
