@@ -22,6 +22,7 @@
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/Niveaux.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -316,6 +317,7 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
                             TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionDiscipline"),
                             [] { return SupprimerDiscipline(false); }});
         break;
+    case 3: SupprimerNiveauxSelectionnes(); break;
     case 4:
         SupprimerSelection({&TableModalite, [] { return uint32_t(UtilisationsModalite(ModaliteEstParDefaut | ModaliteDansCours)); },
                             "FicPrAppSupprImpModDefaut", "FicPrAppSupprImpModUtilise",
@@ -349,6 +351,27 @@ void TFicheSaisieParametresEnListe::SupprimerSelection(const TSuppression& suppr
             != ResultatMessage::Oui)
             continue;
         if (cadre::Chercher(*suppression.Table, numero) && suppression.Supprimer())
+            MarquerBaseModifiee();
+    }
+}
+
+void TFicheSaisieParametresEnListe::SupprimerNiveauxSelectionnes()
+{
+    for (uint32_t niveau : FService->EnregistrementsSelectionnes()) {
+        if (!cadre::Chercher(TableNiveau, niveau))
+            continue;
+        if (NiveauCourantParDefaut()) {
+            fspl::Message(TraduireCle("FicPrAppSuppressionNiveauImpossible"), BoutonsMessage::OK);
+            continue;
+        }
+        using namespace UtilisationNiveau;
+        const bool utilise = NiveauCourantUtilise(MEF | Classes | Groupes | StructuresPRV) != 0;
+        const std::string question = (utilise ? TraduireCle("FicPrAppNiveauUtilise") + "\\crlf\\" : std::string()) +
+                                     TraduireCle("FicPrAppConfirmerSuppression") + " " +
+                                     TraduireCle("FicPrAppConfirmerSuppressionNiveau");
+        if (AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) != ResultatMessage::Oui)
+            continue;
+        if (cadre::Chercher(TableNiveau, niveau) && SupprimerNiveauCourant(false))
             MarquerBaseModifiee();
     }
 }

@@ -82,6 +82,8 @@ private:
         const char* CleTitreRefus = "";
     };
     void SupprimerSelection(const TSuppression& suppression);
+    // A standard level is kept; another one goes once confirmed, its uses told first.
+    void SupprimerNiveauxSelectionnes();
 
     std::unique_ptr<TServiceListeParametres> FService;
 };

@@ -16,13 +16,13 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 namespace services_listes_parametres {
 
@@ -131,6 +131,8 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
                 continuer = true;
                 return;
             }
+            if (*nom.CleProtege == '\0')
+                return;
             QApplication::beep();
             slp::Avertir(nom.CleProtege);
             return;
@@ -176,6 +178,30 @@ void TServiceListeParametres::DessinerNom(QRect& rect, uint8_t etat, const std::
         canvas->setPen(Qt::red);
     DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
+}
+
+void TServiceListeParametres::AjouterColonneNom(const char* nom, int32_t largeur, const char* titre,
+                                                std::function<std::string(uint32_t)> texte,
+                                                std::function<bool(uint32_t)> protege,
+                                                std::function<bool(uint32_t)> rouge, const TSaisieNom* saisie)
+{
+    TRoutineSaisieColonne routine;
+    if (saisie != nullptr)
+        routine = [this, s = *saisie](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                      bool& continuer) { SaisirNom(s, colonne, ligne, finale, continuer); };
+    FListe.AjouterColonne(
+        nom, largeur,
+        [this, titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, titre);
+        },
+        nullptr,
+        [this, texte, protege, rouge](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            const uint32_t numero = Enregistrement(LigneDonnees(ligne));
+            if (numero != 0)
+                DessinerNom(r, etat, texte(numero), protege && protege(numero), rouge && rouge(numero));
+        },
+        routine, "");
 }
 
 int32_t TServiceListeParametres::LigneDuTexte(const std::string& texte, int32_t longueur,
@@ -388,28 +414,12 @@ void TServiceListeMotifsAbsence::DessinerCellule(const std::string& colonne, int
 
 void TServiceListeLibellesCours::DeclarerColonnes(bool modifiable)
 {
-    TRoutineSaisieColonne saisie;
-    if (modifiable)
-        saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-            SaisirNom({int32_t(sizeof(TLibelleCours::Libelle)) - 1, "WinLibelleCoursModificationImpossibleParDefaut",
-                       &TableLibelleCours, EstLibelleCoursParDefaut, TexteLibelleCours, AjouterLibelleCours,
-                       ModifierLibelleCoursCourant},
-                      colonne, ligne, finale, continuer);
-        };
-    FListe.AjouterColonne(
-        "1", 280,
-        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-            if (ligne == FListe.Liste()->FixedRows() - 2)
-                DessinerTitreColonne(r, "FicPrAppTitreLibelleCours");
-        },
-        nullptr,
-        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
-            const uint32_t libelle = Enregistrement(LigneDonnees(ligne));
-            if (libelle != 0)
-                DessinerNom(r, etat, TexteLibelleCours(libelle),
-                            cadre::Chercher(TableLibelleCours, libelle) && EstLibelleCoursParDefaut());
-        },
-        saisie, "");
+    const TSaisieNom saisie{int32_t(sizeof(TLibelleCours::Libelle)) - 1, "WinLibelleCoursModificationImpossibleParDefaut",
+                            &TableLibelleCours, EstLibelleCoursParDefaut, TexteLibelleCours, AjouterLibelleCours,
+                            ModifierLibelleCoursCourant};
+    AjouterColonneNom("1", 280, "FicPrAppTitreLibelleCours", TexteLibelleCours,
+                      [](uint32_t n) { return cadre::Chercher(TableLibelleCours, n) && EstLibelleCoursParDefaut(); }, nullptr,
+                      modifiable ? &saisie : nullptr);
 }
 
 std::vector<uint32_t> TServiceListeLibellesCours::Enregistrements() const
@@ -426,36 +436,14 @@ int32_t TServiceListeLibellesCours::Parseur(const std::string& texte) const
 
 void TServiceListeDisciplines::DeclarerColonnes(bool modifiable)
 {
-    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 120, "FicPrAppCode"}, std::tuple{"2", 250, "FicPrAppLibelle"}}) {
-        const bool code = std::string(nom) == "1";
-        TRoutineSaisieColonne saisie;
-        if (modifiable)
-            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
-                                  bool& continuer) {
-                if (code)
-                    SaisirNom({8, "", &TableDiscipline, [] { return false; }, NomDeDiscipline, CreerDiscipline,
-                               ModifierNomDiscipline},
-                              colonne, ligne, finale, continuer);
-                else
-                    SaisirNom({15, "", &TableDiscipline, [] { return false; }, LibelleDeDiscipline, nullptr,
-                               ModifierLibelleDiscipline, "FicPrAppErreurSaisiLib", false, true},
-                              colonne, ligne, finale, continuer);
-            };
-        FListe.AjouterColonne(
-            nom, largeur,
-            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-                if (ligne == FListe.Liste()->FixedRows() - 2)
-                    DessinerTitreColonne(r, cle);
-            },
-            nullptr,
-            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
-                const uint32_t discipline = Enregistrement(LigneDonnees(ligne));
-                if (discipline != 0)
-                    DessinerNom(r, etat, code ? NomDeDiscipline(discipline) : LibelleDeDiscipline(discipline), false,
-                                !DisciplineNonSupprimableDeNumero(discipline));
-            },
-            saisie, "");
-    }
+    const TSaisieNom code{8, "", &TableDiscipline, [] { return false; }, NomDeDiscipline, CreerDiscipline,
+                          ModifierNomDiscipline};
+    const TSaisieNom libelle{15, "", &TableDiscipline, [] { return false; }, LibelleDeDiscipline, nullptr,
+                             ModifierLibelleDiscipline, "FicPrAppErreurSaisiLib", false, true};
+    const auto inutilisee = [](uint32_t n) { return !DisciplineNonSupprimableDeNumero(n); };
+    AjouterColonneNom("1", 120, "FicPrAppCode", NomDeDiscipline, nullptr, inutilisee, modifiable ? &code : nullptr);
+    AjouterColonneNom("2", 250, "FicPrAppLibelle", LibelleDeDiscipline, nullptr, inutilisee,
+                      modifiable ? &libelle : nullptr);
 }
 
 std::vector<uint32_t> TServiceListeDisciplines::Enregistrements() const
@@ -477,41 +465,49 @@ int32_t TServiceListeDisciplines::NombreInutilisees() const
     return n;
 }
 
+// ---- The school levels -------------------------------------------------------------------------------------
+
+void TServiceListeNiveaux::DeclarerColonnes(bool modifiable)
+{
+    // The standard levels, and every level of a base of no more than the standard ones, keep their label.
+    const TSaisieNom saisie{int32_t(sizeof(TNiveau::Libelle)) - 1, "", &TableNiveau,
+                            [] { return NiveauCourantParDefaut() || NombreDeNiveaux() <= uint32_t(NombreNiveauxParDefaut); },
+                            LibelleNiveau, CreerNiveau, ModifierLibelleNiveauCourant, "FicPrAppNiveauDejaDansListe"};
+    AjouterColonneNom("1", 140, "FicPrAppLibelles", LibelleNiveau,
+                      [](uint32_t n) { return cadre::Chercher(TableNiveau, n) && NiveauCourantParDefaut(); }, nullptr,
+                      modifiable ? &saisie : nullptr);
+}
+
+std::vector<uint32_t> TServiceListeNiveaux::Enregistrements() const
+{
+    std::vector<uint32_t> niveaux = EnregistrementsDansIndex(TableNiveau, 0);
+    std::vector<std::pair<uint32_t, uint32_t>> rangs;
+    for (uint32_t n : niveaux)
+        rangs.emplace_back(RangDuNiveau(n), n);
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < rangs.size(); ++i)
+        niveaux[i] = rangs[i].second;
+    return niveaux;
+}
+
+int32_t TServiceListeNiveaux::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, 10, LibelleNiveau);
+}
+
 // ---- The teaching modalities -----------------------------------------------------------------------------
 
 void TServiceListeModalites::DeclarerColonnes(bool modifiable)
 {
-    for (const auto& [nom, largeur, titre] : {std::tuple{"1", 70, "FicPrAppTitreCode"}, std::tuple{"2", 110, "FicPrAppTitreLibelle"}}) {
-        const bool code = std::string(nom) == "1";
-        TRoutineSaisieColonne saisie;
-        if (modifiable)
-            saisie = [this, code](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
-                                  bool& continuer) {
-                if (code)
-                    SaisirNom({2, "FicPrAppImpossibleModifModalite", &TableModalite, EstModaliteParDefaut, CodeModalite,
-                               [](const std::string& t) { return CreerModalite(0, t, ""); }, ModifierCodeModalite,
-                               "FicPrAppValeurDejaDansListe"},
-                              colonne, ligne, finale, continuer);
-                else
-                    SaisirNom({15, "", &TableModalite, [] { return false; }, LibelleModalite, nullptr,
-                               ModifierLibelleModalite, "FicPrAppValeurDejaDansListe", false, true},
-                              colonne, ligne, finale, continuer);
-            };
-        FListe.AjouterColonne(
-            nom, largeur,
-            [this, cle = titre](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-                if (ligne == FListe.Liste()->FixedRows() - 2)
-                    DessinerTitreColonne(r, cle);
-            },
-            nullptr,
-            [this, code](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
-                const uint32_t modalite = Enregistrement(LigneDonnees(ligne));
-                if (modalite != 0)
-                    DessinerNom(r, etat, code ? CodeModalite(modalite) : LibelleModalite(modalite),
-                                cadre::Chercher(TableModalite, modalite) && EstModaliteParDefaut());
-            },
-            saisie, "");
-    }
+    const TSaisieNom code{2, "FicPrAppImpossibleModifModalite", &TableModalite, EstModaliteParDefaut, CodeModalite,
+                          [](const std::string& t) { return CreerModalite(0, t, ""); }, ModifierCodeModalite,
+                          "FicPrAppValeurDejaDansListe"};
+    const TSaisieNom libelle{15, "", &TableModalite, [] { return false; }, LibelleModalite, nullptr, ModifierLibelleModalite,
+                             "FicPrAppValeurDejaDansListe", false, true};
+    const auto parDefaut = [](uint32_t n) { return cadre::Chercher(TableModalite, n) && EstModaliteParDefaut(); };
+    AjouterColonneNom("1", 70, "FicPrAppTitreCode", CodeModalite, parDefaut, nullptr, modifiable ? &code : nullptr);
+    AjouterColonneNom("2", 110, "FicPrAppTitreLibelle", LibelleModalite, parDefaut, nullptr,
+                      modifiable ? &libelle : nullptr);
 }
 
 std::vector<uint32_t> TServiceListeModalites::Enregistrements() const
@@ -531,6 +527,7 @@ std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t gen
 {
     switch (genre) {
     case 2: return std::make_unique<TServiceListeDisciplines>(liste);
+    case 3: return std::make_unique<TServiceListeNiveaux>(liste);
     case 4: return std::make_unique<TServiceListeModalites>(liste);
     case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
     case 7: return std::make_unique<TServiceListeLibellesCours>(liste);

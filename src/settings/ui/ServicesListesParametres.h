@@ -60,7 +60,7 @@ protected:
     static std::vector<uint32_t> EnregistrementsDansIndex(const cadre::Table& table, int32_t index);
 
     // What the in-place entry of a record's name asks of its kind: the name's length, the message of a
-    // protected record, the table, the routines on the record made current, the message of a name refused,
+    // protected record (none: passed over without a word), the table, the routines on the record made current, the message of a name refused,
     // whether an empty name is refused, and whether the column is left alone on the creation row.
     struct TSaisieNom {
         int32_t Longueur;
@@ -87,6 +87,11 @@ protected:
                          const std::function<std::string(uint32_t numero)>& texteDe) const;
     // A column's title, bold and centred.
     void DessinerTitreColonne(QRect& rect, const char* cle);
+    // A column of names: its title, a record's text, whether it is drawn protected or in red, and its entry
+    // (none when the list is not modifiable).
+    void AjouterColonneNom(const char* nom, int32_t largeur, const char* titre, std::function<std::string(uint32_t)> texte,
+                           std::function<bool(uint32_t)> protege, std::function<bool(uint32_t)> rouge,
+                           const TSaisieNom* saisie);
 
     TQxSkinListe& FListe;
     std::vector<uint32_t> FLignes;
@@ -151,6 +156,19 @@ public:
     int32_t Parseur(const std::string& texte) const override;
     // The disciplines with a code that nothing uses.
     int32_t NombreInutilisees() const;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+};
+
+// The school levels (kind 3), in the order of their ranks: the standard levels first.
+class TServiceListeNiveaux : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
 
 protected:
     std::vector<uint32_t> Enregistrements() const override;

@@ -17,6 +17,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -32,6 +33,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -198,7 +200,7 @@ TEST_F(FicSaisieParametresEnListeTest, AKindWithoutItsServiceShowsAnEmptyList)
         const char* Titre;
     };
     for (const Cas& c : {Cas{"GEN", "ALT", 0, "Alternances des semaines"}, Cas{"GEN", "POND", 1, "Pondérations"},
-                         Cas{"GEN", "NIV", 3, "Niveaux"},
+
                          Cas{"FAM", "FAMCLASSE", 6, "Familles de classes"}})
         Ouvrir(c.Groupe, c.Onglet, [&](TFicheSaisieParametresEnListe& page) {
             EXPECT_EQ(page.GenreListe, c.Genre) << c.Onglet;
@@ -534,6 +536,55 @@ TEST_F(FicSaisieParametresEnListeTest, TheDisciplinesListLeavesTheDefaultOutAndD
         EXPECT_TRUE(ChercherDisciplineParNom("MATH"));
         EXPECT_FALSE(ChercherDisciplineParNom("ARTS"));
         EXPECT_FALSE(page.BtnSupprimer->isEnabled());
+    });
+}
+
+// The levels come in rank order, the standard ones first; a standard level stays, another goes on yes, and
+// with more levels than the standard ones a level is renamed.
+TEST_F(FicSaisieParametresEnListeTest, TheLevelsComeInRankOrderAndTheStandardOnesStay)
+{
+    ASSERT_TRUE(CreerNiveau("B"));
+    ASSERT_TRUE(CreerNiveau("A"));
+    Ouvrir("GEN", "NIV", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        std::vector<uint32_t> rangs;
+        std::vector<std::string> libelles;
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l) {
+            rangs.push_back(RangDuNiveau(page.Service()->Enregistrement(uint32_t(l))));
+            libelles.push_back(LibelleNiveau(page.Service()->Enregistrement(uint32_t(l))));
+        }
+        EXPECT_TRUE(std::is_sorted(rangs.begin(), rangs.end()));
+        ASSERT_GE(libelles.size(), 2u);
+        EXPECT_EQ(libelles[libelles.size() - 2], "A");
+        EXPECT_EQ(libelles.back(), "B");
+        const auto ligne = [&](const std::string& texte) {
+            return uint32_t(std::find(libelles.begin(), libelles.end(), texte) - libelles.begin()) + 1;
+        };
+
+        QTimer veille;
+        std::vector<std::string> textes = {"C"};
+        Taper(veille, textes);
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "1", LigneGrille(liste, ligne("B"))));
+        veille.stop();
+        EXPECT_TRUE(ChercherNiveauParLibelle("C"));
+        EXPECT_FALSE(ChercherNiveauParLibelle("B"));
+
+        const std::string standard = libelles.front();
+        boite.Effacer();
+        liste.CliquerLigne(1);
+        liste.Liste()->setFocus();
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppSuppressionNiveauImpossible")});
+        EXPECT_TRUE(ChercherNiveauParLibelle(standard));
+
+        boite.Effacer();
+        liste.CliquerLigne(uint32_t(page.Service()->NombreLignes() - 1));
+        ASSERT_EQ(LibelleNiveau(page.Service()->Enregistrement(uint32_t(page.Service()->NombreLignes() - 1))), "A");
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppConfirmerSuppression") + " " +
+                                                           TraduireCle("FicPrAppConfirmerSuppressionNiveau")});
+        EXPECT_FALSE(ChercherNiveauParLibelle("A"));
     });
 }
 
