@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 
 // The list of absences whose substitutions were deleted, on a real X server with a window manager: it stays
@@ -43,14 +44,23 @@ TEST(RemplacementSupprimeX11, StaysOnTopWithoutModalityAndClosingFreesIt)
     }, 20000)) << etat.toStdString();
     EXPECT_FALSE(fenetre->isModal());
     EXPECT_EQ(fenetre->LignesVisibles(), 5);
-    // The main window still takes clicks while the list is open. On a loaded machine the manager may give the
-    // list the focus it owes a new window after the request: the request is made again until it holds.
-    bool active = false;
-    for (int essai = 0; essai < 40 && !active; ++essai) {
-        principale.activateWindow();
-        active = QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 500);
-    }
-    EXPECT_TRUE(active);
+    // The main window still takes clicks while the list is open: a click reaches it through the window system's
+    // road, which drops input to a window a modal one blocks. (Asking the manager to activate it instead depends
+    // on its focus rules, which a loaded machine showed it may not follow at once.)
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    struct TCompteClics : QObject {
+        int Nombre = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++Nombre;
+            return false;
+        }
+    } clics;
+    principale.installEventFilter(&clics);
+    QTest::mouseClick(&principale, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(clics.Nombre, 1);
+    principale.removeEventFilter(&clics);
     fenetre->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }, 20000));
     EXPECT_TRUE(fermee);
