@@ -13,6 +13,7 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -129,83 +130,76 @@ void DeclarerListe(TQxSkinListe* liste, const TListeCardinaux& elements, const s
 } // namespace fiche_imp_absences_cours_non_assures
 namespace fia = fiche_imp_absences_cours_non_assures;
 
+namespace fiche_imp_absences_cours_non_assures {
+
+TParametresFicheImpListe Parametres()
+{
+    TParametresFicheImpListe p;
+    p.Paysage = true;
+    p.CleTitreFenetre = "FicImpAbsencesCoursNonAssuresTitreFenetre";
+    p.CleTitrePage = "FicImpAbsencesCoursNonAssuresTitreImpression";
+    // The summary's own rows and period: no resource choice, no period in the title.
+    p.AvecOptions = false;
+    p.AvecRessources = false;
+    return p;
+}
+
+} // namespace fiche_imp_absences_cours_non_assures
+
 TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResumeAbsences* resume, QWidget* owner)
-    : TQxSkinFormImpression(owner), FResume(resume), FRapport(std::make_unique<TQRVCLReport>())
+    : TFicheImpListe(fia::Parametres(), owner), FResume(resume)
 {
     if (!FResume || FResume->Lignes().empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    resize(553, 389);
     setWindowTitle(TexteTraduit("FicImpAbsencesCoursNonAssuresTitreFenetre"));
-    FRapport->LignesFixes = 0; // the heading lines are lines of the table
-    FRapport->OnLire = [this](TQRVCLBande&, uint32_t n) {
+    TQRVCLReport& r = Rapport();
+    r.LignesFixes = 0; // the heading lines are lines of the table
+    r.OnLire = [this](TQRVCLBande&, uint32_t n) {
         FLigneCourante = n;
         return n >= 1 && n <= FLignes.size();
     };
-    FRapport->OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande& bande) { DefinirColonnes(bande); };
-    FImprimante = new TQxSkinImprimante(this);
-    FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    FImprimante->SetEtat(FRapport.get());
-    FImprimante->OnInitialiserLesParametres = [this](QObject*) {
-        FImprimante->SetEnteteAffichage(true);
-        FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
-        FImprimante->SetPiedAffichage(false);
-        FImprimante->SetA_PiedPage(std::string());
-        FImprimante->SetSelectionPortrait(false);
-        FImprimante->SetContenu_Affichage(true);
+    r.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande& bande) { DefinirColonnes(bande); };
+    TQxSkinImprimante* imprimante = Imprimante();
+    imprimante->OnInitialiserLesParametres = [imprimante](QObject*) {
+        imprimante->SetEnteteAffichage(true);
+        imprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
+        imprimante->SetPiedAffichage(false);
+        imprimante->SetA_PiedPage(std::string());
+        imprimante->SetSelectionPortrait(false);
+        imprimante->SetContenu_Affichage(true);
     };
-    FImprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
+    imprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
         if (ImprimerBouton(bouton) || bouton == 3)
             close();
     };
-    FImprimante->OnDefinirContenuListe = [this](QObject*, TQxSkinTransfert* choix) { DefinirContenuListe(choix); };
-    FImprimante->OnVokSelectionListeChange = [this](QObject*) {
-        if (TQxSkinTransfert* choix = FImprimante->VokSelection)
+    imprimante->OnDefinirContenuListe = [this](QObject*, TQxSkinTransfert* choix) { DefinirContenuListe(choix); };
+    imprimante->OnVokSelectionListeChange = [this](QObject*) {
+        if (TQxSkinTransfert* choix = Imprimante()->VokSelection)
             AppliquerChoixColonnesAbsences(fia::Noms(FRangsChoix, choix->ElementsDestination),
                                            fia::Noms(FRangsChoix, choix->ElementsOrigine));
     };
-    FImprimante->setGeometry(rect());
-    FImprimante->ChargerOptions(&Options(), false);
-    FImprimante->Loaded();
-    FImprimante->SetA_NomEtablissement(NomEtablissement(EtablissementParDefaut()));
+    // Its columns are chosen on the panel's own columns tab.
+    imprimante->SetContenu_Affichage(true);
+    imprimante->ChargerOptions(&Options(), false);
     FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, ResumeAvecMotifs());
 }
 
-void TFicheImpAbsencesCoursNonAssures::changeEvent(QEvent* evenement)
-{
-    TQxSkinFormImpression::changeEvent(evenement);
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
-void TFicheImpAbsencesCoursNonAssures::FormActivate()
-{
-    // Printed from the preview: the form has done its work once it is back.
-    if (FRapport->FermerFiche)
-        close();
-}
-
-TFicheImpAbsencesCoursNonAssures::~TFicheImpAbsencesCoursNonAssures()
-{
-    if (FImprimante)
-        FImprimante->EnregistrerOptions(&Options());
-}
+TFicheImpAbsencesCoursNonAssures::~TFicheImpAbsencesCoursNonAssures() = default;
 
 bool TFicheImpAbsencesCoursNonAssures::ImprimerBouton(uint32_t bouton)
 {
     if (bouton == 3 || !FResume)
         return false;
-    TQRVCLReport& r = *FRapport;
+    TQRVCLReport& r = Rapport();
     r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
     r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
     r.CoeffHauteurLigne = 1.2;
     FLignes.clear();
     r.CalculerCapacitePageSansControle();
-    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
-    if (r.LignesParPage < 2) {
-        AfficherMessage(true, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"),
-                        TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 0);
+    FNoirEtBlanc = Imprimante()->ImprimerNoirEtBlanc();
+    // A heading and one row at least on a page.
+    if (!CapacitePageSuffisante(r.LignesParPage, 2))
         return false;
-    }
     ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"),
                          [&] { FLignes = ConstruireLignesImpression(*FResume, r.LignesParPage, fia::CouleursNiveaux()); });
     bool ferme = false;
@@ -251,7 +245,7 @@ void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe(TQxSkinTransfert* cho
 void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
-    const double largeur = (FRapport->PageLargeur - FRapport->MargeGauche - FRapport->MargeDroite) * 10;
+    const double largeur = (Rapport().PageLargeur - Rapport().MargeGauche - Rapport().MargeDroite) * 10;
     bool premiere = true;
     for (const TColonneImprimeeAbsence& c : ColonnesImprimeesAbsences(FNoirEtBlanc, largeur)) {
         const size_t colonne = c.Colonne;
@@ -273,7 +267,7 @@ void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 // page header leaves under its title (none without the header: it would cover the date line).
 void TFicheImpAbsencesCoursNonAssures::DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& ligne)
 {
-    if (!FRapport->ImprimeEnteteDePage)
+    if (!Rapport().ImprimeEnteteDePage)
         return;
     QRect r = ligne;
     bande.RectColonnes(r, 1, bande.RecupereNombreColonnes());
@@ -284,7 +278,7 @@ void TFicheImpAbsencesCoursNonAssures::DessinerPeriode(TQRVCLBande& bande, QPain
     canevas.save();
     canevas.fillRect(r, Qt::white);
     QFont police = canevas.font();
-    police.setPointSize(FRapport->PoliceTaille);
+    police.setPointSize(Rapport().PoliceTaille);
     canevas.setFont(police);
     bande.AppliquerPolice(canevas, clBlack, true, false);
     canevas.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
@@ -302,7 +296,7 @@ void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPain
     const std::string& nom = ColonnesAbsencesCoursNonAssures()[colonne].Nom;
     const bool couleur = !FNoirEtBlanc;
     QFont police = canevas.font();
-    police.setPointSize(std::max(1, FRapport->PoliceTaille - 1));
+    police.setPointSize(std::max(1, Rapport().PoliceTaille - 1));
     canevas.setFont(police);
     bande.PeindreFond(canevas, rect, TColor(l.CouleurFond), true);
     QRect texte = rect;
@@ -312,13 +306,13 @@ void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPain
         else {
             QRect carre = rect;
             TQRVCLReport::CarreCentre(carre, 0.8);
-            FRapport->DessinerImage(canevas, carre, ImageRessource("PaletteDesCouleurs"), TColor(l.CouleurFond));
+            Rapport().DessinerImage(canevas, carre, ImageRessource("PaletteDesCouleurs"), TColor(l.CouleurFond));
         }
     } else if (nom == "ColAbsStatut" && l.Genre == 1 && l.StatutEnImage && couleur) {
         const bool admin = l.Textes[TexteImpressionAbsence::Statut] == TraduireCle("FicImpAbsencesCoursNonAssuresStAdmin");
         QRect carre(rect.left() + (rect.width() - rect.height()) / 2, rect.top(), rect.height(), rect.height());
         if (!l.Textes[TexteImpressionAbsence::Statut].empty())
-            FRapport->DessinerImage(canevas, carre, ImageRessource(admin ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel"),
+            Rapport().DessinerImage(canevas, carre, ImageRessource(admin ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel"),
                                     TColor(l.CouleurFond));
     } else if (const fia::TColonneTexte* c = fia::ColonneTexte(nom)) {
         if (nom == "ColAbsMotif" && l.Genre == 1 && l.CarreMotif && couleur) {
@@ -333,7 +327,7 @@ void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPain
             else
                 texte.setRight(carre.left() - 1);
             TQRVCLReport::CarreCentre(carre, 0.8);
-            FRapport->DessinerImage(canevas, carre, ImageRessource("CoursCoEnseignement"), TColor(l.CouleurFond));
+            Rapport().DessinerImage(canevas, carre, ImageRessource("CoursCoEnseignement"), TColor(l.CouleurFond));
         }
         bande.AppliquerPolice(canevas, TColor(l.CouleurTexte), l.Gras && !l.Italique, l.Italique && nom == "ColAbsProf");
         const uint16_t format = uint16_t((l.Genre == 0 ? FormatTexteBande::Centre : c->Format) | FormatTexteBande::CentreVertical |
@@ -342,7 +336,7 @@ void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPain
                                  true, QStringLiteral("."));
     }
     TQRVCLBande::TracerBordures(canevas, rect, BorduresBande::Toutes, clBlack);
-    police.setPointSize(FRapport->PoliceTaille);
+    police.setPointSize(Rapport().PoliceTaille);
     canevas.setFont(police);
 }
 

@@ -5,7 +5,7 @@
 // colours and the printed columns.
 
 #include "absences/ImpressionCoursNonAssures.h"
-#include "controls/QxSkinFormImpression.h"
+#include "printing/ui/FicImpListeBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,35 +19,31 @@ class TQxSkinImprimante;
 class TQxSkinTransfert;
 class TResumeAbsences;
 
-class TFicheImpAbsencesCoursNonAssures : public TQxSkinFormImpression {
+class TFicheImpAbsencesCoursNonAssures : public TFicheImpListe {
     Q_OBJECT
 
 public:
     explicit TFicheImpAbsencesCoursNonAssures(const TResumeAbsences* resume, QWidget* owner = nullptr);
     ~TFicheImpAbsencesCoursNonAssures() override;
 
-    TQRVCLReport& Rapport() { return *FRapport; }
-    TQxSkinImprimante* Imprimante() const { return FImprimante; }
     // The printer panel's buttons: 2 prints, 3 closes, any other previews. False when nothing was printed.
     bool ImprimerBouton(uint32_t bouton);
     const std::vector<TLigneImpressionAbsence>& Lignes() const { return FLignes; }
 
     // The column chooser of the printer panel: the available columns by their order, printed on its right.
     void DefinirContenuListe(TQxSkinTransfert* choix);
-    // On activation: closes when the report was printed meanwhile (from its preview).
-    void FormActivate();
-
 protected:
-    void changeEvent(QEvent* evenement) override;
+    // Its lines are laid out by the print itself (ImprimerBouton), its columns declared by DefinirColonnes.
+    uint32_t PreparerLignes() override { return uint32_t(FLignes.size()); }
+    void LireLigne(uint32_t numero) override { FLigneCourante = numero; }
+    TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
 
 private:
     void DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& ligne);
-    void DefinirColonnes(TQRVCLBande& bande);
+    void DefinirColonnes(TQRVCLBande& bande) override;
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne);
 
     const TResumeAbsences* FResume;
-    std::unique_ptr<TQRVCLReport> FRapport;
-    TQxSkinImprimante* FImprimante = nullptr;
     std::vector<TLigneImpressionAbsence> FLignes;
     uint32_t FLigneCourante = 0;
     bool FNoirEtBlanc = false;

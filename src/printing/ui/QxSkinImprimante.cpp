@@ -804,6 +804,22 @@ void TQxSkinImprimante::AutoriserEntete(bool autorise)
     CaseEntete->setEnabled(autorise);
 }
 
+void TQxSkinImprimante::AjouterCadre(QWidget* cadre)
+{
+    if (cadre == FCadre)
+        return;
+    if (FCadre != nullptr) {
+        FCadre->hide();
+        FCadre->setParent(parentWidget());
+    }
+    FCadre = cadre;
+    if (FCadre != nullptr) {
+        FCadre->setParent(this);
+        FCadre->show();
+    }
+    Disposer();
+}
+
 void TQxSkinImprimante::AjouterOption(QWidget* controle)
 {
     controle->setParent(PanneauOptions);
@@ -1069,6 +1085,10 @@ void TQxSkinImprimante::Disposer()
     if (!BandeauTitre->isHidden()) {
         BandeauTitre->setGeometry(marge, y, largeur, 20);
         y += 20 + 5;
+    }
+    if (FCadre != nullptr) {
+        FCadre->setGeometry(marge, y, largeur, FCadre->height());
+        y += FCadre->height() + 5;
     }
     PanneauImprimante->setGeometry(marge, y, largeur, 75);
     BoutonConfiguration->move(largeur - BoutonConfiguration->width() - 5, 5);

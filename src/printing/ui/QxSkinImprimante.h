@@ -160,6 +160,9 @@ public:
 
     // ---- services for the forms ----
     void AjouterOption(QWidget* controle);
+    // A form's frame at the top of the panel, above the printer (none: the frame given before goes back to
+    // its form, hidden).
+    void AjouterCadre(QWidget* cadre);
     void AjouterAutreOption(QWidget* controle);
     void LibelleSelection(const QString& texte);
     void LibelleExtraction(const QString& texte);
@@ -224,6 +227,7 @@ private:
     bool CourrierPermis() const;
 
     TQRVCLReport* FEtat = nullptr;
+    QWidget* FCadre = nullptr;
     std::string FTitrePage, FPiedPage;
     bool FNoirEtBlanc = false;
     bool FPortrait = false;

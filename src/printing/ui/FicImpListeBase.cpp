@@ -1,0 +1,342 @@
+#include "printing/ui/FicImpListeBase.h"
+
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/files/Proprietes.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/WinEtablissement.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/GestionnaireColonnes.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "printing/ui/QxSkinListeParametrable.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+
+#include <filesystem>
+
+namespace fic_imp_liste_base {
+
+constexpr int32_t Largeur = 585, Hauteur = 609, HauteurAvecOptions = 614;
+constexpr int32_t HauteurCadreOptions = 40;
+
+std::string SansBlancs(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+} // namespace fic_imp_liste_base
+namespace fil = fic_imp_liste_base;
+
+TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidget* owner)
+    : TQxSkinFormImpression(owner), FParametres(parametres), FRapport(std::make_unique<TQRVCLReport>())
+{
+    setWindowTitle(QStringLiteral("Impression"));
+    resize(fil::Largeur, fil::Hauteur);
+    TQRVCLReport& r = *FRapport;
+    r.PoliceNom = "Arial";
+    r.PoliceTaille = 8;
+    r.Couleur = true;
+    r.LignesFixes = 1;
+    r.CoeffHauteurLigne = 1.2;
+    r.FixerPaysage(parametres.Paysage);
+    r.MargeHaut = 10;
+    r.MargeBas = parametres.Paysage ? 10 : 20;
+    r.MargeGauche = 10;
+    r.MargeDroite = parametres.Paysage ? 20 : 10;
+    r.OnLire = [this](TQRVCLBande&, uint32_t n) {
+        LireLigne(n);
+        return true;
+    };
+    r.OnDefinirColonne = [this](TQRVCLReport& rapport, TQRVCLBande& bande) {
+        // The measuring pass: no column.
+        if (rapport.PageEnDefinition == 0) {
+            bande.ViderColonnes();
+            return;
+        }
+        DefinirColonnes(bande);
+    };
+
+    FImprimante = new TQxSkinImprimante(this);
+    FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
+    FImprimante->SetEtat(FRapport.get());
+    if (parametres.GenreImpression != 0) {
+        FListeParametrable = new TQxSkinListeParametrable(FImprimante->Onglets[1]);
+        FListeParametrable->setObjectName(QStringLiteral("QxSkinListeParametrable"));
+        FListeParametrable->SetRapportPositionHorsZone(0.8);
+        FListeParametrable->SetNombreLignesTitre(1);
+        FListeParametrable->SetNombreTris(1);
+        FListeParametrable->SetHauteurLigneListe(24);
+        FImprimante->ListeParametrable = FListeParametrable;
+    }
+    FImprimante->SetImprimerNoirEtBlanc(false);
+    FImprimante->SetMiseEnPageAffichage(true);
+    FImprimante->SetMargesAffichage(true);
+    FImprimante->SetPoliceAffichage(true);
+    FImprimante->SetRessourcesAffichage(parametres.AvecRessources);
+    FImprimante->SetContenu_Affichage(parametres.GenreImpression != 0);
+    FImprimante->SetNumeroPageAffichage(true);
+    FImprimante->SetEnteteAffichage(false);
+    FImprimante->SetPiedAffichage(false);
+    FImprimante->SetOptions_Affichage(false);
+    FImprimante->SetBandeauTitreAffichage(false);
+    FImprimante->SetRessourceExtraction(true);
+    FImprimante->SetTailleFontMin(5);
+    FImprimante->SetTailleFontMax(20);
+    FImprimante->SetSelectionPortrait(!parametres.Paysage);
+    FImprimante->OnInitialiserLesParametres = [this](QObject*) {
+        FImprimante->SetEnteteAffichage(true);
+        FImprimante->SetA_TitrePage(TraduireCle(FParametres.CleTitrePage));
+        FImprimante->SetPiedAffichage(false);
+        FImprimante->SetA_PiedPage(std::string());
+    };
+    FImprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
+        if (CliquerBouton(bouton))
+            close();
+    };
+
+    FGroupBoxOptions = new TQxSkinGroupBox(this);
+    FGroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
+    FGroupBoxOptions->SetCaption(QStringLiteral(" Option "));
+    FGroupBoxOptions->resize(fil::Largeur - 20, fil::HauteurCadreOptions);
+    FCheckBoxPeriode = new TQxSkinCheckBox(FGroupBoxOptions);
+    FCheckBoxPeriode->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
+    FCheckBoxPeriode->SetCaption(QStringLiteral("Ajouter le nom de la période sélectionnée au titre de page"));
+    FCheckBoxPeriode->setGeometry(10, 16, fil::Largeur - 50, 17);
+    FCheckBoxPeriode->OnClick = [this](QObject*) { FPeriodeDansLeTitre = FCheckBoxPeriode->Checked(); };
+    FGroupBoxOptions->hide();
+
+    FImprimante->Loaded();
+    FImprimante->SetA_NomEtablissement(NomEtablissement(EtablissementParDefaut()));
+    Disposer();
+}
+
+TFicheImpListe::~TFicheImpListe()
+{
+    if (FListeParametrable != nullptr)
+        FListeParametrable->GestionnaireColonnes = nullptr;
+    FGestionnaire.reset();
+}
+
+TProprietes& TFicheImpListe::ProprietesOptions()
+{
+    return OptionsDefinition != nullptr ? *OptionsDefinition : Options();
+}
+
+bool TFicheImpListe::AvecPeriodes() const
+{
+    return NombrePeriodes() > 1;
+}
+
+void TFicheImpListe::Disposer()
+{
+    const bool options = !FGroupBoxOptions->isHidden();
+    resize(fil::Largeur, options ? fil::HauteurAvecOptions : fil::Hauteur);
+    FImprimante->AjouterCadre(options ? FGroupBoxOptions : nullptr);
+    FImprimante->setGeometry(rect());
+    FImprimante->Disposer();
+    if (FListeParametrable == nullptr)
+        return;
+    // Under the column lists of the columns tab.
+    QWidget* onglet = FImprimante->Onglets[1];
+    const int32_t haut = 200;
+    FListeParametrable->setGeometry(6, haut, std::max(0, onglet->width() - 12),
+                                    std::max(120, onglet->height() - haut - 4));
+}
+
+void TFicheImpListe::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
+{
+    selection = extraction = tout = 0;
+}
+
+uint8_t TFicheImpListe::GroupeTravailTitres() const
+{
+    return FGestionnaire ? FGestionnaire->GroupeTravail() : ContexteCourantColonnes();
+}
+
+void TFicheImpListe::showEvent(QShowEvent* evenement)
+{
+    TQxSkinFormImpression::showEvent(evenement);
+    FormShow();
+}
+
+void TFicheImpListe::FormShow()
+{
+    if (FMontree)
+        return;
+    FMontree = true;
+    TProprietes& proprietes = ProprietesOptions();
+    FImprimante->ChargerOptions(&proprietes, false);
+    FPeriodeDansLeTitre = proprietes.LireBooleen("PeriodeDansLeTitre", true);
+    FGroupBoxOptions->setVisible(FParametres.AvecOptions && AvecPeriodes());
+    Disposer();
+
+    if (!FParametres.CleTitreFenetre.empty())
+        setWindowTitle(TexteTraduit(FParametres.CleTitreFenetre));
+    FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit("FicImpRessourceCoursListeOption") +
+                                 QStringLiteral(" "));
+    FCheckBoxPeriode->SetCaption(TexteTraduit(FParametres.ClePeriodeDansLeTitre));
+
+    if (FParametres.AvecRessources) {
+        int32_t selection = 0, extraction = 0, tout = 0;
+        CompterRessources(selection, extraction, tout);
+        FImprimante->NombreRessourcesSelection(selection, true);
+        FImprimante->NombreRessourcesExtraction(extraction, true);
+        FImprimante->NombreRessourcesTout(tout, true);
+    }
+    FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
+    FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
+
+    ReglerColonnes();
+    if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
+        FTransfert = std::make_unique<TTransfertColonnesQx>(*FImprimante->VokSelection);
+        FChoix = std::make_unique<TChoixColonnesQx>(*FListeParametrable);
+        FGestionnaire = std::make_unique<TGestionnaireColonnes>(*FTransfert, FParametres.GenreImpression,
+                                                                ContexteCourantColonnes(), *FChoix);
+        FGestionnaire->Initialiser(TitreStandardColonne(FGestionnaire->GroupeTravail(), FParametres.GenreImpression));
+        FListeParametrable->GestionnaireColonnes = FGestionnaire.get();
+    }
+}
+
+std::string TFicheImpListe::TitrePageAvecPeriode(const std::string& titre) const
+{
+    if (!FPeriodeDansLeTitre || !FParametres.AvecOptions || !AvecPeriodes())
+        return titre;
+    const std::string nom =
+        EstPeriodeCouranteAnneeComplete() ? TraduireCle("WinPeriodeAnneeComplete") : LibellePeriodeCourante();
+    return titre + " (" + fil::SansBlancs(nom) + ")";
+}
+
+bool TFicheImpListe::CliquerBouton(uint32_t bouton)
+{
+    if (bouton == 3)
+        return true;
+    if (bouton != 1 && bouton != 2)
+        return false;
+    TQRVCLReport& r = *FRapport;
+    r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
+    r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
+    r.LignesFixes = 1;
+    r.CoeffHauteurLigne = 1.2;
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+
+    // Whatever happens, the title the user typed comes back and the rows go.
+    const std::string titre = FImprimante->A_TitrePage();
+    struct TFin {
+        TFicheImpListe& f;
+        const std::string& titre;
+        ~TFin()
+        {
+            f.FImprimante->SetA_TitrePage(titre);
+            f.LibererLignes();
+        }
+    } fin{*this, titre};
+    const uint32_t lignes = PreparerLignes();
+    FImprimante->SetA_TitrePage(TitrePageAvecPeriode(titre));
+    bool ferme = false;
+    if (r.PreparerPages(lignes, true)) {
+        struct TPages {
+            TQRVCLReport& r;
+            ~TPages() { r.LibererPages(); }
+        } pages{r};
+        ferme = r.Lancer(bouton == 1) && bouton == 2;
+    }
+    return ferme;
+}
+
+void TFicheImpListe::DefinirColonnes(TQRVCLBande& bande)
+{
+    bande.ViderColonnes();
+    if (FListeParametrable == nullptr)
+        return;
+    const int32_t n = FListeParametrable->NombreColonnesImprimables();
+    for (int32_t i = 1; i <= n; ++i) {
+        TDessinColonne routine = RoutineColonne(FListeParametrable->TitreColonne(i));
+        if (routine)
+            bande.AjouterColonne(0, 255, FListeParametrable->LargeurColonne(i), std::move(routine));
+    }
+}
+
+void TFicheImpListe::changeEvent(QEvent* evenement)
+{
+    TQxSkinFormImpression::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFicheImpListe::FormActivate()
+{
+    if (FRapport->FermerFiche)
+        close();
+}
+
+void TFicheImpListe::closeEvent(QCloseEvent* evenement)
+{
+    EnregistrerOptions();
+    TQxSkinFormImpression::closeEvent(evenement);
+}
+
+void TFicheImpListe::EnregistrerOptions()
+{
+    if (!FMontree)
+        return;
+    TProprietes& proprietes = ProprietesOptions();
+    proprietes.Vider();
+    FImprimante->EnregistrerOptions(&proprietes);
+    proprietes.Ajouter("PeriodeDansLeTitre", ValeurBooleen(FPeriodeDansLeTitre));
+}
+
+// ---- cells ----
+
+void TFicheImpListe::DessinerTitre(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
+                                   const std::string& nomColonne) const
+{
+    std::string court, long_;
+    if (TDefinitionColonne* t = TableColonnes()) {
+        XiPositionGuard garde(t);
+        if (ChercherDefinitionColonne(GroupeTravailTitres(), FParametres.GenreImpression, nomColonne)) {
+            court = TitreCourtColonne(*t);
+            long_ = TitreLongColonne(*t);
+        }
+    }
+    // The long title when it fits in bold, else the short one.
+    bande.AppliquerPolice(canevas, clBlack, true, false);
+    QString essai = QString::fromStdString(long_);
+    const bool coupe = TQRVCLBande::TronquerTexte(essai, canevas, rect, QString());
+    bande.DessinerCellule(canevas, rect, QString::fromStdString(coupe ? court : long_),
+                          FormatTexteBande::Centre | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule,
+                          BorduresBande::Toutes, clSilver, true, false, clBlack, true);
+}
+
+void TFicheImpListe::DessinerDonnee(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const std::string& texte,
+                                    uint16_t alignement, TColor couleurTexte)
+{
+    bande.DessinerCellule(canevas, rect, QString::fromStdString(texte),
+                          static_cast<uint16_t>(alignement | FormatTexteBande::CentreVertical |
+                                                FormatTexteBande::LigneSeule),
+                          BorduresBande::Toutes, clWhite, false, false, couleurTexte, true);
+}
+
+TDessinColonne TFicheImpListe::ColonneTexte(std::string nomColonne, std::function<std::string()> texte,
+                                            uint16_t alignement, std::function<TColor()> couleur) const
+{
+    return [this, nomColonne = std::move(nomColonne), texte = std::move(texte), alignement,
+            couleur = std::move(couleur)](TQRVCLBande& bande, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                          QRect& rect) {
+        if (etat.LigneFixe && ligne == 0)
+            DessinerTitre(bande, canevas, rect, nomColonne);
+        else if (etat.LigneLue)
+            DessinerDonnee(bande, canevas, rect, texte(), alignement, couleur ? couleur() : clBlack);
+    };
+}

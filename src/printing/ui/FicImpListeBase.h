@@ -1,0 +1,122 @@
+#pragma once
+
+// The common make of the list print forms: the list report, the printer panel that fills the window, the
+// layout chooser on the panel's columns tab, the options frame with its period-in-title box, and the column
+// manager that keeps the column choice in step. A list form says what it prints (its rows, its cell
+// routines, its resource counts); the base opens, prints or previews, and keeps the options.
+
+#include "controls/QxSkinFormImpression.h"
+#include "printing/lists/VclQrBande.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TGestionnaireColonnes;
+class TChoixColonnesQx;
+class TQRVCLReport;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
+class TQxSkinImprimante;
+class TQxSkinListeParametrable;
+class TTransfertColonnesQx;
+
+// What a list print form gives its base.
+struct TParametresFicheImpListe {
+    // The column-definition print kind of its columns (GenreImpressionColonnes), 0 for a form without.
+    uint8_t GenreImpression = 0;
+    bool Paysage = false;
+    // Keys of the window caption, of the default page title and of the period box's caption.
+    std::string CleTitreFenetre;
+    std::string CleTitrePage;
+    std::string ClePeriodeDansLeTitre = "FicImpRessourceProfesseurListePeriodeDansLeTitre";
+    // The options frame, shown only when the base holds more than one period.
+    bool AvecOptions = true;
+    // The resource choices the panel offers.
+    bool AvecRessources = true;
+};
+
+class TFicheImpListe : public TQxSkinFormImpression {
+    Q_OBJECT
+
+public:
+    explicit TFicheImpListe(const TParametresFicheImpListe& parametres, QWidget* owner = nullptr);
+    ~TFicheImpListe() override;
+
+    TQRVCLReport& Rapport() { return *FRapport; }
+    TQxSkinImprimante* Imprimante() const { return FImprimante; }
+    TQxSkinListeParametrable* ListeParametrable() const { return FListeParametrable; }
+    TGestionnaireColonnes* Gestionnaire() const { return FGestionnaire.get(); }
+    TQxSkinGroupBox* GroupBoxOptions() const { return FGroupBoxOptions; }
+    TQxSkinCheckBox* CheckBoxPeriodeDansLeTitre() const { return FCheckBoxPeriode; }
+    const TParametresFicheImpListe& Parametres() const { return FParametres; }
+    bool PeriodeDansLeTitre() const { return FPeriodeDansLeTitre; }
+    bool NoirEtBlanc() const { return FNoirEtBlanc; }
+    // The set the options are read from and written to: the print definition's, else the form's own.
+    TProprietes& ProprietesOptions();
+
+    // ---- the form's steps (the events call them) ----
+    // Once, when first shown: options, layout, texts, counts, column manager.
+    void FormShow();
+    // 1 previews, 2 prints then closes, 3 closes; true when the form closes.
+    bool CliquerBouton(uint32_t bouton);
+    // Printed from the preview: the form closes when it is active again.
+    void FormActivate();
+    // The options written back into the property set.
+    void EnregistrerOptions();
+    // The page title of a print: with the current period's name when the flag is set and the base has
+    // periods.
+    std::string TitrePageAvecPeriode(const std::string& titre) const;
+    bool AvecPeriodes() const;
+
+    // ---- cell drawing of the list prints ----
+    // The title cell: silver, bold black centred; the long title of the column's definition when it fits,
+    // else the short one, cut with ".".
+    void DessinerTitre(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const std::string& nomColonne) const;
+    // A data cell: white, plain black, cut with ".", with the column's alignment (FormatTexteBande).
+    static void DessinerDonnee(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const std::string& texte,
+                               uint16_t alignement, TColor couleurTexte = clBlack);
+    // The standard column routine: the title cell on the title line, the text of the current row on a read
+    // line, nothing else.
+    TDessinColonne ColonneTexte(std::string nomColonne, std::function<std::string()> texte, uint16_t alignement,
+                                std::function<TColor()> couleur = {}) const;
+
+protected:
+    // The counts of the three resource choices: selection, extraction, all.
+    virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
+    // Before the column manager starts: the form's column rules.
+    virtual void ReglerColonnes() {}
+    // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
+    virtual uint32_t PreparerLignes() = 0;
+    virtual void LibererLignes() {}
+    // Row n (from 1) made current for the cell routines.
+    virtual void LireLigne(uint32_t numero) = 0;
+    // The cell routine of a column, none when the form has nothing for it.
+    virtual TDessinColonne RoutineColonne(const std::string& nomColonne) = 0;
+    // The columns of a band; the standard declares the chooser's printed columns in its order and widths.
+    virtual void DefinirColonnes(TQRVCLBande& bande);
+    // The workgroup whose column definitions give the titles.
+    virtual uint8_t GroupeTravailTitres() const;
+
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
+
+private:
+    void Disposer();
+
+    TParametresFicheImpListe FParametres;
+    std::unique_ptr<TQRVCLReport> FRapport;
+    TQxSkinImprimante* FImprimante = nullptr;
+    TQxSkinListeParametrable* FListeParametrable = nullptr;
+    TQxSkinGroupBox* FGroupBoxOptions = nullptr;
+    TQxSkinCheckBox* FCheckBoxPeriode = nullptr;
+    std::unique_ptr<TTransfertColonnesQx> FTransfert;
+    std::unique_ptr<TChoixColonnesQx> FChoix;
+    std::unique_ptr<TGestionnaireColonnes> FGestionnaire;
+    bool FPeriodeDansLeTitre = true;
+    bool FNoirEtBlanc = false;
+    bool FMontree = false;
+    bool FEnregistree = false;
+};
