@@ -264,24 +264,45 @@ void TGestionnaireColonnes::ChangerTri(TypeTrisChanges tris)
     }
 }
 
+namespace gestionnaire_colonnes {
+
+// The positions of the two definitions, the second current; false when either is missing.
+bool Positions(uint32_t premiere, uint32_t seconde, uint32_t& p1, uint32_t& p2)
+{
+    if (!AllerA(premiere))
+        return false;
+    p1 = TableColonnes()->Position;
+    if (!AllerA(seconde))
+        return false;
+    p2 = TableColonnes()->Position;
+    return true;
+}
+
+// The two exchange their positions.
+void Echanger(uint32_t premiere, uint32_t seconde, uint32_t p1, uint32_t p2)
+{
+    TDefinitionColonne* t = TableColonnes();
+    AllerA(seconde);
+    t->Position = p1;
+    XiModifier(t);
+    AllerA(premiere);
+    t->Position = p2;
+    XiModifier(t);
+}
+
+} // namespace gestionnaire_colonnes
+
 void TGestionnaireColonnes::DescendreColonne(uint32_t premiere, uint32_t seconde)
 {
     TDefinitionColonne* t = TableColonnes();
     if (t == nullptr)
         return;
     XiPositionGuard garde(t);
-    if (!gco::AllerA(premiere))
+    uint32_t p1 = 0, p2 = 0;
+    if (!gco::Positions(premiere, seconde, p1, p2))
         return;
-    const uint32_t p1 = t->Position;
-    if (!gco::AllerA(seconde))
-        return;
-    const uint32_t p2 = t->Position;
     if (p1 < p2) {
-        t->Position = p1;
-        XiModifier(t);
-        gco::AllerA(premiere);
-        t->Position = p2;
-        XiModifier(t);
+        gco::Echanger(premiere, seconde, p1, p2);
         return;
     }
     t->Position = p1 + 1;
@@ -303,18 +324,11 @@ void TGestionnaireColonnes::MonterColonne(uint32_t premiere, uint32_t seconde)
     if (t == nullptr)
         return;
     XiPositionGuard garde(t);
-    if (!gco::AllerA(premiere))
+    uint32_t p1 = 0, p2 = 0;
+    if (!gco::Positions(premiere, seconde, p1, p2))
         return;
-    const uint32_t p1 = t->Position;
-    if (!gco::AllerA(seconde))
-        return;
-    const uint32_t p2 = t->Position;
     if (p2 < p1) {
-        t->Position = p1;
-        XiModifier(t);
-        gco::AllerA(premiere);
-        t->Position = p2;
-        XiModifier(t);
+        gco::Echanger(premiere, seconde, p1, p2);
         return;
     }
     // The passed column and the printed ones after it are numbered on from the highest position up to the
