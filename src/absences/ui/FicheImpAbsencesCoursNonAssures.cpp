@@ -181,7 +181,8 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResume
     // Its columns are chosen on the panel's own columns tab.
     imprimante->SetContenu_Affichage(true);
     imprimante->ChargerOptions(&Options(), false);
-    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, ResumeAvecMotifs());
+    // The panel was built before its columns were told: the chooser is filled now.
+    DefinirContenuListe(imprimante->VokSelection);
 }
 
 TFicheImpAbsencesCoursNonAssures::~TFicheImpAbsencesCoursNonAssures() = default;

@@ -211,6 +211,16 @@ TEST_F(ResumeAbsenceFenetreTest, PrintTakesTheFirstSkinsLevelColoursNamesTheScho
     EXPECT_FALSE(f->isVisible());
 }
 
+// Opened, the chooser already offers the columns, printed on its right.
+TEST_F(ResumeAbsenceFenetreTest, TheChooserIsFilledWhenThePrintOpens)
+{
+    TFicheImpAbsencesCoursNonAssures f(&fiche->Resume());
+    TQxSkinTransfert* choix = f.Imprimante()->VokSelection;
+    ASSERT_NE(choix, nullptr);
+    EXPECT_EQ(choix->ElementsDestination.Nombre, 12u);
+    EXPECT_EQ(choix->ElementsOrigine.Nombre, 0u);
+}
+
 // The chooser lists each side in the columns' order, so that the columns left out keep theirs.
 TEST_F(ResumeAbsenceFenetreTest, TheChooserListsTheColumnsLeftOutInTheirOrder)
 {
