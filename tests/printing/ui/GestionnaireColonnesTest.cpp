@@ -1,12 +1,18 @@
 #include "printing/ui/GestionnaireColonnes.h"
 
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinTransfert.h"
 #include "datafile/Xi.h"
 #include "framework/base/Serialisation.h"
 #include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +400,41 @@ TEST_F(GestionnaireColonnesTest, ASortChangeStoresTheChoosersKeysAndAsksForAReso
     profs.ChangerTri(premier);
     EXPECT_EQ(e.TriProfesseursImpression, IndiceColonneProfesseurs("ColProfPrenom"));
     EXPECT_TRUE(e.TriProfesseursEnAttente);
+}
+
+// On the panel's real transfer: a mandatory column is red among the printed ones, and only there.
+TEST_F(GestionnaireColonnesTest, TheTransfersPrintedSideShowsAMandatoryColumnInRed)
+{
+    ConstruireTableColonnes(); // the titles, as at a base's opening
+    TQxSkinTransfert controle;
+    controle.resize(480, 400);
+    controle.show();
+    TTransfertColonnesQx qx(controle);
+    TGestionnaireColonnes g(qx, G::Professeurs, Groupe, choix);
+    g.Initialiser(nullptr);
+    ASSERT_GT(controle.ElementsDestination.Nombre, 0u);
+    EXPECT_EQ(qx.Imprimees(), std::vector<uint32_t>(controle.ElementsDestination.Elements,
+                                                     controle.ElementsDestination.Elements +
+                                                         controle.ElementsDestination.Nombre));
+    QCoreApplication::processEvents();
+    const auto rouges = [](TQxSkinListe* l) {
+        const QImage image = l->grab().toImage();
+        int32_t n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        return n;
+    };
+    EXPECT_GT(rouges(controle.ListeDestination), 0);
+    // Taken out of the print (the table's choice, not the rule), "ColProfNom" is drawn plain on the left.
+    vok::test::GardeValeur<uint8_t> contexte(ContexteForce, Groupe);
+    for (const char* nom : {"ColProfNom", "ColProfPrenom"})
+        ASSERT_TRUE(ModifierDrapeauColonne(G::Professeurs, nom, false, OptionsColonne::Affichee)) << nom;
+    g.RemplirTransfert();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rouges(controle.ListeOrigine), 0);
 }
 
 } // namespace gestionnaire_colonnes_test
