@@ -215,6 +215,9 @@ void AjouterColonneProf(const TColonneListe& colonne, uint8_t positionImpression
     ColonnesProfs.push_back(c);
 }
 
+// What the column definitions take of the teacher columns, entered in the table's order.
+void InscrireColonnesDefiniesProf();
+
 // The teacher columns in the order of their stored names: a new column is a new row at the end.
 void ConstruireColonnesProf()
 {
@@ -546,6 +549,15 @@ void ConstruireColonnesProf()
 #undef UneCle
 }
 
+void InscrireColonnesDefiniesProf()
+{
+    std::vector<TColonneDefinie> definies;
+    definies.reserve(ColonnesProfs.size());
+    for (const TypeColonneProfesseur& c : ColonnesProfs)
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, c.PositionImpressionServices});
+    InscrireColonnesDuGenre(GenreListeColonnes::Professeurs, std::move(definies));
+}
+
 const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
 {
     const auto& colonnes = ColonnesProfesseurs();
@@ -635,9 +647,14 @@ TColonneProfesseurAjoutee::TColonneProfesseurAjoutee(const TypeColonneProfesseur
 {
     ColonnesProfesseurs();
     ColonnesProfs.push_back(colonne);
+    InscrireColonnesDefiniesProf();
 }
 
-TColonneProfesseurAjoutee::~TColonneProfesseurAjoutee() { ColonnesProfs.pop_back(); }
+TColonneProfesseurAjoutee::~TColonneProfesseurAjoutee()
+{
+    ColonnesProfs.pop_back();
+    InscrireColonnesDefiniesProf();
+}
 
 CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs()
 {
@@ -1120,5 +1137,6 @@ void InscrireWinAffProfesseur()
 {
     VOK_UNITE_INSCRITE();
     InitialiserColonnesProfesseurs();
+    InscrireColonnesDefiniesProf();
     CrochetsDesTrisContenus().Professeurs = TrierContenuProf;
 }

@@ -9,7 +9,6 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
-#include "lists/WinAffProfesseur.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/WinEtablissement.h"
@@ -49,18 +48,10 @@ const Noms NomsCours{
 const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
                         "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
                         "ColMatiereFamille"};
-// The teachers' names come from their column table, taken again when it grows or shrinks.
-const Noms& NomsProfesseurs()
-{
-    static Noms noms;
-    const auto& colonnes = ColonnesProfesseurs();
-    if (noms.size() != colonnes.size()) {
-        noms.clear();
-        for (const TypeColonneProfesseur& c : colonnes)
-            noms.push_back(c.Nom);
-    }
-    return noms;
-}
+// The teachers' columns, as their column table enters them, and their names.
+std::vector<TColonneDefinie> ColonnesDefiniesProfesseurs;
+Noms NomsDesProfesseurs;
+const Noms& NomsProfesseurs() { return NomsDesProfesseurs; }
 const Noms NomsGroupes{"ColGroupeBidon",     "ColGroupeNom",          "ColGroupeEff",       "ColGroupeEffSaisi",
                        "ColGroupeEffCalcule", "ColGroupeNiv",         "ColGroupeOcc",       "ColGroupeCalendrier",
                        "ColGroupeNomGroupeGEP", "ColGroupeContrat",   "ColGroupePublicationImp"};
@@ -245,7 +236,7 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         break;
     case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs: {
-        const auto& colonnes = ColonnesProfesseurs();
+        const auto& colonnes = ColonnesDefiniesProfesseurs;
         if (i >= colonnes.size())
             return {};
         const TTitresColonne& t = colonnes[i].Titres;
@@ -694,7 +685,7 @@ std::array<uint32_t, 10> LargeursParDefautColonne(uint8_t genreListe, uint8_t in
     if (indice == 0 || indice >= noms.size())
         return LargeurBidon;
     if ((genreListe & 0xFE) == G::Professeurs)
-        return ColonnesProfesseurs()[indice].Largeurs;
+        return ColonnesDefiniesProfesseurs[indice].Largeurs;
     for (const LargeurNommee& l : LargeursConnues)
         if (l.Nom == noms[indice])
             return l.Valeurs;
@@ -712,8 +703,20 @@ uint32_t PositionImpressionProfesseur(uint8_t contexte, uint8_t indice)
 {
     if (contexte != 4)
         return indice;
-    const auto& colonnes = ColonnesProfesseurs();
+    const auto& colonnes = ColonnesDefiniesProfesseurs;
     return indice < colonnes.size() ? colonnes[indice].PositionImpressionServices : 0;
+}
+
+void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes)
+{
+    if ((genreListe & 0xFE) != G::Professeurs)
+        return;
+    ColonnesDefiniesProfesseurs = std::move(colonnes);
+    NomsDesProfesseurs.clear();
+    for (const TColonneDefinie& c : ColonnesDefiniesProfesseurs)
+        NomsDesProfesseurs.push_back(c.Nom);
+    if (Table != nullptr)
+        CreerTableColonnes(true);
 }
 
 void EmpilerColonne()
