@@ -72,6 +72,16 @@ protected:
         ASSERT_TRUE(XiModifier(Prof()));
     }
 
+    // The teacher's information record made, with that echelon.
+    void DonnerEchelon(uint32_t p, int32_t echelon)
+    {
+        ASSERT_TRUE(XiLireArticle(Prof(), p));
+        ASSERT_TRUE(CreerInfosProfesseur(p));
+        auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+        infos->EchelonGrade = echelon;
+        ASSERT_TRUE(XiModifier(infos));
+    }
+
     TypeContenuListeProfesseurs contenu;
     std::vector<uint32_t> profs; // Martin, Bernard, Durand, Petit
     std::vector<uint32_t> selection, seconde;
@@ -236,13 +246,10 @@ TEST_F(ContenuProfesseursTest, ColumnTextsAndSortValuesOverAFixtureTeacher)
 // The row model answers for the teacher it is given, whatever record the tables stand on, and leaves them there.
 TEST_F(ContenuProfesseursTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
 {
-    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
-    ASSERT_TRUE(CreerInfosProfesseur(profs[0]));
-    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-    infos->EchelonGrade = 4;
-    ASSERT_TRUE(XiModifier(infos));
+    DonnerEchelon(profs[0], 4);
     Changer(profs[2], [](TProfesseur& p) { p.TravailEnDemiJournee = 1; });
     ASSERT_TRUE(XiLireArticle(Prof(), profs[1]));
+    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
     const uint32_t infosAvant = XiNumeroCourant(infos);
 
     const TModeleLignesProfesseurs& modele = ModeleLignesProfesseurs();
@@ -268,11 +275,7 @@ TEST_F(ContenuProfesseursTest, TheRowModelAnswersByRecordNumberAndLeavesTheCurso
 
 TEST_F(ContenuProfesseursTest, AMissingInformationRecordShowsEmptyTexts)
 {
-    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
-    ASSERT_TRUE(CreerInfosProfesseur(profs[0]));
-    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-    infos->EchelonGrade = 4;
-    ASSERT_TRUE(XiModifier(infos));
+    DonnerEchelon(profs[0], 4);
     RemplirContenuListeProfesseurs(contenu, 2, 0x10);
     EXPECT_EQ(TexteCelluleProfesseurALaPosition(contenu, PositionDuProfesseur(contenu, profs[0]), 36), "4");
     // The information table standing on another teacher's record: this teacher's texts are empty.
