@@ -179,178 +179,389 @@ bool CreationPrenomProf(TypeContenuListeProfesseurs& c)
     return true;
 }
 
-using ColP = TypeColonneProfesseur;
+using ColP = TypeContenuColonneProfesseur;
 constexpr uint8_t EditeurPropreProf = 2; // the column's own editor
 constexpr int16_t AlG = 0, AlC = 1, AlD = 2;
 
-std::array<TypeColonneProfesseur, NombreColonnesProfesseurs> ColonnesProfs;
-bool ColonnesProfsConstruites = false;
+std::vector<TypeColonneProfesseur> ColonnesProfs;
 
+#define Tige(t) VOK_TITRES_TIGE(t)
+#define UneCle(c) VOK_TITRE_UNIQUE(c)
+
+// The half-hour, one-hour and longer gaps: in hours when the places last one hour, else in places.
+constexpr TTitresColonne TitresTrous[3] = {
+    {"WinColonDemiHCourt", "WinColonDemiHLong", "WinColonDemiSeqCourt", "WinColonDemiSeqLong", false},
+    {"WinColonTrou1hCourt", "WinColonTrou1hCourt", "WinColonTrou1seqCourt", "WinColonTrou1seqCourt", false},
+    {"WinColonTrouNhCourt", "WinColonTrouNhLong", "WinColonTrouNSeqCourt", "WinColonTrouNSeqCourt", false},
+};
+
+TVueColonne Dessinee(const char* conseil, const char* conseilSequences = nullptr)
+{
+    return {TVueColonne::Dessinee, conseil, conseilSequences};
+}
+TVueColonne Substitut() { return {TVueColonne::Substitut, nullptr, nullptr}; }
+TVueColonne Absente() { return {}; }
+
+// One row of the table: what the column definitions store, its default print position in the services
+// workgroup, how the windows declare it, and its cell.
+void AjouterColonneProf(const TColonneListe& colonne, uint8_t positionImpressionServices,
+                        const std::array<TVueColonne, VueProfesseurs::Nombre>& vues, const ColP& contenu)
+{
+    TypeColonneProfesseur c;
+    static_cast<TColonneListe&>(c) = colonne;
+    static_cast<ColP&>(c) = contenu;
+    c.PositionImpressionServices = positionImpressionServices;
+    c.Vues = vues;
+    ColonnesProfs.push_back(c);
+}
+
+// What the column definitions take of the teacher columns, entered in the table's order.
+void InscrireColonnesDefiniesProf();
+
+// The teacher columns in the order of their stored names: a new column is a new row at the end.
 void ConstruireColonnesProf()
 {
-    auto& t = ColonnesProfs;
-    t = {};
+    ColonnesProfs.clear();
     const TRoutineVideProfesseur jamais = ColonneJamaisVide;
-    t[0] = ColP{AlG, nullptr, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[1] = ColP{AlG, [] { return LibelleCiviliteProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[2] = ColP{AlG, [] { return NomProfesseurCourant(); }, nullptr, nullptr, CreationNomProf,
-             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierNomProfesseurCourant, c); }, 1, 30, 1};
-    t[3] = ColP{AlG, [] { return PrenomProfesseurCourant(); }, nullptr, nullptr, CreationPrenomProf,
-             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierPrenomProfesseurCourant, c); }, 1, 16};
-    t[4] = ColP{AlG, NomFamilleProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[5] = ColP{AlG, [] { return CodeProfesseurCourant(); }, nullptr, nullptr, nullptr,
-             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierAbreviationProfesseurCourant, c); }, 1, 5};
-    t[6] = ColP{AlD, [] { return DureeProf(ProfLigne()->QuotiteService); }, [] { return SecondesProf(ProfLigne()->QuotiteService); }, jamais,
-             nullptr, nullptr, EditeurPropreProf};
-    t[7] = ColP{AlD, [] { return DureeProf(OccupationProf()); }, [] { return SecondesProf(OccupationProf()); }, jamais};
-    t[8] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreTrous)); }, jamais};
-    t[9] = ColP{AlD, nullptr,
+    AjouterColonneProf(
+        {"ColProfBidon", TTitresColonne{}, LargeursColonneBidon, 42, false}, 0, {},
+        ColP{AlG, nullptr, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfCiv", Tige("Civ"), LargeursColonneCommunes, 42, true}, 1,
+        {Dessinee("FicListeProfesseurHintCivilite"),
+         Dessinee("FicListeVSProfesseurHintCivilite"),
+         Dessinee("FicListeAbsenceProfesseurHintCivilite")},
+        ColP{AlG, [] { return LibelleCiviliteProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfNom", Tige("NomProf"), LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108), 92, true}, 2,
+        {Dessinee("FicListeProfesseurHintNom"),
+         Dessinee("FicListeVSProfesseurHintNom"),
+         Dessinee("FicListeAbsenceProfesseurHintNom")},
+        ColP{AlG, [] { return NomProfesseurCourant(); }, nullptr, nullptr, CreationNomProf,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierNomProfesseurCourant, c); }, 1, 30, 1});
+    AjouterColonneProf(
+        {"ColProfPrenom", Tige("Prenom"), LargeursColonne(80, 90, 90, 100, 110, 120, 130, 90), 92, true}, 3,
+        {Dessinee("FicListeProfesseurHintPrenom"),
+         Dessinee("FicListeVSProfesseurHintPrénom"),
+         Dessinee("FicListeAbsenceProfesseurHintPrenom")},
+        ColP{AlG, [] { return PrenomProfesseurCourant(); }, nullptr, nullptr, CreationPrenomProf,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierPrenomProfesseurCourant, c); }, 1, 16});
+    AjouterColonneProf(
+        {"ColProfFamille", Tige("Famille"), LargeursColonneCommunes, 92, true}, 20,
+        {Dessinee("FicListeProfesseurHintFamille"), Substitut(), {}},
+        ColP{AlG, NomFamilleProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfAbreviation", Tige("Abrev"), LargeursColonneCommunes, 92, true}, 21,
+        {Dessinee("FicListeProfesseurHintAbreviation"), Substitut(), {}},
+        ColP{AlG, [] { return CodeProfesseurCourant(); }, nullptr, nullptr, nullptr,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierAbreviationProfesseurCourant, c); }, 1, 5});
+    AjouterColonneProf(
+        {"ColProfApp", Tige("App"), LargeursColonneCommunes, 42, true}, 12,
+        {Dessinee("FicListeProfesseurHintQuotite"), Dessinee("FicListeVSProfesseurHintApport"), {}},
+        ColP{AlD, [] { return DureeProf(ProfLigne()->QuotiteService); }, [] { return SecondesProf(ProfLigne()->QuotiteService); }, jamais,
+             nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfOcc", Tige("Occ"), LargeursColonneCommunes, 42, false}, 0,
+        {Dessinee("FicListeProfesseurHintOccupation"), Substitut(), {}},
+        ColP{AlD, [] { return DureeProf(OccupationProf()); }, [] { return SecondesProf(OccupationProf()); }, jamais});
+    AjouterColonneProf(
+        {"ColProfTrouGlobal", TitresColonne("WinColonTrouGlobalCourt", "WinColonTrouGlobal"), LargeursColonneCommunes, 42, false}, 0,
+        {Dessinee("FicListeProfesseurHintTrousGlobal"), Substitut(), Dessinee("FicListeProfesseurHintTrousGlobal")},
+        ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreTrous)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfTrouCumul", Tige("TrouCumul"), LargeursColonneCommunes, 42, false}, 0,
+        {Dessinee("FicListeProfesseurHintTrousCumul"), Substitut(), {}},
+        ColP{AlD, nullptr,
              [] {
                  return int32_t(StatProf(&TStatistiquesRessource::DureeTrousHeures) +
                                 StatProf(&TStatistiquesRessource::DureeTrousReste));
              },
-             jamais};
-    t[10] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousCourts)); }, jamais};
-    t[11] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousMoyens)); }, jamais};
-    t[12] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousLongs)); }, jamais};
-    t[13] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreCoursIsoles)); }, jamais};
-    t[14] = ColP{AlD, [] { return TexteDemiJourneesEnJours(DemiJourneesTravaillees()); },
-              [] { return int32_t(DemiJourneesTravaillees()); }, jamais};
-    t[15] = ColP{AlD, [] { return DureeProf(OccupationPondereeProfesseurCourant()); },
-              [] { return SecondesProf(OccupationPondereeProfesseurCourant()); }, jamais};
-    t[16] = ColP{AlD, [] { return DureeProf(AHEProfesseurCourant()); }, [] { return SecondesProf(AHEProfesseurCourant()); }, jamais,
-              nullptr, nullptr, EditeurPropreProf};
-    t[17] = ColP{AlD, [] { return DureeProf(DechargeProfesseurCourant()); }, [] { return SecondesProf(DechargeProfesseurCourant()); },
-              jamais, nullptr, nullptr, EditeurPropreProf};
-    t[18] = ColP{AlD, [] { return DureeProf(HSAProf()); }, [] { return SecondesProf(HSAProf()); },
-              jamais};
-    t[19] = ColP{AlG, [] { return NomDisciplineProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[20] = ColP{AlC, [] { return TexteMaxHeuresProfesseurCourant(); },
-              [] {
-                  const TProfesseur& p = *ProfLigne();
-                  return int32_t(p.MaxHeuresParJour * 1000 + p.MaxHeuresMatin * 100 + p.MaxHeuresApresMidi);
-              },
-              jamais, nullptr, nullptr, EditeurPropreProf};
-    t[21] = ColP{AlC,
-              [] {
-                  const TProfesseur& p = *ProfLigne();
-                  return TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
-                         TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false);
-              },
-              [] {
-                  const TProfesseur& p = *ProfLigne();
-                  int64_t v = 0;
-                  if (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0)
-                      v += int64_t{p.NombreMatinsEcourtes} * 10000 + int64_t{p.HeureMatinsEcourtes} * 1000;
-                  if (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0)
-                      v += int64_t{p.NombreApresMidisEcourtes} * 100 + p.HeureApresMidisEcourtes;
-                  return static_cast<int32_t>(std::min<int64_t>(v, MaxProf));
-              },
-              jamais, nullptr, nullptr, EditeurPropreProf};
-    t[22] = ColP{AlC,
-              [] { return NombreProf(ProfLigne()->JoursLibresGarantis) + "-" + NombreProf(ProfLigne()->DemiJoursLibresGarantis); },
-              [] { return -int32_t(ProfLigne()->JoursLibresGarantis * 100 + ProfLigne()->DemiJoursLibresGarantis); }, jamais,
-              nullptr, nullptr, EditeurPropreProf};
-    t[23] = ColP{AlC,
-              [] {
-                  const auto texte = [](uint32_t n) { return n == 8 ? std::string("*") : NombreProf(n); };
-                  return texte(ProfLigne()->MaxMatinsTravailles) + "-" + texte(ProfLigne()->MaxApresMidisTravailles);
-              },
-              [] {
-                  const auto v = [](uint32_t n) { return n == 8 ? 0 : int32_t(n); };
-                  return -(v(ProfLigne()->MaxMatinsTravailles) * 100) - v(ProfLigne()->MaxApresMidisTravailles) * 10;
-              },
-              jamais, nullptr, nullptr, EditeurPropreProf};
-    t[24] = ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->TravailEnDemiJournee == 0; }, nullptr, nullptr, EditeurPropreProf};
-    t[25] = ColP{AlG, [] { return LibelleStatutProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[26] = ColP{AlD, [] { return NombreProf(DemiJourneesAbsenceProfesseurCourant()); },
-              [] { return MaxProf - int32_t(std::min<uint32_t>(DemiJourneesAbsenceProfesseurCourant(), MaxProf)); }, jamais};
-    t[27] = ColP{AlG,
-              [] {
-                  uint32_t total = 0, marques = 0;
-                  return ConseilsProfesseurCourant(total, marques) ? NombreProf(total) : std::string();
-              },
-              [] {
-                  uint32_t total = 0, marques = 0;
-                  ConseilsProfesseurCourant(total, marques);
-                  return MaxProf - int32_t(std::min<uint32_t>(total, MaxProf));
-              },
-              jamais};
-    t[28] = ColP{AlG, [] { return InfosProfesseurCourant(); }, nullptr, nullptr, nullptr,
-              [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierInfosProfesseurCourant, c); }, 1, 40};
-    t[29] = ColP{AlD, [] { return DureeProf(ProfLigne()->MaxHeuresServices); },
-              [] { return MaxProf - std::max(SecondesProf(ProfLigne()->MaxHeuresServices), 0); }, jamais, nullptr, nullptr, EditeurPropreProf};
-    t[30] = ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->RemplacantPotentiel == 0; }, nullptr, nullptr, EditeurPropreProf};
-    t[31] = ColP{AlD, [] { return ProfLigne()->NombreHeuresP1 == 0 ? std::string() : NombreProf(ProfLigne()->NombreHeuresP1); },
-              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[32] = ColP{AlG, ClassesProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[33] = ColP{AlG, [] { return EMailProfesseurCourant(); }, nullptr, nullptr, nullptr,
-              [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierEMailProfesseurCourant, c); }, 1, 60};
-    t[34] = ColP{AlG, [] { return TexteInfosProf(GradeInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[35] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
-              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[36] = ColP{AlD, [] { return TexteInfosProf(EchelonGradeInfosProfesseurCourant); },
-              [] { return InfosProfLigne() != nullptr ? InfosProfLigne()->EchelonGrade : 0; },
-              // Echelon 0 is none, unlike the zero of a count.
-              [] { return InfosProfLigne() == nullptr || InfosProfLigne()->EchelonGrade == 0; }, nullptr, nullptr, EditeurPropreProf};
-    t[37] = ColP{AlG, [] { return DateProf(ProfLigne()->DateEntreeEchelon); }, [] { return JourProf(ProfLigne()->DateEntreeEchelon); },
-              nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[38] = ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,
-              nullptr, EditeurPropreProf};
-    t[39] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateAffectation) : std::string(); },
-              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateAffectation) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[40] = ColP{AlG, [] { return TexteInfosProf(ModaliteServiceInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-              EditeurPropreProf};
-    t[41] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateInspection) : std::string(); },
-              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateInspection) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[42] = ColP{AlG, [] { return TexteInfosProf(FonctionProfInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-              EditeurPropreProf};
-    t[43] = ColP{AlG, [] { return TexteInfosProf(NatureSupportInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-              EditeurPropreProf};
-    t[44] = ColP{AlG, [] { return TexteInfosProf(SupportInfosProfesseurCourant); },
-              [] { return InfosProfLigne() != nullptr ? int32_t(InfosProfLigne()->Support) : 0; }, jamais, nullptr, nullptr, EditeurPropreProf};
-    t[45] = ColP{AlG,
-              [] {
-                  const int32_t s = SecondesProf(HSAProf());
-                  return s == 0 ? std::string()
-                                : TraduireCle(s < 0 ? "WinAffVSProfesseurServiceIncomplet"
-                                                    : "WinAffVSProfesseurServiceComplet");
-              },
-              [] { return SecondesProf(HSAProf()); }, jamais};
-    t[46] = ColP{AlG, [] { return CrochetProf(CrochetsDeLaListeProfesseurs().SalleRencontre); }, nullptr, nullptr, nullptr,
-              nullptr, EditeurPropreProf};
-    t[47] = ColP{AlG, [] { return NomCompletProfesseurCourant(9); }};
-    t[48] = ColP{AlG, [] { return NomCompletProfesseurCourant(2); }};
-    t[49] = ColP{AlG,
-              [] {
-                  const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
-                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), false) : std::string();
-              },
-              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[50] = ColP{AlG,
-              [] {
-                  const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
-                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), true) : std::string();
-              },
-              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[51] = ColP{AlD, [] { return TexteTauxProf(TauxOccupationProf()); }, [] { return -TauxOccupationProf(); }, jamais};
-    t[52] = ColP{AlG, [] { return LibelleMatierePrefProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
-    t[53] = ColP{AlD, [] { return TexteTauxProf(TauxRencontreProfesseurCourant()); },
-              [] { return -TauxRencontreProfesseurCourant(); }, jamais};
-    t[54] = ColP{AlC, nullptr,
-              [] {
-                  const auto& f = CrochetsDeLaListeProfesseurs().ValeurPublication;
-                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne()) : 0;
-              },
-              jamais};
-    ColonnesProfsConstruites = true;
+             jamais});
+    AjouterColonneProf(
+        {"ColProfTrouDemiHeure", TitresTrous[0], LargeursColonneCommunes, 42, false}, 25,
+        {Dessinee("FicListeProfesseurHintTousDemiHeure", "FicListeProfesseurHintTousDemiSeq"), Substitut(), {}},
+        ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousCourts)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfTrou1h", TitresTrous[1], LargeursColonneCommunes, 42, false}, 26,
+        {Dessinee("FicListeProfesseurHintTrous1h", "FicListeProfesseurHintTrous1Seq"), Substitut(), {}},
+        ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousMoyens)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfTrouNh", TitresTrous[2], LargeursColonneCommunes, 42, false}, 27,
+        {Dessinee("FicListeProfesseurHintTrousNh", "FicListeProfesseurHintTrousNSeq"), Substitut(), {}},
+        ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousLongs)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfCoursIsoles", Tige("CoursIsoles"), LargeursColonneCommunes, 42, false}, 28,
+        {Dessinee("FicListeProfesseurHintCoursIsoles"), Substitut(), {}},
+        ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreCoursIsoles)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfDemiJour", Tige("DemiJour"), LargeursColonneCommunes, 42, false}, 29,
+        {Dessinee("FicListeProfesseurHintDemiJour"), Substitut(), {}},
+        ColP{AlD, [] { return TexteDemiJourneesEnJours(DemiJourneesTravaillees()); },
+             [] { return int32_t(DemiJourneesTravaillees()); }, jamais});
+    AjouterColonneProf(
+        {"ColProfPond", Tige("HeurePond"), LargeursColonneCommunes, 42, false}, 30,
+        {Dessinee("FicListeProfesseurHintOccupationPonderee"), Substitut(), {}},
+        ColP{AlD, [] { return DureeProf(OccupationPondereeProfesseurCourant()); },
+             [] { return SecondesProf(OccupationPondereeProfesseurCourant()); }, jamais});
+    AjouterColonneProf(
+        {"ColProfAHE", Tige("AHE"), LargeursColonneCommunes, 42, true}, 31,
+        {Dessinee("FicListeProfesseurHintAHE"), Dessinee("FicListeProfesseurHintAHE"), {}},
+        ColP{AlD, [] { return DureeProf(AHEProfesseurCourant()); }, [] { return SecondesProf(AHEProfesseurCourant()); }, jamais,
+             nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDecharge", Tige("Decharge"), LargeursColonneCommunes, 42, true}, 32,
+        {Dessinee("FicListeProfesseurHintDecharge"), Dessinee("FicListeProfesseurHintDecharge"), {}},
+        ColP{AlD, [] { return DureeProf(DechargeProfesseurCourant()); }, [] { return SecondesProf(DechargeProfesseurCourant()); },
+             jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfHSA", Tige("HSA"), LargeursColonneCommunes, 42, false}, 33,
+        {Dessinee("FicListeProfesseurHintHSA"), Substitut(), {}},
+        ColP{AlD, [] { return DureeProf(HSAProf()); }, [] { return SecondesProf(HSAProf()); },
+             jamais});
+    AjouterColonneProf(
+        {"ColProfDisci", Tige("Disci"), LargeursColonneCommunes, 92, true}, 13,
+        {Dessinee("FicListeProfesseurHintDiscipline"), Dessinee("FicListeVSProfesseurHintDiscipline"), {}},
+        ColP{AlG, [] { return NomDisciplineProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfMh", Tige("Mh"), LargeursColonneCommunes, 42, true}, 14,
+        {Dessinee("FicListeProfesseurHintMH"), Substitut(), {}},
+        ColP{AlC, [] { return TexteMaxHeuresProfesseurCourant(); },
+             [] {
+                 const TProfesseur& p = *ProfLigne();
+                 return int32_t(p.MaxHeuresParJour * 1000 + p.MaxHeuresMatin * 100 + p.MaxHeuresApresMidi);
+             },
+             jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfJEG", Tige("JEG"), LargeursColonneCommunes, 82, true}, 34,
+        {Dessinee("FicListeProfesseurHintJEG"), {}, {}},
+        ColP{AlC,
+             [] {
+                 const TProfesseur& p = *ProfLigne();
+                 return TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
+                        TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false);
+             },
+             [] {
+                 const TProfesseur& p = *ProfLigne();
+                 int64_t v = 0;
+                 if (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0)
+                     v += int64_t{p.NombreMatinsEcourtes} * 10000 + int64_t{p.HeureMatinsEcourtes} * 1000;
+                 if (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0)
+                     v += int64_t{p.NombreApresMidisEcourtes} * 100 + p.HeureApresMidisEcourtes;
+                 return static_cast<int32_t>(std::min<int64_t>(v, MaxProf));
+             },
+             jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfPLG", Tige("PLG"), LargeursColonneCommunes, 42, true}, 7,
+        {Dessinee("FicListeProfesseurHintPLG"), Substitut(), {}},
+        ColP{AlC,
+             [] { return NombreProf(ProfLigne()->JoursLibresGarantis) + "-" + NombreProf(ProfLigne()->DemiJoursLibresGarantis); },
+             [] { return -int32_t(ProfLigne()->JoursLibresGarantis * 100 + ProfLigne()->DemiJoursLibresGarantis); }, jamais,
+             nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDJT", Tige("DJT"), LargeursColonneCommunes, 42, true}, 35,
+        {Dessinee("FicListeProfesseurHintDJT"), Substitut(), {}},
+        ColP{AlC,
+             [] {
+                 const auto texte = [](uint32_t n) { return n == 8 ? std::string("*") : NombreProf(n); };
+                 return texte(ProfLigne()->MaxMatinsTravailles) + "-" + texte(ProfLigne()->MaxApresMidisTravailles);
+             },
+             [] {
+                 const auto v = [](uint32_t n) { return n == 8 ? 0 : int32_t(n); };
+                 return -(v(ProfLigne()->MaxMatinsTravailles) * 100) - v(ProfLigne()->MaxApresMidisTravailles) * 10;
+             },
+             jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfTravDemi", Tige("TravDemi"), LargeursColonneCommunes, 15, true}, 36,
+        {Dessinee("FicListeProfesseurHintTravDemi"), Substitut(), {}},
+        ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->TravailEnDemiJournee == 0; }, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfSta", Tige("Sta"), LargeursColonneCommunes, 42, true}, 37,
+        {Dessinee("FicListeProfesseurHintStatut"), Dessinee("FicListeVSProfesseurHintStatut"), {}},
+        ColP{AlG, [] { return LibelleStatutProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfAbs", Tige("Abs"), LargeursColonneCommunes, 42, false}, 38,
+        {Dessinee("FicListeProfesseurHintDJLibre"),
+         Substitut(),
+         Dessinee("FicListeAbsenceProfesseurHintDemiJourLibre")},
+        ColP{AlD, [] { return NombreProf(DemiJourneesAbsenceProfesseurCourant()); },
+             [] { return MaxProf - int32_t(std::min<uint32_t>(DemiJourneesAbsenceProfesseurCourant(), MaxProf)); }, jamais});
+    AjouterColonneProf(
+        {"ColProfCns", Tige("CNS"), LargeursColonneCommunes, 42, false}, 39,
+        {Dessinee("FicListeProfesseurHintCNS"), Substitut(), {}},
+        ColP{AlG,
+             [] {
+                 uint32_t total = 0, marques = 0;
+                 return ConseilsProfesseurCourant(total, marques) ? NombreProf(total) : std::string();
+             },
+             [] {
+                 uint32_t total = 0, marques = 0;
+                 ConseilsProfesseurCourant(total, marques);
+                 return MaxProf - int32_t(std::min<uint32_t>(total, MaxProf));
+             },
+             jamais});
+    AjouterColonneProf(
+        {"ColInfosProf", UneCle("WinColonInfosProf"), LargeursColonneCommunes, 42, true}, 16,
+        {Dessinee("FicListeProfesseurHintInfos"), Substitut(), {}},
+        ColP{AlG, [] { return InfosProfesseurCourant(); }, nullptr, nullptr, nullptr,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierInfosProfesseurCourant, c); }, 1, 40});
+    AjouterColonneProf(
+        {"ColProfHSMax", TitresColonne("WinColonProfHSMax", "WinColonProfHSMaxLong"), LargeursColonneCommunes, 42, true}, 40,
+        {Dessinee("FicListeProfesseurHintHSMax"), Substitut(), {}},
+        ColP{AlD, [] { return DureeProf(ProfLigne()->MaxHeuresServices); },
+             [] { return MaxProf - std::max(SecondesProf(ProfLigne()->MaxHeuresServices), 0); }, jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfRempPotentiel", Tige("ProfRempPot"), LargeursColonneCommunes, 42, true}, 41,
+        {Dessinee("FicListeProfesseurHintStatutRemplacant"),
+         Substitut(),
+         Dessinee("FicListeAbsenceProfesseurHintRemplacant")},
+        ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->RemplacantPotentiel == 0; }, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfHeuresP1", Tige("ProfHeuresP1"), LargeursColonneCommunes, 42, true}, 42,
+        {Absente(), {}, Dessinee("FicListeAbsenceProfesseurHintHeuresP1")},
+        ColP{AlD, [] { return ProfLigne()->NombreHeuresP1 == 0 ? std::string() : NombreProf(ProfLigne()->NombreHeuresP1); },
+             nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfClasses", Tige("ProfClasses"), LargeursColonneCommunes, 42, true}, 43,
+        {Dessinee("FicListeProfesseurHintClasses"), Substitut(), {}},
+        ColP{AlG, ClassesProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfEmail", UneCle("WinColonEmailCourt"), LargeursColonne(160, 180, 200, 200, 210, 220, 230, 200), 42, true}, 44,
+        {Dessinee("FicListeProfesseurHintEmail"), {}, {}},
+        ColP{AlG, [] { return EMailProfesseurCourant(); }, nullptr, nullptr, nullptr,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierEMailProfesseurCourant, c); }, 1, 60});
+    AjouterColonneProf(
+        {"ColProfCodeGrade", Tige("ProfCodeGrade"), LargeursColonneCommunes, 42, false}, 45,
+        {Substitut(), Dessinee("FicListeVSProfesseurGrade"), {}},
+        ColP{AlG, [] { return TexteInfosProf(GradeInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDateGrade", Tige("ProfDateGrade"), LargeursColonneCommunes, 42, false}, 47,
+        {Substitut(), Dessinee("FicListeVSProfesseurDateGrade"), {}},
+        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
+             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfEchelonGrade", Tige("ProfEchelonGrade"), LargeursColonneCommunes, 42, false}, 4,
+        {Substitut(), Dessinee("FicListeVSProfesseurEchGrade"), {}},
+        ColP{AlD, [] { return TexteInfosProf(EchelonGradeInfosProfesseurCourant); },
+             [] { return InfosProfLigne() != nullptr ? InfosProfLigne()->EchelonGrade : 0; },
+             // Echelon 0 is none, unlike the zero of a count.
+             [] { return InfosProfLigne() == nullptr || InfosProfLigne()->EchelonGrade == 0; }, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDateEchelon", Tige("ProfDateEchelon"), LargeursColonneCommunes, 42, false}, 5,
+        {Substitut(), Dessinee("FicListeVSProfesseurDateEchelon"), {}},
+        ColP{AlG, [] { return DateProf(ProfLigne()->DateEntreeEchelon); }, [] { return JourProf(ProfLigne()->DateEntreeEchelon); },
+             nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfModAffectatuin", Tige("ProfModAffectatuin"), LargeursColonneCommunes, 42, false}, 6,
+        {Substitut(), Dessinee("FicListeVSProfesseurModAffectation"), {}},
+        ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,
+             nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDateAffectation", Tige("ProfDateAffectation"), LargeursColonneCommunes, 42, false}, 8,
+        {Substitut(), Dessinee("FicListeVSProfesseurDateAffectation"), {}},
+        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateAffectation) : std::string(); },
+             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateAffectation) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfModService", Tige("ProfModService"), LargeursColonneCommunes, 42, false}, 9,
+        {Substitut(), Dessinee("FicListeVSProfesseurModService"), {}},
+        ColP{AlG, [] { return TexteInfosProf(ModaliteServiceInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+             EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfDateInspection", Tige("ProfDateInspection"), LargeursColonneCommunes, 42, false}, 10,
+        {Substitut(), Dessinee("FicListeVSProfesseurDateInspection"), {}},
+        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateInspection) : std::string(); },
+             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateInspection) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfFonction", Tige("ProfFonction"), LargeursColonneCommunes, 42, false}, 11,
+        {Substitut(), Dessinee("FicListeVSProfesseurFonction"), {}},
+        ColP{AlG, [] { return TexteInfosProf(FonctionProfInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+             EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfNatureSupport", Tige("ProfNatureSupport"), LargeursColonneCommunes, 42, false}, 15,
+        {Substitut(), Dessinee("FicListeVSProfesseurNatureSupport"), {}},
+        ColP{AlG, [] { return TexteInfosProf(NatureSupportInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+             EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfSupport", Tige("ProfSupport"), LargeursColonneCommunes, 42, false}, 17,
+        {Substitut(), Dessinee("FicListeVSProfesseurSupport"), {}},
+        ColP{AlG, [] { return TexteInfosProf(SupportInfosProfesseurCourant); },
+             [] { return InfosProfLigne() != nullptr ? int32_t(InfosProfLigne()->Support) : 0; }, jamais, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfCDS", Tige("ProfCDS"), LargeursColonneCommunes, 42, false}, 18,
+        {Substitut(), Dessinee("FicListeVSProfesseurCDS"), {}},
+        ColP{AlG,
+             [] {
+                 const int32_t s = SecondesProf(HSAProf());
+                 return s == 0 ? std::string()
+                               : TraduireCle(s < 0 ? "WinAffVSProfesseurServiceIncomplet"
+                                                   : "WinAffVSProfesseurServiceComplet");
+             },
+             [] { return SecondesProf(HSAProf()); }, jamais});
+    AjouterColonneProf(
+        {"ColProfSalleRencontre", TitresFixesColonne("Salle", "Salle"), LargeursColonneCommunes, 42, false}, 19,
+        {},
+        ColP{AlG, [] { return CrochetProf(CrochetsDeLaListeProfesseurs().SalleRencontre); }, nullptr, nullptr, nullptr,
+             nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfCivPrenomNom", TitresFixesColonne("Nom", "Nom"), LargeursColonne(130, 140, 150, 160, 170, 180, 190, 160), 42, false}, 48,
+        {},
+        ColP{AlG, [] { return NomCompletProfesseurCourant(9); }});
+    AjouterColonneProf(
+        {"ColProfNomEtPrenom", Tige("ProfNomEtPrenom"), LargeursColonneCommunes, 42, false}, 49, {},
+        ColP{AlG, [] { return NomCompletProfesseurCourant(2); }});
+    AjouterColonneProf(
+        {"ColProfNomProfesseurGEP", Tige("ProfNomProfesseurGEP"), LargeursColonneCommunes, 42, false}, 0, {},
+        ColP{AlG,
+             [] {
+                 const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
+                 return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), false) : std::string();
+             },
+             nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfPrenomProfesseurGEP", Tige("ProfPrenomProfesseurGEP"), LargeursColonneCommunes, 42, false}, 0, {},
+        ColP{AlG,
+             [] {
+                 const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
+                 return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), true) : std::string();
+             },
+             nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfTOP", Tige("TOP"), LargeursColonneCommunes, 42, false}, 0,
+        {Dessinee("FicListeProfesseurHintTOP"), {}, {}},
+        ColP{AlD, [] { return TexteTauxProf(TauxOccupationProf()); }, [] { return -TauxOccupationProf(); }, jamais});
+    AjouterColonneProf(
+        {"ColProfMatierePref", Tige("ProfMatierePref"), LargeursColonneCommunes, 42, true}, 0,
+        {Dessinee("FicListeProfesseurHintMatierePref"), {}, {}},
+        ColP{AlG, [] { return LibelleMatierePrefProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+    AjouterColonneProf(
+        {"ColProfTOPRencontre", Tige("ProfTOPRencontre"), LargeursColonneCommunes, 42, false}, 0, {},
+        ColP{AlD, [] { return TexteTauxProf(TauxRencontreProfesseurCourant()); },
+             [] { return -TauxRencontreProfesseurCourant(); }, jamais});
+    AjouterColonneProf(
+        {"ColProfPublicationImp", Tige("PublicationImp"), LargeursColonneCommunes, 42, false}, 0,
+        {Dessinee("FicListeRessourceHintPublicationImp"), {}, {}},
+        ColP{AlC, nullptr,
+             [] {
+                 const auto& f = CrochetsDeLaListeProfesseurs().ValeurPublication;
+                 return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne()) : 0;
+             },
+             jamais});
+#undef Tige
+#undef UneCle
+}
+
+void InscrireColonnesDefiniesProf()
+{
+    std::vector<TColonneDefinie> definies;
+    definies.reserve(ColonnesProfs.size());
+    for (const TypeColonneProfesseur& c : ColonnesProfs)
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, c.PositionImpressionServices});
+    InscrireColonnesDuGenre(GenreListeColonnes::Professeurs, std::move(definies));
 }
 
 const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
 {
-    if (!ColonnesProfsConstruites)
-        ConstruireColonnesProf();
-    return colonne < NombreColonnesProfesseurs ? &ColonnesProfs[colonne] : nullptr;
+    const auto& colonnes = ColonnesProfesseurs();
+    return colonne < colonnes.size() ? &colonnes[colonne] : nullptr;
 }
 
 void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf8)
@@ -423,14 +634,27 @@ double HSAProfesseur(uint32_t professeur)
     return HSAProf();
 }
 
-const std::array<TypeColonneProfesseur, NombreColonnesProfesseurs>& ColonnesProfesseurs()
+const std::vector<TypeColonneProfesseur>& ColonnesProfesseurs()
 {
-    if (!ColonnesProfsConstruites)
+    if (ColonnesProfs.empty())
         ConstruireColonnesProf();
     return ColonnesProfs;
 }
 
 void InitialiserColonnesProfesseurs() { ConstruireColonnesProf(); }
+
+TColonneProfesseurAjoutee::TColonneProfesseurAjoutee(const TypeColonneProfesseur& colonne)
+{
+    ColonnesProfesseurs();
+    ColonnesProfs.push_back(colonne);
+    InscrireColonnesDefiniesProf();
+}
+
+TColonneProfesseurAjoutee::~TColonneProfesseurAjoutee()
+{
+    ColonnesProfs.pop_back();
+    InscrireColonnesDefiniesProf();
+}
 
 CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs()
 {
@@ -465,92 +689,161 @@ int32_t TauxRencontreProfesseurCourant()
 
 std::string TexteTauxRencontre(int32_t taux) { return TexteTauxProf(taux); }
 
-std::string TexteCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+namespace aff_professeurs {
+
+// The cell routines of a column for the teacher made current.
+std::string TexteCourant(const TypeColonneProfesseur& c)
 {
-    const TypeColonneProfesseur* c = ColonneProf(colonne);
-    if (c == nullptr || ProfLigne() == nullptr)
-        return {};
-    std::unique_ptr<GardePointeursProfesseurs> garde;
-    if (chercher) {
-        garde = std::make_unique<GardePointeursProfesseurs>();
-        if (!AccederProfesseurLigneCourante(contenu))
-            return {};
-    }
-    if (NumeroProfLigne() == 0)
-        return {};
-    if (c->Texte != nullptr)
-        return c->Texte();
-    if (c->Valeur != nullptr)
-        return NombreProf(c->Valeur());
+    if (c.Texte != nullptr)
+        return c.Texte();
+    if (c.Valeur != nullptr)
+        return NombreProf(c.Valeur());
     return {};
 }
 
-std::string TexteCelluleProfesseurALaPosition(TypeContenuListeProfesseurs& contenu, uint32_t position, uint8_t colonne)
+int32_t ValeurTriCourante(const TypeColonneProfesseur& c)
 {
-    if (contenu.Lignes == nullptr)
-        return {};
-    XiPositionGuard garde(contenu.Lignes);
-    if (!XiAllerALaPosition(contenu.Lignes, IndexLignesProfesseurs::Affichage, position))
-        return {};
-    return TexteCelluleProfesseur(contenu, colonne, true);
-}
-
-int32_t ValeurTriCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
-{
-    const TypeColonneProfesseur* c = ColonneProf(colonne);
-    if (c == nullptr || ProfLigne() == nullptr)
-        return 0;
-    std::unique_ptr<GardePointeursProfesseurs> garde;
-    if (chercher) {
-        garde = std::make_unique<GardePointeursProfesseurs>();
-        if (!AccederProfesseurLigneCourante(contenu))
-            return 0;
-    }
-    if (NumeroProfLigne() == 0)
-        return 0;
-    if (c->Valeur != nullptr) {
-        int32_t v = c->Valeur();
-        if (v == 0 && (c->Vide == nullptr || c->Vide()))
+    if (c.Valeur != nullptr) {
+        int32_t v = c.Valeur();
+        if (v == 0 && (c.Vide == nullptr || c.Vide()))
             v = MaxProf;
         return v;
     }
-    if (c->Vide != nullptr)
-        return c->Vide() ? 1 : 0;
-    if (c->Texte != nullptr)
-        return c->Texte().empty() ? 1 : 0;
+    if (c.Vide != nullptr)
+        return c.Vide() ? 1 : 0;
+    if (c.Texte != nullptr)
+        return c.Texte().empty() ? 1 : 0;
     return 0;
 }
 
-bool CelluleProfesseurVide(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+bool VideCourant(const TypeColonneProfesseur& c)
 {
-    const TypeColonneProfesseur* c = ColonneProf(colonne);
-    if (c == nullptr || ProfLigne() == nullptr)
-        return false;
-    std::unique_ptr<GardePointeursProfesseurs> garde;
-    if (chercher) {
-        garde = std::make_unique<GardePointeursProfesseurs>();
-        if (!AccederProfesseurLigneCourante(contenu))
-            return false;
-    }
-    if (NumeroProfLigne() == 0)
-        return false;
-    if (c->Vide != nullptr)
-        return c->Vide();
-    if (c->Valeur != nullptr)
-        return c->Valeur() == 0;
-    if (c->Texte != nullptr)
-        return c->Texte().empty();
+    if (c.Vide != nullptr)
+        return c.Vide();
+    if (c.Valeur != nullptr)
+        return c.Valeur() == 0;
+    if (c.Texte != nullptr)
+        return c.Texte().empty();
     return false;
 }
 
-bool FondNormalColonneProfesseur(const TypeContenuListeProfesseurs& contenu, uint8_t colonne)
+// The teacher, its information record (a missing one read blank) and its statistics made current.
+bool AccederProfesseur(uint32_t professeur)
+{
+    TProfesseur* p = ProfLigne();
+    if (p == nullptr || professeur == 0 || !XiLireArticle(p, professeur))
+        return false;
+    const bool infos = LireInfosProfesseurPourLecture(professeur);
+    XiLireArticle(p, professeur);
+    StatistiquesDeRessource(ContextePlacement(), 0, professeur);
+    XiLireArticle(p, professeur);
+    return infos;
+}
+
+// Runs a cell routine for a teacher, every cursor put back; `defaut` for an unknown column or teacher.
+template <class R, class F>
+R SurCellule(uint32_t professeur, uint8_t colonne, R defaut, F f)
+{
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c == nullptr || ProfLigne() == nullptr)
+        return defaut;
+    GardePointeursProfesseurs garde;
+    if (!AccederProfesseur(professeur))
+        return defaut;
+    return f(*c);
+}
+
+// The current-record routines of the cells, for the routines that already stand on the row's teacher.
+template <class R, class F>
+R SurCelluleDuContenu(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher, R defaut, F f)
+{
+    if (chercher)
+        return contenu.Lignes != nullptr && XiNumeroCourant(contenu.Lignes) != 0
+                   ? SurCellule(contenu.Lignes->Professeur, colonne, defaut, f)
+                   : defaut;
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c == nullptr || ProfLigne() == nullptr || NumeroProfLigne() == 0)
+        return defaut;
+    return f(*c);
+}
+
+} // namespace aff_professeurs
+
+std::string TModeleLignesProfesseurs::Texte(uint32_t professeur, uint8_t colonne) const
+{
+    return SurCellule(professeur, colonne, std::string(), TexteCourant);
+}
+
+TCelluleProfesseur TModeleLignesProfesseurs::Cellule(uint32_t professeur, uint8_t colonne) const
+{
+    return SurCellule(professeur, colonne, TCelluleProfesseur{},
+                      [](const TypeColonneProfesseur& c) { return TCelluleProfesseur{TexteCourant(c), VideCourant(c)}; });
+}
+
+TCleTriProfesseur TModeleLignesProfesseurs::CleTri(uint32_t professeur, uint8_t colonne) const
+{
+    return SurCellule(professeur, colonne, TCleTriProfesseur{}, [](const TypeColonneProfesseur& c) {
+        return TCleTriProfesseur{TexteCourant(c), ValeurTriCourante(c), true};
+    });
+}
+
+bool TModeleLignesProfesseurs::Vide(uint32_t professeur, uint8_t colonne) const
+{
+    return SurCellule(professeur, colonne, false, VideCourant);
+}
+
+bool TModeleLignesProfesseurs::Conseils(uint32_t professeur, uint32_t& total, uint32_t& marques) const
+{
+    total = marques = 0;
+    const auto& f = CrochetsDeLaListeProfesseurs().Conseils;
+    return f && professeur != 0 && f(professeur, total, marques) && total != 0;
+}
+
+int32_t TModeleLignesProfesseurs::TauxRencontre(uint32_t professeur) const
+{
+    const auto& f = CrochetsDeLaListeProfesseurs().TauxRencontre;
+    return f && professeur != 0 ? f(professeur) : 0;
+}
+
+bool TModeleLignesProfesseurs::FondNormal(uint8_t colonne, uint8_t source) const
 {
     if ((colonne == 30 || colonne == 31) && ContexteCourantColonnes() == 6)
         return false;
     const TypeColonneProfesseur* c = ColonneProf(colonne);
-    if (c != nullptr && c->Edition != 0 && (contenu.Source & SourceProfesseurs::FondUni) == 0)
-        return false;
-    return true;
+    return c == nullptr || c->Edition == 0 || (source & SourceProfesseurs::FondUni) != 0;
+}
+
+const TypeColonneProfesseur* TModeleLignesProfesseurs::Editeur(uint8_t colonne) const { return ColonneProf(colonne); }
+
+const TModeleLignesProfesseurs& ModeleLignesProfesseurs()
+{
+    static const TModeleLignesProfesseurs modele;
+    return modele;
+}
+
+std::string TexteCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    return SurCelluleDuContenu(contenu, colonne, chercher, std::string(), TexteCourant);
+}
+
+std::string TexteCelluleProfesseurALaPosition(TypeContenuListeProfesseurs& contenu, uint32_t position, uint8_t colonne)
+{
+    return ModeleLignesProfesseurs().Texte(ProfesseurALaPosition(contenu, position), colonne);
+}
+
+int32_t ValeurTriCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    return SurCelluleDuContenu(contenu, colonne, chercher, int32_t{0}, ValeurTriCourante);
+}
+
+bool CelluleProfesseurVide(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    return SurCelluleDuContenu(contenu, colonne, chercher, false, VideCourant);
+}
+
+bool FondNormalColonneProfesseur(const TypeContenuListeProfesseurs& contenu, uint8_t colonne)
+{
+    return ModeleLignesProfesseurs().FondNormal(colonne, contenu.Source);
 }
 
 // ---- Content ------------------------------------------------------------------------------------------
@@ -610,26 +903,26 @@ void FixerTriContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8
     TProfesseur* p = ProfLigne();
     if (h == nullptr || p == nullptr)
         return;
-    GardePointeursProfesseurs garde;
+    const TModeleLignesProfesseurs& modele = ModeleLignesProfesseurs();
+    XiPositionGuard gardeProfesseur(p);
     XiPositionGuard gardeLignes(h);
-    // Rewriting a row moves it in the display order: walk the rows by record number.
+    // Each row's key computed once; rewriting a row moves it in the display order, so the rows are walked
+    // by record number.
     for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0)) {
         const uint32_t ligne = XiNumeroCourant(h);
-        if (!AccederProfesseurLigneCourante(contenu)) {
+        const uint32_t professeur = h->Professeur;
+        TCleTriProfesseur cle = modele.CleTri(professeur, colonne);
+        // A row whose teacher is gone keeps its place until the content is checked.
+        if (!cle.Trouve) {
             XiLireArticle(h, ligne);
             continue;
         }
-        const uint32_t professeur = XiNumeroCourant(p);
-        std::string texte;
-        int32_t valeur = 0;
-        if (h->Marqueur == 0) {
-            texte = TexteCelluleProfesseur(contenu, colonne, false);
-            valeur = ValeurTriCelluleProfesseur(contenu, colonne, false);
-        }
+        if (h->Marqueur != 0)
+            cle = {};
         const uint32_t position = XiPositionDeArticle(p, professeur, IndexNomProfesseurs);
         XiLireArticle(h, ligne);
-        h->ValeurTri = valeur;
-        EcrireTexteTriProf(*h, texte);
+        h->ValeurTri = cle.Valeur;
+        EcrireTexteTriProf(*h, cle.Texte);
         h->PositionNom = position;
         XiModifier(h);
     }
@@ -751,18 +1044,9 @@ GardePointeursProfesseurs::~GardePointeursProfesseurs()
 bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
 {
     TypeLigneListeProfesseurs* h = contenu.Lignes;
-    TProfesseur* p = ProfLigne();
-    if (h == nullptr || p == nullptr || XiNumeroCourant(h) == 0)
+    if (h == nullptr || XiNumeroCourant(h) == 0)
         return false;
-    const uint32_t professeur = h->Professeur;
-    if (!XiLireArticle(p, professeur))
-        return false;
-    // A missing record is read blank and stored only by a change.
-    const bool infos = LireInfosProfesseurPourLecture(professeur);
-    XiLireArticle(p, professeur);
-    StatistiquesDeRessource(ContextePlacement(), 0, professeur);
-    XiLireArticle(p, professeur);
-    return infos;
+    return AccederProfesseur(h->Professeur);
 }
 
 bool AccederProfesseurDeLigne(TypeContenuListeProfesseurs& contenu, uint32_t position)
@@ -853,5 +1137,6 @@ void InscrireWinAffProfesseur()
 {
     VOK_UNITE_INSCRITE();
     InitialiserColonnesProfesseurs();
+    InscrireColonnesDefiniesProf();
     CrochetsDesTrisContenus().Professeurs = TrierContenuProf;
 }

@@ -6,6 +6,7 @@
 // edit routines; the extraction flag of the teachers decides what the ordinary teacher list shows.
 
 #include "framework/base/Crochets.h"
+#include "lists/ColonnesListe.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <array>
@@ -57,14 +58,13 @@ extern TypeContenuListeProfesseurs ContenuListeProfesseurs;
 
 // ---- Columns -----------------------------------------------------------------------------------------
 
-constexpr int32_t NombreColonnesProfesseurs = 55;
-
 using TRoutineTexteProfesseur = std::string (*)();
 using TRoutineValeurProfesseur = int32_t (*)();
 using TRoutineVideProfesseur = bool (*)();
 using TRoutineEditionProfesseur = bool (*)(TypeContenuListeProfesseurs& contenu);
 
-struct TypeColonneProfesseur {
+// How a teacher cell reads (for the teacher the row model has made current) and is edited.
+struct TypeContenuColonneProfesseur {
     int16_t Alignement = 0; // 0 left, 1 centred, 2 right
     TRoutineTexteProfesseur Texte = nullptr;
     TRoutineValeurProfesseur Valeur = nullptr;
@@ -76,12 +76,60 @@ struct TypeColonneProfesseur {
     uint8_t Obligatoire = 0;
 };
 
+// The teacher list windows, each declaring the columns its view of a row names.
+namespace VueProfesseurs {
+constexpr size_t Donnees = 0, Services = 1, Absences = 2, Nombre = 3;
+}
+
+// One teacher column: its stored name, titles and widths, its cell, its default print position in the
+// services workgroup (0: not printed there by default) and how each teacher window declares it.
+struct TypeColonneProfesseur : TColonneListe, TypeContenuColonneProfesseur {
+    uint8_t PositionImpressionServices = 0;
+    std::array<TVueColonne, VueProfesseurs::Nombre> Vues{};
+};
+
 // The empty test of the numeric columns: a zero stays a value.
 bool ColonneJamaisVide();
 
-// Built once at start (InitialiserColonnesProfesseurs); index = the column's index in the name table.
-const std::array<TypeColonneProfesseur, NombreColonnesProfesseurs>& ColonnesProfesseurs();
+// The teacher columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TypeColonneProfesseur>& ColonnesProfesseurs();
 void InitialiserColonnesProfesseurs();
+// A column at the end of the teacher table while it lives (a test's own column); the column definitions
+// take it when they are made again.
+class TColonneProfesseurAjoutee {
+public:
+    explicit TColonneProfesseurAjoutee(const TypeColonneProfesseur& colonne);
+    ~TColonneProfesseurAjoutee();
+    TColonneProfesseurAjoutee(const TColonneProfesseurAjoutee&) = delete;
+    TColonneProfesseurAjoutee& operator=(const TColonneProfesseurAjoutee&) = delete;
+};
+
+// The row model of the teacher lists: a cell answered by the teacher's record number. It makes the teacher,
+// its information record and its statistics current for the column's routine and puts every cursor back.
+struct TCelluleProfesseur {
+    std::string Texte;
+    bool Vide = false;
+};
+struct TCleTriProfesseur {
+    std::string Texte;
+    int32_t Valeur = 0; // a missing value sorts last
+    bool Trouve = false; // false: no such teacher
+};
+class TModeleLignesProfesseurs {
+public:
+    std::string Texte(uint32_t professeur, uint8_t colonne) const;
+    TCelluleProfesseur Cellule(uint32_t professeur, uint8_t colonne) const;
+    TCleTriProfesseur CleTri(uint32_t professeur, uint8_t colonne) const;
+    bool Vide(uint32_t professeur, uint8_t colonne) const;
+    // The councils of the chosen session (all, marked; false without one) and the meeting occupation rate.
+    bool Conseils(uint32_t professeur, uint32_t& total, uint32_t& marques) const;
+    int32_t TauxRencontre(uint32_t professeur) const;
+    // The colour: false when the cell takes the edited columns' background rather than the list's.
+    bool FondNormal(uint8_t colonne, uint8_t source) const;
+    // How the column is edited; null for an unknown column.
+    const TypeColonneProfesseur* Editeur(uint8_t colonne) const;
+};
+const TModeleLignesProfesseurs& ModeleLignesProfesseurs();
 
 // Text of a column for the teacher of the content's current row (seek: made current first, every cursor
 // put back after); the text routine, else the decimal value, else empty.

@@ -48,21 +48,10 @@ const Noms NomsCours{
 const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
                         "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
                         "ColMatiereFamille"};
-const Noms NomsProfesseurs{
-    "ColProfBidon",          "ColProfCiv",              "ColProfNom",              "ColProfPrenom",
-    "ColProfFamille",        "ColProfAbreviation",      "ColProfApp",              "ColProfOcc",
-    "ColProfTrouGlobal",     "ColProfTrouCumul",        "ColProfTrouDemiHeure",    "ColProfTrou1h",
-    "ColProfTrouNh",         "ColProfCoursIsoles",      "ColProfDemiJour",         "ColProfPond",
-    "ColProfAHE",            "ColProfDecharge",         "ColProfHSA",              "ColProfDisci",
-    "ColProfMh",             "ColProfJEG",              "ColProfPLG",              "ColProfDJT",
-    "ColProfTravDemi",       "ColProfSta",              "ColProfAbs",              "ColProfCns",
-    "ColInfosProf",          "ColProfHSMax",            "ColProfRempPotentiel",    "ColProfHeuresP1",
-    "ColProfClasses",        "ColProfEmail",            "ColProfCodeGrade",        "ColProfDateGrade",
-    "ColProfEchelonGrade",   "ColProfDateEchelon",      "ColProfModAffectatuin",   "ColProfDateAffectation",
-    "ColProfModService",     "ColProfDateInspection",   "ColProfFonction",         "ColProfNatureSupport",
-    "ColProfSupport",        "ColProfCDS",              "ColProfSalleRencontre",   "ColProfCivPrenomNom",
-    "ColProfNomEtPrenom",    "ColProfNomProfesseurGEP", "ColProfPrenomProfesseurGEP", "ColProfTOP",
-    "ColProfMatierePref",    "ColProfTOPRencontre",     "ColProfPublicationImp"};
+// The teachers' columns, as their column table enters them, and their names.
+std::vector<TColonneDefinie> ColonnesDefiniesProfesseurs;
+Noms NomsDesProfesseurs;
+const Noms& NomsProfesseurs() { return NomsDesProfesseurs; }
 const Noms NomsGroupes{"ColGroupeBidon",     "ColGroupeNom",          "ColGroupeEff",       "ColGroupeEffSaisi",
                        "ColGroupeEffCalcule", "ColGroupeNiv",         "ColGroupeOcc",       "ColGroupeCalendrier",
                        "ColGroupeNomGroupeGEP", "ColGroupeContrat",   "ColGroupePublicationImp"};
@@ -105,7 +94,7 @@ const Noms& NomsDuGenre(uint8_t genre)
     switch (genre & 0xFE) {
     case G::Cours: return NomsCours;
     case G::Matieres: return NomsMatieres;
-    case G::Professeurs: return NomsProfesseurs;
+    case G::Professeurs: return NomsProfesseurs();
     case G::Groupes: return NomsGroupes;
     case G::Classes: return NomsClasses;
     case G::Eleves: return NomsEleves;
@@ -149,10 +138,6 @@ const LargeurNommee LargeursConnues[] = {
     {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},
     {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
     {"ColMatiereLibelle", L(115, 190, 190, 250, 250, 250, 300, 248)},
-    {"ColProfNom", L(95, 105, 105, 115, 130, 140, 150, 108)},
-    {"ColProfPrenom", L(80, 90, 90, 100, 110, 120, 130, 90)},
-    {"ColProfCivPrenomNom", L(130, 140, 150, 160, 170, 180, 190, 160)},
-    {"ColProfEmail", L(160, 180, 200, 200, 210, 220, 230, 200)},
     {"ColClasseNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColClasseMEF", L(33, 40, 60, 140, 140, 230, 250, 60)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
@@ -210,16 +195,6 @@ const std::vector<std::string_view> TigesCours{
     "Mod", "Pond", "", "", "", "", "LibelleCours", "DateDerniereModif"};
 const std::vector<std::string_view> TigesMatieres{"",           "Couleur", "Code", "Libelle", "Discipline",
                                                   "EffectifParGroupe", "Famille"};
-const std::vector<std::string_view> TigesProfesseurs{
-    "",          "Civ",       "NomProf",     "Prenom",       "Famille",     "Abrev",       "App",
-    "Occ",       "",          "TrouCumul",   "",             "",            "",            "CoursIsoles",
-    "DemiJour",  "HeurePond", "AHE",         "Decharge",     "HSA",         "Disci",       "Mh",
-    "JEG",       "PLG",       "DJT",         "TravDemi",     "Sta",         "Abs",         "CNS",
-    "",          "",          "ProfRempPot", "ProfHeuresP1", "ProfClasses", "",            "ProfCodeGrade",
-    "ProfDateGrade", "ProfEchelonGrade", "ProfDateEchelon", "ProfModAffectatuin", "ProfDateAffectation",
-    "ProfModService", "ProfDateInspection", "ProfFonction", "ProfNatureSupport", "ProfSupport", "ProfCDS",
-    "",          "",          "ProfNomEtPrenom", "ProfNomProfesseurGEP", "ProfPrenomProfesseurGEP", "TOP",
-    "ProfMatierePref", "ProfTOPRencontre", "PublicationImp"};
 const std::vector<std::string_view> TigesGroupes{"",          "NomGroupe",   "Eff",          "EffSaisi",
                                                  "EffCalcule", "Niv",        "Occ",          "Calendrier",
                                                  "NomGroupeGEP", "NomContrat", "PublicationImp"};
@@ -260,18 +235,13 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         }
         break;
     case G::Matieres: tiges = &TigesMatieres; break;
-    case G::Professeurs:
-        switch (i) {
-        case 8: return {"WinColonTrouGlobalCourt", "WinColonTrouGlobal"};
-        case 10: case 11: case 12: return TitresTrou(int(i) - 10, uneHeure);
-        case 28: return UneCle("WinColonInfosProf");
-        case 29: return {"WinColonProfHSMax", "WinColonProfHSMaxLong"};
-        case 33: return UneCle("WinColonEmailCourt");
-        case 46: return {"Salle", "Salle", true};
-        case 47: return {"Nom", "Nom", true};
-        default: tiges = &TigesProfesseurs;
-        }
-        break;
+    case G::Professeurs: {
+        const auto& colonnes = ColonnesDefiniesProfesseurs;
+        if (i >= colonnes.size())
+            return {};
+        const TTitresColonne& t = colonnes[i].Titres;
+        return {std::string(t.CourtSelon(uneHeure)), std::string(t.LongSelon(uneHeure)), t.Fixe};
+    }
     case G::Groupes: tiges = &TigesGroupes; break;
     case G::Classes:
         if (i >= 16 && i <= 18)
@@ -693,7 +663,7 @@ const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
 uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(NomsMatieres, nom); }
 uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
-uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(NomsProfesseurs, nom); }
+uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(NomsProfesseurs(), nom); }
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(NomsEleves, nom); }
 uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, nom); }
@@ -714,6 +684,8 @@ std::array<uint32_t, 10> LargeursParDefautColonne(uint8_t genreListe, uint8_t in
     const Noms& noms = NomsDuGenre(genreListe);
     if (indice == 0 || indice >= noms.size())
         return LargeurBidon;
+    if ((genreListe & 0xFE) == G::Professeurs)
+        return ColonnesDefiniesProfesseurs[indice].Largeurs;
     for (const LargeurNommee& l : LargeursConnues)
         if (l.Nom == noms[indice])
             return l.Valeurs;
@@ -731,28 +703,20 @@ uint32_t PositionImpressionProfesseur(uint8_t contexte, uint8_t indice)
 {
     if (contexte != 4)
         return indice;
-    static constexpr std::pair<std::string_view, uint8_t> Positions[] = {
-        {"ColProfCiv", 1},           {"ColProfNom", 2},             {"ColProfPrenom", 3},
-        {"ColProfEchelonGrade", 4},  {"ColProfDateEchelon", 5},     {"ColProfModAffectatuin", 6},
-        {"ColProfPLG", 7},           {"ColProfDateAffectation", 8}, {"ColProfModService", 9},
-        {"ColProfDateInspection", 10}, {"ColProfFonction", 11},     {"ColProfApp", 12},
-        {"ColProfDisci", 13},        {"ColProfMh", 14},             {"ColProfNatureSupport", 15},
-        {"ColInfosProf", 16},        {"ColProfSupport", 17},        {"ColProfCDS", 18},
-        {"ColProfSalleRencontre", 19}, {"ColProfFamille", 20},      {"ColProfAbreviation", 21},
-        {"ColProfTrouDemiHeure", 25}, {"ColProfTrou1h", 26},        {"ColProfTrouNh", 27},
-        {"ColProfCoursIsoles", 28},  {"ColProfDemiJour", 29},       {"ColProfPond", 30},
-        {"ColProfAHE", 31},          {"ColProfDecharge", 32},       {"ColProfHSA", 33},
-        {"ColProfJEG", 34},          {"ColProfDJT", 35},            {"ColProfTravDemi", 36},
-        {"ColProfSta", 37},          {"ColProfAbs", 38},            {"ColProfCns", 39},
-        {"ColProfHSMax", 40},        {"ColProfRempPotentiel", 41},  {"ColProfHeuresP1", 42},
-        {"ColProfClasses", 43},      {"ColProfEmail", 44},          {"ColProfCodeGrade", 45},
-        {"ColProfDateGrade", 47},    {"ColProfCivPrenomNom", 48},   {"ColProfNomEtPrenom", 49}};
-    if (indice >= NomsProfesseurs.size())
-        return 0;
-    for (const auto& [nom, position] : Positions)
-        if (nom == NomsProfesseurs[indice])
-            return position;
-    return 0;
+    const auto& colonnes = ColonnesDefiniesProfesseurs;
+    return indice < colonnes.size() ? colonnes[indice].PositionImpressionServices : 0;
+}
+
+void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes)
+{
+    if ((genreListe & 0xFE) != G::Professeurs)
+        return;
+    ColonnesDefiniesProfesseurs = std::move(colonnes);
+    NomsDesProfesseurs.clear();
+    for (const TColonneDefinie& c : ColonnesDefiniesProfesseurs)
+        NomsDesProfesseurs.push_back(c.Nom);
+    if (Table != nullptr)
+        CreerTableColonnes(true);
 }
 
 void EmpilerColonne()

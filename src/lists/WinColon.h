@@ -7,6 +7,7 @@
 // a list offers at all is recomputed from the open base by the rules of ConstruireTableColonnes.
 
 #include "framework/base/Crochets.h"
+#include "lists/ColonnesListe.h"
 
 #include <array>
 #include <cstddef>
@@ -110,6 +111,17 @@ std::string TitreLongColonne(const TDefinitionColonne& d);
 size_t IndiceLargeurCourante();
 
 // ---- Names ----------------------------------------------------------------------------------------
+
+// What the definitions take of a column that its kind's own column table gives (the teachers'): entered by
+// the unit that owns that table, in the table's order; the table of definitions is made again with them.
+struct TColonneDefinie {
+    std::string_view Nom{};
+    TTitresColonne Titres{};
+    TLargeursColonne Largeurs = LargeursColonneCommunes;
+    // The default position in the printed list of the services workgroup (0: not printed there by default).
+    uint32_t PositionImpressionServices = 0;
+};
+void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes);
 
 // The column names of a list kind (either of its pair), index 0 the dummy column; empty for other kinds.
 const std::vector<std::string_view>& NomsColonnes(uint8_t genreListe);

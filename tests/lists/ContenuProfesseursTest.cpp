@@ -72,6 +72,16 @@ protected:
         ASSERT_TRUE(XiModifier(Prof()));
     }
 
+    // The teacher's information record made, with that echelon.
+    void DonnerEchelon(uint32_t p, int32_t echelon)
+    {
+        ASSERT_TRUE(XiLireArticle(Prof(), p));
+        ASSERT_TRUE(CreerInfosProfesseur(p));
+        auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+        infos->EchelonGrade = echelon;
+        ASSERT_TRUE(XiModifier(infos));
+    }
+
     TypeContenuListeProfesseurs contenu;
     std::vector<uint32_t> profs; // Martin, Bernard, Durand, Petit
     std::vector<uint32_t> selection, seconde;
@@ -233,13 +243,39 @@ TEST_F(ContenuProfesseursTest, ColumnTextsAndSortValuesOverAFixtureTeacher)
     EXPECT_EQ(TexteDemiJourneesEnJours(6), "3");
 }
 
+// The row model answers for the teacher it is given, whatever record the tables stand on, and leaves them there.
+TEST_F(ContenuProfesseursTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
+{
+    DonnerEchelon(profs[0], 4);
+    Changer(profs[2], [](TProfesseur& p) { p.TravailEnDemiJournee = 1; });
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[1]));
+    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    const uint32_t infosAvant = XiNumeroCourant(infos);
+
+    const TModeleLignesProfesseurs& modele = ModeleLignesProfesseurs();
+    EXPECT_EQ(modele.Texte(profs[0], 2), "Martin");
+    EXPECT_EQ(modele.Texte(profs[0], 36), "4");
+    EXPECT_EQ(modele.Texte(profs[2], 2), "Durand");
+    EXPECT_EQ(modele.Texte(profs[2], 36), "");
+    // The ticked column: empty for one teacher, not for the other, in one reading each.
+    EXPECT_TRUE(modele.Cellule(profs[0], 24).Vide);
+    EXPECT_FALSE(modele.Cellule(profs[2], 24).Vide);
+    const TCleTriProfesseur cle = modele.CleTri(profs[3], 2);
+    EXPECT_TRUE(cle.Trouve);
+    EXPECT_EQ(cle.Texte, "Petit");
+    // An unknown teacher or column: nothing.
+    EXPECT_FALSE(modele.CleTri(0, 2).Trouve);
+    EXPECT_EQ(modele.Texte(profs[0], 200), "");
+    EXPECT_EQ(modele.Editeur(200), nullptr);
+    ASSERT_NE(modele.Editeur(2), nullptr);
+    EXPECT_EQ(modele.Editeur(2)->Edition, 1);
+    EXPECT_EQ(XiNumeroCourant(Prof()), profs[1]);
+    EXPECT_EQ(XiNumeroCourant(infos), infosAvant);
+}
+
 TEST_F(ContenuProfesseursTest, AMissingInformationRecordShowsEmptyTexts)
 {
-    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
-    ASSERT_TRUE(CreerInfosProfesseur(profs[0]));
-    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-    infos->EchelonGrade = 4;
-    ASSERT_TRUE(XiModifier(infos));
+    DonnerEchelon(profs[0], 4);
     RemplirContenuListeProfesseurs(contenu, 2, 0x10);
     EXPECT_EQ(TexteCelluleProfesseurALaPosition(contenu, PositionDuProfesseur(contenu, profs[0]), 36), "4");
     // The information table standing on another teacher's record: this teacher's texts are empty.

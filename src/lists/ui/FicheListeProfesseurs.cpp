@@ -42,66 +42,6 @@ constexpr uint8_t ContextePrevisionnel = 1;
 // The expanded state of the unplaced-courses popup, kept from one window to the next.
 bool CoursNonPlacesDeploye = true;
 
-// The declared columns, in their order: the hint key (the second one for the gap columns when places do not
-// last one hour) and whether the column has an entry.
-struct TColonneDeclaree {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    const char* ConseilSequences;
-    bool Saisie;
-};
-constexpr TColonneDeclaree Colonnes[] = {
-    {"ColProfCiv", 42, "FicListeProfesseurHintCivilite", nullptr, true},
-    {"ColProfNom", 92, "FicListeProfesseurHintNom", nullptr, true},
-    {"ColProfFamille", 92, "FicListeProfesseurHintFamille", nullptr, true},
-    {"ColProfPrenom", 92, "FicListeProfesseurHintPrenom", nullptr, true},
-    {"ColProfAbreviation", 92, "FicListeProfesseurHintAbreviation", nullptr, true},
-    {"ColProfApp", 42, "FicListeProfesseurHintQuotite", nullptr, true},
-    {"ColProfOcc", 42, "FicListeProfesseurHintOccupation", nullptr, false},
-    {"ColProfTrouGlobal", 42, "FicListeProfesseurHintTrousGlobal", nullptr, false},
-    {"ColProfTrouCumul", 42, "FicListeProfesseurHintTrousCumul", nullptr, false},
-    {"ColProfTrouDemiHeure", 42, "FicListeProfesseurHintTousDemiHeure", "FicListeProfesseurHintTousDemiSeq", false},
-    {"ColProfTrou1h", 42, "FicListeProfesseurHintTrous1h", "FicListeProfesseurHintTrous1Seq", false},
-    {"ColProfTrouNh", 42, "FicListeProfesseurHintTrousNh", "FicListeProfesseurHintTrousNSeq", false},
-    {"ColProfCoursIsoles", 42, "FicListeProfesseurHintCoursIsoles", nullptr, false},
-    {"ColProfDemiJour", 42, "FicListeProfesseurHintDemiJour", nullptr, false},
-    {"ColProfPond", 42, "FicListeProfesseurHintOccupationPonderee", nullptr, false},
-    {"ColProfAHE", 42, "FicListeProfesseurHintAHE", nullptr, true},
-    {"ColProfDecharge", 42, "FicListeProfesseurHintDecharge", nullptr, true},
-    {"ColProfHSA", 42, "FicListeProfesseurHintHSA", nullptr, false},
-    {"ColProfDisci", 92, "FicListeProfesseurHintDiscipline", nullptr, true},
-    {"ColProfMh", 42, "FicListeProfesseurHintMH", nullptr, true},
-    {"ColProfJEG", 82, "FicListeProfesseurHintJEG", nullptr, true},
-    {"ColProfPLG", 42, "FicListeProfesseurHintPLG", nullptr, true},
-    {"ColProfDJT", 42, "FicListeProfesseurHintDJT", nullptr, true},
-    {"ColProfTravDemi", 15, "FicListeProfesseurHintTravDemi", nullptr, true},
-    {"ColProfSta", 42, "FicListeProfesseurHintStatut", nullptr, true},
-    {"ColProfAbs", 42, "FicListeProfesseurHintDJLibre", nullptr, false},
-    {"ColProfCns", 42, "FicListeProfesseurHintCNS", nullptr, false},
-    {"ColInfosProf", 42, "FicListeProfesseurHintInfos", nullptr, true},
-    {"ColProfHSMax", 42, "FicListeProfesseurHintHSMax", nullptr, true},
-    {"ColProfRempPotentiel", 42, "FicListeProfesseurHintStatutRemplacant", nullptr, true},
-    {"ColProfClasses", 42, "FicListeProfesseurHintClasses", nullptr, true},
-    {"ColProfMatierePref", 42, "FicListeProfesseurHintMatierePref", nullptr, true},
-    {"ColProfPublicationImp", 42, "FicListeRessourceHintPublicationImp", nullptr, false},
-    {"ColProfEmail", 42, "FicListeProfesseurHintEmail", nullptr, true},
-};
-
-// The service-sheet columns of the services list: declared so that the column table finds them, never
-// drawn here.
-constexpr std::string_view Substituts[] = {
-    "ColProfCodeGrade",      "ColProfDateGrade",      "ColProfEchelonGrade", "ColProfDateEchelon",
-    "ColProfModAffectatuin", "ColProfDateAffectation", "ColProfModService",  "ColProfDateInspection",
-    "ColProfFonction",       "ColProfNatureSupport",  "ColProfSupport",      "ColProfCDS",
-};
-
-// Places of one hour: the gap hints speak of hours, else of sequences.
-bool PlacesDUneHeure()
-{
-    return DureesEgales(TypeDuree{InfosBase().DureePlace}, TypeDuree{1.0 / 24.0});
-}
-
 bool EnConsultation() { return cadre::ModeConsultation(); }
 
 } // namespace fiche_liste_professeurs
@@ -220,20 +160,7 @@ std::string TFicheListeProfesseurs::ConseilColonne(const std::string& nom) const
 
 void TFicheListeProfesseurs::DeclarerColonnes()
 {
-    FListe->SupprimerColonnes();
-    const bool uneHeure = flp::PlacesDUneHeure();
-    for (const auto& c : flp::Colonnes) {
-        const uint8_t indice = IndiceColonneProfesseurs(c.Nom);
-        const char* conseil = !uneHeure && c.ConseilSequences != nullptr ? c.ConseilSequences : c.Conseil;
-        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreProfesseurs(), nullptr,
-                               RoutineCelluleProfesseur(indice), c.Saisie ? RoutineSaisieProfesseur(indice) : nullptr,
-                               TraduireCle(conseil));
-    }
-    for (std::string_view nom : flp::Substituts)
-        FListe->AjouterColonne(std::string(nom), 42, RoutineTitreProfesseurs(), nullptr, nullptr, nullptr, "  ");
-    FListe->AjouterColonne("ColProfTOP", 42, RoutineTitreProfesseurs(), nullptr,
-                           RoutineCelluleProfesseur(IndiceColonneProfesseurs("ColProfTOP")), nullptr,
-                           TraduireCle("FicListeProfesseurHintTOP"));
+    DeclarerColonnesProfesseurs(*FListe, VueProfesseurs::Donnees);
     // The civility comes first on screen, but a teacher is made of a surname then a first name.
     CommencerCreationPar(*FListe, {"ColProfNom", "ColProfPrenom"});
 }

@@ -27,49 +27,6 @@ namespace fiche_liste_vs_professeurs {
 constexpr uint8_t GenreProfesseurs = 2;
 constexpr uint8_t ContexteServices = 4;
 
-// The teacher columns this list does not use: declared so that the column table finds them, never drawn.
-constexpr struct {
-    std::string_view Nom;
-    int32_t Largeur;
-} Substituts[] = {
-    {"ColProfFamille", 92},     {"ColProfAbreviation", 92}, {"ColProfOcc", 42},         {"ColProfTrouGlobal", 42},
-    {"ColProfTrouCumul", 42},   {"ColProfTrouDemiHeure", 42}, {"ColProfTrou1h", 42},    {"ColProfTrouNh", 42},
-    {"ColProfCoursIsoles", 42}, {"ColProfDemiJour", 42},    {"ColProfPond", 42},        {"ColProfHSA", 42},
-    {"ColProfMh", 42},          {"ColProfPLG", 42},         {"ColProfDJT", 42},         {"ColProfTravDemi", 15},
-    {"ColProfAbs", 42},         {"ColProfCns", 42},         {"ColInfosProf", 42},       {"ColProfHSMax", 42},
-    {"ColProfRempPotentiel", 42}, {"ColProfClasses", 42},
-};
-
-// The working columns. Those of the teacher list base are edited by its routines; the service-sheet ones
-// show what the records hold.
-constexpr struct {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    bool Saisie;
-} Colonnes[] = {
-    {"ColProfCiv", 42, "FicListeVSProfesseurHintCivilite", true},
-    {"ColProfNom", 92, "FicListeVSProfesseurHintNom", true},
-    {"ColProfPrenom", 92, "FicListeVSProfesseurHintPrénom", true},
-    {"ColProfCodeGrade", 42, "FicListeVSProfesseurGrade", false},
-    {"ColProfDateGrade", 42, "FicListeVSProfesseurDateGrade", false},
-    {"ColProfEchelonGrade", 42, "FicListeVSProfesseurEchGrade", false},
-    {"ColProfDateEchelon", 42, "FicListeVSProfesseurDateEchelon", false},
-    {"ColProfDisci", 92, "FicListeVSProfesseurHintDiscipline", true},
-    {"ColProfModAffectatuin", 42, "FicListeVSProfesseurModAffectation", false},
-    {"ColProfDateAffectation", 42, "FicListeVSProfesseurDateAffectation", false},
-    {"ColProfModService", 42, "FicListeVSProfesseurModService", false},
-    {"ColProfDateInspection", 42, "FicListeVSProfesseurDateInspection", false},
-    {"ColProfApp", 42, "FicListeVSProfesseurHintApport", true},
-    {"ColProfAHE", 42, "FicListeProfesseurHintAHE", true},
-    {"ColProfDecharge", 42, "FicListeProfesseurHintDecharge", true},
-    {"ColProfFonction", 42, "FicListeVSProfesseurFonction", false},
-    {"ColProfSta", 42, "FicListeVSProfesseurHintStatut", true},
-    {"ColProfNatureSupport", 42, "FicListeVSProfesseurNatureSupport", false},
-    {"ColProfSupport", 42, "FicListeVSProfesseurSupport", false},
-    {"ColProfCDS", 42, "FicListeVSProfesseurCDS", false},
-};
-
 // The head of the services order; the rest of the name table follows.
 constexpr std::string_view Tete[] = {
     "ColProfBidon",        "ColProfCiv",          "ColProfNom",             "ColProfPrenom",
@@ -184,31 +141,28 @@ TFicheListeVSProfesseurs::~TFicheListeVSProfesseurs() = default;
 
 void TFicheListeVSProfesseurs::DeclarerColonnes()
 {
-    FListe->SupprimerColonnes();
-    for (const auto& s : flvs::Substituts)
-        FListe->AjouterColonne(std::string(s.Nom), s.Largeur, nullptr, nullptr, nullptr, nullptr, "");
-    for (const auto& c : flvs::Colonnes) {
-        const uint8_t indice = IndiceColonneProfesseurs(c.Nom);
-        const bool service = indice >= ColonneVSProfesseur::CodeGrade && indice <= ColonneVSProfesseur::Support;
+    DeclarerColonnesProfesseurs(*FListe, VueProfesseurs::Services,
+                                [](uint8_t indice, const TVueColonne& vue, TDeclarationColonneProfesseur& d) {
+        if (vue.Mode == TVueColonne::Substitut) {
+            d.Titre = nullptr;
+            d.Conseil.clear();
+            return;
+        }
+        if (indice < ColonneVSProfesseur::CodeGrade || indice > ColonneVSProfesseur::Support)
+            return;
         // The service-sheet columns: the two-row header and their editors on the row's teacher.
-        TRoutineDessinColonne titre = RoutineTitreProfesseurs();
-        if (service)
-            titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
-                DessinerEnteteColonneVS(l, colonne, ligne, rect);
-            };
-        TRoutineSaisieColonne saisie = c.Saisie ? RoutineSaisieProfesseur(indice) : nullptr;
-        if (service)
-            saisie = [indice](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
-                              bool& continuer) {
-                continuer = false;
-                if (!AccederProfesseurDeLigne(ContenuListeProfesseurs,
-                                              static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0))))
-                    return;
-                SaisirColonneVSProfesseurs(indice, l, colonne, ligne, finale, continuer);
-            };
-        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, titre, nullptr, RoutineCelluleProfesseur(indice),
-                               saisie, TraduireCle(c.Conseil));
-    }
+        d.Titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+            DessinerEnteteColonneVS(l, colonne, ligne, rect);
+        };
+        d.Saisie = [indice](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                            bool& continuer) {
+            continuer = false;
+            if (!AccederProfesseurDeLigne(ContenuListeProfesseurs,
+                                          static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0))))
+                return;
+            SaisirColonneVSProfesseurs(indice, l, colonne, ligne, finale, continuer);
+        };
+    });
     // The grade with the echelon, and the assignment with its date, under one title each.
     for (std::string_view nom : {"ColProfCodeGrade", "ColProfDateGrade", "ColProfEchelonGrade", "ColProfDateEchelon"})
         FListe->Liste()->AffecterFusion(std::string(nom), 0, 1);

@@ -30,6 +30,7 @@
 #include "model/records/WinMatiere.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtGui/QFontMetrics>
@@ -58,7 +59,7 @@ uint16_t FormatProf(int16_t alignement)
 void FondProf(TVokStringList* liste, QPainter& p, uint8_t colonne, TListVokDrawState etat)
 {
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 &&
-        FondNormalColonneProfesseur(ContenuListeProfesseurs, colonne))
+        ModeleLignesProfesseurs().FondNormal(colonne, ContenuListeProfesseurs.Source))
         p.setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
 }
 
@@ -70,12 +71,12 @@ void CocheProf(QPainter& p, const QRect& rect)
                     image);
 }
 
-void DessinerConseilsProf(QPainter& p, const QRect& rect, TListVokDrawState etat)
+void DessinerConseilsProf(QPainter& p, const QRect& rect, TListVokDrawState etat, uint32_t professeur)
 {
     p.setPen(Qt::NoPen);
     p.fillRect(rect, p.brush());
     uint32_t total = 0, marques = 0;
-    if (!ConseilsProfesseurCourant(total, marques))
+    if (!ModeleLignesProfesseurs().Conseils(professeur, total, marques))
         return;
     const int32_t moitie = rect.width() / 2;
     const QRect gauche(rect.left(), rect.top(), moitie, rect.height());
@@ -90,9 +91,9 @@ void DessinerConseilsProf(QPainter& p, const QRect& rect, TListVokDrawState etat
     EcrireTexteCellule(p, droite, 3, 2, QString("( %1 )").arg(marques), DT_LEFT | DT_SINGLELINE);
 }
 
-void DessinerTauxRencontreProf(QPainter& p, const QRect& rect)
+void DessinerTauxRencontreProf(QPainter& p, const QRect& rect, uint32_t professeur)
 {
-    const int32_t taux = TauxRencontreProfesseurCourant();
+    const int32_t taux = ModeleLignesProfesseurs().TauxRencontre(professeur);
     if (taux > 100)
         p.setPen(Qt::red);
     DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteTauxRencontre(taux)), DT_RIGHT | DT_SINGLELINE);
@@ -104,21 +105,21 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     if (p == nullptr)
         return;
     const uint32_t position = static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-    GardePointeursProfesseurs garde;
-    if (!AccederProfesseurDeLigne(ContenuListeProfesseurs, position))
+    const uint32_t professeur = ProfesseurALaPosition(ContenuListeProfesseurs, position);
+    if (professeur == 0)
         return;
+    const TModeleLignesProfesseurs& modele = ModeleLignesProfesseurs();
     p->save();
     FondProf(liste, *p, colonne, etat);
     if (colonne == 27)
-        DessinerConseilsProf(*p, rect, etat);
+        DessinerConseilsProf(*p, rect, etat, professeur);
     else if (colonne == 53)
-        DessinerTauxRencontreProf(*p, rect);
-    else {
-        const auto& c = ColonnesProfesseurs()[colonne];
-        const QString texte = QString::fromStdString(TexteCelluleProfesseur(ContenuListeProfesseurs, colonne, false));
-        DessinerTexteCellule(*p, rect, 3, 2, texte, FormatProf(c.Alignement));
-        if ((colonne == 24 && CelluleProfesseurVide(ContenuListeProfesseurs, 24, false) == false) ||
-            (colonne == 30 && CelluleProfesseurVide(ContenuListeProfesseurs, 30, false) == false))
+        DessinerTauxRencontreProf(*p, rect, professeur);
+    else if (const TypeColonneProfesseur* c = modele.Editeur(colonne)) {
+        const TCelluleProfesseur cellule = modele.Cellule(professeur, colonne);
+        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(cellule.Texte), FormatProf(c->Alignement));
+        // The two ticked columns: a tick where the teacher has the mark.
+        if ((colonne == 24 || colonne == 30) && !cellule.Vide)
             CocheProf(*p, rect);
     }
     p->restore();
@@ -593,7 +594,7 @@ bool ChoisirHSMaxProfesseur()
 
 TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
 {
-    if (colonne >= NombreColonnesProfesseurs)
+    if (colonne >= ColonnesProfesseurs().size())
         return {};
     if (ColonnesProfesseurs()[colonne].Edition == 1)
         return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
@@ -698,6 +699,30 @@ TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout)
     return [ajout](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
         DessinerTitreProf(liste, colonne, rect, ajout);
     };
+}
+
+void DeclarerColonnesProfesseurs(TQxSkinListe& liste, size_t vue, const TAjustementColonneProfesseur& ajuster)
+{
+    liste.SupprimerColonnes();
+    const bool uneHeure = DureesEgales(TypeDuree{InfosBase().DureePlace}, TypeDuree{1.0 / 24.0});
+    const auto& colonnes = ColonnesProfesseurs();
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        const TypeColonneProfesseur& c = colonnes[i];
+        const TVueColonne& v = c.Vues[vue];
+        if (v.Mode == TVueColonne::Absente)
+            continue;
+        const auto indice = static_cast<uint8_t>(i);
+        TDeclarationColonneProfesseur d{RoutineTitreProfesseurs(), nullptr, nullptr, "  "};
+        if (v.Mode == TVueColonne::Dessinee) {
+            d.Cellule = RoutineCelluleProfesseur(indice);
+            if (c.Saisie)
+                d.Saisie = RoutineSaisieProfesseur(indice);
+            d.Conseil = TraduireCle(!uneHeure && v.ConseilSequences != nullptr ? v.ConseilSequences : v.Conseil);
+        }
+        if (ajuster)
+            ajuster(indice, v, d);
+        liste.AjouterColonne(std::string(c.Nom), c.LargeurDeclaree, d.Titre, nullptr, d.Cellule, d.Saisie, d.Conseil);
+    }
 }
 
 std::string HintListeProfesseurs(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)

@@ -7,6 +7,7 @@
 #include "lists/ui/WinCustomFicheListe.h"
 
 #include "controls/VokStringList.h"
+#include "lists/ColonnesListe.h"
 
 #include <QtCore/QRect>
 
@@ -37,6 +38,20 @@ TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne);
 // The title routine of the teacher columns; with `ajout`, the council column shows "+AjoutItem" and no
 // session code.
 TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout = false);
+
+// What a teacher window declares for one column; a window may change it before it is added.
+struct TDeclarationColonneProfesseur {
+    TRoutineDessinColonne Titre;
+    TRoutineDessinColonne Cellule;
+    TRoutineSaisieColonne Saisie;
+    std::string Conseil;
+};
+using TAjustementColonneProfesseur =
+    std::function<void(uint8_t indice, const TVueColonne& vue, TDeclarationColonneProfesseur& declaration)>;
+// Declares on the list, in the order of the teacher column table, every column the window's view names
+// (VueProfesseurs): a drawn one with the teacher title, cell, hint and entry, a substitute with the title
+// only and a blank hint.
+void DeclarerColonnesProfesseurs(TQxSkinListe& liste, size_t vue, const TAjustementColonneProfesseur& ajuster = {});
 // The full text of the cell under a display column and a data row; empty for a column of another list.
 std::string HintListeProfesseurs(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne);
 

@@ -119,8 +119,10 @@ TEST_F(ListesAbsencesTest, TheAbsenceListsShowTheirOwnColumns)
     profs = std::make_unique<TFicheListeAbsenceProfesseurs>();
     profs->Integrer(&hote, 2);
     TQxSkinListe& l = *profs->Liste();
-    const std::vector<std::string> attendues = {"ColProfCiv",           "ColProfNom",      "ColProfPrenom",    "ColProfAbs",
-                                                "ColProfRempPotentiel", "ColProfHeuresP1", "ColProfTrouGlobal"};
+    // Declared in the order of the teacher column table.
+    const std::vector<std::string> attendues = {"ColProfCiv",           "ColProfNom",          "ColProfPrenom",
+                                                "ColProfTrouGlobal",    "ColProfAbs",          "ColProfRempPotentiel",
+                                                "ColProfHeuresP1"};
     std::vector<std::string> noms;
     for (int32_t i = 1; i <= l.NombreColonnes(); ++i)
         noms.push_back(l.NomColonne(i));

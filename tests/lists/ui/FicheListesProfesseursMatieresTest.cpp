@@ -1,3 +1,4 @@
+#include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheListeMatieres.h"
 #include "lists/ui/FicheListeProfesseurs.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
@@ -14,12 +15,15 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinTransfert.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Serialisation.h"
+#include "framework/files/Streams.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/OutilDuree.h"
 #include "datafile/Xi.h"
@@ -173,6 +177,61 @@ TEST_F(ListesProfesseursMatieres, AColumnKeepsItsHintOnceTheColumnsAreReordered)
         EXPECT_EQ(f.ConseilColonne(nom), conseil) << nom;
     EXPECT_EQ(f.ConseilColonne("ColProfTOP"), TraduireCle("FicListeProfesseurHintTOP"));
     EXPECT_EQ(f.ConseilColonne("ColProfBidon"), "");
+}
+
+// A new teacher column is one row at the end of the teacher table with its text routine: the column
+// definitions, the settings file, the list window and its column chooser all take it from that row.
+TEST_F(ListesProfesseursMatieres, AColumnAddedToTheTeacherTableIsInTheWindowTheChooserAndTheSettingsFile)
+{
+    TypeColonneProfesseur essai;
+    static_cast<TColonneListe&>(essai) = {"ColProfEssai", TitresFixesColonne("Essai", "Colonne d'essai"),
+                                          LargeursColonne(61, 62, 63, 64, 65, 66, 67, 68), 42, false};
+    essai.Alignement = 2;
+    essai.Texte = [] { return "essai " + NomProfesseurCourant(); };
+    essai.Vues[VueProfesseurs::Donnees] = {TVueColonne::Dessinee, "FicListeProfesseurHintNom", nullptr};
+    TColonneProfesseurAjoutee ajout(essai);
+    const uint8_t indice = IndiceColonneProfesseurs("ColProfEssai");
+    ASSERT_EQ(indice, ColonnesProfesseurs().size() - 1);
+    CreerTableColonnes(true);
+    ConstruireTableColonnes();
+
+    // The settings file: its definitions in every context, screen and print, with the row's titles and widths.
+    TMemoryStream m;
+    TBinaryFormatterWithSize flux(&m);
+    ASSERT_TRUE(EcrireColonnes(&flux));
+    const std::vector<uint8_t> octets = m.Octets();
+    ASSERT_EQ(octets.size(), 8u + (3456u + 18u) * 136u);
+    uint32_t trouvees = 0;
+    for (size_t d = 0; d < 3456u + 18u; ++d) {
+        const TDefinitionColonne lue = DefinitionColonneDOctets(octets.data() + 8 + 136 * d + 4);
+        if (NomColonne(lue) != "ColProfEssai")
+            continue;
+        ++trouvees;
+        EXPECT_EQ(lue.Position, lue.Contexte == 4 && lue.Impression == 1 ? 0u : indice);
+        EXPECT_EQ(lue.Largeurs[0], 61u);
+        EXPECT_EQ(lue.Largeurs[9], 68u);
+        EXPECT_EQ(TitreCourtColonne(lue), "Essai");
+        EXPECT_EQ(TitreLongColonne(lue), "Colonne d'essai");
+    }
+    EXPECT_EQ(trouvees, 18u);
+
+    // The window: the column declared, shown, and its cells read from the row's routine by teacher.
+    TFicheListeProfesseurs& f = Professeurs();
+    TQxSkinListe& liste = *f.Liste();
+    ASSERT_TRUE(liste.ColonneEstAffichee("ColProfEssai"));
+    EXPECT_EQ(f.ConseilColonne("ColProfEssai"), TraduireCle("FicListeProfesseurHintNom"));
+    const int32_t visible = liste.Liste()->PositionVisible(liste.IndiceColonne("ColProfEssai"));
+    EXPECT_EQ(HintListeProfesseurs(liste, visible, 1), "essai Bernard");
+    EXPECT_EQ(HintListeProfesseurs(liste, visible, 3), "essai Martin");
+
+    // The chooser offers it among the shown columns.
+    TFicheEditionDesListes chooser(&liste, GenreListeColonnes::Professeurs, [] {});
+    chooser.show();
+    ASSERT_TRUE(ChercherDefinitionColonne(3, GenreListeColonnes::Professeurs, "ColProfEssai"));
+    const uint32_t definition = XiNumeroCourant(TableColonnes());
+    const TListeCardinaux& montrees = chooser.VokSelectionColonnes->ElementsDestination;
+    EXPECT_NE(std::find(montrees.Elements, montrees.Elements + montrees.Nombre, definition),
+              montrees.Elements + montrees.Nombre);
 }
 
 TEST_F(ListesProfesseursMatieres, ShowingTheListsLeavesTheBaseUnmodified)
