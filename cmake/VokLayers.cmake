@@ -89,7 +89,9 @@ endfunction()
 # vok_placement_ui, found by itself: a new one needs no line here), then the entries above them; `shell`
 # stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
 set(VOK_UI_LAYERS_BAS controls printing/ui grid)
-set(VOK_UI_LAYERS_HAUT shell/workgroups shell)
+# printing/timetables/ui: the timetable print windows, their page preview, frames and period chooser, above
+# every subsystem's ui/ folder (they print what those show).
+set(VOK_UI_LAYERS_HAUT printing/timetables/ui shell/workgroups shell)
 
 # vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
 # VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no
@@ -160,6 +162,21 @@ function(vok_racine_dossier folder root)
     if(IS_DIRECTORY ${src}/${c})
       if(c STREQUAL "ui" OR c STREQUAL "gfx" OR "${folder}/${c}" IN_LIST VOK_CORE_LAYERS
          OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_BAS OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_HAUT)
+        continue()
+      endif()
+      # A subfolder with a library of its own further down (printing/timetables/ui) is linked file by file,
+      # without it: one link to the whole subfolder would show that library's headers here.
+      file(GLOB_RECURSE descendants LIST_DIRECTORIES true RELATIVE ${src}/${c} ${src}/${c}/*)
+      set(profond FALSE)
+      foreach(d IN LISTS descendants)
+        if(IS_DIRECTORY ${src}/${c}/${d} AND (d MATCHES "(^|/)(ui|gfx)$" OR "${folder}/${c}/${d}" IN_LIST VOK_CORE_LAYERS
+           OR "${folder}/${c}/${d}" IN_LIST VOK_UI_LAYERS_BAS OR "${folder}/${c}/${d}" IN_LIST VOK_UI_LAYERS_HAUT))
+          set(profond TRUE)
+        endif()
+      endforeach()
+      if(profond)
+        list(APPEND wanted ${c})
+        vok_racine_dossier(${folder}/${c} ${root})
         continue()
       endif()
     endif()

@@ -197,7 +197,7 @@ struct TVisualisation::Dessin {
                          V.FLibellePiedDePage);
             bas -= 7;
         }
-        Police(6);
+        Police(V.TaillePoliceGrilles);
         const int32_t w = (ZoneDroite - ZoneGauche - V.FNombreX + 1) / V.FNombreX;
         const int32_t h = (bas - ZoneHaut - V.FNombreY - 6) / V.FNombreY;
         for (int32_t c = 0; c < V.FNombreX; ++c)

@@ -141,6 +141,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 
+    // The points of the sample grids' texts (the header and footer stay at 5).
+    int32_t TaillePoliceGrilles = 6;
+
 private:
     struct Dessin;
     friend struct Dessin;
