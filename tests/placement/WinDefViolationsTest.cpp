@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
 #include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -22,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace test_def_violations {
@@ -114,9 +118,9 @@ protected:
 TEST_F(DefViolations, TheStandardSetHoldsTenLockedRelaxations)
 {
     struct Liberation {
-        ~Liberation() { LibererAssouplissementsStandard(); }
+        ~Liberation() { LibererAssouplissementsStandard(ContextePlacement()); }
     } liberation;
-    CreerAssouplissementsStandard(dimensions);
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
     const TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     ASSERT_EQ(jeu.Nombre(), 10u);
     EXPECT_NE(dynamic_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get()), nullptr);
@@ -142,6 +146,68 @@ TEST_F(DefViolations, TheStandardSetHoldsTenLockedRelaxations)
     TParametresAssouplissement p{};
     jeu.Element(3)->EcrireParametres(p);
     EXPECT_EQ(p, (TParametresAssouplissement{1, 1, 0, 0, 0}));
+}
+
+// The standard set's stored block, as the program wrote it before its kinds' parameters were described as data
+// (hexadecimal, three entries a line): each kind keeps the parameter bytes it has and writes zeros for the others.
+TEST_F(DefViolations, TheStandardSetsStoredBlockIsReadAndWrittenAsBefore)
+{
+    struct Liberation {
+        ~Liberation() { LibererAssouplissementsStandard(ContextePlacement()); }
+    } liberation;
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
+    TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
+    const auto hex = [](const TBlocAssouplissements& b) {
+        std::string s;
+        for (uint8_t o : b) {
+            constexpr char chiffres[] = "0123456789abcdef";
+            s += chiffres[o >> 4];
+            s += chiffres[o & 15];
+        }
+        return s;
+    };
+    TypeVersion v13{};
+    v13.Majeure = 13;
+    // The block is the first base's.
+    BaseCouranteGuard premiere(0);
+
+    // Every entry with five parameter bytes, some switched on, the worked half-days with no extra morning.
+    TBlocAssouplissements stocke = jeu.EcrireBloc();
+    for (size_t i = 0; i < 10; ++i) {
+        uint8_t* e = &stocke[16 * i];
+        e[9] = uint8_t(i % 2);
+        e[10] = uint8_t(i % 4);
+        for (size_t k = 0; k < 5; ++k)
+            e[11 + k] = uint8_t(16 * i + k + 1);
+    }
+    stocke[3 * 16 + 11] = 0;
+    octets::PutU32(&stocke[192], 3);
+    jeu.LireBloc(stocke, v13);
+    const char* lu = "feffffffffff1f000400000100000000feffffffffff1f020401011100000000feffffffffff1f000c00022100000000"
+                     "feffffffffff1f000d01030032000000feffffffffff1f020e00004100000000feffffffffff1f020f01015100000000"
+                     "feffffffffff1f021500026100000000feffffffffff1f022101037100000000feffffffffff1f003600008100000000"
+                     "feffffffffff1f0236010191000000000000000000000000000000000000000000000000000000000000000000000000"
+                     "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), lu);
+
+    // Switched on again, a kind keeps the parameters it holds; with none, it takes its defaults.
+    for (uint32_t i = 0; i < jeu.Nombre(); ++i)
+        jeu.Element(i)->FixerActif(true);
+    const char* actives = "feffffffffff1f000401010100000000feffffffffff1f020401011100000000feffffffffff1f000c01022100000000"
+                          "feffffffffff1f000d01030032000000feffffffffff1f020e01014100000000feffffffffff1f020f01015100000000"
+                          "feffffffffff1f021501026100000000feffffffffff1f022101037100000000feffffffffff1f003601018100000000"
+                          "feffffffffff1f0236010191000000000000000000000000000000000000000000000000000000000000000000000000"
+                          "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), actives);
+
+    // "Valeurs standards": every kind at its defaults, one violation admitted.
+    jeu.ValeursStandards();
+    const char* standards = "feffffffffff1f000401010100000000feffffffffff1f020401010100000000feffffffffff1f000c01010100000000"
+                            "feffffffffff1f000d01010101000000feffffffffff1f020e01010100000000feffffffffff1f020f01010100000000"
+                            "feffffffffff1f021501010100000000feffffffffff1f022101010100000000feffffffffff1f003601010100000000"
+                            "feffffffffff1f0236010101000000000000000000000000000000000000000000000000000000000000000000000000"
+                            "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), standards);
 }
 
 // ---- Relaxation kinds ----

@@ -38,14 +38,14 @@ protected:
     {
         EcolePlacement::SetUp();
         // The standard relaxations, all locked, and the manager, as a base's opening makes them.
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), dimensions);
         ContextePlacement().CreerGestionViolations();
         g = ContextePlacement().GestionViolations.get();
     }
     void TearDown() override
     {
         ContextePlacement().LibererGestionViolations();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(ContextePlacement());
         EcolePlacement::TearDown();
     }
     // The standard relaxation of the teachers' day maximum, for `nombre` violations a teacher.

@@ -697,7 +697,7 @@ void TViolationDemiPension::Evaluer(ContexteCoursViolation& contexte, Contributi
 
 // ---- The standard set and the registrations -------------------------------------------------------------
 
-void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
+void CreerAssouplissementsStandard(TContextePlacementModele& contexte, const TDimensionsGrille& dimensions)
 {
     constexpr uint8_t Prof = GenreDansEnsemble(GProfDefViolations);
     constexpr uint8_t Classes = GenreDansEnsemble(GClasseDefViolations) | GenreDansEnsemble(GPartieDefViolations);
@@ -713,7 +713,6 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     jeu->Ajouter(std::make_unique<TAssouplissementPoidsPedagogiques>(33, annee, Classes));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Prof));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Classes));
-    TContextePlacementModele& contexte = ContexteModeleInstalle();
     if (auto& valeurs = contexte.Valeurs)
         valeurs->ViderReserve();
     contexte.Valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, contexte.ReserveVI,
@@ -721,12 +720,12 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     contexte.Assouplissements = std::move(jeu);
 }
 
-void LibererAssouplissementsStandard()
+void LibererAssouplissementsStandard(TContextePlacementModele& contexte)
 {
-    if (auto& valeurs = ContexteModeleInstalle().Valeurs)
+    if (auto& valeurs = contexte.Valeurs)
         valeurs->ViderReserve();
-    ContexteModeleInstalle().Valeurs.reset();
-    ContexteModeleInstalle().Assouplissements.reset();
+    contexte.Valeurs.reset();
+    contexte.Assouplissements.reset();
 }
 
 namespace {

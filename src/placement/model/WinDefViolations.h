@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+struct TContextePlacementModele;
 struct TDimensionsGrille;
 
 // ---- Relaxation kinds ----
@@ -174,8 +175,8 @@ void SemainesMatieresCours(const ContexteCoursViolation& contexte, uint32_t cont
 
 // The ten standard relaxations, all locked, in a new set; the reserve of intermediate values emptied
 // and the relaxed per-place values made again for the grid and the set, which replaces the former one.
-void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions);
-void LibererAssouplissementsStandard();
+void CreerAssouplissementsStandard(TContextePlacementModele& contexte, const TDimensionsGrille& dimensions);
+void LibererAssouplissementsStandard(TContextePlacementModele& contexte);
 
 // The potential-violation classes by kind.
 void InscrireDefViolations();

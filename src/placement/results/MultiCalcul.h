@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+struct TContextePlacement;
+
 // What the series asks of the windows.
 struct CrochetsMultiCalcul {
     // Before each run, and after a stopped one: the complex courses' extraction prepared for the run and
@@ -58,7 +60,7 @@ private:
 
 // The figures of the timetable the base holds now (statistics of teachers and classes computed
 // afresh, failed courses counted), with the current values of the nine criteria.
-TValeursResultat MesurerResultatCalcul();
+TValeursResultat MesurerResultatCalcul(TContextePlacement& contexte);
 
 // The state of a series.
 struct TEtatMultiCalcul {
@@ -83,7 +85,8 @@ struct TBilanMultiCalcul {
 // The launch: the name checked (a refused one is told), an existing file confirmed, the base saved when
 // the user wishes, the file created; any refusal or failure is told and nothing runs. Then the series
 // runs and the base is put back. `annonce` is the total of the criteria's table.
-TBilanMultiCalcul LancerMultiCalcul(const std::filesystem::path& dossier, std::string_view nom, uint32_t annonce);
+TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const std::filesystem::path& dossier,
+                                    std::string_view nom, uint32_t annonce);
 
 // The total of timetables of the criteria's table as the window shows it.
 struct TTotalMultiCalcul {

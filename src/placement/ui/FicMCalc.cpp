@@ -445,7 +445,7 @@ void TFicheMultiCalcul::BoutonLancerCalculClick()
     FTempsEstime->clear();
     TBilanMultiCalcul bilan;
     try {
-        bilan = LancerMultiCalcul(FChemin->text().toStdString(), FNomFichier->text().toStdString(), annonce);
+        bilan = LancerMultiCalcul(ContextePlacement(), FChemin->text().toStdString(), FNomFichier->text().toStdString(), annonce);
     } catch (...) {
         EntrerEnCours(false);
         throw;

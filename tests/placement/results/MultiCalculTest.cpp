@@ -9,6 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"
+#include "placement/results/FichierResultats.h"
 #include "placement/results/WinResul.h"
 #include "placement/results/MultiCalcul.h"
 #include "support/DossierTemporaire.h"
@@ -47,7 +48,7 @@ protected:
     void TearDown() override
     {
         InitialiserMultiCalcul();
-        InitialiserResultatsCalcul();
+        InitialiserFichierResultats();
         ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
@@ -220,7 +221,7 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
         if (modifiee)
             messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
         const std::string avant = Image();
-        const TBilanMultiCalcul bilan = LancerMultiCalcul(dossier.Chemin(), "serie", 3);
+        const TBilanMultiCalcul bilan = LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "serie", 3);
         EXPECT_TRUE(bilan.Lancee);
         EXPECT_FALSE(bilan.Interrompue);
         EXPECT_EQ(bilan.Ecrits, 3u);
@@ -267,7 +268,7 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     messages.ReponseParDefaut = ResultatMessage::Oui;
     Enregistree();
     const std::string avant = Image();
-    const TBilanMultiCalcul bilan = LancerMultiCalcul(dossier.Chemin(), "arret.res", 3);
+    const TBilanMultiCalcul bilan = LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "arret.res", 3);
     EXPECT_TRUE(bilan.Lancee);
     EXPECT_TRUE(bilan.Interrompue);
     EXPECT_EQ(bilan.Ecrits, 2u);
@@ -290,7 +291,7 @@ TEST_F(SerieMultiCalcul, AnErrorDuringARunStillPutsTheBaseBack)
     });
     Enregistree();
     const std::string avant = Image();
-    EXPECT_THROW(LancerMultiCalcul(dossier.Chemin(), "panne", 3), std::runtime_error);
+    EXPECT_THROW(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "panne", 3), std::runtime_error);
     EXPECT_EQ(Image(), avant);
     EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
     EXPECT_FALSE(Entree().Modifie());
@@ -303,23 +304,23 @@ TEST_F(SerieMultiCalcul, RefusalsAndFailuresRunNothing)
     // A name that leaves the folder.
     for (const char* nom : {"../x", "..", "a:b"}) {
         messages.Effacer();
-        EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), nom, 3).Lancee) << nom;
+        EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), nom, 3).Lancee) << nom;
         EXPECT_TRUE(messages.Contient(TraduireCle("FicMCalcPasCeCaractere"))) << nom;
     }
     // An existing file the user keeps.
     EcrireFichier(dossier / "garde.RES", "ancien");
     messages.Repondre({ResultatMessage::Non});
-    EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), "garde", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "garde", 3).Lancee);
     EXPECT_EQ(LireFichier(dossier / "garde.RES"), "ancien");
     // A modified base whose save the user cancels.
     Entree().SetModifie(true);
     messages.Repondre({ResultatMessage::Annuler});
-    EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), "annule", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "annule", 3).Lancee);
     EXPECT_FALSE(fs::exists(dossier / "annule.RES"));
     Entree().SetModifie(false);
     // A folder that does not exist: told before any run.
     messages.Effacer();
-    EXPECT_FALSE(LancerMultiCalcul(dossier / "absent", "x", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier / "absent", "x", 3).Lancee);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulEcritureDeLaBase")));
     EXPECT_FALSE(fs::exists(dossier / "absent"));
     EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);

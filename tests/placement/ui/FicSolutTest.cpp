@@ -55,7 +55,7 @@ protected:
         EcoleCalcul::SetUp();
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), dimensions);
         ContextePlacement().CreerGestionViolations();
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
@@ -70,7 +70,7 @@ protected:
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         ContextePlacement().LibererGestionViolations();
         ContextePlacement().Reevaluation.Cours.Vider();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(ContextePlacement());
         EcoleCalcul::TearDown();
     }
     TFicheSolutioneur& Ouvrir()
