@@ -351,7 +351,7 @@ bool BornesCriteresValides()
     return true;
 }
 
-TTotalMultiCalcul TotalMultiCalcul()
+TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte)
 {
     TTotalMultiCalcul total;
     double produit = 1;
@@ -364,11 +364,11 @@ TTotalMultiCalcul TotalMultiCalcul()
         total.Texte = ">>>>";
     else
         total.Texte = std::to_string(uint64_t(produit));
-    total.Valide = produit >= 0 && produit <= 500 && !ContextePlacement().Calcul.MultiCalcul && BornesCriteresValides();
+    total.Valide = produit >= 0 && produit <= 500 && !contexte.Calcul.MultiCalcul && BornesCriteresValides();
     return total;
 }
 
-bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view texte)
+bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int32_t colonne, std::string_view texte)
 {
     if (critere < 1 || critere > NombreCriteresMultiCalcul || colonne < 0 || colonne > 2)
         return false;
@@ -403,7 +403,7 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
     // table.
     if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
         CriteresMultiCalculChanges() = true;
-        ContextePlacement().CritereCoursImpairManuel = true;
+        contexte.CritereCoursImpairManuel = true;
     }
     return pris;
 }

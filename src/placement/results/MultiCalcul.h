@@ -94,7 +94,7 @@ struct TTotalMultiCalcul {
     std::string Texte;      // "????" below 0, ">>>>" from 4294967295
     bool Valide = false;    // between 0 and 500 and no run under way
 };
-TTotalMultiCalcul TotalMultiCalcul();
+TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte);
 // End not below start for all nine criteria.
 bool BornesCriteresValides();
 
@@ -102,7 +102,7 @@ bool BornesCriteresValides();
 // a text that is not an integer changes nothing; a start above the end pulls the end up, an end below
 // the start pulls the start down; a step of 0 or less is refused with a message and the step stays.
 // True when a value was taken.
-bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view texte);
+bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int32_t colonne, std::string_view texte);
 
 // The base's settings keep a copy of the nine ranges (start, end, step of criteria 1 to 9, 27 signed
 // little-endian 32-bit values) in their placement block, rewritten at each edit of the criteria's table

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
 {
-    TTotalMultiCalcul t = TotalMultiCalcul();
+    TTotalMultiCalcul t = TotalMultiCalcul(ContextePlacement());
     EXPECT_EQ(t.Texte, "72");
     EXPECT_TRUE(t.Valide);
     struct Cas {
@@ -77,7 +77,7 @@ TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
         Plage(1, 30, 30, 50);
         Plage(2, 10, 10, 50);
         Plage(3, c.Debut, c.Fin, c.Pas);
-        t = TotalMultiCalcul();
+        t = TotalMultiCalcul(ContextePlacement());
         EXPECT_EQ(t.Texte, c.Texte) << c.Fin;
         EXPECT_EQ(t.Valide, c.Valide) << c.Fin;
     }
@@ -88,10 +88,10 @@ TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
 TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNotMove)
 {
     const TCritereMultiCalcul& c = CritereMultiCalcul(1); // 30 to 300 by 50
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 0, "400  "));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 0, "400  "));
     EXPECT_EQ(c.Minimum, 400);
     EXPECT_EQ(c.Maximum, 400);
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 1, "20"));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 1, "20"));
     EXPECT_EQ(c.Minimum, 20);
     EXPECT_EQ(c.Maximum, 20);
     EXPECT_TRUE(ParametresModifiesParMultiCalcul());
@@ -108,22 +108,22 @@ TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNo
     EXPECT_FALSE(CriteresMultiCalculChanges());
     EXPECT_EQ(messages.Nombre(), 0u);
     for (const char* texte : {"0", "-5"}) {
-        EXPECT_FALSE(SaisirCritereMultiCalcul(1, 2, texte));
+        EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 2, texte));
         EXPECT_EQ(c.Pas, 50);
     }
     EXPECT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(messages.Contient(TraduireCle("FicmcalcPasStrictementPositif")));
     for (const char* texte : {"", "1x", "abc"})
-        EXPECT_FALSE(SaisirCritereMultiCalcul(1, 0, texte)) << texte;
+        EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 0, texte)) << texte;
     EXPECT_EQ(c.Minimum, 20);
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 2, "7"));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 2, "7"));
     EXPECT_EQ(c.Pas, 7);
 }
 
 TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
 {
     InfosBase().ReservePlacement.fill(0xEE);
-    ASSERT_TRUE(SaisirCritereMultiCalcul(2, 1, "-560"));
+    ASSERT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 2, 1, "-560"));
     // Bytes laid out by hand: start, end and step of criteria 1 to 9, little-endian.
     std::array<uint8_t, 108> attendu{};
     const auto poser = [&attendu](size_t i, int32_t v) {
@@ -145,7 +145,7 @@ TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
     EXPECT_EQ(attendu[20], 50);
     // A refused entry leaves the copy alone.
     InfosBase().ReservePlacement.fill(0xEE);
-    EXPECT_FALSE(SaisirCritereMultiCalcul(3, 2, "0"));
+    EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 3, 2, "0"));
     EXPECT_EQ(InfosBase().ReservePlacement[0], 0xEE);
 }
 
