@@ -39,8 +39,8 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
                 if (!c->Fractionnable &&
                     !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
                     continue;
-                PlacerCours(cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
-                                   true);
+                PlacerCours(contexte, cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine,
+                            c->DomaineMeilleurePlace, true);
             }
         }
         liste.Vider();
