@@ -131,7 +131,7 @@ void MinimisationStandard(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         PoserDansLaPeriode(ecole);
-        auto m = CreerMinimiseur(InfosBase().SemainesAnnee, false);
+        auto m = CreerMinimiseur(ContextePlacement(), InfosBase().SemainesAnnee, false);
         m->Calculer(true, false);
         const uint32_t maximumAvant = m->Maximum(), auMaximumAvant = m->NombreAuMaximum();
         const double moyenneAvant = m->Moyenne();

@@ -61,7 +61,7 @@ Banc& LeBanc()
         ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, b.Ecole.Dimensions, false, ContextePlacement());
         // The standard relaxations as a base's opening makes them, five of them used: the day maxima of
         // teachers and of classes, the teachers' guaranteed free and worked half-days and shortened days.
-        CreerAssouplissementsStandard(b.Ecole.Dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), b.Ecole.Dimensions);
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
             ContextePlacement().Assouplissements->Element(i)->FixerNombre(20);
             ContextePlacement().Assouplissements->Element(i)->FixerActif(true);

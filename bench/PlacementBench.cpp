@@ -652,7 +652,7 @@ void OptimisationDuLycee(benchmark::State& state)
         ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         state.PauseTiming();
         TFiguresQualite professeurs, classes;
-        CalculerFiguresQualite(professeurs, classes);
+        CalculerFiguresQualite(ContextePlacement(), professeurs, classes);
         trousApres += professeurs.DureeTrous;
         libresApres += professeurs.DemiJourneesLibres;
         deplacements += ContextePlacement().Optimisation.Deplacements;

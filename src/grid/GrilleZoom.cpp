@@ -20,6 +20,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/CoursComplices.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
@@ -1191,7 +1192,7 @@ static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t co
     TComplicesParType parType;
     const uint32_t courant = CoursCourant();
     const bool trouve = ChercherCours(cours) &&
-                        TCoursComplices::CalculerParType(cours, semaines, (uint64_t{1} << parType.size()) - 1,
+                        TCoursComplices::CalculerParType(ContexteDeplacementsInstalle(), cours, semaines, (uint64_t{1} << parType.size()) - 1,
                                                          parType, alternance, place);
     if (courant != 0)
         ChercherCours(courant);

@@ -984,13 +984,13 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     p->MaxHeuresParJour = 2;
     ASSERT_TRUE(XiModifier(p));
     ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
-    CreerAssouplissementsStandard(dimensions);
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
     ContextePlacement().CreerGestionViolations();
     struct Liberer {
         ~Liberer()
         {
             ContextePlacement().LibererGestionViolations();
-            LibererAssouplissementsStandard();
+            LibererAssouplissementsStandard(ContextePlacement());
             ContextePlacement().JeuNormal.reset();
         }
     } liberer;

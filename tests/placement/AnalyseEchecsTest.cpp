@@ -356,7 +356,7 @@ TEST_F(AnalyseEchecs, SubjectMaximaOfTheClass)
              auto a = std::make_unique<TAssouplissementMatieres>(DiagMaximumHoraireMatiereJourneeAB, S::Toutes(),
                                                                  GenreDansEnsemble(GClasse));
              a->FixerActif(true);
-             a->Tolerance = 2;
+             a->FixerParametre(0, 2);
              Assouplir().Ajouter(std::move(a));
          },
          [&] { ContextePlacement().Assouplissements->Actif = false; }},
@@ -445,7 +445,7 @@ TEST_F(AnalyseEchecs, GuaranteedFreeRangesOfTheTeacher)
             auto a = std::make_unique<TAssouplissementPLG>(DiagPlageHoraireGarantie, S::Toutes(),
                                                            GenreDansEnsemble(GProf));
             a->FixerActif(true);
-            a->Tolerance = 1;
+            a->FixerParametre(0, 1);
             Assouplir().Ajouter(std::move(a));
         }
         EXPECT_EQ(int(Analyser(c.Cours, S::Toutes()).Raison), int(c.Raison));

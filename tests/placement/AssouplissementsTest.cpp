@@ -20,22 +20,28 @@ namespace test_assouplissements {
 
 using S = TypeDomaineHebdomadaire;
 
-// Not a stand-in: the least kind that makes the base class whole, so that the base class's own answers (the
-// quantity, the threshold, the margin) are tested, which every concrete kind overrides. It keeps the five
-// parameter bytes the layout tests fill, its first parameter defaulting to 7, and counts its resets.
+// Not a stand-in: a kind of five parameters, the first defaulting to 7, with the base class's own answers (the
+// quantity, the threshold, the margin), which every concrete kind overrides; the layout tests fill its five
+// parameter bytes.
+constexpr TParametreAssouplissement ParametresEssai[] = {{"A", TGenreTolerance::Fois, 0, 9, 7},
+                                                         {"B", TGenreTolerance::Fois, 0, 9, 0},
+                                                         {"C", TGenreTolerance::Fois, 0, 9, 0},
+                                                         {"D", TGenreTolerance::Fois, 0, 9, 0},
+                                                         {"E", TGenreTolerance::Fois, 0, 9, 0}};
+constexpr TTypeAssouplissement TypeEssai{"TAssouplissementEssai", ParametresEssai};
+
 class TAssouplissementEssai : public TAssouplissement {
 public:
-    using TAssouplissement::TAssouplissement;
-    TParametresAssouplissement Parametres{};
-    int Reinitialisations = 0;
-    void ReinitialiserParametres(bool forcer) override
+    TAssouplissementEssai(uint8_t diagnostic, S semaines, uint8_t genres)
+        : TAssouplissement(TypeEssai, diagnostic, semaines, genres)
     {
-        ++Reinitialisations;
-        if (forcer || Parametres[0] == 0)
-            Parametres[0] = 7;
     }
-    void LireParametres(const TParametresAssouplissement& p) override { Parametres = p; }
-    void EcrireParametres(TParametresAssouplissement& p) const override { p = Parametres; }
+    TParametresAssouplissement Parametres() const
+    {
+        TParametresAssouplissement p{};
+        EcrireParametres(p);
+        return p;
+    }
 };
 
 std::unique_ptr<TAssouplissementEssai> Essai(uint8_t diagnostic, S semaines, uint8_t genres)
@@ -51,7 +57,7 @@ TEST(Assouplissement, ActiveAndCountStayConsistent)
     a.FixerActif(true);
     EXPECT_TRUE(a.Actif());
     EXPECT_EQ(a.Nombre(), 1);
-    EXPECT_EQ(a.Parametres[0], 7); // unset parameters take their defaults
+    EXPECT_EQ(a.Parametre(0), 7); // unset parameters take their defaults
     a.FixerNombre(3);
     EXPECT_TRUE(a.Actif());
     a.FixerNombre(0);
@@ -133,9 +139,10 @@ TEST(JeuDAssouplissements, ChercherByKindGenreAndWeeks)
     }
     EXPECT_EQ(jeu.Element(3), nullptr);
     jeu.Element(0)->FixerNombre(4);
+    jeu.Element(2)->LireParametres({3, 4, 0, 0, 0});
     jeu.ValeursStandards();
     EXPECT_EQ(jeu.Element(0)->Nombre(), 1);
-    EXPECT_EQ(static_cast<TAssouplissementEssai*>(jeu.Element(2))->Reinitialisations, 1);
+    EXPECT_EQ(static_cast<TAssouplissementEssai*>(jeu.Element(2))->Parametres(), (TParametresAssouplissement{7, 0, 0, 0, 0}));
 }
 
 TEST(JeuDAssouplissements, OldKindNumbers)
@@ -170,7 +177,7 @@ TEST_F(BlocAssouplissements, WrittenByteForByte)
 {
     Element(0).FixerNombre(2);
     Element(0).FixerActif(true);
-    Element(0).Parametres = {1, 2, 3, 4, 5};
+    Element(0).LireParametres({1, 2, 3, 4, 5});
     jeu.MaxContraintes = 3;
     const TBlocAssouplissements bloc = jeu.EcrireBloc();
     std::array<uint8_t, 196> attendu{};
@@ -201,7 +208,7 @@ TEST_F(BlocAssouplissements, WrittenByteForByte)
     EXPECT_EQ(autre.MaxContraintes, 1u);
     EXPECT_TRUE(autre.Element(0)->Actif());
     EXPECT_EQ(autre.Element(0)->Nombre(), 2);
-    EXPECT_EQ(static_cast<TAssouplissementEssai*>(autre.Element(0))->Parametres,
+    EXPECT_EQ(static_cast<TAssouplissementEssai*>(autre.Element(0))->Parametres(),
               (TParametresAssouplissement{1, 2, 3, 4, 5}));
     EXPECT_FALSE(autre.Element(1)->Actif());
 }

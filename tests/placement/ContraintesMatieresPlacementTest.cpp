@@ -408,10 +408,10 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
         ~Liberation()
         {
             ContextePlacement().LibererGestionViolations();
-            LibererAssouplissementsStandard();
+            LibererAssouplissementsStandard(ContextePlacement());
         }
     } liberation;
-    CreerAssouplissementsStandard(dimensions);
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
     ContextePlacement().CreerGestionViolations();
     ContextePlacement().GestionViolations->DefinirActif(true);
     TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;

@@ -150,9 +150,8 @@ TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
 {
     struct TToutAdmis : TAssouplissement {
         using TAssouplissement::TAssouplissement;
-        void ReinitialiserParametres(bool) override {}
-        void LireParametres(const TParametresAssouplissement&) override {}
-        void EvaluerQuantite(const CleViolation&, const QuantiteViolation&, EvaluationAssouplissement& e) const override
+        void EvaluerQuantiteLue(const CleViolation&, const QuantiteViolation&, TLecturesAssouplissement&,
+                                EvaluationAssouplissement& e) const override
         {
             e.Admis = true;
         }

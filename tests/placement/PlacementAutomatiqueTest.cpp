@@ -155,16 +155,16 @@ TEST_F(PlacementAuto, TheThresholdsAskForAtMostTwoReplacingPasses)
     };
     TCompteursCalcul& k = ContextePlacement().Compteurs;
     // Fewer than 100 unplaced: both thresholds are 50, so only one pass.
-    MettreAJourCompteursCalcul(true);
+    MettreAJourCompteursCalcul(ContextePlacement().Compteurs, true);
     ASSERT_LT(k.ResteExtraits, 100u);
     EXPECT_EQ(k.Seuil1, 50u);
     EXPECT_EQ(k.Seuil2, 0u);
     EXPECT_FALSE(k.OptimisationDemandee);
-    MettreAJourCompteursCalcul(false);
+    MettreAJourCompteursCalcul(ContextePlacement().Compteurs, false);
     EXPECT_TRUE(k.OptimisationDemandee);
     EXPECT_EQ(k.Seuil1, 0u);
     k.OptimisationDemandee = false;
-    MettreAJourCompteursCalcul(false);
+    MettreAJourCompteursCalcul(ContextePlacement().Compteurs, false);
     EXPECT_FALSE(k.OptimisationDemandee);
     // The counts: the school's unplaced courses, its father counted, never its sons.
     EXPECT_EQ(k.ResteExtraits, uint32_t(NonPlaces().size()));
@@ -347,7 +347,7 @@ TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
         InfosBase().CriteresPlacement[9] = c.Poids;
         ContextePlacement().CritereCoursImpairManuel = c.Manuel;
         multi.Minimum = 1;
-        AjusterPoidsCoursImpairs();
+        AjusterPoidsCoursImpairs(ContextePlacement());
         EXPECT_EQ(InfosBase().CriteresPlacement[9], c.Attendu);
         EXPECT_EQ(multi.Minimum, c.Poids == c.Attendu && (c.Manuel || (c.Poids != 0 && c.Poids != -70)) ? 1 : -c.Attendu);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
 #include "placement/solver/ContextePlacement.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -22,7 +25,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace test_def_violations {
 
@@ -114,9 +119,9 @@ protected:
 TEST_F(DefViolations, TheStandardSetHoldsTenLockedRelaxations)
 {
     struct Liberation {
-        ~Liberation() { LibererAssouplissementsStandard(); }
+        ~Liberation() { LibererAssouplissementsStandard(ContextePlacement()); }
     } liberation;
-    CreerAssouplissementsStandard(dimensions);
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
     const TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
     ASSERT_EQ(jeu.Nombre(), 10u);
     EXPECT_NE(dynamic_cast<TValeursPlacesAssouplies*>(ContextePlacement().Valeurs.get()), nullptr);
@@ -144,24 +149,131 @@ TEST_F(DefViolations, TheStandardSetHoldsTenLockedRelaxations)
     EXPECT_EQ(p, (TParametresAssouplissement{1, 1, 0, 0, 0}));
 }
 
+// Each kind is its row of the table: the class's name and its parameters, described by name, kind of
+// tolerance and bounds.
+TEST(CatalogueAssouplissements, EachKindIsItsRow)
+{
+    const S annee = S::Toutes();
+    struct Cas {
+        std::unique_ptr<TAssouplissement> Assouplissement;
+        const char* Nom;
+        std::vector<std::string> Parametres;
+    };
+    Cas cas[] = {
+        {std::make_unique<TAssouplissementSeuilSimple>(4, annee, 1), "TAssouplissementSeuilSimple", {"Tolerance"}},
+        {std::make_unique<TAssouplissementMatieres>(14, annee, 4), "TAssouplissementMatieres", {"Tolerance"}},
+        {std::make_unique<TAssouplissementMaxHoraireRessource>(4, annee, 1), "TAssouplissementMaxHoraireRessource",
+         {"Tolerance"}},
+        {std::make_unique<TAssouplissementPoidsPedagogiques>(33, annee, 4), "TAssouplissementPoidsPedagogiques",
+         {"Tolerance"}},
+        {std::make_unique<TAssouplissementPLG>(12, annee, 1), "TAssouplissementPLG", {"Tolerance"}},
+        {std::make_unique<TAssouplissementJEG>(54, annee, 1), "TAssouplissementJEG", {"Tolerance"}},
+        {std::make_unique<TAssouplissementDJT>(13, annee, 1), "TAssouplissementDJT",
+         {"SupplementMatins", "SupplementApresMidis"}},
+    };
+    ASSERT_EQ(CatalogueAssouplissements().size(), std::size(cas));
+    for (const Cas& c : cas) {
+        const TTypeAssouplissement& t = c.Assouplissement->Type();
+        EXPECT_STREQ(t.Nom, c.Nom);
+        EXPECT_EQ(TypeAssouplissement(c.Nom), &t);
+        ASSERT_EQ(t.Parametres.size(), c.Parametres.size()) << c.Nom;
+        for (size_t i = 0; i < t.Parametres.size(); ++i) {
+            const TParametreAssouplissement& p = t.Parametres[i];
+            EXPECT_EQ(p.Nom, c.Parametres[i]) << c.Nom;
+            EXPECT_LE(p.Minimum, p.Defaut) << c.Nom;
+            EXPECT_LE(p.Defaut, p.Maximum) << c.Nom;
+        }
+        // A parameter beyond the kind's is none: it is neither kept nor written.
+        c.Assouplissement->FixerParametre(t.Parametres.size(), 9);
+        EXPECT_EQ(c.Assouplissement->Parametre(t.Parametres.size()), 0) << c.Nom;
+    }
+    EXPECT_EQ(TypeAssouplissement("TAssouplissementInconnu"), nullptr);
+    const TTypeAssouplissement& djt = *TypeAssouplissement("TAssouplissementDJT");
+    EXPECT_EQ(djt.Parametres[0].Genre, TGenreTolerance::Matins);
+    EXPECT_EQ(djt.Parametres[1].Genre, TGenreTolerance::ApresMidis);
+    EXPECT_EQ(TypeAssouplissement("TAssouplissementPoidsPedagogiques")->Parametres[0].Genre, TGenreTolerance::Points);
+}
+
+// The standard set's stored block, as the program wrote it before its kinds' parameters were described as data
+// (hexadecimal, three entries a line): each kind keeps the parameter bytes it has and writes zeros for the others.
+TEST_F(DefViolations, TheStandardSetsStoredBlockIsReadAndWrittenAsBefore)
+{
+    struct Liberation {
+        ~Liberation() { LibererAssouplissementsStandard(ContextePlacement()); }
+    } liberation;
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
+    TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
+    const auto hex = [](const TBlocAssouplissements& b) {
+        std::string s;
+        for (uint8_t o : b) {
+            constexpr char chiffres[] = "0123456789abcdef";
+            s += chiffres[o >> 4];
+            s += chiffres[o & 15];
+        }
+        return s;
+    };
+    TypeVersion v13{};
+    v13.Majeure = 13;
+    // The block is the first base's.
+    BaseCouranteGuard premiere(0);
+
+    // Every entry with five parameter bytes, some switched on, the worked half-days with no extra morning.
+    TBlocAssouplissements stocke = jeu.EcrireBloc();
+    for (size_t i = 0; i < 10; ++i) {
+        uint8_t* e = &stocke[16 * i];
+        e[9] = uint8_t(i % 2);
+        e[10] = uint8_t(i % 4);
+        for (size_t k = 0; k < 5; ++k)
+            e[11 + k] = uint8_t(16 * i + k + 1);
+    }
+    stocke[3 * 16 + 11] = 0;
+    octets::PutU32(&stocke[192], 3);
+    jeu.LireBloc(stocke, v13);
+    const char* lu = "feffffffffff1f000400000100000000feffffffffff1f020401011100000000feffffffffff1f000c00022100000000"
+                     "feffffffffff1f000d01030032000000feffffffffff1f020e00004100000000feffffffffff1f020f01015100000000"
+                     "feffffffffff1f021500026100000000feffffffffff1f022101037100000000feffffffffff1f003600008100000000"
+                     "feffffffffff1f0236010191000000000000000000000000000000000000000000000000000000000000000000000000"
+                     "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), lu);
+
+    // Switched on again, a kind keeps the parameters it holds; with none, it takes its defaults.
+    for (uint32_t i = 0; i < jeu.Nombre(); ++i)
+        jeu.Element(i)->FixerActif(true);
+    const char* actives = "feffffffffff1f000401010100000000feffffffffff1f020401011100000000feffffffffff1f000c01022100000000"
+                          "feffffffffff1f000d01030032000000feffffffffff1f020e01014100000000feffffffffff1f020f01015100000000"
+                          "feffffffffff1f021501026100000000feffffffffff1f022101037100000000feffffffffff1f003601018100000000"
+                          "feffffffffff1f0236010191000000000000000000000000000000000000000000000000000000000000000000000000"
+                          "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), actives);
+
+    // "Valeurs standards": every kind at its defaults, one violation admitted.
+    jeu.ValeursStandards();
+    const char* standards = "feffffffffff1f000401010100000000feffffffffff1f020401010100000000feffffffffff1f000c01010100000000"
+                            "feffffffffff1f000d01010101000000feffffffffff1f020e01010100000000feffffffffff1f020f01010100000000"
+                            "feffffffffff1f021501010100000000feffffffffff1f022101010100000000feffffffffff1f003601010100000000"
+                            "feffffffffff1f0236010101000000000000000000000000000000000000000000000000000000000000000000000000"
+                            "03000000";
+    EXPECT_EQ(hex(jeu.EcrireBloc()), standards);
+}
+
 // ---- Relaxation kinds ----
 
 TEST_F(DefViolations, SimpleThreshold)
 {
     TAssouplissementSeuilSimple a(4, S::Toutes(), 1);
-    a.Tolerance = 2;
+    a.FixerParametre(0, 2);
     EvaluationAssouplissement e = Marges({3});
     a.AppliquerSeuil(e);
     EXPECT_EQ(e.Marges.Montants[0], 1);
     EXPECT_FALSE(e.Admis);
     e = Marges({-120});
-    a.Tolerance = 20;
+    a.FixerParametre(0, 20);
     a.AppliquerSeuil(e);
     EXPECT_EQ(e.Marges.Montants[0], -128) << "saturated, not wrapped into an excess";
     EXPECT_TRUE(e.Admis);
 
     // The second test of a place does not depend on the week being enabled.
-    a.Tolerance = 2;
+    a.FixerParametre(0, 2);
     int32_t marge = 0;
     EXPECT_TRUE(a.TesterPlace(3, 0, marge, 2, nullptr, false));
     EXPECT_EQ(marge, 1);
@@ -232,7 +344,7 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
     }
     listes[0]->Fixer(5, 3, -1);
     TAssouplissementPoidsPedagogiques a(33, S::Toutes(), 0b1100);
-    a.Tolerance = 1;
+    a.FixerParametre(0, 1);
     int32_t marge = 0;
     struct Cas {
         int32_t deuxieme, troisieme; // values of the other spans
@@ -249,15 +361,15 @@ TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint
         EXPECT_EQ(marge, k.admis ? 1 : 0);
     }
     // Within the tolerance on its own, the simple threshold answers with its margin first.
-    a.Tolerance = 2;
+    a.FixerParametre(0, 2);
     EXPECT_TRUE(a.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
     EXPECT_EQ(marge, 1);
-    a.Tolerance = 3;
+    a.FixerParametre(0, 3);
     EXPECT_TRUE(a.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
     EXPECT_EQ(marge, 2);
     // Another kind weighs its own table alone.
     TAssouplissementMaxHoraireRessource m(4, S::Toutes(), 0b1101);
-    m.Tolerance = 1;
+    m.FixerParametre(0, 1);
     listes[1]->Fixer(5, 3, 4);
     EXPECT_FALSE(m.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
     valeurs.DefinirViolableCourant(nullptr);
@@ -270,7 +382,7 @@ TEST_F(DefViolations, AMissingFreeDayBecomesAMissingHalfDay)
     InfosBase().ApresMidisFermes.fill(false);
     InfosBase().JoursSansDemiJourneeLibre = 0;
     TAssouplissementPLG a(12, S::Toutes(), 1);
-    a.Tolerance = 1;
+    a.FixerParametre(0, 1);
     // Every day of the five worked; on Wednesday the afternoon may stay free, or not.
     for (bool apresMidiLibre : {true, false}) {
         QuantiteViolation q{};
@@ -300,7 +412,7 @@ TEST_F(DefViolations, ShortenedDaysToleranceInDays)
 {
     TAssouplissementJEG a(54, S::Toutes(), 1);
     for (auto [tolerance, admis] : {std::pair{1, false}, std::pair{2, true}}) {
-        a.Tolerance = uint8_t(tolerance);
+        a.FixerParametre(0, uint8_t(tolerance));
         EvaluationAssouplissement e = Marges({1, 1});
         a.AppliquerSeuil(e);
         EXPECT_EQ(e.Admis, admis) << tolerance;
@@ -337,8 +449,8 @@ TEST_F(DefViolations, WorkedHalfDays)
     EXPECT_EQ(e.Marges.Montants[1], 0);
     EXPECT_EQ(e.Marges.Montants[2], 2);
     EXPECT_EQ(e.Marges.Montants[3], 1) << "Monday's two half-days";
-    a.SupplementMatins = 2;
-    a.SupplementApresMidis = 1;
+    a.FixerParametre(0, 2);
+    a.FixerParametre(1, 1);
     a.AppliquerSeuil(e);
     EXPECT_EQ(e.Marges.Montants[0], 0);
     EXPECT_EQ(e.Marges.Montants[2], -1);

@@ -339,7 +339,7 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
     ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
     // The standard relaxations as a base's opening makes them; the teachers' day maximum used.
-    CreerAssouplissementsStandard(dimensions);
+    CreerAssouplissementsStandard(ContextePlacement(), dimensions);
     TAssouplissement& maximum = *ContextePlacement().Assouplissements->Element(0);
     EXPECT_EQ(+maximum.Diagnostic(), +DiagMaximumHoraireRessourceJourneeAB);
     maximum.FixerNombre(20);
@@ -351,7 +351,7 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
         ~TFin()
         {
             ContextePlacement().LibererGestionViolations();
-            LibererAssouplissementsStandard();
+            LibererAssouplissementsStandard(ContextePlacement());
         }
     } fin;
 

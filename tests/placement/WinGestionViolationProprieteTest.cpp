@@ -142,7 +142,7 @@ protected:
         // makes them; the day maxima of teachers and classes, the guaranteed free and the worked
         // half-days and the shortened days of teachers switched on.
         ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), dimensions);
         TJeuDAssouplissements& jeu = *ContextePlacement().Assouplissements;
         for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
             jeu.Element(i)->FixerNombre(3);
@@ -156,7 +156,7 @@ protected:
     void TearDown() override
     {
         ContextePlacement().LibererGestionViolations();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(ContextePlacement());
         ContextePlacement().JeuNormal.reset();
         EcolePlacement::TearDown();
     }
@@ -218,7 +218,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
     TComplicesParType parType;
     // On Monday, c9 (place 4) would make 3 places of the first teacher and of the first class with c1.
     const uint64_t filtre = uint64_t{1} << DiagMaximumHoraireRessourceJourneeAB | uint64_t{1} << DiagPlageHoraireGarantie;
-    ASSERT_TRUE(TCoursComplices::CalculerParType(c9, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 4));
+    ASSERT_TRUE(TCoursComplices::CalculerParType(ContextePlacement(), c9, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 4));
     ASSERT_TRUE(parType[DiagMaximumHoraireRessourceJourneeAB].has_value());
     EXPECT_EQ(*parType[DiagMaximumHoraireRessourceJourneeAB], std::vector<uint32_t>{c1});
     for (size_t k = 0; k < parType.size(); ++k)
@@ -233,7 +233,7 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
     EXPECT_EQ(apres.Contributions, avant.Contributions);
     // Thursday is free for the first teacher: nothing there.
     TComplicesParType vide;
-    EXPECT_FALSE(TCoursComplices::CalculerParType(c9, S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
+    EXPECT_FALSE(TCoursComplices::CalculerParType(ContextePlacement(), c9, S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
 }
 
 // A half-board maximum alone: the accomplices are the class's courses of the day at lunch time.
@@ -266,12 +266,12 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     TComplicesParType parType;
     const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;
     // x at 11 takes the first service from the first class, which keeps only the full second one.
-    ASSERT_TRUE(TCoursComplices::CalculerParType(x, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 11));
+    ASSERT_TRUE(TCoursComplices::CalculerParType(ContextePlacement(), x, S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 11));
     ASSERT_TRUE(parType[DiagDemiPensionMaximaDepasses].has_value());
     EXPECT_EQ(*parType[DiagDemiPensionMaximaDepasses], std::vector<uint32_t>{k});
     // At 12 it takes the first two services: none is left, which no move of another course answers.
     TComplicesParType aucun;
-    TCoursComplices::CalculerParType(x, S::Toutes(), filtre, aucun, PeriodeCours::SemaineAB, 12);
+    TCoursComplices::CalculerParType(ContextePlacement(), x, S::Toutes(), filtre, aucun, PeriodeCours::SemaineAB, 12);
     EXPECT_FALSE(aucun[DiagDemiPensionMaximaDepasses].has_value());
 }
 

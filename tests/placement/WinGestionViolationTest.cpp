@@ -38,14 +38,14 @@ protected:
     {
         EcolePlacement::SetUp();
         // The standard relaxations, all locked, and the manager, as a base's opening makes them.
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), dimensions);
         ContextePlacement().CreerGestionViolations();
         g = ContextePlacement().GestionViolations.get();
     }
     void TearDown() override
     {
         ContextePlacement().LibererGestionViolations();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(ContextePlacement());
         EcolePlacement::TearDown();
     }
     // The standard relaxation of the teachers' day maximum, for `nombre` violations a teacher.
@@ -302,7 +302,7 @@ TEST_F(GestionViolationsTest, RelaxationLimits)
     Lue(v.Cle);
     EXPECT_EQ(g->TesterAssouplissement(nullptr, S::Toutes(), Maximum()), EchecAssouplissement::Quantite);
     TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
-    a.Tolerance = 2; // c1's two places, the teacher having no maximum
+    a.FixerParametre(0, 2); // c1's two places, the teacher having no maximum
     ContextePlacement().Assouplissements->MaxContraintes = 1;
     Lue(v.Cle);
     EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes(), Maximum()), 0);
@@ -463,7 +463,7 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
     ASSERT_TRUE(Enregistrer(c11, sansAssouplissement));
     // The teacher has no maximum: c1's two places are an excess of 2, within a tolerance of 2.
     TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
-    a.Tolerance = 2;
+    a.FixerParametre(0, 2);
     g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     ASSERT_EQ(g->NombreResume(), 1u); // switch off: every violation that has a relaxation
     const TResumeViolation* r = g->ChercherResume(enseignant.Cle);
@@ -476,7 +476,7 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
     ContextePlacement().Assouplissements->Actif = true;
     g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     EXPECT_EQ(g->NombreResume(), 0u); // within its relaxation
-    a.Tolerance = 1;
+    a.FixerParametre(0, 1);
     g->ConstruireResume(*ContextePlacement().Assouplissements, S::DeA(1, 20));
     ASSERT_EQ(g->NombreResume(), 1u); // one place beyond it
     EXPECT_FALSE(g->ChercherResume(enseignant.Cle)->Semaine(1).Admis);
@@ -776,7 +776,7 @@ TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessI
 
     g->DefinirActif(true);
     // The teachers' day maximum with a tolerance of 2: an excess up to 2 admitted.
-    MaximumJourneeProfs(1).Tolerance = 2;
+    MaximumJourneeProfs(1).FixerParametre(0, 2);
     ContextePlacement().Assouplissements->Actif = true;
     valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
     violable.ReinitialiserViolable(*valeurs, S::Toutes());

@@ -40,7 +40,7 @@ TEST_F(OptionsPlacement, ANewBaseHoldsTheDefaultsItsPanelShowsAsDefaults)
 {
     TypeInfosBase infos;
     ContextePlacement().FacteurCritereMatiere = 1;
-    InitialiserCriteres(infos);
+    InitialiserCriteres(infos, ContextePlacement());
     EXPECT_EQ(ContextePlacement().FacteurCritereMatiere, 50);
     EXPECT_EQ(infos.CriteresPlacement, InfosBase().CriteresPlacement);
     EXPECT_EQ(infos.CriteresPlacement[4], 0);
@@ -120,7 +120,7 @@ TEST_F(OptionsPlacement, EveryChoiceWritesTheSettingsItStandsFor)
         InfosBase().OptionsQuinzaine = 0x10; // a bit of no choice stays
         EntreeFichierBase(Slot).SetModifie(false);
         ContextePlacement().Statistiques = {};
-        AppliquerChoixPreferences(c.Choix);
+        AppliquerChoixPreferences(ContextePlacement(), c.Choix);
         const TypeInfosBase& infos = InfosBase();
         EXPECT_EQ(infos.CriteresPlacement[4], c.Poids4);
         EXPECT_EQ(infos.CriteresPlacement[10], c.Poids10);
@@ -136,7 +136,7 @@ TEST_F(OptionsPlacement, EveryChoiceWritesTheSettingsItStandsFor)
     // Either bit of the teachers' and classes' maxima shows the per-week choice.
     InfosBase().OptionsQuinzaine = 0x08;
     EXPECT_TRUE(LireChoixPreferences().MaxHorairesRessourceParSemaine);
-    ReinitialiserPreferences();
+    ReinitialiserPreferences(ContextePlacement());
     EXPECT_TRUE(PreferencesParDefaut());
     EXPECT_EQ(InfosBase().OptionsQuinzaine, 0);
 }
@@ -160,7 +160,7 @@ TEST_F(OptionsPlacement, AWeightEnteredInTheGrid)
         InfosBase().CriteresPlacement[9] = 0;
         ContextePlacement().CritereCoursImpairManuel = false;
         EntreeFichierBase(Slot).SetModifie(false);
-        EXPECT_EQ(SaisirPoidsCritere(c.Index, c.Texte), c.Lu);
+        EXPECT_EQ(SaisirPoidsCritere(ContextePlacement(), c.Index, c.Texte), c.Lu);
         EXPECT_EQ(InfosBase().CriteresPlacement[size_t(c.Index)], c.Attendu);
         EXPECT_EQ(ContextePlacement().CritereCoursImpairManuel, c.Index == 9);
         EXPECT_TRUE(Modifiee());

@@ -22,9 +22,48 @@ uint8_t ConvertirDiagnosticAncien(uint8_t ancien)
 
 // ---- A relaxation ------------------------------------------------------------------------------------------
 
-TAssouplissement::TAssouplissement(uint8_t diagnostic, const S& semaines, uint8_t genres)
-    : FDiagnostic(diagnostic), FGenres(genres), FSemaines(semaines)
+namespace {
+
+constexpr TTypeAssouplissement SansParametres{"TAssouplissement", {}};
+
+} // namespace
+
+TAssouplissement::TAssouplissement(const TTypeAssouplissement& type, uint8_t diagnostic, const S& semaines,
+                                   uint8_t genres)
+    : FType(&type), FDiagnostic(diagnostic), FGenres(genres), FSemaines(semaines)
 {
+}
+
+TAssouplissement::TAssouplissement(uint8_t diagnostic, const S& semaines, uint8_t genres)
+    : TAssouplissement(SansParametres, diagnostic, semaines, genres)
+{
+}
+
+void TAssouplissement::FixerParametre(size_t rang, uint8_t valeur)
+{
+    if (rang < NombreParametres())
+        FParametres[rang] = valeur;
+}
+
+void TAssouplissement::ReinitialiserParametres(bool forcer)
+{
+    const size_t n = NombreParametres();
+    if (!forcer && std::any_of(FParametres.begin(), FParametres.begin() + ptrdiff_t(n), [](uint8_t v) { return v != 0; }))
+        return;
+    for (size_t i = 0; i < n; ++i)
+        FParametres[i] = FType->Parametres[i].Defaut;
+}
+
+void TAssouplissement::LireParametres(const TParametresAssouplissement& parametres)
+{
+    const size_t n = NombreParametres();
+    std::copy_n(parametres.begin(), n, FParametres.begin());
+}
+
+void TAssouplissement::EcrireParametres(TParametresAssouplissement& parametres) const
+{
+    parametres.fill(0);
+    std::copy_n(FParametres.begin(), NombreParametres(), parametres.begin());
 }
 
 void TAssouplissement::FixerActif(bool valeur)
@@ -44,19 +83,18 @@ void TAssouplissement::FixerNombre(uint8_t valeur)
         FActif = false;
 }
 
-void TAssouplissement::EcrireParametres(TParametresAssouplissement& parametres) const { parametres.fill(0); }
-
-void TAssouplissement::EvaluerQuantite(const CleViolation&, const QuantiteViolation& quantite,
+void TAssouplissement::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                                        EvaluationAssouplissement& resultat) const
+{
+    TLecturesAssouplissement lectures;
+    EvaluerQuantiteLue(cle, quantite, lectures, resultat);
+}
+
+void TAssouplissement::EvaluerQuantiteLue(const CleViolation&, const QuantiteViolation& quantite,
+                                          TLecturesAssouplissement&, EvaluationAssouplissement& resultat) const
 {
     resultat.Marges.Montants[0] = int8_t(quantite.Octets[0]);
     resultat.Admis = resultat.Marges.Montants[0] <= 0;
-}
-
-void TAssouplissement::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite,
-                                          TLecturesAssouplissement&, EvaluationAssouplissement& resultat) const
-{
-    EvaluerQuantite(cle, quantite, resultat);
 }
 
 void TAssouplissement::AppliquerSeuil(EvaluationAssouplissement& resultat) const { resultat.Admis = true; }

@@ -9,6 +9,7 @@
 #include "framework/time/Semaines.h"
 #include "placement/model/Contraintes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,24 @@ uint8_t ConvertirDiagnosticAncien(uint8_t ancien);
 constexpr size_t TailleParametresAssouplissement = 5;
 using TParametresAssouplissement = std::array<uint8_t, TailleParametresAssouplissement>;
 
+// How a kind's parameter counts its tolerance: a duration in places, a number of times, points of
+// pedagogical weight (an hour's places a point), half-days, days, mornings or afternoons.
+enum class TGenreTolerance : uint8_t { Duree, Fois, Points, DemiJournees, Jours, Matins, ApresMidis };
+// One parameter of a kind: its name, the kind of its tolerance, the bounds of the values its window offers
+// (for a duration, from Minimum places to Maximum hours; for points, in points) and the value it takes
+// when it is reset.
+struct TParametreAssouplissement {
+    const char* Nom;
+    TGenreTolerance Genre;
+    uint8_t Minimum, Maximum, Defaut;
+};
+// A kind of relaxation, a row of the kinds' table (WinDefViolations): its name and its parameters, kept in
+// that order in the first bytes of an entry's parameters (at most five; the others are written as zeros).
+struct TTypeAssouplissement {
+    const char* Nom;
+    std::span<const TParametreAssouplissement> Parametres;
+};
+
 // What a kind reads of a violation's resource (its limits) to evaluate its weekly quantities: read at the
 // first evaluation of a walk over the weeks of one violation, then reused for the walk. A walk never spans
 // a change of the records.
@@ -53,6 +72,9 @@ struct TLecturesAssouplissement {
 
 class TAssouplissement {
 public:
+    // A kind of the table, or one without parameters.
+    TAssouplissement(const TTypeAssouplissement& type, uint8_t diagnostic, const TypeDomaineHebdomadaire& semaines,
+                     uint8_t genres);
     TAssouplissement(uint8_t diagnostic, const TypeDomaineHebdomadaire& semaines, uint8_t genres);
     virtual ~TAssouplissement() = default;
     TAssouplissement(const TAssouplissement&) = delete;
@@ -63,18 +85,25 @@ public:
     uint8_t Diagnostic() const { return FDiagnostic; }
     uint8_t Genres() const { return FGenres; }
     const TypeDomaineHebdomadaire& Semaines() const { return FSemaines; }
+    const TTypeAssouplissement& Type() const { return *FType; }
+    // A parameter of the kind by its rank in the kind's row (0 beyond them).
+    uint8_t Parametre(size_t rang) const { return rang < NombreParametres() ? FParametres[rang] : uint8_t(0); }
+    void FixerParametre(size_t rang, uint8_t valeur);
+    size_t NombreParametres() const { return std::min(FType->Parametres.size(), TailleParametresAssouplissement); }
 
     // Switched on, a relaxation admits at least one violation and its unset parameters take defaults.
     void FixerActif(bool valeur);
     // No violation admitted means inactive.
     void FixerNombre(uint8_t valeur);
 
-    virtual void ReinitialiserParametres(bool forcer) = 0;
-    virtual void LireParametres(const TParametresAssouplissement& parametres) = 0;
-    virtual void EcrireParametres(TParametresAssouplissement& parametres) const;
-    // The weekly quantity of a violation as an evaluation: the first byte is the main margin.
-    virtual void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                                 EvaluationAssouplissement& resultat) const;
+    // Forced, or when none of them is set, each parameter takes its default.
+    void ReinitialiserParametres(bool forcer);
+    // The kind's parameters from the first bytes of the stored ones, and back (the others zeros).
+    void LireParametres(const TParametresAssouplissement& parametres);
+    void EcrireParametres(TParametresAssouplissement& parametres) const;
+    // The weekly quantity of a violation as an evaluation: by default the first byte is the main margin.
+    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
+                         EvaluationAssouplissement& resultat) const;
     // The same within a walk over one violation's weeks: a kind that reads its resource's record keeps what
     // it read in the walk's readings.
     virtual void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite,
@@ -102,6 +131,8 @@ public:
     virtual void SignalerRetrait() {}
 
 private:
+    const TTypeAssouplissement* FType;
+    TParametresAssouplissement FParametres{};
     uint8_t FNombre = 0;
     bool FActif = false;
     uint8_t FDiagnostic;

@@ -30,7 +30,6 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -66,18 +65,21 @@ uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
     return c.Genre == GClasseCatalogueContraintes ? c.Ressource : c.Genre == GPartieCatalogueContraintes ? ClasseDePartie(c.Ressource) : 0;
 }
 
-// The evaluated course's record, read with the course table's position put back.
-std::optional<TCours> CoursEvalue(const TContexteContraintesCours& c)
+// The evaluated course's record, read only: the current record when it is the course (as during an
+// evaluation), without a copy; otherwise read into `lu` with the course table's position put back. Null when
+// there is none.
+const TCours* CoursEvalue(const TContexteContraintesCours& c, TCours& lu)
 {
     TCours* t = TableCoursCourante();
     if (t == nullptr || c.Cours == 0)
-        return std::nullopt;
+        return nullptr;
     if (XiNumeroCourant(t) == c.Cours)
-        return *t;
+        return t;
     XiPositionGuard garde(t);
     if (!XiLireArticle(t, c.Cours))
-        return std::nullopt;
-    return *t;
+        return nullptr;
+    lu = *t;
+    return &lu;
 }
 
 } // namespace
@@ -134,7 +136,8 @@ bool TContrainteRecreation::Applicable(const S& semaines) const
     const TContexteContraintesCours* c = Ctx(*this);
     if (!(infos.RecreationMatin || infos.RecreationApresMidi) || !ClasseOuPartie(c->Genre))
         return false;
-    const std::optional<TCours> cours = CoursEvalue(*c);
+    TCours lu;
+    const TCours* cours = CoursEvalue(*c, lu);
     return cours && cours->AvecInterClasse;
 }
 
@@ -255,7 +258,8 @@ bool TContrainteDeDemiPension::Applicable(const S& semaines) const
         }
     if (!service)
         return true;
-    const std::optional<TCours> cours = CoursEvalue(*c);
+    TCours lu;
+    const TCours* cours = CoursEvalue(*c, lu);
     if (cours && cours->Parente != ParenteCours::Simple) {
         if (cours->CoursFilsVolatiles || !c->MasqueCours)
             return true;

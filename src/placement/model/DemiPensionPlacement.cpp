@@ -132,7 +132,8 @@ TComptesDemiPension RecalculerDemiPension(bool sansCopie)
     return comptes;
 }
 
-void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const S& semaines)
+void CompterDemiPensionCours(TContextePlacementModele& contexte, uint32_t cours, bool phase, uint32_t place,
+                             const S& semaines)
 {
     if (!DemiPensionComptee())
         return;
@@ -147,7 +148,7 @@ void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const S
     const uint32_t fin = debut + std::max<uint32_t>(c->Duree, 1) - 1;
     // The classes met, each counted once in this phase. The lists and the day's occupancy are kept from
     // one placement to the next: a placement allocates nothing once they have grown.
-    std::vector<std::pair<uint32_t, S>>& classes = ContexteModeleInstalle().ClassesDemiPension;
+    std::vector<std::pair<uint32_t, S>>& classes = contexte.ClassesDemiPension;
     classes.clear();
     struct TMidi {
         const S* Semaines;
@@ -181,7 +182,6 @@ void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const S
     XiPositionGuard gardeClasse(table);
     TComptesDemiPension comptes = ComptesDemiPensionDeLaBase();
     // Only the course's day of each class: its other days play no part in the count.
-    TContextePlacementModele& contexte = ContexteModeleInstalle();
     if (!contexte.AnnuelDemiPension)
         contexte.AnnuelDemiPension = std::make_unique<TVokAnnuelRessource>(false, 1);
     TVokAnnuelRessource& annuel = *contexte.AnnuelDemiPension;

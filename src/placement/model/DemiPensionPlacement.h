@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+struct TContextePlacementModele;
+
 // Half-board on, with its maxima or the balance of its services.
 bool DemiPensionComptee();
 // A class or a part of class whose course covers a place of the lunch break (debut and fin are places
@@ -34,4 +36,5 @@ TComptesDemiPension RecalculerDemiPension(bool sansCopie);
 // The half-board step of a placement for the course at the place (absolute) over the weeks: each class
 // or part of class of the course whose lunch break it touches is counted out (phase 0) or in (phase 1) of
 // the day, over the weeks that its relation shares with the course. The course is left current.
-void CompterDemiPensionCours(uint32_t cours, bool phase, uint32_t place, const TypeDomaineHebdomadaire& semaines);
+void CompterDemiPensionCours(TContextePlacementModele& contexte, uint32_t cours, bool phase, uint32_t place,
+                             const TypeDomaineHebdomadaire& semaines);

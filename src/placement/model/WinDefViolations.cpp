@@ -105,25 +105,45 @@ bool ToutesAuPlus0(const EvaluationAssouplissement& e, int n)
 
 } // namespace
 
+// ---- The kinds' table -------------------------------------------------------------------------------------
+
+namespace {
+
+using G = TGenreTolerance;
+constexpr TParametreAssouplissement ToleranceDuree[] = {{"Tolerance", G::Duree, 1, 3, 1}};
+constexpr TParametreAssouplissement TolerancePoints[] = {{"Tolerance", G::Points, 1, 3, 1}};
+constexpr TParametreAssouplissement ToleranceDemiJournees[] = {{"Tolerance", G::DemiJournees, 1, 3, 1}};
+constexpr TParametreAssouplissement ToleranceJours[] = {{"Tolerance", G::Jours, 1, 3, 1}};
+constexpr TParametreAssouplissement Supplements[] = {{"SupplementMatins", G::Matins, 0, 3, 1},
+                                                     {"SupplementApresMidis", G::ApresMidis, 0, 3, 1}};
+
+constexpr TTypeAssouplissement TypesAssouplissements[] = {
+    {"TAssouplissementSeuilSimple", ToleranceDuree},
+    {"TAssouplissementMatieres", ToleranceDuree},
+    {"TAssouplissementMaxHoraireRessource", ToleranceDuree},
+    {"TAssouplissementPoidsPedagogiques", TolerancePoints},
+    {"TAssouplissementPLG", ToleranceDemiJournees},
+    {"TAssouplissementJEG", ToleranceJours},
+    {"TAssouplissementDJT", Supplements},
+};
+
+} // namespace
+
+std::span<const TTypeAssouplissement> CatalogueAssouplissements() { return TypesAssouplissements; }
+
+const TTypeAssouplissement* TypeAssouplissement(std::string_view nom)
+{
+    for (const TTypeAssouplissement& t : TypesAssouplissements)
+        if (nom == t.Nom)
+            return &t;
+    return nullptr;
+}
+
 // ---- Simple threshold -----------------------------------------------------------------------------------
-
-void TAssouplissementSeuilSimple::ReinitialiserParametres(bool forcer)
-{
-    if (forcer || Tolerance == 0)
-        Tolerance = 1;
-}
-
-void TAssouplissementSeuilSimple::LireParametres(const TParametresAssouplissement& p) { Tolerance = p[0]; }
-
-void TAssouplissementSeuilSimple::EcrireParametres(TParametresAssouplissement& p) const
-{
-    TAssouplissement::EcrireParametres(p);
-    p[0] = Tolerance;
-}
 
 void TAssouplissementSeuilSimple::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
-    e.Marges.Montants[0] = SatureDefViolations(int32_t(e.Marges.Montants[0]) - Tolerance);
+    e.Marges.Montants[0] = SatureDefViolations(int32_t(e.Marges.Montants[0]) - Tolerance());
     e.Admis = e.Marges.Montants[0] <= 0;
 }
 
@@ -133,9 +153,9 @@ bool TAssouplissementSeuilSimple::TesterPlace(int32_t semaine, uint32_t place, i
     if (TAssouplissement::TesterPlace(semaine, place, marge, exces, resume, active))
         return true;
     // Beyond the summary, an excess within the tolerance stays admitted whether or not the week is enabled.
-    if (int32_t(Tolerance) < exces)
+    if (int32_t(Tolerance()) < exces)
         return false;
-    marge = int32_t(Tolerance) - exces + 1;
+    marge = int32_t(Tolerance()) - exces + 1;
     return true;
 }
 
@@ -180,8 +200,8 @@ bool TAssouplissementMatieres::Concerne(const CleViolation& cle) const
            EstMatiereAssouplie(cle.Genre, cle.Ressource, c.Matiere2);
 }
 
-void TAssouplissementMatieres::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                               EvaluationAssouplissement& e) const
+void TAssouplissementMatieres::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                                  TLecturesAssouplissement&, EvaluationAssouplissement& e) const
 {
     int32_t m = Q0(q);
     if (cle.Diagnostic >= DiagMatieresIncompatiblesJournee && cle.Diagnostic <= DiagMatieresIncompatiblesDeuxJours) {
@@ -198,13 +218,6 @@ void TAssouplissementMatieres::EvaluerQuantite(const CleViolation& cle, const Qu
 }
 
 // ---- Maximum hours and pedagogical weights of a resource -------------------------------------------------
-
-void TAssouplissementMaxHoraireRessource::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                                          EvaluationAssouplissement& e) const
-{
-    TLecturesAssouplissement lectures;
-    EvaluerQuantiteLue(cle, q, lectures, e);
-}
 
 void TAssouplissementMaxHoraireRessource::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
                                                              TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
@@ -224,8 +237,8 @@ void TAssouplissementMaxHoraireRessource::EvaluerQuantiteLue(const CleViolation&
     e.Admis = borne < 1;
 }
 
-void TAssouplissementPoidsPedagogiques::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                                        EvaluationAssouplissement& e) const
+void TAssouplissementPoidsPedagogiques::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                                           TLecturesAssouplissement&, EvaluationAssouplissement& e) const
 {
     const auto& limites = InfosBase().PoidsPedagogiques; // maximum, morning, day, afternoon
     const int64_t h = std::max(InfosBase().NombrePlacesParHeure, 0);
@@ -258,34 +271,13 @@ bool TAssouplissementPoidsPedagogiques::TesterPlaceValeurs(int32_t semaine, uint
     for (uint32_t i = 0; const TValeursIntermediaires* vi = contrainte->ValeursIntermediaire(i); ++i)
         if (const auto* r = dynamic_cast<const TValeursIntermediairesAssouplies*>(vi))
             somme += r->Exces(semaine, place);
-    if (int64_t(Tolerance) < somme)
+    if (int64_t(Tolerance()) < somme)
         return false;
     marge = 1;
     return true;
 }
 
 // ---- Guaranteed free days and half-days -----------------------------------------------------------------
-
-void TAssouplissementPLG::ReinitialiserParametres(bool forcer)
-{
-    if (forcer || Tolerance == 0)
-        Tolerance = 1;
-}
-
-void TAssouplissementPLG::LireParametres(const TParametresAssouplissement& p) { Tolerance = p[0]; }
-
-void TAssouplissementPLG::EcrireParametres(TParametresAssouplissement& p) const
-{
-    TAssouplissement::EcrireParametres(p);
-    p[0] = Tolerance;
-}
-
-void TAssouplissementPLG::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                          EvaluationAssouplissement& e) const
-{
-    TLecturesAssouplissement lectures;
-    EvaluerQuantiteLue(cle, q, lectures, e);
-}
 
 void TAssouplissementPLG::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
                                              TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
@@ -326,7 +318,7 @@ void TAssouplissementPLG::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
     int32_t jours = e.Marges.Montants[0], demiJours = e.Marges.Montants[1];
     // A missing free day is lowered to a missing half-day before the half-days are granted.
-    for (uint32_t i = 0; i < Tolerance; ++i) {
+    for (uint32_t i = 0; i < Tolerance(); ++i) {
         if (jours > 0) {
             --jours;
             ++demiJours;
@@ -340,27 +332,6 @@ void TAssouplissementPLG::AppliquerSeuil(EvaluationAssouplissement& e) const
 }
 
 // ---- Guaranteed shortened days --------------------------------------------------------------------------
-
-void TAssouplissementJEG::ReinitialiserParametres(bool forcer)
-{
-    if (forcer || Tolerance == 0)
-        Tolerance = 1;
-}
-
-void TAssouplissementJEG::LireParametres(const TParametresAssouplissement& p) { Tolerance = p[0]; }
-
-void TAssouplissementJEG::EcrireParametres(TParametresAssouplissement& p) const
-{
-    TAssouplissement::EcrireParametres(p);
-    p[0] = Tolerance;
-}
-
-void TAssouplissementJEG::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                          EvaluationAssouplissement& e) const
-{
-    TLecturesAssouplissement lectures;
-    EvaluerQuantiteLue(cle, q, lectures, e);
-}
 
 void TAssouplissementJEG::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
                                              TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
@@ -382,7 +353,7 @@ void TAssouplissementJEG::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
     int32_t tardifs = e.Marges.Montants[0], precoces = e.Marges.Montants[1];
     if (tardifs > 0 || precoces > 0)
-        for (uint32_t i = 0; i < Tolerance; ++i) {
+        for (uint32_t i = 0; i < Tolerance(); ++i) {
             if (precoces >= tardifs) {
                 if (precoces >= 1)
                     --precoces;
@@ -396,32 +367,6 @@ void TAssouplissementJEG::AppliquerSeuil(EvaluationAssouplissement& e) const
 }
 
 // ---- Worked half-days -----------------------------------------------------------------------------------
-
-void TAssouplissementDJT::ReinitialiserParametres(bool forcer)
-{
-    if (forcer || (SupplementMatins == 0 && SupplementApresMidis == 0))
-        SupplementMatins = SupplementApresMidis = 1;
-}
-
-void TAssouplissementDJT::LireParametres(const TParametresAssouplissement& p)
-{
-    SupplementMatins = p[0];
-    SupplementApresMidis = p[1];
-}
-
-void TAssouplissementDJT::EcrireParametres(TParametresAssouplissement& p) const
-{
-    TAssouplissement::EcrireParametres(p);
-    p[0] = SupplementMatins;
-    p[1] = SupplementApresMidis;
-}
-
-void TAssouplissementDJT::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                                          EvaluationAssouplissement& e) const
-{
-    TLecturesAssouplissement lectures;
-    EvaluerQuantiteLue(cle, q, lectures, e);
-}
 
 void TAssouplissementDJT::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
                                              TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
@@ -452,7 +397,7 @@ void TAssouplissementDJT::EvaluerQuantiteLue(const CleViolation& cle, const Quan
 
 void TAssouplissementDJT::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
-    const int32_t sm = SupplementMatins, sa = SupplementApresMidis;
+    const int32_t sm = SupplementMatins(), sa = SupplementApresMidis();
     int8_t* m = e.Marges.Montants;
     m[0] = SatureDefViolations(m[0] - sm);
     m[1] = SatureDefViolations(m[1] - sa);
@@ -697,7 +642,7 @@ void TViolationDemiPension::Evaluer(ContexteCoursViolation& contexte, Contributi
 
 // ---- The standard set and the registrations -------------------------------------------------------------
 
-void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
+void CreerAssouplissementsStandard(TContextePlacementModele& contexte, const TDimensionsGrille& dimensions)
 {
     constexpr uint8_t Prof = GenreDansEnsemble(GProfDefViolations);
     constexpr uint8_t Classes = GenreDansEnsemble(GClasseDefViolations) | GenreDansEnsemble(GPartieDefViolations);
@@ -713,7 +658,6 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     jeu->Ajouter(std::make_unique<TAssouplissementPoidsPedagogiques>(33, annee, Classes));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Prof));
     jeu->Ajouter(std::make_unique<TAssouplissementJEG>(54, annee, Classes));
-    TContextePlacementModele& contexte = ContexteModeleInstalle();
     if (auto& valeurs = contexte.Valeurs)
         valeurs->ViderReserve();
     contexte.Valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, contexte.ReserveVI,
@@ -721,12 +665,12 @@ void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
     contexte.Assouplissements = std::move(jeu);
 }
 
-void LibererAssouplissementsStandard()
+void LibererAssouplissementsStandard(TContextePlacementModele& contexte)
 {
-    if (auto& valeurs = ContexteModeleInstalle().Valeurs)
+    if (auto& valeurs = contexte.Valeurs)
         valeurs->ViderReserve();
-    ContexteModeleInstalle().Valeurs.reset();
-    ContexteModeleInstalle().Assouplissements.reset();
+    contexte.Valeurs.reset();
+    contexte.Assouplissements.reset();
 }
 
 namespace {

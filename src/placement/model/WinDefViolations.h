@@ -10,49 +10,63 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
+struct TContextePlacementModele;
 struct TDimensionsGrille;
 
 // ---- Relaxation kinds ----
 
+// The kinds' table: a row a kind of relaxation, its name (its class's) and its parameters; what is left to
+// each class is its evaluation.
+std::span<const TTypeAssouplissement> CatalogueAssouplissements();
+// The row of a kind; null for a name not in the table.
+const TTypeAssouplissement* TypeAssouplissement(std::string_view nom);
+
+// A kind's constructor on its row.
+#define VOK_TYPE_ASSOUPLISSEMENT(Classe, Base)                                                                     \
+    Classe(uint8_t diagnostic, const TypeDomaineHebdomadaire& semaines, uint8_t genres)                            \
+        : Base(*TypeAssouplissement(#Classe), diagnostic, semaines, genres)                                        \
+    {                                                                                                              \
+    }
+
 // One tolerance, in the unit of its kind, taken off the main margin.
 class TAssouplissementSeuilSimple : public TAssouplissement {
 public:
-    using TAssouplissement::TAssouplissement;
-    uint8_t Tolerance = 0;
-    void ReinitialiserParametres(bool forcer) override;
-    void LireParametres(const TParametresAssouplissement& parametres) override;
-    void EcrireParametres(TParametresAssouplissement& parametres) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementSeuilSimple, TAssouplissement)
+    uint8_t Tolerance() const { return Parametre(0); }
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
     bool TesterPlace(int32_t semaine, uint32_t place, int32_t& marge, int32_t exces, const TResumeViolation* resume,
                      bool active) const override;
+
+protected:
+    using TAssouplissement::TAssouplissement;
 };
 
 // Successions, incompatibilities and maximum hours of subjects: only for the subjects ticked per class.
 class TAssouplissementMatieres : public TAssouplissementSeuilSimple {
 public:
-    using TAssouplissementSeuilSimple::TAssouplissementSeuilSimple;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementMatieres, TAssouplissementSeuilSimple)
     bool Concerne(const CleViolation& cle) const override;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
     // A part of class answers for its class; false when the part does not exist.
     bool EstMatiereAssouplie(uint8_t genre, uint32_t ressource, uint32_t matiere) const;
 };
 
 class TAssouplissementMaxHoraireRessource : public TAssouplissementSeuilSimple {
 public:
-    using TAssouplissementSeuilSimple::TAssouplissementSeuilSimple;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementMaxHoraireRessource, TAssouplissementSeuilSimple)
     void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
                             EvaluationAssouplissement& resultat) const override;
 };
 
 class TAssouplissementPoidsPedagogiques : public TAssouplissementSeuilSimple {
 public:
-    using TAssouplissementSeuilSimple::TAssouplissementSeuilSimple;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementPoidsPedagogiques, TAssouplissementSeuilSimple)
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
     // Beyond the simple threshold: the excesses at the place of every relaxed table of the constraint (its
     // spans of the day) summed against the tolerance.
     bool TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
@@ -63,13 +77,8 @@ public:
 // Guaranteed free days and half-days of a teacher: a tolerance in half-days.
 class TAssouplissementPLG : public TAssouplissement {
 public:
-    using TAssouplissement::TAssouplissement;
-    uint8_t Tolerance = 0;
-    void ReinitialiserParametres(bool forcer) override;
-    void LireParametres(const TParametresAssouplissement& parametres) override;
-    void EcrireParametres(TParametresAssouplissement& parametres) const override;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementPLG, TAssouplissement)
+    uint8_t Tolerance() const { return Parametre(0); }
     void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
                             EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
@@ -78,13 +87,8 @@ public:
 // Guaranteed shortened days: a tolerance in days.
 class TAssouplissementJEG : public TAssouplissement {
 public:
-    using TAssouplissement::TAssouplissement;
-    uint8_t Tolerance = 0;
-    void ReinitialiserParametres(bool forcer) override;
-    void LireParametres(const TParametresAssouplissement& parametres) override;
-    void EcrireParametres(TParametresAssouplissement& parametres) const override;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementJEG, TAssouplissement)
+    uint8_t Tolerance() const { return Parametre(0); }
     void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
                             EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
@@ -93,14 +97,9 @@ public:
 // Worked half-days: extra mornings and afternoons.
 class TAssouplissementDJT : public TAssouplissement {
 public:
-    using TAssouplissement::TAssouplissement;
-    uint8_t SupplementMatins = 0;
-    uint8_t SupplementApresMidis = 0;
-    void ReinitialiserParametres(bool forcer) override;
-    void LireParametres(const TParametresAssouplissement& parametres) override;
-    void EcrireParametres(TParametresAssouplissement& parametres) const override;
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
-                         EvaluationAssouplissement& resultat) const override;
+    VOK_TYPE_ASSOUPLISSEMENT(TAssouplissementDJT, TAssouplissement)
+    uint8_t SupplementMatins() const { return Parametre(0); }
+    uint8_t SupplementApresMidis() const { return Parametre(1); }
     void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
                             EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
@@ -174,8 +173,8 @@ void SemainesMatieresCours(const ContexteCoursViolation& contexte, uint32_t cont
 
 // The ten standard relaxations, all locked, in a new set; the reserve of intermediate values emptied
 // and the relaxed per-place values made again for the grid and the set, which replaces the former one.
-void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions);
-void LibererAssouplissementsStandard();
+void CreerAssouplissementsStandard(TContextePlacementModele& contexte, const TDimensionsGrille& dimensions);
+void LibererAssouplissementsStandard(TContextePlacementModele& contexte);
 
 // The potential-violation classes by kind.
 void InscrireDefViolations();

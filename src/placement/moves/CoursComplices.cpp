@@ -121,9 +121,9 @@ uint8_t FrequenceDePeriode(uint8_t periode)
                                                : FrequenceHebdomadaire;
 }
 
-bool ModeCalcul()
+bool ModeCalcul(const TContextePlacementDeplacements& contexte)
 {
-    const auto& jeu = ContexteDeplacementsInstalle().JeuNormal;
+    const auto& jeu = contexte.JeuNormal;
     return jeu && jeu->EnModeCalcul;
 }
 
@@ -266,11 +266,10 @@ bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, uint32_
     return !retenues.empty();
 }
 
-bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, uint64_t filtre,
-                                      TComplicesParType& parType, uint8_t periode, uint32_t place)
+bool TCoursComplices::CalculerParType(TContextePlacementDeplacements& contexte, uint32_t cours, const S& semainesDonnees,
+                                      uint64_t filtre, TComplicesParType& parType, uint8_t periode, uint32_t place)
 {
     TCours* c = TableCoursCourante();
-    TContextePlacementDeplacements& contexte = ContexteDeplacementsInstalle();
     auto& jeuContraintes = contexte.JeuNormal;
     TValeursPlacesAssouplies* valeurs = contexte.ValeursAssouplies();
     auto& gestionBase = contexte.GestionViolations;
@@ -279,13 +278,13 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
     XiPositionGuard garde(c);
     if (!LireCoursTraite(c, cours))
         return false;
-    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, ModeCalcul());
+    const S semaines = SemainesEffectivesCalcul(cours, semainesDonnees, ModeCalcul(contexte));
     const TCours avant = *c;
     const bool place1a3 =
         avant.Etat == EtatCours::Impose || avant.Etat == EtatCours::ToujoursPose || avant.Etat == EtatCours::Pose;
     const uint32_t nonPlace = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     if (place1a3)
-        PlacerCours(cours, EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
+        PlacerCours(contexte, cours, EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
     XiLireArticle(c, cours);
     const bool enCalcul = gestionBase->EnCalcul;
     gestionBase->EnCalcul = true;
@@ -330,6 +329,6 @@ bool TCoursComplices::CalculerParType(uint32_t cours, const S& semainesDonnees, 
         ComplicesDemiPension(place, periode, semaines, *liste);
     }
     if (place1a3 && XiLireArticle(c, cours))
-        PlacerCours(cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
+        PlacerCours(contexte, cours, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
     return std::any_of(parType.begin(), parType.end(), [](const auto& l) { return l.has_value(); });
 }

@@ -32,6 +32,7 @@ struct TEnsembleGenant {
 // kind without any has no list.
 using TComplicesParType = std::array<std::optional<std::vector<uint32_t>>, 62>;
 
+struct TContextePlacementDeplacements;
 struct TContextePlacementModele;
 
 class TCoursComplices {
@@ -49,8 +50,9 @@ public:
     // For the grid: the courses taking part, per kind of the filter, in the violations the course would
     // cause at the place (evaluated there with no ignored kind, itself taken off meanwhile and put back).
     // True when some kind has a list. The caller's current record is put back.
-    static bool CalculerParType(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint64_t filtre,
-                                TComplicesParType& parType, uint8_t periode, uint32_t place);
+    static bool CalculerParType(TContextePlacementDeplacements& contexte, uint32_t cours,
+                                const TypeDomaineHebdomadaire& semaines, uint64_t filtre, TComplicesParType& parType,
+                                uint8_t periode, uint32_t place);
 
     void Vider();
     void AjouterGroupe(TGroupeComplices groupe);

@@ -263,7 +263,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, 
     }
     const uint32_t placeDemiPension = place ? nouvelleAbsolue : ancienneAbsolue;
     const S semainesDemiPension = w & (place ? c->DomaineCours | wa : c->DomaineCours);
-    CompterDemiPensionCours(cours, false, placeDemiPension, semainesDemiPension);
+    CompterDemiPensionCours(x, cours, false, placeDemiPension, semainesDemiPension);
     XiLireArticle(c, cours);
     c->EstExtrait = extrait;
     c->Place = p;
@@ -276,7 +276,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint32_t cours, uint8_t etat, 
                         : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
     x.OccupationRessources.NoterCours(cours);
-    CompterDemiPensionCours(cours, true, placeDemiPension, semainesDemiPension);
+    CompterDemiPensionCours(x, cours, true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
     // with it are evaluated again later.
     // One list for every level of re-entry.

@@ -285,11 +285,12 @@ int32_t ParcourirArrangementsCoursVolatils(
     TFamille famille;
     if (!famille.Charger(CoursCourant()))
         return 0;
-    const bool maj = ContexteDeplacementsInstalle().Placement.MajCoursVoisins;
-    ContexteDeplacementsInstalle().Placement.MajCoursVoisins = false;
+    bool& majVoisins = ContexteDeplacementsInstalle().Placement.MajCoursVoisins;
+    const bool maj = majVoisins;
+    majVoisins = false;
     TEnumeration enumeration(famille, routine);
     const int32_t r = enumeration.Lancer();
-    ContexteDeplacementsInstalle().Placement.MajCoursVoisins = maj;
+    majVoisins = maj;
     return r;
 }
 
@@ -397,7 +398,7 @@ void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint32_t pe
         return;
     TArrangementsFils& arrangements = contexte.Arrangements;
     if (arrangements.CoursArrange != pere || contexte.Reevaluation.Attend(pere)) {
-        EvaluerPlacesCoursSemaines(pere, SemainesEffectivesCalcul(pere, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
+        EvaluerPlacesCoursSemaines(contexte, pere, SemainesEffectivesCalcul(pere, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
         XiLireArticle(c, pere);
     }
     if (arrangements.CoursArrange != pere)

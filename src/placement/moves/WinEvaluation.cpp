@@ -281,9 +281,9 @@ int32_t PoidsCoursLies(TContextePlacementDeplacements& contexte, const S& semain
     return k;
 }
 
-bool EvaluerPlacesCoursSemaines(uint32_t cours, const S& semaines)
+bool EvaluerPlacesCoursSemaines(TContextePlacementDeplacements& x, uint32_t cours, const S& semaines)
 {
-    return EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, semaines, {});
+    return EvaluerPlacesCours(x, cours, ModeEvaluationCours::Normal, false, semaines, {});
 }
 
 void EvaluerSiEnAttente()
@@ -291,12 +291,14 @@ void EvaluerSiEnAttente()
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
-    TListeReevaluation& liste = ContexteDeplacementsInstalle().Reevaluation;
+    // Called by the course texts, below the placement: the open base's context.
+    TContextePlacementDeplacements& x = ContexteDeplacementsInstalle();
+    TListeReevaluation& liste = x.Reevaluation;
     const uint32_t cours = c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant();
     if (!liste.Cours.Contient(cours))
         return;
     RetirerCoursAReevaluer(liste);
-    EvaluerPlacesCoursSemaines(XiNumeroCourant(c), SemainesEffectivesCalcul(XiNumeroCourant(c), SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get())));
+    EvaluerPlacesCoursSemaines(x, XiNumeroCourant(c), SemainesEffectivesCalcul(XiNumeroCourant(c), SemainesPeriodeActive(), ModeCalculActif(x.JeuNormal.get())));
 }
 
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
@@ -566,18 +568,20 @@ void ReevaluerCours(uint32_t cours)
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
         return;
-    const S semaines = SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(ContexteDeplacementsInstalle().JeuNormal.get()));
+    // The list's evaluation, the session's for every base: the open base's context.
+    TContextePlacementDeplacements& x = ContexteDeplacementsInstalle();
+    const S semaines = SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(x.JeuNormal.get()));
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
         c->CoursFilsVolatiles = 0;
         XiModifier(c);
-        EvaluerPlacesCoursSemaines(cours, semaines);
+        EvaluerPlacesCoursSemaines(x, cours, semaines);
         XiLireArticle(c, cours);
         c->CoursFilsVolatiles = 1;
         XiModifier(c);
         return;
     }
-    EvaluerPlacesCoursSemaines(cours, semaines);
+    EvaluerPlacesCoursSemaines(x, cours, semaines);
 }
 
 void InscrireEvaluation()

@@ -26,7 +26,8 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours
                         const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
                         TypeDiagnostics typesIgnores);
-bool EvaluerPlacesCoursSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+bool EvaluerPlacesCoursSemaines(TContextePlacementDeplacements& contexte, uint32_t cours,
+                                const TypeDomaineHebdomadaire& semaines);
 // What an evaluation does after its values, for one that replays another's (the course current): leaving the
 // list of courses to evaluate again when made over every week it may take; and whether its best place without
 // weeks sends the failed or unplaced course to no place.

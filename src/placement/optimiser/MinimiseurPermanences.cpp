@@ -18,14 +18,15 @@
 
 using S = TypeDomaineHebdomadaire;
 
-TMinimiseurPermanence::TMinimiseurPermanence(const S& semaines, bool pourEleves) : FSemaines(semaines)
+TMinimiseurPermanence::TMinimiseurPermanence(TContextePlacement& contexte, const S& semaines, bool pourEleves)
+    : FContexte(contexte), FSemaines(semaines)
 {
     FCourante = NouvelleComputation(pourEleves);
 }
 
-std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(const S& semaines, bool pourEleves)
+std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(TContextePlacement& contexte, const S& semaines, bool pourEleves)
 {
-    return std::make_unique<TMinimiseurPermanence>(semaines, pourEleves);
+    return std::make_unique<TMinimiseurPermanence>(contexte, semaines, pourEleves);
 }
 
 std::unique_ptr<TPermanence> TMinimiseurPermanence::NouvelleComputation(bool pourEleves) const
@@ -370,8 +371,7 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
     FReference.reset();
     FEssai.reset();
     Invalider();
-    // The window's run: the open base's context, read once.
-    TContextePlacement& contexte = ContextePlacement();
+    TContextePlacement& contexte = FContexte;
     // 7. Put back on every exit.
     struct TRemise {
         TMinimiseurPermanence& Minimiseur;
@@ -406,14 +406,14 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
     }
 }
 
-void TMinimiseurPermanence::FixerReinitialiserFamille(bool reinitialiser)
+void TMinimiseurPermanence::FixerReinitialiserFamille(TContextePlacement& contexte, bool reinitialiser)
 {
-    ContextePlacement().Placement.ReinitialiserFamilleDeplaces = reinitialiser;
+    contexte.Placement.ReinitialiserFamilleDeplaces = reinitialiser;
 }
 
-int32_t TMinimiseurPermanence::NombreDeNiveaux()
+int32_t TMinimiseurPermanence::NombreDeNiveaux(const TContextePlacement& contexte)
 {
-    const TNiveauDeResolutionOptimisation* niveaux = ContextePlacement().Niveaux.get();
+    const TNiveauDeResolutionOptimisation* niveaux = contexte.Niveaux.get();
     if (!niveaux || !niveaux->Reprenable(NiveauOptimiseur))
         return -1;
     return int32_t(niveaux->PassesFaites(NiveauOptimiseur)) + 1;

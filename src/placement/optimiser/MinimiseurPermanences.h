@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+struct TContextePlacement;
+
 // One course the optimiser may move: its place and length when examined, its load (the range values
 // over its places) and how many of its places reach the maximum.
 struct TCoursATraiter {
@@ -65,7 +67,8 @@ class TMinimiseurPermanence : public TAccesMinimiseurPermanence, public IMinimis
 public:
     static constexpr uint8_t ModeStandard = 1, ModeAvance = 2;
 
-    TMinimiseurPermanence(const TypeDomaineHebdomadaire& semaines, bool pourEleves);
+    // On the context of the base it works on (the window gives the open base's).
+    TMinimiseurPermanence(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines, bool pourEleves);
 
     // ---- The window's access ----
     uint8_t Entite() const override { return FCourante->Entite(); }
@@ -96,10 +99,10 @@ public:
 
     void FixerOptionsPlages(uint8_t options);
     // "Réinitialiser la famille des cours déplacés", shared by the optimisers.
-    static void FixerReinitialiserFamille(bool reinitialiser);
+    static void FixerReinitialiserFamille(TContextePlacement& contexte, bool reinitialiser);
     // The pass a resumed run starts from (the levels reached above the first, plus one), or -1 when the
     // last run's level is older than a week or was never raised.
-    static int32_t NombreDeNiveaux();
+    static int32_t NombreDeNiveaux(const TContextePlacement& contexte);
     // The students for a students' entity; otherwise the classes but the placeholder.
     uint32_t NombreEntites() const;
     // The progress interface a run holds until its end (none between runs).
@@ -144,6 +147,7 @@ private:
     bool Lisible(uint32_t cours, uint32_t& place, uint32_t& duree) const;
 
     uint8_t FMode = ModeAvance;
+    TContextePlacement& FContexte;
     TypeDomaineHebdomadaire FSemaines;
     int32_t FPosition = -1;
     int32_t FTotal = 0;
@@ -164,4 +168,5 @@ private:
 };
 
 // The window's minimiser over the weeks, for classes or for students.
-std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(const TypeDomaineHebdomadaire& semaines, bool pourEleves);
+std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines,
+                                                       bool pourEleves);

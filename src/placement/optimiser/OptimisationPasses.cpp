@@ -87,9 +87,6 @@ struct TSuivi {
 } // namespace
 
 
-
-TListeCardinaux& CoursSansSolution() { return ContextePlacement().Resolution.CoursEnEchec; }
-
 CrochetsOptimisation& CrochetsDeLOptimisation()
 {
     static CrochetsOptimisation crochets;
@@ -139,15 +136,12 @@ bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite&
     return gain(0) > 0 || gain(1) > 0 || gain(2) > 0;
 }
 
-void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void CalculerFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
-    TContextePlacement& contexte = ContextePlacement();
     RecalculerStatistiquesSansAffichage(contexte);
     contexte.CoursModifiesDepuisMesure.clear();
     FiguresDesTotaux(contexte, optimisee, controlee);
 }
-
-namespace {
 
 void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
@@ -178,13 +172,6 @@ void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& opt
     FiguresDesTotaux(contexte, optimisee, controlee);
 }
 
-} // namespace
-
-void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
-{
-    ActualiserFiguresQualite(ContextePlacement(), optimisee, controlee);
-}
-
 bool QualiteAcceptable(TContextePlacement& contexte)
 {
     TFiguresQualite optimisee, controlee;
@@ -195,13 +182,13 @@ bool QualiteAcceptable(TContextePlacement& contexte)
                                   controlee);
 }
 
-void PreparerOptimisation()
+void PreparerOptimisation(TContextePlacement& contexte)
 {
-    TEtatOptimisation& e = ContextePlacement().Optimisation;
+    TEtatOptimisation& e = contexte.Optimisation;
     // The per-resource records let a trial measure again the resources it touched alone.
-    CreerTableStatistiques(ContextePlacement());
-    ContextePlacement().Resolution.MesureOptimisation = true;
-    CalculerFiguresQualite(e.ReferenceOptimisee, e.ReferenceControlee);
+    CreerTableStatistiques(contexte);
+    contexte.Resolution.MesureOptimisation = true;
+    CalculerFiguresQualite(contexte, e.ReferenceOptimisee, e.ReferenceControlee);
     e.CouranteOptimisee = e.ReferenceOptimisee;
     e.CouranteControlee = e.ReferenceControlee;
     uint64_t nonPlaces = 0, cours = 0;
@@ -236,7 +223,7 @@ uint32_t NombreCoursOptimisables()
     return n;
 }
 
-void CalculerValeursTri(const S& semaines)
+void CalculerValeursTri(TContextePlacement& contexte, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     if (!c)
@@ -249,7 +236,6 @@ void CalculerValeursTri(const S& semaines)
             c->ValeurTri2 = 0;
             XiModifier(c);
         }
-    TContextePlacement& contexte = ContextePlacement();
     const TEtatResolution& e = contexte.Resolution;
     const bool professeurs = e.OptimiserProfesseurs || !e.MesureOptimisation;
     const uint8_t genre = professeurs ? GenreRessource::Professeur : GenreRessource::Classe;
@@ -369,7 +355,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
         traites = 0;
         etat.ProfondeurAtteinte = false;
         LibererListeCardinaux(resolution.CoursEnEchec);
-        CalculerValeursTri(semainesDonnees);
+        CalculerValeursTri(contexte, semainesDonnees);
         // The walk in the order of index 8, over the courses as they stood at the start of the pass.
         for (uint32_t cours : cadre::NumerosDansIndex(table, IndexCours::Etat)) {
             if (calcul.CalculInterrompu)

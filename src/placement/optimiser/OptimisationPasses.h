@@ -45,21 +45,19 @@ bool QualiteAcceptable(TContextePlacement& contexte);
 
 // Every teacher and class computed again and the two genres' figures: teachers' first, classes' second,
 // swapped when an optimisation of the classes is prepared.
-void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee);
+void CalculerFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee);
 // The same from the totals, after the statistics of the resources of the courses moved since the last
 // measure only.
-void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee);
+void ActualiserFiguresQualite(TContextePlacement& contexte, TFiguresQualite& optimisee, TFiguresQualite& controlee);
 
 // The reference figures of both genres and EchecsRares; called by PreparerResolution(true).
-void PreparerOptimisation();
+void PreparerOptimisation(TContextePlacement& contexte);
 // The passes, run by ResoudreEchecs after PreparerResolution(true).
 void OptimiserParPasses(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 // ValeurTri1 and ValeurTri2 of every course from the statistics of its teachers (or classes).
-void CalculerValeursTri(const TypeDomaineHebdomadaire& semaines);
+void CalculerValeursTri(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 // Courses of normal teaching, not sons, extracted, displayed and in state ToujoursPosé or Posé.
 uint32_t NombreCoursOptimisables();
-// The courses found without solution in the current pass; never taken as hindering courses.
-TListeCardinaux& CoursSansSolution();
 
 // What the optimisation windows show of a run.
 struct CrochetsOptimisation {

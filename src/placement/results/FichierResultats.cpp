@@ -315,6 +315,7 @@ std::string RefusNomResultats(std::string_view nom)
 
 void InitialiserFichierResultats()
 {
+    InitialiserResultatsCalcul();
     TableResultats().Vider();
     FichierResultatsCourant() = {};
 }

@@ -154,5 +154,5 @@ bool EcrireSelectionResultats(const std::vector<uint32_t>& numeros);
 // or a control character, or a name of "." or "..".
 std::string RefusNomResultats(std::string_view nom);
 
-// Start-up: an empty table and no current file (from InitialiserResultatsCalcul).
+// The start-up step of the results: the windows' state at its start, an empty table and no current file.
 void InitialiserFichierResultats();

@@ -73,8 +73,8 @@ std::string CheminBaseCourante()
 // One series: the walk of the combinations over a snapshot of the base.
 class TSerie {
 public:
-    TSerie(TEcrivainMultiCalcul& ecrivain, TNetBase& base)
-        : FEcrivain(ecrivain), FBase(base), FPoids(InfosBase().CriteresPlacement)
+    TSerie(TContextePlacement& contexte, TEcrivainMultiCalcul& ecrivain, TNetBase& base)
+        : FContexte(contexte), FEcrivain(ecrivain), FBase(base), FPoids(InfosBase().CriteresPlacement)
     {
     }
 
@@ -86,7 +86,7 @@ public:
         }
         TCritereMultiCalcul& c = CritereMultiCalcul(k);
         const int64_t pas = c.Pas > 0 ? c.Pas : int64_t(c.Maximum) - c.Minimum + 1;
-        for (int64_t v = c.Minimum; v <= c.Maximum && !ContextePlacement().Calcul.CalculInterrompu; v += pas) {
+        for (int64_t v = c.Minimum; v <= c.Maximum && !FContexte.Calcul.CalculInterrompu; v += pas) {
             c.Valeur = int32_t(v);
             Parcourir(k + 1);
         }
@@ -97,7 +97,7 @@ public:
     {
         FBase.RestaurerTables(garder);
         InfosBase().CriteresPlacement = FPoids;
-        ReevaluerApresChangementQuinzaine();
+        ReevaluerApresChangementQuinzaine(FContexte);
     }
 
 private:
@@ -114,14 +114,14 @@ private:
             k.PreparerExtractionComplexes();
         {
             ToutesLesTablesGuard tables;
-            PlacementAutomatique(ContextePlacement(), false);
+            PlacementAutomatique(FContexte, false);
         }
-        if (ContextePlacement().Calcul.CalculInterrompu) {
+        if (FContexte.Calcul.CalculInterrompu) {
             if (k.RestaurerExtractionComplexes)
                 k.RestaurerExtractionComplexes();
-        } else if (!FEcrivain.Ajouter(MesurerResultatCalcul())) {
+        } else if (!FEcrivain.Ajouter(MesurerResultatCalcul(FContexte))) {
             // Told by the writer; the records written so far stand.
-            ContextePlacement().Calcul.CalculInterrompu = true;
+            FContexte.Calcul.CalculInterrompu = true;
         } else {
             const std::string texte =
                 TexteTempsRestant(TicksMultiCalcul() - etat.Debut, FEcrivain.Nombre(), etat.Annonce);
@@ -134,6 +134,7 @@ private:
         Remettre(true);
     }
 
+    TContextePlacement& FContexte;
     TEcrivainMultiCalcul& FEcrivain;
     TNetBase& FBase;
     const std::array<int32_t, NombreCriteresPlacement> FPoids;
@@ -197,10 +198,10 @@ bool TEcrivainMultiCalcul::Ajouter(const TValeursResultat& valeurs)
 
 // ---- one record ----
 
-TValeursResultat MesurerResultatCalcul()
+TValeursResultat MesurerResultatCalcul(TContextePlacement& contexte)
 {
     TValeursResultat v{};
-    RecalculerStatistiquesSansAffichage(ContextePlacement());
+    RecalculerStatistiquesSansAffichage(contexte);
     if (TCours* c = TableCoursCourante()) {
         XiPositionGuard garde(c);
         const uint32_t n = NombreCours();
@@ -212,7 +213,7 @@ TValeursResultat MesurerResultatCalcul()
         }
     }
     v[0] = v[1] + v[2];
-    const TStatistiquesPlacement& s = ContextePlacement().Statistiques;
+    const TStatistiquesPlacement& s = contexte.Statistiques;
     namespace L = LigneStatistiques;
     constexpr uint8_t P = 0, C = 2;
     const auto compte = [&](uint32_t ligne, uint8_t genre) { return int32_t(s.Compteur(ligne, genre)); };
@@ -251,14 +252,15 @@ std::string TexteTempsRestant(uint64_t ecoule, uint32_t n, uint32_t annonce)
 
 // ---- the launch ----
 
-TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view nom, uint32_t annonce)
+TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const fs::path& dossier, std::string_view nom,
+                                    uint32_t annonce)
 {
     TBilanMultiCalcul bilan;
-    TEtatCalcul& calcul = ContextePlacement().Calcul;
+    TEtatCalcul& calcul = contexte.Calcul;
     if (calcul.MultiCalcul || calcul.EnCours || !TableCoursCourante() || !BaseCourante())
         return bilan;
     // Every run would find the base as it is: nothing to compare.
-    if (!CoursExtraitsAPlacer()) {
+    if (!CoursExtraitsAPlacer(contexte)) {
         InformerMultiCalcul(TraduireCle("WinCalcuAucunCoursAPlacer"));
         return bilan;
     }
@@ -300,14 +302,13 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     etat.Compteur = 0;
     etat.Debut = TicksMultiCalcul();
     etat.TempsRestant.clear();
-    TContextePlacement& contexte = ContextePlacement();
     const bool journal = DebuterJournalCoursDeplaces(contexte);
     calcul.MultiCalcul = true;
     calcul.CalculInterrompu = false;
     calcul.DemandeArretCalcul = false;
     TNetBase& base = *BaseCourante();
     base.DupliquerTables();
-    TSerie serie(ecrivain, base);
+    TSerie serie(contexte, ecrivain, base);
     // Every move is undone with the base: none goes into the history.
     const auto terminer = [&] {
         serie.Remettre(false);
@@ -350,7 +351,7 @@ bool BornesCriteresValides()
     return true;
 }
 
-TTotalMultiCalcul TotalMultiCalcul()
+TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte)
 {
     TTotalMultiCalcul total;
     double produit = 1;
@@ -363,11 +364,11 @@ TTotalMultiCalcul TotalMultiCalcul()
         total.Texte = ">>>>";
     else
         total.Texte = std::to_string(uint64_t(produit));
-    total.Valide = produit >= 0 && produit <= 500 && !ContextePlacement().Calcul.MultiCalcul && BornesCriteresValides();
+    total.Valide = produit >= 0 && produit <= 500 && !contexte.Calcul.MultiCalcul && BornesCriteresValides();
     return total;
 }
 
-bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view texte)
+bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int32_t colonne, std::string_view texte)
 {
     if (critere < 1 || critere > NombreCriteresMultiCalcul || colonne < 0 || colonne > 2)
         return false;
@@ -402,7 +403,7 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
     // table.
     if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
         CriteresMultiCalculChanges() = true;
-        ContextePlacement().CritereCoursImpairManuel = true;
+        contexte.CritereCoursImpairManuel = true;
     }
     return pris;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+struct TContextePlacement;
+
 // What the series asks of the windows.
 struct CrochetsMultiCalcul {
     // Before each run, and after a stopped one: the complex courses' extraction prepared for the run and
@@ -58,7 +60,7 @@ private:
 
 // The figures of the timetable the base holds now (statistics of teachers and classes computed
 // afresh, failed courses counted), with the current values of the nine criteria.
-TValeursResultat MesurerResultatCalcul();
+TValeursResultat MesurerResultatCalcul(TContextePlacement& contexte);
 
 // The state of a series.
 struct TEtatMultiCalcul {
@@ -83,7 +85,8 @@ struct TBilanMultiCalcul {
 // The launch: the name checked (a refused one is told), an existing file confirmed, the base saved when
 // the user wishes, the file created; any refusal or failure is told and nothing runs. Then the series
 // runs and the base is put back. `annonce` is the total of the criteria's table.
-TBilanMultiCalcul LancerMultiCalcul(const std::filesystem::path& dossier, std::string_view nom, uint32_t annonce);
+TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const std::filesystem::path& dossier,
+                                    std::string_view nom, uint32_t annonce);
 
 // The total of timetables of the criteria's table as the window shows it.
 struct TTotalMultiCalcul {
@@ -91,7 +94,7 @@ struct TTotalMultiCalcul {
     std::string Texte;      // "????" below 0, ">>>>" from 4294967295
     bool Valide = false;    // between 0 and 500 and no run under way
 };
-TTotalMultiCalcul TotalMultiCalcul();
+TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte);
 // End not below start for all nine criteria.
 bool BornesCriteresValides();
 
@@ -99,7 +102,7 @@ bool BornesCriteresValides();
 // a text that is not an integer changes nothing; a start above the end pulls the end up, an end below
 // the start pulls the start down; a step of 0 or less is refused with a message and the step stays.
 // True when a value was taken.
-bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view texte);
+bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int32_t colonne, std::string_view texte);
 
 // The base's settings keep a copy of the nine ranges (start, end, step of criteria 1 to 9, 27 signed
 // little-endian 32-bit values) in their placement block, rewritten at each edit of the criteria's table

@@ -6,7 +6,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/solver/WinOptio.h"
-#include "placement/results/WinResul.h"
+#include "placement/results/FichierResultats.h"
 #include "settings/InfosBase.h"
 
 uint32_t TCritereMultiCalcul::NombreValeurs() const
@@ -131,7 +131,7 @@ void InscrireMultiCalcul()
 {
     VOK_UNITE_INSCRITE();
     InitialiserMultiCalcul();
-    InitialiserResultatsCalcul();
+    InitialiserFichierResultats();
     CrochetsDuPlacement().RemettreMultiCalculALOuverture = RemettreMultiCalculALOuverture;
     CrochetsDuCalcul().CritereCoursImpairMultiCalcul = [](int32_t valeur) {
         TCritereMultiCalcul& c = CritereMultiCalcul(9);

@@ -1,7 +1,5 @@
 #include "placement/results/WinResul.h"
 
-#include "placement/results/FichierResultats.h"
-
 namespace {
 
 std::vector<std::string>& Plages()
@@ -26,7 +24,6 @@ TEtatResultatsCalcul& EtatResultatsCalcul()
 void InitialiserResultatsCalcul()
 {
     EtatResultatsCalcul() = TEtatResultatsCalcul{};
-    InitialiserFichierResultats();
     Plages() = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 > 1000]", "[0 >  100]",
                 "[0 >  500]", "[0 >  100]", "[0 > 3000]", "[0 >  500]", "[0 > 1000]", "[0 > 1000]"};
 }

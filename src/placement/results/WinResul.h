@@ -20,5 +20,5 @@ struct TEtatResultatsCalcul {
 };
 TEtatResultatsCalcul& EtatResultatsCalcul();
 
-// The start-up step.
+// Its first state (from InitialiserFichierResultats, the start-up step of the results).
 void InitialiserResultatsCalcul();

@@ -406,7 +406,7 @@ int32_t MaximumJournalier(const TContexteAnalyse& x, uint32_t classe, uint32_t m
             const auto* a = dynamic_cast<const TAssouplissementMatieres*>(
                 jeu->Chercher(DiagMaximumHoraireMatiereJourneeAB, GenreRessource::Classe, semaines));
             if (a && a->Actif() && a->EstMatiereAssouplie(GenreRessource::Classe, classe, matiere))
-                maximum += a->Tolerance;
+                maximum += a->Tolerance();
         }
     return maximum;
 }
@@ -637,8 +637,8 @@ uint8_t TesterPlagesLibresCours(const TContexteAnalyse& x, uint32_t cours)
                 const auto* a = dynamic_cast<const TAssouplissementPLG*>(
                     jeu->Chercher(DiagPlageHoraireGarantie, GenreRessource::Professeur, x.Semaines));
                 if (a && a->Actif()) {
-                    jours -= a->Tolerance;
-                    demiJournees -= a->Tolerance;
+                    jours -= a->Tolerance();
+                    demiJournees -= a->Tolerance();
                 }
             }
         if (demiJournees <= 0)

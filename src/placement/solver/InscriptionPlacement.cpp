@@ -29,12 +29,13 @@ void InscrirePlacement()
     // No base is open yet: the units give their first values to a context of the start-up's own, and the
     // session's choices among them stay when it goes.
     TGardeContextePlacement demarrage;
+    TContextePlacement& contexte = ContextePlacement();
     NiveauTracePlacement() = 0;
     InscrireTypesContraintes();
     InscrireOuverturePlacement();
     InscrireOccupationAnnuelle();
     InscrirePlacementCours();
-    InscrireListeReevaluation(ContextePlacement().Reevaluation);
+    InscrireListeReevaluation(contexte.Reevaluation);
     InscrireEvaluation();
     InscrireCoursVolatils();
     InscrirePlacementAutomatique();
@@ -47,6 +48,6 @@ void InscrirePlacement()
     InscrireContextePlacementModele();
     // What the units put in the start-up's context for every base.
     TChoixSessionPlacement& session = ChoixSessionPlacement();
-    session.NomReevaluation = ContextePlacement().Reevaluation.Nom;
-    session.EvaluerReevaluation = ContextePlacement().Reevaluation.Evaluer;
+    session.NomReevaluation = contexte.Reevaluation.Nom;
+    session.EvaluerReevaluation = contexte.Reevaluation.Evaluer;
 }

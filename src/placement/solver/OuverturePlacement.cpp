@@ -85,7 +85,7 @@ void LibererPlacement()
     if (NumeroBaseCourante == 0) {
         TContextePlacement& contexte = ContextePlacement();
         contexte.LibererGestionViolations();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(contexte);
         contexte.DiagnosticsAssouplissements = nullptr;
         contexte.Diagnostics = nullptr;
         contexte.MagasinDiagnosticsAssouplissements.reset();
@@ -121,7 +121,7 @@ void InitialiserPlacementALOuverture()
         contexte.MagasinDiagnosticsAssouplissements = std::make_unique<TDiagnostics>(dernierePlace, toutes);
         contexte.Diagnostics = contexte.MagasinDiagnostics.get();
         contexte.DiagnosticsAssouplissements = contexte.MagasinDiagnosticsAssouplissements.get();
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(contexte, dimensions);
         contexte.CreerGestionViolations();
     }
     AllouerTablesGrille();
@@ -138,10 +138,11 @@ void ActualiserPlacementApresChargement()
         return;
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerDemiPension(false);
-    TListeReevaluation& liste = ContextePlacement().Reevaluation;
+    TContextePlacement& contexte = ContextePlacement();
+    TListeReevaluation& liste = contexte.Reevaluation;
     liste.Cours.Vider();
     MarquerTousLesCoursAReevaluer(liste);
-    AjusterPoidsCoursImpairs();
+    AjusterPoidsCoursImpairs(contexte);
 }
 
 bool ApresChargementBase()

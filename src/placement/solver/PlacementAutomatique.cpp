@@ -304,8 +304,6 @@ void CompterCoursCalcul(TCompteursCalcul& k)
 
 } // namespace
 
-void MettreAJourCompteursCalcul(bool initialiser) { MettreAJourCompteursCalcul(ContextePlacement().Compteurs, initialiser); }
-
 void MettreAJourCompteursCalcul(TCompteursCalcul& k, bool initialiser)
 {
     CompterCoursCalcul(k);
@@ -324,14 +322,14 @@ void MettreAJourCompteursCalcul(TCompteursCalcul& k, bool initialiser)
     }
 }
 
-bool CoursExtraitsAPlacer()
+bool CoursExtraitsAPlacer(TContextePlacement& contexte)
 {
-    TCompteursCalcul& k = ContextePlacement().Compteurs;
+    TCompteursCalcul& k = contexte.Compteurs;
     CompterCoursCalcul(k);
     return k.Extraits[EtatCours::NonPlace] + k.Extraits[EtatCours::EnEchec] > 0;
 }
 
-void AfficherAvancementCalcul()
+void AfficherAvancementCalcul(const TCompteursCalcul& n)
 {
     const CrochetsCalcul& k = CrochetsDuCalcul();
     if (FicheCalculEnCours()) {
@@ -341,7 +339,6 @@ void AfficherAvancementCalcul()
     }
     if (!k.JaugeCoursNonPlaces)
         return;
-    const TCompteursCalcul& n = ContextePlacement().Compteurs;
     k.JaugeCoursNonPlaces(n.TotalExtraits == 0
                               ? 100
                               : int32_t(uint64_t(n.TotalExtraits - n.ResteExtraits) * 100 / n.TotalExtraits));
@@ -512,7 +509,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
     uint32_t tour = 0;
     MettreAJourCompteursCalcul(compteurs, true);
     if (avecAffichage)
-        AfficherAvancementCalcul();
+        AfficherAvancementCalcul(compteurs);
     // 5.
     liste.Evaluer = EvaluerPendantCalcul;
     TraiterListeReevaluation(etat, liste, avecAffichage);
@@ -562,7 +559,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         }
         MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
-            AfficherAvancementCalcul();
+            AfficherAvancementCalcul(compteurs);
     }
     // The failures each solving left, the base having moved since, taken up together as the solver window
     // takes them: its light search then moves every course at once.
@@ -574,7 +571,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);
         MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
-            AfficherAvancementCalcul();
+            AfficherAvancementCalcul(compteurs);
     }
 }
 
@@ -631,9 +628,9 @@ int32_t ReglerCritereCoursImpair(int32_t poids)
     return uint64_t(impairs) * 100 < uint64_t(total) * 10 ? -70 : 0;
 }
 
-void AjusterPoidsCoursImpairs()
+void AjusterPoidsCoursImpairs(const TContextePlacement& contexte)
 {
-    if (ContextePlacement().CritereCoursImpairManuel)
+    if (contexte.CritereCoursImpairManuel)
         return;
     int32_t& poids = InfosBase().CriteresPlacement[9];
     if (poids != 0 && poids != -70)
@@ -643,15 +640,15 @@ void AjusterPoidsCoursImpairs()
         multi(-poids);
 }
 
-void ReevaluerApresChangementQuinzaine()
+void ReevaluerApresChangementQuinzaine(TContextePlacement& contexte)
 {
     if (NumeroBaseCourante == 0)
         RecalculerDemiPension(false);
     MarquerToutesLesRessourcesAMettreAJour();
-    MarquerTousLesCoursAReevaluer(ContextePlacement().Reevaluation);
+    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
 }
 
-bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
+bool CoursPeutEtrePlace(TContextePlacement& contexte, uint32_t cours, int32_t place)
 {
     TCours* c = TableCoursCourante();
     if (!c || place < 0)
@@ -664,13 +661,13 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
     if (p >= NONPLACE() || p % ppj + c->Duree > ppj)
         return false;
     // With the main base's constraint set, the place must be open over the course's weeks.
-    auto& valeurs = ContextePlacement().Valeurs;
-    auto& jeu = ContextePlacement().JeuNormal;
+    auto& valeurs = contexte.Valeurs;
+    auto& jeu = contexte.JeuNormal;
     if (NumeroBaseCourante != 0 || !jeu || !valeurs || c->StatutCours != StatutCours::Enseignement ||
         c->Parente == ParenteCours::Fils)
         return true;
     const S semaines = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
-    if (!EvaluerPlacesCours(cours, 1, false, semaines, {}))
+    if (!EvaluerPlacesCours(contexte, cours, 1, false, semaines, {}))
         return true;
     return p < valeurs->NombrePlaces() &&
            valeurs->SemainesPossibles(MotSemaines(semaines & InfosBase().SemainesAnnee), p);
@@ -679,17 +676,19 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
 void InscrirePlacementAutomatique()
 {
     VOK_UNITE_INSCRITE();
-    ContextePlacement().Calcul = TEtatCalcul{};
-    ContextePlacement().Choix = TChoixResoluteur{};
-    ContextePlacement().Compteurs = TCompteursCalcul{};
-    ContextePlacement().CritereCoursImpairManuel = false;
+    TContextePlacement& contexte = ContextePlacement();
+    contexte.Calcul = TEtatCalcul{};
+    contexte.Choix = TChoixResoluteur{};
+    contexte.Compteurs = TCompteursCalcul{};
+    contexte.CritereCoursImpairManuel = false;
     CrochetsDuCalcul().CompteurTicks = [] {
         return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count());
     };
     CrochetsFusion& fusion = CrochetsDeLaFusion();
-    fusion.PeutEtrePlace = CoursPeutEtrePlace;
+    // The hooks of the lower layers reach the open base's context.
+    fusion.PeutEtrePlace = [](uint32_t cours, int32_t place) { return CoursPeutEtrePlace(ContextePlacement(), cours, place); };
     fusion.TropDeCombinaisons = [](uint32_t cours) {
         TCours* c = TableCoursCourante();
         if (!c)
@@ -706,6 +705,7 @@ void InscrirePlacementAutomatique()
             ReevaluerCours(cours);
     };
     CrochetsDesTextesCours().ReevaluerCoursMarque = EvaluerSiEnAttente;
-    EtapesDuChargement().ReevaluerApresChangementQuinzaines = ReevaluerApresChangementQuinzaine;
-    CrochetsDesQuinzaines().ReevaluerApresChangementQuinzaine = ReevaluerApresChangementQuinzaine;
+    const auto apresQuinzaines = [] { ReevaluerApresChangementQuinzaine(ContextePlacement()); };
+    EtapesDuChargement().ReevaluerApresChangementQuinzaines = apresQuinzaines;
+    CrochetsDesQuinzaines().ReevaluerApresChangementQuinzaine = apresQuinzaines;
 }

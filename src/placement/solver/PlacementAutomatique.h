@@ -38,12 +38,10 @@ uint32_t CoursSuivantAPlacer();
 // Recounts the counters; with `initialiser` sets the thresholds of the re-placing passes, otherwise
 // asks for a pass when the remaining courses fall under a threshold.
 void MettreAJourCompteursCalcul(TCompteursCalcul& compteurs, bool initialiser);
-// The same on the open base's context, for the windows.
-void MettreAJourCompteursCalcul(bool initialiser);
 // Whether a run has an extracted course to place (unplaced, or failed and tried again), the counters
 // recounted; the thresholds of the re-placing passes stay.
-bool CoursExtraitsAPlacer();
-void AfficherAvancementCalcul();
+bool CoursExtraitsAPlacer(TContextePlacement& contexte);
+void AfficherAvancementCalcul(const TCompteursCalcul& compteurs);
 // Every failed course of the period becomes unplaced, its failure reason cleared.
 void ReinitialiserEchecs();
 // No course of the period keeps the course that displaced it.
@@ -55,11 +53,14 @@ void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces
 // -70 below 10 % of normal simple and complex courses whose duration is not a whole number of hours, 0
 // from 10 %; only while it is 0 or -70 and not chosen by hand.
 int32_t ReglerCritereCoursImpair(int32_t poids);
-void AjusterPoidsCoursImpairs();
+void AjusterPoidsCoursImpairs(const TContextePlacement& contexte);
 // The weight of odd courses was chosen by hand: AjusterPoidsCoursImpairs leaves it.
 
 // After the fortnights changed or a base was opened: the annual occupancy of the main base rebuilt,
 // every resource to update, every teaching course to evaluate again.
-void ReevaluerApresChangementQuinzaine();
+void ReevaluerApresChangementQuinzaine(TContextePlacement& contexte);
+// Whether the course may start at the place: within its day and, with the main base's constraint set, open
+// over its weeks.
+bool CoursPeutEtrePlace(TContextePlacement& contexte, uint32_t cours, int32_t place);
 
 void InscrirePlacementAutomatique();

@@ -1360,7 +1360,7 @@ void PreparerResolution(TContextePlacement& contexte, bool optimisation)
     TEtatRecherche& etat = contexte.Recherche;
     if (optimisation) {
         if (CrochetsDeLaResolution().PreparerOptimisation)
-            CrochetsDeLaResolution().PreparerOptimisation();
+            CrochetsDeLaResolution().PreparerOptimisation(contexte);
         return;
     }
     // A failure run follows, whatever an optimisation window prepared.

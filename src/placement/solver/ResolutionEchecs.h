@@ -180,7 +180,7 @@ struct CrochetsResolution {
     // The optimisation passes, a library above the solver (optimiser/OptimisationPasses): the reference
     // figures measured before a run, whether a trial's timetable is good enough to keep, and the passes over
     // the placed courses. Empty: no optimisation, and no trial kept in its mode.
-    std::function<void()> PreparerOptimisation;
+    std::function<void(TContextePlacement& contexte)> PreparerOptimisation;
     std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
     // The search by ejections (solver/RechercheEjections, the light search of solver/RechercheConflits before

@@ -31,7 +31,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
             for (uint32_t cours : aTraiter) {
                 if (!XiLireArticle(c, cours))
                     continue;
-                EvaluerPlacesCoursSemaines(cours, SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
+                EvaluerPlacesCoursSemaines(contexte, cours, SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(contexte.JeuNormal.get())));
                 XiLireArticle(c, cours);
                 // Never to an earlier start: the pass only pushes courses on.
                 if (c->MeilleurePlace >= NONPLACE() || c->Place >= c->MeilleurePlace)
@@ -39,8 +39,8 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
                 if (!c->Fractionnable &&
                     !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
                     continue;
-                PlacerCours(cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
-                                   true);
+                PlacerCours(contexte, cours, c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine,
+                            c->DomaineMeilleurePlace, true);
             }
         }
         liste.Vider();

@@ -65,13 +65,14 @@ void TNiveauDeResolutionOptimisation::ToutReinitialiser()
 
 void InitialiserResolution()
 {
-    ContextePlacement().Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>();
-    TEtatResolution& e = ContextePlacement().Resolution;
+    TContextePlacement& contexte = ContextePlacement();
+    contexte.Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>();
+    TEtatResolution& e = contexte.Resolution;
     e.PasseSupplementaire = false;
     e.OptimiserProfesseurs = true;
     e.PlacerEtAmenagerEnCours = false;
     e.CoursPlacesCandidats = true;
-    ContextePlacement().Choix.MethodeAvancee = false;
+    contexte.Choix.MethodeAvancee = false;
     e.OptimisationEnCours = false;
     e.MesureOptimisation = false;
     // These are the settings every slot starts from.
@@ -81,6 +82,6 @@ void InitialiserResolution()
     LibererListeCardinaux(e.CoursDeplaces);
     e.PerteQualiteToleree = 0;
     e.DeplacerCoursFixes = false;
-    ContextePlacement().Choix.NiveauMethodeAvancee = 0;
-    ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
+    contexte.Choix.NiveauMethodeAvancee = 0;
+    contexte.Calcul.NiveauResolutionIntegree = 0;
 }

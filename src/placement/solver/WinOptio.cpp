@@ -81,11 +81,11 @@ void InitialiserDescripteurs()
 }
 
 
-void InitialiserCriteres(TypeInfosBase& infos)
+void InitialiserCriteres(TypeInfosBase& infos, TContextePlacement& contexte)
 {
     infos.CriteresPlacement = PoidsCriteresParDefaut;
     infos.CriteresPlacement[IndexTrousDemiHeure] = 0;
-    ContextePlacement().FacteurCritereMatiere = 50;
+    contexte.FacteurCritereMatiere = 50;
 }
 
 void CorrigerCriteres(TypeInfosBase& infos)
@@ -134,15 +134,15 @@ TChoixPreferencesPlacement LireChoixPreferences()
 
 namespace {
 
-void PreferencesModifiees()
+void PreferencesModifiees(TContextePlacement& contexte)
 {
     MarquerBaseModifiee();
-    RecalculerStatistiques(ContextePlacement());
+    RecalculerStatistiques(contexte);
 }
 
 } // namespace
 
-void AppliquerChoixPreferences(const TChoixPreferencesPlacement& choix)
+void AppliquerChoixPreferences(TContextePlacement& contexte, const TChoixPreferencesPlacement& choix)
 {
     TypeInfosBase& infos = InfosBase();
     infos.CriteresPlacement[IndexRegrouperMemePlage] = choix.RegrouperMemePlage ? PoidsRegrouperMemePlage : 0;
@@ -159,10 +159,10 @@ void AppliquerChoixPreferences(const TChoixPreferencesPlacement& choix)
     infos.OptionsQuinzaine = options;
     infos.CompterTrousAutourDPClasses = !choix.PlagesCommeTrousClasses;
     infos.CompterTrousAutourDPProfesseurs = !choix.PlagesCommeTrousProfesseurs;
-    PreferencesModifiees();
+    PreferencesModifiees(contexte);
 }
 
-void ReinitialiserPreferences()
+void ReinitialiserPreferences(TContextePlacement& contexte)
 {
     TypeInfosBase& infos = InfosBase();
     infos.CriteresPlacement[IndexRegrouperMemePlage] = PoidsRegrouperMemePlage;
@@ -171,7 +171,7 @@ void ReinitialiserPreferences()
     infos.RegrouperAutourMiJournee = true;
     infos.CompterTrousAutourDPClasses = true;
     infos.CompterTrousAutourDPProfesseurs = true;
-    PreferencesModifiees();
+    PreferencesModifiees(contexte);
 }
 
 void ReinitialiserCriteres()
@@ -203,12 +203,12 @@ std::string TexteBornesCritere(int32_t index)
     return texte;
 }
 
-bool SaisirPoidsCritere(int32_t index, std::string_view texte)
+bool SaisirPoidsCritere(TContextePlacement& contexte, int32_t index, std::string_view texte)
 {
     if (index < 0 || index >= NombreCriteresPlacement)
         return false;
     if (index == IndexCoursImpairs)
-        ContextePlacement().CritereCoursImpairManuel = true;
+        contexte.CritereCoursImpairManuel = true;
     MarquerBaseModifiee();
     const auto debut = texte.find_first_not_of(" \t");
     if (debut == std::string_view::npos)
@@ -226,7 +226,6 @@ bool SaisirPoidsCritere(int32_t index, std::string_view texte)
 void InscrireOptionsPlacement()
 {
     VOK_UNITE_INSCRITE();
-    ContextePlacement().FacteurCritereMatiere = 50;
     InitialiserDescripteurs();
     CrochetsFluxInfosBase().NormaliserCriteresPlacement = CorrigerCriteres;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+struct TContextePlacement;
 struct TypeInfosBase;
 
 // The weights of a base as the placement was designed around them. A new base keeps weight 4 at 0 (its
@@ -41,7 +42,7 @@ bool UniteDecompteEnHeures();
 
 // The factor by which the subject hour-maximum constraint multiplies weight 8.
 // The default weights (weight 4 at 0) and the factor back to 50.
-void InitialiserCriteres(TypeInfosBase& infos);
+void InitialiserCriteres(TypeInfosBase& infos, TContextePlacement& contexte);
 // After a base's settings are read: a negative weight 4 reads -200, a negative weight 10 -30, and the
 // odd-courses weight follows the base's courses while it is 0 or -70.
 void CorrigerCriteres(TypeInfosBase& infos);
@@ -67,9 +68,9 @@ struct TChoixPreferencesPlacement {
 TChoixPreferencesPlacement LireChoixPreferences();
 // A check box or radio button changed: the settings written, the base marked modified and the
 // placement statistics computed again.
-void AppliquerChoixPreferences(const TChoixPreferencesPlacement& choix);
+void AppliquerChoixPreferences(TContextePlacement& contexte, const TChoixPreferencesPlacement& choix);
 // "Valeurs par défaut" of either part.
-void ReinitialiserPreferences();
+void ReinitialiserPreferences(TContextePlacement& contexte);
 void ReinitialiserCriteres();
 
 // The weight as the grid shows it (negated when the descriptor says so), and the range text after its
@@ -79,7 +80,7 @@ std::string TexteBornesCritere(int32_t index);
 // A weight entered in the grid: the trimmed text read as an integer (negated as the descriptor says);
 // any other text leaves the weight. Confirming weight 9 marks it chosen by hand in every case. The base
 // is marked modified. True when the weight took the value.
-bool SaisirPoidsCritere(int32_t index, std::string_view texte);
+bool SaisirPoidsCritere(TContextePlacement& contexte, int32_t index, std::string_view texte);
 
 // Installs the correction of the criteria in the reading of the settings and sets the factor.
 void InscrireOptionsPlacement();

@@ -40,25 +40,27 @@ int32_t PlacesParHeureAssoup()
     return std::max(InfosBase().NombrePlacesParHeure, 1);
 }
 
-uint8_t ToleranceAssoup(const TAssouplissement* a)
+// The values a parameter offers: durations from its minimum in places to its maximum in hours, points of an
+// hour's places each, or the counts themselves.
+void RemplirParametre(TQxbsSkinComboBox* combo, const TParametreAssouplissement& parametre, int32_t pph)
 {
-    if (auto* s = dynamic_cast<const TAssouplissementSeuilSimple*>(a))
-        return s->Tolerance;
-    if (auto* p = dynamic_cast<const TAssouplissementPLG*>(a))
-        return p->Tolerance;
-    if (auto* j = dynamic_cast<const TAssouplissementJEG*>(a))
-        return j->Tolerance;
-    return 0;
-}
-
-void FixerToleranceAssoup(TAssouplissement* a, uint8_t valeur)
-{
-    if (auto* s = dynamic_cast<TAssouplissementSeuilSimple*>(a))
-        s->Tolerance = valeur;
-    else if (auto* p = dynamic_cast<TAssouplissementPLG*>(a))
-        p->Tolerance = valeur;
-    else if (auto* j = dynamic_cast<TAssouplissementJEG*>(a))
-        j->Tolerance = valeur;
+    const int32_t minimum = parametre.Minimum, maximum = parametre.Maximum;
+    switch (parametre.Genre) {
+    case TGenreTolerance::Duree:
+        for (int32_t v = minimum; v <= maximum * pph; ++v)
+            combo->addItem(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(v)), v);
+        break;
+    case TGenreTolerance::Points:
+        for (int32_t v = minimum; v <= maximum; ++v)
+            combo->addItem(QString::number(v) + QStringLiteral(" ") +
+                               TexteTraduit(v == 1 ? "FicAssouplissementPoint" : "FicAssouplissementPoints"),
+                           v * pph);
+        break;
+    default:
+        for (int32_t v = minimum; v <= maximum; ++v)
+            combo->addItem(QString::number(v), v);
+        break;
+    }
 }
 
 // The item whose attached value is the one given; none when absent.
@@ -291,30 +293,27 @@ void TFicheAssouplissements::RemplirChoix()
 {
     FRemplissage = true;
     const int32_t pph = PlacesParHeureAssoup();
-    auto durees = [pph](TQxbsSkinComboBox* c) {
-        for (int32_t v = 1; v <= 3 * pph; ++v)
-            c->addItem(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(v)), v);
+    // A panel's choosers offer the values of its kind's parameters, rank by rank.
+    const auto parametres = [this, pph](TPanneau p, const char* type) {
+        const TTypeAssouplissement* t = TypeAssouplissement(type);
+        for (size_t i = 0; t != nullptr && i < t->Parametres.size() && i < FPanneaux[p].Choix.size(); ++i)
+            if (TQxbsSkinComboBox* c = FPanneaux[p].Choix[i])
+                RemplirParametre(c, t->Parametres[i], pph);
     };
-    durees(FPanneaux[MaxHProf].Choix[0]);
-    durees(FPanneaux[MaxHClasse].Choix[0]);
-    durees(FPanneaux[MaxHMat].Choix[0]);
-    for (TPanneau p : {DJT, DJTClasse})
-        for (TQxbsSkinComboBox* c : FPanneaux[p].Choix)
-            for (int32_t v = 0; v <= 3; ++v)
-                c->addItem(QString::number(v), v);
-    for (TPanneau p : {PLG, JEGProf, JEGClasse})
-        for (int32_t v = 1; v <= 3; ++v)
-            FPanneaux[p].Choix[0]->addItem(QString::number(v), v);
+    parametres(MaxHProf, "TAssouplissementMaxHoraireRessource");
+    parametres(MaxHClasse, "TAssouplissementMaxHoraireRessource");
+    parametres(MaxHMat, "TAssouplissementMatieres");
+    parametres(DJT, "TAssouplissementDJT");
+    parametres(DJTClasse, "TAssouplissementDJT");
+    parametres(PLG, "TAssouplissementPLG");
+    parametres(JEGProf, "TAssouplissementJEG");
+    parametres(JEGClasse, "TAssouplissementJEG");
+    parametres(PoidsPedag, "TAssouplissementPoidsPedagogiques");
     for (TPanneau p : {IncompMat, SuccMat})
         for (int32_t v = 1; v <= 3; ++v)
             FPanneaux[p].Choix[0]->addItem(
                 QString::number(v) + QStringLiteral(" ") + TexteTraduit(v == 1 ? "FicAssouplissementFois" : "FicAssouplissementFoiss"),
                 v);
-    for (int32_t v = 1; v <= 3; ++v)
-        FPanneaux[PoidsPedag].Choix[0]->addItem(
-            QString::number(v) + QStringLiteral(" ") +
-                TexteTraduit(v == 1 ? "FicAssouplissementPoint" : "FicAssouplissementPoints"),
-            v * pph);
     FMaxContraintes->clear();
     FMaxContraintes->addItem(QStringLiteral("1"), 1);
     FRemplissage = false;
@@ -458,22 +457,20 @@ void TFicheAssouplissements::AfficherParametres(int32_t ligne)
             if (p == NombrePanneaux)
                 continue;
             if (p == DJT || p == DJTClasse) {
-                if (auto* djt = dynamic_cast<TAssouplissementDJT*>(a)) {
-                    MontrerValeur(FPanneaux[p].Choix[0], djt->SupplementMatins);
-                    MontrerValeur(FPanneaux[p].Choix[1], djt->SupplementApresMidis);
-                }
+                MontrerValeur(FPanneaux[p].Choix[0], a->Parametre(0));
+                MontrerValeur(FPanneaux[p].Choix[1], a->Parametre(1));
             } else if (p == SuccMat || p == IncompMat) {
                 MontrerValeur(FPanneaux[p].Choix[0], a->Nombre());
             } else if (p == PoidsPedag) {
                 // The weights count by whole hours: the tolerance rises to the next multiple of the places
                 // per hour and is kept so.
-                const int32_t t = ToleranceAssoup(a);
+                const int32_t t = a->Parametre(0);
                 const int32_t arrondi = std::min((t + pph - 1) / pph * pph, 255);
                 if (arrondi != t)
-                    FixerToleranceAssoup(a, uint8_t(arrondi));
+                    a->FixerParametre(0, uint8_t(arrondi));
                 MontrerValeur(FPanneaux[p].Choix[0], arrondi);
             } else {
-                MontrerValeur(FPanneaux[p].Choix[0], ToleranceAssoup(a));
+                MontrerValeur(FPanneaux[p].Choix[0], a->Parametre(0));
             }
         }
     }
@@ -564,15 +561,13 @@ void TFicheAssouplissements::ComboValeurChange(TQxbsSkinComboBox* combo)
     const int32_t valeur = combo->currentData().toInt();
     if (combo == FPanneaux[IncompMat].Choix[0] || combo == FPanneaux[SuccMat].Choix[0]) {
         a->FixerNombre(uint8_t(valeur));
-    } else if (auto* djt = dynamic_cast<TAssouplissementDJT*>(a)) {
+    } else {
+        // Each chooser of the panel stands for the parameter of its rank.
         const TLigne& l = FLignes[size_t(LigneSelectionnee())];
         const TPanneau p = PanneauDe(l.Diagnostic, l.Genre);
-        if (combo == FPanneaux[p].Choix[0])
-            djt->SupplementMatins = uint8_t(valeur);
-        else if (combo == FPanneaux[p].Choix[1])
-            djt->SupplementApresMidis = uint8_t(valeur);
-    } else {
-        FixerToleranceAssoup(a, uint8_t(valeur));
+        const auto& choix = FPanneaux[p].Choix;
+        const auto rang = std::find(choix.begin(), choix.end(), combo) - choix.begin();
+        a->FixerParametre(size_t(rang), uint8_t(valeur));
     }
     Repeindre();
     MarquerBaseModifiee();

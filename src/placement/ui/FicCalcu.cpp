@@ -317,7 +317,7 @@ void TFicheCalcul::showEvent(QShowEvent* e)
     FPages->setTabVisible(FPages->indexOf(FOngletCriteres), !CriteresParDefaut());
     FPages->setCurrentIndex(0);
     PreparerExtractionComplexes();
-    MettreAJourCompteursCalcul(false);
+    MettreAJourCompteursCalcul(ContextePlacement().Compteurs, false);
     AfficherCompteurs();
     FixerEtat(Repos);
     FEchecsReinitialises = false;
@@ -489,7 +489,7 @@ void TFicheCalcul::LancerCalculClick()
     if (EnCours())
         return;
     // A run without a course to place would end at once as if it had placed them.
-    if (!CoursExtraitsAPlacer()) {
+    if (!CoursExtraitsAPlacer(ContextePlacement())) {
         AfficherCompteurs();
         AfficherMessage(true, TraduireCle("WinCalcuAucunCoursAPlacer"), "", true, 0, BoutonsMessage::OK, 3);
         return;

@@ -443,7 +443,7 @@ void TFicheCrsNonPlaces::BtnCalculerClick()
             Interrupteur() { ContextePlacement().Calcul.PasseFinaleAussiLesPlaces = false; }
             ~Interrupteur() { ContextePlacement().Calcul.PasseFinaleAussiLesPlaces = Avant; }
         } interrupteur;
-        MettreAJourCompteursCalcul(false);
+        MettreAJourCompteursCalcul(ContextePlacement().Compteurs, false);
         {
             ToutesLesTablesGuard tables;
             PlacementAutomatique(ContextePlacement(), true);

@@ -18,7 +18,6 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/ui/PanelContraintesGrille.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -76,8 +75,127 @@ bool ContientProfOuClasse(const TSelectionLimites& selection)
                        [](const auto& r) { return Gere(r.first); });
 }
 
+
+constexpr uint32_t SansMaximumDemiJournees = 8;
+
+// [as-it-is], [none], then 0 to `dernier`.
+void Nombres(TQxbsSkinComboBox* combo, bool telQuel, bool sans, int32_t dernier)
+{
+    combo->blockSignals(true);
+    combo->clear();
+    if (telQuel)
+        combo->addItem(TexteTraduit("FicJoursGarantisTelQuel"));
+    if (sans)
+        combo->addItem(TexteTraduit("FicMaxHrSans"));
+    for (int32_t n = 0; n <= dernier; ++n)
+        combo->addItem(QString::number(n));
+    combo->blockSignals(false);
+}
+
+// The index kept within the items.
+void SelectionnerBorne(TQxbsSkinComboBox* combo, int32_t indice)
+{
+    combo->blockSignals(true);
+    combo->setCurrentIndex(std::clamp(indice, 0, std::max(combo->count() - 1, 0)));
+    combo->blockSignals(false);
+}
+
 } // namespace fic_jours_garantis
 namespace fjg = fic_jours_garantis;
+
+void RemplirPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours, TQxbsSkinComboBox* matins,
+                                  TQxSkinCheckBox* uneDemiJournee, TQxbsSkinComboBox* apresMidis,
+                                  const TSelectionLimites& selection)
+{
+    const int32_t d = std::max(InfosBase().NombreJours, 1);
+    const bool plusieurs = selection.Plusieurs;
+    fjg::Nombres(jours, plusieurs, false, d - 1);
+    fjg::Nombres(demiJours, plusieurs, false, 2 * d - 1);
+    fjg::Nombres(matins, plusieurs, true, d - 1);
+    fjg::Nombres(apresMidis, plusieurs, true, d - 1);
+    const int32_t decalage = plusieurs ? 1 : 0;
+    const auto direct = [decalage](uint32_t v) { return int32_t(std::min<uint32_t>(v, 1000)) + decalage; };
+    // 8 or more: no maximum ("FicMaxHrSans", after the as-it-is entry with several).
+    const auto travailles = [decalage](uint32_t v) {
+        return v >= fjg::SansMaximumDemiJournees ? decalage : int32_t(v) + 1 + decalage;
+    };
+    fjg::SelectionnerBorne(jours, IndiceValeurCommune(selection, [](const TLimitesTravail& l) { return l.JoursLibres; }, direct));
+    fjg::SelectionnerBorne(demiJours,
+                 IndiceValeurCommune(selection, [](const TLimitesTravail& l) { return l.DemiJoursLibres; }, direct));
+    fjg::SelectionnerBorne(matins, IndiceValeurCommune(selection, [](const TLimitesTravail& l) { return l.MaxMatins; }, travailles));
+    fjg::SelectionnerBorne(apresMidis,
+                 IndiceValeurCommune(selection, [](const TLimitesTravail& l) { return l.MaxApresMidis; }, travailles));
+    // 0 unchecked, 1 checked, 2 grey (the resources differ).
+    const int32_t etat = IndiceValeurCommune(
+        selection, [](const TLimitesTravail& l) { return uint32_t(l.UneDemiJournee); },
+        [](uint32_t v) { return int32_t(v) + 1; });
+    uneDemiJournee->SetAllowGrayed(etat == 0);
+    uneDemiJournee->FixerEtatSansNotification(etat == 0   ? TCheckBoxState::cbGrayed
+                                              : etat == 2 ? TCheckBoxState::cbChecked
+                                                          : TCheckBoxState::cbUnchecked);
+    const bool actifs = fjg::ContientProfOuClasse(selection);
+    for (QWidget* w : std::initializer_list<QWidget*>{jours, demiJours, matins, apresMidis, uneDemiJournee})
+        w->setEnabled(actifs);
+}
+
+void EnregistrerPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours,
+                                      TQxbsSkinComboBox* matins, TQxSkinCheckBox* uneDemiJournee,
+                                      TQxbsSkinComboBox* apresMidis, const TSelectionLimites& selection)
+{
+    const bool plusieurs = selection.Plusieurs;
+    // Free days and half-days: the index, after the as-it-is entry with several.
+    const auto libres = [plusieurs](const TQxbsSkinComboBox* c, uint32_t& v) {
+        const int32_t i = c->currentIndex();
+        if (i < 0 || (plusieurs && i == 0))
+            return false;
+        v = uint32_t(i - (plusieurs ? 1 : 0));
+        return true;
+    };
+    // Worked half-days: "FicMaxHrSans" (or no entry) is 8, no maximum.
+    const auto travailles = [plusieurs](const TQxbsSkinComboBox* c, uint32_t& v) {
+        const int32_t i = c->currentIndex() - (plusieurs ? 1 : 0);
+        if (plusieurs && c->currentIndex() == 0)
+            return false;
+        v = i <= 0 ? fjg::SansMaximumDemiJournees : uint32_t(i - 1);
+        return true;
+    };
+    uint32_t vJours = 0, vDemiJours = 0, vMatins = 0, vApresMidis = 0;
+    const bool eJours = libres(jours, vJours), eDemiJours = libres(demiJours, vDemiJours);
+    const bool eMatins = travailles(matins, vMatins), eApresMidis = travailles(apresMidis, vApresMidis);
+    const bool eFlag = uneDemiJournee->State() != TCheckBoxState::cbGrayed;
+    const bool flag = uneDemiJournee->State() == TCheckBoxState::cbChecked;
+    std::vector<std::pair<uint8_t, uint32_t>> ecrites;
+    {
+        ToutesLesTablesGuard positions;
+        for (const auto& [genre, r] : selection.Ressources) {
+            if (genre == GenreRessource::Professeur) {
+                if (eJours)
+                    ModifierJoursLibresGarantisProfesseur(r, vJours);
+                if (eDemiJours)
+                    ModifierDemiJoursLibresGarantisProfesseur(r, vDemiJours);
+                if (eMatins)
+                    ModifierMaxMatinsTravaillesProfesseur(r, vMatins);
+                if (eApresMidis)
+                    ModifierMaxApresMidisTravaillesProfesseur(r, vApresMidis);
+                if (eFlag)
+                    ModifierTravailEnDemiJourneeProfesseur(r, flag);
+                if (eJours || eDemiJours || eMatins || eApresMidis || eFlag)
+                    ecrites.emplace_back(genre, r);
+            } else if (genre == GenreRessource::Classe) {
+                if (eMatins)
+                    ModifierMaxMatinsTravaillesClasse(r, vMatins);
+                if (eApresMidis)
+                    ModifierMaxApresMidisTravaillesClasse(r, vApresMidis);
+                if (eFlag)
+                    ModifierTravailEnDemiJourneeClasse(r, flag);
+                if (eMatins || eApresMidis || eFlag)
+                    ecrites.emplace_back(genre, r);
+            }
+        }
+    }
+    ReevaluerRessourcesModifiees(ecrites);
+}
+
 
 bool LireLimitesTravail(uint8_t genre, uint32_t ressource, TLimitesTravail& l)
 {

@@ -89,6 +89,15 @@ void AppliquerJoursEcourtes(const std::array<TQxbsSkinComboBox*, 4>& combos, con
                             int32_t lequel);
 void ActiverHeuresEcourtees(const std::array<TQxbsSkinComboBox*, 4>& combos);
 
+// The guaranteed free days and half-days (teachers) and the worked half-days with the one-half-day flag
+// (teachers and classes) of the selection, filled and written: the guaranteed-days window and the panel under the timetable-data grid.
+void RemplirPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours, TQxbsSkinComboBox* matins,
+                                  TQxSkinCheckBox* uneDemiJournee, TQxbsSkinComboBox* apresMidis,
+                                  const TSelectionLimites& selection);
+void EnregistrerPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours,
+                                      TQxbsSkinComboBox* matins, TQxSkinCheckBox* uneDemiJournee,
+                                      TQxbsSkinComboBox* apresMidis, const TSelectionLimites& selection);
+
 // After a write: the resources' violations re-evaluated over the year, genre by genre, the displays refreshed.
 void ReevaluerRessourcesModifiees(const std::vector<std::pair<uint8_t, uint32_t>>& ressources);
 

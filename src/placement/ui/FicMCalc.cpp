@@ -332,7 +332,7 @@ void TFicheMultiCalcul::SaisirCellule(int32_t ligne, int32_t colonne, const std:
     const int32_t k = CritereDeLigne(ligne);
     if (k == 0 || FEnCours)
         return;
-    if (SaisirCritereMultiCalcul(k, colonne, texte)) {
+    if (SaisirCritereMultiCalcul(ContextePlacement(), k, colonne, texte)) {
         FLancer->setEnabled(BornesCriteresValides());
         ActualiserTotalCalculs();
     }
@@ -341,7 +341,7 @@ void TFicheMultiCalcul::SaisirCellule(int32_t ligne, int32_t colonne, const std:
 
 void TFicheMultiCalcul::ActualiserTotalCalculs()
 {
-    const TTotalMultiCalcul total = TotalMultiCalcul();
+    const TTotalMultiCalcul total = TotalMultiCalcul(ContextePlacement());
     const bool refuse = total.Produit > 500 || total.Produit < 0 || FEnCours;
     FLabValTotal->setText(QString::fromStdString(total.Texte));
     FLabValTotal->setStyleSheet(refuse ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000000;"));
@@ -369,7 +369,7 @@ void TFicheMultiCalcul::BtnDefaultClick()
     ParametresModifiesParMultiCalcul() = true;
     EcrireCopieBornesCriteres();
     ActualiserTotalCalculs();
-    FLancer->setEnabled(!FEnCours && BornesCriteresValides() && TotalMultiCalcul().Valide);
+    FLancer->setEnabled(!FEnCours && BornesCriteresValides() && TotalMultiCalcul(ContextePlacement()).Valide);
     FGrille->Liste()->viewport()->update();
 }
 
@@ -437,15 +437,15 @@ void TFicheMultiCalcul::EntrerEnCours(bool enCours)
 
 void TFicheMultiCalcul::BoutonLancerCalculClick()
 {
-    if (FEnCours || !TotalMultiCalcul().Valide)
+    if (FEnCours || !TotalMultiCalcul(ContextePlacement()).Valide)
         return;
-    const uint32_t annonce = uint32_t(TotalMultiCalcul().Produit);
+    const uint32_t annonce = uint32_t(TotalMultiCalcul(ContextePlacement()).Produit);
     EntrerEnCours(true);
     FJauge->SetValue(0);
     FTempsEstime->clear();
     TBilanMultiCalcul bilan;
     try {
-        bilan = LancerMultiCalcul(FChemin->text().toStdString(), FNomFichier->text().toStdString(), annonce);
+        bilan = LancerMultiCalcul(ContextePlacement(), FChemin->text().toStdString(), FNomFichier->text().toStdString(), annonce);
     } catch (...) {
         EntrerEnCours(false);
         throw;

@@ -1,4 +1,5 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -110,7 +111,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     setWindowTitle(TexteTraduit("FicMinPermanenceTitre"));
     resize(900, 600);
     // 1, 2.
-    FMinimiseur = CreerMinimiseur(SemainesPeriodeActive(), fmp::AvecEleves());
+    FMinimiseur = CreerMinimiseur(ContextePlacement(), SemainesPeriodeActive(), fmp::AvecEleves());
     FRegimes = std::make_unique<TListeCheckBoxArticles>();
 
     auto groupe = [this](const char* nom, const char* cle) {
@@ -404,7 +405,7 @@ bool TFicheMinimiseurPermanence::MettreAJourEtat(bool lancer)
         FPanelRegimes->setEnabled(FGroupeEntite->isEnabled() && fmp::AvecEleves() && FRadioEleves->Checked());
     }
     // 4.
-    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
+    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux(ContextePlacement());
     const bool reprise = !FEnCours && ok && niveaux >= 1;
     FBtnReprendre->setVisible(reprise);
     FBtnReprendre->setEnabled(reprise);
@@ -493,7 +494,7 @@ void TFicheMinimiseurPermanence::BtnLancerClick(bool reprendre)
         if (k.SupprimerAmenagements)
             k.SupprimerAmenagements(semaines);
     }
-    TMinimiseurPermanence::FixerReinitialiserFamille(FCheckInit->Checked());
+    TMinimiseurPermanence::FixerReinitialiserFamille(ContextePlacement(), FCheckInit->Checked());
     struct TFin {
         TFicheMinimiseurPermanence& Fiche;
         ~TFin()

@@ -1,4 +1,5 @@
 #include "placement/ui/FicPreferencesPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -148,7 +149,7 @@ TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* parent) : QWidge
             return;
         std::string texte = std::to_string(PoidsAffiche(index));
         if (SaisirTexteDansListe(l, TypeDonnee::Entier, colonne, ligne, 11, true, false, nullptr, finale, texte))
-            SaisirPoidsCritere(index, texte);
+            SaisirPoidsCritere(ContextePlacement(), index, texte);
         FReinitCriteres->setEnabled(!CriteresParDefaut());
         l->viewport()->update();
     };
@@ -308,13 +309,13 @@ void TFichePreferencesPlacement::CheckBoxClick()
     choix.MaxHorairesRessourceParSemaine = FMaxHRessQ->Checked();
     choix.PlagesCommeTrousClasses = FPourLesClasses->Checked();
     choix.PlagesCommeTrousProfesseurs = FPourLesProfs->Checked();
-    AppliquerChoixPreferences(choix);
+    AppliquerChoixPreferences(ContextePlacement(), choix);
     Actualiser(false);
 }
 
 void TFichePreferencesPlacement::ButtonReinitPreferencesClick()
 {
-    ReinitialiserPreferences();
+    ReinitialiserPreferences(ContextePlacement());
     Actualiser(false);
 }
 

@@ -16,15 +16,6 @@ class TQxbsSkinComboBox;
 class TQxLabel;
 class TQxSkinCheckBox;
 
-// The guaranteed free days and half-days (teachers) and the worked half-days with the one-half-day flag
-// (teachers and classes) of the selection, filled and written; the guaranteed-days window uses them too.
-void RemplirPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours, TQxbsSkinComboBox* matins,
-                                  TQxSkinCheckBox* uneDemiJournee, TQxbsSkinComboBox* apresMidis,
-                                  const TSelectionLimites& selection);
-void EnregistrerPlagesLibresGaranties(TQxbsSkinComboBox* jours, TQxbsSkinComboBox* demiJours,
-                                      TQxbsSkinComboBox* matins, TQxSkinCheckBox* uneDemiJournee,
-                                      TQxbsSkinComboBox* apresMidis, const TSelectionLimites& selection);
-
 class TPanelContraintesGrille : public TQxSkinPanel {
     Q_OBJECT
 

@@ -45,7 +45,7 @@ protected:
         kc = ClasseDe("KC", 5, {Jeudi + 0, Jeudi + 3});
         sur53 = Mobile(Vendredi + 1);
         sur55 = Mobile(Jeudi + 1);
-        m = CreerMinimiseur(S::Toutes(), false);
+        m = CreerMinimiseur(ContextePlacement(), S::Toutes(), false);
         m->FixerOptionsPlages(0);
         m->FixerEntite(EntitePermanence::ElevesDesClasses);
     }
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(MinimiseurPermanences, CreationValues)
 {
-    auto n = CreerMinimiseur(S::Toutes(), false);
+    auto n = CreerMinimiseur(ContextePlacement(), S::Toutes(), false);
     EXPECT_EQ(n->Mode(), TMinimiseurPermanence::ModeAvance);
     EXPECT_EQ(n->Motifs(), MotifPermanence::PlacesSansCours);
     EXPECT_EQ(n->OptionsPlages(), OptionPlagePermanence::DebutsEtFins);
@@ -310,7 +310,7 @@ protected:
         mobile = CoursDe(ka, Vendredi + 2, EtatCours::Pose);
         CoursDe(kb, Vendredi + 4, EtatCours::Impose);
         CoursDe(kb, Vendredi + 6, EtatCours::Impose);
-        m = CreerMinimiseur(S::Toutes(), false);
+        m = CreerMinimiseur(ContextePlacement(), S::Toutes(), false);
         m->FixerOptionsPlages(0);
         m->FixerEntite(EntitePermanence::ElevesDesClasses);
     }
@@ -419,7 +419,7 @@ TEST_F(MinimiserAvance, EachTrialMatchesAFullComputation)
     };
     // A second course that may move, so that moves of both classes are tried.
     CoursDe(kb, Vendredi + 7, EtatCours::Pose);
-    TMinimiseurVerifie v(S::Toutes(), false);
+    TMinimiseurVerifie v(ContextePlacement(), S::Toutes(), false);
     v.FixerOptionsPlages(0);
     v.FixerEntite(EntitePermanence::ElevesDesClasses);
     v.Calculer(true, false);
@@ -470,9 +470,9 @@ TEST_F(MinimiserAvance, SettingsComeBackOnEveryExit)
 // A resumed run starts from the level the last one reached, a new one from the first.
 TEST_F(MinimiserAvance, ResumeKeepsTheLevelReached)
 {
-    EXPECT_EQ(TMinimiseurPermanence::NombreDeNiveaux(), -1);
+    EXPECT_EQ(TMinimiseurPermanence::NombreDeNiveaux(ContextePlacement()), -1);
     m->MinimiserAvance(0, nullptr, false, true);
-    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
+    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux(ContextePlacement());
     ASSERT_GE(niveaux, 2);
     const uint32_t dernier = ContextePlacement().Optimiseur.Passes.back().Niveau;
     m->MinimiserAvance(0, nullptr, true, true);

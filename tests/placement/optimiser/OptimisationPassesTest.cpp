@@ -199,8 +199,8 @@ TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComput
         if (traites == 0)
             return;
         TFiguresQualite optimisee, controlee, optimiseeComplete, controleeComplete;
-        ActualiserFiguresQualite(optimisee, controlee);
-        CalculerFiguresQualite(optimiseeComplete, controleeComplete);
+        ActualiserFiguresQualite(ContextePlacement(), optimisee, controlee);
+        CalculerFiguresQualite(ContextePlacement(), optimiseeComplete, controleeComplete);
         EXPECT_EQ(optimisee, optimiseeComplete) << traites;
         EXPECT_EQ(controlee, controleeComplete) << traites;
         ++comparaisons;
@@ -240,7 +240,7 @@ TEST_F(Optimisation, ACourseWithoutBetterPlaceIsPutBackAndKeptAsWithoutSolution)
     Installer(CrochetsDeLOptimisation().AfficherProgression, [&](uint32_t traites, uint32_t) {
         if (traites == 0)
             return;
-        const TListeCardinaux& l = CoursSansSolution();
+        const TListeCardinaux& l = ContextePlacement().Resolution.CoursEnEchec;
         sansSolution.emplace_back(l.Elements, l.Elements + l.Nombre);
     });
     Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) {
@@ -304,7 +304,7 @@ TEST_F(Optimisation, SortValuesComeFromTheTeachersFiguresAndAOnePlaceDayDividesB
     // Gaps first: the teacher's gap length, negated, on both of its courses.
     EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
     CalculerStatistiquesDetaillees(ContextePlacement());
-    CalculerValeursTri(S::Toutes());
+    CalculerValeursTri(ContextePlacement(), S::Toutes());
     EXPECT_EQ(Lire(a).ValeurTri1, -2);
     EXPECT_EQ(Lire(b).ValeurTri1, -2);
     // Free half-days first on a grid of one place a day: half a day of one place rounds up to it.
@@ -320,7 +320,7 @@ TEST_F(Optimisation, SortValuesComeFromTheTeachersFiguresAndAOnePlaceDayDividesB
     ASSERT_TRUE(XiLireArticle(p, prof));
     p->QuotiteService = 0.125; // three hours
     ASSERT_TRUE(XiModifier(p));
-    CalculerValeursTri(S::Toutes());
+    CalculerValeursTri(ContextePlacement(), S::Toutes());
     // (5 places x 100 - 300 hundredths of an hour x 1 place an hour) div 1.
     EXPECT_EQ(Lire(a).ValeurTri1, -200);
     EXPECT_EQ(Lire(a).ValeurTri2, -2);

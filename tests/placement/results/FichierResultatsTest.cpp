@@ -69,7 +69,7 @@ class FichierResultats : public EcolePlacement {
 protected:
     void TearDown() override
     {
-        InitialiserResultatsCalcul();
+        InitialiserFichierResultats();
         EcolePlacement::TearDown();
     }
     // Reads the file into the table as the results window does.

@@ -9,6 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"
+#include "placement/results/FichierResultats.h"
 #include "placement/results/WinResul.h"
 #include "placement/results/MultiCalcul.h"
 #include "support/DossierTemporaire.h"
@@ -47,7 +48,7 @@ protected:
     void TearDown() override
     {
         InitialiserMultiCalcul();
-        InitialiserResultatsCalcul();
+        InitialiserFichierResultats();
         ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
 {
-    TTotalMultiCalcul t = TotalMultiCalcul();
+    TTotalMultiCalcul t = TotalMultiCalcul(ContextePlacement());
     EXPECT_EQ(t.Texte, "72");
     EXPECT_TRUE(t.Valide);
     struct Cas {
@@ -76,7 +77,7 @@ TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
         Plage(1, 30, 30, 50);
         Plage(2, 10, 10, 50);
         Plage(3, c.Debut, c.Fin, c.Pas);
-        t = TotalMultiCalcul();
+        t = TotalMultiCalcul(ContextePlacement());
         EXPECT_EQ(t.Texte, c.Texte) << c.Fin;
         EXPECT_EQ(t.Valide, c.Valide) << c.Fin;
     }
@@ -87,10 +88,10 @@ TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
 TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNotMove)
 {
     const TCritereMultiCalcul& c = CritereMultiCalcul(1); // 30 to 300 by 50
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 0, "400  "));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 0, "400  "));
     EXPECT_EQ(c.Minimum, 400);
     EXPECT_EQ(c.Maximum, 400);
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 1, "20"));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 1, "20"));
     EXPECT_EQ(c.Minimum, 20);
     EXPECT_EQ(c.Maximum, 20);
     EXPECT_TRUE(ParametresModifiesParMultiCalcul());
@@ -107,22 +108,22 @@ TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNo
     EXPECT_FALSE(CriteresMultiCalculChanges());
     EXPECT_EQ(messages.Nombre(), 0u);
     for (const char* texte : {"0", "-5"}) {
-        EXPECT_FALSE(SaisirCritereMultiCalcul(1, 2, texte));
+        EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 2, texte));
         EXPECT_EQ(c.Pas, 50);
     }
     EXPECT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(messages.Contient(TraduireCle("FicmcalcPasStrictementPositif")));
     for (const char* texte : {"", "1x", "abc"})
-        EXPECT_FALSE(SaisirCritereMultiCalcul(1, 0, texte)) << texte;
+        EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 0, texte)) << texte;
     EXPECT_EQ(c.Minimum, 20);
-    EXPECT_TRUE(SaisirCritereMultiCalcul(1, 2, "7"));
+    EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 2, "7"));
     EXPECT_EQ(c.Pas, 7);
 }
 
 TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
 {
     InfosBase().ReservePlacement.fill(0xEE);
-    ASSERT_TRUE(SaisirCritereMultiCalcul(2, 1, "-560"));
+    ASSERT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 2, 1, "-560"));
     // Bytes laid out by hand: start, end and step of criteria 1 to 9, little-endian.
     std::array<uint8_t, 108> attendu{};
     const auto poser = [&attendu](size_t i, int32_t v) {
@@ -144,7 +145,7 @@ TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
     EXPECT_EQ(attendu[20], 50);
     // A refused entry leaves the copy alone.
     InfosBase().ReservePlacement.fill(0xEE);
-    EXPECT_FALSE(SaisirCritereMultiCalcul(3, 2, "0"));
+    EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 3, 2, "0"));
     EXPECT_EQ(InfosBase().ReservePlacement[0], 0xEE);
 }
 
@@ -220,7 +221,7 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
         if (modifiee)
             messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
         const std::string avant = Image();
-        const TBilanMultiCalcul bilan = LancerMultiCalcul(dossier.Chemin(), "serie", 3);
+        const TBilanMultiCalcul bilan = LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "serie", 3);
         EXPECT_TRUE(bilan.Lancee);
         EXPECT_FALSE(bilan.Interrompue);
         EXPECT_EQ(bilan.Ecrits, 3u);
@@ -267,7 +268,7 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     messages.ReponseParDefaut = ResultatMessage::Oui;
     Enregistree();
     const std::string avant = Image();
-    const TBilanMultiCalcul bilan = LancerMultiCalcul(dossier.Chemin(), "arret.res", 3);
+    const TBilanMultiCalcul bilan = LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "arret.res", 3);
     EXPECT_TRUE(bilan.Lancee);
     EXPECT_TRUE(bilan.Interrompue);
     EXPECT_EQ(bilan.Ecrits, 2u);
@@ -290,7 +291,7 @@ TEST_F(SerieMultiCalcul, AnErrorDuringARunStillPutsTheBaseBack)
     });
     Enregistree();
     const std::string avant = Image();
-    EXPECT_THROW(LancerMultiCalcul(dossier.Chemin(), "panne", 3), std::runtime_error);
+    EXPECT_THROW(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "panne", 3), std::runtime_error);
     EXPECT_EQ(Image(), avant);
     EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
     EXPECT_FALSE(Entree().Modifie());
@@ -303,23 +304,23 @@ TEST_F(SerieMultiCalcul, RefusalsAndFailuresRunNothing)
     // A name that leaves the folder.
     for (const char* nom : {"../x", "..", "a:b"}) {
         messages.Effacer();
-        EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), nom, 3).Lancee) << nom;
+        EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), nom, 3).Lancee) << nom;
         EXPECT_TRUE(messages.Contient(TraduireCle("FicMCalcPasCeCaractere"))) << nom;
     }
     // An existing file the user keeps.
     EcrireFichier(dossier / "garde.RES", "ancien");
     messages.Repondre({ResultatMessage::Non});
-    EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), "garde", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "garde", 3).Lancee);
     EXPECT_EQ(LireFichier(dossier / "garde.RES"), "ancien");
     // A modified base whose save the user cancels.
     Entree().SetModifie(true);
     messages.Repondre({ResultatMessage::Annuler});
-    EXPECT_FALSE(LancerMultiCalcul(dossier.Chemin(), "annule", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier.Chemin(), "annule", 3).Lancee);
     EXPECT_FALSE(fs::exists(dossier / "annule.RES"));
     Entree().SetModifie(false);
     // A folder that does not exist: told before any run.
     messages.Effacer();
-    EXPECT_FALSE(LancerMultiCalcul(dossier / "absent", "x", 3).Lancee);
+    EXPECT_FALSE(LancerMultiCalcul(ContextePlacement(), dossier / "absent", "x", 3).Lancee);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulEcritureDeLaBase")));
     EXPECT_FALSE(fs::exists(dossier / "absent"));
     EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);

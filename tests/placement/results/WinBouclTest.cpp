@@ -79,13 +79,13 @@ TEST_F(MultiCalcul, TheStandardValuesBringAWidenedCriterionBack)
 TEST_F(MultiCalcul, TheOddCoursesWeightReachesCriterionNine)
 {
     InfosBase().CriteresPlacement[9] = -70;
-    AjusterPoidsCoursImpairs(); // 4 odd courses out of 11
+    AjusterPoidsCoursImpairs(ContextePlacement()); // 4 odd courses out of 11
     EXPECT_EQ(InfosBase().CriteresPlacement[9], 0);
     EXPECT_EQ(CritereMultiCalcul(9).Minimum, 0);
     EXPECT_EQ(CritereMultiCalcul(9).Maximum, 0);
     for (int i = 0; i < 40; ++i)
         Cours(2, {{GProf, prof1}});
-    AjusterPoidsCoursImpairs();
+    AjusterPoidsCoursImpairs(ContextePlacement());
     EXPECT_EQ(CritereMultiCalcul(9).Minimum, 70);
     EXPECT_EQ(CritereMultiCalcul(9).Maximum, 70);
 }

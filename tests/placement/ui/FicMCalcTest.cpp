@@ -13,6 +13,7 @@
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"
+#include "placement/results/FichierResultats.h"
 #include "placement/results/WinResul.h"
 #include "placement/results/MultiCalcul.h"
 #include "placement/ui/FicMCalc.h"
@@ -72,7 +73,7 @@ protected:
         entree.SetRepertoire(repertoireAvant);
         entree.SetNomFichier(nomAvant);
         InitialiserMultiCalcul();
-        InitialiserResultatsCalcul();
+        InitialiserFichierResultats();
         ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }

@@ -248,7 +248,7 @@ TEST_F(FicMinimiseurPermanenceTest, ResumeOffersThePassReached)
     for (uint32_t cours : mobiles)
         Modifier(cours, [](TCours& c) { c.Place = Vendredi + 2; });
     fiche->RecalculerFenetre(true, false, true);
-    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
+    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux(ContextePlacement());
     ASSERT_GE(niveaux, 1);
     EXPECT_TRUE(fiche->BtnReprendre()->isVisible());
     EXPECT_EQ(fiche->BtnReprendre()->Caption().toStdString(),

@@ -31,7 +31,7 @@ protected:
         FixerValeursNouvelleBase(InfosBase());
         InfosBase().NombrePlacesParHeure = 2;
         InitialiserDescripteurs();
-        ReinitialiserPreferences();
+        ReinitialiserPreferences(ContextePlacement());
         ReinitialiserCriteres();
         EntreeFichierBase(Slot).SetModifie(false);
     }

@@ -59,7 +59,7 @@ protected:
     {
         fiche.reset();
         EntreeFichierBase(NumeroBaseCourante).SetNomFichier(nomAvant);
-        InitialiserResultatsCalcul();
+        InitialiserFichierResultats();
         EtatFicheResultats().Relancer = false;
         EcolePlacement::TearDown();
     }

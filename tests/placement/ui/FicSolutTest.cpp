@@ -55,7 +55,7 @@ protected:
         EcoleCalcul::SetUp();
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
-        CreerAssouplissementsStandard(dimensions);
+        CreerAssouplissementsStandard(ContextePlacement(), dimensions);
         ContextePlacement().CreerGestionViolations();
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Resolution.PerteQualiteToleree, 0);
@@ -70,7 +70,7 @@ protected:
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         ContextePlacement().LibererGestionViolations();
         ContextePlacement().Reevaluation.Cours.Vider();
-        LibererAssouplissementsStandard();
+        LibererAssouplissementsStandard(ContextePlacement());
         EcoleCalcul::TearDown();
     }
     TFicheSolutioneur& Ouvrir()
@@ -360,10 +360,10 @@ TEST_F(FicSolutTest, TheRowsFollowTheConstraintsTheBaseUses)
     // A weights tolerance of 1 at two places per hour shows as the first item and is kept as 2.
     auto* poids = dynamic_cast<TAssouplissementSeuilSimple*>(Relaxation(33, GClasse));
     ASSERT_NE(poids, nullptr);
-    poids->Tolerance = 1;
+    poids->FixerParametre(0, 1);
     a->AfficherParametres(-1);
     EXPECT_EQ(a->Choix(A::PoidsPedag)->currentIndex(), 0);
-    EXPECT_EQ(poids->Tolerance, 2);
+    EXPECT_EQ(poids->Tolerance(), 2);
     EXPECT_EQ(a->PanneauAffiche(), a->Panneau(A::SansSelection));
     // The teachers' maximum chooser: the durations of 1 to 6 places.
     EXPECT_EQ(a->Choix(A::MaxHProf)->count(), 6);
@@ -390,8 +390,8 @@ TEST_F(FicSolutTest, TheWorkedHalfDaysRowShowsBothExtras)
     const std::string titre = TraduireCle("FicAssouplissementsDemiJourneeTrav");
     EXPECT_EQ(a->TexteLigne(0).toStdString(), titre);
     djt->FixerActif(true);
-    djt->SupplementMatins = 1;
-    djt->SupplementApresMidis = 2;
+    djt->FixerParametre(0, 1);
+    djt->FixerParametre(1, 2);
     a->AfficherParametres(0);
     EXPECT_EQ(a->TexteLigne(0).toStdString(), titre + " (1,2)");
     EXPECT_EQ(a->PanneauAffiche(), a->Panneau(A::DJT));
