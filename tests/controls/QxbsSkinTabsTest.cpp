@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
@@ -126,6 +127,31 @@ TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
     EXPECT_TRUE(pages.font().bold());
     pages.show();
     EXPECT_EQ(pages.tabBar()->tabRect(0).height(), 19);
+}
+
+// The tabs are measured in the font they are drawn in (the skin's full height, bold when hot or selected),
+// not in the control's font two pixels smaller: the caption fits before the rounded corner.
+TEST(PageControl, TabsAreWideEnoughForTheirBoldCaption)
+{
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuOnglets());
+    TElementSkin entree;
+    entree.NomPolice = QStringLiteral("Arial");
+    entree.HauteurPolice = -13;
+    skin.DefinirElement("tab", entree);
+    TQxbsSkinPageControl pages;
+    pages.resize(600, 150);
+    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Rencontres parents-professeurs"));
+    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Conseils de classe"));
+    pages.SetQxSkinData(&skin);
+    pages.show();
+    QFont gras = pages.PoliceOnglets();
+    EXPECT_EQ(gras.pixelSize(), 13);
+    gras.setBold(true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LE(QFontMetrics(gras).horizontalAdvance(pages.tabText(i)),
+                  pages.tabBar()->tabRect(i).width() - pages.QxRayonCourbure())
+            << pages.tabText(i).toStdString();
 }
 
 TEST(PageControl, SheetBorderWidthNeverBelowTheOutline)
