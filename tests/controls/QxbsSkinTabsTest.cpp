@@ -108,15 +108,21 @@ TEST(PageControl, SkinColoursOutlineAndPlainTabs)
     EXPECT_NE(image.pixelColor(onglet1.left() + 2, onglet1.bottom() - 1), QCouleur(JeuOnglets().Couleurs[5]));
 }
 
-TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
+// A skin whose tab entry asks for Arial, 13 pixels, bold.
+void DefinirEntreeOnglets(TQxbsSkinData& skin)
 {
-    TQxbsSkinData skin;
     skin.SetSkinJeuxCouleurs(JeuOnglets());
     TElementSkin entree;
     entree.NomPolice = QStringLiteral("Arial");
     entree.HauteurPolice = -13;
     entree.StylePolice = 1;
     skin.DefinirElement("tab", entree);
+}
+
+TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
+{
+    TQxbsSkinData skin;
+    DefinirEntreeOnglets(skin);
     TQxbsSkinPageControl pages;
     pages.resize(300, 150);
     pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Un"));
@@ -134,11 +140,7 @@ TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
 TEST(PageControl, TabsAreWideEnoughForTheirBoldCaption)
 {
     TQxbsSkinData skin;
-    skin.SetSkinJeuxCouleurs(JeuOnglets());
-    TElementSkin entree;
-    entree.NomPolice = QStringLiteral("Arial");
-    entree.HauteurPolice = -13;
-    skin.DefinirElement("tab", entree);
+    DefinirEntreeOnglets(skin);
     TQxbsSkinPageControl pages;
     pages.resize(600, 150);
     pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Rencontres parents-professeurs"));
