@@ -85,6 +85,8 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         {"src/placement/ui/FicOptim.cpp", "FicOptimErreurSaisieNumerique", Alerte},
         {"src/shell/CommandesPlacement.cpp", "WinFichierLectureSeule_S", Alerte},
         {"src/lists/SuppressionProfesseurs.cpp", "erreur", Alerte, "Demander", 3},
+        {"src/model/records/Classes.cpp", "WinFusionErreurCalendrierClasse", Alerte},
+        {"src/printing/grids/WinImprimableEmploi.cpp", "WinImprimableEmploi_RS_DestinatairesEnEchec", Alerte},
         // Information boxes the behaviour asks for.
         {"src/printing/DefinitionsImpression.cpp", "CleTitreImpossible", 0},
         {"src/shell/Consultation.cpp", "FicMotDePassePourConsultationIncorrect", 0},
