@@ -108,24 +108,22 @@ TEST(PageControl, SkinColoursOutlineAndPlainTabs)
     EXPECT_NE(image.pixelColor(onglet1.left() + 2, onglet1.bottom() - 1), QCouleur(JeuOnglets().Couleurs[5]));
 }
 
-// A skin whose tab entry asks for Arial, 13 pixels, bold.
-void DefinirEntreeOnglets(TQxbsSkinData& skin)
+// The tabs take the skin's font (two pixels smaller for the control) and height, and are measured in the font
+// they are drawn in (the skin's full height, bold when hot or selected): the caption fits before the rounded
+// corner.
+TEST(PageControl, TabFontHeightAndWidthFromTheSkinsEntry)
 {
+    TQxbsSkinData skin;
     skin.SetSkinJeuxCouleurs(JeuOnglets());
     TElementSkin entree;
     entree.NomPolice = QStringLiteral("Arial");
     entree.HauteurPolice = -13;
     entree.StylePolice = 1;
     skin.DefinirElement("tab", entree);
-}
-
-TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
-{
-    TQxbsSkinData skin;
-    DefinirEntreeOnglets(skin);
     TQxbsSkinPageControl pages;
-    pages.resize(300, 150);
+    pages.resize(600, 150);
     pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Un"));
+    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Rencontres parents-professeurs"));
     EXPECT_EQ(pages.HauteurOnglets(), TQxbsSkinPageControl::DefaultItemHeight);
     pages.SetQxSkinData(&skin);
     EXPECT_EQ(pages.TabHeight(), 19);
@@ -133,20 +131,6 @@ TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
     EXPECT_TRUE(pages.font().bold());
     pages.show();
     EXPECT_EQ(pages.tabBar()->tabRect(0).height(), 19);
-}
-
-// The tabs are measured in the font they are drawn in (the skin's full height, bold when hot or selected),
-// not in the control's font two pixels smaller: the caption fits before the rounded corner.
-TEST(PageControl, TabsAreWideEnoughForTheirBoldCaption)
-{
-    TQxbsSkinData skin;
-    DefinirEntreeOnglets(skin);
-    TQxbsSkinPageControl pages;
-    pages.resize(600, 150);
-    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Rencontres parents-professeurs"));
-    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Conseils de classe"));
-    pages.SetQxSkinData(&skin);
-    pages.show();
     QFont gras = pages.PoliceOnglets();
     EXPECT_EQ(gras.pixelSize(), 13);
     gras.setBold(true);
