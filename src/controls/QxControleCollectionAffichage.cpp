@@ -88,8 +88,13 @@ QFont TGraphicTab::PoliceCourante() const
 
 int32_t TGraphicTab::LargeurPour(int32_t mode) const
 {
-    const int largeur = QFontMetrics(PoliceCourante()).horizontalAdvance(LibellePour(mode))
-                        + static_cast<int>(FControle->MargeTexte + FControle->RayonCourbure);
+    // A tab that is not current is laid out for the wider of the fonts it is drawn in, plain and hovered:
+    // the strip is not laid out again when the mouse enters it, and its caption must still fit.
+    const QString libelle = LibellePour(mode);
+    const auto texte = [&libelle](const QFont& police) { return QFontMetrics(police).horizontalAdvance(libelle); };
+    const int t = EstCourant() ? texte(FControle->FontOngletActif)
+                               : std::max(texte(FControle->font()), texte(FControle->FontOngletMouseOn));
+    const int largeur = t + static_cast<int>(FControle->MargeTexte + FControle->RayonCourbure);
     return std::max(40, largeur);
 }
 

@@ -91,8 +91,8 @@ TQxBarreOnglets::TQxBarreOnglets(TQxbsSkinPageControl* controle) : QTabBar(contr
 
 QSize TQxBarreOnglets::tabSizeHint(int index) const
 {
-    const QFontMetrics m(font());
-    QFont gras = font();
+    // Measured in the font the tab is drawn in, bold as a hot or selected tab is.
+    QFont gras = FControle->PoliceOnglets();
     gras.setBold(true);
     const int largeur = QFontMetrics(gras).horizontalAdvance(tabText(index)) + FControle->QxRayonCourbure() + 16;
     return {largeur, FControle->HauteurOnglets()};
@@ -300,6 +300,21 @@ void TQxbsSkinPageControl::DessinerOnglets(QPainter& peintre)
         DessinerOnglet(peintre, courant, FBarre->tabRect(courant), courant == FBarre->OngletChaud(), true);
 }
 
+QFont TQxbsSkinPageControl::PoliceOnglets() const
+{
+    QFont police = font();
+    const TElementSkin* e = EntreeSkinOnglets(QxSkinData());
+    if (UseSkinFont() && e == nullptr) {
+        police = QFont(QStringLiteral("Arial"));
+        police.setPixelSize(12);
+    } else if (UseSkinFont() && e != nullptr && !e->NomPolice.isEmpty()) {
+        police.setFamily(e->NomPolice);
+        if (e->HauteurPolice != 0)
+            police.setPixelSize(std::abs(e->HauteurPolice));
+    }
+    return police;
+}
+
 void TQxbsSkinPageControl::DessinerOnglet(QPainter& peintre, int32_t i, const QRect& rect, bool chaud,
                                           bool selectionne)
 {
@@ -332,16 +347,8 @@ void TQxbsSkinPageControl::DessinerOnglet(QPainter& peintre, int32_t i, const QR
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(QPoint(2, 2), QPoint(w - FQxRayonCourbure - 1, h - 3)));
         }
-        QFont police = font();
+        QFont police = PoliceOnglets();
         const TElementSkin* e = EntreeSkinOnglets(QxSkinData());
-        if (UseSkinFont() && e == nullptr) {
-            police = QFont(QStringLiteral("Arial"));
-            police.setPixelSize(12);
-        } else if (UseSkinFont() && e != nullptr && !e->NomPolice.isEmpty()) {
-            police.setFamily(e->NomPolice);
-            if (e->HauteurPolice != 0)
-                police.setPixelSize(std::abs(e->HauteurPolice));
-        }
         QWidget* page = widget(i);
         const bool pageActive = page == nullptr || page->isEnabled();
         TColor texte = clBlack;

@@ -68,6 +68,8 @@ public:
     bool QxMode() const { return FQxMode; }
     void SetQxMode(bool mode);
     int32_t QxRayonCourbure() const { return FQxRayonCourbure; }
+    // The font the tabs' captions are drawn in, before the bold of the hot and selected tabs.
+    QFont PoliceOnglets() const;
     void SetQxRayonCourbure(int32_t rayon);
     TQxCustomArrondi& Arrondi() { return FArrondi; }
     // The tabs' height; 0 or less takes the default item height.

@@ -26,9 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int32_t MessageAncienFormat(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
+// Every box of the old-format reader tells a failure.
+void SignalerEchecAncienFormat(const std::string& texte)
 {
-    return AfficherMessage(true, texte, "", true, 0, boutons, 0);
+    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 // The whole file, refused beyond what a 32-bit file position can reach.
@@ -107,7 +108,7 @@ bool LireEnteteAncienneBase(const std::string& nomFichier)
 {
     std::vector<uint8_t> octets;
     if (!LireOctetsFichier(nomFichier, octets)) {
-        MessageAncienFormat(TraduireCle("WinConst/FichierInvalide"));
+        SignalerEchecAncienFormat(TraduireCle("WinConst/FichierInvalide"));
         return false;
     }
     try {
@@ -117,7 +118,7 @@ bool LireEnteteAncienneBase(const std::string& nomFichier)
     } catch (const EReadVokError& e) {
         ErreurChargement() = true;
         if (!e.Message.empty())
-            MessageAncienFormat(e.Message);
+            SignalerEchecAncienFormat(e.Message);
         return false;
     }
 }
@@ -168,7 +169,7 @@ bool LireAncienneBase(const std::string& nomFichier)
     } catch (const EReadVokError& e) {
         ErreurChargement() = true;
         if (!e.Message.empty())
-            MessageAncienFormat(e.Message);
+            SignalerEchecAncienFormat(e.Message);
         LibererBaseCourante(nom);
         if (CrochetsOuverture().AfficherPanneauDemarrage)
             CrochetsOuverture().AfficherPanneauDemarrage();
@@ -250,7 +251,7 @@ bool LireNomenclatures(const std::string& nomFichier)
 {
     std::error_code e;
     if (!fs::is_regular_file(nomFichier, e)) {
-        MessageAncienFormat(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
+        SignalerEchecAncienFormat(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
         return false;
     }
     ExecuterSousPatience(TraduireCle("WinFichiLectureNomenclatures"), [&] {

@@ -774,16 +774,16 @@ bool LireEnteteBaseFichier(const std::string& nomFichier)
         if (base->LireEntete(nomFichier))
             return true;
         if (base->Refus)
-            Message(TexteRefusBase(base->Refus, nomFichier), "", BoutonsMessage::OK);
+            Message(TexteRefusBase(base->Refus, nomFichier), "", BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     case GenreFichierBase::Absent:
-        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     case GenreFichierBase::Inaccessible:
         return false;
     default:
-        Message(TraduireCle("WinConst/FichierInvalide"), "", BoutonsMessage::OK);
+        Message(TraduireCle("WinConst/FichierInvalide"), "", BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
 }

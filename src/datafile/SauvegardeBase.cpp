@@ -190,13 +190,13 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
             return std::nullopt;
         const std::string& nom = *choix;
         if (nom.empty()) {
-            MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+            MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK, GenreMessage::Alerte);
             continue;
         }
         if (CheminExiste(nom)) {
             if (EnLectureSeule(nom)) {
                 MessageSauvegarde(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
-                        BoutonsMessage::OK);
+                        BoutonsMessage::OK, GenreMessage::Alerte);
                 continue;
             }
             if (MessageSauvegarde(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
@@ -278,7 +278,7 @@ bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBa
     if (!choix)
         return false;
     if (choix->empty()) {
-        MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     const std::string nom = *choix;
@@ -296,7 +296,7 @@ bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBa
     if (existe) {
         if (EnLectureSeule(nom)) {
             MessageSauvegarde(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
-                    BoutonsMessage::OK);
+                    BoutonsMessage::OK, GenreMessage::Alerte);
             return false;
         }
         if (!PrendreVerrou(nom))

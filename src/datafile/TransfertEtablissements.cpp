@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int32_t GenreMessageConfirmation = 1;
-constexpr int32_t GenreMessageAlerte = 2;
 constexpr size_t LongueurCodeMatiereGEP = 6;
 constexpr size_t LongueurNomProfesseurGEP = 9;
 constexpr uint32_t PremierNumeroMatiereRenumerotee = 1000;
@@ -199,7 +198,7 @@ bool TransfererEtablissements(uint32_t etablissementGarde, TArrayOfCardinal& lis
     if (!raison.empty())
         texte += "\n" + raison;
     AfficherMessage(true, texte, TraduireCle("WinTransfertEtablissementTitre"), true, 0, BoutonsMessage::OK,
-                    GenreMessageAlerte);
+                    GenreMessage::Alerte);
     return false;
 }
 

@@ -56,9 +56,9 @@ std::string Remplacer(std::string texte, const std::string& quoi, const std::str
 
 std::string NomComplet() { return NomCompletProfesseurCourant(2); }
 
-int32_t Demander(const std::string& texte, const std::string& titre, int32_t boutons)
+int32_t Demander(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
 {
-    return AfficherMessage(true, texte, titre, true, 0, boutons, 0);
+    return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
 }
 
 void ActualiserAffichagesProfesseurs()
@@ -221,7 +221,7 @@ void SupprimerProfesseursSelectionnes()
                     erreur = TraduireCleFormat(m.CleErreurUn, {NomComplet()});
                 } else
                     erreur = TraduireCleFormat(m.CleErreurPlusieurs, {int32_t(m.Liste.Nombre)});
-                Demander(erreur, "", BoutonsMessage::OK);
+                Demander(erreur, "", BoutonsMessage::OK, GenreMessage::Alerte);
             }
         }
     }

@@ -33,7 +33,6 @@ bool FusionEnCours = false;
 namespace {
 
 constexpr int32_t GenreMessageInformation = 0;
-constexpr int32_t GenreMessageAlerte = 2;
 
 // Whether the phase hooks are in the base's phase lists.
 bool FInscrit = false;
@@ -479,7 +478,7 @@ void SignalerFusionImpossible(int32_t base, const std::string& texte)
 {
     BaseCouranteGuard courante(base);
     VerificateurEteint verificateur;
-    AfficherMessage(true, texte, TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, GenreMessageAlerte);
+    AfficherMessage(true, texte, TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 std::vector<uint32_t> SessionsConseilsDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin)

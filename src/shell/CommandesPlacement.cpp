@@ -138,7 +138,9 @@ bool PreparerResolution(const char* cleNonEnregistree, const std::function<void(
     }
     cm::Appeler(libererFenetre);
     if (FichierEnLectureSeule(chemin)) {
-        InformerPlacement(TraduireCleFormat("WinFichierLectureSeule_S", {chemin}), TraduireCle(cleTitreLectureSeule));
+        // The engine writes its results beside the base: a file it cannot write is a failure.
+        AfficherMessage(true, TraduireCleFormat("WinFichierLectureSeule_S", {chemin}), TraduireCle(cleTitreLectureSeule),
+                        true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     return true;

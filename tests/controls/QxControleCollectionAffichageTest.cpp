@@ -9,6 +9,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 
@@ -141,6 +142,36 @@ TEST(BandeOnglets, TabsAreAtLeast40WideAndReadInTheCollectionsOrder)
             EXPECT_EQ(a->x(), 8);
         else
             EXPECT_EQ(c->x() + c->width(), 600 - 8);
+    }
+}
+
+// With the main screen's fonts (plain, bold when hovered), a tab that is not current is wide enough for its
+// bold caption before its rounded end: hovering it does not lay the strip out again.
+TEST(BandeOnglets, AHoveredTabHoldsItsBoldCaption)
+{
+    GardeMinuterie garde;
+    Espace e;
+    e.A->Libelle = "Rencontres parents-professeurs";
+    TQxControleCollectionAffichage bande;
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(12);
+    bande.setFont(police);
+    police.setBold(true);
+    bande.FontOngletActif = police;
+    bande.FontOngletMouseOn = police;
+    bande.resize(900, 23);
+    bande.AffecterCollection(&e.Groupes);
+    for (TObjetAffichage* objet : {static_cast<TObjetAffichage*>(e.A), static_cast<TObjetAffichage*>(e.B)}) {
+        TGraphicTab* onglet = bande.OngletDe(objet);
+        ASSERT_FALSE(onglet->EstCourant());
+        const int largeur = onglet->width();
+        onglet->Entrer();
+        ASSERT_TRUE(onglet->EstSurvole());
+        const int fin = static_cast<int>(bande.MargeTexte) +
+                        QFontMetrics(onglet->PoliceCourante()).horizontalAdvance(onglet->Caption());
+        EXPECT_LE(fin, largeur - static_cast<int>(bande.RayonCourbure)) << onglet->Caption().toStdString();
+        EXPECT_EQ(onglet->width(), largeur);
+        onglet->Quitter();
     }
 }
 

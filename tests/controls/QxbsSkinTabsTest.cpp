@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
@@ -107,7 +108,10 @@ TEST(PageControl, SkinColoursOutlineAndPlainTabs)
     EXPECT_NE(image.pixelColor(onglet1.left() + 2, onglet1.bottom() - 1), QCouleur(JeuOnglets().Couleurs[5]));
 }
 
-TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
+// The tabs take the skin's font (two pixels smaller for the control) and height, and are measured in the font
+// they are drawn in (the skin's full height, bold when hot or selected): the caption fits before the rounded
+// corner.
+TEST(PageControl, TabFontHeightAndWidthFromTheSkinsEntry)
 {
     TQxbsSkinData skin;
     skin.SetSkinJeuxCouleurs(JeuOnglets());
@@ -117,8 +121,9 @@ TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
     entree.StylePolice = 1;
     skin.DefinirElement("tab", entree);
     TQxbsSkinPageControl pages;
-    pages.resize(300, 150);
+    pages.resize(600, 150);
     pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Un"));
+    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Rencontres parents-professeurs"));
     EXPECT_EQ(pages.HauteurOnglets(), TQxbsSkinPageControl::DefaultItemHeight);
     pages.SetQxSkinData(&skin);
     EXPECT_EQ(pages.TabHeight(), 19);
@@ -126,6 +131,13 @@ TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
     EXPECT_TRUE(pages.font().bold());
     pages.show();
     EXPECT_EQ(pages.tabBar()->tabRect(0).height(), 19);
+    QFont gras = pages.PoliceOnglets();
+    EXPECT_EQ(gras.pixelSize(), 13);
+    gras.setBold(true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LE(QFontMetrics(gras).horizontalAdvance(pages.tabText(i)),
+                  pages.tabBar()->tabRect(i).width() - pages.QxRayonCourbure())
+            << pages.tabText(i).toStdString();
 }
 
 TEST(PageControl, SheetBorderWidthNeverBelowTheOutline)

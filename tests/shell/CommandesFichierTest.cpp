@@ -1,3 +1,5 @@
+#include "controls/QxControleCollectionAffichage.h"
+#include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
@@ -465,6 +467,39 @@ TEST_F(CommandesFichierTest, ANewBaseIsNamedAsTypedStartsTheSchoolYearAndStaysUn
         }
     }
     EXPECT_TRUE(modifiantes.empty()) << ::testing::PrintToString(modifiantes);
+
+    // The same walk in one window, as a user makes it: each category and each tab clicked on its strip, the
+    // Tab key run through the page's fields.
+    std::vector<std::string> vues;
+    RepondreAuxModales([] { OuvrirParametres(false, "ETAB", "IDENT"); }, [&](QWidget& modale) {
+        auto* parametres = dynamic_cast<TFicheParametresPrincipale*>(&modale);
+        if (parametres == nullptr) {
+            vues.push_back(modale.metaObject()->className());
+            modale.close();
+            return;
+        }
+        for (int32_t g = 0; g < groupes.Nombre(); ++g) {
+            TGroupeDeTravail* groupe = groupes.Groupe(g);
+            if (TGraphicTab* categorie = parametres->ControleCategoriePreference->OngletDe(groupe))
+                categorie->Cliquer();
+            for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
+                if (TGraphicTab* onglet = parametres->ControleOnglets->OngletDe(groupe->Onglets()->Onglet(o)))
+                    onglet->Cliquer();
+                QApplication::processEvents();
+                if (parametres->PageCourante != nullptr)
+                    parametres->PageCourante->setFocus();
+                for (int i = 0; i < 12; ++i)
+                    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : parametres,
+                                    Qt::Key_Tab);
+                if (EntreeFichierBase(0).Modifie() || ToutesBasesModifiees)
+                    vues.push_back(groupe->Identifiant() + "/" + groupe->Onglets()->Onglet(o)->Identifiant());
+                EntreeFichierBase(0).SetModifie(false);
+                ToutesBasesModifiees = false;
+            }
+        }
+        parametres->BtnFermer->Cliquer();
+    });
+    EXPECT_TRUE(vues.empty()) << ::testing::PrintToString(vues);
 }
 
 // Save on a base whose file has become read-only asks for a new name, and the base goes on under it.

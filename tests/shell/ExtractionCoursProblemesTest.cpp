@@ -5,6 +5,8 @@
 #include "courses/ListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicListeSalle.h"
@@ -18,7 +20,9 @@
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/Sites.h"
+#include "placement/ui/FicCalcu.h"
 #include "shell/ElementDeMenu.h"
+#include "support/MessagesEnregistres.h"
 #include "support/EcoleCalcul.h"
 #include "support/ui/Fenetres.h"
 
@@ -200,6 +204,26 @@ TEST_F(ExtractionCoursProblemes, TheCalculationLeavesOutWhatTheExtractionFinds)
     EXPECT_EQ(ListeCoursExtraitsNonPrecises(), V{horsCalendrier});
     Lancer("CmdExtraireCoursNonPlacables");
     EXPECT_EQ(Extraits(), V{horsCalendrier});
+}
+
+// « Oui » to the calculation's question on the complex courses without precisions extracts the courses the
+// calculation cannot place and stops there: the calculation window does not open. « Annuler » leaves the
+// extraction as it was.
+TEST_F(ExtractionCoursProblemes, YesToTheCalculationsQuestionExtractsWhatItCannotPlace)
+{
+    MessagesEnregistres messages;
+    for (const int32_t reponse : {ResultatMessage::Oui, ResultatMessage::Annuler}) {
+        ToutDansLaPeriode();
+        const V avant = Extraits();
+        messages.Effacer();
+        messages.Repondre({reponse});
+        Lancer("Lanceruncalcul1");
+        ASSERT_EQ(messages.Nombre(), 1u) << reponse;
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusLeCalculNePourra"));
+        EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
+        EXPECT_EQ(Extraits(), (reponse == ResultatMessage::Oui ? V{nonPrecise, horsCalendrier} : avant)) << reponse;
+        EXPECT_EQ(FicheCalcul(), nullptr) << reponse;
+    }
 }
 
 } // namespace extraction_cours_problemes

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -47,6 +48,82 @@ std::string Nettoyer(const char* message)
     while (!r.empty() && (r.back() == '\n' || r.back() == '\r' || r.back() == ' '))
         r.pop_back();
     return r;
+}
+
+// The library's reasons are English: the user gets a French sentence of ours, drawn from the error code
+// and from the names the reason quotes (the element, the attribute and the value come from the file itself);
+// the reason as given goes to the trace only.
+std::string Cite(const std::string& raison, const std::regex& motif)
+{
+    std::smatch m;
+    return std::regex_search(raison, m, motif) ? m[1].str() : std::string();
+}
+
+std::string RaisonEnFrancais(int32_t code, const std::string& raison)
+{
+    if (code < XML_SCHEMAV_NOROOT || code > XML_SCHEMAV_MISC) {
+        switch (code) {
+        case XML_ERR_DOCUMENT_EMPTY:
+            return TraduireCle("UtilitaireXMLRaisonVide");
+        case XML_ERR_TAG_NAME_MISMATCH:
+        case XML_ERR_TAG_NOT_FINISHED:
+        case XML_ERR_DOCUMENT_END:
+        case XML_ERR_EXTRA_CONTENT:
+            return TraduireCle("UtilitaireXMLRaisonBalises");
+        case XML_ERR_INVALID_CHAR:
+        case XML_ERR_INVALID_ENCODING:
+            return TraduireCle("UtilitaireXMLRaisonCaractere");
+        default:
+            return TraduireCle("UtilitaireXMLRaisonMalForme");
+        }
+    }
+    static const std::regex element("^Element '([^']*)'"), attribut("^Element '[^']*', attribute '([^']*)'"),
+        valeur(": '([^']*)' is not"), requis("attribute '([^']*)' is required");
+    const std::string nomElement = Cite(raison, element), nomAttribut = Cite(raison, attribut);
+    std::string lieu = nomElement.empty() ? TraduireCle("UtilitaireXMLLieuDocument")
+                                          : Format(TraduireCle("UtilitaireXMLLieuElement"), {nomElement});
+    if (!nomAttribut.empty())
+        lieu = Format(TraduireCle("UtilitaireXMLLieuAttribut"), {nomAttribut, lieu});
+    switch (code) {
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_2:
+    case XML_SCHEMAV_CVC_TYPE_3_1_2:
+    case XML_SCHEMAV_CVC_ATTRIBUTE_3:
+    case XML_SCHEMAV_CVC_ELT_4_3:
+    case XML_SCHEMAV_CVC_AU:
+    case XML_SCHEMAV_CVC_LENGTH_VALID:
+    case XML_SCHEMAV_CVC_MINLENGTH_VALID:
+    case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
+    case XML_SCHEMAV_CVC_MININCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MAXINCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MINEXCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MAXEXCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_TOTALDIGITS_VALID:
+    case XML_SCHEMAV_CVC_FRACTIONDIGITS_VALID:
+    case XML_SCHEMAV_CVC_PATTERN_VALID:
+    case XML_SCHEMAV_CVC_ENUMERATION_VALID: {
+        const std::string v = Cite(raison, valeur);
+        return v.empty() ? Format(TraduireCle("UtilitaireXMLRaisonValeur"), {lieu})
+                         : Format(TraduireCle("UtilitaireXMLRaisonValeurCitee"), {lieu, v});
+    }
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_4:
+        return Format(TraduireCle("UtilitaireXMLRaisonAttributManquant"), {Cite(raison, requis), lieu});
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2:
+    case XML_SCHEMAV_CVC_ELT_1:
+    case XML_SCHEMAV_NOROOT:
+        return Format(TraduireCle("UtilitaireXMLRaisonNonPrevu"), {lieu});
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_1:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
+    case XML_SCHEMAV_ELEMCONT:
+    case XML_SCHEMAV_ELEMENT_CONTENT:
+        return Format(TraduireCle(raison.find("Missing child") != std::string::npos ? "UtilitaireXMLRaisonIncomplet"
+                                                                                     : "UtilitaireXMLRaisonMalPlace"),
+                      {lieu});
+    default:
+        return Format(TraduireCle("UtilitaireXMLRaisonSchema"), {lieu});
+    }
 }
 
 struct PremiereErreur {
@@ -529,7 +606,8 @@ TErreurStatut* TUtilitaireXML::ChargerDocument(const std::string& fichier, TDocu
         Journaliser(Format("ErreurStatut ligne %d", {e.Ligne}), journal);
         Journaliser(Format("Raison %s", {e.Message}), journal);
         Journaliser(Format("Code %d ", {e.Code}), journal);
-        return Erreur(Format(TraduireCle("UtilitaireXMLErreurChargement"), {e.Message, e.Ligne}), StatutAffichage);
+        return Erreur(Format(TraduireCle("UtilitaireXMLErreurChargement"), {RaisonEnFrancais(e.Code, e.Message), e.Ligne}),
+                      StatutAffichage);
     } catch (const EXMLError& e) {
         std::string message = Format(TraduireCle("UtilitaireXMLErreurChargement"), {e.Message, 0});
         Journaliser(message, journal);
@@ -592,7 +670,8 @@ TErreurStatut* TUtilitaireXML::ValiderDocument(TDocumentXML& document, const std
         Journaliser(Format("Erreur ligne %d", {e.Ligne}), journal);
         Journaliser(Format("Raison %s", {e.Message}), journal);
         Journaliser(Format("Code %d ", {e.Code}), journal);
-        return Erreur(Format(TraduireCle("UtilitaireXMLErreurValidation"), {e.Message, e.Ligne}), StatutAffichage);
+        return Erreur(Format(TraduireCle("UtilitaireXMLErreurValidation"), {RaisonEnFrancais(e.Code, e.Message), e.Ligne}),
+                      StatutAffichage);
     } catch (const EXMLError& e) {
         std::string message = Format(TraduireCle("UtilitaireXMLErreurChargement"), {e.Message, 0});
         Journaliser(message, journal);

@@ -208,7 +208,7 @@ bool VerifierFusionClasses(TNetXi& source, const TypeTransfertBases& transfert)
         if (h->Calendrier != attendu) {
             AfficherMessage(true,
                             TraduireCle("WinFusionImpossible") + "\r\n" + TraduireCle("WinFusionErreurCalendrierClasse"),
-                            "", true, 0, BoutonsMessage::OK, 0);
+                            "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
             return false;
         }
     }

@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void InformerFichierResultats(const std::string& texte)
+// Every box of the results file tells a failure to read or write it.
+void SignalerEchecFichierResultats(const std::string& texte)
 {
-    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 1);
+    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 uint16_t Mot(int32_t v)
@@ -231,14 +232,14 @@ LectureResultats LireFichierResultats(const fs::path& fichier)
     const std::string ouverture = TraduireCle("WinResulOuvertureDuFichier") + " " + fichier.filename().string() +
                                   " " + TraduireCle("WinResulImpossible");
     if (lecture == LectureResultats::Illisible || lecture == LectureResultats::Tronquee)
-        InformerFichierResultats(ouverture);
+        SignalerEchecFichierResultats(ouverture);
     if (lecture == LectureResultats::HorsBornes) {
-        InformerFichierResultats(ouverture + "\r\n" + TraduireCle("WinResulCompteNegatif"));
+        SignalerEchecFichierResultats(ouverture + "\r\n" + TraduireCle("WinResulCompteNegatif"));
         return lecture;
     }
     if (!EtatResultatsCalcul().FichierLu) {
         table.Vider();
-        InformerFichierResultats(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));
+        SignalerEchecFichierResultats(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));
     }
     return lecture;
 }
@@ -274,7 +275,7 @@ bool EcrireResultats(const fs::path& fichier, const std::vector<const TResultatC
     options.Sauvegarde = CheminAncienResultats(fichier);
     const ResultatEcriture ecrit = EcrireFichierSur(fichier, octets, options);
     if (!ecrit)
-        InformerFichierResultats(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
+        SignalerEchecFichierResultats(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
                  TexteEchecEcriture(ecrit, fichier.string()));
     return static_cast<bool>(ecrit);
 }

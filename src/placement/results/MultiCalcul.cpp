@@ -163,8 +163,10 @@ bool TEcrivainMultiCalcul::Ecrire(bool garderAncien)
     options.Sauvegarde = CheminAncienResultats(FChemin);
     const ResultatEcriture ecrit = EcrireFichierSur(FChemin, FOctets, options);
     if (!ecrit)
-        InformerMultiCalcul(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
-                 TexteEchecEcriture(ecrit, FChemin.string()));
+        AfficherMessage(true,
+                        TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
+                            TexteEchecEcriture(ecrit, FChemin.string()),
+                        "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     return static_cast<bool>(ecrit);
 }
 

@@ -298,7 +298,8 @@ void TFicheOptimisation::EditQualiteChange()
     bool ok = false;
     const int32_t valeur = FEditQualite->text().trimmed().toInt(&ok);
     if (!ok) {
-        AfficherMessage(true, TraduireCle("FicOptimErreurSaisieNumerique"), "", true, 0, BoutonsMessage::OK, 1);
+        AfficherMessage(true, TraduireCle("FicOptimErreurSaisieNumerique"), "", true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
         FEditQualite->setFocus();
         return;
     }

@@ -42,7 +42,7 @@ int32_t Demander(const char* cle)
 
 void Informer(const char* cle)
 {
-    AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::OK, 1);
+    AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::OK, 3);
 }
 
 // The columns: name, result index, long label, short title (one-hour step, other step).

@@ -1002,7 +1002,7 @@ bool TRapportEmploi::MailerEtImprimer(const TOptionsEmailEmploi& options, std::v
                         TraduireCle(bilan.Envoyes == 0 ? "WinImprimableEmploi_RS_AucunCourrier"
                                                        : "WinImprimableEmploi_RS_CourriersEnEchec") +
                             "\n" + TraduireCle("WinImprimableEmploi_RS_DestinatairesEnEchec") + liste,
-                        "", true, 0, 8, 0);
+                        "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     } else if (bilan.Envoyes == 0)
         AfficherMessage(true, TraduireCle("WinImprimableEmploi_RS_AucunCourrier"), "", true, 0, 8, 0);
     return true;

@@ -123,7 +123,7 @@ void TDisqueDP::mousePressEvent(QMouseEvent* e)
 
 // ---- Shared refreshes
 
-void RafraichirApresModificationDP(bool final)
+void RafraichirApresModificationDP(bool final, bool changement)
 {
     if (DemiPensionComptee())
         RecalculerDemiPension(false);
@@ -131,7 +131,7 @@ void RafraichirApresModificationDP(bool final)
     for (TCustomGrilleZoom* grille : GrillesOuvertes())
         grille->RafraichirGrille();
     RafraichirGrillesZoom();
-    if (PageDPAffichee)
+    if (PageDPAffichee && changement)
         MarquerBaseModifiee();
     if (final) {
         RecalculerStatistiques(ContexteModeleInstalle());

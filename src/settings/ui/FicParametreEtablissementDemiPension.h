@@ -45,8 +45,9 @@ extern bool RafraichissementDPEnAttente;
 // The common refresh after a change of the half-board or the breaks: the classes' half-board counts, the
 // calendar-changed flag, the open timetable grids, the base marked modified once the page was filled
 // (PageDPAffichee, settings/ui/FicParametresPrincipale.h); with
-// `final` the statistics of teachers and classes and the pending flag cleared.
-void RafraichirApresModificationDP(bool final);
+// `final` the statistics of teachers and classes and the pending flag cleared. Without `changement` (a page
+// only shown) the base is not marked.
+void RafraichirApresModificationDP(bool final, bool changement = true);
 
 class TFicheParametreEtablissementDemiPension : public TQxSkinFrame {
     Q_OBJECT

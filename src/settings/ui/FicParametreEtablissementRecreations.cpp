@@ -185,7 +185,8 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
                                     BtnInterclasseApresMidi->x() + BtnInterclasseApresMidi->width()) + 10;
     ComboBoxInterclasseMatin->setGeometry(gauche, 4, 70, 20);
     ComboBoxInterclasseApresMidi->setGeometry(gauche, 4, 70, 20);
-    RafraichirApresModificationDP(false);
+    // Showing the page changes nothing: the base is not marked modified for it.
+    RafraichirApresModificationDP(false, false);
 }
 
 TFicheParametreEtablissementRecreations::~TFicheParametreEtablissementRecreations()

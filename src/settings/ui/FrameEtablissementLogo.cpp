@@ -281,13 +281,12 @@ void TFrameEtablissementLogo::Remplir()
         if (controle != Cadre && controle != CadreCanvas && qobject_cast<QLabel*>(controle) == nullptr)
             controle->setEnabled(actif);
     FRemplissage = false;
+    FAffiches = ParametresAffiches();
     CadreCanvas->update();
 }
 
-void TFrameEtablissementLogo::AffichageTexte()
+TParametresLogo TFrameEtablissementLogo::ParametresAffiches() const
 {
-    if (FRemplissage || ModeConsultation())
-        return;
     TParametresLogo p = ParametresLogoCourants();
     p.AfficherLogo = AffLogoType->Checked();
     p.GarderProportions = Proportion->Checked();
@@ -303,12 +302,23 @@ void TFrameEtablissementLogo::AffichageTexte()
     }
     p.Police1 = Police1->currentText().left(int(LongueurLigneEntete)).toStdString();
     p.Police2 = Police2->currentText().left(int(LongueurLigneEntete)).toStdString();
+    return p;
+}
+
+void TFrameEtablissementLogo::AffichageTexte()
+{
+    if (FRemplissage || ModeConsultation())
+        return;
+    const TParametresLogo p = ParametresAffiches();
     for (QLabel* nom : Fonts)
         nom->setText(Police2->currentText());
-    if (p != ParametresLogoCourants()) {
+    // A base that never chose them shows the default picture's size and the first fonts: leaving a field
+    // is no change until the user changes what the page shows.
+    if (p != FAffiches && p != ParametresLogoCourants()) {
         FixerParametresLogoCourants(p);
         MarquerBaseModifiee();
     }
+    FAffiches = p;
     CadreCanvas->update();
 }
 

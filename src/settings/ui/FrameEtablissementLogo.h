@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QxSkinFrame.h"
+#include "settings/ParametresLogo.h"
 
 #include <QtGui/QImage>
 
@@ -61,6 +62,8 @@ public:
     void Remplir();
     // Every control copied into the settings, then the preview drawn again.
     void AffichageTexte();
+    // The settings as the page's controls show them.
+    TParametresLogo ParametresAffiches() const;
     // The bounds of the size bars for the picture shown; with `hauteurAuMaximum` the height bar goes to its
     // maximum first. False, nothing changed, for a picture without width or height.
     bool DeterminerLesMaximas(bool hauteurAuMaximum = false);
@@ -83,6 +86,8 @@ private:
     void ChoisirPolice(TQxbsSkinComboBox* combo, const std::string& nom, bool aucune);
 
     bool FRemplissage = false;
+    // What the page showed when filled or after the user's last change.
+    TParametresLogo FAffiches;
     bool FRetaillage = false;
 };
 

@@ -139,8 +139,13 @@ TEST_F(UtilitaireXMLTest, LoadingFailuresAreShownWithTheirLine)
     EXPECT_EQ(Journal[0], "ErreurStatut ligne 3");
     EXPECT_EQ(Journal[1].rfind("Raison ", 0), 0u);
     EXPECT_EQ(Journal[2].rfind("Code ", 0), 0u);
-    EXPECT_NE(e->Message.find("(ligne 3)"), std::string::npos) << e->Message;
+    EXPECT_EQ(e->Message, "Erreur de lecture du fichier XML\u00a0: une balise n'est pas refermée comme elle a été "
+                          "ouverte, ou du texte suit la fin du document (ligne 3).");
     EXPECT_EQ(doc.DocumentElement().Nom(), "garde");
+
+    e.reset(TUtilitaireXML::ChargerDocument(Ecrire("vide.xml", ""), doc));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Message.rfind("Erreur de lecture du fichier XML\u00a0: le fichier est vide", 0), 0u) << e->Message;
 }
 
 TEST_F(UtilitaireXMLTest, ExternalEntitiesAndDtdsAreNeverFetched)
@@ -196,8 +201,28 @@ TEST_F(UtilitaireXMLTest, ValidationAgainstASchemaOfTheDataFolder)
     ASSERT_EQ(Journal.size(), 3u);
     EXPECT_EQ(Journal[0], "Erreur ligne 4"); // the file's own line
     EXPECT_NE(Journal[1].find("effectif"), std::string::npos) << Journal[1];
-    EXPECT_EQ(e->Message.rfind("Le fichier XML ne respecte pas son schéma\u00a0: ", 0), 0u) << e->Message;
-    EXPECT_NE(e->Message.find("(ligne 4)"), std::string::npos) << e->Message;
+    // The library's English reason stays in the trace; the user reads a French sentence of ours.
+    EXPECT_NE(Journal[1].find("is not a valid value"), std::string::npos) << Journal[1];
+    EXPECT_EQ(e->Message, "Le fichier XML ne respecte pas son schéma\u00a0: l'attribut «\u00a0effectif\u00a0» de "
+                          "l'élément «\u00a0classe\u00a0» a une valeur non admise («\u00a0vingt\u00a0») (ligne 4).");
+    const struct {
+        const char* Texte;
+        const char* Raison;
+    } fautes[] = {
+        {"<classes>\n<classe/>\n</classes>\n",
+         "l'attribut obligatoire «\u00a0effectif\u00a0» manque à l'élément «\u00a0classe\u00a0» (ligne 2)."},
+        {"<classes>\n<intrus/>\n</classes>\n", "l'élément «\u00a0intrus\u00a0» n'est pas attendu à cette place (ligne 2)."},
+        {"<classes/>\n", "il manque un élément dans l'élément «\u00a0classes\u00a0» (ligne 1)."},
+        {"<classes>\n<classe effectif=\"2\" taille=\"3\"/>\n</classes>\n",
+         "l'attribut «\u00a0taille\u00a0» de l'élément «\u00a0classe\u00a0» n'est pas prévu par le schéma (ligne 2)."},
+        {"<eleves/>\n", "l'élément «\u00a0eleves\u00a0» n'est pas prévu par le schéma (ligne 1)."},
+    };
+    for (const auto& f : fautes) {
+        ASSERT_EQ(TUtilitaireXML::ChargerDocument(Ecrire("faute.xml", f.Texte), doc), nullptr) << f.Texte;
+        e.reset(TUtilitaireXML::ValiderDocument(doc, SchemaDonnees));
+        ASSERT_NE(e, nullptr) << f.Texte;
+        EXPECT_EQ(e->Message, std::string("Le fichier XML ne respecte pas son schéma\u00a0: ") + f.Raison) << f.Texte;
+    }
 
     // A document built in memory is written out and read back to be validated.
     TDocumentXML construit;

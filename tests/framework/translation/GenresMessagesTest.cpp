@@ -12,10 +12,16 @@
 namespace {
 
 // The kind a call of the message box passes: its seventh argument in the short form, its fourth in the
-// full one; a named constant is read from the unit or from the box's header.
-int GenreDeLAppel(const std::string& source, const std::vector<std::string>& arguments)
+// full one, the argument of rank `rang` of a unit's own helper (0, its default, when it is left out); a
+// named constant is read from the unit or from the box's header.
+int GenreDeLAppel(const std::string& source, const std::vector<std::string>& arguments, int rang)
 {
-    std::string g = arguments.size() == 7 ? arguments[6] : arguments.size() == 10 ? arguments[3] : "";
+    if (rang >= 0 && arguments.size() <= static_cast<size_t>(rang))
+        return 0;
+    std::string g = rang >= 0                ? arguments[rang]
+                    : arguments.size() == 7  ? arguments[6]
+                    : arguments.size() == 10 ? arguments[3]
+                                             : "";
     g.erase(std::remove_if(g.begin(), g.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
             g.end());
     if (g == "GenreMessage::Alerte")
@@ -32,7 +38,9 @@ int GenreDeLAppel(const std::string& source, const std::vector<std::string>& arg
 
 // A failure is shown as one (the red « Alerte » box, kind 5), an information with the « Information »
 // title and picture (kind 0 or 3) only where the behaviour asks for that box: the print refusals, a
-// wrong consultation password, a missing skin file or export folder, a failed purge of an archive.
+// wrong consultation password, a missing skin file or export folder, a failed purge of an archive, the
+// settings file that cannot be read or written, a base to merge that does not exist, the guardians left
+// after a deletion.
 TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
 {
     constexpr int Alerte = GenreMessage::Alerte;
@@ -40,6 +48,8 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         const char* fichier;
         const char* appel; // text found in the calls meant only
         int genre;
+        const char* routine = "AfficherMessage"; // or the unit's helper that passes the kind on
+        int rang = -1;                           // the helper's argument that holds the kind
     } cas[] = {
         {"src/datafile/NetBase.cpp", "NetBaseEnregistrementFailed", Alerte},
         {"src/datafile/NetBase.cpp", "NetBasele", Alerte},
@@ -62,6 +72,21 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         {"src/controls/Application.cpp", "texte, \"\"", Alerte},
         {"src/controls/QxCadreTraductionEditeur.cpp", "e.Message", Alerte},
         {"src/shell/Ficzip.cpp", "FicZipEchecTitre", Alerte},
+        {"src/datafile/OuvertureBase.cpp", "TexteRefusBase(", Alerte, "Message", 3},
+        {"src/datafile/OuvertureBase.cpp", "WinConst/CheminInvalide", Alerte, "Message", 3},
+        {"src/datafile/OuvertureBase.cpp", "WinConst/FichierInvalide", Alerte, "Message", 3},
+        {"src/datafile/SauvegardeBase.cpp", "WinConst/CheminInvalide", Alerte, "MessageSauvegarde", 3},
+        {"src/datafile/SauvegardeBase.cpp", "WinFichierLectureSeule_S", Alerte, "MessageSauvegarde", 3},
+        {"src/datafile/AncienFormat.cpp", "texte", Alerte},
+        {"src/datafile/TransfertEtablissements.cpp", "WinTransfertEtablissementTitre", Alerte},
+        {"src/model/Fusion.cpp", "WinFusionImpossible\")", Alerte},
+        {"src/placement/results/MultiCalcul.cpp", "WinResulEcritureDeLaBase", Alerte},
+        {"src/placement/results/FichierResultats.cpp", "texte", Alerte},
+        {"src/placement/ui/FicOptim.cpp", "FicOptimErreurSaisieNumerique", Alerte},
+        {"src/shell/CommandesPlacement.cpp", "WinFichierLectureSeule_S", Alerte},
+        {"src/lists/SuppressionProfesseurs.cpp", "erreur", Alerte, "Demander", 3},
+        {"src/model/records/Classes.cpp", "WinFusionErreurCalendrierClasse", Alerte},
+        {"src/printing/grids/WinImprimableEmploi.cpp", "WinImprimableEmploi_RS_DestinatairesEnEchec", Alerte},
         // Information boxes the behaviour asks for.
         {"src/printing/DefinitionsImpression.cpp", "CleTitreImpossible", 0},
         {"src/shell/Consultation.cpp", "FicMotDePassePourConsultationIncorrect", 0},
@@ -72,14 +97,19 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         {"src/absences/ui/FicheSelectionRemplacant.cpp", "FicSelectionRemplacantBug", 3},
         {"src/exchange/DBase.cpp", "texte, \"\"", 0},
         {"src/exchange/DBase.cpp", "message, \"\"", 0},
+        {"src/model/Fusion.cpp", "WinFichinexistepas", 0},
+        {"src/shell/ApplicationVok.cpp", "TraduireCle(cleTitre)", 3},
+        {"src/lists/WinAffResponsable.cpp", "erreur", 0},
+        // Not a failure: nothing selected, no data to print.
+        {"src/placement/ui/FicResCa.cpp", "BoutonsMessage::OK", 3},
     };
     for (const auto& c : cas) {
         const std::string source = SansCommentaires(LireSource(RacineDuDepot() / c.fichier));
         std::vector<int> genres;
         ParcourirNomsAppeles(source, [&](std::string_view nom, size_t ouvrante) {
-            if (nom == "AfficherMessage" &&
+            if (nom == c.routine &&
                 source.substr(ouvrante, Fermante(source, ouvrante) - ouvrante).find(c.appel) != std::string::npos)
-                genres.push_back(GenreDeLAppel(source, Arguments(source, ouvrante)));
+                genres.push_back(GenreDeLAppel(source, Arguments(source, ouvrante), c.rang));
         });
         EXPECT_FALSE(genres.empty()) << c.fichier << " : " << c.appel;
         for (int genre : genres)
