@@ -206,6 +206,9 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
         for (size_t j = 0; j < 7 && (j + 1) * 52 <= acc.size(); ++j)
             if (FTouchees[j] != 0)
                 std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
+    for (size_t j = 0; j < 7 && (j + 1) * 52 <= FCouvertes.size(); ++j)
+        if (FTouchees[j] != 0)
+            std::fill_n(FCouvertes.begin() + ptrdiff_t(j) * 52, 52, 0);
     std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
     FSemainesDepassees = 0;
     FTablesUniformes = 0;
@@ -227,6 +230,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     // Days added are 0, like every day kept.
     for (auto& acc : FAcc)
         acc.resize(size_t(jours) * 52);
+    FCouvertes.resize(size_t(jours) * 52);
     FBornes = Bornes();
     FApparie = Appariee();
     TBornesCumul& b = FBornes;
@@ -491,6 +495,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     TContexteContraintesCours* c = ContexteCours();
     const TCours* lie = TableCoursCourante();
     const TBornesCumul& b = FBornes;
+    FSemainesApportees = MotSemaines(semaines);
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 ||
         (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0))
         return;
@@ -511,14 +516,49 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     int32_t* acc[NombreAcc];
     for (size_t k = 0; k < NombreAcc; ++k)
         acc[k] = FAcc[k].data() + size_t(jour) * 52;
-    int32_t parts[NombreAcc]{};
+    int32_t parts[NombreAcc]{}, partielles[NombreAcc]{};
     bool touche = false;
+    // The places of the day the resource's courses already counted, each week: two courses at the same time
+    // (the two halves of a class met through its parts) hold its hours once.
+    const uint64_t plage = parJour <= 64 ? Bits(uint32_t(t)) << debut : 0;
+    uint64_t* couvertes = plage != 0 ? FCouvertes.data() + size_t(jour) * 52 : nullptr;
+    // The shares of the places given (bit i for place i of the day), run by run.
+    auto partager = [&](int32_t semaine, uint64_t places, uint32_t a, uint32_t bb, int32_t (&sortie)[NombreAcc]) {
+        TDecompositionPlage d{};
+        for (uint64_t reste = places; reste != 0;) {
+            const uint32_t premiere = uint32_t(std::countr_zero(reste));
+            const uint32_t longueur = uint32_t(std::countr_zero(~(reste >> premiere)));
+            TContexteContraintesCours::AjouterDecomposition(d, PartCoursLie(premiere, longueur, a, bb, m, p));
+            reste &= ~(Bits(longueur) << premiere);
+        }
+        TDecompositionPlage r{};
+        ContributionCoursLie(semaine, jour, d, valeurs, r);
+        const auto& k = r.Comptes;
+        sortie[AccMatin] = int32_t(k[CMatinBlocs]);
+        sortie[AccApresMidi] = int32_t(k[CApresMidiBlocs]);
+        sortie[AccDedans] = int32_t(k[CDedans]);
+        sortie[AccApresFinMatin] = int32_t(k[CVersMidi]);
+        sortie[AccAvantApresMidi] = int32_t(k[CMidiSuite]);
+        sortie[AccJour] = b.Journee != 0 ? int32_t(k[COccupe]) : 0;
+        return (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
+                (b.Journee != 0 ? k[COccupe] : 0)) != 0;
+    };
     PourChaqueSemaine(w, [&](int32_t semaine) {
+        const uint64_t deja = couvertes != nullptr ? couvertes[semaine - 1] & plage : 0;
+        if (plage != 0 && deja == plage) {
+            FSemainesApportees &= ~MotSemaine(semaine);
+            return;
+        }
         // The half-day bounds of the week, as BornesDemiJournee gives them.
         const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
         const bool defaut = info.A == 0 && info.B == 0;
         const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
-        if (a != aPrec || bb != bPrec) {
+        const int32_t* ajout = parts;
+        bool apport = touche;
+        if (deja != 0) {
+            apport = partager(semaine, plage & ~deja, a, bb, partielles);
+            ajout = partielles;
+        } else if (a != aPrec || bb != bPrec) {
             aPrec = a;
             bPrec = bb;
             const TDecompositionPlage d = PartCoursLie(debut, t, a, bb, m, p);
@@ -531,16 +571,19 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
             parts[AccApresFinMatin] = int32_t(k[CVersMidi]);
             parts[AccAvantApresMidi] = int32_t(k[CMidiSuite]);
             parts[AccJour] = b.Journee != 0 ? int32_t(k[COccupe]) : 0;
-            touche = (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
-                      (b.Journee != 0 ? k[COccupe] : 0)) != 0;
+            apport = touche = (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
+                               (b.Journee != 0 ? k[COccupe] : 0)) != 0;
         }
+        // A course that counts nothing here (another subject, no bound its places meet) leaves them to others.
+        if (apport && couvertes != nullptr)
+            couvertes[semaine - 1] |= plage;
         const int32_t paire = FApparie ? SemaineAppariee(semaine) : semaine;
         const bool paireDonnee = FApparie && (w & MotSemaine(paire)) != 0;
         const int32_t facteur = doubler && paireDonnee ? 2 : 1;
         auto ajouter = [&](int32_t s) {
             for (size_t k = 0; k < NombreAcc; ++k)
-                acc[k][s - 1] += facteur * parts[k];
-            if (touche)
+                acc[k][s - 1] += facteur * ajout[k];
+            if (apport)
                 FTouchees[jour] |= MotSemaine(s);
         };
         ajouter(semaine);
