@@ -648,6 +648,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
         ParcourirRessourcesDeGenreAvecEleves(
             relation.Genre, relation.Ressource,
             [x = &visite](const TVisiteRessource& v) {
+                x->Jeu->RetenirPeresSeulsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
                 if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
                     return false;
                 x->Jeu->RetenirRelationsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
@@ -845,6 +846,39 @@ void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressourc
         relations.Numeros.push_back(k.Relation);
         if (relations.DuJour && !k.HorsDuJour)
             relations.NumerosDuJour.push_back(k.Relation);
+    }
+}
+
+void TJeuDeContraintesCours::RetenirPeresSeulsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)
+{
+    if (Remplacements)
+        return;
+    FPeresSeuls.clear();
+    // One pointer captured: the walk's routine allocates nothing.
+    struct Visite {
+        const TJeuDeContraintesCours* Jeu;
+        std::vector<TCoursRetenu>* Peres;
+        const S* Semaines;
+        bool DuJour;
+    } visite{this, &FPeresSeuls, &FSemainesCible, relations.DuJour};
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, uint8_t(1u << StatutCours::Enseignement), FSemainesCible,
+                                     DrapeauxRelations{}, [x = &visite](const TCoursEnPlace& v) {
+                                         const TContexteContraintesCours& c = x->Jeu->ContexteCours();
+                                         if (x->Jeu->EstPereActif(*v.C) && v.Cours != c.PereCours &&
+                                             !x->Jeu->CoursExclu(*v.C, v.Cours, *x->Semaines))
+                                             x->Peres->push_back({v.Cours, v.Relation, x->DuJour && c.CoursHorsDuJour(v.C)});
+                                         return 0;
+                                     });
+    for (const TCoursRetenu& pere : FPeresSeuls) {
+        ListerCoursFilsDans(pere.Cours, FFilsDuPere);
+        const bool tenue = std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
+            return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
+        });
+        if (tenue)
+            continue;
+        relations.Numeros.push_back(pere.Relation);
+        if (relations.DuJour && !pere.HorsDuJour)
+            relations.NumerosDuJour.push_back(pere.Relation);
     }
 }
 
