@@ -89,8 +89,11 @@ private:
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
-    // Per day and week, the places of the day (bit i for place i) the related courses counted so far.
-    std::vector<uint64_t> FCouvertes;
+    // Per day, the places of the day (bit i for place i) the related courses counted so far, and in which weeks.
+    struct TPlagesComptees {
+        uint64_t Places = 0, Semaines = 0;
+    };
+    std::vector<TPlagesComptees> FComptees[7];
     uint64_t FSemainesApportees = 0;
     // The occupied offsets of each week, read once while the tables are lent.
     uint64_t CalculerOffsetsOccupes(int32_t semaine) const;

@@ -270,7 +270,6 @@ private:
     TRelationsCours FRelationsRessource;
     TRelationsCours FRelationsSalle;
     TRelationsCours FRelationsEleves;
-    std::vector<TCoursRetenu> FPeresSeuls;
     std::vector<uint32_t> FFilsDuPere;
     std::vector<uint32_t> FSallesDuGroupe;
     // The course mask of a complex course's resource, prepared again for the next resource while the
@@ -284,9 +283,14 @@ private:
         uint32_t Ressource = 0;
         TypeDomaineHebdomadaire Semaines{};
         uint32_t Debut = 0, Nombre = 0;
+        // The fathers the same walk met that the courses above leave to their sons (see RetenirPeresSeulsDe).
+        uint32_t DebutPeres = 0, NombrePeres = 0;
     };
     std::vector<TRetenusDeRessource> FRetenus;
     std::vector<TCoursRetenu> FCoursRetenus;
+    std::vector<TCoursRetenu> FPeresRetenus;
+    // The placed fathers of the resource an evaluation would retain but for their sons, from the walk kept.
+    std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
 };
