@@ -26,6 +26,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -541,15 +542,17 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         return (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
                 (b.Journee != 0 ? k[COccupe] : 0)) != 0;
     };
-    PourChaqueSemaine(w, [&](int32_t semaine) {
+    // A week's shares added, for a course meeting places already counted (Chevauche) or not.
+    auto parSemaine = [&](int32_t semaine, auto chevauche) {
         uint64_t deja = 0;
-        if (chevauche)
+        if constexpr (decltype(chevauche)::value) {
             for (const TPlagesComptees& e : *comptees)
                 if ((e.Semaines & MotSemaine(semaine)) != 0)
                     deja |= e.Places & plage;
-        if (plage != 0 && deja == plage) {
-            FSemainesApportees &= ~MotSemaine(semaine);
-            return;
+            if (deja == plage) {
+                FSemainesApportees &= ~MotSemaine(semaine);
+                return;
+            }
         }
         // The half-day bounds of the week, as BornesDemiJournee gives them.
         const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
@@ -588,7 +591,11 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         ajouter(semaine);
         if (paireDonnee)
             ajouter(paire);
-    });
+    };
+    if (chevauche)
+        PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
+    else
+        PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
     if (comptees != nullptr && apportees != 0)
         comptees->push_back({plage, apportees});
 }
