@@ -607,4 +607,67 @@ TEST_F(ContraintesMatieresPlacement, SonsSideBySideCountOnceTowardsADayMaximum)
     }
 }
 
+// Two courses of the first subject, one for each half of the first class: the class spends on the subject
+// the places either half is taught, once each, whether the halves are taught at the same time, overlap or
+// fall in other weeks. A course of the whole class of the second subject on the same day is judged by that
+// count, and so is the half-day maximum.
+TEST_F(ContraintesMatieresPlacement, TwoHalvesAtTheSameTimeCountOnceTowardsTheClassMaximum)
+{
+    struct Cas {
+        const char* Quoi;
+        uint32_t Place2;
+        bool Alternees;
+        uint32_t Tenues; // the places of the subject the class holds that day, in each week
+    };
+    const Cas cas[] = {
+        {"en même temps", 12, false, 2},
+        {"en partie en même temps", 13, false, 3},
+        {"l'une en semaine A, l'autre en semaine B", 12, true, 2},
+        {"l'une après l'autre", 14, false, 4},
+    };
+    // Strict maxima: no half-hour tolerated.
+    InfosBase().OptionsQuinzaine = 2;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const uint8_t periode1 = c.Alternees ? PeriodeCours::SemaineA : PeriodeCours::SemaineAB;
+        const uint8_t periode2 = c.Alternees ? PeriodeCours::SemaineB : PeriodeCours::SemaineAB;
+        const uint32_t moitie1 = Cours(2, {{GProf, prof1}, {GPartie, partie1}}, periode1);
+        const uint32_t moitie2 = Cours(2, {{GProf, prof2}, {GPartie, partie2}}, periode2);
+        const uint32_t entiere = Cours(4, {{GProf, prof}, {GClasse, classe1}});
+        for (uint32_t k : {moitie1, moitie2, entiere}) {
+            TCours* t = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(t, k));
+            t->Matiere = k == entiere ? mb : ma;
+            ASSERT_TRUE(XiModifier(t));
+        }
+        // Tuesday: the halves from place 12 and the given place, the course of the class evaluated at 8-11.
+        Placer(moitie1, 12, c.Alternees ? SemainesA() : S::Toutes());
+        Placer(moitie2, c.Place2, c.Alternees ? SemainesB() : S::Toutes());
+        for (const uint32_t max : {c.Tenues + 4, c.Tenues + 3}) {
+            SCOPED_TRACE(max);
+            ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+            ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, max, MaxHeuresJour));
+            normal->CalculerValeurs(entiere, S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs,
+                                    {}, false);
+            for (const int32_t semaine : {A, B})
+                EXPECT_EQ(valeurs->EstPossible(semaine, 8), max == c.Tenues + 4) << semaine;
+        }
+        // The afternoon of 4 places holds the halves: a one-place course of the class fits there when the
+        // halves leave it a place.
+        const uint32_t une = Cours(1, {{GProf, prof}, {GClasse, classe1}});
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, une));
+        t->Matiere = mb;
+        ASSERT_TRUE(XiModifier(t));
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, 4, MaxHeuresDemiJour));
+        normal->CalculerValeurs(une, S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {},
+                                false);
+        EXPECT_EQ(valeurs->EstPossible(A, 15), c.Tenues < 4);
+        EXPECT_TRUE(valeurs->EstPossible(A, 8)) << "le matin est libre de la matière";
+        for (uint32_t k : {moitie1, moitie2, entiere, une})
+            ASSERT_TRUE(SupprimerCours(k));
+    }
+}
+
 } // namespace test_contraintes_matieres_placement

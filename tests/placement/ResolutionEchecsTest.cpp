@@ -438,6 +438,61 @@ TEST_F(ResolutionEchecs, ACourseTheAnalysisRulesOutKeepsItsReason)
     EXPECT_EQ(CrochetsDesEtatsCours().SeuilRaisonEchec(), SeuilRaisonEchecAnalysee);
 }
 
+// A complex course holds its class over its whole length where no son holds the class itself: here its
+// sons hold its two teachers only, and the school's own complex course holds its class while its sons, one
+// each fortnight, hold a part each over some of its places. A course of the class, or of a part, finds those
+// places taken, whoever places it: the failure solver no longer puts a failed course of the class on the
+// father's place beside it (the class twice in the timetable), it moves the father away first.
+TEST_F(ResolutionEchecs, ACourseOfTheClassIsNotPutWhereAComplexCourseHoldsIt)
+{
+    const uint32_t k = NouvelleClasse();
+    const uint32_t ta = Professeur("TA"), tb = Professeur("TB");
+    const uint32_t complexe = Cours(3, {{GClasse, k}, {GProf, ta}, {GProf, tb}});
+    const uint32_t f1 = Cours(2, {{GProf, ta}});
+    const uint32_t f2 = Cours(1, {{GProf, tb}});
+    Famille(complexe, f1, 0);
+    Famille(complexe, f2, 1);
+    for (uint32_t c : {complexe, f1, f2})
+        Modifier(c, [](TCours& t) {
+            t.DansDomaine = 1;
+            t.EstExtrait = 1;
+        });
+    PlacerCours(ContextePlacement(), complexe, EtatCours::Pose, true, 16, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(Lire(complexe).Place, 16u);
+    const uint32_t x = CoursLibreA({16}, {k});
+    Echouer(x);
+    EXPECT_TRUE(Resoudre(x, 2));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_TRUE(CoursEstPlace(Lire(complexe)));
+    EXPECT_NE(Lire(complexe).Place, 16u);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u) << ParcourirEmploiDuTemps(dimensions).Details;
+
+    // The school's complex course on Monday from place 4: its sons hold the first part over places 4-5 in
+    // weeks A and the second over 5-6 in weeks B.
+    PlacerCours(ContextePlacement(), pere, EtatCours::Pose, true, 4, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(Lire(pere).Place, 4u);
+    struct Cas {
+        const char* Quoi;
+        uint8_t Genre;
+        uint32_t Ressource;
+    };
+    const Cas cas[] = {{"un cours de la classe", GClasse, classe1},
+                       {"un cours de la seconde partie", GPartie, partie2},
+                       {"un cours de la classe du cours complexe à deux professeurs", GClasse, k}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const uint32_t z = CoursSeul(1);
+        ASSERT_TRUE(AjouterRessourceAuCours(z, c.Ressource, c.Genre, S::Toutes()));
+        EvaluerPlacesCours(z, ModeEvaluationCours::Normal, false, S::Toutes(), {});
+        const uint32_t debut = Lire(c.Ressource == k ? complexe : pere).Place;
+        for (const int32_t semaine : {1, 2}) {
+            for (uint32_t p = debut; p < debut + 3; ++p)
+                EXPECT_FALSE(ContextePlacement().Valeurs->EstPossible(semaine, p)) << p << " en semaine " << semaine;
+            EXPECT_TRUE(ContextePlacement().Valeurs->EstPossible(semaine, debut + 3)) << semaine;
+        }
+    }
+}
+
 // All failures at once: the count prepared, every failure treated, the others left.
 TEST_F(ResolutionEchecs, ARunOverAllFailuresTreatsEachOnce)
 {

@@ -1,8 +1,8 @@
 // The cumulative half-day kinds: hours of a teacher or class and pedagogical weight of a class per
 // morning, afternoon and day. The course is cut into its shares at each start place once per
 // evaluation; each checked span gets a remaining capacity per start place and week (pooled tables),
-// the resource's placed courses are added per day and week, and the starts left without capacity are
-// refused.
+// the resource's placed courses are added per day and week (each place of a day once, whichever courses
+// hold it), and the starts left without capacity are refused.
 
 #include "placement/model/ContraintesCumulDemiJournees.h"
 
@@ -26,6 +26,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -206,6 +207,8 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
         for (size_t j = 0; j < 7 && (j + 1) * 52 <= acc.size(); ++j)
             if (FTouchees[j] != 0)
                 std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
+    for (auto& comptees : FComptees)
+        comptees.clear();
     std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
     FSemainesDepassees = 0;
     FTablesUniformes = 0;
@@ -491,6 +494,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     TContexteContraintesCours* c = ContexteCours();
     const TCours* lie = TableCoursCourante();
     const TBornesCumul& b = FBornes;
+    FSemainesApportees = MotSemaines(semaines);
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 ||
         (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0))
         return;
@@ -511,42 +515,89 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     int32_t* acc[NombreAcc];
     for (size_t k = 0; k < NombreAcc; ++k)
         acc[k] = FAcc[k].data() + size_t(jour) * 52;
-    int32_t parts[NombreAcc]{};
+    int32_t parts[NombreAcc]{}, partielles[NombreAcc]{};
     bool touche = false;
-    PourChaqueSemaine(w, [&](int32_t semaine) {
+    // The places of the day the resource's courses already counted, each week: two courses at the same time
+    // (the two halves of a class met through its parts) hold its hours once.
+    const uint64_t plage = parJour <= 64 ? Bits(uint32_t(t)) << debut : 0;
+    std::vector<TPlagesComptees>* comptees = plage != 0 && jour < 7 ? &FComptees[jour] : nullptr;
+    // Most courses meet none of the day's places already counted: their weeks are not read one by one.
+    bool chevauche = false;
+    if (comptees != nullptr)
+        for (const TPlagesComptees& e : *comptees)
+            chevauche = chevauche || ((e.Places & plage) != 0 && (e.Semaines & w) != 0);
+    uint64_t apportees = 0;
+    // The related course's shares as ContributionCoursLie gives them, into the accumulators' order; whether
+    // any counts.
+    auto remplir = [&](int32_t semaine, const TDecompositionPlage& d, int32_t (&sortie)[NombreAcc]) {
+        TDecompositionPlage r{};
+        ContributionCoursLie(semaine, jour, d, valeurs, r);
+        const auto& k = r.Comptes;
+        sortie[AccMatin] = int32_t(k[CMatinBlocs]);
+        sortie[AccApresMidi] = int32_t(k[CApresMidiBlocs]);
+        sortie[AccDedans] = int32_t(k[CDedans]);
+        sortie[AccApresFinMatin] = int32_t(k[CVersMidi]);
+        sortie[AccAvantApresMidi] = int32_t(k[CMidiSuite]);
+        sortie[AccJour] = b.Journee != 0 ? int32_t(k[COccupe]) : 0;
+        return (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
+                (b.Journee != 0 ? k[COccupe] : 0)) != 0;
+    };
+    // A week's shares added, for a course meeting places already counted (Chevauche) or not.
+    auto parSemaine = [&](int32_t semaine, auto chevauche) {
+        uint64_t deja = 0;
+        if constexpr (decltype(chevauche)::value) {
+            for (const TPlagesComptees& e : *comptees)
+                if ((e.Semaines & MotSemaine(semaine)) != 0)
+                    deja |= e.Places & plage;
+            if (deja == plage) {
+                FSemainesApportees &= ~MotSemaine(semaine);
+                return;
+            }
+        }
         // The half-day bounds of the week, as BornesDemiJournee gives them.
         const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
         const bool defaut = info.A == 0 && info.B == 0;
         const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
-        if (a != aPrec || bb != bPrec) {
+        const int32_t* ajout = parts;
+        bool apport = touche;
+        if (deja != 0) {
+            // The places left, run by run.
+            TDecompositionPlage d{};
+            for (uint64_t reste = plage & ~deja; reste != 0;) {
+                const uint32_t premiere = uint32_t(std::countr_zero(reste));
+                const uint32_t longueur = uint32_t(std::countr_zero(~(reste >> premiere)));
+                TContexteContraintesCours::AjouterDecomposition(d, PartCoursLie(premiere, longueur, a, bb, m, p));
+                reste &= ~(Bits(longueur) << premiere);
+            }
+            apport = remplir(semaine, d, partielles);
+            ajout = partielles;
+        } else if (a != aPrec || bb != bPrec) {
             aPrec = a;
             bPrec = bb;
-            const TDecompositionPlage d = PartCoursLie(debut, t, a, bb, m, p);
-            TDecompositionPlage r{};
-            ContributionCoursLie(semaine, jour, d, valeurs, r);
-            const auto& k = r.Comptes;
-            parts[AccMatin] = int32_t(k[CMatinBlocs]);
-            parts[AccApresMidi] = int32_t(k[CApresMidiBlocs]);
-            parts[AccDedans] = int32_t(k[CDedans]);
-            parts[AccApresFinMatin] = int32_t(k[CVersMidi]);
-            parts[AccAvantApresMidi] = int32_t(k[CMidiSuite]);
-            parts[AccJour] = b.Journee != 0 ? int32_t(k[COccupe]) : 0;
-            touche = (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
-                      (b.Journee != 0 ? k[COccupe] : 0)) != 0;
+            apport = touche = remplir(semaine, PartCoursLie(debut, t, a, bb, m, p), parts);
         }
+        // A course that counts nothing here (another subject, no bound its places meet) leaves them to others.
+        if (apport)
+            apportees |= MotSemaine(semaine);
         const int32_t paire = FApparie ? SemaineAppariee(semaine) : semaine;
         const bool paireDonnee = FApparie && (w & MotSemaine(paire)) != 0;
         const int32_t facteur = doubler && paireDonnee ? 2 : 1;
         auto ajouter = [&](int32_t s) {
             for (size_t k = 0; k < NombreAcc; ++k)
-                acc[k][s - 1] += facteur * parts[k];
-            if (touche)
+                acc[k][s - 1] += facteur * ajout[k];
+            if (apport)
                 FTouchees[jour] |= MotSemaine(s);
         };
         ajouter(semaine);
         if (paireDonnee)
             ajouter(paire);
-    });
+    };
+    if (chevauche)
+        PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
+    else
+        PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
+    if (comptees != nullptr && apportees != 0)
+        comptees->push_back({plage, apportees});
 }
 
 void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine,

@@ -76,6 +76,8 @@ protected:
     const TBornesCumul& BornesRetenues() const { return FBornes; }
     // The shares of a related course of t places started at `debut` in its day, before ContributionCoursLie.
     TDecompositionPlage PartCoursLie(int64_t debut, int64_t t, uint32_t a, uint32_t b, uint32_t m, uint32_t p) const;
+    // The weeks given to the last related course but those whose places earlier ones all counted already.
+    uint64_t SemainesApportees() const { return FSemainesApportees; }
 
 private:
     TBornesCumul FBornes;
@@ -87,6 +89,12 @@ private:
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
+    // Per day, the places of the day (bit i for place i) the related courses counted so far, and in which weeks.
+    struct TPlagesComptees {
+        uint64_t Places = 0, Semaines = 0;
+    };
+    std::vector<TPlagesComptees> FComptees[7];
+    uint64_t FSemainesApportees = 0;
     // The occupied offsets of each week, read once while the tables are lent.
     uint64_t CalculerOffsetsOccupes(int32_t semaine) const;
     uint64_t LireOffsetsOccupes(int32_t semaine) const;

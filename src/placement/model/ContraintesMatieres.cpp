@@ -723,8 +723,6 @@ void TContrainteCoupleMatieres::AllouerValeursIntermediaires(TValeursPlaces& val
             FMaxAB = std::make_unique<TContrainteMaxHeuresMatiere>(1, this);
         if (!FMaxQ)
             FMaxQ = std::make_unique<TContrainteMaxHeuresMatiere>(0, this);
-        FMaxAB->OublierFilsComptes();
-        FMaxQ->OublierFilsComptes();
         activer(FMaxAB.get());
         activer(FMaxQ.get());
     }
@@ -824,22 +822,11 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, const S& se
     uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
     if (k.DrapeauxCoursLie == 0 || mot == 0)
         return;
-    // A complex course holds the class's hours once, as its father counts them when it is evaluated or met
-    // in a run: a son at places and weeks a son of the same father already counted (another son side by
-    // side on the other part, or itself met again) adds nothing.
-    if (const TCours* lie = TableCoursCourante(); lie != nullptr && lie->Parente == ParenteCours::Fils && lie->CoursPere != 0) {
-        if (const TContexteContraintesCours* c = ContexteCours()) {
-            const uint32_t pere = lie->CoursPere, debut = c->PlaceCours(), fin = debut + lie->Duree;
-            for (const TFilsCompte& f : FFilsComptes)
-                if (f.Pere == pere && f.Debut <= debut && fin <= f.Fin)
-                    mot &= ~f.Semaines;
-            if (mot == 0)
-                return;
-            FFilsComptes.push_back({pere, debut, fin, mot});
-        }
-    }
     TContrainteCumulDemiJournee::Appliquer(valeurs, DomaineDeMot(mot));
-    if (SemainesAppariees)
+    // A course at places and weeks the class's courses already counted (a son beside another son of its
+    // father, a half beside the other half) weighs nothing more either.
+    mot &= SemainesApportees();
+    if (SemainesAppariees || mot == 0)
         return;
     // The subject-spread weights: the pair's hours are better spread over the week.
     TContexteContraintesCours* c = ContexteCours();

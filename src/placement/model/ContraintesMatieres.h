@@ -194,19 +194,11 @@ public:
                            TDecompositionPlage& resultat) override;
     void DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
                             uint8_t plage) override;
-    // Before the related courses of an evaluation: no son counted yet.
-    void OublierFilsComptes() { FFilsComptes.clear(); }
 
 protected:
     TBornesCumul Bornes() const override;
     bool Appariee() const override { return SemainesAppariees; }
 
 private:
-    // The sons counted so far in the evaluation: their father, first and past-last places, weeks.
-    struct TFilsCompte {
-        uint32_t Pere, Debut, Fin;
-        uint64_t Semaines;
-    };
-    std::vector<TFilsCompte> FFilsComptes;
     void TypesCumul(uint32_t types[4]) const override;
 };

@@ -456,28 +456,38 @@ void TJeuDeContraintesCours::OublierCoursRetenus()
 {
     FRetenus.clear();
     FCoursRetenus.clear();
+    FPeresRetenus.clear();
 }
 
 std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::CoursRetenusDe(uint8_t genre,
                                                                                            uint32_t ressource,
                                                                                            const S& semaines)
 {
-    // Walked into `cible`, the records' positions put back.
-    auto parcourir = [this, genre, ressource, &semaines](std::vector<TCoursRetenu>& cible) {
+    // Walked into `cible` (and the fathers left to their sons into `peres`), the records' positions put back.
+    auto parcourir = [this, genre, ressource, &semaines](std::vector<TCoursRetenu>& cible,
+                                                        std::vector<TCoursRetenu>* peres) {
         const TContexteContraintesCours& ctx = ContexteCours();
         const bool duJour = ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
         struct Visite {
             const TJeuDeContraintesCours* Jeu;
             std::vector<TCoursRetenu>* Cible;
+            std::vector<TCoursRetenu>* Peres;
             const S* Semaines;
             bool DuJour;
-        } visite{this, &cible, &semaines, duJour};
+        } visite{this, &cible, peres, &semaines, duJour};
         ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
                                          [x = &visite](const TCoursEnPlace& v) {
-                                             if (x->Jeu->RelationRetenue(*v.C, v.Cours, *x->Semaines))
-                                                 x->Cible->push_back(
-                                                     {v.Cours, v.Relation,
-                                                      x->DuJour && x->Jeu->ContexteCours().CoursHorsDuJour(v.C)});
+                                             const TJeuDeContraintesCours& j = *x->Jeu;
+                                             auto retenu = [&] {
+                                                 return TCoursRetenu{v.Cours, v.Relation,
+                                                                     x->DuJour && j.ContexteCours().CoursHorsDuJour(v.C)};
+                                             };
+                                             if (j.RelationRetenue(*v.C, v.Cours, *x->Semaines))
+                                                 x->Cible->push_back(retenu());
+                                             else if (x->Peres != nullptr && v.C->StatutCours == StatutCours::Enseignement &&
+                                                      j.EstPereActif(*v.C) && v.Cours != j.ContexteCours().PereCours &&
+                                                      !j.CoursExclu(*v.C, v.Cours, *x->Semaines))
+                                                 x->Peres->push_back(retenu());
                                              return 0;
                                          });
     };
@@ -490,7 +500,7 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         if (v.Active) {
             ++v.Verifies;
             FCoursRetenusVerifies.clear();
-            parcourir(FCoursRetenusVerifies);
+            parcourir(FCoursRetenusVerifies, nullptr);
             if (!std::equal(gardes.begin(), gardes.end(), FCoursRetenusVerifies.begin(), FCoursRetenusVerifies.end(),
                             [](const TCoursRetenu& a, const TCoursRetenu& b) {
                                 return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
@@ -499,10 +509,22 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         }
         return gardes;
     }
-    const uint32_t debut = uint32_t(FCoursRetenus.size());
-    parcourir(FCoursRetenus);
-    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(FCoursRetenus.size()) - debut});
+    const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
+    parcourir(FCoursRetenus, &FPeresRetenus);
+    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(FCoursRetenus.size()) - debut, debutPeres,
+                        uint32_t(FPeresRetenus.size()) - debutPeres});
     return {FCoursRetenus.data() + debut, FCoursRetenus.size() - debut};
+}
+
+std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::PeresRetenusDe(uint8_t genre,
+                                                                                           uint32_t ressource,
+                                                                                           const S& semaines)
+{
+    CoursRetenusDe(genre, ressource, semaines);
+    for (const TRetenusDeRessource& e : FRetenus)
+        if (e.Genre == genre && e.Ressource == ressource && e.Semaines == semaines)
+            return {FPeresRetenus.data() + e.DebutPeres, e.NombrePeres};
+    return {};
 }
 
 TVerificationCoursRetenus& VerificationCoursRetenus()
@@ -609,7 +631,8 @@ void TJeuDeContraintesCours::AppliquerRelationsDuCours(const S& semaines, TValeu
 // The placement never puts the same students twice at once: the courses of a class's parts, and of a
 // part's class and linked parts, would be taken off when the course goes there. The evaluation forbids
 // those places, whatever the mode: offering them made the automatic run place a course and take its
-// neighbour off, then the other way round, without end.
+// neighbour off, then the other way round, without end. A complex course standing alone for its class or
+// one of these (no son of it holds that resource) takes it over its whole length likewise.
 void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TValeursPlaces& valeurs)
 {
     TContexteContraintesCours& ctx = ContexteCours();
@@ -648,6 +671,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
         ParcourirRessourcesDeGenreAvecEleves(
             relation.Genre, relation.Ressource,
             [x = &visite](const TVisiteRessource& v) {
+                x->Jeu->RetenirPeresSeulsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
                 if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
                     return false;
                 x->Jeu->RetenirRelationsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
@@ -845,6 +869,24 @@ void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressourc
         relations.Numeros.push_back(k.Relation);
         if (relations.DuJour && !k.HorsDuJour)
             relations.NumerosDuJour.push_back(k.Relation);
+    }
+}
+
+void TJeuDeContraintesCours::RetenirPeresSeulsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)
+{
+    // The replacements' hook reads the current course: their walks are not kept.
+    if (Remplacements)
+        return;
+    for (const TCoursRetenu& pere : PeresRetenusDe(genre, ressource, FSemainesCible)) {
+        ListerCoursFilsDans(pere.Cours, FFilsDuPere);
+        const bool tenue = std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
+            return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
+        });
+        if (tenue)
+            continue;
+        relations.Numeros.push_back(pere.Relation);
+        if (relations.DuJour && !pere.HorsDuJour)
+            relations.NumerosDuJour.push_back(pere.Relation);
     }
 }
 

@@ -251,6 +251,10 @@ private:
     void AppliquerRelationsDuCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs);
     void AppliquerCoursDesMemesEleves(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    // The placed fathers holding the resource over FSemainesCible that none of their sons holds: those hold
+    // it over their whole length, and the walks of a resource's courses, which leave a father to its sons,
+    // miss them. Their relations are added to the list.
+    void RetenirPeresSeulsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
     void AppliquerRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                                  TValeursPlaces& valeurs);
     void RelationsDeLaRessource(const TypeDomaineHebdomadaire& semaines, TRelationsCours& relations);
@@ -266,6 +270,7 @@ private:
     TRelationsCours FRelationsRessource;
     TRelationsCours FRelationsSalle;
     TRelationsCours FRelationsEleves;
+    std::vector<uint32_t> FFilsDuPere;
     std::vector<uint32_t> FSallesDuGroupe;
     // The course mask of a complex course's resource, prepared again for the next resource while the
     // context alone holds it.
@@ -278,9 +283,14 @@ private:
         uint32_t Ressource = 0;
         TypeDomaineHebdomadaire Semaines{};
         uint32_t Debut = 0, Nombre = 0;
+        // The fathers the same walk met that the courses above leave to their sons (see RetenirPeresSeulsDe).
+        uint32_t DebutPeres = 0, NombrePeres = 0;
     };
     std::vector<TRetenusDeRessource> FRetenus;
     std::vector<TCoursRetenu> FCoursRetenus;
+    std::vector<TCoursRetenu> FPeresRetenus;
+    // The placed fathers of the resource an evaluation would retain but for their sons, from the walk kept.
+    std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
 };
