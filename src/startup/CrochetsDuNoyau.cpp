@@ -75,6 +75,7 @@
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/CrochetsCoursRessources.h"
+#include "model/records/CrochetsGroupesDeSalles.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/DonneesRessources.h"
@@ -186,6 +187,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRencontresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSalles);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);

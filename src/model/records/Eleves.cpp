@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -20,6 +21,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/OperationsEleves.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -80,35 +82,30 @@ constexpr Champ ChampsA[] = {{0, 4, MembreIdent, 4},
 constexpr Champ ChampsB[] = {DEBUT_D, {112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4},
                              {136, 61, TEXTE(Email)}};
 constexpr Champ ChampsC[] = {DEBUT_C};
-constexpr Champ ChampsD[] = {DEBUT_C,
-                             {227, 26, TEXTE(Adresse1)},
-                             {253, 26, TEXTE(Adresse2)},
-                             {279, 6, TEXTE(CodePostal)},
-                             {288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
-#define DEBUT_E                                                                                                       \
-    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 26, TEXTE(Prenom2)},                  \
-        {82, 26, TEXTE(Prenom3)}, {108, 17, TEXTE(NumeroNational)}, {128, 8, M(Date), 8, Conversion::Reel},          \
-        {136, 4, M(Lieu), 4}, {140, 4, M(PaysNat), 4}, {144, 1, M(Sexe), 1}, {152, 4, M(MEF), 4},                    \
-        {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4},       \
-        {192, 61, TEXTE(Email)}, {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
-constexpr Champ ChampsE[] = {DEBUT_E,
-                             {275, 26, TEXTE(Adresse1)},
-                             {301, 26, TEXTE(Adresse2)},
-                             {327, 6, TEXTE(CodePostal)},
-                             {336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                             {340, 12, TEXTE(NumeroDansEtablissement)}};
-#define DEBUT_F                                                                                                       \
-    DEBUT_E, {275, 33, TEXTE(Adresse1)}, {308, 33, TEXTE(Adresse2)}, {341, 33, TEXTE(Adresse3)},                     \
-        {374, 33, TEXTE(Adresse4)}, {407, 6, TEXTE(CodePostal)},                                                     \
-        {416, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {420, 4, M(Pays), 4},                                \
-        {424, 12, TEXTE(NumeroDansEtablissement)}
-constexpr Champ ChampsF[] = {DEBUT_F};
-constexpr Champ ChampsG[] = {DEBUT_F, {440, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr Champ DebutDEleve[] = {DEBUT_C};
+constexpr Champ VilleDEleve[] = {{288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
+constexpr auto ChampsD = JoindreChamps(DebutDEleve, ChampsAdresseCourte<E>(227), VilleDEleve);
+#define SUITE_E                                                                                                       \
+    {108, 17, TEXTE(NumeroNational)}, {128, 8, M(Date), 8, Conversion::Reel}, {136, 4, M(Lieu), 4},                  \
+        {140, 4, M(PaysNat), 4}, {144, 1, M(Sexe), 1}, {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1},              \
+        REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
+        {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
+constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ SuiteEEleve[] = {SUITE_E};
+constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), SuiteEEleve);
+constexpr Champ FinEEleve[] = {{336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                               {340, 12, TEXTE(NumeroDansEtablissement)}};
+constexpr auto ChampsE = JoindreChamps(DebutEEleve, ChampsAdresseCourte<E>(275), FinEEleve);
+constexpr Champ FinFEleve[] = {{416, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                               {420, 4, M(Pays), 4},
+                               {424, 12, TEXTE(NumeroDansEtablissement)}};
+constexpr auto ChampsF = JoindreChamps(DebutEEleve, ChampsAdresse<E>(275), FinFEleve);
+constexpr Champ SortieEleve[] = {{440, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr auto ChampsG = JoindreChamps(ChampsF, SortieEleve);
 #undef DEBUT_D
 #undef REGIMES
 #undef DEBUT_C
-#undef DEBUT_E
-#undef DEBUT_F
+#undef SUITE_E
 constexpr Disposition DispositionsEleve[] = {
     {192, ChampsA, {11, 0, 0, 0}, 1}, {200, ChampsB, {12, 0, 0, 0}, 1}, {232, ChampsC, {12, 0, 2, 0}, 3},
     {296, ChampsD, {12, 0, 7, 0}, 3}, {352, ChampsE, {13, 0, 0, 0}, 1}, {440, ChampsF, {13, 0, 5, 0}, 3},
@@ -231,11 +228,7 @@ bool& IdentsEnTrace()
     return idents;
 }
 
-constexpr ChampTrace TraceEleve[] = {
-    {"Nom = '%s';", M(Nom), L(Nom)},
-    {"Prenom = '%s';", M(Prenom), L(Prenom)},
-    {"Prenom2 = '%s';", M(Prenom2), L(Prenom2)},
-    {"Prenom3 = '%s';", M(Prenom3), L(Prenom3)},
+constexpr ChampTrace TraceSuiteEleve[] = {
     {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
     {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
     {"Date = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDateEleves(Ev(a).Date); }},
@@ -267,6 +260,7 @@ constexpr ChampTrace TraceEleve[] = {
     {"Pays = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return paysLieuxGEP::NomPays(Ev(a).Pays); }},
     {"EstExtrait = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Ev(a).EstExtrait); }},
 };
+constexpr auto TraceEleve = JoindreTrace(TraceNomEtPrenoms<E>(), TraceSuiteEleve);
 
 constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
 

@@ -5,6 +5,7 @@
 // memberships of another table. A student is known by its name, first name and birth date.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -18,10 +19,7 @@ class TFluxAncienFormat;
 struct TEleve {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Nom[26];
-    uint8_t Prenom[26];
-    uint8_t Prenom2[26];
-    uint8_t Prenom3[26];
+    VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroNational[17];
     double Date; // birth date, 0 not set
     uint32_t Lieu;
@@ -36,11 +34,7 @@ struct TEleve {
     uint8_t Email[61];
     uint8_t Telephone[21];
     uint8_t AvecSMS;
-    uint8_t Adresse1[33];
-    uint8_t Adresse2[33];
-    uint8_t Adresse3[33];
-    uint8_t Adresse4[33];
-    uint8_t CodePostal[6];
+    VOK_MEMBRES_ADRESSE;
     uint32_t Ville;
     uint32_t Pays;
     uint8_t NumeroDansEtablissement[12];

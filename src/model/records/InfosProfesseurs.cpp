@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -72,15 +73,12 @@ constexpr Champ ChampsInfosAvant13[] = {
     {224, 8, MDateAffectation, 8, Conversion::Reel},
     {232, 8, MDateInspection, 8, Conversion::Reel},
 };
-constexpr Champ ChampsInfos[] = {
+constexpr Champ DebutInfos[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MProfesseur, 4, Ref, &TableProfesseur, Toujours},
     {8, 31, MNomJeuneFille, 31, Txt},
-    {39, 33, MAdresse1, 33, Txt},
-    {72, 33, MAdresse2, 33, Txt},
-    {105, 33, MAdresse3, 33, Txt},
-    {138, 33, MAdresse4, 33, Txt},
-    {171, 6, MCodePostal, 6, Txt},
+};
+constexpr Champ FinInfos[] = {
     {180, 4, MVilleInfos, 4, Ref, &TableVille, Sinon},
     {184, 4, MPaysInfos, 4, Ref, &TablePays, Sinon},
     {188, 21, MNumeroTel1, 21, Txt},
@@ -97,6 +95,7 @@ constexpr Champ ChampsInfos[] = {
     {272, 8, MDateAffectation, 8, Conversion::Reel},
     {280, 8, MDateInspection, 8, Conversion::Reel},
 };
+constexpr auto ChampsInfos = JoindreChamps(DebutInfos, ChampsAdresse<T>(39), FinInfos);
 constexpr Disposition DispositionsInfos[] = {
     {240, ChampsInfosAvant13, {13, 0, 0, 0}, 1},
     {288, ChampsInfos},

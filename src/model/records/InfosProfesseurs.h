@@ -6,6 +6,7 @@
 // placeholder discipline stands for none).
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -21,11 +22,7 @@ struct TInfosProfesseur {
     uint32_t Ident;
     uint32_t Professeur;
     uint8_t NomJeuneFille[31];
-    uint8_t Adresse1[33];
-    uint8_t Adresse2[33];
-    uint8_t Adresse3[33];
-    uint8_t Adresse4[33];
-    uint8_t CodePostal[6];
+    VOK_MEMBRES_ADRESSE;
     uint32_t Ville;
     uint32_t Pays;
     uint8_t NumeroTel1[21];

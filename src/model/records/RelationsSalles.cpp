@@ -117,6 +117,36 @@ bool FusionnerRelationsSalles(TNetXi& source, TNetXi&, TypeTransfertBases& trans
 
 bool ExisteGroupeValide(const TRelationSalles& r) { return SalleExiste(r.GroupeDeSalles) && !EstSalleSansNom(r.GroupeDeSalles); }
 
+// The groups of a room about to go (a step of its deletion): a group inside a group G gives its members to G after G's
+// highest rank, else its members leave; then its priorities go, and its own membership.
+void DetacherSalleDesGroupes(uint32_t salle)
+{
+    TRelationSalles* r = Article<TRelationSalles>(TableRelationSalles);
+    if (!r)
+        return;
+    XiPositionGuard gardeSalle(SalleH());
+    XiPositionGuard gardeRelation(r);
+    if (NombreDOccurencesSalle(salle) > 1) {
+        const uint32_t pere = GroupeDeSallesDeSalle(salle);
+        std::vector<std::pair<uint32_t, uint32_t>> membres; // relation, room
+        ParcourirMembresGroupe(salle, [&] {
+            membres.emplace_back(XiNumeroCourant(r), SalleCourante());
+            return false;
+        }, MembresSimples | MembresGroupes);
+        uint32_t rang = pere != 0 ? PrioriteMaxGroupe(pere) : 0;
+        for (auto [relation, membre] : membres) {
+            if (!XiLireArticle(r, relation) || !SupprimerRelationSallesCourante(true))
+                continue;
+            if (pere != 0)
+                CreerRelationSalles(pere, membre, ++rang);
+        }
+        if (CrochetsDesSalles().SupprimerPriorites)
+            CrochetsDesSalles().SupprimerPriorites(salle);
+    }
+    if (GroupeDeSallesDeSalle(salle) != 0 && ChercherRelationSallesDeSalle(salle, 0) && r->Salle == salle)
+        SupprimerRelationSallesCourante(true);
+}
+
 } // namespace
 
 const Table TableRelationSalles{
@@ -142,6 +172,16 @@ void InscrireTableRelationsSalles()
         if (TNetXi* t = b.ChercherTable(TableRelationSalles.nom)) {
             t->SurTransfert = FusionnerRelationsSalles;
         }
+    });
+    CrochetsGroupesDeSalles& groupes = CrochetsDesGroupesDeSalles();
+    groupes.GroupeDeSallesDeSalle = GroupeDeSallesDeSalle;
+    groupes.ListeGroupesDeSalle = ListeGroupesDeSalle;
+    groupes.ParcourirMembresGroupe = ParcourirMembresGroupe;
+    groupes.SommeOccurrencesMembres = SommeOccurrencesMembres;
+    // The placeholder room is in no group.
+    InscrireEtapeSuppression(TableSalle, RangSuppressionSalleGroupes, [](uint32_t salle) {
+        if (!EstSalleSansNom(salle))
+            DetacherSalleDesGroupes(salle);
     });
 }
 

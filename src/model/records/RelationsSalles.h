@@ -5,6 +5,7 @@
 // member uses the availabilities of its outermost group.
 
 #include "datafile/CadreTables.h"
+#include "model/records/CrochetsGroupesDeSalles.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -28,11 +29,6 @@ extern const cadre::Table TableRelationSalles;
 
 // Raised while a walk of the members of a room group runs; the annual occupancy reads it.
 extern bool ParcoursGroupeDeSallesEnCours;
-
-// Member walk flags.
-constexpr uint32_t MembresSimples = 0x01;
-constexpr uint32_t MembresGroupes = 0x02;
-constexpr uint32_t MembresDesSousGroupes = 0x04;
 
 // Reasons why a room cannot join a group (EvaluerAjoutSalleAuGroupe).
 namespace RaisonAjoutSalle {

@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
 #include "model/records/GenresRessources.h"
@@ -15,6 +16,7 @@
 #include "model/records/TablesReference.h"
 #include "model/records/WinPays.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -38,54 +40,41 @@ using R = TResponsable;
         p + 12, 4, uint16_t(M(MotDePasse) + 12), 4                                                                    \
     }
 
-constexpr PartieCle CleIdentiteResponsables[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
-                                     {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
-                                     {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
-                                     {M(Civilite), 4, ComparerCardinaux}};
+constexpr auto CleIdentiteResponsables = CleIdentiteResponsable<R>();
 constexpr PartieCle CleVille[] = {{M(Ville), 4, ComparerCardinaux}};
 constexpr Index IndexResponsable[] = {{true, CleIdentiteResponsables}, {false, CleVille}};
 
-// The country is read as its Ident and looked up once the record is read: its table is another unit's.
-#define DEBUT_ANCIEN                                                                                                  \
-    {0, 4, MembreIdent, 4}, {4, 21, TEXTE(Nom)}, {25, 26, TEXTE(Prenoms)}, {51, 26, TEXTE(Adresse1)},                \
-        {77, 26, TEXTE(Adresse2)}, {103, 6, TEXTE(CodePostal)},                                                      \
-        {112, 4, M(Ville), 4, Conversion::Reference, &TableVille, RegleReference::AbandonnerSiInconnue},             \
-        {116, 51, TEXTE(EMail)}, {167, 1, M(SeulResponsable), 1}, {168, 1, M(DestinataireBulletin), 1},              \
-        MOTDEPASSE(169), {185, 21, TEXTE(Telephone)}, {206, 21, TEXTE(TelephonePortable)}
 #define CIVILITE(p) p, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner
-constexpr Champ Champs240[] = {DEBUT_ANCIEN,
-                               {CIVILITE(228)},
-                               {232, 4, M(NumeroSituation), 4},
-                               {236, 4, M(NumeroCategorieSociale), 4}};
-constexpr Champ Champs264[] = {DEBUT_ANCIEN,
-                               {227, 21, TEXTE(AutreTelephone)},
-                               {CIVILITE(248)},
-                               {252, 4, M(NumeroSituation), 4},
-                               {256, 4, M(NumeroCategorieSociale), 4},
-                               {260, 1, M(AvecSMS), 1}};
-constexpr Champ Champs348[] = {{0, 4, MembreIdent, 4},
-                               {4, 21, TEXTE(Nom)},
-                               {25, 26, TEXTE(Prenoms)},
-                               {51, 33, TEXTE(Adresse1)},
-                               {84, 33, TEXTE(Adresse2)},
-                               {117, 33, TEXTE(Adresse3)},
-                               {150, 33, TEXTE(Adresse4)},
-                               {183, 6, TEXTE(CodePostal)},
-                               {192, 4, M(Ville), 4, Conversion::Reference, &TableVille,
-                                RegleReference::AbandonnerSiInconnue},
-                               {196, 4, M(Pays), 4},
-                               {200, 51, TEXTE(EMail)},
-                               {251, 1, M(SeulResponsable), 1},
-                               {252, 1, M(DestinataireBulletin), 1},
-                               MOTDEPASSE(253),
-                               {269, 21, TEXTE(Telephone)},
-                               {290, 21, TEXTE(TelephonePortable)},
-                               {311, 21, TEXTE(AutreTelephone)},
-                               {CIVILITE(332)},
-                               {336, 4, M(NumeroSituation), 4},
-                               {340, 4, M(NumeroCategorieSociale), 4},
-                               {344, 1, M(AvecSMS), 1}};
-#undef DEBUT_ANCIEN
+#define VILLE(p) p, 4, M(Ville), 4, Conversion::Reference, &TableVille, RegleReference::AbandonnerSiInconnue
+constexpr Champ ChampIdentResponsable[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ SuiteAncienneResponsable[] = {{VILLE(112)},
+                                              {116, 51, TEXTE(EMail)},
+                                              {167, 1, M(SeulResponsable), 1},
+                                              {168, 1, M(DestinataireBulletin), 1},
+                                              MOTDEPASSE(169)};
+constexpr auto DebutAncienResponsable = JoindreChamps(ChampIdentResponsable, ChampsNomPrenoms<R>(4),
+                                                      ChampsAdresseCourte<R>(51), SuiteAncienneResponsable);
+constexpr Champ Fin240Responsable[] = {{185, 21, TEXTE(Telephone)},
+                                       {206, 21, TEXTE(TelephonePortable)},
+                                       {CIVILITE(228)},
+                                       {232, 4, M(NumeroSituation), 4},
+                                       {236, 4, M(NumeroCategorieSociale), 4}};
+constexpr auto Champs240 = JoindreChamps(DebutAncienResponsable, Fin240Responsable);
+constexpr Champ Fin264Responsable[] = {
+    {CIVILITE(248)}, {252, 4, M(NumeroSituation), 4}, {256, 4, M(NumeroCategorieSociale), 4}, {260, 1, M(AvecSMS), 1}};
+constexpr auto Champs264 = JoindreChamps(DebutAncienResponsable, ChampsTelephones<R>(185), Fin264Responsable);
+// The country is read as its Ident and looked up once the record is read: its table is another unit's.
+constexpr Champ Milieu348Responsable[] = {{VILLE(192)},
+                                          {196, 4, M(Pays), 4},
+                                          {200, 51, TEXTE(EMail)},
+                                          {251, 1, M(SeulResponsable), 1},
+                                          {252, 1, M(DestinataireBulletin), 1},
+                                          MOTDEPASSE(253)};
+constexpr Champ Fin348Responsable[] = {
+    {CIVILITE(332)}, {336, 4, M(NumeroSituation), 4}, {340, 4, M(NumeroCategorieSociale), 4}, {344, 1, M(AvecSMS), 1}};
+constexpr auto Champs348 = JoindreChamps(ChampIdentResponsable, ChampsNomPrenoms<R>(4), ChampsAdresse<R>(51),
+                                         Milieu348Responsable, ChampsTelephones<R>(269), Fin348Responsable);
+#undef VILLE
 #undef CIVILITE
 #undef MOTDEPASSE
 constexpr Disposition DispositionsResponsable[] = {
@@ -124,30 +113,24 @@ bool PreparerFusionResponsables(void* article, const TypeTransfertBases&)
 
 std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
 
-constexpr ChampTrace TraceResponsable[] = {
-    {"Nom = '%s';", M(Nom), L(Nom)},
-    {"Prenoms = '%s';", M(Prenoms), L(Prenoms)},
-    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
-    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
-    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
-    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
-    {"CodePostal = '%s';", M(CodePostal), L(CodePostal)},
+constexpr ChampTrace TraceMilieuResponsable[] = {
     {"Ville = %d;", M(Ville), 4, GenreTrace::Reference, nullptr, &TableVille},
     {"", 0, 0}, // the country: never printed
     {"EMail = '%s';", M(EMail), L(EMail)},
     {"NumeroSituation = %d;", M(NumeroSituation), 4, GenreTrace::Entier},
     {"NumeroCategorieSociale = %d;", M(NumeroCategorieSociale), 4, GenreTrace::Entier},
     {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
-    {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(RvResponsables(a).SeulResponsable); }},
+    {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteVraiFaux(RvResponsables(a).SeulResponsable); }},
     {"DestinataireBulletin = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteVraiFaux(RvResponsables(a).DestinataireBulletin); }},
     // Whatever it holds, the password never leaves the record.
     {"MotDePasse = '%s';", 0, 0, GenreTrace::Texte, [](const void*) { return std::string("***"); }},
-    {"Telephone = '%s';", M(Telephone), L(Telephone)},
-    {"TelephonePortable = '%s';", M(TelephonePortable), L(TelephonePortable)},
-    {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
-    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(RvResponsables(a).AvecSMS); }},
 };
+constexpr ChampTrace TraceAvecSMSResponsable[] = {
+    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(RvResponsables(a).AvecSMS); }}};
+constexpr auto TraceResponsable = JoindreTrace(TraceNomPrenomsAdresse<R>(), TraceMilieuResponsable,
+                                               TraceTelephones<R>(), TraceAvecSMSResponsable);
 
 constexpr uint64_t BitResponsables(int n) { return uint64_t(1) << n; }
 

@@ -5,6 +5,7 @@
 // names, first address line and civility.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -16,22 +17,15 @@
 struct TResponsable {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Nom[21];
-    uint8_t Prenoms[26];
-    uint8_t Adresse1[33];
-    uint8_t Adresse2[33];
-    uint8_t Adresse3[33];
-    uint8_t Adresse4[33];
-    uint8_t CodePostal[6];
+    VOK_MEMBRES_NOM_PRENOMS;
+    VOK_MEMBRES_ADRESSE;
     uint32_t Ville; // none allowed
     uint32_t Pays;  // none allowed
     uint8_t EMail[51];
     uint8_t SeulResponsable;
     uint8_t DestinataireBulletin;
     uint8_t MotDePasse[16]; // opaque: never shown, never interpreted
-    uint8_t Telephone[21];
-    uint8_t TelephonePortable[21];
-    uint8_t AutreTelephone[21];
+    VOK_MEMBRES_TELEPHONES;
     uint32_t Civilite; // required
     int32_t NumeroSituation;
     int32_t NumeroCategorieSociale;

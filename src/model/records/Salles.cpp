@@ -16,7 +16,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
-#include "model/records/RelationsSalles.h"
+#include "model/records/CrochetsGroupesDeSalles.h"
 #include "settings/Sites.h"
 #include "settings/TablesSites.h"
 
@@ -63,6 +63,28 @@ const TSalle& S(const void* a) { return *static_cast<const TSalle*>(a); }
 TSalle* SallesCourante() { return Article<TSalle>(TableSalle); }
 
 bool SansNomSalles(const void* a) { return S(a).Nom[0] == 0; }
+
+// The room groups, kept after the rooms, through their hooks.
+uint32_t GroupeDeLaSalle(uint32_t salle)
+{
+    const auto& c = CrochetsDesGroupesDeSalles();
+    return c.GroupeDeSallesDeSalle ? c.GroupeDeSallesDeSalle(salle) : 0;
+}
+void GroupesAuDessusDeSalle(std::vector<uint32_t>& groupes, uint32_t salle)
+{
+    if (const auto& c = CrochetsDesGroupesDeSalles(); c.ListeGroupesDeSalle)
+        c.ListeGroupesDeSalle(&groupes, salle, false);
+}
+bool ParcourirMembresDuGroupe(uint32_t groupe, const std::function<bool()>& routine, uint32_t drapeaux)
+{
+    const auto& c = CrochetsDesGroupesDeSalles();
+    return c.ParcourirMembresGroupe && c.ParcourirMembresGroupe(groupe, routine, drapeaux);
+}
+uint32_t SommeOccurrencesDuGroupe(uint32_t groupe)
+{
+    const auto& c = CrochetsDesGroupesDeSalles();
+    return c.SommeOccurrencesMembres ? c.SommeOccurrencesMembres(groupe, MembresSimples | MembresGroupes) : 0;
+}
 
 uint32_t SalleGEPDIdent(uint32_t ident)
 {
@@ -240,7 +262,7 @@ void InscrireTableSalles()
     InscrireEtapeApresAncienFormat(RetablirReferencesSalles);
     CrochetsSites& sites = CrochetsDesSites();
     sites.SiteDeSalle = SiteDeSalle;
-    sites.SiteDuGroupeDeSalles = [](uint32_t salle) { return SiteDeSalle(GroupeDeSallesDeSalle(salle)); };
+    sites.SiteDuGroupeDeSalles = [](uint32_t salle) { return SiteDeSalle(GroupeDeLaSalle(salle)); };
     sites.DeplacerSallesDuSite = [](uint32_t site, uint32_t siteParDefaut) {
         TSalle* s = SallesCourante();
         if (!s)
@@ -355,10 +377,10 @@ uint8_t NatureSalleCourante()
     if (!s || XiNumeroCourant(s) == 0)
         return 0;
     uint8_t nature = s->NombreDOccurences > 1 ? NatureGroupeDeSalles : NatureSalleSimple;
-    const uint32_t groupe = GroupeDeSallesDeSalle(XiNumeroCourant(s));
+    const uint32_t groupe = GroupeDeLaSalle(XiNumeroCourant(s));
     if (groupe != 0) {
         nature |= NatureDansGroupe;
-        if (GroupeDeSallesDeSalle(groupe) != 0)
+        if (GroupeDeLaSalle(groupe) != 0)
             nature |= NatureGroupeDansGroupe;
     }
     return nature;
@@ -386,7 +408,7 @@ bool SalleSimple(uint32_t salle) { return NombreDOccurencesSalle(salle) == 1; }
 
 std::string NomGroupeDeSalles(uint32_t salle, bool avecTexte, bool blancDevant)
 {
-    const std::string nom = NomSalle(GroupeDeSallesDeSalle(salle));
+    const std::string nom = NomSalle(GroupeDeLaSalle(salle));
     if (!avecTexte || nom.empty())
         return nom;
     return (blancDevant ? " (" : "(") + nom + ")";
@@ -430,7 +452,7 @@ uint32_t NombreDeSallesAffichables()
     uint32_t n = 0;
     ParcourirSalles(0, [&] {
         const TSalle& s = *SallesCourante();
-        if (s.Nom[0] != 0 && (s.NombreDOccurences > 1 || GroupeDeSallesDeSalle(XiNumeroCourant(SallesCourante())) == 0))
+        if (s.Nom[0] != 0 && (s.NombreDOccurences > 1 || GroupeDeLaSalle(XiNumeroCourant(SallesCourante())) == 0))
             ++n;
         return false;
     });
@@ -598,7 +620,7 @@ bool ModifierSiteSalleCourante(uint32_t site)
     if (SallesCourante()->NombreDOccurences > 1) {
         XiPositionGuard garde(SallesCourante());
         std::vector<uint32_t> membres;
-        ParcourirMembresGroupe(salle, [&] {
+        ParcourirMembresDuGroupe(salle, [&] {
             membres.push_back(SalleCourante());
             return false;
         }, MembresSimples | MembresGroupes);
@@ -624,40 +646,6 @@ bool ModifierSalleGEPSalleCourante(uint32_t salleGEP)
     return ModifierCourant(TableSalle, 0x08, [&](void* a) { S(a).SalleGEP = salleGEP; }, true);
 }
 
-namespace {
-
-// The groups of a room about to go: a group inside a group G gives its members to G after G's
-// highest rank, else its members leave; then its priorities go, and its own membership.
-void DetacherSalleDesGroupes(uint32_t salle)
-{
-    TRelationSalles* r = Article<TRelationSalles>(TableRelationSalles);
-    if (!r)
-        return;
-    XiPositionGuard gardeSalle(SallesCourante());
-    XiPositionGuard gardeRelation(r);
-    if (NombreDOccurencesSalle(salle) > 1) {
-        const uint32_t pere = GroupeDeSallesDeSalle(salle);
-        std::vector<std::pair<uint32_t, uint32_t>> membres; // relation, room
-        ParcourirMembresGroupe(salle, [&] {
-            membres.emplace_back(XiNumeroCourant(r), SalleCourante());
-            return false;
-        }, MembresSimples | MembresGroupes);
-        uint32_t rang = pere != 0 ? PrioriteMaxGroupe(pere) : 0;
-        for (auto [relation, membre] : membres) {
-            if (!XiLireArticle(r, relation) || !SupprimerRelationSallesCourante(true))
-                continue;
-            if (pere != 0)
-                CreerRelationSalles(pere, membre, ++rang);
-        }
-        if (CrochetsDesSalles().SupprimerPriorites)
-            CrochetsDesSalles().SupprimerPriorites(salle);
-    }
-    if (GroupeDeSallesDeSalle(salle) != 0 && ChercherRelationSallesDeSalle(salle, 0) && r->Salle == salle)
-        SupprimerRelationSallesCourante(true);
-}
-
-} // namespace
-
 bool SupprimerSalleCourante(bool forcer)
 {
     TSalle* s = SallesCourante();
@@ -666,11 +654,9 @@ bool SupprimerSalleCourante(bool forcer)
     const uint32_t salle = XiNumeroCourant(s);
     if (salle == 0 || !XiLireArticle(s, salle) || (SansNomSalles(s) && !forcer))
         return false;
-    return RunDataChange(Code(TableSalle, 3), [&] {
-        if (!SansNomSalles(s))
-            DetacherSalleDesGroupes(salle);
-        return XiLireArticle(s, salle) && SupprimerCourant(TableSalle, forcer);
-    });
+    // The room leaves its groups first, as a step of the deletion that the room groups register.
+    return RunDataChange(Code(TableSalle, 3),
+                         [&] { return XiLireArticle(s, salle) && SupprimerCourant(TableSalle, forcer); });
 }
 
 bool SupprimerSallesDuTableau(TListeCardinaux& liste)
@@ -685,8 +671,7 @@ uint32_t DependancesSalleCourante(uint32_t demandees)
     const uint32_t salle = SalleCourante();
     if ((demandees & DependanceSalle::Groupe) && salle != 0) {
         const bool groupe = NombreDOccurencesSalleCourante() > 1;
-        if (groupe ? SommeOccurrencesMembres(salle, MembresSimples | MembresGroupes) > 0
-                   : GroupeDeSallesDeSalle(salle) != 0)
+        if (groupe ? SommeOccurrencesDuGroupe(salle) > 0 : GroupeDeLaSalle(salle) != 0)
             resultat |= DependanceSalle::Groupe;
     }
     DernieresDependances = resultat;
@@ -710,8 +695,8 @@ int32_t VerifierNombreDOccurencesSalle(uint32_t salle, uint32_t n, uint32_t& lim
     if (!SalleExiste(salle))
         return 6;
     const uint32_t c = NombreDOccurencesSalle(salle);
-    const uint32_t m = SommeOccurrencesMembres(salle, MembresSimples | MembresGroupes);
-    const uint32_t pere = GroupeDeSallesDeSalle(salle);
+    const uint32_t m = SommeOccurrencesDuGroupe(salle);
+    const uint32_t pere = GroupeDeLaSalle(salle);
     if (c <= 1) {
         if (n == 1)
             return 0;
@@ -745,7 +730,7 @@ int32_t VerifierNombreDOccurencesSalle(uint32_t salle, uint32_t n, uint32_t& lim
     if (pere == 0)
         return 0;
     const int64_t cg = NombreDOccurencesSalle(pere);
-    const int64_t mg = SommeOccurrencesMembres(pere, MembresSimples | MembresGroupes);
+    const int64_t mg = SommeOccurrencesDuGroupe(pere);
     if (cg < int64_t(n) + mg - int64_t(c)) {
         limite = uint32_t(std::max<int64_t>(cg + int64_t(c) - mg, 0));
         texte = Format("%d-%d", {int(cg), int(mg - int64_t(c))});
@@ -767,7 +752,7 @@ int32_t VerifierCapaciteSalle(uint32_t salle, int32_t capacite, int32_t& capacit
     if (capacite == 0)
         return accepter();
     std::vector<uint32_t> groupes;
-    ListeGroupesDeSalle(&groupes, salle, false);
+    GroupesAuDessusDeSalle(groupes, salle);
     for (uint32_t g : groupes) {
         const int32_t cg = CapaciteSalle(g, carte);
         if (cg != 0 && capacite < cg) {
@@ -777,7 +762,7 @@ int32_t VerifierCapaciteSalle(uint32_t salle, int32_t capacite, int32_t& capacit
     }
     if (NombreDOccurencesSalle(salle) > 1) {
         int32_t plusPetite = 0;
-        ParcourirMembresGroupe(salle, [&] {
+        ParcourirMembresDuGroupe(salle, [&] {
             const int32_t cm = CapaciteSalleCourante(carte);
             if (cm != 0 && cm < capacite && (plusPetite == 0 || cm < plusPetite))
                 plusPetite = cm;

@@ -589,6 +589,15 @@ TEST_F(SallesTest, DeletionRunsItsStepsInOrder)
     ASSERT_EQ(liste.Nombre, 1u);
     EXPECT_EQ(liste.Elements[0], SalleSansNom());
     LibererListeCardinaux(liste);
+
+    // Deleted through the table frame, as a merge or another unit deletes a record, a member leaves its group
+    // all the same: no relation is left naming a room that is gone.
+    const uint32_t m = Salle("M");
+    ASSERT_TRUE(CreerRelationSalles(h, m, 7));
+    ASSERT_EQ(cadre::Nombre(TableRelationSalles), 4u);
+    ASSERT_TRUE(cadre::Supprimer(TableSalle, m, false));
+    EXPECT_EQ(cadre::Nombre(TableRelationSalles), 3u);
+    EXPECT_EQ(GroupeDeSallesDeSalle(m), 0u);
 }
 
 TEST_F(SallesTest, SitesPassDownAndUsesAreComputedAsAsked)

@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -26,6 +27,7 @@
 #include "model/records/WinPays.h"
 #include "model/records/WinDivisionGEP.h"
 
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -70,13 +72,9 @@ constexpr Champ Champs128[] = {CHAMPS_120_A_128(8),
         {124, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
         {128, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {132, 21, TEXTE(Telephone)}
 constexpr Champ Champs160[] = {CHAMPS_160};
-constexpr Champ Champs280[] = {CHAMPS_160,
-                               {153, 1, M(AvecSMS), 1},
-                               {154, 26, TEXTE(Adresse1)},
-                               {180, 26, TEXTE(Adresse2)},
-                               {206, 6, TEXTE(CodePostal)},
-                               {212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                               {216, 61, TEXTE(EMail)}};
+constexpr Champ Debut280EleveGEP[] = {CHAMPS_160, {153, 1, M(AvecSMS), 1}};
+constexpr Champ Fin280EleveGEP[] = {{212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {216, 61, TEXTE(EMail)}};
+constexpr auto Champs280 = JoindreChamps(Debut280EleveGEP, ChampsAdresseCourte<E>(154), Fin280EleveGEP);
 #define CHAMPS_108_A_209                                                                                              \
     {108, 12, TEXTE(NumeroDansEtablissement)},                                                                        \
         {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},                        \
@@ -86,25 +84,22 @@ constexpr Champ Champs280[] = {CHAMPS_160,
         {176, 4, REF(Regime, TableRegime, Abandonner)},                                                              \
         {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
         {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {188, 21, TEXTE(Telephone)}, {209, 1, M(AvecSMS), 1}
-constexpr Champ Champs336[] = {IDENTITE,
-                               CHAMPS_108_A_209,
-                               {210, 26, TEXTE(Adresse1)},
-                               {236, 26, TEXTE(Adresse2)},
-                               {262, 6, TEXTE(CodePostal)},
-                               {268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                               {272, 61, TEXTE(EMail)}};
-#define CHAMPS_424                                                                                                    \
-    IDENTITE, {56, 26, TEXTE(Prenom2)}, {82, 26, TEXTE(Prenom3)}, CHAMPS_108_A_209, {210, 33, TEXTE(Adresse1)},      \
-        {243, 33, TEXTE(Adresse2)}, {276, 33, TEXTE(Adresse3)}, {309, 33, TEXTE(Adresse4)},                          \
-        {342, 6, TEXTE(CodePostal)}, {348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {352, 4, M(Pays), 4},   \
-        {356, 61, TEXTE(EMail)}
-constexpr Champ Champs424[] = {CHAMPS_424};
-constexpr Champ Champs432[] = {CHAMPS_424, {424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr Champ Debut336EleveGEP[] = {IDENTITE, CHAMPS_108_A_209};
+constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
+constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
+constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ Milieu424EleveGEP[] = {CHAMPS_108_A_209};
+constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                                    {352, 4, M(Pays), 4},
+                                    {356, 61, TEXTE(EMail)}};
+constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<E>(4), Milieu424EleveGEP,
+                                         ChampsAdresse<E>(210), Fin424EleveGEP);
+constexpr Champ SortieEleveGEP[] = {{424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
 #undef IDENTITE
 #undef CHAMPS_120_A_128
 #undef CHAMPS_160
 #undef CHAMPS_108_A_209
-#undef CHAMPS_424
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
     {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
@@ -212,11 +207,7 @@ std::string Reference(uint32_t numero, uint32_t (*ident)(uint32_t))
     return std::to_string(int32_t(IdentsEnTrace() ? ident(numero) : numero));
 }
 
-constexpr ChampTrace TraceEleveGEP[] = {
-    {"Nom = '%s';", M(Nom), L(Nom)},
-    {"Prenom = '%s';", M(Prenom), L(Prenom)},
-    {"Prenom2 = '%s';", M(Prenom2), L(Prenom2)},
-    {"Prenom3 = '%s';", M(Prenom3), L(Prenom3)},
+constexpr ChampTrace TraceSuiteEleveGEP[] = {
     {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
     {"ResponsablesEleveGEP = %d;", M(ResponsablesEleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      IdentResponsablesEleveGEP},
@@ -250,6 +241,7 @@ constexpr ChampTrace TraceEleveGEP[] = {
     {"Ville = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return NomVille(Ev(a).Ville); }},
     {"Pays = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return paysLieuxGEP::NomPays(Ev(a).Pays); }},
 };
+constexpr auto TraceEleveGEP = JoindreTrace(TraceNomEtPrenoms<E>(), TraceSuiteEleveGEP);
 
 bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
 {

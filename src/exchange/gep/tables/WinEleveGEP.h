@@ -6,6 +6,7 @@
 // GEP options and group memberships refer to them.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -19,10 +20,7 @@ class TFluxAncienFormat;
 struct TEleveGEP {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Nom[26];
-    uint8_t Prenom[26];
-    uint8_t Prenom2[26];
-    uint8_t Prenom3[26];
+    VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroDansEtablissement[12];
     uint32_t ResponsablesEleveGEP; // 0 none
     uint8_t NumeroNational[17];
@@ -38,11 +36,7 @@ struct TEleveGEP {
     uint32_t MEFGEP;
     uint8_t Telephone[21];
     uint8_t AvecSMS;
-    uint8_t Adresse1[33];
-    uint8_t Adresse2[33];
-    uint8_t Adresse3[33];
-    uint8_t Adresse4[33];
-    uint8_t CodePostal[6];
+    VOK_MEMBRES_ADRESSE;
     uint32_t Ville;
     uint32_t Pays;
     uint8_t EMail[61];

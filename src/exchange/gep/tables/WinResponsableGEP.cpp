@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -13,6 +14,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/WinPays.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -24,40 +26,31 @@ namespace {
 #define L(champ) uint16_t(sizeof(TResponsableGEP::champ))
 #define TEXTE(champ) M(champ), L(champ), Conversion::Texte
 
-constexpr PartieCle CleIdentiteResponsable[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
-                                     {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
-                                     {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
-                                     {M(Civilite), 4, ComparerCardinaux}};
+constexpr auto CleIdentiteResponsableGEP = CleIdentiteResponsable<TResponsableGEP>();
 constexpr PartieCle CleCivilite[] = {{M(Civilite), 4, ComparerCardinaux}};
-constexpr Index IndexResponsableGEP[] = {{true, CleIdentiteResponsable}, {false, CleCivilite}};
+constexpr Index IndexResponsableGEP[] = {{true, CleIdentiteResponsableGEP}, {false, CleCivilite}};
 
-#define CHAMPS_253                                                                                                    \
-    {0, 4, MembreIdent, 4}, {4, 21, TEXTE(Nom)}, {25, 26, TEXTE(Prenoms)}, {51, 26, TEXTE(Adresse1)},                \
-        {77, 26, TEXTE(Adresse2)}, {103, 6, TEXTE(CodePostal)}, {109, 51, TEXTE(Ville)}, {160, 51, TEXTE(EMail)},     \
-        {211, 21, TEXTE(Telephone)}, {232, 21, TEXTE(TelephonePortable)}
 #define CIVILITE(position)                                                                                            \
     {position, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner}
-constexpr Champ Champs260[] = {CHAMPS_253, CIVILITE(256)};
-constexpr Champ Champs280Responsable[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276)};
-constexpr Champ Champs284[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276), {280, 1, M(AvecSMS), 1}};
+constexpr Champ ChampIdentResponsableGEP[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ VilleEMail253GEP[] = {{109, 51, TEXTE(Ville)}, {160, 51, TEXTE(EMail)}};
+constexpr Champ Telephones253GEP[] = {{211, 21, TEXTE(Telephone)}, {232, 21, TEXTE(TelephonePortable)}};
+constexpr Champ Civilite256GEP[] = {CIVILITE(256)};
+constexpr Champ Civilite276GEP[] = {CIVILITE(276)};
+constexpr Champ AvecSMS280GEP[] = {{280, 1, M(AvecSMS), 1}};
+constexpr auto Champs253GEP = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
+                                            ChampsAdresseCourte<TResponsableGEP>(51), VilleEMail253GEP);
+constexpr auto Champs260 = JoindreChamps(Champs253GEP, Telephones253GEP, Civilite256GEP);
+constexpr auto Champs280Responsable =
+    JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP);
+constexpr auto Champs284 =
+    JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP, AvecSMS280GEP);
 // The country is read as its Ident and looked up once the record is read (see ApresLecture).
-constexpr Champ Champs368[] = {{0, 4, MembreIdent, 4},
-                               {4, 21, TEXTE(Nom)},
-                               {25, 26, TEXTE(Prenoms)},
-                               {51, 33, TEXTE(Adresse1)},
-                               {84, 33, TEXTE(Adresse2)},
-                               {117, 33, TEXTE(Adresse3)},
-                               {150, 33, TEXTE(Adresse4)},
-                               {183, 6, TEXTE(CodePostal)},
-                               {189, 51, TEXTE(Ville)},
-                               {240, 4, M(Pays), 4},
-                               {244, 51, TEXTE(EMail)},
-                               {295, 21, TEXTE(Telephone)},
-                               {316, 21, TEXTE(TelephonePortable)},
-                               {337, 21, TEXTE(AutreTelephone)},
-                               CIVILITE(360),
-                               {364, 1, M(AvecSMS), 1}};
-#undef CHAMPS_253
+constexpr Champ VillePaysEMail368GEP[] = {{189, 51, TEXTE(Ville)}, {240, 4, M(Pays), 4}, {244, 51, TEXTE(EMail)}};
+constexpr Champ CiviliteSMS368GEP[] = {CIVILITE(360), {364, 1, M(AvecSMS), 1}};
+constexpr auto Champs368 = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
+                                         ChampsAdresse<TResponsableGEP>(51), VillePaysEMail368GEP,
+                                         ChampsTelephones<TResponsableGEP>(295), CiviliteSMS368GEP);
 #undef CIVILITE
 constexpr Disposition DispositionsResponsableGEP[] = {
     {260, Champs260, {12, 0, 0, 0}, 1},
@@ -95,23 +88,15 @@ bool PreparerFusionResponsable(void* article, const TypeTransfertBases&)
 
 std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
 
-constexpr ChampTrace TraceResponsableGEP[] = {
-    {"Nom = '%s';", M(Nom), L(Nom)},
-    {"Prenoms = '%s';", M(Prenoms), L(Prenoms)},
-    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
-    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
-    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
-    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
-    {"CodePostal = '%s';", M(CodePostal), L(CodePostal)},
-    {"Ville = '%s';", M(Ville), L(Ville)},
-    {"EMail = '%s';", M(EMail), L(EMail)},
-    {"Telephone = '%s';", M(Telephone), L(Telephone)},
-    {"TelephonePortable = '%s';", M(TelephonePortable), L(TelephonePortable)},
-    {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
+constexpr ChampTrace TraceVilleEMailGEP[] = {{"Ville = '%s';", M(Ville), L(Ville)},
+                                             {"EMail = '%s';", M(EMail), L(EMail)}};
+constexpr ChampTrace TraceFinResponsableGEP[] = {
     {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
     {"Pays = %d;", M(Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
     {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(RvResponsable(a).AvecSMS); }},
 };
+constexpr auto TraceResponsableGEP = JoindreTrace(TraceNomPrenomsAdresse<TResponsableGEP>(), TraceVilleEMailGEP,
+                                                  TraceTelephones<TResponsableGEP>(), TraceFinResponsableGEP);
 
 void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibelle()); }
 

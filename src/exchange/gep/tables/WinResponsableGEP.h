@@ -5,6 +5,7 @@
 // by its name, first names, first address line and civility.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,19 +16,12 @@
 struct TResponsableGEP {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Nom[21];
-    uint8_t Prenoms[26];
-    uint8_t Adresse1[33];
-    uint8_t Adresse2[33];
-    uint8_t Adresse3[33];
-    uint8_t Adresse4[33];
-    uint8_t CodePostal[6];
+    VOK_MEMBRES_NOM_PRENOMS;
+    VOK_MEMBRES_ADRESSE;
     uint8_t Ville[51]; // the town as text
     uint32_t Pays;     // 0 none
     uint8_t EMail[51];
-    uint8_t Telephone[21];
-    uint8_t TelephonePortable[21];
-    uint8_t AutreTelephone[21];
+    VOK_MEMBRES_TELEPHONES;
     uint32_t Civilite; // required
     uint8_t AvecSMS;
 };

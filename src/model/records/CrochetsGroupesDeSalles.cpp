@@ -1,0 +1,7 @@
+#include "model/records/CrochetsGroupesDeSalles.h"
+
+CrochetsGroupesDeSalles& CrochetsDesGroupesDeSalles()
+{
+    static CrochetsGroupesDeSalles crochets;
+    return crochets;
+}
