@@ -123,6 +123,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     CheckBoxImpressionVOKModifie->SetCaption(texte(parametres.HTML ? "FicImpressionEmploiPublicationVOKModifie"
                                                                    : "FicImpressionEmploiImpressionVOKModifie"));
     PanelInfoNombreRessource = new TQxSkinPanel(GroupBoxChoixDonnees);
+    PanelInfoNombreRessource->SetBevelOuter(TBevelCut::bvNone);
     PanelInfoNombreRessource->setGeometry(262, 34, 154, 26);
     LabelNombreClasseOuGroupe = Etiquette(PanelInfoNombreRessource, 0, 0, 154);
     LabelNombreComposanteOuParties = Etiquette(PanelInfoNombreRessource, 0, 9, 154);
