@@ -134,6 +134,7 @@
 #include "datafile/CadreTables.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/timetables/ui/FicImpressionEmploi.h"
 #include "printing/ui/FicPlann.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/LanceursPlannings.h"
@@ -316,6 +317,8 @@ void InscrireUnitesDeLInterface()
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();
+    // The timetable print windows among the print forms.
+    InscrireImpressionsEmplois();
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();

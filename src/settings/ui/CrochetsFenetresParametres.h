@@ -102,8 +102,6 @@ struct CrochetsFenetresParametres {
     std::function<void()> RecalculerCalendrierAbsences;
     // The week selections of the timetable prints back to their start (a new base).
     std::function<void()> ReinitialiserSemainesImpressions;
-    VOK_ATTEND(ReinitialiserSemainesImpressions, "printing/timetables/ui/FicImpressionEmploi",
-               "la fenêtre d'impression des emplois du temps");
     // The cancel flag of the base construction from GEP.
     std::function<void()> AnnulerConstructionGEP;
     VOK_ATTEND(AnnulerConstructionGEP, "exchange/gep/ui/", "la construction d'une base depuis GEP");

@@ -1,0 +1,476 @@
+#include "printing/timetables/ui/FicImpressionEmploi.h"
+
+#include "controls/QxCheckBox.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinTreeControl.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/VclEdDom.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/FichiersBase.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/records/Domaines.h"
+#include "model/records/WinEtablissement.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/VCLPrint.h"
+#include "printing/grids/WinImpressionRessourceGrille.h"
+#include "printing/grids/WinImprimableEmploi.h"
+#include "printing/grids/WinOptionsImpressionEmploi.h"
+#include "printing/plannings/ListesPlanning.h"
+#include "printing/timetables/ReglesImpressionEmploi.h"
+#include "printing/timetables/ui/ArbresContenuEmploi.h"
+#include "printing/timetables/ui/FicSelectionPeriode.h"
+#include "printing/timetables/ui/FrameImpressionEmploiImage.h"
+#include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
+#include "printing/timetables/ui/QxSkinImpressionPrevi.h"
+#include "printing/ui/CommandesImpression.h"
+#include "settings/Sites.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+
+#include <QtWidgets/QLabel>
+
+#include <filesystem>
+
+namespace fic_impression_emploi {
+
+QLabel* Etiquette(QWidget* parent, int x, int y, int w)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, w, 16);
+    return l;
+}
+
+TQxSkinGroupBox* Groupe(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* g = new TQxSkinGroupBox(parent);
+    g->setGeometry(x, y, w, h);
+    return g;
+}
+
+template <class T>
+T* Case(QWidget* parent, int x, int y, int w)
+{
+    auto* c = new T(parent);
+    c->setGeometry(x, y, w, 17);
+    return c;
+}
+
+TQxbsSkinButton* Bouton(QWidget* parent, int x, int y, int w)
+{
+    auto* b = new TQxbsSkinButton(parent);
+    b->setGeometry(x, y, w, 24);
+    return b;
+}
+
+QString Encadre(const QString& texte) { return QLatin1Char(' ') + texte + QLatin1Char(' '); }
+
+// The paper codes the driver names, in code order.
+std::vector<int16_t> CodesPapier()
+{
+    std::vector<int16_t> codes;
+    for (int16_t c = 1; c <= 68; ++c)
+        if (!LibellePapier(c).empty())
+            codes.push_back(c);
+    return codes;
+}
+
+} // namespace fic_impression_emploi
+
+std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois()
+{
+    static std::optional<TypeDomaineHebdomadaire> semaines;
+    return semaines;
+}
+
+TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, QWidget* owner)
+    : TQxSkinFormImpression(owner), FParametres(parametres)
+{
+    using namespace fic_impression_emploi;
+    FGenreRessource = TConvertisseurGenre::GenreGrilleDeGenreImpression(parametres.GenreImpression);
+    if (parametres.GenreImpression != ImpEmploiAffichageCourant) {
+        // Parts and components counted apart: whether they print is the parts-shown flag's.
+        CompterContenuListes(parametres.GenreImpression, true, FNombres);
+        if (AucuneRessourceImpressionEmploi(parametres.GenreImpression, FNombres))
+            Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    }
+    FRapport = std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(FGenreRessource),
+                                                parametres.Periode, parametres.Semaines);
+    TOptionsImprimableEmploi& options = FRapport->ImprimableEmploi().OptionsEmploi();
+    options.EstVOKParSemaine = parametres.ParSemaine;
+    options.EstPublicationHTML = parametres.HTML;
+
+    QWidget* zone = ZoneClient();
+    const auto texte = [](const char* cle) { return TexteTraduit(cle); };
+
+    // The scope, or the displayed resource.
+    GroupBoxChoixDonnees = Groupe(zone, 5, 5, 420, 62);
+    GroupBoxChoixDonnees->SetCaption(Encadre(texte(parametres.HTML ? "FicImpressionEmploHTMLiRessourcesAImprimer"
+                                                                   : "FicImpressionEmploiRessourcesAImprimer")));
+    RadioButtonSelection = Case<TQxSkinRadioButton>(GroupBoxChoixDonnees, 8, 16, 85);
+    RadioButtonSelection->SetCaption(texte("FicImpressionEmploiSelection"));
+    LabelNbSelections = Etiquette(GroupBoxChoixDonnees, 94, 17, 40);
+    RadioButtonExtraction = Case<TQxSkinRadioButton>(GroupBoxChoixDonnees, 138, 16, 85);
+    RadioButtonExtraction->SetCaption(texte("FicImpressionEmploiExtraction"));
+    LabelNbExtractions = Etiquette(GroupBoxChoixDonnees, 224, 17, 40);
+    RadioButtonTout = Case<TQxSkinRadioButton>(GroupBoxChoixDonnees, 268, 16, 60);
+    RadioButtonTout->SetCaption(texte("FicImpressionEmploiTout"));
+    LabelNbTout = Etiquette(GroupBoxChoixDonnees, 330, 17, 40);
+    CheckBoxImpressionVOKModifie = Case<TQxSkinCheckBox>(GroupBoxChoixDonnees, 8, 38, 250);
+    CheckBoxImpressionVOKModifie->SetCaption(texte(parametres.HTML ? "FicImpressionEmploiPublicationVOKModifie"
+                                                                   : "FicImpressionEmploiImpressionVOKModifie"));
+    PanelInfoNombreRessource = new TQxSkinPanel(GroupBoxChoixDonnees);
+    PanelInfoNombreRessource->SetBevelOuter(TBevelCut::bvNone);
+    PanelInfoNombreRessource->setGeometry(262, 34, 154, 26);
+    LabelNombreClasseOuGroupe = Etiquette(PanelInfoNombreRessource, 0, 0, 154);
+    LabelNombreComposanteOuParties = Etiquette(PanelInfoNombreRessource, 0, 9, 154);
+    LabelNombreSalleSimple = Etiquette(PanelInfoNombreRessource, 0, 18, 154);
+    const std::array<TQxSkinRadioButton*, 3> radios{RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+    for (uint8_t p = 0; p < 3; ++p)
+        radios[p]->OnClick = [this, p](QObject*) { ChoisirPortee(p); };
+    PanelNomRessourceCoursCourant = new TQxSkinPanel(zone);
+    PanelNomRessourceCoursCourant->setGeometry(GroupBoxChoixDonnees->geometry());
+    LabelNomRessourceCoursCourant = Etiquette(PanelNomRessourceCoursCourant, 8, 22, 400);
+    PanelNomRessourceCoursCourant->hide();
+
+    // The printer, or the picture's size of the web pages.
+    GroupBoxImprimante = Groupe(zone, 5, 70, 420, 62);
+    GroupBoxImprimante->SetCaption(Encadre(texte("FicImpressionEmploiImprimante")));
+    Etiquette(GroupBoxImprimante, 8, 17, 40)->setText(texte("FicImpressionEmploiNom") + QStringLiteral(" :"));
+    LabelNomImprimante = Etiquette(GroupBoxImprimante, 50, 17, 300);
+    BtnConfigurerImprimante = Bouton(GroupBoxImprimante, 386, 12, 26);
+    // The printer picture is not among the program's images.
+    BtnConfigurerImprimante->SetCaption(QStringLiteral("…"));
+    BtnConfigurerImprimante->setGeometry(386, 12, 26, 24);
+    BtnConfigurerImprimante->setToolTip(texte("FicImpressionEmploiConfigurerImprimante"));
+    BtnConfigurerImprimante->OnClick = [this](QObject*) { BtnConfigurerImprimanteClick(); };
+    Etiquette(GroupBoxImprimante, 8, 40, 90)->setText(texte("FicImpressionEmploiNbDeCopies") + QStringLiteral(" :"));
+    EditNbCopies = new TQxbsSkinEdit(GroupBoxImprimante);
+    EditNbCopies->setGeometry(100, 38, 30, 20);
+    EditNbCopies->setMaxLength(3);
+    QObject::connect(EditNbCopies, &QLineEdit::editingFinished, this, [this] { EditNbCopiesChange(); });
+    CheckBoxCopiesTriees = Case<TQxSkinCheckBox>(GroupBoxImprimante, 136, 40, 100);
+    CheckBoxCopiesTriees->SetCaption(texte("FicImpressionEmploiCopiesTriees"));
+    CheckBoxCopiesTriees->OnClick = [this](QObject*) {
+        FRapport->Options().CopiesTriees = CheckBoxCopiesTriees->Checked();
+    };
+    Etiquette(GroupBoxImprimante, 240, 40, 50)->setText(texte("FicImpressionEmploiFormat") + QStringLiteral(" :"));
+    ComboBoxFormatPapier = new TQxbsSkinComboBox(GroupBoxImprimante);
+    ComboBoxFormatPapier->setGeometry(292, 37, 120, 21);
+    for (int16_t code : CodesPapier())
+        ComboBoxFormatPapier->addItem(QString::fromStdString(LibellePapier(code)), int(code));
+    QObject::connect(ComboBoxFormatPapier, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { ComboBoxFormatPapierChange(); });
+    if (parametres.HTML) {
+        GroupBoxTailleImageHtml = Groupe(zone, 5, 70, 420, 62);
+        GroupBoxTailleImageHtml->SetCaption(Encadre(QString::fromUtf8("Taille de l'emploi du temps")));
+        CadreImage = new TFrameImpEmploiImage(GroupBoxTailleImageHtml);
+        CadreImage->setGeometry(4, 14, 412, 44);
+        GroupBoxImprimante->hide();
+    }
+
+    // The page preview beside them.
+    Visualisation1 = new TQxSkinImpressionPrevi(zone);
+    Visualisation1->setGeometry(432, 5, 325, 127);
+
+    // The weeks and periods of a per-week print.
+    GroupBoxDefinitionPeriode = Groupe(zone, 5, 135, 752, 62);
+    GroupBoxDefinitionPeriode->SetCaption(Encadre(texte("FicImpressionEmploiDefinitionPeriode")));
+    DomaineImpression = new TCustomDomaine(GroupBoxDefinitionPeriode);
+    DomaineImpression->setGeometry(8, 16, 560, 40);
+    DomaineImpression->SurPostModificationDomaine = [this](QObject*) { DomaineImpressionSurPostModificationDomaine(); };
+    LabelPeriodeImpression = Etiquette(GroupBoxDefinitionPeriode, 574, 20, 60);
+    LabelPeriodeImpression->setText(texte("FicImpressionEmploiPeriodes") + QStringLiteral(" :"));
+    LabelSelPeriode = Etiquette(GroupBoxDefinitionPeriode, 636, 20, 80);
+    BtnPeriode = Bouton(GroupBoxDefinitionPeriode, 720, 16, 24);
+    BtnPeriode->SetCaption(QStringLiteral("…"));
+    BtnPeriode->setGeometry(720, 16, 24, 24);
+    BtnPeriode->setToolTip(QString::fromUtf8("Sélection des périodes sur lesquelles vous souhaitez imprimer"));
+    BtnPeriode->OnClick = [this](QObject*) { BtnPeriodeClick(); };
+
+    // The tabs.
+    PageControl = new TQxbsSkinPageControl(zone);
+    PageControl->setGeometry(5, 200, 752, 250);
+    const char* const onglets[] = {"FicImpressionEmploiPage", "FicImpressionEmploiContenu",
+                                   "FicImpressionEmploiDisposition", "FicImpressionEmploiPresentation"};
+    std::array<TQxbsSkinTabSheet*, 4> pages{};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new TQxbsSkinTabSheet;
+        PageControl->AjouterPage(pages[i], texte(onglets[i]));
+    }
+    QWidget* contenu = pages[1];
+    GroupBoxInfosCours = Groupe(contenu, 5, 5, 240, 215);
+    GroupBoxInfosCours->SetCaption(Encadre(texte("FicImpressionEmploiInfosDansCours")));
+    GroupBoxInfosComplementaires = Groupe(contenu, 250, 5, 240, 215);
+    GroupBoxInfosComplementaires->SetCaption(Encadre(texte("FicImpressionEmploiInfosComplementaires")));
+    GroupBoxPriorite = Groupe(contenu, 495, 5, 245, 215);
+    GroupBoxPriorite->SetCaption(Encadre(texte("WinImprimableEmploiPriorite")));
+    TreeInfosCours = new TQxSkinTreeControl(GroupBoxInfosCours);
+    TreeInfosComplementaires = new TQxSkinTreeControl(GroupBoxInfosComplementaires);
+    TreePriorite = new TQxSkinTreeControl(GroupBoxPriorite);
+    for (TQxSkinTreeControl* a : {TreeInfosCours, TreeInfosComplementaires, TreePriorite}) {
+        a->setGeometry(6, 16, a->parentWidget()->width() - 12, 193);
+        // A click checks or unchecks an item: the items that depend on it follow.
+        a->OnMouseUp = [this](QMouseEvent*) {
+            ReglerDependancesContenu(*TreeInfosCours, *TreeInfosComplementaires, *TreePriorite, FGenreRessource,
+                                     FRapport->ImprimableEmploi().OptionsEmploi());
+        };
+    }
+    GroupBoxPolice = Groupe(pages[3], 5, 5, 400, 120);
+    GroupBoxPolice->SetCaption(Encadre(texte("FicImpressionEmploiPolice")));
+    CadrePolice = new TFrameImpEmploiPolice(GroupBoxPolice);
+    CadrePolice->setGeometry(4, 14, 392, 102);
+
+    // The buttons.
+    PanelBoutonLancementImpression = new TQxSkinPanel(zone);
+    PanelBoutonLancementImpression->setGeometry(5, 455, 752, 30);
+    ButtonFermer = Bouton(PanelBoutonLancementImpression, 4, 3, 110);
+    ButtonFermer->SetCaption(texte("FicImpressionEmploiFermer"));
+    ButtonFermer->OnClick = [this](QObject*) { reject(); };
+    ButtonMailer = Bouton(PanelBoutonLancementImpression, 402, 3, 110);
+    ButtonMailer->SetCaption(texte("FicImpressionEmploiImprimerMailer"));
+    // The mail header frame and the mailer come with the publication.
+    ButtonMailer->hide();
+    ButtonApercu = Bouton(PanelBoutonLancementImpression, 518, 3, 110);
+    ButtonApercu->SetCaption(texte(parametres.HTML ? "FicImpressionEmploHTMLApercuAvantImpression"
+                                                   : "FicImpressionEmploiApercuAvantImpression"));
+    ButtonImprimer = Bouton(PanelBoutonLancementImpression, 634, 3, 114);
+    ButtonImprimer->SetCaption(texte(parametres.HTML ? "FicImpressionEmploiHTMLGenerer" : "FicImpressionEmploiImprimer"));
+}
+
+TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
+
+void TFicheImpressionEmploi::showEvent(QShowEvent* e)
+{
+    if (FPremierAffichage) {
+        FPremierAffichage = false;
+        SetClientWidth(762);
+        if (FParametres.ParSemaine) {
+            SetClientHeight(490);
+            if (NombrePeriodes() < 2) {
+                LabelPeriodeImpression->hide();
+                LabelSelPeriode->hide();
+                BtnPeriode->hide();
+                DomaineImpression->resize(DomaineImpression->width() + 60, DomaineImpression->height());
+            }
+            InitialiserDomaine();
+        } else {
+            GroupBoxDefinitionPeriode->hide();
+            PageControl->move(5, 135);
+            PanelBoutonLancementImpression->move(5, 390);
+            SetClientHeight(424);
+        }
+        TOptionsRapport& o = FRapport->Options();
+        TOptionsImprimableEmploi& emploi = FRapport->ImprimableEmploi().OptionsEmploi();
+        emploi.NombreGrilleX = emploi.NombreGrilleY = 1;
+        const uint32_t etablissement = EtablissementParDefaut();
+        o.EnteteGauche = etablissement != 0 ? NomEtablissement(etablissement) : std::string();
+        o.NomBase = std::filesystem::path(NomBaseCourante()).filename().string();
+        o.NomDuJob = "VOK - Emploi du temps - " + o.NomBase;
+        bool papierChange = false;
+        FRapport->LireParametresImprimante(papierChange);
+        AdapterAuGenre();
+        if (FParametres.GenreImpression != ImpEmploiAffichageCourant) {
+            FChoixDonnees = PorteeInitialeImpressionEmploi(FChoixDonnees, FParametres.GenreImpression, FNombres,
+                                                           FParametres.PartiesAffichees);
+            AfficherNombres();
+        }
+        AfficherImprimante();
+        PageControl->setCurrentIndex(1);
+        RemplirArbres();
+        ButtonImprimer->setFocus();
+    }
+    TQxSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpressionEmploi::AfficherTitreFenetre()
+{
+    const bool parSemaine = FParametres.ParSemaine && FParametres.GenreImpression != ImpEmploiAffichageCourant;
+    SetCaption(QString::fromStdString(TitreImpressionEmploi(FParametres.GenreImpression, FParametres.HTML, parSemaine)));
+}
+
+void TFicheImpressionEmploi::AdapterAuGenre()
+{
+    AfficherTitreFenetre();
+    const uint8_t g = FGenreRessource;
+    const bool classesOuGroupes = g == GroupeImp || g == ClasseImp || g == SalleImp;
+    LabelNombreClasseOuGroupe->setVisible(classesOuGroupes || g == PartieImp);
+    LabelNombreComposanteOuParties->setVisible(classesOuGroupes || g == PartieImp);
+    LabelNombreSalleSimple->setVisible(g == SalleImp || g == PartieImp);
+    PanelInfoNombreRessource->setVisible(classesOuGroupes || g == PartieImp);
+    GroupBoxPriorite->setVisible(g == ProfesseurImp || g == PartieImp);
+    GroupBoxInfosComplementaires->setVisible(g != SalleImp);
+    if (FParametres.GenreImpression == ImpEmploiAffichageCourant) {
+        GroupBoxChoixDonnees->hide();
+        std::string nom;
+        NomRessourceAffichageCourant(nom);
+        LabelNomRessourceCoursCourant->setText(TexteTraduit("FicImpressionEmploiTitrePanelCours") + QLatin1Char(' ') +
+                                               QString::fromStdString(nom));
+        PanelNomRessourceCoursCourant->show();
+    } else {
+        NommerItemClasseGroupePartie(g == ClasseImp || g == EleveImp);
+    }
+}
+
+void TFicheImpressionEmploi::AfficherNombres()
+{
+    const std::array<TQxSkinRadioButton*, 3> radios{RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+    const std::array<QLabel*, 3> labels{LabelNbSelections, LabelNbExtractions, LabelNbTout};
+    for (uint8_t p = 0; p < 3; ++p) {
+        const int32_t n =
+            NombreRessourcesImpressionEmploi(FParametres.GenreImpression, FNombres, p, FParametres.PartiesAffichees);
+        labels[p]->setText(QStringLiteral("(%1)").arg(n));
+        radios[p]->setEnabled(n > 0);
+        labels[p]->setEnabled(n > 0);
+        radios[p]->SetChecked(p == FChoixDonnees);
+    }
+    const TDetailNombresImpression d = DetailNombresImpressionEmploi(FParametres.GenreImpression, FNombres,
+                                                                     FChoixDonnees, FParametres.PartiesAffichees);
+    LabelNombreClasseOuGroupe->setText(QString::fromStdString(d.Ressources));
+    LabelNombreComposanteOuParties->setText(QString::fromStdString(d.SousRessources));
+    LabelNombreSalleSimple->setText(QString::fromStdString(d.SallesIsolees));
+}
+
+void TFicheImpressionEmploi::ChoisirPortee(uint8_t portee)
+{
+    FChoixDonnees = portee;
+    AfficherNombres();
+}
+
+void TFicheImpressionEmploi::AfficherImprimante()
+{
+    TVokPrinter& imprimante = Printer();
+    const auto& noms = imprimante.Printers();
+    const int32_t i = imprimante.PrinterIndex();
+    LabelNomImprimante->setText(i >= 0 && size_t(i) < noms.size() ? QString::fromStdString(noms[size_t(i)])
+                                                                   : QString());
+    TOptionsRapport& o = FRapport->Options();
+    EditNbCopies->setText(QString::number(o.NombreCopies));
+    CheckBoxCopiesTriees->SetChecked(o.CopiesTriees);
+    const int index = ComboBoxFormatPapier->findData(int(o.FormatPapier));
+    ComboBoxFormatPapier->setCurrentIndex(index >= 0 ? index : 0);
+    FRapport->PreparerImprimante();
+}
+
+void TFicheImpressionEmploi::EditNbCopiesChange()
+{
+    const int32_t n = NombreCopiesSaisi(EditNbCopies->text().toStdString());
+    EditNbCopies->setText(QString::number(n));
+    FRapport->Options().NombreCopies = n;
+}
+
+void TFicheImpressionEmploi::ComboBoxFormatPapierChange()
+{
+    const int16_t code = int16_t(ComboBoxFormatPapier->currentData().toInt());
+    TOptionsRapport& o = FRapport->Options();
+    if (code == o.FormatPapier)
+        return;
+    o.FormatPapier = code;
+    FRapport->PreparerImprimante();
+    ReinitialiserMarges();
+}
+
+void TFicheImpressionEmploi::BtnConfigurerImprimanteClick()
+{
+    FRapport->PreparerImprimante();
+    // A cancelled dialog leaves the settings as they were: nothing changes below.
+    Printer().EditPrinterSettings();
+    bool papierChange = false;
+    FRapport->LireParametresImprimante(papierChange);
+    if (papierChange)
+        ReinitialiserMarges();
+    AfficherImprimante();
+}
+
+void TFicheImpressionEmploi::ReinitialiserMarges()
+{
+    TMarges& m = FRapport->Options().MargesPage;
+    m.Gauche() = m.Haut() = m.Droite() = m.Bas() = 1.0L;
+}
+
+void TFicheImpressionEmploi::InitialiserDomaine()
+{
+    QFont police = DomaineImpression->FontValeur();
+    police.setBold(true);
+    police.setPointSize(8);
+    DomaineImpression->SetFontValeur(police);
+    AfficherSemaines();
+}
+
+void TFicheImpressionEmploi::AfficherSemaines()
+{
+    TypeDomaineHebdomadaire semaines;
+    FRapport->LireSemaines(semaines);
+    DomaineImpression->AffecterSemaines(semaines);
+    LabelSelPeriode->setText(QString::fromStdString(TexteDomaineImpression(semaines)));
+    AfficherTitreFenetre();
+}
+
+void TFicheImpressionEmploi::DomaineImpressionSurPostModificationDomaine()
+{
+    FRapport->FixerSemaines(DomaineImpression->Semaines());
+    SemainesImpressionsEmplois() = DomaineImpression->Semaines();
+    LabelSelPeriode->setText(QString::fromStdString(TexteDomaineImpression(DomaineImpression->Semaines())));
+    AfficherTitreFenetre();
+}
+
+void TFicheImpressionEmploi::BtnPeriodeClick()
+{
+    TFicheSelectionPeriode choix(this);
+    TypeDomaineHebdomadaire semaines;
+    FRapport->LireSemaines(semaines);
+    choix.Initialiser(semaines);
+    if (choix.AfficherModal() != QDialog::Accepted)
+        return;
+    FRapport->FixerSemaines(choix.SemainesChoisies());
+    SemainesImpressionsEmplois() = choix.SemainesChoisies();
+    AfficherSemaines();
+}
+
+void TFicheImpressionEmploi::RemplirArbres()
+{
+    TOptionsImprimableEmploi& o = FRapport->ImprimableEmploi().OptionsEmploi();
+    RemplirInfosCours(*TreeInfosCours, FGenreRessource, o.RenduCoursVOK(), NombreDeSites());
+    RemplirInfosComplementaires(*TreeInfosComplementaires, FGenreRessource, o);
+    RemplirPriorite(*TreePriorite, FGenreRessource, o);
+    ReglerDependancesContenu(*TreeInfosCours, *TreeInfosComplementaires, *TreePriorite, FGenreRessource, o);
+}
+
+void TFicheImpressionEmploi::AppliquerContenu(bool actifsSeulement)
+{
+    TOptionsImprimableEmploi& o = FRapport->ImprimableEmploi().OptionsEmploi();
+    AppliquerInfosCours(*TreeInfosCours, o.RenduCoursVOK(), actifsSeulement);
+    AppliquerInfosComplementaires(*TreeInfosComplementaires, o, actifsSeulement);
+    AppliquerPriorite(*TreePriorite, o, actifsSeulement);
+}
+
+void InscrireImpressionsEmplois()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
+    InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
+        TParametresImpressionEmploi p;
+        p.GenreImpression = d.GenreRessource;
+        p.ParSemaine = d.ParSemaine;
+        p.HTML = d.HTML;
+        const CrochetsListesPlanning& listes = CrochetsDesListesPlanning();
+        if (d.GenreRessource == ImpEmploiClasses && listes.ClassesAvecParties)
+            p.PartiesAffichees = listes.ClassesAvecParties();
+        else if (d.GenreRessource == ImpEmploiGroupes && listes.GroupesAvecComposantes)
+            p.PartiesAffichees = listes.GroupesAvecComposantes();
+        p.Semaines = SemainesImpressionsEmplois().value_or(SemainesCourantes());
+        p.Periode = PeriodeAffichee();
+        std::unique_ptr<TQxSkinFormImpression> fiche;
+        if (d.HTML) {
+            // The web pages' report comes with the publication.
+            fiche = std::make_unique<TQxSkinFormImpression>();
+            fiche->Texte = TraduireCle("WinImpressionImpressionImpossible");
+            return fiche;
+        }
+        fiche = std::make_unique<TFicheImpressionEmploi>(p);
+        return fiche;
+    });
+}

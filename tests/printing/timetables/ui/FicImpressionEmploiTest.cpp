@@ -1,0 +1,389 @@
+#include "printing/timetables/ui/FicImpressionEmploi.h"
+
+#include "controls/QxCheckBox.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinTreeControl.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VclEdDom.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/grids/WinImprimableEmploi.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "support/BaseDeTest.h"
+#include "support/CalendrierDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+#include "support/ui/ImprimanteFactice.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fic_impression_emploi_test {
+
+using Lignes = TLignesContenuListeImp;
+using Remplissage = CrochetsImpressionCommun::TRemplissage;
+
+// Row kinds of the list contents: a class part, a room group and a room of a group.
+constexpr uint8_t SortePartie = 1, SalleGroupe = 1, SalleDeGroupe = 2;
+
+Lignes Classes(int classes, int parties)
+{
+    Lignes l(size_t(classes + parties));
+    for (int i = classes; i < classes + parties; ++i)
+        l[size_t(i)].Sorte = SortePartie;
+    return l;
+}
+
+// The list windows' contents by scope (selection, extraction, all): the lists show nothing here, so their
+// rows are given as the list would give them for the kind flags of each scope.
+Remplissage ContenuParPortee(uint8_t genre, const std::array<Lignes, 3>& portees)
+{
+    return [genre, portees](uint32_t drapeaux, Lignes& lignes) {
+        for (uint8_t p = 0; p < 3; ++p)
+            if (DrapeauxRemplissageImp(genre, p) == drapeaux)
+                lignes = portees[p];
+    };
+}
+
+Remplissage& ListeDe(uint8_t genre)
+{
+    CrochetsImpressionCommun& k = CrochetsDeImpressionCommun();
+    switch (genre) {
+    case ImpEmploiClasses: return k.RemplirContenuListeClasses;
+    case ImpEmploiEleves: return k.RemplirContenuListeEleves;
+    case ImpEmploiGroupes: return k.RemplirContenuListeGroupes;
+    case ImpEmploiSalles: return k.RemplirContenuListeSalles;
+    default: return k.RemplirContenuListeProfesseurs;
+    }
+}
+
+QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
+
+class FenetreImpressionEmploi : public ::testing::Test {
+protected:
+    FenetreImpressionEmploi() { vok::test::PreparerAnneeScolaire2024(); }
+
+    std::unique_ptr<TFicheImpressionEmploi> Ouvrir(uint8_t genre, bool parSemaine = false, bool parties = false)
+    {
+        TParametresImpressionEmploi p;
+        p.GenreImpression = genre;
+        p.ParSemaine = parSemaine;
+        p.PartiesAffichees = parties;
+        p.Semaines = TypeDomaineHebdomadaire::DeA(1, 52);
+        auto fiche = std::make_unique<TFicheImpressionEmploi>(p);
+        fiche->show();
+        return fiche;
+    }
+    vok::test::GardeEmplacementBase emplacement{0};
+    // Every list holds that many rows in each scope unless a test says otherwise.
+    TInstallationCrochet<Remplissage> professeurs{ListeDe(ImpEmploiProfesseurs),
+                                                  ContenuParPortee(ImpEmploiProfesseurs, {Lignes(2), Lignes(1), Lignes(4)})};
+    vok::test::ImprimantesFactices imprimantes;
+    vok::test::MessagesEnregistres messages;
+};
+
+TEST_F(FenetreImpressionEmploi, TheScopesShowTheirCountsAndTheirDetailByGenre)
+{
+    const struct {
+        uint8_t Genre;
+        bool Parties;
+        std::array<Lignes, 3> Contenus;
+        QString Nombres[3];
+        bool Actifs[3];
+        QString Detail[3];
+    } cas[] = {
+        // A class and two parts selected, the list showing parts: both counted, both named.
+        {ImpEmploiClasses, true, {Classes(1, 2), Lignes(), Classes(2, 3)},
+         {"(3)", "(0)", "(5)"}, {true, false, true}, {"1 classe", "2 parties", ""}},
+        // The same without parts shown: only the class, no detail.
+        {ImpEmploiClasses, false, {Classes(1, 2), Lignes(), Classes(2, 3)},
+         {"(1)", "(0)", "(2)"}, {true, false, true}, {"", "", ""}},
+        // Rooms: only a room group with its two rooms, the three counts added, no isolated room.
+        {ImpEmploiSalles, false,
+         {Lignes{{0, 0, SalleGroupe}, {0, 0, SalleDeGroupe}, {0, 0, SalleDeGroupe}}, Lignes(),
+          Lignes{{0, 0, SalleGroupe}, {0, 0, SalleDeGroupe}, {0, 0, SalleDeGroupe}}},
+         {"(3)", "(0)", "(3)"}, {true, false, true}, {"1 groupe", "2 salles de groupe", ""}},
+    };
+    for (const auto& c : cas) {
+        TInstallationCrochet<Remplissage> liste{ListeDe(c.Genre), ContenuParPortee(c.Genre, c.Contenus)};
+        auto f = Ouvrir(c.Genre, false, c.Parties);
+        EXPECT_TRUE(f->Texte.empty());
+        const QLabel* labels[3] = {f->LabelNbSelections, f->LabelNbExtractions, f->LabelNbTout};
+        const TQxSkinRadioButton* radios[3] = {f->RadioButtonSelection, f->RadioButtonExtraction, f->RadioButtonTout};
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(labels[p]->text(), c.Nombres[p]) << int(c.Genre) << " " << p;
+            EXPECT_EQ(radios[p]->isEnabled(), c.Actifs[p]) << int(c.Genre) << " " << p;
+        }
+        EXPECT_TRUE(f->RadioButtonSelection->Checked());
+        EXPECT_EQ(f->LabelNombreClasseOuGroupe->text(), c.Detail[0]) << int(c.Genre);
+        EXPECT_EQ(f->LabelNombreComposanteOuParties->text(), c.Detail[1]) << int(c.Genre);
+        EXPECT_EQ(f->LabelNombreSalleSimple->text(), c.Detail[2]) << int(c.Genre);
+    }
+}
+
+TEST_F(FenetreImpressionEmploi, AnEmptySelectionOpensOnTheExtractionThenOnAllAndAClickChangesTheDetail)
+{
+    {
+        TInstallationCrochet<Remplissage> liste{ListeDe(ImpEmploiProfesseurs),
+                                                ContenuParPortee(ImpEmploiProfesseurs, {Lignes(), Lignes(2), Lignes(3)})};
+        EXPECT_EQ(Ouvrir(ImpEmploiProfesseurs)->ChoixDonnees(), PorteeExtraction);
+    }
+    {
+        TInstallationCrochet<Remplissage> liste{ListeDe(ImpEmploiProfesseurs),
+                                                ContenuParPortee(ImpEmploiProfesseurs, {Lignes(), Lignes(), Lignes(3)})};
+        auto f = Ouvrir(ImpEmploiProfesseurs);
+        EXPECT_EQ(f->ChoixDonnees(), PorteeTout);
+        EXPECT_TRUE(f->RadioButtonTout->Checked());
+    }
+    TInstallationCrochet<Remplissage> liste{ListeDe(ImpEmploiClasses),
+                                            ContenuParPortee(ImpEmploiClasses, {Classes(1, 0), Lignes(), Classes(2, 1)})};
+    auto f = Ouvrir(ImpEmploiClasses, false, true);
+    f->ChoisirPortee(PorteeTout);
+    EXPECT_TRUE(f->RadioButtonTout->Checked());
+    EXPECT_FALSE(f->RadioButtonSelection->Checked());
+    EXPECT_EQ(f->LabelNombreClasseOuGroupe->text(), QStringLiteral("2 classes"));
+    EXPECT_EQ(f->LabelNombreComposanteOuParties->text(), QStringLiteral("1 partie"));
+}
+
+// The print command of a display: the window made by its definition, modally, or its refusal in a box.
+class RouteImpressionEmploi : public FenetreImpressionEmploi {
+protected:
+    // Runs the definition; the window shown modally is looked at, then closed.
+    void Executer(const std::string& cle, const std::function<void(TFicheImpressionEmploi&)>& regarder = {})
+    {
+        vue = false;
+        QTimer::singleShot(0, [this, regarder] {
+            auto* f = dynamic_cast<TFicheImpressionEmploi*>(QApplication::activeModalWidget());
+            if (f == nullptr)
+                return;
+            vue = true;
+            if (regarder)
+                regarder(*f);
+            f->ButtonFermer->OnClick(f->ButtonFermer);
+        });
+        DefinitionsImpression().Executer(cle, nullptr);
+        QApplication::processEvents();
+    }
+    bool vue = false;
+};
+
+TEST_F(RouteImpressionEmploi, WithNothingToPrintTheBoxShowsTheRefusalAndNoWindow)
+{
+    for (uint8_t genre : {ImpEmploiProfesseurs, ImpEmploiSalles}) {
+        TInstallationCrochet<Remplissage> vide{ListeDe(genre), ContenuParPortee(genre, {})};
+        messages.Recus.clear();
+        Executer(genre == ImpEmploiSalles ? "VOK.SALLE.VOK" : "VOK.PROF.VOK");
+        EXPECT_FALSE(vue) << int(genre);
+        ASSERT_EQ(messages.Nombre(), 1u) << int(genre);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+    }
+}
+
+TEST_F(RouteImpressionEmploi, TheTeachersDefinitionOpensTheWindowOnItsOptions)
+{
+    TProprietes* options = DefinitionsImpression().OptionsDe("VOKProfesseur");
+    Executer("VOK.PROF.VOK", [options](TFicheImpressionEmploi& f) {
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Impression des emplois du temps des professeurs"));
+        EXPECT_EQ(f.OptionsDefinition, options);
+        EXPECT_EQ(f.GenreRessource(), ProfesseurImp);
+        EXPECT_TRUE(f.GroupBoxChoixDonnees->isVisible());
+        EXPECT_FALSE(f.GroupBoxDefinitionPeriode->isVisible());
+        EXPECT_TRUE(f.GroupBoxPriorite->isVisible());
+        EXPECT_EQ(f.LabelNbTout->text(), QStringLiteral("(4)"));
+    });
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(RouteImpressionEmploi, TheCurrentDisplayPrintsWithTheOptionsOfItsGenre)
+{
+    const struct {
+        uint8_t Genre;
+        const char* Options;
+    } cas[] = {{0, "VOKProfesseur"}, {1, "VOKGroupe"}, {2, "VOKClasse"}, {3, "VOKClasse"}, {4, "VOKSalle"}};
+    for (const auto& c : cas) {
+        // Stands for the main window's current timetable display.
+        TInstallationCrochet<std::function<bool(uint32_t&, uint8_t&)>> affichage{
+            CrochetsDesDefinitionsImpression().RessourceEmploiCourante, [g = c.Genre](uint32_t& r, uint8_t& genre) {
+                r = 1;
+                genre = g;
+                return true;
+            }};
+        TInstallationCrochet<std::function<bool(uint32_t&, uint8_t&)>> courant{
+            CrochetsDeImpressionCommun().RessourceAffichageCourant, [g = c.Genre](uint32_t& r, uint8_t& genre) {
+                r = 1;
+                genre = g;
+                return true;
+            }};
+        TProprietes* options = DefinitionsImpression().OptionsDe(c.Options);
+        Executer("VOK.COURS.VOK", [&c, options](TFicheImpressionEmploi& f) {
+            EXPECT_EQ(f.OptionsDefinition, options) << c.Options;
+            // The print engine prints a displayed part as its class.
+            EXPECT_EQ(f.GenreRessource(), c.Genre == PartieImp ? ClasseImp : c.Genre);
+            EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Impression des emplois du temps"));
+            EXPECT_FALSE(f.GroupBoxChoixDonnees->isVisible());
+            EXPECT_TRUE(f.PanelNomRessourceCoursCourant->isVisible());
+            EXPECT_TRUE(f.LabelNomRessourceCoursCourant->text().startsWith(Texte("FicImpressionEmploiTitrePanelCours")));
+        });
+        EXPECT_TRUE(vue) << int(c.Genre);
+    }
+}
+
+TEST_F(RouteImpressionEmploi, WebPagesWaitForThePublication)
+{
+    messages.Recus.clear();
+    Executer("PUBLIHTML.VOK.PROF.VOK");
+    EXPECT_FALSE(vue);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionImpressionImpossible"));
+}
+
+TEST_F(FenetreImpressionEmploi, WithoutAPrinterThePdfDestinationIsNamedAndPrintingStaysOpen)
+{
+    TInstallationPilotesImprimantes seule({std::make_shared<TDestinationPdf>()});
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    EXPECT_EQ(f->LabelNomImprimante->text(), QString::fromUtf8(TDestinationPdf::NomPeripherique));
+    EXPECT_TRUE(f->ButtonImprimer->isEnabled());
+}
+
+TEST_F(FenetreImpressionEmploi, CopiesTypedBecomeAnIntegerFrom1To999)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    EXPECT_EQ(f->EditNbCopies->maxLength(), 3);
+    const struct {
+        const char* Saisi;
+        const char* Affiche;
+        int32_t Copies;
+    } cas[] = {{"0", "1", 1}, {"", "1", 1}, {"a2", "1", 1}, {"-5", "1", 1}, {"12", "12", 12}, {"999", "999", 999}};
+    for (const auto& c : cas) {
+        f->EditNbCopies->setText(QString::fromUtf8(c.Saisi));
+        f->EditNbCopies->editingFinished();
+        EXPECT_EQ(f->EditNbCopies->text(), QString::fromUtf8(c.Affiche)) << c.Saisi;
+        EXPECT_EQ(f->Rapport().Options().NombreCopies, c.Copies) << c.Saisi;
+    }
+}
+
+TEST_F(FenetreImpressionEmploi, AnotherPaperPutsTheMarginsBackTo1CmAndACancelledDialogKeepsThem)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    TOptionsRapport& o = f->Rapport().Options();
+    const auto marges = [&o] {
+        return std::vector<long double>{o.MargesPage.Gauche(), o.MargesPage.Haut(), o.MargesPage.Droite(),
+                                        o.MargesPage.Bas()};
+    };
+    const auto ecarter = [&o] { o.MargesPage.Gauche() = o.MargesPage.Haut() = o.MargesPage.Droite() = o.MargesPage.Bas() = 2.5L; };
+    const std::vector<long double> unCm(4, 1.0L), ecartees(4, 2.5L);
+
+    // The paper list.
+    ecarter();
+    const int autre = f->ComboBoxFormatPapier->findData(int(o.FormatPapier)) == 0 ? 1 : 0;
+    f->ComboBoxFormatPapier->setCurrentIndex(autre);
+    f->ComboBoxFormatPapierChange();
+    EXPECT_EQ(marges(), unCm);
+    EXPECT_EQ(o.FormatPapier, f->ComboBoxFormatPapier->itemData(autre).toInt());
+
+    // The driver's settings dialog, answered by the fake driver: left as it was (cancelled), with another
+    // paper, then with the same paper again.
+    const struct {
+        std::optional<int16_t> Papier;
+        std::vector<long double> Attendu;
+    } cas[] = {{std::nullopt, ecartees}, {int16_t(8), unCm}, {int16_t(8), ecartees}};
+    for (const auto& c : cas) {
+        ecarter();
+        imprimantes.Pilote->Editer = [&c](TReglagesImprimante& r) {
+            if (c.Papier)
+                r.CodePapier = *c.Papier;
+        };
+        f->BtnConfigurerImprimanteClick();
+        EXPECT_EQ(marges(), c.Attendu) << c.Papier.value_or(0);
+        if (c.Papier)
+            EXPECT_EQ(f->ComboBoxFormatPapier->currentData().toInt(), *c.Papier);
+    }
+    imprimantes.Pilote->Editer = nullptr;
+}
+
+TEST_F(FenetreImpressionEmploi, APerWeekPrintChoosesItsWeeksAndOneWithoutPeriodsHasNoPeriodButton)
+{
+    {
+        auto f = Ouvrir(ImpEmploiProfesseurs, true);
+        EXPECT_FALSE(f->BtnPeriode->isVisible());
+        EXPECT_FALSE(f->LabelSelPeriode->isVisible());
+        EXPECT_EQ(f->DomaineImpression->width(), 620);
+    }
+    const uint32_t trimestres = vok::test::AjouterCalendrierDeRang("Trimestres", 1);
+    vok::test::AjouterPeriodeDeTest("T1", TypeDomaineHebdomadaire::DeA(1, 13), trimestres);
+    vok::test::AjouterPeriodeDeTest("T2", TypeDomaineHebdomadaire::DeA(14, 26), trimestres);
+    vok::test::AjouterPeriodeDeTest("T3", TypeDomaineHebdomadaire::DeA(27, 52), trimestres);
+    auto f = Ouvrir(ImpEmploiProfesseurs, true);
+    EXPECT_TRUE(f->BtnPeriode->isVisible());
+    EXPECT_EQ(f->DomaineImpression->width(), 560);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Impression des emplois du temps des professeurs à la semaine"));
+    EXPECT_EQ(f->DomaineImpression->Semaines(), TypeDomaineHebdomadaire::DeA(1, 52));
+
+    f->DomaineImpression->AffecterSemaines(TypeDomaineHebdomadaire::DeA(14, 26));
+    f->DomaineImpression->SurPostModificationDomaine(f->DomaineImpression);
+    TypeDomaineHebdomadaire semaines;
+    f->Rapport().LireSemaines(semaines);
+    EXPECT_EQ(semaines, TypeDomaineHebdomadaire::DeA(14, 26));
+    EXPECT_EQ(f->LabelSelPeriode->text(), QStringLiteral("(T2)"));
+    // The next print starts from those weeks until a new base.
+    EXPECT_EQ(SemainesImpressionsEmplois(), TypeDomaineHebdomadaire::DeA(14, 26));
+    CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions();
+    EXPECT_FALSE(SemainesImpressionsEmplois().has_value());
+}
+
+TEST_F(FenetreImpressionEmploi, TheContentTabHasTheTreesOfItsGenre)
+{
+    const auto textes = [](const TQxSkinTreeControl& arbre) {
+        std::vector<QString> t;
+        for (int i = 0; i < arbre.TreeControlFixe()->topLevelItemCount(); ++i)
+            t.push_back(arbre.TreeControlFixe()->topLevelItem(i)->text(0));
+        return t;
+    };
+    {
+        TInstallationCrochet<Remplissage> liste{ListeDe(ImpEmploiSalles),
+                                                ContenuParPortee(ImpEmploiSalles, {Lignes(1), Lignes(1), Lignes(1)})};
+        auto f = Ouvrir(ImpEmploiSalles);
+        const auto t = textes(*f->TreeInfosCours);
+        EXPECT_NE(std::find(t.begin(), t.end(), QStringLiteral("Autres salles")), t.end());
+        EXPECT_FALSE(f->GroupBoxInfosComplementaires->isVisible());
+        EXPECT_FALSE(f->GroupBoxPriorite->isVisible());
+    }
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    EXPECT_TRUE(f->GroupBoxInfosComplementaires->isVisible());
+    EXPECT_TRUE(f->GroupBoxPriorite->isVisible());
+    EXPECT_GT(f->TreeInfosComplementaires->TreeControlFixe()->topLevelItemCount(), 0);
+    EXPECT_GT(f->TreePriorite->TreeControlFixe()->topLevelItemCount(), 0);
+    vok::test::Capturer(*f, "impression-emploi-professeurs");
+}
+
+TEST_F(FenetreImpressionEmploi, PictureOfTheCurrentDisplaysWindow)
+{
+    TInstallationCrochet<std::function<bool(uint32_t&, uint8_t&)>> courant{
+        CrochetsDeImpressionCommun().RessourceAffichageCourant, [](uint32_t& r, uint8_t& genre) {
+            r = 1;
+            genre = 2;
+            return true;
+        }};
+    auto f = Ouvrir(ImpEmploiAffichageCourant);
+    EXPECT_TRUE(f->Texte.empty());
+    EXPECT_EQ(f->GenreRessource(), ClasseImp);
+    vok::test::Capturer(*f, "impression-emploi-affichage-courant");
+}
+
+} // namespace fic_impression_emploi_test
