@@ -288,6 +288,21 @@ TEST_F(FicheAffGrilleZoomTest, TheTitleNamesTheResource)
     }
 }
 
+// From a class's timetable to the teachers' tab with no teacher chosen: the pane shows nobody, and its title
+// says so instead of naming the class.
+TEST_F(FicheAffGrilleZoomTest, TheTitleFollowsTheTabAndFallsBackToTheDisplaysOwnTitle)
+{
+    genreAffichage = 3;
+    Entrer(GClasse, classe1);
+    EXPECT_EQ(Volet(1).Ressource(), classe1);
+    EXPECT_NE(Volet(1).Titre()->Caption().toStdString().find("6A"), std::string::npos);
+    genreAffichage = 2;
+    Afficher();
+    EXPECT_EQ(Volet(1).Ressource(), 0u);
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Aucun);
+    EXPECT_EQ(Volet(1).Titre()->Caption().toStdString(), fiche->TitreAffichage({}, 0, {}));
+}
+
 TEST_F(FicheAffGrilleZoomTest, TheCourseToggleShowsForClassesAndPartsAndFlipsEveryGrid)
 {
     TGrilleZoomAvecLabel volet(fiche, nullptr);
