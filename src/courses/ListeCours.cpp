@@ -288,22 +288,11 @@ bool CoursCourantComplexeNonPrecise()
     if (fils.empty())
         return !TUtilPrecisions::APrecisionsSaisies(cours, toutes);
     // Sessions tell who teaches what: a complex course is precised once each of its teachers has one.
-    auto professeurs = [&](uint32_t c) {
-        std::vector<uint32_t> v;
-        ParcourirRessourcesDeGenreDuCours(
-            c, GenreRessource::Professeur,
-            [&](const TVisiteRessource& r) {
-                v.push_back(r.Ressource);
-                return 0;
-            },
-            toutes, false, false, nullptr);
-        return v;
-    };
     std::vector<uint32_t> enSeance;
     for (uint32_t f : fils)
-        for (uint32_t p : professeurs(f))
+        for (uint32_t p : RessourcesDeGenreDuCours(f, GenreRessource::Professeur, toutes))
             enSeance.push_back(p);
-    for (uint32_t p : professeurs(cours))
+    for (uint32_t p : RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, toutes))
         if (std::find(enSeance.begin(), enSeance.end(), p) == enSeance.end())
             return true;
     return false;

@@ -2,69 +2,27 @@
 // finds nothing, it names no folder of the machine that wrote it, and Placement > « Lancer un calcul… » asks
 // nothing and places every course.
 
+#include "shell/EcoleExempleOuverte.h"
 #include "controls/QxSkinBouton.h"
 #include "courses/ListeCours.h"
-#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Version.h"
-#include "framework/files/Registre.h"
 #include "lists/WinExtra.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "placement/ui/FicCalcu.h"
-#include "platform/Installation.h"
-#include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/DossiersDeTest.h"
-#include "shell/EcranPrincipal.h"
 #include "shell/ElementDeMenu.h"
-#include "shell/FicMenus.h"
-#include "support/BaseDeTest.h"
-#include "support/MessagesEnregistres.h"
 #include "support/ReferencesPendantes.h"
-#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 namespace {
 
-class CalculEcoleExemple : public ::testing::Test {
-protected:
-    vok::test::DossiersUtilisateurDeTest dossiers;
-    vok::test::MessagesEnregistres messages;
-    vok::test::GardeEmplacementBase principale{0};
-    std::unique_ptr<TEcranPrincipal> ecran;
-    std::unique_ptr<TFicheMenus> menus;
-
-    CalculEcoleExemple()
-    {
-        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-    }
-    ~CalculEcoleExemple() override { vok::test::FermerFenetrePrincipale(menus, ecran); }
-    void Ouvrir()
-    {
-        const fs::path chemin = dossiers.Dossier / "College.vok";
-        fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", chemin);
-        ecran = std::make_unique<TEcranPrincipal>();
-        menus = std::make_unique<TFicheMenus>(ecran.get());
-        ecran->resize(1000, 700);
-        ecran->show();
-        menus->PasseInactivite();
-        ASSERT_TRUE(OuvrirBase(chemin.string(), false)) << ::testing::PrintToString(messages.Textes());
-        menus->PasseInactivite();
-    }
-};
+using CalculEcoleExemple = vok::test::EcoleExempleOuverte;
 
 TEST_F(CalculEcoleExemple, TheExampleIsSoundAndItsCalculationAsksNothingAndPlacesEveryCourse)
 {
