@@ -981,9 +981,11 @@ TEST_F(FicheAffGrilleZoomTest, ADragInOnePaneShowsItsOutlineInTheOtherPanesAtThe
     EXPECT_NEAR(part(r2.width(), c2r.width()), part(r1.width(), c1r.width()), 0.05);
     EXPECT_NEAR(part(r2.height(), c2r.height()), part(r1.height(), c1r.height()), 0.1);
 
-    // Released: the other pane's outline goes with the drag, its block where it was.
+    // Released, the move refused: the other pane's outline goes with the drag, its block where it was.
     const uint32_t place = g2.BlocSelection()->Place;
+    MessagesEnregistres messages(ResultatMessage::Non);
     QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+    EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(autre->Contour(), nullptr);
     EXPECT_FALSE(autre->EnDeplacement);
     EXPECT_EQ(g2.BlocSelection()->Place, place);
