@@ -80,7 +80,7 @@ const TMatiere Matieres[] = {
     {"MATHS", "Mathématiques", TypeSalle::Ordinaire},
     {"HIGEO", "Histoire-géographie", TypeSalle::Ordinaire},
     {"ANG", "Anglais", TypeSalle::Ordinaire},
-    {"SVT", "Sciences de la vie et de la Terre", TypeSalle::Laboratoire},
+    {"SVT", "Sciences de la vie et Terre", TypeSalle::Laboratoire},
     {"PHCH", "Physique-chimie", TypeSalle::Laboratoire},
     {"EPS", "Éducation physique et sportive", TypeSalle::Gymnase},
     {"TECHN", "Technologie", TypeSalle::Informatique},
@@ -89,10 +89,10 @@ const TMatiere Matieres[] = {
     {"ALL", "Allemand", TypeSalle::Ordinaire},
     {"ESP", "Espagnol", TypeSalle::Ordinaire},
     {"PHILO", "Philosophie", TypeSalle::Ordinaire},
-    {"SES", "Sciences économiques et sociales", TypeSalle::Ordinaire},
-    {"HGGSP", "Histoire-géographie, géopolitique et sciences politiques", TypeSalle::Ordinaire},
-    {"HLP", "Humanités, littérature et philosophie", TypeSalle::Ordinaire},
-    {"NSI", "Numérique et sciences informatiques", TypeSalle::Informatique},
+    {"SES", "Sciences économiques, sociales", TypeSalle::Ordinaire},
+    {"HGGSP", "Histoire-géo., géopolitique", TypeSalle::Ordinaire},
+    {"HLP", "Humanités, lettres et philo.", TypeSalle::Ordinaire},
+    {"NSI", "Numérique, sc. informatiques", TypeSalle::Informatique},
     {"EMC", "Enseignement moral et civique", TypeSalle::Ordinaire},
 };
 enum : uint32_t { FRANC, MATHS, HIGEO, ANG, SVT, PHCH, EPS, TECHN, ARPL, MUSIQ, ALL, ESP, PHILO, SES, HGGSP, HLP, NSI, EMC };
@@ -614,6 +614,8 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
     for (const TMatiere& m : Matieres) {
         Exiger(CreerMatiere(m.Code, m.Libelle), "la création d'une matière");
         matieres.push_back(Courant(TableMatiere));
+        // A label longer than its field would be cut.
+        Exiger(LibelleMatiere(matieres.back()) == m.Libelle, "l'écriture entière du libellé d'une matière");
     }
     // Surname and first name drawn by two counts of coprime periods: 41 x 43 teachers with no pair twice.
     static const char* const noms[] = {
@@ -702,6 +704,12 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
                                                                              : groupes[r.Indice];
             Exiger(AjouterRessourceAuCours(numeros[i], ressource, r.Genre, TypeDomaineHebdomadaire::Toutes()),
                    "la relation d'un cours à une ressource");
+            // A course holding a group holds every component of it as well.
+            if (r.Genre == GenreRessource::Groupe)
+                for (uint32_t p : plan.Groupes[r.Indice].Parties)
+                    Exiger(AjouterRessourceAuCours(numeros[i], parties[p], GenreRessource::Partie,
+                                                   TypeDomaineHebdomadaire::Toutes()),
+                           "la relation d'un cours aux composantes de son groupe");
         }
     }
     // Complex courses: each son at offset 0 of its father.
@@ -710,7 +718,11 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
             Exiger(AjouterRelationCours(numeros[i], numeros[f]), "la relation d'un cours à son père");
             TCours* t = TableCoursCourante();
             Exiger(XiLireArticle(t, numeros[i]), "la lecture d'un cours");
+            // Sessions given by hand, each teacher with a half at the same time: the mode the complex-course
+            // editor stores for them.
             t->Parente = ParenteCours::Pere;
+            t->ModeRepartition = 5;
+            t->ModeRepartitionReel = 1;
             Exiger(XiModifier(t), "l'écriture d'un cours");
             Exiger(XiLireArticle(t, numeros[f]), "la lecture d'un cours");
             t->Parente = ParenteCours::Fils;
@@ -813,6 +825,8 @@ bool EcrireEcoleExemple(const std::string& chemin)
     InitialiserToutesLesTables();
     // What the program gives a base it creates (colours, preferences, list columns ...), then the school.
     ExecuterDefautsNouvelleBase();
+    // No folder of the machine that writes it: each user's archives go to that user's own folder.
+    InfosBase().DossierArchives.clear();
     GenererEcole(College(), 2026);
     // The grid shows its slots' hours: one-hour slots from 8 h, as a new base gets them.
     AllouerHoraires(-1);

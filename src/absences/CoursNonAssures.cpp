@@ -403,15 +403,7 @@ void TDetailParClasse::Construire(const std::vector<TRessourceClasse>& ressource
             const TypeDomaineHebdomadaire semainesCours = c->DomaineCours;
             const uint32_t matiere = c->Matiere;
             const bool coEnseigne = c->Parente == ParenteCours::Simple && c->CoEnseignement != 0; // status 0 checked above
-            std::vector<uint32_t> professeurs;
-            ParcourirRessourcesDeGenreDuCours(
-                cours, GenreRessource::Professeur,
-                [&](const TVisiteRessource& v) {
-                    professeurs.push_back(v.Ressource);
-                    return 0;
-                },
-                semainesCours, false, false, nullptr);
-            for (uint32_t professeur : professeurs) {
+            for (uint32_t professeur : RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, semainesCours)) {
                 for (TAbsence m : morceauxDe(professeur)) {
                     // The piece clipped to the period.
                     m.PlaceDebut = std::max(m.PlaceDebut, p1);

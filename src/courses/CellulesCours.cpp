@@ -245,7 +245,7 @@ std::string TexteCelluleCours(int32_t colonne, const TypeDomaineHebdomadaire& se
             texte = LettreRepartition(h->ModeRepartitionReel);
         break;
     case ColonneCours::Prof:
-        TexteProfesseursDuCours(std::string(), semaines, texte);
+        TexteProfesseursDuCoursParNom(semaines, texte);
         break;
     case ColonneCours::Matiere:
         TexteMatiereCoursCourant(texte);

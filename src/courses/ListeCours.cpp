@@ -281,8 +281,21 @@ bool CoursCourantComplexeNonPrecise()
         return false;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
     XiPositionGuard garde(h);
-    return NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, toutes) >= 2 &&
-           !TUtilPrecisions::APrecisionsSaisies(XiNumeroCourant(h), toutes);
+    if (NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, toutes) < 2)
+        return false;
+    const uint32_t cours = XiNumeroCourant(h);
+    const std::vector<uint32_t> fils = h->Parente == ParenteCours::Pere ? ListerCoursFils(cours) : std::vector<uint32_t>{};
+    if (fils.empty())
+        return !TUtilPrecisions::APrecisionsSaisies(cours, toutes);
+    // Sessions tell who teaches what: a complex course is precised once each of its teachers has one.
+    std::vector<uint32_t> enSeance;
+    for (uint32_t f : fils)
+        for (uint32_t p : RessourcesDeGenreDuCours(f, GenreRessource::Professeur, toutes))
+            enSeance.push_back(p);
+    for (uint32_t p : RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, toutes))
+        if (std::find(enSeance.begin(), enSeance.end(), p) == enSeance.end())
+            return true;
+    return false;
 }
 
 bool CoursCourantNonPrecise(bool semainesDuCalendrier)

@@ -485,4 +485,9 @@ void TBlocShape::TerminerDeplacement()
         zoom->DemiBlocChange(FBloc);
     else if (genre == GenreRedimension && DureeCible != dureeAvant)
         zoom->DureeBlocChangee(FBloc);
+    else if (genre == GenreBloc::Selection && (FBloc->Place != PlaceDepart || FBloc->Semaine != SemaineDepart) &&
+             !ModeConsultation() && !zoom->SansBlocs())
+        // Released somewhere else: the course goes there, with the placement's questions, as a double click
+        // would take it.
+        zoom->AppliquerDeplacementBloc(FBloc);
 }

@@ -380,8 +380,15 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
                     echec = h->Etat == EtatCours::EnEchec || (h->Etat == EtatCours::NonPlace && h->NbPlacesPossibles == 0);
             FixerModeAffichageCoursEnEchec(echec);
         }
-        v1->FixerTypeGrille(courante.Numero != 0 ? GenreVersTypeGrille(courante.Genre) : TypeGrille::Aucun);
-        v1->AfficherRessource(courante.Numero);
+        if (courante.Numero != 0) {
+            v1->FixerTypeGrille(GenreVersTypeGrille(courante.Genre));
+            v1->AfficherRessource(courante.Numero);
+        } else {
+            // Nothing selected in this genre: the pane lets go of the resource it showed, kind and title with it
+            // (a pane without a kind would ignore it).
+            v1->AfficherRessource(0);
+            v1->ActualiserTitre();
+        }
     }
 
     FChoixZoom->setCurrentIndex(IndiceZoom);

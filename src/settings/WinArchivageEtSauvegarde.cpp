@@ -190,21 +190,13 @@ void SurTimerSauvegarde(TObject*)
     e.EchecSauvegardeSignale = !e.Crochets.EnregistrerCopieTemporaire();
 }
 
-// The folder exists or is created; then it must be a folder we may write into.
+// The folder exists or is created (only the user's own folder can be missing here); then it must be a folder
+// we may write into.
 bool PreparerDossier(const std::string& dossier)
 {
     std::error_code ec;
-    if (!fs::exists(dossier, ec)) {
-        if (dossier != DossierArchivesParDefaut()) {
-            const std::string question =
-                TraduireCleFormat("WinArchivageEtSauvegardeConfirmerCreationRepertoire", {dossier});
-            const int32_t reponse =
-                AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1);
-            if (reponse != ResultatMessage::Oui)
-                return false;
-        }
+    if (!fs::exists(dossier, ec))
         fs::create_directories(dossier, ec);
-    }
     if (!fs::is_directory(dossier, ec) || ::access(dossier.c_str(), W_OK | X_OK) != 0) {
         AfficherMessage(true, TraduireCleFormat("WinArchivageEtSauvegardeDossierInutilisable", {dossier}), "", true, 0,
                         BoutonsMessage::OK, GenreMessage::Alerte);
@@ -272,6 +264,11 @@ std::string DossierArchivesEffectif()
     const std::string& dossier = InfosBase().DossierArchives;
     fs::path p(dossier);
     if (dossier.empty() || !p.is_absolute())
+        return DossierArchivesParDefaut();
+    // A folder of another machine or account (a base brought here) gives way to the user's own, with no
+    // question; the base keeps its text, for the machine where it exists.
+    std::error_code ec;
+    if (!fs::is_directory(p, ec))
         return DossierArchivesParDefaut();
     return SansSeparateurFinal(p.lexically_normal().string());
 }

@@ -31,6 +31,7 @@
 #include "platform/Installation.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "support/ReferencesPendantes.h"
 #include "support/BaseDeTest.h"
 #include "support/BaseOuverte.h"
 #include "support/ControleEmploiDuTemps.h"
@@ -398,8 +399,8 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     // Where the run leaves the courses hangs on no build (compiler, optimisation): the print of every
     // course's state, place and weeks, and the places of the first six, as the optimised build of GCC and
     // the checked build of clang both leave them.
-    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 44914946u);
-    const std::pair<size_t, uint32_t> places[] = {{0, 4}, {1, 0}, {2, 26}, {3, 64}, {4, 86}, {5, 24}};
+    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 449553697u);
+    const std::pair<size_t, uint32_t> places[] = {{0, 4}, {1, 0}, {2, 26}, {3, 64}, {4, 86}, {5, 68}};
     TCours* c = TableCoursCourante();
     for (const auto& [rang, place] : places) {
         ASSERT_TRUE(XiLireArticle(c, ecole.Cours[rang].Cours));
@@ -433,12 +434,16 @@ TEST_F(EcoleGenereeRouverte, AGeneratedSchoolOpensUnmodified)
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_FALSE(ToutesBasesModifiees);
     EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
+    // The base's own check finds nothing to say of it.
+    const vok::test::ResultatVerification verification = vok::test::VerificationDeLaBase();
+    EXPECT_TRUE(verification.Reussie);
+    EXPECT_EQ(verification.Signales, std::vector<std::string>{});
 }
 
 // The example school of the checkout is what the generator writes today (scripts/ecole-exemple writes it
-// again), and, opened as the program opens a base, the automatic run places every course of it with no hard
-// constraint broken.
-TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWritesAndPlacesWhole)
+// again) and opens unplaced. Its calculation is the menu command's, tested with the shell
+// (CalculEcoleExempleTest).
+TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWrites)
 {
     const std::string engagee = vok::test::LireFichier(DossierDonneesInstallation() / "exemples" / "College.vok");
     ASSERT_FALSE(engagee.empty()) << "data/exemples/College.vok manque : scripts/ecole-exemple l'écrit";
@@ -462,18 +467,6 @@ TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWritesAndPlacesWh
         EXPECT_FALSE(CoursEstPlace(*t)) << "cours " << XiNumeroCourant(t);
     }
     EXPECT_GT(cours, 400u);
-
-    // The extraction is a mark of the open base, never saved: every course, as Extraire > « Tout extraire ».
-    FixerExtractionTousCours(true);
-    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
-    EXPECT_GT(bilan.Extraits, 400u);
-    EXPECT_EQ(bilan.Places, bilan.Extraits);
-    EXPECT_EQ(bilan.NonPlaces, 0u);
-    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
-        EXPECT_TRUE(CoursEstPlace(*t)) << "cours " << XiNumeroCourant(t);
-    TDimensionsGrille dimensions;
-    DimensionsGrille(InfosBase(), dimensions);
-    EcolesGenerees::VerifierEmploiDuTemps(dimensions);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "courses/CellulesCours.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinTri.h"
 #include "model/courses/TableCours.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,21 @@ TEST_F(CellulesCoursTest, MissingReferencesGiveEmptyTexts)
         EXPECT_EQ(TexteCelluleCours(colonne, S::Toutes()), "") << colonne;
     EXPECT_EQ(TexteDateModifCours(0, 47000), "");
     EXPECT_EQ(TexteDateModifCours(47000.5, 47000.2).rfind(TraduireCle("FicCoursAjourdhui"), 0), 0u);
+}
+
+// A co-taught course is sorted on its first teacher by name: the cell starts with that teacher, whatever the
+// order the teachers were created or linked in.
+TEST_F(CellulesCoursTest, CoTeachersListedInTheOrderTheRowIsSortedOn)
+{
+    const uint32_t fontaine = Professeur("FONTAINE"), andre = Professeur("ANDRÉ"), blanc = Professeur("BLANC");
+    const uint32_t cours = CoursDe(0);
+    for (uint32_t p : {fontaine, blanc, andre})
+        Relation(cours, GenreRessource::Professeur, p);
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_EQ(TexteCelluleCours(ColonneCours::Prof, S::Toutes()), "ANDRÉ, BLANC, FONTAINE");
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_EQ(CleDeTriCours("ColCoursProf"),
+              int32_t(XiPositionDeArticle(cadre::Handle(TableProfesseur), andre, 3)));
 }
 
 } // namespace test_cellules_cours

@@ -1,6 +1,6 @@
 // Lengthening placed courses on the example school, placed whole by the automatic run: the courses of its
-// busiest teacher set to five places each keep the timetable sound (no course grown onto a closed half-day,
-// an unavailability of its resources, past the end of the day or onto another course).
+// busiest teacher with room for it set to five places each keep the timetable sound (no course grown onto a
+// closed half-day, an unavailability of its resources, past the end of the day or onto another course).
 
 #include "courses/DureeFrequenceCours.h"
 #include "datafile/Xi.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -53,10 +54,20 @@ TEST_F(DureeCoursEcoleExemple, TheBusiestTeachersCoursesSetToFivePlacesKeepTheTi
                 return 0;
             },
             S::Toutes(), false, false, nullptr);
-    std::vector<uint32_t> plusOccupe;
+    // The busiest teacher whose day leaves one of its courses room to grow to five places.
+    std::vector<std::vector<uint32_t>> parOccupation;
     for (const auto& [professeur, cours] : coursDuProfesseur)
-        if (cours.size() > plusOccupe.size())
-            plusOccupe = cours;
+        parOccupation.push_back(cours);
+    std::stable_sort(parOccupation.begin(), parOccupation.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::vector<uint32_t> plusOccupe;
+    for (const std::vector<uint32_t>& cours : parOccupation) {
+        for (uint32_t c : cours)
+            if (ChercherCours(c) && DureeMaximaleCoursCourant() >= 5)
+                plusOccupe = cours;
+        if (!plusOccupe.empty())
+            break;
+    }
     ASSERT_GE(plusOccupe.size(), 15u);
 
     uint32_t allonges = 0;

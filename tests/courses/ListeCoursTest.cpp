@@ -5,6 +5,8 @@
 
 #include "courses/ListeCours.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinExtra.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/ParcoursRessources.h"
 
@@ -202,6 +204,33 @@ TEST_F(ListeCoursTest, ComplexCoursesWithoutPrecisionsLeaveTheExtractionForAPlac
     RemettreDansLExtraction(retires);
     EXPECT_EQ(Lignes().size(), 3u);
     EXPECT_EQ(LigneDuCours(cache), 0u) << "left as it was";
+}
+
+// A complex course whose sessions each hold one of its teachers says who teaches what: the calculation's
+// question and the list it takes out of the run agree on it.
+TEST_F(ListeCoursTest, AComplexCourseIsPrecisedByTheTeachersOfItsSessions)
+{
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand"), petit = Professeur("Petit");
+    const uint32_t pere = CoursDe(trimestres);
+    Relation(pere, GenreRessource::Professeur, martin);
+    Relation(pere, GenreRessource::Professeur, durand);
+    for (uint32_t professeur : {martin, durand}) {
+        const uint32_t fils = CoursDe(trimestres);
+        Relation(fils, GenreRessource::Professeur, professeur);
+        ASSERT_TRUE(AjouterRelationCours(pere, fils));
+        Changer(fils, [&](TCours& c) {
+            c.Parente = ParenteCours::Fils;
+            c.CoursPere = pere;
+        });
+    }
+    Changer(pere, [](TCours& c) { c.Parente = ParenteCours::Pere; });
+    EXPECT_FALSE(ExisteCoursComplexesNonPrecises());
+    EXPECT_TRUE(ListeCoursExtraitsNonPrecises().empty());
+
+    // A teacher of the course in none of its sessions.
+    Relation(pere, GenreRessource::Professeur, petit);
+    EXPECT_TRUE(ExisteCoursComplexesNonPrecises());
+    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{pere});
 }
 
 TEST_F(ListeCoursTest, AResourceHasUnplacedCoursesOfStatusZeroInTheActivePeriod)

@@ -764,7 +764,7 @@ TEST_F(CommandesGrille, CoursesInTheWayAreNamedAndTakenOffOnlyOnYes)
 
 // ---- The mouse on the selected block
 
-TEST_F(CommandesGrille, DraggingTheSelectedBlockMovesItsOutlineNotTheCourse)
+TEST_F(CommandesGrille, ReleasingTheDraggedSelectedBlockElsewhereMovesTheCourseThroughTheConfirmation)
 {
     Selectionner(c1);
     TBlocShape* forme = Selection().Forme();
@@ -773,7 +773,8 @@ TEST_F(CommandesGrille, DraggingTheSelectedBlockMovesItsOutlineNotTheCourse)
     const std::string avant = Cliche();
     const QImage image = zone->grab().toImage();
 
-    // Released without moving: the block and the course stay; the outline leaves no trace.
+    // Released without moving: the block and the course stay, nothing is asked; the outline leaves no trace.
+    MessagesEnregistres messages(ResultatMessage::Non);
     QTest::mousePress(forme, Qt::LeftButton, {}, CentreSelection());
     EXPECT_TRUE(forme->EnDeplacement);
     ASSERT_NE(forme->Contour(), nullptr);
@@ -784,31 +785,29 @@ TEST_F(CommandesGrille, DraggingTheSelectedBlockMovesItsOutlineNotTheCourse)
     EXPECT_EQ(Selection().Place, 2u);
     EXPECT_EQ(Cliche(), avant);
     EXPECT_EQ(zone->grab().toImage(), image);
+    EXPECT_EQ(messages.Nombre(), 0u);
 
-    // Dragged to Wednesday, 3 rows down: the block goes, the course stays.
+    // Dragged to Wednesday, 3 rows down, and released: the placement asks; No leaves the course.
     const QPoint debut = CentreSelection();
     QTest::mousePress(forme, Qt::LeftButton, {}, debut);
     const QPoint cible = forme->mapFrom(zone, grille->RectangleCellule({2, 5}).center());
     EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(forme->Contour()->geometry().left(), grille->RectangleCellule({2, 5}).left() + 1);
     QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
-    EXPECT_EQ(grille->IndiceJournee(Selection().Journee()), 2);
-    EXPECT_EQ(Selection().Place, 16u + 5u - (debut.y() + 2) / 20);
+    EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(Cliche(), avant);
 
-    // Past the end of the day the block stays inside it.
+    // Past the end of the day the block stays inside it; Yes moves the course there.
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Oui});
+    Selectionner(c1);
+    forme = Selection().Forme();
     QTest::mousePress(forme, Qt::LeftButton, {}, CentreSelection());
     const QPoint bas = forme->mapFrom(zone, grille->RectangleCellule({2, 7}).center() + QPoint(0, 30));
     EnvoyerSouris(forme, QEvent::MouseMove, bas, Qt::NoButton, Qt::LeftButton);
     QTest::mouseRelease(forme, Qt::LeftButton, {}, bas);
-    EXPECT_EQ(Selection().Place, 16u + 6u);
-    EXPECT_EQ(Cliche(), avant);
-
-    // A double click places the course there, through the confirmation.
-    MessagesEnregistres messages(ResultatMessage::Oui);
-    QTest::mouseDClick(Selection().Forme(), Qt::LeftButton, {}, CentreSelection());
     ASSERT_EQ(messages.Nombre(), 1u);
-    EXPECT_EQ(+Lire(c1).Place, 22u);
+    EXPECT_EQ(+Lire(c1).Place, 16u + 6u);
 }
 
 TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQuarters)

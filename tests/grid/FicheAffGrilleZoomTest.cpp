@@ -288,6 +288,21 @@ TEST_F(FicheAffGrilleZoomTest, TheTitleNamesTheResource)
     }
 }
 
+// From a class's timetable to the teachers' tab with no teacher chosen: the pane shows nobody, and its title
+// says so instead of naming the class.
+TEST_F(FicheAffGrilleZoomTest, TheTitleFollowsTheTabAndFallsBackToTheDisplaysOwnTitle)
+{
+    genreAffichage = 3;
+    Entrer(GClasse, classe1);
+    EXPECT_EQ(Volet(1).Ressource(), classe1);
+    EXPECT_NE(Volet(1).Titre()->Caption().toStdString().find("6A"), std::string::npos);
+    genreAffichage = 2;
+    Afficher();
+    EXPECT_EQ(Volet(1).Ressource(), 0u);
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Aucun);
+    EXPECT_EQ(Volet(1).Titre()->Caption().toStdString(), fiche->TitreAffichage({}, 0, {}));
+}
+
 TEST_F(FicheAffGrilleZoomTest, TheCourseToggleShowsForClassesAndPartsAndFlipsEveryGrid)
 {
     TGrilleZoomAvecLabel volet(fiche, nullptr);
@@ -966,9 +981,11 @@ TEST_F(FicheAffGrilleZoomTest, ADragInOnePaneShowsItsOutlineInTheOtherPanesAtThe
     EXPECT_NEAR(part(r2.width(), c2r.width()), part(r1.width(), c1r.width()), 0.05);
     EXPECT_NEAR(part(r2.height(), c2r.height()), part(r1.height(), c1r.height()), 0.1);
 
-    // Released: the other pane's outline goes with the drag, its block where it was.
+    // Released, the move refused: the other pane's outline goes with the drag, its block where it was.
     const uint32_t place = g2.BlocSelection()->Place;
+    MessagesEnregistres messages(ResultatMessage::Non);
     QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+    EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(autre->Contour(), nullptr);
     EXPECT_FALSE(autre->EnDeplacement);
     EXPECT_EQ(g2.BlocSelection()->Place, place);

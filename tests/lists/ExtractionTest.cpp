@@ -9,6 +9,7 @@
 #include "model/records/Cours.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
@@ -516,8 +517,12 @@ TEST_F(ExtractionTest, SallesSimplesDesGroupes)
 
 TEST_F(ExtractionTest, CoursExtraitsNonPrecises)
 {
-    // The complex course has two teachers and no precision entered; once out of the extraction it is not listed.
+    // The complex course's sessions hold each of its two teachers: it says who teaches what. A teacher of the
+    // father in none of them leaves it not specified enough, until it is out of the extraction.
     ToutDansLaPeriode();
+    ASSERT_TRUE(XiLireArticle(C(), c4));
+    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{});
+    EXPECT_TRUE(AjouterRessourceAuCours(pere, Professeur("PETIT"), GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes()));
     ASSERT_TRUE(XiLireArticle(C(), c4));
     EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{pere});
     EXPECT_EQ(XiNumeroCourant(C()), c4);

@@ -275,27 +275,31 @@ TEST_F(Archivage, TheArchiveFolderOfTheBase)
         r.DossierArchives = dossier;
         EXPECT_EQ(DossierArchivesEffectif(), Defaut) << dossier;
     }
-    // A missing folder of the base's own is created only when the user agrees.
-    const fs::path propre = Racine / "propres" / "archives";
-    r.DossierArchives = propre.string() + "/";
-    boite.ReponseParDefaut = ResultatMessage::Non;
-    Archiver(true);
-    EXPECT_FALSE(fs::exists(propre));
-    ASSERT_EQ(boite.Nombre(), 1u);
-    EXPECT_NE(boite.Recus[0].Texte.find(propre.string()), std::string::npos);
-    boite.ReponseParDefaut = ResultatMessage::Oui;
-    Archiver(true);
-    EXPECT_EQ(Fichiers(propre), (std::set<std::string>{"College_05092026_14h00.arch"}));
-    EXPECT_EQ(boite.Nombre(), 2u);
-
-    // A folder that is a file: the user is told, nothing is written.
-    boite.Effacer();
+    // A folder the base names but this machine lacks (another account's, another machine's), or a file in
+    // its place: the archives go to the user's own folder, with no question, and the base keeps its text.
     const fs::path fichier = Racine / "pas-un-dossier";
     Ecrire(fichier, "x");
-    r.DossierArchives = fichier.string();
+    const std::string ailleurs = (Racine / "autre-compte" / ".local" / "share" / "vok" / "ARCHIVES").string();
+    for (const std::string& dossier : {ailleurs, fichier.string()}) {
+        r.DossierArchives = dossier;
+        EXPECT_EQ(DossierArchivesEffectif(), Defaut) << dossier;
+    }
+    r.DossierArchives = ailleurs;
     Archiver(true);
-    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_TRUE(boite.Recus.empty());
+    EXPECT_FALSE(fs::exists(Racine / "autre-compte"));
+    EXPECT_EQ(Fichiers(Defaut), (std::set<std::string>{"College_05092026_14h00.arch"}));
+    EXPECT_EQ(r.DossierArchives, ailleurs);
     EXPECT_EQ(Lire(fichier), "x");
+
+    // A folder that exists is the base's own.
+    const fs::path propre = Racine / "propres" / "archives";
+    fs::create_directories(propre);
+    r.DossierArchives = propre.string() + "/";
+    EXPECT_EQ(DossierArchivesEffectif(), propre.string());
+    Archiver(true);
+    EXPECT_EQ(Fichiers(propre), (std::set<std::string>{"College_05092026_14h00.arch"}));
+    EXPECT_TRUE(boite.Recus.empty());
 }
 
 TEST_F(Archivage, AFailedSaveRemovesNoOlderArchive)

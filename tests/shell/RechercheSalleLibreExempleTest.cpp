@@ -15,7 +15,7 @@
 #include "platform/Installation.h"
 #include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
-#include "shell/DossiersDeTest.h"
+#include "shell/EcoleExempleOuverte.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "support/BaseDeTest.h"
@@ -32,34 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RechercheSalleLibreExemple : public ::testing::Test {
+class RechercheSalleLibreExemple : public vok::test::EcoleExempleOuverte {
 protected:
-    vok::test::DossiersUtilisateurDeTest dossiers;
-    vok::test::MessagesEnregistres messages;
-    vok::test::GardeEmplacementBase principale{0};
-    std::unique_ptr<TEcranPrincipal> ecran;
-    std::unique_ptr<TFicheMenus> menus;
-
-    RechercheSalleLibreExemple()
-    {
-        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-    }
-    ~RechercheSalleLibreExemple() override { vok::test::FermerFenetrePrincipale(menus, ecran); }
-    void Ouvrir()
-    {
-        const fs::path chemin = dossiers.Dossier / "College.vok";
-        fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", chemin);
-        ecran = std::make_unique<TEcranPrincipal>();
-        menus = std::make_unique<TFicheMenus>(ecran.get());
-        ecran->resize(1000, 700);
-        ecran->show();
-        menus->PasseInactivite();
-        ASSERT_TRUE(OuvrirBase(chemin.string(), false)) << ::testing::PrintToString(messages.Textes());
-        menus->PasseInactivite();
-    }
     static uint32_t SalleDeNom(const std::string& nom)
     {
         uint32_t trouvee = 0;

@@ -672,9 +672,15 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
     if (fusion)
         SupprimerCoursDeListe(fusionnes);
     MettreAJourRelationsClasseMatiereDesCours(nouveaux, false, fusion ? &classesFusionnees : nullptr);
+    // The context is made of the new courses again, resources included, so that the course sheet shows them
+    // (the merge's deletions went through it).
     InitialiserContexteCours(courant);
+    for (size_t i = 0; i < nouveaux.size(); ++i)
+        if (ChercherCours(nouveaux[i]))
+            RemplirContexteCoursCourant(true, false, courant, semaines);
     for (uint32_t c : nouveaux)
         AjouterDansListeTrieeSansDoublon(c, courant.Cours);
+    PreparerContexteCoursCourant(courant);
     if (!nouveaux.empty())
         MarquerBaseModifiee();
     return int32_t(nouveaux.size());
@@ -1077,6 +1083,11 @@ bool EditerLigneContexteCreation(int32_t liste, int32_t ligne, const QRect& rect
     e.MatiereEditee = liste == 1 ? e.RessourceEditee : 0;
     e.ModaliteEditee = e.AjoutEnCours ? 0 : noeud->Valeur;
     if (liste == 1) {
+        // The chooser lists the subjects for the course being made, whatever display is current and whatever
+        // an earlier choice left in its context.
+        TFicheSelection& f = *FicheSelection();
+        f.Contexte = {};
+        f.Contexte.ContexteCours = fcr::Mode();
         std::vector<TMatiereChoisie> matieres;
         if (ChoisirMatieres(&matieres, matieresExtraites, 0, rectangle) == 1)
             for (const TMatiereChoisie& m : matieres)

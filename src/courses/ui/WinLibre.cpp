@@ -1,4 +1,5 @@
 #include "courses/ui/WinLibre.h"
+#include "model/records/Professeurs.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
@@ -150,6 +151,16 @@ bool SaisirOccurrencesAjoutees(const std::string& texte, int32_t libres, int32_t
 
 // ---- Cells ----
 
+std::string TexteNomRessourceLibre(const LigneSelection& l)
+{
+    // A teacher with the first name: two teachers may share a surname.
+    std::string nom = l.Genre == GenreRessource::Professeur ? NomCompletProfesseur(l.Article, 2)
+                                                             : NomRessourceEx(l.Genre, l.Article, 0, 0);
+    if (l.Genre == GenreRessource::Salle)
+        nom += NomGroupeDeSalles(l.Article, true, true);
+    return nom;
+}
+
 void DessinerNomRessourceLibre(QPainter& p, const QRect& r, const LigneSelection& l, const TCelluleRessourceLibre& c)
 {
     p.save();
@@ -186,10 +197,7 @@ void DessinerNomRessourceLibre(QPainter& p, const QRect& r, const LigneSelection
             p.setPen(Qt::gray);
         else if (l.Genre == GenreRessource::Salle && !c.Selectionnee && l.CouleurTexte != 0)
             p.setPen(QCouleur(TColor(l.CouleurTexte)));
-        std::string nom = NomRessourceEx(l.Genre, l.Article, 0, 0);
-        if (l.Genre == GenreRessource::Salle)
-            nom += NomGroupeDeSalles(l.Article, true, true);
-        EcrireTexteCellule(p, texte, 3, 2, QString::fromStdString(nom), DT_LEFT | DT_SINGLELINE);
+        EcrireTexteCellule(p, texte, 3, 2, QString::fromStdString(TexteNomRessourceLibre(l)), DT_LEFT | DT_SINGLELINE);
         if (l.AvecSousLignes != 0)
             EcrireTexteCellule(p, QRect(r.right() - LargeurMarque + 1, r.top(), LargeurMarque, r.height()), 0, 2,
                                QStringLiteral("+"), DT_CENTER | DT_SINGLELINE);

@@ -42,6 +42,8 @@ struct TCelluleRessourceLibre {
     bool Groupee = false;   // rows grouped by calendar
     bool LigneAucun = false; // the row standing for none
 };
+// The name a row of another resource shows: a teacher's with the first name, a room's with its group.
+std::string TexteNomRessourceLibre(const LigneSelection& l);
 void DessinerNomRessourceLibre(QPainter& p, const QRect& r, const LigneSelection& l, const TCelluleRessourceLibre& c);
 void DessinerGroupeOuEffectif(QPainter& p, const QRect& r, const LigneSelection& l);
 // `figee`: the cell of an unselected row that cannot be edited keeps the list's ground.

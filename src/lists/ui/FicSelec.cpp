@@ -136,9 +136,10 @@ int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::ve
 
 } // namespace fic_selec
 
+// The screen less the desktop's own bars (a task bar): the buttons at the window's foot stay in reach.
 std::function<QRect()> TFicheSelection::GeometrieEcran = [] {
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran != nullptr ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    return ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
 };
 
 TFicheSelection* FicheSelection()
@@ -627,7 +628,7 @@ void TFicheSelection::Placer(const QRect& r)
     };
     if (r.top() > 0) {
         haut = r.top() - 12;
-        if (haut + height() > ecran.height())
+        if (haut + height() > ecran.y() + ecran.height())
             centrer();
     }
     if (r.left() != 0) {

@@ -18,6 +18,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
@@ -190,6 +191,30 @@ void TexteProfesseursDuCours(const std::string& separateur, const TypeDomaineHeb
         },
         nullptr, semaines, false, false);
     RemplacerSeparateur(texte, separateur);
+}
+
+void TexteProfesseursDuCoursParNom(const TypeDomaineHebdomadaire& semaines, std::string& texte)
+{
+    texte.clear();
+    void* professeurs = cadre::Handle(TableProfesseur);
+    std::vector<std::pair<uint32_t, std::string>> noms;
+    uint8_t genres = 0;
+    ParcourirRessourcesDeGenreDuCoursCourant(
+        GenreRessource::Professeur,
+        [&](const TVisiteRessource& v) {
+            std::string nom;
+            AjouterNomRessourceCouranteAuTexte(GenreRessource::Professeur, false, semaines, nom, genres);
+            const uint32_t rang = professeurs != nullptr ? XiPositionDeArticle(professeurs, v.Ressource, 3) : 0;
+            noms.emplace_back(rang, std::move(nom));
+            return 0;
+        },
+        nullptr, semaines, false, false);
+    std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rang, nom] : noms) {
+        if (!texte.empty())
+            texte += ", ";
+        texte += nom;
+    }
 }
 
 void TexteRessourcesDuCours(uint8_t& genres, const std::string& separateur, const TypeDomaineHebdomadaire& semaines,

@@ -47,6 +47,8 @@ void TexteDisciplineCoursCourant(const std::string& separateur, std::string& tex
 // An empty separator keeps ", " between names.
 void TexteProfesseursDuCours(const std::string& separateur, const TypeDomaineHebdomadaire& semaines,
                              std::string& texte);
+// The same names in the teachers' name order, as the course list sorts a course on its first teacher.
+void TexteProfesseursDuCoursParNom(const TypeDomaineHebdomadaire& semaines, std::string& texte);
 // Groups, then the classes and class parts that no group of the course brings; bit g of `genres` for genre g.
 void TexteRessourcesDuCours(uint8_t& genres, const std::string& separateur, const TypeDomaineHebdomadaire& semaines,
                             std::string& texte);

@@ -737,6 +737,19 @@ int32_t ParcourirRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, const T
     return RessourcesDuCours(cours, genre, routine, donnees, semaines, toutes, sansFusion);
 }
 
+std::vector<uint32_t> RessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    std::vector<uint32_t> ressources;
+    ParcourirRessourcesDeGenreDuCours(
+        cours, genre,
+        [&](const TVisiteRessource& v) {
+            ressources.push_back(v.Ressource);
+            return 0;
+        },
+        semaines, false, false, nullptr);
+    return ressources;
+}
+
 int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRessource& routine, void* donnees,
                                                  TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion)
 {

@@ -120,6 +120,8 @@ int32_t ParcourirRessourcesDuCoursCourant(const TRoutineRessource& routine, void
 int32_t ParcourirRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, const TRoutineRessource& routine,
                                           TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion,
                                           void* donnees);
+// The resources of that genre the walk above visits, in its order.
+std::vector<uint32_t> RessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines);
 int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRessource& routine, void* donnees,
                                                  TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion);
 

@@ -601,7 +601,7 @@ bool VerifierTableRelationsSalles(bool reparer, bool signaler)
         const std::pair<const char*, std::function<bool()>> tests[] = {
             {"NumeroGroupe incorrect pour la RelationSalles ", [r] { return ExisteGroupeValide(*r); }},
             {"NumeroGroupe n'est pas un groupe de salle pour la RelationSalles ",
-             [r] { return NombreDOccurencesSalle(r->GroupeDeSalles) >= 2; }},
+             [r] { return SalleGroupeOuAvecMembres(r->GroupeDeSalles); }},
             {"NumeroSalle incorrect pour la RelationSalles ",
              [r] { return SalleExiste(r->Salle) && !EstSalleSansNom(r->Salle); }},
         };

@@ -234,7 +234,8 @@ void TFicheParametreSauvegarde::ActualiserPanelArchivage()
     CBArchivageUneFoisALOuverture->CocherSansNotification(
         (infos.MomentsArchivage & MomentArchivage::PremiereOuvertureDuJour) != 0);
     PanelSaisieArchivageHeure->SetCaption(QString::fromStdString(TOutilDuree::MinutesEnHeuresEtMinutes(infos.HeureArchivage)));
-    const QString dossier = QString::fromStdString(infos.DossierArchives);
+    // The folder the archives go to on this machine, which a base brought from elsewhere may not name.
+    const QString dossier = QString::fromStdString(DossierArchivesEffectif());
     const QString court = RaccourcirChemin(dossier, LabelRepertoireArchivage->fontMetrics(), LabelRepertoireArchivage->width());
     LabelRepertoireArchivage->setText(court);
     LabelRepertoireArchivage->setToolTip(court != dossier ? dossier : QString());
@@ -331,7 +332,7 @@ void TFicheParametreSauvegarde::BtnParcourirClick()
     TChoixRepertoireDialog dialogue(this);
     dialogue.setWindowTitle(TexteTraduit("FicParametrePreferencesSauvegardeTitreParcourir"));
     dialogue.SetLabelToButtonAction(TexteTraduit("FicParametrePreferencesSauvegardeValider"));
-    if (dialogue.Execute(QString::fromStdString(InfosBase().DossierArchives)))
+    if (dialogue.Execute(QString::fromStdString(DossierArchivesEffectif())))
         FixerDossierArchives(dialogue.FullPath());
 }
 

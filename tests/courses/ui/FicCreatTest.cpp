@@ -321,7 +321,8 @@ TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
 {
     ContexteCours& c = ContexteCreation();
     AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-    AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+    const uint32_t durand = Professeur("DURAND");
+    AjouterNoeudContexte(durand, 0, 1, c, GenreNoeud::Professeur);
     c.Duree = 2;
     EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
@@ -329,6 +330,11 @@ TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 3);
     EXPECT_EQ(ContexteCoursCourant().Cours.Nombre, 3u);
     EXPECT_EQ(Lu(ContexteCoursCourant().Cours.Elements[0]).Duree, 2u);
+    // The course sheet reads the new courses' resources from the context: the teacher is there.
+    bool professeur = false;
+    for (const TNoeudContexte* n = ContexteCoursCourant().Noeuds; n != nullptr; n = n->Suivant)
+        professeur |= n->Genre == GenreNoeud::Professeur && n->Ressource == durand;
+    EXPECT_TRUE(professeur);
 }
 
 TEST_F(FicCreatTest, ARefusedMergeKeepsTheMergedCoursesAndTheSelection)

@@ -440,7 +440,7 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
     TGrilleCoursComplexe* grille = vue->Grille();
     grille->resize(300, 200);
     QCoreApplication::processEvents();
-    // Dragged to the cell (in the half of the session's week), then applied by a double click.
+    // Dragged to the cell (in the half of the session's week) and released there: the move is applied.
     auto glisser = [&](uint32_t seance, int32_t colonne, int32_t ligne, bool semaineB) {
         Cliquer(seance);
         Cliquer(seance);
@@ -454,7 +454,6 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
         const QPoint cible = forme->mapFrom(grille->ZoneDessin(), dans);
         EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
         QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
-        QTest::mouseDClick(forme, Qt::LeftButton, {}, forme->rect().center());
     };
     // The second session (DURAND, column 0, rows 1 and 2) up one row: asked, moved, the window told.
     MessagesEnregistres messages;

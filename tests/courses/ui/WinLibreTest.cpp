@@ -9,6 +9,7 @@
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "courses/WinEdite.h"
+#include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/WinLibre.h"
 #include "grid/CommandesGrille.h"
@@ -19,6 +20,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -300,6 +302,45 @@ private:
     QTimer FVeille;
     bool FVue = false;
 };
+
+// Ctrl+N from the subjects' list: the first subject chooser of the creation lists every subject, and the
+// teacher chooser tells two teachers of the same surname apart by their first names.
+TEST_F(WinLibreTest, TheCreationChoosersListEverySubjectAtOnceAndTheTeachersFirstNames)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Damien"));
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Émilie"));
+    // Stands for the shell (a layer above): its current display is the subjects' list.
+    Installer(CrochetsDeLaFicheSelection().LireContexte, [](ContexteSelection& c) { c.GenreAffichage = 1; });
+    // What a choice made outside the creation left in the chooser.
+    FicheSelection()->Contexte = {};
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+    const QRect rectangle(100, 100, 300, 300);
+
+    std::vector<uint32_t> matieres;
+    {
+        PendantChoix choix([&](TFicheSelection&) {
+            for (int32_t n = 1; n <= int32_t(NombreLignesSelection()); ++n)
+                if (PositionnerSurLigneListe(n))
+                    matieres.push_back(TableLignesSelection()->Article);
+        });
+        EditerLigneContexteCreation(1, 0, rectangle, false);
+    }
+    EXPECT_EQ(matieres.size(), size_t(XiNombreArticles(cadre::Handle(TableMatiere)) - 1)) << "every subject but the unnamed one";
+
+    std::vector<std::string> noms;
+    {
+        PendantChoix choix([&](TFicheSelection&) {
+            for (int32_t n = 1; n <= int32_t(NombreLignesSelection()); ++n)
+                if (PositionnerSurLigneListe(n) && TableLignesSelection()->Genre == GenreRessource::Professeur)
+                    noms.push_back(TexteNomRessourceLibre(*TableLignesSelection()));
+        });
+        EditerLigneContexteCreation(2, 0, rectangle, false);
+    }
+    EXPECT_NE(std::find(noms.begin(), noms.end(), "DURAND Damien"), noms.end()) << ::testing::PrintToString(noms);
+    EXPECT_NE(std::find(noms.begin(), noms.end(), "DURAND Émilie"), noms.end()) << ::testing::PrintToString(noms);
+}
 
 TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTypedAndPicked)
 {

@@ -678,10 +678,15 @@ TEST_F(SallesTest, TheChecksAndTheirRepairs)
     EXPECT_FALSE(VerifierTableSalles(true, false));
     EXPECT_TRUE(VerifierTableSalles(false, false));
 
-    // A group whose count fell to 1 loses its memberships.
+    // A group of one room still counts as a group while the rooms attached to it count; once they count for
+    // nothing, it loses its memberships.
     EXPECT_TRUE(VerifierTableRelationsSalles(false, false));
     ASSERT_TRUE(Courante(g));
     h->NombreDOccurences = 1;
+    ASSERT_TRUE(XiModifier(h));
+    EXPECT_TRUE(VerifierTableRelationsSalles(false, false));
+    ASSERT_TRUE(Courante(p));
+    h->NombreDOccurences = 0;
     ASSERT_TRUE(XiModifier(h));
     boite.Effacer();
     EXPECT_FALSE(VerifierTableRelationsSalles(true, true));

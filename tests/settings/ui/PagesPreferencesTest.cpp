@@ -23,9 +23,12 @@
 #include "settings/ui/FrameParametrePreferencesHTML.h"
 #include "settings/ui/GroupesParametres.h"
 #include "settings/ui/GrilleDeJournee.h"
+#include "support/DossierTemporaire.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -326,11 +329,16 @@ TEST_F(PagesPreferencesTest, BackupFolderLosesItsTrailingSeparatorAndKeepsAtMost
     InfosBase().ArchivageAutomatique = true;
     InfosBase().DossierArchives = "/archives";
     auto page = Page<TFicheParametreSauvegarde>("TFicheParametreSauvegarde");
-    page->FixerDossierArchives(QStringLiteral("/home/école/archives/"));
-    EXPECT_EQ(InfosBase().DossierArchives, "/home/école/archives");
-    EXPECT_EQ(page->LabelRepertoireArchivage->text(), QStringLiteral("/home/école/archives"));
+    // A folder chosen exists: the label shows it (a folder this machine lacks would show where the archives
+    // go instead, the user's own).
+    const vok::test::DossierTemporaire racine;
+    const std::string dossier = (racine / "école" / "archives").string();
+    std::filesystem::create_directories(dossier);
+    page->FixerDossierArchives(QString::fromStdString(dossier + "/"));
+    EXPECT_EQ(InfosBase().DossierArchives, dossier);
+    EXPECT_EQ(page->LabelRepertoireArchivage->text().toStdString(), dossier);
     page->FixerDossierArchives(QLatin1Char('/') + QString(255, QLatin1Char('d')));
-    EXPECT_EQ(InfosBase().DossierArchives, "/home/école/archives");
+    EXPECT_EQ(InfosBase().DossierArchives, dossier);
 }
 
 // The path rule, in the label's own font.
