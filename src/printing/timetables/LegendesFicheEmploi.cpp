@@ -127,14 +127,14 @@ const std::vector<TLegendeFiche> LegendesHtml = {
     {"GroupBoxCoursAImprimer", "FicImpressionEmploiHTMLCoursAImprimer"},
 };
 
-const char* Cle(const std::vector<TLegendeFiche>& liste, std::string_view controle)
+const char* CleDeLegende(const std::vector<TLegendeFiche>& liste, std::string_view controle)
 {
     const auto it = std::find_if(liste.begin(), liste.end(),
                                  [&](const TLegendeFiche& l) { return controle == l.Controle; });
     return it == liste.end() ? nullptr : it->Cle;
 }
 
-bool Debute(std::string_view texte, std::string_view debut) { return texte.substr(0, debut.size()) == debut; }
+bool DebuteLegende(std::string_view texte, std::string_view debut) { return texte.substr(0, debut.size()) == debut; }
 
 } // namespace
 
@@ -144,15 +144,15 @@ std::string LegendeFicheEmploi(std::string_view controle, bool html)
 {
     if (controle == "LabelPiedDePage")
         return LegendePiedDePageEmploi(12);
-    const char* cle = html ? Cle(LegendesHtml, controle) : nullptr;
+    const char* cle = html ? CleDeLegende(LegendesHtml, controle) : nullptr;
     if (cle == nullptr)
-        cle = Cle(Legendes, controle);
+        cle = CleDeLegende(Legendes, controle);
     if (cle == nullptr)
         return {};
     const std::string texte = TraduireCleDansPageDeCode(cle, 0);
-    if (Debute(controle, "GroupBox"))
+    if (DebuteLegende(controle, "GroupBox"))
         return " " + texte + " ";
-    if (Debute(controle, "Label"))
+    if (DebuteLegende(controle, "Label"))
         return texte + " :";
     if (controle == "CheckBoxIndispo")
         return texte + " (--)";

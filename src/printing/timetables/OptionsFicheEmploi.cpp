@@ -9,25 +9,26 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-constexpr uint8_t Bit(uint8_t membre) { return BitImp(membre); }
+constexpr uint8_t BitOption(uint8_t membre) { return BitImp(membre); }
 
-bool Contient(uint8_t ensemble, uint8_t membre) { return (ensemble & Bit(membre)) != 0; }
+bool ContientOption(uint8_t ensemble, uint8_t membre) { return (ensemble & BitOption(membre)) != 0; }
 
-uint8_t Avec(uint8_t ensemble, uint8_t membre, bool present)
+uint8_t AvecOption(uint8_t ensemble, uint8_t membre, bool present)
 {
-    return present ? static_cast<uint8_t>(ensemble | Bit(membre)) : static_cast<uint8_t>(ensemble & ~Bit(membre));
+    return present ? static_cast<uint8_t>(ensemble | BitOption(membre)) : static_cast<uint8_t>(ensemble & ~BitOption(membre));
 }
 
-int32_t GrillesParPage(const TOptionsImprimableEmploi& o) { return o.NombreGrilleX * o.NombreGrilleY; }
+int32_t GrillesParPageEmploi(const TOptionsImprimableEmploi& o) { return o.NombreGrilleX * o.NombreGrilleY; }
 
 // The sequence of a slot, from 1.
-uint32_t SequenceDe(uint32_t place, uint32_t parSequence) { return place / parSequence + 1; }
+uint32_t SequenceDePlace(uint32_t place, uint32_t parSequence) { return place / parSequence + 1; }
 
 // A decimal number, "." or "," as separator, blanks around allowed; nothing else.
-std::optional<long double> Nombre(const std::string& texte)
+std::optional<long double> NombreDeMarge(const std::string& texte)
 {
     std::string s;
     for (char c : texte)
@@ -68,7 +69,7 @@ TChoixImpressionEmploi ChoixDesOptions(const TOptionsFicheEmploi& options)
     c.ContenuTitre = o.ContenuTitre;
     c.Renvois = options.Imprimable.GestionRenvois;
     c.RenvoisParBloc = options.Imprimable.EstRenvoisParBloc;
-    c.CoursAnnuel = Contient(o.FiltreCours, impQueCoursDuDomaine);
+    c.CoursAnnuel = ContientOption(o.FiltreCours, impQueCoursDuDomaine);
     if (o.GrilleAImprimer == impUneGrillePourDomaine || o.GrilleAImprimer == impUneGrilleParPeriode)
         c.GrillePeriodes = o.GrilleAImprimer;
     c.FiltreCoursChoisi = o.FiltreCours;
@@ -79,7 +80,7 @@ void AppliquerReglesBase(const TFaitsImpressionEmploi& faits, TOptionsImprimable
 {
     if (faits.NombrePeriodes == 1) {
         o.GrilleAImprimer = impUneGrillePourDomaine;
-        o.ContenuTitre = Avec(o.ContenuTitre, impTitreAvecPeriode, false);
+        o.ContenuTitre = AvecOption(o.ContenuTitre, impTitreAvecPeriode, false);
     }
     if (faits.NombreSites == 1) {
         if (o.CouleurCours == impCouleurFondSite)
@@ -109,10 +110,10 @@ void Appliquer(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
     TOptionsRapport& rapport = options.Rapport;
     TOptionsImprimableEmploi& o = options.Emploi;
     if (!faits.SemainesAnnee) {
-        o.FiltreCours = Avec(o.FiltreCours, impQueCoursDuDomaine, false);
+        o.FiltreCours = AvecOption(o.FiltreCours, impQueCoursDuDomaine, false);
         o.GrilleAImprimer = impUneGrillePourDomaine;
     }
-    const int32_t grilles = GrillesParPage(o);
+    const int32_t grilles = GrillesParPageEmploi(o);
     rapport.NbRepetitionsPourMassicotage = c.RepeterMemeGrille ? grilles : 1;
     options.Imprimable.GestionRenvois = RenvoisPermis(c.Renvois, grilles, RenvoisParBlocAffiche(c), faits.Html);
     options.Imprimable.EstRenvoisParBloc = RenvoisParBlocAffiche(c);
@@ -134,7 +135,7 @@ void Appliquer(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
         return;
     const uint32_t s = r.PlacesParSequence;
     const uint32_t d = r.FinDemiPension % s, b = r.FinDemiPension / s + 1;
-    const uint32_t premiere = SequenceDe(r.HeureDebut, s), derniere = SequenceDe(r.HeureFin, s);
+    const uint32_t premiere = SequenceDePlace(r.HeureDebut, s), derniere = SequenceDePlace(r.HeureFin, s);
     if (premiere > 1 && premiere >= b) {
         r.HeureDebut += d;
         c.PremiereHeureDecalee = true;
@@ -150,7 +151,7 @@ void Memoriser(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
     TOptionsImprimableEmploi& o = options.Emploi;
     o.FiltreCours = c.FiltreCoursChoisi;
     if (!faits.SemainesAnnee) {
-        o.FiltreCours = Avec(o.FiltreCours, impQueCoursDuDomaine, c.CoursAnnuel);
+        o.FiltreCours = AvecOption(o.FiltreCours, impQueCoursDuDomaine, c.CoursAnnuel);
         if (c.GrillePeriodes)
             o.GrilleAImprimer = *c.GrillePeriodes;
     }
@@ -158,7 +159,7 @@ void Memoriser(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
     o.AutoriserSautPageAnticipe = c.SautPageChaqueRessource;
     o.OptimiserNbGrillesParPage = c.MaximiserGrille;
     o.IgnorerGrillesVides = c.IgnorerGrillesSansCours;
-    o.NbGrillesMaxParPage = GrillesParPage(o);
+    o.NbGrillesMaxParPage = GrillesParPageEmploi(o);
     o.RenduGrille.HorairesEnLignes = c.HorairesEnLignes;
     o.RenduGrille.SeulementHorairesUtiles = c.PlagesUtiles;
     o.RenduGrille.SeulementTranchesUtiles = c.PlagesUtiles;
@@ -179,7 +180,7 @@ void Memoriser(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
 std::optional<long double> MargeSaisie(const std::string& texte, long double margeOpposee, int32_t largeurPage,
                                        int32_t hauteurPage)
 {
-    const std::optional<long double> valeur = Nombre(texte);
+    const std::optional<long double> valeur = NombreDeMarge(texte);
     if (!valeur)
         return std::nullopt;
     // Tenths of a millimetre to centimetres.
@@ -215,7 +216,7 @@ void LireOptionsFiche(const TProprietes& arbre, TRapport& rapport, TEtatFicheEmp
     etat.OngletActif = EntierDeValeur(valeur);
     arbre.Lire("ChoixDonnees", valeur);
     etat.ChoixDonnees = EntierDeValeur(valeur);
-    if (etat.OngletEmail && arbre.Existe("FrameEnTeteEmail.Onglet")) {
+    if (etat.OngletEmail && arbre.Existe("FrameEnTeteEmail") && arbre.Existe("FrameEnTeteEmail.Onglet")) {
         arbre.Lire("FrameEnTeteEmail.Onglet", valeur);
         etat.OngletEmail = EntierDeValeur(valeur);
     }
@@ -227,6 +228,9 @@ void EcrireOptionsFiche(TProprietes& arbre, TRapport& rapport, const TEtatFicheE
     rapport.EnregistrerOptions(arbre);
     arbre.Ajouter("NumeroOngletFiche", ValeurEntier(etat.OngletActif));
     arbre.Ajouter("ChoixDonnees", ValeurEntier(etat.ChoixDonnees));
-    if (etat.OngletEmail)
-        arbre.Ajouter("FrameEnTeteEmail.Onglet", ValeurEntier(*etat.OngletEmail));
+    if (etat.OngletEmail) {
+        auto cadre = std::make_unique<TProprietes>();
+        cadre->Ajouter("Onglet", ValeurEntier(*etat.OngletEmail));
+        arbre.Ajouter("FrameEnTeteEmail", ValeurProprietes(cadre.release()));
+    }
 }
