@@ -1,0 +1,138 @@
+#include "lists/ui/FicheListeGenre.h"
+
+#include "lists/WinColon.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <string>
+
+namespace fiche_liste_genre {
+
+void DessinerCreation(TVokStringList* liste, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    police.setPointSize(7);
+    p->setFont(police);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+// The long title where it fits, the short one otherwise.
+void DessinerTitre(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), genreColonnes, nom))
+        return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
+    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+} // namespace fiche_liste_genre
+namespace flgen = fiche_liste_genre;
+
+TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
+    : TCustomFicheListe(parent), FGenre(genre)
+{
+}
+
+void TFicheListeGenre::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FListe->SupprimerColonnes();
+    FListe->SetRowCount(2);
+    FListe->Liste()->SetFixedRows(2);
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    PreparerColonnes();
+    const TGenreFicheListe& g = FGenre;
+    for (const TColonneFicheListe& c : g.Colonnes) {
+        const uint8_t colonne = c.Colonne;
+        if (g.Declaree != nullptr && !g.Declaree(colonne))
+            continue;
+        TRoutineDessinColonne cellule = [&g, colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
+                                                      TListVokDrawState e) { g.DessinerCellule(l, colonne, ligne, r, e); };
+        TRoutineDessinColonne creation;
+        if (colonne == g.ColonneCreation)
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                flgen::DessinerCreation(l, r);
+            };
+        TRoutineSaisieColonne saisie;
+        if (g.Saisissable(colonne))
+            saisie = [&g, colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f,
+                                   bool& cont) { g.Saisir(l, colonne, col, ligne, f, cont); };
+        const uint8_t genreColonnes = g.GenreColonnes;
+        FListe->AjouterColonne(c.Nom, c.Largeur,
+                               [genreColonnes](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
+                                   flgen::DessinerTitre(l, genreColonnes, col, r);
+                               },
+                               creation, cellule, saisie, TraduireCle(c.Conseil));
+    }
+    g.RemplirLignes(g.Tri());
+    AppliquerColonnes();
+    FListe->InitialiserLignes(static_cast<int32_t>(g.NombreLignes()), 0, 0);
+    FListe->setVisible(visible);
+}
+
+void TFicheListeGenre::AppliquerColonnes()
+{
+    if (TableColonnes() == nullptr)
+        return;
+    AppliquerDefinitionsColonnes(*FListe, FGenre.GenreColonnes, OptionsColonne::Proposee | OptionsColonne::Affichee);
+    const std::string tri(NomColonneDIndice(FGenre.GenreColonnes, FGenre.Tri()));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string(FGenre.ColonneTriParDefaut));
+}
+
+void TFicheListeGenre::MemoriserColonnes()
+{
+    MemoriserDefinitionsColonnes(*FListe, FGenre.GenreColonnes);
+}
+
+void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, FGenre.GenreColonnes, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    Disposer();
+}
+
+void TFicheListeGenre::ActualiserLignes()
+{
+    TypeInfosListe& infos = InfosGenre(FGenre.GenreRessource);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        FGenre.RemplirLignes(FGenre.Tri());
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        FGenre.MettreAJourLignes();
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+}

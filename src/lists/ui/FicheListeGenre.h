@@ -1,0 +1,83 @@
+#pragma once
+
+// The list window of one resource kind in the displays: its panels and list, the declaration of the kind's
+// columns (titles and creation label drawn alike, the cells and entries of the kind), the column layout of
+// the definitions, the sort column, and the refresh of the rows from the kind's row model. A kind's window
+// derives from it with its descriptor and keeps only what differs.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <span>
+
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TVokStringList;
+enum class TypeToucheDeValidation : uint8_t;
+
+// One column as the kind's window declares it: stored name, declared width, hint key, the kind's own
+// column number (the one its cells and entries are asked by).
+struct TColonneFicheListe {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    uint8_t Colonne;
+};
+
+// What the window asks of a kind.
+struct TGenreFicheListe {
+    // The kind in the resource lists and in the column definitions.
+    uint8_t GenreRessource;
+    uint8_t GenreColonnes;
+    // The sort column when the stored one is not shown.
+    const char* ColonneTriParDefaut;
+    std::span<const TColonneFicheListe> Colonnes;
+    // The stored sort column's index.
+    uint8_t (*Tri)();
+    // The row model: filled by a sort column, brought up to date, its row count.
+    void (*RemplirLignes)(uint8_t tri);
+    void (*MettreAJourLignes)();
+    uint32_t (*NombreLignes)();
+    void (*DessinerCellule)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect,
+                            uint8_t etat);
+    void (*Saisir)(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
+                   TypeToucheDeValidation& finale, bool& continuer);
+    // The column takes an entry; the creation row's label stands in ColonneCreation.
+    bool (*Saisissable)(uint8_t colonne);
+    uint8_t ColonneCreation;
+    // The column is declared at all; null: every one.
+    bool (*Declaree)(uint8_t colonne) = nullptr;
+};
+
+class TFicheListeGenre : public TCustomFicheListe {
+public:
+    TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
+
+    TQxSkinListe* Liste() override { return FListe; }
+    // The columns declared again, the rows filled by the stored sort, the layout of the definitions applied.
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    void MemoriserColonnes();
+
+protected:
+    // The panels inside the window once it has its size.
+    virtual void Disposer() {}
+    // Before the columns are declared again.
+    virtual void PreparerColonnes() {}
+    // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
+    void ActualiserLignes();
+
+    const TGenreFicheListe& FGenre;
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+};
