@@ -218,11 +218,11 @@ const TGenreFicheListe Genre{
     .GenreRessource = GenreGroupes,
     .GenreColonnes = GenreListeColonnes::Groupes,
     .ColonneTriParDefaut = "ColGroupeNom",
-    .Colonnes = Colonnes,
     .Tri = [] { return EtatTriListes().TriGroupes; },
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeGroupes(ContenuListeGroupes, tri, OptionsListeGroupes::Fenetres); },
     .MettreAJourLignes = [] { PurgerContenuListeGroupes(ContenuListeGroupes); },
     .NombreLignes = [] { return NombreLignesGroupes(ContenuListeGroupes); },
+    .Colonnes = Colonnes,
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
     .Saisissable = [](uint8_t colonne) {

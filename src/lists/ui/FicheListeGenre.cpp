@@ -16,9 +16,7 @@
 #include <algorithm>
 #include <string>
 
-namespace fiche_liste_genre {
-
-void DessinerCreation(TVokStringList* liste, QRect& rect)
+void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect)
 {
     QPainter* p = liste->Canvas();
     if (p == nullptr)
@@ -33,8 +31,7 @@ void DessinerCreation(TVokStringList* liste, QRect& rect)
     p->restore();
 }
 
-// The long title where it fits, the short one otherwise.
-void DessinerTitre(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect)
+void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect)
 {
     QPainter* p = liste->Canvas();
     if (p == nullptr)
@@ -53,8 +50,6 @@ void DessinerTitre(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne
     p->restore();
 }
 
-} // namespace fiche_liste_genre
-namespace flgen = fiche_liste_genre;
 
 TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
     : TCustomFicheListe(parent), FGenre(genre)
@@ -80,7 +75,7 @@ void TFicheListeGenre::Remplir()
         TRoutineDessinColonne creation;
         if (colonne == g.ColonneCreation)
             creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
-                flgen::DessinerCreation(l, r);
+                DessinerCreationFicheListe(l, r);
             };
         TRoutineSaisieColonne saisie;
         if (g.Saisissable(colonne))
@@ -89,7 +84,7 @@ void TFicheListeGenre::Remplir()
         const uint8_t genreColonnes = g.GenreColonnes;
         FListe->AjouterColonne(c.Nom, c.Largeur,
                                [genreColonnes](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
-                                   flgen::DessinerTitre(l, genreColonnes, col, r);
+                                   DessinerTitreFicheListe(l, genreColonnes, col, r);
                                },
                                creation, cellule, saisie, TraduireCle(c.Conseil));
     }
@@ -104,6 +99,11 @@ void TFicheListeGenre::AppliquerColonnes()
     if (TableColonnes() == nullptr)
         return;
     AppliquerDefinitionsColonnes(*FListe, FGenre.GenreColonnes, OptionsColonne::Proposee | OptionsColonne::Affichee);
+    AffecterTriStocke();
+}
+
+void TFicheListeGenre::AffecterTriStocke()
+{
     const std::string tri(NomColonneDIndice(FGenre.GenreColonnes, FGenre.Tri()));
     FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string(FGenre.ColonneTriParDefaut));
 }

@@ -34,23 +34,28 @@ struct TGenreFicheListe {
     uint8_t GenreColonnes;
     // The sort column when the stored one is not shown.
     const char* ColonneTriParDefaut;
-    std::span<const TColonneFicheListe> Colonnes;
     // The stored sort column's index.
     uint8_t (*Tri)();
     // The row model: filled by a sort column, brought up to date, its row count.
     void (*RemplirLignes)(uint8_t tri);
     void (*MettreAJourLignes)();
     uint32_t (*NombreLignes)();
+    // The declared columns with their cells and entries; left empty by a kind whose window declares its own.
+    std::span<const TColonneFicheListe> Colonnes{};
     void (*DessinerCellule)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect,
-                            uint8_t etat);
+                            uint8_t etat) = nullptr;
     void (*Saisir)(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
-                   TypeToucheDeValidation& finale, bool& continuer);
+                   TypeToucheDeValidation& finale, bool& continuer) = nullptr;
     // The column takes an entry; the creation row's label stands in ColonneCreation.
-    bool (*Saisissable)(uint8_t colonne);
-    uint8_t ColonneCreation;
+    bool (*Saisissable)(uint8_t colonne) = nullptr;
+    uint8_t ColonneCreation = 0;
     // The column is declared at all; null: every one.
     bool (*Declaree)(uint8_t colonne) = nullptr;
 };
+
+// The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
+void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
+void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);
 
 class TFicheListeGenre : public TCustomFicheListe {
 public:
@@ -72,6 +77,8 @@ protected:
     virtual void Disposer() {}
     // Before the columns are declared again.
     virtual void PreparerColonnes() {}
+    // The stored sort column, or the default one where it is not shown.
+    void AffecterTriStocke();
     // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
     void ActualiserLignes();
 
