@@ -768,22 +768,9 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
-        const TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
-        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
-    };
-    k.LignesSelectionnees = [](TListeCardinaux& codes) {
-        ReinitialiserListeCardinaux(codes);
-        if (TFicheListeGroupes* f = flg::ListeGroupesAffichee())
-            f->LireSelection(codes);
-        else
-            CopierListeCardinaux(InfosGenre(flg::GenreGroupes).Selection, codes);
-    };
-    k.Selectionner = [](const TListeCardinaux& codes) {
-        TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
-        CopierListeCardinaux(codes, infos.Selection);
-        infos.Affichage->EcrireSelection(codes);
-    };
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(flg::GenreGroupes, liste, selection); };
+    k.LignesSelectionnees = [](TListeCardinaux& codes) { LignesSelectionneesDuGenre(flg::GenreGroupes, codes); };
+    k.Selectionner = [](const TListeCardinaux& codes) { SelectionnerDansGenre(flg::GenreGroupes, codes); };
     // The course selection kept across a removal, given back without the removed groups' courses.
     static std::vector<uint32_t> coursSauves;
     k.AvantEnlevement = [] { SauverSelectionCours(coursSauves); };

@@ -701,22 +701,9 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeSalles& k = CrochetsDeLaListeSalles();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
-        const TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
-    };
-    k.LignesSelectionnees = [](TListeCardinaux& salles) {
-        ReinitialiserListeCardinaux(salles);
-        if (TFicheListeSalles* f = fls::ListeSallesAffichee())
-            f->LireSelection(salles);
-        else
-            CopierListeCardinaux(InfosGenre(fls::GenreSalles).Selection, salles);
-    };
-    k.Selectionner = [](const TListeCardinaux& salles) {
-        TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-        CopierListeCardinaux(salles, infos.Selection);
-        infos.Affichage->EcrireSelection(salles);
-    };
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(fls::GenreSalles, liste, selection); };
+    k.LignesSelectionnees = [](TListeCardinaux& salles) { LignesSelectionneesDuGenre(fls::GenreSalles, salles); };
+    k.Selectionner = [](const TListeCardinaux& salles) { SelectionnerDansGenre(fls::GenreSalles, salles); };
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
     k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
     // The room genre's element codes are the rooms themselves.

@@ -8,6 +8,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
@@ -50,6 +51,29 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
     p->restore();
 }
 
+
+void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)
+{
+    const TypeInfosListe& infos = InfosGenre(genre);
+    CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+}
+
+void LignesSelectionneesDuGenre(uint8_t genre, TListeCardinaux& codes)
+{
+    ReinitialiserListeCardinaux(codes);
+    auto* f = dynamic_cast<TFicheListeGenre*>(InfosGenre(genre).Affichage.get());
+    if (f != nullptr && f->GenreRessource() == genre)
+        f->LireSelection(codes);
+    else
+        CopierListeCardinaux(InfosGenre(genre).Selection, codes);
+}
+
+void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes)
+{
+    TypeInfosListe& infos = InfosGenre(genre);
+    CopierListeCardinaux(codes, infos.Selection);
+    infos.Affichage->EcrireSelection(codes);
+}
 
 TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
     : TCustomFicheListe(parent), FGenre(genre)

@@ -57,6 +57,13 @@ struct TGenreFicheListe {
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
 void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);
 
+// What a kind's content hooks answer of its selection: the kept one (list 1) or the one waiting to be
+// made; the rows selected in the kind's shown window, or the kept selection without one; a selection kept
+// and written into the kind's display.
+void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection);
+void LignesSelectionneesDuGenre(uint8_t genre, TListeCardinaux& codes);
+void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes);
+
 class TFicheListeGenre : public TCustomFicheListe {
 public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
@@ -67,6 +74,7 @@ public:
     void AppliquerColonnes() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
 
+    uint8_t GenreRessource() const { return FGenre.GenreRessource; }
     TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
     TQxSkinPanel* PanelListe() const { return FPanelListe; }
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
