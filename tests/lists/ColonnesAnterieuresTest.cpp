@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -19,15 +21,55 @@ namespace colonnes_anterieures_test {
 
 using namespace vok::test;
 
-// The column block of a preferences file that the program wrote before the teacher columns had their
-// own column table: the teacher definitions of every context, after the titles and rules of a base and
-// a user's choices (a hidden column, two moved, widths on screen and in print).
-std::vector<uint8_t> BlocAnterieur()
+// A column block of a preferences file that the program wrote before: colonnes-professeurs.bloc, the
+// teacher definitions of every context before the teacher columns had their own column table, after the
+// titles and rules of a base and a user's choices (a hidden column, two moved, widths on screen and in
+// print); colonnes-groupes-salles.bloc, the group and room definitions before their windows shared one
+// list window, with the same kind of choices.
+std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
-        std::filesystem::path(std::getenv("VOK_TEST_SOURCE_DIR")) / "lists" / "donnees" / "colonnes-professeurs.bloc";
+        std::filesystem::path(std::getenv("VOK_TEST_SOURCE_DIR")) / "lists" / "donnees" / fichier;
     std::ifstream f(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The block read into the definitions, then the definitions of the kinds (screen and print) written
+// again in the table's order, as the earlier block holds them.
+::testing::AssertionResult RelueInchangee(const std::vector<uint8_t>& anterieur, std::initializer_list<uint8_t> genres)
+{
+    CreerTableColonnes(true);
+    ConstruireTableColonnes();
+    {
+        TMemoryStream m(anterieur);
+        TBinaryFormatterWithSize f(&m);
+        if (!LireColonnes(&f))
+            return ::testing::AssertionFailure() << "bloc refusé";
+    }
+    std::vector<std::array<uint8_t, TailleDefinitionColonne>> lues;
+    TDefinitionColonne* t = TableColonnes();
+    for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
+        if (std::find(genres.begin(), genres.end(), t->GenreListe & 0xFE) != genres.end())
+            lues.push_back(OctetsDefinitionColonne(*t));
+    TMemoryStream m;
+    TBinaryFormatterWithSize f(&m);
+    uint8_t nombre[4];
+    octets::PutU32(nombre, static_cast<uint32_t>(lues.size()));
+    f.EcrireBloc(nombre, 4);
+    for (const auto& o : lues)
+        f.EcrireBloc(o.data(), static_cast<int32_t>(o.size()));
+    const std::vector<uint8_t> ecrit = m.Octets();
+    if (ecrit.size() != anterieur.size())
+        return ::testing::AssertionFailure() << ecrit.size() << " octets écrits pour " << anterieur.size();
+    for (size_t i = 0; i < ecrit.size(); ++i)
+        if (ecrit[i] != anterieur[i]) {
+            const size_t d = (i - 8) / 136;
+            const TDefinitionColonne lue = DefinitionColonneDOctets(anterieur.data() + 8 + 136 * d + 4);
+            return ::testing::AssertionFailure() << "octet " << i << " : définition " << d << " ("
+                                                 << int(lue.Contexte) << ", " << int(lue.GenreListe) << ", "
+                                                 << NomColonne(lue) << "), décalage " << (i - 8) % 136 - 4;
+        }
+    return ::testing::AssertionSuccess();
 }
 
 class ColonnesAnterieuresTest : public TablesDeTest {
@@ -42,39 +84,18 @@ protected:
 
 TEST_F(ColonnesAnterieuresTest, TheTeacherColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
 {
-    const std::vector<uint8_t> anterieur = BlocAnterieur();
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-professeurs.bloc");
     // 990 definitions: 55 columns, screen and print, in 9 contexts.
     ASSERT_EQ(anterieur.size(), 8u + 990u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Professeurs}));
+}
 
-    CreerTableColonnes(true);
-    ConstruireTableColonnes();
-    {
-        TMemoryStream m(anterieur);
-        TBinaryFormatterWithSize f(&m);
-        ASSERT_TRUE(LireColonnes(&f));
-    }
-    // Written again, the teacher definitions are those of the earlier file, in the same order.
-    std::vector<std::array<uint8_t, TailleDefinitionColonne>> professeurs;
-    TDefinitionColonne* t = TableColonnes();
-    for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-        if ((t->GenreListe & 0xFE) == GenreListeColonnes::Professeurs)
-            professeurs.push_back(OctetsDefinitionColonne(*t));
-    TMemoryStream m;
-    TBinaryFormatterWithSize f(&m);
-    uint8_t nombre[4];
-    octets::PutU32(nombre, static_cast<uint32_t>(professeurs.size()));
-    f.EcrireBloc(nombre, 4);
-    for (const auto& o : professeurs)
-        f.EcrireBloc(o.data(), static_cast<int32_t>(o.size()));
-    const std::vector<uint8_t> ecrit = m.Octets();
-    ASSERT_EQ(ecrit.size(), anterieur.size());
-    for (size_t i = 0; i < ecrit.size(); ++i)
-        if (ecrit[i] != anterieur[i]) {
-            const size_t d = (i - 8) / 136;
-            const TDefinitionColonne lue = DefinitionColonneDOctets(anterieur.data() + 8 + 136 * d + 4);
-            FAIL() << "octet " << i << " : définition " << d << " (" << int(lue.Contexte) << ", "
-                   << int(lue.GenreListe) << ", " << NomColonne(lue) << "), décalage " << (i - 8) % 136 - 4;
-        }
+TEST_F(ColonnesAnterieuresTest, TheGroupAndRoomColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-groupes-salles.bloc");
+    // 342 definitions: 19 group and room columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 342u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Groupes, GenreListeColonnes::Salles}));
 }
 
 } // namespace colonnes_anterieures_test

@@ -110,6 +110,16 @@ constexpr TColonneDeclaree Colonnes[] = {
      false},
 };
 
+const TGenreFicheListe Genre{
+    .GenreRessource = GenreClasses,
+    .GenreColonnes = GenreListeColonnes::Classes,
+    .ColonneTriParDefaut = "ColClasseNom",
+    .Tri = [] { return EtatTriListes().TriClasses; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
+    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
+    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+};
+
 bool ElevesGeres() { return InfosBase().GestionEleves; }
 
 bool ColonnePresente(Condition c)
@@ -168,28 +178,8 @@ void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
         p->restore();
         return;
     }
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Classes, nom)) {
-        const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
-        const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
-        const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
-        EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
-    }
     p->restore();
-}
-
-void DessinerCreation(TVokStringList* liste, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    police.setPointSize(7);
-    p->setFont(police);
-    p->setPen(QColor(0, 0, 128));
-    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
-    p->restore();
+    DessinerTitreFicheListe(liste, GenreListeColonnes::Classes, colonne, rect);
 }
 
 TFicheListeClasses* ListeClassesAffichee()
@@ -322,7 +312,7 @@ void BasculerModeStatistiqueClasses()
     ActualiserAffichages(true, false, false, 0);
 }
 
-TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(parent)
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(flc::Genre, parent)
 {
     setObjectName(QStringLiteral("FicheListeClasses"));
     FPanelFenetre = new TQxSkinPanel(this);
@@ -488,7 +478,7 @@ void TFicheListeClasses::DeclarerColonnes()
             conseil += " " + TraduireCle(c.ConseilSuite);
         TRoutineDessinColonne creation;
         if (indice == ColonneClasse::Nom)
-            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { flc::DessinerCreation(l, r); };
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { DessinerCreationFicheListe(l, r); };
         TRoutineSaisieColonne saisie;
         if (c.Saisie) {
             if (c.Nom == "ColClasseFamille")
@@ -526,31 +516,7 @@ void TFicheListeClasses::Remplir()
 
 void TFicheListeClasses::AppliquerColonnes()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    FApplicationColonnes = true;
-    const uint8_t contexte = ContexteColonnes();
-    const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
-    {
-        XiPositionGuard garde(table);
-        // With one step per hour there is no half-hour gap: never offered.
-        if (parHeure && ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure")) {
-            table->Options &= static_cast<uint8_t>(~(OptionsColonne::Proposee | OptionsColonne::Affichee |
-                                                     OptionsColonne::Triable));
-            XiModifier(table);
-        }
-    }
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    TEtatTriListes& e = EtatTriListes();
-    if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
-        e.TriClasses = ColonneClasse::Nom;
-    FApplicationColonnes = false;
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Classes, e.TriClasses));
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColClasseNom"));
-    FListe->setVisible(visible);
+    TCustomFicheListeClasses::AppliquerColonnes();
     MettreAJourBoutonStatistiques();
 }
 
@@ -570,11 +536,8 @@ void TFicheListeClasses::MettreAJourBoutonComposantes()
     FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
 }
 
-void TFicheListeClasses::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+void TFicheListeClasses::Disposer()
 {
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Classes, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
     PanelFenetreClassesPreResize();
 }
 
@@ -740,18 +703,7 @@ void TFicheListeClasses::Actualiser(bool etapePropre)
 {
     PanelFenetreClassesPreResize();
     ReconstruireEffectifsCalcules();
-    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flc::OptionsContenu);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        MettreAJourContenuListeClasses(ContenuListeClasses);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     TransmettreSelectionClasses(etapePropre);
     if (FListe->SurAfficherInfos)
         FListe->SurAfficherInfos(FListe);

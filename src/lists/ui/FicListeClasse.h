@@ -25,18 +25,14 @@ public:
     ~TFicheListeClasses() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
     void MettreAJourBoutonStatistiques();
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
     TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
     TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
     TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
@@ -62,7 +58,7 @@ public:
 protected:
     // The columns the list offers; the lists of other workgroups declare their own set.
     virtual void DeclarerColonnes();
-
+    void Disposer() override;
 
 private:
     void MontrerOuRetirerEleves();
@@ -70,18 +66,13 @@ private:
     int32_t NombreCoursNonPlaces() const;
     void PageChangee();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinPanel* FPanelCoursNonPlace = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     TQxbsSkinPageControlPopup* FPage = nullptr;
     TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
     TQxbsSkinTabSheet* FTabEleve = nullptr;
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;
     std::string FTitreDeploye;
     // While the columns are applied: the list's own moves of its sort cursor are not sorts.
-    bool FApplicationColonnes = false;
     bool FCoursNonPlaces = false;
     bool FElevesMontres = false;
     bool FDisposition = false;

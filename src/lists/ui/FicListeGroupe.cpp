@@ -54,12 +54,7 @@ namespace fic_liste_groupe {
 
 constexpr uint8_t GenreGroupes = 5;
 
-constexpr struct {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    uint8_t Colonne;
-} Colonnes[] = {
+constexpr TColonneFicheListe Colonnes[] = {
     {"ColGroupeNom", 92, "FicListeGroupeHintNom", ColonneGroupe::Nom},
     {"ColGroupeEffSaisi", 42, "FicListeClasseHintEffectifSaisi", ColonneGroupe::EffSaisi},
     {"ColGroupeEffCalcule", 42, "FicListeClasseHintEffectifCalcule", ColonneGroupe::EffCalcule},
@@ -114,40 +109,6 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
         const bool fuchsia = CouleurPartiesPartition(PartitionDePartie(l.Partie)) == 0xFFFF80u;
         p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), fuchsia ? QColor(255, 0, 255) : QColor(0, 255, 0));
     }
-    p->restore();
-}
-
-void DessinerCreation(TVokStringList* liste, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    police.setPointSize(7);
-    p->setFont(police);
-    p->setPen(QColor(0, 0, 128));
-    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
-    p->restore();
-}
-
-void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Groupes, nom))
-        return;
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
-    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
-    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
-    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
     p->restore();
 }
 
@@ -253,6 +214,26 @@ bool GrilleAbsenceClasse()
     return f && f();
 }
 
+const TGenreFicheListe Genre{
+    .GenreRessource = GenreGroupes,
+    .GenreColonnes = GenreListeColonnes::Groupes,
+    .ColonneTriParDefaut = "ColGroupeNom",
+    .Tri = [] { return EtatTriListes().TriGroupes; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeGroupes(ContenuListeGroupes, tri, OptionsListeGroupes::Fenetres); },
+    .MettreAJourLignes = [] { PurgerContenuListeGroupes(ContenuListeGroupes); },
+    .NombreLignes = [] { return NombreLignesGroupes(ContenuListeGroupes); },
+    .Colonnes = Colonnes,
+    .DessinerCellule = DessinerCellule,
+    .Saisir = Saisir,
+    .Saisissable = [](uint8_t colonne) {
+        return colonne == ColonneGroupe::Nom || colonne == ColonneGroupe::EffSaisi || colonne == ColonneGroupe::Niv ||
+               colonne == ColonneGroupe::Contrat;
+    },
+    .ColonneCreation = ColonneGroupe::Nom,
+    // The contract column only in a private school.
+    .Declaree = [](uint8_t colonne) { return colonne != ColonneGroupe::Contrat || EtablissementPrive(); },
+};
+
 } // namespace fic_liste_groupe
 namespace flg = fic_liste_groupe;
 
@@ -348,6 +329,8 @@ bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye()
     static bool deploye = false;
     return deploye;
 }
+
+TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheListeGenre(flg::Genre, parent) {}
 
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
@@ -564,64 +547,14 @@ void TFicheListeGroupes::SButtonEditerColonnesGroupesClick()
         (*flg::Personnaliser)(FListe, GenreListeColonnes::Groupes, [this] { AppliquerColonnes(); });
 }
 
-void TFicheListeGroupes::Remplir()
+void TFicheListeGroupes::PreparerColonnes()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    FListe->SupprimerColonnes();
-    FListe->SetRowCount(2);
-    FListe->Liste()->SetFixedRows(2);
-    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-    const bool contrat = flg::EtablissementPrive();
-    if (contrat)
+    if (flg::EtablissementPrive())
         ModifierDrapeauColonne(GenreListeColonnes::Groupes, "ColGroupeContrat", true, OptionsColonne::Affichee);
-    for (const auto& c : flg::Colonnes) {
-        const uint8_t colonne = c.Colonne;
-        if (colonne == ColonneGroupe::Contrat && !contrat)
-            continue;
-        TRoutineDessinColonne cellule = [colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
-                                                  TListVokDrawState e) { flg::DessinerCellule(l, colonne, ligne, r, e); };
-        TRoutineDessinColonne creation;
-        if (colonne == ColonneGroupe::Nom)
-            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { flg::DessinerCreation(l, r); };
-        TRoutineSaisieColonne saisie;
-        if (colonne == ColonneGroupe::Nom || colonne == ColonneGroupe::EffSaisi || colonne == ColonneGroupe::Niv ||
-            colonne == ColonneGroupe::Contrat)
-            saisie = [colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f, bool& cont) {
-                flg::Saisir(l, colonne, col, ligne, f, cont);
-            };
-        FListe->AjouterColonne(c.Nom, c.Largeur,
-                               [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
-                                   flg::DessinerTitre(l, col, r);
-                               },
-                               creation, cellule, saisie, TraduireCle(c.Conseil));
-    }
-    RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, OptionsListeGroupes::Fenetres);
-    AppliquerColonnes();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 0, 0);
-    FListe->setVisible(visible);
 }
 
-void TFicheListeGroupes::AppliquerColonnes()
+void TFicheListeGroupes::Disposer()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Groupes, OptionsColonne::Proposee | OptionsColonne::Affichee);
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Groupes, EtatTriListes().TriGroupes));
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColGroupeNom"));
-}
-
-void TFicheListeGroupes::MemoriserColonnes()
-{
-    MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Groupes);
-}
-
-void TFicheListeGroupes::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Groupes, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
     PanelFenetreGroupesPreResize();
 }
 
@@ -763,20 +696,9 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
 
 void TFicheListeGroupes::Actualiser(bool etapePropre)
 {
-    TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
     PanelFenetreGroupesPreResize();
     ReconstruireEffectifsCalcules();
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, OptionsListeGroupes::Fenetres);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        PurgerContenuListeGroupes(ContenuListeGroupes);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     SelectionGroupesChangee(etapePropre);
     if (FListe->SurAfficherInfos)
         FListe->SurAfficherInfos(FListe);
@@ -846,22 +768,9 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
-        const TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
-        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
-    };
-    k.LignesSelectionnees = [](TListeCardinaux& codes) {
-        ReinitialiserListeCardinaux(codes);
-        if (TFicheListeGroupes* f = flg::ListeGroupesAffichee())
-            f->LireSelection(codes);
-        else
-            CopierListeCardinaux(InfosGenre(flg::GenreGroupes).Selection, codes);
-    };
-    k.Selectionner = [](const TListeCardinaux& codes) {
-        TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
-        CopierListeCardinaux(codes, infos.Selection);
-        infos.Affichage->EcrireSelection(codes);
-    };
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(flg::GenreGroupes, liste, selection); };
+    k.LignesSelectionnees = [](TListeCardinaux& codes) { LignesSelectionneesDuGenre(flg::GenreGroupes, codes); };
+    k.Selectionner = [](const TListeCardinaux& codes) { SelectionnerDansGenre(flg::GenreGroupes, codes); };
     // The course selection kept across a removal, given back without the removed groups' courses.
     static std::vector<uint32_t> coursSauves;
     k.AvantEnlevement = [] { SauverSelectionCours(coursSauves); };

@@ -4,7 +4,7 @@
 // the expand button is down, and, in the timetable displays, a foldable pane under the list with the
 // unplaced courses or the students of the selected groups.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "framework/base/Crochets.h"
 
@@ -19,9 +19,9 @@ class TQxbsSkinPageControlPopup;
 class TQxbsSkinTabSheet;
 
 // The base of the group lists over the one group content; the GEP exchange's group list derives from it.
-class TCustomFicheListeGroupes : public TCustomFicheListe {
+class TCustomFicheListeGroupes : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeGroupes(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    explicit TCustomFicheListeGroupes(QWidget* parent = nullptr);
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
@@ -38,18 +38,11 @@ public:
     ~TFicheListeGroupes() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
-    void Remplir() override;
-    void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanel* PanelListe() const { return FPanelListe; }
     TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
     TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
     TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
@@ -64,7 +57,6 @@ public:
     void ListeGroupesSurTrierColonnes();
     void ListeGroupesBoutonDeploiementClick();
     void SButtonEditerColonnesGroupesClick();
-    void MemoriserColonnes();
     // The page control's page or fold state changed.
     void AffichageCoursNonPlaceOuEleveChange();
     void PanelFenetreGroupesPreResize();
@@ -77,15 +69,13 @@ public:
     static bool& OngletCoursNonPlacesDeploye();
 
 protected:
+    void PreparerColonnes() override;
+    void Disposer() override;
     void MontrerOuRetirerEleves();
     void LegendeOngletsCoursNonPlaces(int32_t nombre);
     int32_t NombreCoursNonPlaces() const;
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinPanel* FPanelCoursNonPlace = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     TQxbsSkinPageControlPopup* FPage = nullptr;
     TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
     TQxbsSkinTabSheet* FTabEleve = nullptr;

@@ -45,12 +45,7 @@ namespace fic_liste_salle {
 
 constexpr uint8_t GenreSalles = 6;
 
-constexpr struct {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    uint8_t Colonne;
-} Colonnes[] = {
+constexpr TColonneFicheListe Colonnes[] = {
     {"ColSalleNom", 92, "FicListeSalleHintNom", ColonneSalle::Nom},
     {"ColSalleSite", 92, "FicListeSalleHintSite", ColonneSalle::Site},
     {"ColSalleEff", 42, "FicListeSalleHintCapacite", ColonneSalle::Capacite},
@@ -101,40 +96,6 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
     const uint16_t format = static_cast<uint16_t>(
         (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
-    p->restore();
-}
-
-void DessinerCreation(TVokStringList* liste, uint8_t colonne, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr || colonne != ColonneSalle::Nom)
-        return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    police.setPointSize(7);
-    p->setFont(police);
-    p->setPen(QColor(0, 0, 128));
-    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
-    p->restore();
-}
-
-void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Salles, nom))
-        return;
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
-    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
-    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
-    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
     p->restore();
 }
 
@@ -243,6 +204,21 @@ TFicheListeSalles* ListeSallesAffichee()
     return dynamic_cast<TFicheListeSalles*>(InfosGenre(GenreSalles).Affichage.get());
 }
 
+const TGenreFicheListe Genre{
+    .GenreRessource = GenreSalles,
+    .GenreColonnes = GenreListeColonnes::Salles,
+    .ColonneTriParDefaut = "ColSalleNom",
+    .Tri = [] { return EtatTriListes().TriSalles; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeSalles(ContenuListeSalles, tri, OptionsListeSalles::Fenetres); },
+    .MettreAJourLignes = [] { MettreAJourContenuListeSalles(ContenuListeSalles); },
+    .NombreLignes = [] { return NombreLignesSalles(ContenuListeSalles); },
+    .Colonnes = Colonnes,
+    .DessinerCellule = DessinerCellule,
+    .Saisir = Saisir,
+    .Saisissable = [](uint8_t colonne) { return colonne != ColonneSalle::Occupation && colonne != ColonneSalle::Publication; },
+    .ColonneCreation = ColonneSalle::Nom,
+};
+
 } // namespace fic_liste_salle
 namespace fls = fic_liste_salle;
 
@@ -312,6 +288,8 @@ void TCustomFicheListeSalles::Compteurs(int32_t& total, int32_t& affiches, int32
     CompteursSalles(total, affiches);
     selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
 }
+
+TCustomFicheListeSalles::TCustomFicheListeSalles(QWidget* parent) : TFicheListeGenre(fls::Genre, parent) {}
 
 // ---- TFicheListeSalles -----------------------------------------------------------------------------------
 
@@ -436,63 +414,6 @@ void TFicheListeSalles::SButtonEditerColonnesSallesClick()
         (*fls::Personnaliser)(FListe, GenreListeColonnes::Salles, [this] { AppliquerColonnes(); });
 }
 
-void TFicheListeSalles::Remplir()
-{
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    FListe->SupprimerColonnes();
-    FListe->SetRowCount(2);
-    FListe->Liste()->SetFixedRows(2);
-    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-    for (const auto& c : fls::Colonnes) {
-        const uint8_t colonne = c.Colonne;
-        TRoutineDessinColonne cellule = [colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
-                                                  TListVokDrawState e) { fls::DessinerCellule(l, colonne, ligne, r, e); };
-        TRoutineDessinColonne creation;
-        if (colonne == ColonneSalle::Nom)
-            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
-                fls::DessinerCreation(l, ColonneSalle::Nom, r);
-            };
-        TRoutineSaisieColonne saisie;
-        if (colonne != ColonneSalle::Occupation && colonne != ColonneSalle::Publication)
-            saisie = [colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f, bool& cont) {
-                fls::Saisir(l, colonne, col, ligne, f, cont);
-            };
-        FListe->AjouterColonne(c.Nom, c.Largeur,
-                               [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
-                                   fls::DessinerTitre(l, col, r);
-                               },
-                               creation, cellule, saisie, TraduireCle(c.Conseil));
-    }
-    RemplirContenuListeSalles(ContenuListeSalles, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
-    AppliquerColonnes();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 0, 0);
-    FListe->setVisible(visible);
-}
-
-void TFicheListeSalles::AppliquerColonnes()
-{
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Salles, OptionsColonne::Proposee | OptionsColonne::Affichee);
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Salles, EtatTriListes().TriSalles));
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColSalleNom"));
-}
-
-void TFicheListeSalles::MemoriserColonnes()
-{
-    MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Salles);
-}
-
-void TFicheListeSalles::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Salles, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    Disposer();
-}
-
 void TFicheListeSalles::Disposer()
 {
     int32_t haut = 0;
@@ -528,18 +449,7 @@ void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
 
 void TFicheListeSalles::Actualiser(bool etapePropre)
 {
-    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeSalles(ContenuListeSalles, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        MettreAJourContenuListeSalles(ContenuListeSalles);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     Disposer();
     // Showing a room of a group may have unfolded the list.
     MettreAJourBoutonComposantes();
@@ -791,22 +701,9 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeSalles& k = CrochetsDeLaListeSalles();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
-        const TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
-    };
-    k.LignesSelectionnees = [](TListeCardinaux& salles) {
-        ReinitialiserListeCardinaux(salles);
-        if (TFicheListeSalles* f = fls::ListeSallesAffichee())
-            f->LireSelection(salles);
-        else
-            CopierListeCardinaux(InfosGenre(fls::GenreSalles).Selection, salles);
-    };
-    k.Selectionner = [](const TListeCardinaux& salles) {
-        TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-        CopierListeCardinaux(salles, infos.Selection);
-        infos.Affichage->EcrireSelection(salles);
-    };
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(fls::GenreSalles, liste, selection); };
+    k.LignesSelectionnees = [](TListeCardinaux& salles) { LignesSelectionneesDuGenre(fls::GenreSalles, salles); };
+    k.Selectionner = [](const TListeCardinaux& salles) { SelectionnerDansGenre(fls::GenreSalles, salles); };
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
     k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
     // The room genre's element codes are the rooms themselves.

@@ -4,7 +4,7 @@
 // under it when the expand button is down), the modal window of the extracted rooms, and the confirmation
 // box of the room problems with its two boxes, one of which always stays ticked.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/QxFormArrondie.h"
 
@@ -21,9 +21,9 @@ class TFormSalleExtraite;
 class TPanneauCoursNonPlaces;
 
 // The base of the room lists over the one room content.
-class TCustomFicheListeSalles : public TCustomFicheListe {
+class TCustomFicheListeSalles : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeSalles(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    explicit TCustomFicheListeSalles(QWidget* parent = nullptr);
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
@@ -42,18 +42,12 @@ public:
     ~TFicheListeSalles() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
-    void Remplir() override;
-    void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
     virtual void SelectionChangee();
     virtual void BasculerDeploiement();
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanel* PanelListe() const { return FPanelListe; }
     bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
     TQxSkinPanel* PanelCoursNonPlace() const;
     // The expanded state of the unplaced-courses popup, kept from one window to the next.
@@ -67,13 +61,8 @@ public:
 
 protected:
     void RemiseEnSelection(bool actualiser);
-    void Disposer();
-    void MemoriserColonnes();
+    void Disposer() override;
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     bool FCoursNonPlaces = false;
     std::unique_ptr<TPanneauCoursNonPlaces> FPanneauCoursNonPlaces;
 };

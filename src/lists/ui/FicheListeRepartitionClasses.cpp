@@ -59,6 +59,16 @@ TRoutineDessinColonne RoutineTitre(const char* cle)
     };
 }
 
+const TGenreFicheListe Genre{
+    .GenreRessource = GenreClasses,
+    .GenreColonnes = GenreListeColonnes::Classes,
+    .ColonneTriParDefaut = "ColClasseNom",
+    .Tri = [] { return EtatTriListes().TriClasses; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
+    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
+    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+};
+
 } // namespace fiche_liste_repartition_classes
 namespace flrc = fiche_liste_repartition_classes;
 
@@ -68,7 +78,8 @@ CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses()
     return crochets;
 }
 
-TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent) : TCustomFicheListeClasses(parent)
+TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
+    : TCustomFicheListeClasses(flrc::Genre, parent)
 {
     setObjectName(QStringLiteral("FicheListeRepartitionClasses"));
     FPanelFenetre = new TQxSkinPanel(this);
@@ -157,41 +168,8 @@ void TFicheListeRepartitionClasses::Remplir()
     FListe->setVisible(visible);
 }
 
-void TFicheListeRepartitionClasses::AppliquerColonnes()
+void TFicheListeRepartitionClasses::Disposer()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    FApplicationColonnes = true;
-    const uint8_t contexte = ContexteColonnes();
-    const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
-    {
-        XiPositionGuard garde(table);
-        // With one step per hour there is no half-hour gap: never offered.
-        if (parHeure && ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure")) {
-            table->Options &= static_cast<uint8_t>(~(OptionsColonne::Proposee | OptionsColonne::Affichee |
-                                                     OptionsColonne::Triable));
-            XiModifier(table);
-        }
-    }
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    TEtatTriListes& e = EtatTriListes();
-    if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
-        e.TriClasses = ColonneClasse::Nom;
-    FApplicationColonnes = false;
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Classes, e.TriClasses));
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColClasseNom"));
-    FListe->setVisible(visible);
-}
-
-void TFicheListeRepartitionClasses::DimensionnerColonnes(const TypeTailleAffichage& tailles,
-                                                         TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Classes, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
     int32_t haut = 0;
     if (!FPanelTitre->isHidden()) {
         FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
@@ -220,18 +198,7 @@ void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 
 void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
 {
-    TypeInfosListe& infos = InfosGenre(flrc::GenreClasses);
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flrc::OptionsContenu);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        MettreAJourContenuListeClasses(ContenuListeClasses);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     TransmettreSelection(etapePropre);
 }
 

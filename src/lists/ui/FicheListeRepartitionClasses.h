@@ -23,27 +23,21 @@ public:
     ~TFicheListeRepartitionClasses() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
-    void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
 
     // Handlers reached by the tests.
     void ListeRepartitionClassesSurSelection();
     void ListeRepartitionClassesSurTrierColonnes();
 
+protected:
+    void Disposer() override;
+
 private:
     void TransmettreSelection(bool actualiser);
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
-    bool FApplicationColonnes = false;
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;
 };
 

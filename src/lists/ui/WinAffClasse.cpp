@@ -4,6 +4,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "settings/InfosBase.h"
 
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
@@ -420,6 +421,33 @@ CrochetsFenetresClasses& CrochetsDesFenetresClasses()
 {
     static CrochetsFenetresClasses crochets;
     return crochets;
+}
+
+void TCustomFicheListeClasses::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    const uint8_t contexte = ContexteColonnes();
+    const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
+    {
+        XiPositionGuard garde(table);
+        if (parHeure && ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure")) {
+            table->Options &= static_cast<uint8_t>(~(OptionsColonne::Proposee | OptionsColonne::Affichee |
+                                                     OptionsColonne::Triable));
+            XiModifier(table);
+        }
+    }
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
+    TEtatTriListes& e = EtatTriListes();
+    if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
+        e.TriClasses = ColonneClasse::Nom;
+    FApplicationColonnes = false;
+    AffecterTriStocke();
+    FListe->setVisible(visible);
 }
 
 void TCustomFicheListeClasses::LireSelection(TListeCardinaux& selection)

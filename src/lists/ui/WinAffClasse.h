@@ -5,7 +5,7 @@
 // their columns, the choosers of the main teachers, the level and the school, and the class commands of the
 // Edit menu.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 
@@ -16,9 +16,12 @@
 
 class TQxSkinListe;
 
-class TCustomFicheListeClasses : public TCustomFicheListe {
+class TCustomFicheListeClasses : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeClasses(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent) : TFicheListeGenre(genre, parent) {}
+
+    // The half-hour gap never offered with one step per hour, then the definitions and the sort column.
+    void AppliquerColonnes() override;
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
@@ -27,6 +30,10 @@ public:
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+
+protected:
+    // While the definitions apply, the list's sort changes are not the user's.
+    bool FApplicationColonnes = false;
 };
 
 // The cell routine of a class column (its index in the class column table).

@@ -36,10 +36,21 @@ using namespace vok::test;
 void EnsuiteCl(std::function<void()> actions) { QTimer::singleShot(0, std::move(actions)); }
 QWidget* ChampCl() { return ChampNombreOuvert() != nullptr ? ChampNombreOuvert() : ChampTexteOuvert(); }
 
+// The class kind as the smallest window sees it: the class content filled without options.
+const TGenreFicheListe GenreClasses{
+    .GenreRessource = 3,
+    .GenreColonnes = GenreListeColonnes::Classes,
+    .ColonneTriParDefaut = "ColClasseNom",
+    .Tri = [] { return EtatTriListes().TriClasses; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, 0); },
+    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
+    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+};
+
 // The smallest class list window: the class base over a list control of the name and head-count columns.
 class FicheClasses : public TCustomFicheListeClasses {
 public:
-    FicheClasses()
+    FicheClasses() : TCustomFicheListeClasses(GenreClasses, nullptr)
     {
         FListe = new TQxSkinListe(this);
         for (const auto& [nom, indice] :
@@ -49,11 +60,7 @@ public:
         FListe->Liste()->SetFixedRows(2); // the title and the creation row
         FListe->setGeometry(0, 0, 420, 300);
     }
-    TQxSkinListe* Liste() override { return FListe; }
     void DimensionnerColonnes(const TypeTailleAffichage&, TRectangleAffichage&) override {}
-
-private:
-    TQxSkinListe* FListe;
 };
 
 class ListeClassesTest : public TablesDeTest {

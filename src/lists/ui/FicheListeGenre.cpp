@@ -1,0 +1,162 @@
+#include "lists/ui/FicheListeGenre.h"
+
+#include "lists/WinColon.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <string>
+
+void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    police.setPointSize(7);
+    p->setFont(police);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), genreColonnes, nom))
+        return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
+    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+
+void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)
+{
+    const TypeInfosListe& infos = InfosGenre(genre);
+    CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+}
+
+void LignesSelectionneesDuGenre(uint8_t genre, TListeCardinaux& codes)
+{
+    ReinitialiserListeCardinaux(codes);
+    auto* f = dynamic_cast<TFicheListeGenre*>(InfosGenre(genre).Affichage.get());
+    if (f != nullptr && f->GenreRessource() == genre)
+        f->LireSelection(codes);
+    else
+        CopierListeCardinaux(InfosGenre(genre).Selection, codes);
+}
+
+void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes)
+{
+    TypeInfosListe& infos = InfosGenre(genre);
+    CopierListeCardinaux(codes, infos.Selection);
+    infos.Affichage->EcrireSelection(codes);
+}
+
+TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
+    : TCustomFicheListe(parent), FGenre(genre)
+{
+}
+
+void TFicheListeGenre::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FListe->SupprimerColonnes();
+    FListe->SetRowCount(2);
+    FListe->Liste()->SetFixedRows(2);
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    PreparerColonnes();
+    const TGenreFicheListe& g = FGenre;
+    for (const TColonneFicheListe& c : g.Colonnes) {
+        const uint8_t colonne = c.Colonne;
+        if (g.Declaree != nullptr && !g.Declaree(colonne))
+            continue;
+        TRoutineDessinColonne cellule = [&g, colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
+                                                      TListVokDrawState e) { g.DessinerCellule(l, colonne, ligne, r, e); };
+        TRoutineDessinColonne creation;
+        if (colonne == g.ColonneCreation)
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                DessinerCreationFicheListe(l, r);
+            };
+        TRoutineSaisieColonne saisie;
+        if (g.Saisissable(colonne))
+            saisie = [&g, colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f,
+                                   bool& cont) { g.Saisir(l, colonne, col, ligne, f, cont); };
+        const uint8_t genreColonnes = g.GenreColonnes;
+        FListe->AjouterColonne(c.Nom, c.Largeur,
+                               [genreColonnes](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
+                                   DessinerTitreFicheListe(l, genreColonnes, col, r);
+                               },
+                               creation, cellule, saisie, TraduireCle(c.Conseil));
+    }
+    g.RemplirLignes(g.Tri());
+    AppliquerColonnes();
+    FListe->InitialiserLignes(static_cast<int32_t>(g.NombreLignes()), 0, 0);
+    FListe->setVisible(visible);
+}
+
+void TFicheListeGenre::AppliquerColonnes()
+{
+    if (TableColonnes() == nullptr)
+        return;
+    AppliquerDefinitionsColonnes(*FListe, FGenre.GenreColonnes, OptionsColonne::Proposee | OptionsColonne::Affichee);
+    AffecterTriStocke();
+}
+
+void TFicheListeGenre::AffecterTriStocke()
+{
+    const std::string tri(NomColonneDIndice(FGenre.GenreColonnes, FGenre.Tri()));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string(FGenre.ColonneTriParDefaut));
+}
+
+void TFicheListeGenre::MemoriserColonnes()
+{
+    MemoriserDefinitionsColonnes(*FListe, FGenre.GenreColonnes);
+}
+
+void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, FGenre.GenreColonnes, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    Disposer();
+}
+
+void TFicheListeGenre::ActualiserLignes()
+{
+    TypeInfosListe& infos = InfosGenre(FGenre.GenreRessource);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        FGenre.RemplirLignes(FGenre.Tri());
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        FGenre.MettreAJourLignes();
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+}
