@@ -89,7 +89,7 @@ endfunction()
 # vok_placement_ui, found by itself: a new one needs no line here), then the entries above them; `shell`
 # stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
 set(VOK_UI_LAYERS_BAS controls printing/ui grid)
-set(VOK_UI_LAYERS_HAUT shell/workgroups shell)
+set(VOK_UI_LAYERS_HAUT printing/lists/ui shell/workgroups shell)
 
 # vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
 # VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no
