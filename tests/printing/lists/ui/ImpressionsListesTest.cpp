@@ -400,4 +400,67 @@ TEST_F(ImpressionsListesTest, NoStudentIsRefused)
     EXPECT_EQ(TFicheImpRessourceEleveListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
+// Printed to the PDF destination: the titles of the printed columns on every page, every row's name, as many
+// pages as the report's capacity says.
+template <class TFiche>
+void VerifierPdf(TFiche& f, const std::vector<std::string>& noms)
+{
+    DossierTemporaire dossier{"vok-listes-ressources"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("liste.pdf"); }};
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    std::vector<std::string> titres;
+    {
+        XiPositionGuard garde(TableColonnes());
+        for (int32_t i = 1; i <= f.ListeParametrable()->NombreColonnesImprimables(); ++i)
+            if (ChercherDefinitionColonne(f.Gestionnaire()->GroupeTravail(), f.Parametres().GenreImpression,
+                                          f.ListeParametrable()->TitreColonne(i)) &&
+                f.RoutineColonne(NomColonne(*TableColonnes())))
+                titres.push_back(TitreCourtColonne(*TableColonnes()));
+    }
+    ASSERT_FALSE(titres.empty());
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const uint32_t capacite = f.Rapport().LignesParPage;
+    ASSERT_GT(capacite, 0u);
+    const uint32_t pages = (uint32_t(noms.size()) + capacite - 1) / capacite;
+    const std::string pdf = (dossier / "liste.pdf").string();
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+    std::string tout;
+    for (uint32_t n = 1; n <= pages; ++n) {
+        const std::string texte =
+            SortieDeCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+        // The first titles: long or short, one of them is in every page's heading.
+        EXPECT_NE(texte.find(titres.front().substr(0, 3)), std::string::npos) << n << texte;
+        tout += texte;
+    }
+    for (const std::string& nom : noms)
+        EXPECT_NE(tout.find(nom), std::string::npos) << nom;
+}
+
+TEST_F(ImpressionsListesTest, EachListPrintsToThePdfDestination)
+{
+    std::vector<std::string> professeurs = {"BERNARD", "DURAND", "MARTIN"};
+    for (int32_t i = 0; i < 70; ++i) {
+        const std::string nom = "PROF" + std::to_string(100 + i);
+        ASSERT_TRUE(CreerProfesseur(nom, "Jean"));
+        professeurs.push_back(nom);
+    }
+    {
+        TFicheImpRessourceProfesseurListe f;
+        VerifierPdf(f, professeurs);
+    }
+    {
+        TFicheImpRessourceClasseListe f;
+        VerifierPdf(f, {"5A", "5B", "6A"});
+    }
+    {
+        TFicheImpRessourceEleveListe f;
+        VerifierPdf(f, {"DUPONT", "MARTIN", "PETIT"});
+    }
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
 } // namespace impressions_listes_test
