@@ -22,11 +22,7 @@ namespace F = FormatTexteBande;
 constexpr uint8_t GenreAffichageClasses = 3;
 constexpr uint32_t CouleurPartitionParDefaut = 0xFFFF80;
 
-struct TColonneTexte {
-    const char* Nom;
-    std::string (*Texte)(const L&);
-    uint16_t Alignement;
-};
+using TColonneTexte = TColonneTexteImp<L>;
 #define VOK_CHAMP(champ) [](const L& l) { return Lire(l.champ); }
 const TColonneTexte ColonnesTexte[] = {
     {"ColClasseEff", VOK_CHAMP(Effectif), F::Droite},
@@ -55,13 +51,7 @@ const TColonneTexte ColonnesTexte[] = {
 // The list's columns of the seven statistics, in the row's order.
 constexpr uint8_t ColonnesStatistiques[7] = {14, 15, 16, 17, 18, 19, 20};
 
-const TColonneTexte* ColonneTexte(const std::string& nom)
-{
-    for (const TColonneTexte& c : ColonnesTexte)
-        if (nom == c.Nom)
-            return &c;
-    return nullptr;
-}
+const TColonneTexte* ColonneTexte(const std::string& nom) { return ChercherColonneTexte(ColonnesTexte, nom); }
 
 // Whether a column prints in this base: head counts by student management, the establishment only with
 // several.

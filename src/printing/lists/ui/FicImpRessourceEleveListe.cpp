@@ -23,11 +23,7 @@ namespace F = FormatTexteBande;
 namespace C = ColonneEleve;
 constexpr uint8_t GenreAffichageEleves = 4;
 
-struct TColonneTexte {
-    const char* Nom;
-    std::string (*Texte)(const L&);
-    uint16_t Alignement;
-};
+using TColonneTexte = TColonneTexteImp<L>;
 #define VOK_CHAMP(champ) [](const L& l) { return Lire(l.champ); }
 const TColonneTexte ColonnesTexte[] = {
     {"ColEleveNom", VOK_CHAMP(Nom), F::Gauche},
@@ -47,13 +43,7 @@ const TColonneTexte ColonnesTexte[] = {
 };
 #undef VOK_CHAMP
 
-const TColonneTexte* ColonneTexte(const std::string& nom)
-{
-    for (const TColonneTexte& c : ColonnesTexte)
-        if (nom == c.Nom)
-            return &c;
-    return nullptr;
-}
+const TColonneTexte* ColonneTexte(const std::string& nom) { return ChercherColonneTexte(ColonnesTexte, nom); }
 
 TParametresFicheImpListe Parametres()
 {

@@ -19,11 +19,7 @@ using L = TLigneImpProfesseur;
 namespace F = FormatTexteBande;
 
 // The printed text columns: the row's field and its alignment.
-struct TColonneTexte {
-    const char* Nom;
-    std::string (*Texte)(const L&);
-    uint16_t Alignement;
-};
+using TColonneTexte = TColonneTexteImp<L>;
 #define VOK_CHAMP(champ) [](const L& l) { return Lire(l.champ); }
 const TColonneTexte ColonnesTexte[] = {
     {"ColProfCiv", VOK_CHAMP(Civilite), F::Gauche},
@@ -59,13 +55,7 @@ const TColonneTexte ColonnesTexte[] = {
 };
 #undef VOK_CHAMP
 
-const TColonneTexte* ColonneTexte(const std::string& nom)
-{
-    for (const TColonneTexte& c : ColonnesTexte)
-        if (nom == c.Nom)
-            return &c;
-    return nullptr;
-}
+const TColonneTexte* ColonneTexte(const std::string& nom) { return ChercherColonneTexte(ColonnesTexte, nom); }
 
 TParametresFicheImpListe Parametres()
 {

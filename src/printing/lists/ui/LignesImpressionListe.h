@@ -86,6 +86,23 @@ struct TCelluleListeImp {
     uint16_t Alignement = FormatTexteBande::Gauche;
 };
 
+// A text column of a print: its name, the row's text and its alignment (FormatTexteBande).
+template <class TLigne>
+struct TColonneTexteImp {
+    const char* Nom;
+    std::string (*Texte)(const TLigne&);
+    uint16_t Alignement;
+};
+template <class TLigne, size_t N>
+const TColonneTexteImp<TLigne>* ChercherColonneTexte(const TColonneTexteImp<TLigne> (&colonnes)[N],
+                                                     const std::string& nom)
+{
+    for (const TColonneTexteImp<TLigne>& c : colonnes)
+        if (nom == c.Nom)
+            return &c;
+    return nullptr;
+}
+
 // The cell of a column for the current row of a form: nothing when the form has no routine for it.
 using TCelluleColonneImp = std::function<bool(const std::string& nomColonne, TCelluleListeImp& cellule)>;
 

@@ -35,6 +35,7 @@
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/EleveDeTest.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/ImprimanteFactice.h"
 
@@ -46,7 +47,6 @@
 namespace impressions_listes_test {
 
 using namespace vok::test;
-constexpr uint8_t GClasse = 2;
 
 TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
 
@@ -104,17 +104,7 @@ protected:
 
     static uint32_t Eleve(const std::string& nom, const std::string& prenom, uint32_t classe, double date = 0)
     {
-        InitialiserArticleEleve();
-        auto* e = cadre::Article<TEleve>(TableEleve);
-        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, nom);
-        cadre::PoserTexte(e, offsetof(TEleve, Prenom), 26, prenom);
-        e->Date = date;
-        e->EstExtrait = 1;
-        EXPECT_TRUE(AjouterEleveCourant());
-        const uint32_t n = XiNumeroCourant(e);
-        if (classe != 0)
-            EXPECT_TRUE(CreerRelationRessourceEleve(classe, n, GClasse));
-        return n;
+        return AjouterEleveDeTest(nom, prenom, classe, date);
     }
     static void Selectionner(uint8_t genre, const std::vector<uint32_t>& elements)
     {
