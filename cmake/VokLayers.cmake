@@ -89,9 +89,9 @@ endfunction()
 # vok_placement_ui, found by itself: a new one needs no line here), then the entries above them; `shell`
 # stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
 set(VOK_UI_LAYERS_BAS controls printing/ui grid)
-# printing/timetables/ui: the timetable print windows, their page preview, frames and period chooser, above
-# every subsystem's ui/ folder (they print what those show).
-set(VOK_UI_LAYERS_HAUT printing/timetables/ui shell/workgroups shell)
+# printing/timetables/ui and printing/lists/ui: the timetable and list print windows, above every
+# subsystem's ui/ folder (they print what those show).
+set(VOK_UI_LAYERS_HAUT printing/timetables/ui printing/lists/ui shell/workgroups shell)
 
 # vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
 # VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no
@@ -164,18 +164,22 @@ function(vok_racine_dossier folder root)
          OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_BAS OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_HAUT)
         continue()
       endif()
-      # A subfolder with a library of its own further down (printing/timetables/ui) is linked file by file,
-      # without it: one link to the whole subfolder would show that library's headers here.
-      file(GLOB_RECURSE descendants LIST_DIRECTORIES true RELATIVE ${src}/${c} ${src}/${c}/*)
-      set(profond FALSE)
-      foreach(d IN LISTS descendants)
-        if(IS_DIRECTORY ${src}/${c}/${d} AND (d MATCHES "(^|/)(ui|gfx)$" OR "${folder}/${c}/${d}" IN_LIST VOK_CORE_LAYERS
-           OR "${folder}/${c}/${d}" IN_LIST VOK_UI_LAYERS_BAS OR "${folder}/${c}/${d}" IN_LIST VOK_UI_LAYERS_HAUT))
-          set(profond TRUE)
+      # A subfolder holding a library of its own further down (printing/timetables/ui, printing/lists/ui) is laid out the same way
+      # rather than linked whole, so that the library's headers stay out of this layer.
+      set(nested FALSE)
+      if(IS_DIRECTORY ${src}/${c}/ui OR IS_DIRECTORY ${src}/${c}/gfx)
+        set(nested TRUE)
+      endif()
+      foreach(e IN LISTS VOK_CORE_LAYERS VOK_UI_LAYERS_BAS VOK_UI_LAYERS_HAUT)
+        if(e MATCHES "^${folder}/${c}/")
+          set(nested TRUE)
         endif()
       endforeach()
-      if(profond)
+      if(nested)
         list(APPEND wanted ${c})
+        if(IS_SYMLINK ${dest}/${c})
+          file(REMOVE ${dest}/${c})
+        endif()
         vok_racine_dossier(${folder}/${c} ${root})
         continue()
       endif()

@@ -136,6 +136,7 @@
 #include "printing/ui/CommandesImpression.h"
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 #include "printing/ui/FicPlann.h"
+#include "printing/lists/ui/ImpressionsListes.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/LanceursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
@@ -293,6 +294,8 @@ void InscrireUnitesDeLInterface()
                                  CrochetsDeAffPermanenceEleve().ListeImprimable,
                                  CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier,
                                  CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable});
+    // The list print forms in the print definitions' factory.
+    InscrireImpressionsListes();
     // The planning procedures of the print definitions and the main menu's planning print.
     VOK_INSCRIRE_CROCHETS(CrochetsDesOptionsPlanningSpecial);
     InscrireLanceursPlannings(

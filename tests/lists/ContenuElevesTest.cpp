@@ -21,6 +21,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/GenresFamilles.h"
 #include "support/MessagesEnregistres.h"
+#include "support/EleveDeTest.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -64,17 +65,7 @@ protected:
     }
     static uint32_t Eleve(const std::string& nom, const std::string& prenom, uint32_t classe, double date = 0)
     {
-        InitialiserArticleEleve();
-        auto* e = cadre::Article<TEleve>(TableEleve);
-        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, nom);
-        cadre::PoserTexte(e, offsetof(TEleve, Prenom), 26, prenom);
-        e->Date = date;
-        e->EstExtrait = 1;
-        EXPECT_TRUE(AjouterEleveCourant());
-        const uint32_t n = XiNumeroCourant(e);
-        if (classe != 0)
-            EXPECT_TRUE(CreerRelationRessourceEleve(classe, n, GClasse));
-        return n;
+        return AjouterEleveDeTest(nom, prenom, classe, date);
     }
     static TEleve Lire(uint32_t eleve)
     {

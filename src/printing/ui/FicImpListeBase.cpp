@@ -76,7 +76,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
         FListeParametrable->setObjectName(QStringLiteral("QxSkinListeParametrable"));
         FListeParametrable->SetRapportPositionHorsZone(0.8);
         FListeParametrable->SetNombreLignesTitre(1);
-        FListeParametrable->SetNombreTris(1);
+        FListeParametrable->SetNombreTris(parametres.NombreTris);
         FListeParametrable->SetHauteurLigneListe(24);
         FImprimante->ListeParametrable = FListeParametrable;
     }
@@ -294,7 +294,9 @@ void TFicheImpListe::EnregistrerOptions()
     TProprietes& proprietes = ProprietesOptions();
     proprietes.Vider();
     FImprimante->EnregistrerOptions(&proprietes);
-    proprietes.Ajouter("PeriodeDansLeTitre", ValeurBooleen(FPeriodeDansLeTitre));
+    // A form without the options frame keeps no period flag.
+    if (FParametres.AvecOptions)
+        proprietes.Ajouter("PeriodeDansLeTitre", ValeurBooleen(FPeriodeDansLeTitre));
 }
 
 // ---- cells ----

@@ -34,6 +34,8 @@ struct TParametresFicheImpListe {
     bool AvecOptions = true;
     // The resource choices the panel offers.
     bool AvecRessources = true;
+    // The sort cursors of the layout chooser.
+    int32_t NombreTris = 1;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {

@@ -1,0 +1,67 @@
+#pragma once
+
+// The print of the teacher list (LISTE > PROF): one row per teacher of the chosen resources, one column per
+// column chosen in the layout chooser, landscape; the texts are those of the teacher list window.
+
+#include "printing/lists/ui/LignesImpressionListe.h"
+#include "printing/ui/FicImpListeBase.h"
+
+#include <cstdint>
+#include <string>
+
+#pragma pack(push, 1)
+struct TLigneImpProfesseur {
+    uint32_t Rang;
+    TChaineImp<5> Civilite;
+    TChaineImp<40> Nom;
+    TChaineImp<30> Famille;
+    TChaineImp<40> Prenom;
+    TChaineImp<5> Code;
+    TChaineImp<15> QuotiteService, Occupation, Trous, CumulTrous, TrousDemiHeure, Trous1h, TrousNh, CoursIsoles,
+        DemiJournees, OccupationPonderee, AHE, Decharge, HSA;
+    TChaineImp<30> Discipline;
+    TChaineImp<15> MaxHeures, JoursLibres, DemiJourneesTravaillees;
+    uint8_t TravailEnDemiJournee;
+    TChaineImp<15> Statut, DemiJourneesAbsence;
+    uint32_t NombreConseils;
+    TChaineImp<15> TexteConseilsMarques, TexteConseils;
+    TChaineImp<40> Infos;
+    TChaineImp<30> Classes;
+    TChaineImp<50> EMail;
+    TChaineImp<30> MatierePreferee;
+    TChaineImp<15> TOP;
+    // The maximum of extra hours, as the list window shows it.
+    TChaineImp<15> HSMax;
+};
+#pragma pack(pop)
+
+class TFicheImpRessourceProfesseurListe : public TFicheImpListe {
+    Q_OBJECT
+
+public:
+    explicit TFicheImpRessourceProfesseurListe(QWidget* owner = nullptr);
+    ~TFicheImpRessourceProfesseurListe() override;
+
+    // The rows for the panel's resource choice (kept until LibererLignes), and the cell of a row.
+    uint32_t ConstruireLignes() { return PreparerLignes(); }
+    const TTableLignesImpression<TLigneImpProfesseur>& Lignes() const { return FLignes; }
+    bool Cellule(const TLigneImpProfesseur& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
+    // The computed titles of "ColProfFamille" and "ColProfCns".
+    static std::string TitreFamille();
+    std::string TitreConseils() const;
+    void LibererLignes() override;
+    TDessinColonne RoutineColonne(const std::string& nomColonne) override;
+
+protected:
+    void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
+    void ReglerColonnes() override;
+    uint32_t PreparerLignes() override;
+    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
+
+private:
+    TTableLignesImpression<TLigneImpProfesseur> FLignes;
+    const TLigneImpProfesseur* FCourante = nullptr;
+};
+
+// The source of the teacher print content for the panel's choice: all, extraction, else selection.
+uint8_t SourceImpressionProfesseurs(bool tout, bool extraction);

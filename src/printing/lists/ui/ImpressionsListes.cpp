@@ -1,0 +1,26 @@
+#include "printing/lists/ui/ImpressionsListes.h"
+
+#include "printing/DefinitionsImpression.h"
+#include "printing/lists/ui/FicImpRessourceClasseListe.h"
+#include "printing/lists/ui/FicImpRessourceEleveListe.h"
+#include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
+#include "printing/ui/CommandesImpression.h"
+
+#include <memory>
+
+namespace impressions_listes {
+
+template <class TFiche>
+void Inscrire(const char* classe)
+{
+    InscrireFabriqueImpression(classe, [](const TDefFormImpression&) { return std::make_unique<TFiche>(); });
+}
+
+} // namespace impressions_listes
+
+void InscrireImpressionsListes()
+{
+    impressions_listes::Inscrire<TFicheImpRessourceProfesseurListe>("TFicheImpRessourceProfesseurListe");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseListe>("TFicheImpRessourceClasseListe");
+    impressions_listes::Inscrire<TFicheImpRessourceEleveListe>("TFicheImpRessourceEleveListe");
+}

@@ -1,0 +1,456 @@
+#include "printing/lists/ui/FicImpRessourceClasseListe.h"
+#include "printing/lists/ui/FicImpRessourceEleveListe.h"
+#include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
+
+#include "controls/QxSkinGroupBox.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
+#include "framework/files/Proprietes.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/ElevesEtLiens.h"
+#include "lists/WinAffClasse.h"
+#include "lists/WinAffEleve.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/CommandesImpression.h"
+#include "printing/ui/GestionnaireColonnes.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "printing/ui/QxSkinListeParametrable.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
+#include "support/EleveDeTest.h"
+#include "support/TablesDeTest.h"
+#include "support/ui/ImprimanteFactice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace impressions_listes_test {
+
+using namespace vok::test;
+
+TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
+
+// Three teachers (MARTIN works by half-days), classes 6A, 5B (parts G1, G2) and 5A, three students: DUPONT and
+// MARTIN in 6A, PETIT without class. Everything extracted.
+class ImpressionsListesTest : public TablesDeTest {
+protected:
+    ImpressionsListesTest() : TablesDeTest(29, {}) {}
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        CreerTableColonnes(true);
+        ConstruireTableColonnes();
+        ReinitialiserTris();
+        DeploiementClasses = false;
+        LibererSelectionsParGenre();
+        for (const char* nom : {"MARTIN", "BERNARD", "DURAND"}) {
+            ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
+            profs.push_back(XiNumeroCourant(Prof()));
+            ASSERT_TRUE(ExtraireProfesseurCourant(true));
+        }
+        ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
+        Prof()->TravailEnDemiJournee = 1;
+        ASSERT_TRUE(XiModifier(Prof()));
+        for (const char* nom : {"6A", "5B", "5A"}) {
+            ASSERT_TRUE(CreerClasse(nom));
+            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+            ASSERT_TRUE(FixerClasseCouranteExtraite(true));
+        }
+        ASSERT_TRUE(CreerPartition("Groupes", classes[1], 0));
+        const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+        for (const char* nom : {"G1", "G2"}) {
+            ASSERT_TRUE(CreerPartieDeClasse(nom, classes[1], partition, false));
+            parties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+        }
+        dupont = Eleve("DUPONT", "Paul", classes[0]);
+        martin = Eleve("MARTIN", "Zoé", classes[0]);
+        petit = Eleve("PETIT", "Luc", 0);
+        FixerGenreFiltreEleves(1);
+        FixerRessourceFiltreEleves(0);
+    }
+    void TearDown() override
+    {
+        LibererContenuEleves();
+        LibererSelectionsParGenre();
+        DeploiementClasses = false;
+        InfosBase().GestionEleves = false;
+        FixerGenreFiltreEleves(0);
+        FixerRessourceFiltreEleves(0);
+        CreerTableColonnes(true);
+        ReinitialiserTris();
+        TablesDeTest::TearDown();
+    }
+
+    static uint32_t Eleve(const std::string& nom, const std::string& prenom, uint32_t classe, double date = 0)
+    {
+        return AjouterEleveDeTest(nom, prenom, classe, date);
+    }
+    static void Selectionner(uint8_t genre, const std::vector<uint32_t>& elements)
+    {
+        TListeCardinaux& s = InfosGenre(genre).Selection;
+        ReinitialiserListeCardinaux(s);
+        for (uint32_t e : elements)
+            AjouterDansListeTrieeSansDoublon(e, s);
+    }
+    // Every row's cell of a column, in rank order.
+    template <class TFiche>
+    static std::vector<TCelluleListeImp> Colonne(const TFiche& f, const std::string& nom)
+    {
+        std::vector<TCelluleListeImp> cellules;
+        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i) {
+            TCelluleListeImp c;
+            EXPECT_TRUE(f.Cellule(*f.Lignes().Ligne(i), nom, c)) << nom;
+            cellules.push_back(c);
+        }
+        return cellules;
+    }
+    template <class TFiche>
+    static std::vector<std::string> Textes(const TFiche& f, const std::string& nom)
+    {
+        std::vector<std::string> textes;
+        for (const TCelluleListeImp& c : Colonne(f, nom))
+            textes.push_back(c.Texte);
+        return textes;
+    }
+
+    MessagesEnregistres messages;
+    std::vector<uint32_t> profs, classes, parties;
+    uint32_t dupont = 0, martin = 0, petit = 0;
+};
+
+TEST_F(ImpressionsListesTest, EachFormIsTheFactorysEntryForItsDefinitionsClass)
+{
+    for (const char* classe :
+         {"TFicheImpRessourceProfesseurListe", "TFicheImpRessourceClasseListe", "TFicheImpRessourceEleveListe"}) {
+        bool definie = false;
+        for (const auto& [cle, d] : DefinitionsImpression().Definitions())
+            if (d->ClasseFiche == classe) {
+                definie = true;
+                EXPECT_TRUE(DefinitionsImpression().Imprimable(cle)) << cle;
+            }
+        EXPECT_TRUE(definie) << classe;
+        EXPECT_TRUE(FabriqueImpressionInscrite(classe)) << classe;
+    }
+}
+
+TEST_F(ImpressionsListesTest, TeacherRowsCopyTheListsTextsWithTheHalfDayMarkAndTheCouncils)
+{
+    // The councils are not built yet: two of MARTIN's, one marked.
+    Installer(CrochetsDeLaListeProfesseurs().Conseils, [this](uint32_t p, uint32_t& total, uint32_t& marques) {
+        total = p == profs[0] ? 2 : 0;
+        marques = p == profs[0] ? 1 : 0;
+        return p == profs[0];
+    });
+    TFicheImpRessourceProfesseurListe f;
+    EXPECT_TRUE(f.Texte.empty());
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    EXPECT_EQ(Textes(f, "ColProfNom"), (std::vector<std::string>{"BERNARD", "DURAND", "MARTIN"}));
+    EXPECT_EQ(Textes(f, "ColProfCns"), (std::vector<std::string>{"", "", "2 ( 1 )"}));
+    EXPECT_EQ(uint32_t(f.Lignes().Ligne(3)->NombreConseils), 2u);
+    EXPECT_EQ(Textes(f, "ColProfTravDemi"), (std::vector<std::string>{"", "", ""})) << "a picture in colour";
+    // The maximum of extra hours as the list window writes it.
+    {
+        TypeContenuListeProfesseurs contenu;
+        RemplirContenuListeProfesseurs(contenu, 2, SourceProfesseurs::Tous);
+        EXPECT_EQ(Textes(f, "ColProfHSMax")[2], TexteCelluleProfesseurALaPosition(contenu, 3, 29));
+        LibererContenuListeProfesseurs(contenu);
+    }
+    // Ranks follow the content's order; a column without a routine prints nothing.
+    EXPECT_EQ(uint32_t(f.Lignes().Ligne(1)->Rang), 1u);
+    TCelluleListeImp c;
+    EXPECT_FALSE(f.Cellule(*f.Lignes().Ligne(1), "ColProfJEG", c));
+    EXPECT_FALSE(f.RoutineColonne("ColProfJEG"));
+    EXPECT_TRUE(f.RoutineColonne("ColProfNom"));
+    f.LibererLignes();
+    EXPECT_FALSE(f.Lignes().Existe());
+
+    // In black and white, the half-day work is an "X", read while the preview shows the rows.
+    vok::test::ImprimantesFactices imprimantes;
+    std::vector<std::string> marques;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(
+        CrochetsDuRapportListe().Apercu, [&](TQRVCLReport&) { marques = Textes(f, "ColProfTravDemi"); });
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    EXPECT_FALSE(f.CliquerBouton(1));
+    EXPECT_EQ(marques, (std::vector<std::string>{"", "", "X"}));
+    EXPECT_FALSE(f.Lignes().Existe());
+}
+
+TEST_F(ImpressionsListesTest, TheTeacherPrintsResourceChoiceAndItsRefusal)
+{
+    Selectionner(2, {profs[1]});
+    ASSERT_TRUE(ExtraireProfesseur(profs[2], false));
+    TFicheImpRessourceProfesseurListe f;
+    f.show();
+    struct Cas {
+        bool Tout, Extraction;
+        std::vector<std::string> Noms;
+    };
+    for (const Cas& c : {Cas{true, false, {"BERNARD", "DURAND", "MARTIN"}}, Cas{false, true, {"BERNARD", "MARTIN"}},
+                         Cas{false, false, {"BERNARD"}}}) {
+        f.Imprimante()->SetRessourceTout(c.Tout);
+        f.Imprimante()->SetRessourceExtraction(c.Extraction);
+        f.Imprimante()->SetRessourceSelection(!c.Tout && !c.Extraction);
+        f.ConstruireLignes();
+        EXPECT_EQ(Textes(f, "ColProfNom"), c.Noms) << c.Tout << c.Extraction;
+        f.LibererLignes();
+    }
+    // Only the placeholder and the not-designated teacher: nothing to print.
+    for (uint32_t p : profs)
+        ASSERT_TRUE(XiLireArticle(Prof(), p) && XiSupprimer(Prof()));
+    EXPECT_EQ(TFicheImpRessourceProfesseurListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+TEST_F(ImpressionsListesTest, ColProfHSMaxIsChoosableOnlyWithTheRepartitionTab)
+{
+    for (bool onglet : {true, false}) {
+        PreferencesUtilisateur().AfficherOngletRepartition = onglet;
+        TFicheImpRessourceProfesseurListe f;
+        f.show();
+        XiPositionGuard garde(TableColonnes());
+        ASSERT_TRUE(ChercherDefinitionColonne(f.Gestionnaire()->GroupeTravail(), GenreImpressionColonnes::Professeurs,
+                                              "ColProfHSMax"));
+        EXPECT_EQ((TableColonnes()->Options & OptionsColonne::Proposee) != 0, onglet);
+    }
+    PreferencesUtilisateur().AfficherOngletRepartition = false;
+}
+
+TEST_F(ImpressionsListesTest, ClassRowsByScopeWithPartsHeadCountsAndTop)
+{
+    struct Cas {
+        bool Selection, Extraction;
+        uint16_t Options;
+    };
+    for (const Cas& c : {Cas{true, false, 0x141}, Cas{false, true, 0x128}, Cas{false, false, 0x124}})
+        EXPECT_EQ(TFicheImpRessourceClasseListe::OptionsContenu(c.Selection, c.Extraction), c.Options);
+
+    DeploiementClasses = true;
+    InfosBase().GestionEleves = true;
+    TFicheImpRessourceClasseListe f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 5u);
+    EXPECT_EQ(Textes(f, "ColClasseNom"), (std::vector<std::string>{"5A", "5B", "G1", "G2", "6A"}));
+    // Managed students: the entered and the computed head counts, never the plain one.
+    TCelluleListeImp c;
+    EXPECT_FALSE(f.Cellule(*f.Lignes().Ligne(1), "ColClasseEff", c));
+    EXPECT_FALSE(f.RoutineColonne("ColClasseEff"));
+    EXPECT_TRUE(f.RoutineColonne("ColClasseEffSaisi"));
+    EXPECT_EQ(Textes(f, "ColClasseEffSaisi"), (std::vector<std::string>{"-", "-", "-", "-", "-"}));
+    EXPECT_FALSE(Textes(f, "ColClasseEffCalcule")[4].empty());
+    // A part without gaps prints nothing, where the list window shows "+0".
+    EXPECT_EQ(Textes(f, "ColClasseTrouGlobal")[2], "");
+    EXPECT_EQ(Textes(f, "ColClasseTrouCumul")[2], "");
+    EXPECT_EQ(Textes(f, "ColClasseTOP")[2], "") << "a part has no TOP";
+    EXPECT_EQ(f.Lignes().Ligne(3)->Sorte, 3);
+    f.LibererLignes();
+
+    // The TOP in red over 100, so always for "XXX"; a part's figures after "+".
+    struct CasTop {
+        double Valeur;
+        const char* Texte;
+        TColor Couleur;
+    };
+    for (const CasTop& t : {CasTop{2147483647.0, "XXX", clRed}, CasTop{120, "120%", clRed}, CasTop{100, "100%", clBlack}}) {
+        TLigneImpClasse l{};
+        l.Sorte = 2;
+        l.ValeurTOP = t.Valeur;
+        Ecrire(l.TOP, t.Texte);
+        TCelluleListeImp cellule;
+        ASSERT_TRUE(f.Cellule(l, "ColClasseTOP", cellule));
+        EXPECT_EQ(cellule.Texte, t.Texte);
+        EXPECT_EQ(cellule.Couleur, t.Couleur) << t.Texte;
+    }
+
+    // A selection of two classes and a part prints the two classes only.
+    Selectionner(3, {classes[0], classes[2], CodeClasse(classes[1], parties[0])});
+    f.Imprimante()->SetRessourceTout(false);
+    f.Imprimante()->SetRessourceExtraction(false);
+    f.Imprimante()->SetRessourceSelection(true);
+    f.ConstruireLignes();
+    EXPECT_EQ(Textes(f, "ColClasseNom"), (std::vector<std::string>{"5A", "6A"}));
+}
+
+TEST_F(ImpressionsListesTest, OnlyThePlaceholderClassIsRefused)
+{
+    EXPECT_TRUE(TFicheImpRessourceClasseListe().Texte.empty());
+    for (uint32_t p : parties)
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TablePartieDeClasse), p) && XiSupprimer(cadre::Handle(TablePartieDeClasse)));
+    void* c = cadre::Handle(TableClasse);
+    for (uint32_t n : classes)
+        ASSERT_TRUE(XiLireArticle(c, n) && XiSupprimer(c));
+    EXPECT_EQ(TFicheImpRessourceClasseListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+TEST_F(ImpressionsListesTest, StudentRowsAdultEdgesRedNameWithoutClassAndTheWindowsRowsKept)
+{
+    const double maintenant = Now();
+    // A quarter of an hour short of 6575 days, and 6576 days.
+    const uint32_t jeune = Eleve("AUBERT", "Léa", classes[2], maintenant - 6575 + 0.01);
+    const uint32_t majeur = Eleve("BLANC", "Tom", classes[2], maintenant - 6576);
+    RemplirContenuElevesDe({dupont}, 1, 2); // the student list window's rows
+    TFicheImpRessourceEleveListe f;
+    EXPECT_TRUE(f.Texte.empty());
+    f.show();
+    EXPECT_FALSE(f.GroupBoxOptions()->isVisibleTo(&f));
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 5u);
+    EXPECT_EQ(Textes(f, "ColEleveNom"), (std::vector<std::string>{"AUBERT", "BLANC", "DUPONT", "MARTIN", "PETIT"}));
+    EXPECT_EQ(Textes(f, "ColEleveMajeur"),
+              (std::vector<std::string>{"", TraduireCle("WinAffEleveMajeur"), "", "", ""}));
+    const std::vector<TCelluleListeImp> noms = Colonne(f, "ColEleveNom");
+    EXPECT_EQ(noms[4].Couleur, clRed);
+    EXPECT_EQ(noms[3].Couleur, clBlack);
+    EXPECT_EQ(Textes(f, "ColEleveClasse")[0], "5A");
+    for (uint32_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(uint32_t(f.Lignes().Ligne(i)->Rang), i);
+    TCelluleListeImp c;
+    EXPECT_FALSE(f.Cellule(*f.Lignes().Ligne(1), "ColEleveOption1", c));
+    EXPECT_EQ(ElevesDesLignes(), std::vector<uint32_t>{dupont});
+    (void)jeune;
+    (void)majeur;
+}
+
+TEST_F(ImpressionsListesTest, StudentPageTitleNamesTheFilterWithoutPeriod)
+{
+    const std::string titre = TraduireCle("FicImpRessourceEleveListeListeDesEleves");
+    FixerGenreFiltreEleves(1);
+    const std::vector<uint32_t> filtre = LignesRessourcesFiltreEleves().Ressources;
+    ASSERT_EQ(filtre.size(), 3u);
+    const std::string troisieme = NomClasse(filtre[2]);
+    struct Cas {
+        uint8_t Genre;
+        int32_t Valeur;
+        std::string Description;
+    };
+    const std::vector<Cas> cas = {
+        {1, 0, ""},
+        {1, 2, TraduireCle("FicImpRessourceEleveListeSansClasse")},
+        // The third class of the student list's filter list.
+        {1, 5, TraduireCle("FicImpRessourceEleveListeDeLaClasse") + " " + troisieme},
+        {3, 1, TraduireCle("FicImpRessourceEleveListeAppartenantANiveau")},
+        {0, 4, ""},
+    };
+    for (const Cas& c : cas) {
+        FixerGenreFiltreEleves(c.Genre);
+        FixerRessourceFiltreEleves(c.Valeur);
+        EXPECT_EQ(TFicheImpRessourceEleveListe::DescriptionFiltre(), c.Description) << int(c.Genre) << c.Valeur;
+    }
+    FixerGenreFiltreEleves(1);
+    FixerRessourceFiltreEleves(5);
+    TFicheImpRessourceEleveListe f;
+    f.show();
+    EXPECT_EQ(f.Imprimante()->A_TitrePage(), titre + " " + TraduireCle("FicImpRessourceEleveListeDeLaClasse") + " " + troisieme);
+    EXPECT_EQ(f.TitrePageAvecPeriode("Liste"), "Liste");
+}
+
+// The close used to leave the keys of an older opening in the set.
+TEST_F(ImpressionsListesTest, StudentFormsCloseWritesOnlyThePanelsOptions)
+{
+    TProprietes options;
+    options.Ajouter("Ancienne", ValeurBooleen(true));
+    {
+        TFicheImpRessourceEleveListe f;
+        f.OptionsDefinition = &options;
+        f.show();
+        f.close();
+    }
+    EXPECT_FALSE(options.Existe("Ancienne"));
+    EXPECT_FALSE(options.Existe("PeriodeDansLeTitre"));
+    EXPECT_TRUE(options.Existe("OptionsTQxSkinImprimante"));
+}
+
+TEST_F(ImpressionsListesTest, NoStudentIsRefused)
+{
+    auto* e = cadre::Article<TEleve>(TableEleve);
+    for (uint32_t n : {dupont, martin, petit})
+        ASSERT_TRUE(XiLireArticle(e, n) && XiSupprimer(e));
+    EXPECT_EQ(TFicheImpRessourceEleveListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+// Printed to the PDF destination: the titles of the printed columns on every page, every row's name, as many
+// pages as the report's capacity says.
+template <class TFiche>
+void VerifierPdf(TFiche& f, const std::vector<std::string>& noms)
+{
+    DossierTemporaire dossier{"vok-listes-ressources"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("liste.pdf"); }};
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    std::vector<std::string> titres;
+    {
+        XiPositionGuard garde(TableColonnes());
+        for (int32_t i = 1; i <= f.ListeParametrable()->NombreColonnesImprimables(); ++i)
+            if (ChercherDefinitionColonne(f.Gestionnaire()->GroupeTravail(), f.Parametres().GenreImpression,
+                                          f.ListeParametrable()->TitreColonne(i)) &&
+                f.RoutineColonne(NomColonne(*TableColonnes())))
+                titres.push_back(TitreCourtColonne(*TableColonnes()));
+    }
+    ASSERT_FALSE(titres.empty());
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const uint32_t capacite = f.Rapport().LignesParPage;
+    ASSERT_GT(capacite, 0u);
+    const uint32_t pages = (uint32_t(noms.size()) + capacite - 1) / capacite;
+    const std::string pdf = (dossier / "liste.pdf").string();
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+    std::string tout;
+    for (uint32_t n = 1; n <= pages; ++n) {
+        const std::string texte =
+            SortieDeCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+        // The first titles: long or short, one of them is in every page's heading.
+        EXPECT_NE(texte.find(titres.front().substr(0, 3)), std::string::npos) << n << texte;
+        tout += texte;
+    }
+    for (const std::string& nom : noms)
+        EXPECT_NE(tout.find(nom), std::string::npos) << nom;
+}
+
+TEST_F(ImpressionsListesTest, EachListPrintsToThePdfDestination)
+{
+    std::vector<std::string> professeurs = {"BERNARD", "DURAND", "MARTIN"};
+    for (int32_t i = 0; i < 70; ++i) {
+        const std::string nom = "PROF" + std::to_string(100 + i);
+        ASSERT_TRUE(CreerProfesseur(nom, "Jean"));
+        professeurs.push_back(nom);
+    }
+    {
+        TFicheImpRessourceProfesseurListe f;
+        VerifierPdf(f, professeurs);
+    }
+    {
+        TFicheImpRessourceClasseListe f;
+        VerifierPdf(f, {"5A", "5B", "6A"});
+    }
+    {
+        TFicheImpRessourceEleveListe f;
+        VerifierPdf(f, {"DUPONT", "MARTIN", "PETIT"});
+    }
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+} // namespace impressions_listes_test
