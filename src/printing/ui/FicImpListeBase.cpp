@@ -118,6 +118,9 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     FGroupBoxOptions->hide();
 
     FImprimante->Loaded();
+    // The chooser takes its texts (the printed zone's caption and unit) once built, as the panel does.
+    if (FListeParametrable != nullptr)
+        FListeParametrable->Loaded();
     FImprimante->SetA_NomEtablissement(NomEtablissement(EtablissementParDefaut()));
     Disposer();
 }

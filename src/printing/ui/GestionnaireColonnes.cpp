@@ -378,10 +378,11 @@ TRoutineDessinColonne TitreListe(const char* cle)
         f.setBold(true);
         p->setFont(f);
         p->setClipRect(rect);
+        // The columns' real widths: the list may have fitted them to its own width.
         QRect toute = rect;
-        const int32_t courte = TGestionnaireColonnes::LargeurColonneCourte;
-        toute.setLeft(colonne <= 0 ? rect.left() : rect.left() - courte);
-        toute.setWidth(courte + l->LargeurColonneGrille(1) + 1);
+        const int32_t premiere = l->LargeurColonneGrille(0);
+        toute.setLeft(colonne <= 0 ? rect.left() : rect.left() - premiere - 1);
+        toute.setWidth(premiere + l->LargeurColonneGrille(1) + 1);
         DessinerTexteCellule(*p, toute, 2, 2, QString::fromStdString(TraduireCle(cle)), DT_CENTER | DT_SINGLELINE);
         p->restore();
     };

@@ -135,6 +135,10 @@ TEST_F(FicImpListeBaseTest, FirstOpeningTakesTheListsDefaultsAndClosingWritesThe
         EXPECT_EQ(f.windowTitle().toStdString(), TraduireCle("FicImpRessourceProfesseurListeListeTitreFenetre"));
         ASSERT_NE(f.Gestionnaire(), nullptr);
         EXPECT_EQ(f.ListeParametrable()->GestionnaireColonnes, f.Gestionnaire());
+        // The chooser's printed zone reads its caption and unit from the dictionary.
+        const QString zone = f.ListeParametrable()->TexteZone();
+        EXPECT_TRUE(zone.startsWith(QString::fromStdString(TraduireCle("VclQrListeParametrableZoneImprimee")))) << zone.toStdString();
+        EXPECT_TRUE(zone.endsWith(QStringLiteral(" mm"))) << zone.toStdString();
         // Closing: the set emptied then written again.
         options.Ajouter("Ancienne", ValeurBooleen(true));
         f.Imprimante()->SetA_TitrePage("Mes professeurs");
