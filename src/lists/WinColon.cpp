@@ -646,6 +646,19 @@ bool ModifierDrapeauColonne(uint8_t genreListe, std::string_view nom, bool actif
     return XiModifier(Table);
 }
 
+const std::array<std::string_view, 18> ColonnesObligatoires = {
+    "ColMatiereLibelle",      "ColMatiereCode",          "ColLibelleMEF",           "ColCode1MEF",
+    "ColProfNom",             "ColProfPrenom",           "ColClasseNom",            "ColGroupeNom",
+    "ColSalleNom",            "ColCoursProf",            "ColCoursMatiere",         "ColEleveNom",
+    "ColElevePrenom",         "ColEleveNaissance",       "ColEleveSexe",            "ColServiceClasseClasse",
+    "ColServiceClasseMatiere", "ColServiceClasseProfesseur",
+};
+
+bool EstColonneObligatoire(std::string_view nom)
+{
+    return std::find(ColonnesObligatoires.begin(), ColonnesObligatoires.end(), nom) != ColonnesObligatoires.end();
+}
+
 std::string NomColonne(const TDefinitionColonne& d) { return std::string(LireCourte(d.Nom, LongueurMaxNomColonne)); }
 std::string TitreCourtColonne(const TDefinitionColonne& d) { return Windows1252VersUtf8(LireCourte(d.TitreCourt, 8)); }
 std::string TitreLongColonne(const TDefinitionColonne& d) { return Windows1252VersUtf8(LireCourte(d.TitreLong, 40)); }

@@ -103,6 +103,10 @@ extern uint8_t ContexteForce;
 // The current workgroup (1 to 9) whose displays show the lists; 3 while the shell does not tell.
 uint8_t ContexteCourantColonnes();
 
+// The columns a list or a list print may never leave out (the column choosers add their own to them).
+extern const std::array<std::string_view, 18> ColonnesObligatoires;
+bool EstColonneObligatoire(std::string_view nom);
+
 // The text fields of the current definition, in UTF-8.
 std::string NomColonne(const TDefinitionColonne& d);
 std::string TitreCourtColonne(const TDefinitionColonne& d);

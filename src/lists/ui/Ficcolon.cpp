@@ -24,16 +24,8 @@ namespace fic_colon {
 
 constexpr int32_t HauteurPetitPanneau = 170;
 
-// The columns the user may never hide; "ColProfPrenom" may go in the absences context.
-constexpr const char* Verrouillees[] = {
-    "ColMatiereLibelle",      "ColMatiereCode",          "ColLibelleMEF",
-    "ColCode1MEF",            "ColProfNom",              "ColProfPrenom",
-    "ColClasseNom",           "ColGroupeNom",            "ColSalleNom",
-    "ColCoursProf",           "ColCoursMatiere",         "ColEleveNom",
-    "ColElevePrenom",         "ColEleveNaissance",       "ColEleveSexe",
-    "ColServiceClasseClasse", "ColServiceClasseMatiere", "ColServiceClasseProfesseur",
-    "ColResponsableNom",      "ColResponsablePrenom",
-};
+// Beside the columns no list may leave out, the guardians' names; "ColProfPrenom" may go in the absences context.
+constexpr const char* VerrouilleesEnPlus[] = {"ColResponsableNom", "ColResponsablePrenom"};
 constexpr uint8_t ContexteAbsences = 6;
 
 TDefinitionColonne* Table() { return TableColonnes(); }
@@ -126,9 +118,11 @@ TFicheEditionDesListes::TFicheEditionDesListes(TQxSkinListe* liste, uint8_t genr
     BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
     LargeursParDefaut->OnClick = [this](QObject*) { LargeursParDefautClick(); };
 
-    for (const char* nom : fcol::Verrouillees)
-        if (std::string_view(nom) != "ColProfPrenom" || ContexteCourantColonnes() != fcol::ContexteAbsences)
+    for (std::string_view nom : ColonnesObligatoires)
+        if (nom != "ColProfPrenom" || ContexteCourantColonnes() != fcol::ContexteAbsences)
             FColonnesVerrouillees.emplace_back(nom);
+    for (const char* nom : fcol::VerrouilleesEnPlus)
+        FColonnesVerrouillees.emplace_back(nom);
 
     TQxSkinTransfert* t = VokSelectionColonnes;
     t->SurRequetePassage = [this](QObject*, uint32_t element) { return VokSelectionColonnesSurRequetePassage(element); };

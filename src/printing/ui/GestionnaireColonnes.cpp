@@ -17,14 +17,6 @@
 
 namespace gestionnaire_colonnes {
 
-constexpr std::string_view Obligatoires[] = {
-    "ColMatiereLibelle",      "ColMatiereCode",         "ColLibelleMEF",           "ColCode1MEF",
-    "ColProfNom",             "ColProfPrenom",          "ColClasseNom",            "ColGroupeNom",
-    "ColSalleNom",            "ColCoursProf",           "ColCoursMatiere",         "ColEleveNom",
-    "ColElevePrenom",         "ColEleveNaissance",      "ColEleveSexe",            "ColServiceClasseClasse",
-    "ColServiceClasseMatiere", "ColServiceClasseProfesseur",
-};
-
 constexpr size_t LargeurChoix = 9; // the chooser's entry of Largeurs
 
 // A print kind's sort columns kept for prints (index in its name table), the second for the kinds of two
@@ -83,10 +75,7 @@ bool AllerA(uint32_t numero)
 } // namespace gestionnaire_colonnes
 namespace gco = gestionnaire_colonnes;
 
-bool ColonneImpressionObligatoire(std::string_view nom)
-{
-    return std::find(std::begin(gco::Obligatoires), std::end(gco::Obligatoires), nom) != std::end(gco::Obligatoires);
-}
+bool ColonneImpressionObligatoire(std::string_view nom) { return EstColonneObligatoire(nom); }
 
 TGestionnaireColonnes::TGestionnaireColonnes(ITransfertColonnes& transfert, uint8_t genre, uint8_t groupeTravail,
                                              IChoixColonnes& choix)
