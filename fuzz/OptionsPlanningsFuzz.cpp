@@ -10,11 +10,17 @@
 #include "framework/files/Streams.h"
 #include "printing/plannings/ChainesOptionsPlannings.h"
 #include "printing/plannings/OptionsPlanning.h"
+#include "printing/plannings/OptionsPlanningAbsences.h"
+#include "printing/plannings/OptionsPlanningImpression.h"
+#include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "settings/InfosBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The print forms' records at their places, as the program's start-up enters them.
+    static const bool inscrits = (InscrireOptionsPlanningImpression(), true);
+    (void)inscrits;
     TypeInfosBase& infos = InfosBase();
     infos.NombreJours = 5;
     infos.NombrePlacesParJour = 10;
@@ -25,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LireOptionsPlannings(&flux);
     if (flux.Position() > flux.Size())
         std::abort();
-    if (OptionsPlanningIncorrectes() || !OptionsSpecialesUtilisables(OptionsPlanningSpecial()))
+    if (OptionsPlanningIncorrectes() || !OptionsSpecialesUtilisables(OptionsPlanningSpecial()) ||
+        OptionsPlanningPoleIncorrectes() || OptionsPlanningAbsencesInvalides())
         std::abort();
     TMemoryStream ecrit;
     if (!EcrireOptionsImpressionsSecondaires(&ecrit) || !EcrireOptionsPlannings(&ecrit))

@@ -137,6 +137,7 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 #include "printing/ui/FicPlann.h"
 #include "printing/lists/ui/ImpressionsListes.h"
+#include "printing/plannings/OptionsPlanningImpression.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/LanceursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
@@ -296,8 +297,10 @@ void InscrireUnitesDeLInterface()
                                  CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable});
     // The list print forms in the print definitions' factory.
     InscrireImpressionsListes();
-    // The planning procedures of the print definitions and the main menu's planning print.
+    // The planning procedures of the print definitions and the main menu's planning print, and the print forms'
+    // planning option records in the preferences' chains.
     VOK_INSCRIRE_CROCHETS(CrochetsDesOptionsPlanningSpecial);
+    InscrireOptionsPlanningImpression();
     InscrireLanceursPlannings(
         {[]() -> QWidget* {
              if (!TInstanceApplicationTarvesk::Existe())

@@ -18,12 +18,13 @@ bool TQxStream::EcrireBloc(TStream& flux, const void* octets, int32_t n)
     }
 }
 
-bool TQxStream::LireBloc(TStream& flux, void* tampon, int32_t n)
+int64_t TQxStream::Lire(TStream& flux, void* tampon, int32_t n, bool& complet)
 {
+    complet = false;
     try {
         uint8_t taille[4];
         if (flux.Read(taille, 4) != 4)
-            return false;
+            return -1;
         uint32_t c = 0;
         for (int i = 3; i >= 0; --i)
             c = (c << 8) | taille[i];
@@ -31,14 +32,29 @@ bool TQxStream::LireBloc(TStream& flux, void* tampon, int32_t n)
             n = 0;
         uint32_t aLire = std::min(c, static_cast<uint32_t>(n));
         int32_t lus = aLire > 0 ? flux.Read(tampon, static_cast<int32_t>(aLire)) : 0;
-        bool complet = lus == static_cast<int32_t>(aLire);
+        complet = lus == static_cast<int32_t>(aLire);
         // The rest of a larger block is skipped, never past the end of the stream.
         if (complet && c > aLire) {
             int64_t reste = std::min<int64_t>(static_cast<int64_t>(c - aLire), flux.Restant());
             flux.Seek(reste, TSeekOrigin::soCurrent);
         }
-        return complet && c == static_cast<uint32_t>(n);
+        return c;
     } catch (const Exception&) {
-        return false;
+        complet = false;
+        return -1;
     }
+}
+
+bool TQxStream::LireBloc(TStream& flux, void* tampon, int32_t n)
+{
+    bool complet = false;
+    const int64_t c = Lire(flux, tampon, n, complet);
+    return complet && c == n;
+}
+
+bool TQxStream::LireBlocAuMoins(TStream& flux, void* tampon, int32_t n)
+{
+    bool complet = false;
+    const int64_t c = Lire(flux, tampon, n, complet);
+    return complet && n >= 0 && c >= n;
 }

@@ -49,15 +49,12 @@ TParametresPlanning ParametresPlanningDepuisOctets(const std::array<uint8_t, Tai
     return blocs_options::DepuisOctets<TParametresPlanning, TailleParametresPlanning>(octets);
 }
 
-void ReinitialiserParametresPlanning(bool zeroSeulement)
+void DefautsParametresReduits(TParametresPlanning& p)
 {
-    TParametresPlanning& p = ParametresPlanning();
     p = TParametresPlanning{};
-    if (zeroSeulement)
-        return;
     const TypeInfosBase& infos = InfosBase();
     for (size_t jeu = 0; jeu < NombreJeuxParametresPlanning; ++jeu) {
-        for (size_t offset : {4, 48, 52, 84, 100, 104, 108, 112, 3492, 3540, 3544})
+        for (size_t offset : {4, 48, 52, 84, 100, 108, 112, 3492, 3540, 3544})
             p.Octet(offset, jeu) = 1;
         if (jeu == 2)
             p.Octet(3552, jeu) = 1;
@@ -67,6 +64,18 @@ void ReinitialiserParametresPlanning(bool zeroSeulement)
             p.Entiers[i][jeu] = entiers[i];
         p.NomPolice[jeu] = "Arial";
     }
+}
+
+void ReinitialiserParametresPlanning(bool zeroSeulement)
+{
+    TParametresPlanning& p = ParametresPlanning();
+    p = TParametresPlanning{};
+    if (zeroSeulement)
+        return;
+    DefautsParametresReduits(p);
+    // The engine's own record also sets this one.
+    for (size_t jeu = 0; jeu < NombreJeuxParametresPlanning; ++jeu)
+        p.Octet(104, jeu) = 1;
 }
 
 bool LireParametresPlanning(TStream* flux)

@@ -23,7 +23,7 @@ struct TParametresPlanning {
     using ParJeu = std::array<T, NombreJeuxParametresPlanning>;
 
     // Fields by offset; only set 0 is read, and only where the accessors below say.
-    std::array<ParJeu<uint8_t>, 36> Octets{};           // at 0, every 4
+    std::array<ParJeu<uint8_t>, 37> Octets{};           // at 0, every 4
     std::array<ParJeu<int32_t>, 16> Entiers{};          // at 148, every 16
     ParJeu<std::string> Titre, PiedDePage, NomPolice;   // at 404, 1428, 2452
     std::array<ParJeu<uint8_t>, 26> OctetsSuite{};      // at 3476, every 4
@@ -35,7 +35,6 @@ struct TParametresPlanning {
     {
         using P = TParametresPlanning;
         v("Octets", &P::Octets, 0);
-        v.Vide(144, 4);
         v("Entiers", &P::Entiers, 148);
         v("Titre", &P::Titre, 404);
         v("PiedDePage", &P::PiedDePage, 1428);
@@ -43,7 +42,7 @@ struct TParametresPlanning {
         v("OctetsSuite", &P::OctetsSuite, 3476);
     }
 
-    // The byte field at `offset` (0 to 140, or 3476 to 3576, a multiple of 4) of set `jeu`.
+    // The byte field at `offset` (0 to 144, or 3476 to 3576, a multiple of 4) of set `jeu`.
     uint8_t& Octet(size_t offset, size_t jeu = 0);
     uint8_t Octet(size_t offset, size_t jeu = 0) const;
     // The integer field at `offset` (148 to 388, every 16).
@@ -57,6 +56,8 @@ std::array<uint8_t, TailleParametresPlanning> ParametresPlanningVersOctets(const
 TParametresPlanning ParametresPlanningDepuisOctets(const std::array<uint8_t, TailleParametresPlanning>& octets);
 // Zeros; unless `zeroSeulement`, the defaults of the four sets, days and slots from the current base.
 void ReinitialiserParametresPlanning(bool zeroSeulement);
+// The defaults every record of this layout shares (the engine's own sets one byte more), over zeros.
+void DefautsParametresReduits(TParametresPlanning& parametres);
 // Without a stream, true at once; a block of another length is refused and the block stays as it was.
 bool LireParametresPlanning(TStream* flux);
 bool EcrireParametresPlanning(TStream* flux);

@@ -203,13 +203,10 @@ std::array<uint8_t, TailleOptionsPlanningConseils>& OptionsPlanningConseils()
     return bloc;
 }
 
-void ReinitialiserOptionsPlanningConseils(bool zeroSeulement)
+void DefautsBlocConseils(std::array<uint8_t, TailleOptionsPlanningConseils>& b)
 {
     using namespace options_planning_special;
-    auto& b = OptionsPlanningConseils();
     b.fill(0);
-    if (zeroSeulement)
-        return;
     for (size_t offset : {2, 6, 7, 8})
         b[offset] = 1;
     const std::pair<size_t, int32_t> entiers[] = {{16, 1}, {20, 10}, {24, 10}, {28, 10}, {32, 10}, {36, 0},
@@ -219,21 +216,38 @@ void ReinitialiserOptionsPlanningConseils(bool zeroSeulement)
         EcrireEntier(b.data() + offset, valeur);
     // 64-bit, little-endian.
     b[68] = 12;
-    EcrireTexteCourt(b.data() + 76, 256, TraduireCle("FicPrCplPlanningConseils"));
-    EcrireTexteCourt(b.data() + 332, 256, TraduireCle("FicPrCplLesDatesIndiquees"));
     EcrireTexteCourt(b.data() + 588, 260, "Arial");
+}
+
+void RemplirBlocConseilsDepuisSession(std::array<uint8_t, TailleOptionsPlanningConseils>& b)
+{
+    using namespace options_planning_special;
     TSessionConseilPlanning session;
     const auto& courante = CrochetsDesOptionsPlanningSpecial().SessionConseilCourante;
-    if (courante && courante(session)) {
-        if (session.NumeroPeriode > 0)
-            EcrireEntier(b.data() + 40, session.NumeroPeriode - 1);
-        // Date-times as 8-byte doubles, little-endian like every value of the block.
-        for (const auto& [offset, date] : {std::pair{size_t(848), session.Debut}, std::pair{size_t(856), session.Fin}}) {
-            const auto u = std::bit_cast<uint64_t>(date);
-            for (size_t i = 0; i < 8; ++i)
-                b[offset + i] = uint8_t(u >> (8 * i));
-        }
+    if (!courante || !courante(session))
+        return;
+    EcrireEntier(b.data() + 36, 0);
+    if (session.CreneauxParJour > 0)
+        EcrireEntier(b.data() + 40, session.CreneauxParJour - 1);
+    // Date-times as 8-byte doubles, little-endian like every value of the block.
+    for (const auto& [offset, date] : {std::pair{size_t(848), session.Debut}, std::pair{size_t(856), session.Fin}}) {
+        const auto u = std::bit_cast<uint64_t>(date);
+        for (size_t i = 0; i < 8; ++i)
+            b[offset + i] = uint8_t(u >> (8 * i));
     }
+}
+
+void ReinitialiserOptionsPlanningConseils(bool zeroSeulement)
+{
+    using namespace options_planning_special;
+    auto& b = OptionsPlanningConseils();
+    b.fill(0);
+    if (zeroSeulement)
+        return;
+    DefautsBlocConseils(b);
+    EcrireTexteCourt(b.data() + 76, 256, TraduireCle("FicPrCplPlanningConseils"));
+    EcrireTexteCourt(b.data() + 332, 256, TraduireCle("FicPrCplLesDatesIndiquees"));
+    RemplirBlocConseilsDepuisSession(b);
 }
 
 bool LireOptionsPlanningConseils(TStream* flux)

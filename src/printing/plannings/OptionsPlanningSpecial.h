@@ -127,9 +127,9 @@ bool OptionsPolesIncorrectes(const uint8_t* bloc);
 bool OptionsCoursAnnulesIncorrectes(const uint8_t* bloc);
 
 // ---- the council planning block ----
-// The session the council block takes at its reset: its period number and dates.
+// The session the council blocks take at their reset: its slots per day and dates.
 struct TSessionConseilPlanning {
-    int32_t NumeroPeriode = 0;
+    int32_t CreneauxParJour = 0;
     double Debut = 0, Fin = 0;
 };
 struct CrochetsOptionsPlanningSpecial {
@@ -142,5 +142,10 @@ CrochetsOptionsPlanningSpecial& CrochetsDesOptionsPlanningSpecial();
 
 std::array<uint8_t, TailleOptionsPlanningConseils>& OptionsPlanningConseils();
 void ReinitialiserOptionsPlanningConseils(bool zeroSeulement);
+// The values a council block shares with the others of its layout (flags, sizes, the font), over zeros; then
+// the current session's first and last slots and dates, when there is one (a session of 0 slots keeps the
+// last slot).
+void DefautsBlocConseils(std::array<uint8_t, TailleOptionsPlanningConseils>& bloc);
+void RemplirBlocConseilsDepuisSession(std::array<uint8_t, TailleOptionsPlanningConseils>& bloc);
 bool LireOptionsPlanningConseils(TStream* flux);
 bool EcrireOptionsPlanningConseils(TStream* flux);

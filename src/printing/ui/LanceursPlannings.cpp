@@ -9,6 +9,8 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
+#include "printing/plannings/OptionsPlanningAbsences.h"
+#include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/FicPlann.h"
 #include "printing/ui/FicPrSpe.h"
@@ -191,12 +193,14 @@ void ImprimerPlanningsRessources(int32_t tag)
 
 void ImprimerPlanningPoles(int32_t tag)
 {
-    // The subject departments' own check and day flags are their dialog's owner's (the timetable print forms).
+    // The day flags are their dialog's owner's (the timetable print forms).
+    VerifierOptionsPlanningPole();
     lanceurs_plannings::ProcedureExterne(ProcedurePlanning::PlanningPoles, tag);
 }
 
 void ImprimerPlanningCoursAnnules(int32_t tag)
 {
+    VerifierOptionsPlanningAbsences();
     lanceurs_plannings::ProcedureExterne(ProcedurePlanning::CoursAnnules, tag);
 }
 

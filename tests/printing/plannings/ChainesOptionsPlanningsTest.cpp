@@ -4,6 +4,7 @@
 #include "framework/files/Streams.h"
 #include "printing/plannings/FicPParm.h"
 #include "printing/plannings/OptionsPlanning.h"
+#include "printing/plannings/OptionsPlanningImpression.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
@@ -18,7 +19,8 @@ namespace chaines_options_plannings_test {
 
 using P = PlaceBlocPlanning;
 
-// A current base of 5 days and 10 slots; every block of the chains put back after each test.
+// A current base of 5 days and 10 slots, the foreign places without their owners; every block of the chains
+// put back after each test, the owners the start-up enters included.
 class ChainesOptionsPlanningsTest : public ::testing::Test {
 protected:
     vok::test::GardeEmplacementBase emplacement{3};
@@ -35,6 +37,8 @@ protected:
         i.NombreJours = 5;
         i.NombrePlacesParJour = 10;
         i.JoursOuvres = {true, true, true, true, true, false, false};
+        for (size_t p = size_t(P::Poles); p < NombreBlocsPlanning; ++p)
+            RetirerBlocOptionsPlanning(P(p));
         ReinitialiserOptionsPlannings();
         ReinitialiserOptionsImpressionsSecondaires(true);
     }
@@ -42,6 +46,7 @@ protected:
     {
         for (size_t i = size_t(P::Poles); i < NombreBlocsPlanning; ++i)
             RetirerBlocOptionsPlanning(P(i));
+        InscrireOptionsPlanningImpression();
     }
 
     // A foreign block entered at `place`: its reset, read and write journaled, its bytes `octets`.

@@ -108,7 +108,7 @@ TEST_F(FicPParmTest, TheWholeBlockFollowsTheLayoutOfItsTable)
     };
     std::vector<Element> elements;
     for (size_t k = 0; k < 4; ++k) {
-        for (size_t i = 0; i < 36; ++i)
+        for (size_t i = 0; i < 37; ++i)
             elements.push_back({4 * i + k, 1, [i, k](auto& p) { p.Octets[i][k] = 0xA5; }});
         for (size_t i = 0; i < 26; ++i)
             elements.push_back({3476 + 4 * i + k, 1, [i, k](auto& p) { p.OctetsSuite[i][k] = 0xA5; }});
