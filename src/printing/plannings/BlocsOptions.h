@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/files/QxStream.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -140,6 +142,29 @@ Bloc DepuisOctets(const std::array<uint8_t, Taille>& octets)
     Lecteur<Bloc> l{bloc, octets.data()};
     Bloc::VisiterChamps(l);
     return bloc;
+}
+
+// One stored block of the stream into `bloc`: without a stream, true at once; a longer stored block gives its
+// first bytes (the stream goes on after it), a shorter one is refused and `bloc` stays as it was.
+template <class Bloc, size_t Taille>
+bool LireBlocFlux(Bloc& bloc, TStream* flux)
+{
+    if (!flux)
+        return true;
+    std::array<uint8_t, Taille> octets{};
+    if (!TQxStream::LireBlocAuMoins(*flux, octets.data(), int32_t(Taille)))
+        return false;
+    bloc = DepuisOctets<Bloc, Taille>(octets);
+    return true;
+}
+
+template <class Bloc, size_t Taille>
+bool EcrireBlocFlux(const Bloc& bloc, TStream* flux)
+{
+    if (!flux)
+        return true;
+    const auto octets = VersOctets<Bloc, Taille>(bloc);
+    return TQxStream::EcrireBloc(*flux, octets.data(), int32_t(Taille));
 }
 
 } // namespace blocs_options

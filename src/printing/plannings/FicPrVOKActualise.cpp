@@ -1,6 +1,5 @@
 #include "printing/plannings/FicPrVOKActualise.h"
 
-#include "framework/files/QxStream.h"
 
 namespace fic_pr_vok_actualise {
 
@@ -15,21 +14,12 @@ void Initialiser(TParametresPlanning& p, bool sansValeurs)
 
 bool Lire(TParametresPlanning& p, TStream* flux)
 {
-    if (!flux)
-        return true;
-    std::array<uint8_t, TailleParametresPlanning> octets{};
-    if (!TQxStream::LireBlocAuMoins(*flux, octets.data(), int32_t(octets.size())))
-        return false;
-    p = ParametresPlanningDepuisOctets(octets);
-    return true;
+    return blocs_options::LireBlocFlux<TParametresPlanning, TailleParametresPlanning>(p, flux);
 }
 
 bool Ecrire(const TParametresPlanning& p, TStream* flux)
 {
-    if (!flux)
-        return true;
-    const auto octets = ParametresPlanningVersOctets(p);
-    return TQxStream::EcrireBloc(*flux, octets.data(), int32_t(octets.size()));
+    return blocs_options::EcrireBlocFlux<TParametresPlanning, TailleParametresPlanning>(p, flux);
 }
 
 } // namespace fic_pr_vok_actualise

@@ -1,6 +1,5 @@
 #include "printing/plannings/OptionsPlanningPole.h"
 
-#include "framework/files/QxStream.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "settings/InfosBase.h"
 
@@ -68,21 +67,12 @@ void InitialiserOptionsPlanningPole(bool sansValeurs)
 
 bool LireOptionsPlanningPole(TStream* flux)
 {
-    if (!flux)
-        return true;
-    std::array<uint8_t, TailleOptionsPlanning> octets{};
-    if (!TQxStream::LireBlocAuMoins(*flux, octets.data(), int32_t(octets.size())))
-        return false;
-    OptionsPlanningPole() = OptionsPlanningDepuisOctets(octets);
-    return true;
+    return blocs_options::LireBlocFlux<TOptionsPlanning, TailleOptionsPlanning>(OptionsPlanningPole(), flux);
 }
 
 bool EcrireOptionsPlanningPole(TStream* flux)
 {
-    if (!flux)
-        return true;
-    const auto octets = OptionsPlanningVersOctets(OptionsPlanningPole());
-    return TQxStream::EcrireBloc(*flux, octets.data(), int32_t(octets.size()));
+    return blocs_options::EcrireBlocFlux<TOptionsPlanning, TailleOptionsPlanning>(OptionsPlanningPole(), flux);
 }
 
 bool OptionsPlanningPoleIncorrectes()
