@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 namespace onglets_emploi {
@@ -70,6 +71,31 @@ protected:
             Choisir();
     }
 };
+
+// A box that shows a boolean of an option object and sets it at once.
+template <class O>
+struct TCaseOption {
+    const char* Nom;
+    TQxSkinCheckBox*& Boite;
+    bool O::*Option;
+};
+
+// The boxes one under the other, from y by `pas`; `apres` runs after each change.
+template <class O>
+void CreerCases(QWidget* parent, std::initializer_list<TCaseOption<O>> cases, int x, int y, int pas, int largeur,
+                bool html, O& objet, const std::function<void()>& apres)
+{
+    for (const TCaseOption<O>& c : cases) {
+        c.Boite = Controle<TQxSkinCheckBox>(parent, c.Nom, x, y, largeur, 17, html);
+        y += pas;
+        TQxSkinCheckBox* boite = c.Boite;
+        boite->OnClick = [boite, option = c.Option, &objet, apres](QObject*) {
+            objet.*option = EstCoche(*boite);
+            if (apres)
+                apres();
+        };
+    }
+}
 
 struct TDispositionGrilles {
     int32_t X, Y;
@@ -126,24 +152,12 @@ void TFicheImpressionEmploi::CreerOngletPage(QWidget* page)
         QObject::connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditMargeChange(edit); });
     }
     GroupBoxEntete = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxEntete", 5, 86, 260, 96, h);
-    const struct {
-        const char* Nom;
-        TQxSkinCheckBox*& Boite;
-        bool TOptionsRapport::*Option;
-    } entetes[] = {{"CheckBoxEnteteDate", CheckBoxEnteteDate, &TOptionsRapport::AvecDate},
-                   {"CheckBoxEntetePage", CheckBoxEntetePage, &TOptionsRapport::AvecPage},
-                   {"CheckBoxEnteteBase", CheckBoxEnteteBase, &TOptionsRapport::AvecBase},
-                   {"CheckBoxEnteteEtab", CheckBoxEnteteEtab, &TOptionsRapport::AvecEtab}};
-    int y = 18;
-    for (const auto& e : entetes) {
-        e.Boite = onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxEntete, e.Nom, 8, y, 240, 17, h);
-        y += 19;
-        TQxSkinCheckBox* boite = e.Boite;
-        e.Boite->OnClick = [this, boite, option = e.Option, &o](QObject*) {
-            o.*option = EstCoche(*boite);
-            MettreAJourApercu();
-        };
-    }
+    onglets_emploi::CreerCases<TOptionsRapport>(GroupBoxEntete,
+                                                {{"CheckBoxEnteteDate", CheckBoxEnteteDate, &TOptionsRapport::AvecDate},
+                                                 {"CheckBoxEntetePage", CheckBoxEntetePage, &TOptionsRapport::AvecPage},
+                                                 {"CheckBoxEnteteBase", CheckBoxEnteteBase, &TOptionsRapport::AvecBase},
+                                                 {"CheckBoxEnteteEtab", CheckBoxEnteteEtab, &TOptionsRapport::AvecEtab}},
+                                                8, 18, 19, 240, h, o, [this] { MettreAJourApercu(); });
     LabelPiedDePage = onglets_emploi::Controle<QLabel>(page, "LabelPiedDePage", 275, 8, 460, 16, h);
     QxMemoPied = onglets_emploi::Controle<TQxMemo>(page, "QxMemoPied", 275, 26, 460, 156, h);
     QxMemoPied->NombreMaxLignes = 12;
@@ -303,28 +317,20 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
         b->OnClick = [this, i](QObject*) { ChoisirGrilles(i); };
         ImagesGrilles[i] = b;
     }
-    const struct {
-        const char* Nom;
-        TQxSkinCheckBox*& Boite;
-        bool TChoixImpressionEmploi::*Choix;
-        int Y;
-    } cases[] = {{"CheckBoxRepeterMemeGrille", CheckBoxRepeterMemeGrille, &TChoixImpressionEmploi::RepeterMemeGrille, 90},
-                 {"CheckBoxMaximiserGrille", CheckBoxMaximiserGrille, &TChoixImpressionEmploi::MaximiserGrille, 108},
-                 {"CheckBoxSautPageChaqueRessource", CheckBoxSautPageChaqueRessource,
-                  &TChoixImpressionEmploi::SautPageChaqueRessource, 126},
-                 {"CheckBoxGrillesSansCours", CheckBoxGrillesSansCours, &TChoixImpressionEmploi::IgnorerGrillesSansCours,
-                  144}};
-    for (const auto& c : cases) {
-        c.Boite = onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxDispoBlocs, c.Nom, 8, c.Y, 486, 17, h);
-        TQxSkinCheckBox* boite = c.Boite;
-        c.Boite->OnClick = [this, boite, choix = c.Choix](QObject*) { FChoix.*choix = EstCoche(*boite); };
-    }
+    using C = TChoixImpressionEmploi;
     // The repetition changes what the other boxes and the footnotes may do.
-    CheckBoxRepeterMemeGrille->OnClick = [this](QObject*) {
-        FChoix.RepeterMemeGrille = EstCoche(*CheckBoxRepeterMemeGrille);
-        MettreAJourDisposition();
-        MettreAJourApercu();
-    };
+    onglets_emploi::CreerCases<C>(GroupBoxDispoBlocs,
+                                  {{"CheckBoxRepeterMemeGrille", CheckBoxRepeterMemeGrille, &C::RepeterMemeGrille}}, 8,
+                                  90, 18, 486, h, FChoix, [this] {
+                                      MettreAJourDisposition();
+                                      MettreAJourApercu();
+                                  });
+    onglets_emploi::CreerCases<C>(
+        GroupBoxDispoBlocs,
+        {{"CheckBoxMaximiserGrille", CheckBoxMaximiserGrille, &C::MaximiserGrille},
+         {"CheckBoxSautPageChaqueRessource", CheckBoxSautPageChaqueRessource, &C::SautPageChaqueRessource},
+         {"CheckBoxGrillesSansCours", CheckBoxGrillesSansCours, &C::IgnorerGrillesSansCours}},
+        8, 108, 18, 486, h, FChoix, {});
     PanelSeparation = onglets_emploi::Controle<TQxSkinPanel>(GroupBoxDispoBlocs, "PanelSeparation", 8, 166, 486, 2, h);
     PanelSeparation->SetBevelOuter(TBevelCut::bvLowered);
     LabelPeriodes = onglets_emploi::Controle<QLabel>(GroupBoxDispoBlocs, "LabelPeriodes", 8, 174, 80, 16, h);
@@ -429,24 +435,13 @@ void TFicheImpressionEmploi::CreerOngletPresentation(QWidget* page)
     GroupBoxPolice->setGeometry(240, 5, 340, 212);
     CadrePolice->setGeometry(5, 16, 330, 192);
     GroupBoxLignesGrille = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxLignesGrille", 585, 5, 157, 96, h);
-    const struct {
-        const char* Nom;
-        TQxSkinCheckBox*& Boite;
-        bool TRenduGrille::*Option;
-    } lignes[] = {{"CheckBoxLignesGrille", CheckBoxLignesGrille, &TRenduGrille::QuadrillerFond},
-                  {"CheckBoxLignesDemiPension", CheckBoxLignesDemiPension, &TRenduGrille::DemiPension},
-                  {"CheckBoxCadreJours", CheckBoxCadreJours, &TRenduGrille::EncadrerTranches},
-                  {"CheckBoxCadreHoraires", CheckBoxCadreHoraires, &TRenduGrille::EncadrerHoraires}};
-    int y = 18;
-    for (const auto& l : lignes) {
-        l.Boite = onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxLignesGrille, l.Nom, 8, y, 145, 17, h);
-        y += 18;
-        TQxSkinCheckBox* boite = l.Boite;
-        l.Boite->OnClick = [this, boite, option = l.Option, &e](QObject*) {
-            e.RenduGrille.*option = EstCoche(*boite);
-            MettreAJourApercu();
-        };
-    }
+    onglets_emploi::CreerCases<TRenduGrille>(
+        GroupBoxLignesGrille,
+        {{"CheckBoxLignesGrille", CheckBoxLignesGrille, &TRenduGrille::QuadrillerFond},
+         {"CheckBoxLignesDemiPension", CheckBoxLignesDemiPension, &TRenduGrille::DemiPension},
+         {"CheckBoxCadreJours", CheckBoxCadreJours, &TRenduGrille::EncadrerTranches},
+         {"CheckBoxCadreHoraires", CheckBoxCadreHoraires, &TRenduGrille::EncadrerHoraires}},
+        8, 18, 18, 145, h, e.RenduGrille, [this] { MettreAJourApercu(); });
 
     GroupBoxRenvois = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxRenvois", 585, 105, 157, 172, h);
     const struct {
@@ -457,7 +452,7 @@ void TFicheImpressionEmploi::CreerOngletPresentation(QWidget* page)
                    {"RadioButtonRenvoisGrille", RadioButtonRenvoisGrille, impRenvoisSousBloc},
                    {"RadioButtonRenvoisPage", RadioButtonRenvoisPage, impRenvoisApresPage},
                    {"RadioButtonRenvoisCumules", RadioButtonRenvoisCumules, impRenvoisCumulesALaFin}};
-    y = 18;
+    int y = 18;
     for (const auto& r : renvois) {
         r.Bouton = onglets_emploi::Controle<TQxSkinRadioButton>(GroupBoxRenvois, r.Nom, 8, y, 145, 17, h);
         // The limit of lines goes under its button.
@@ -468,6 +463,7 @@ void TFicheImpressionEmploi::CreerOngletPresentation(QWidget* page)
     CheckBoxRenvoisParBloc = onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxRenvois, "CheckBoxRenvoisParBloc", 8, 112, 145, 34, h);
     CheckBoxRenvoisParBloc->SetAutoSize(false);
     CheckBoxRenvoisParBloc->SetWordWrap(true);
+    CheckBoxRenvoisParBloc->resize(145, 34);
     CheckBoxRenvoisParBloc->OnClick = [this](QObject*) {
         if (FChoix.RepeterMemeGrille)
             return;

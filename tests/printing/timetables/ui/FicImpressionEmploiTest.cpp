@@ -170,6 +170,12 @@ TEST_F(FenetreImpressionEmploi, AnEmptySelectionOpensOnTheExtractionThenOnAllAnd
 // The print command of a display: the window made by its definition, modally, or its refusal in a box.
 class RouteImpressionEmploi : public FenetreImpressionEmploi {
 protected:
+    // The window writes its options into its definition's set when it closes: the next test starts from none.
+    ~RouteImpressionEmploi() override
+    {
+        for (const char* nom : {"VOKProfesseur", "VOKGroupe", "VOKClasse", "VOKSalle"})
+            DefinitionsImpression().OptionsDe(nom)->Vider();
+    }
     // Runs the definition; the window shown modally is looked at, then closed.
     void Executer(const std::string& cle, const std::function<void(TFicheImpressionEmploi&)>& regarder = {})
     {
@@ -249,6 +255,9 @@ TEST_F(RouteImpressionEmploi, TheCurrentDisplayPrintsWithTheOptionsOfItsGenre)
             EXPECT_TRUE(f.LabelNomRessourceCoursCourant->text().startsWith(Texte("FicImpressionEmploiTitrePanelCours")));
         });
         EXPECT_TRUE(vue) << int(c.Genre);
+        // Closing saved them there.
+        EXPECT_TRUE(options->Existe("NumeroOngletFiche")) << c.Options;
+        options->Vider();
     }
 }
 
@@ -418,10 +427,6 @@ TEST_F(RouteImpressionEmploi, TheOptionsAreReadOnShowAndTheChoicesWrittenBackOnC
 {
     TProprietes* arbre = DefinitionsImpression().OptionsDe("VOKProfesseur");
     arbre->Vider();
-    struct Vidage {
-        TProprietes* Arbre;
-        ~Vidage() { Arbre->Vider(); }
-    } vidage{arbre};
 
     // First use: the options' own values, and a teacher's courses do not name the teacher.
     Executer("VOK.PROF.VOK", [](TFicheImpressionEmploi& f) {
