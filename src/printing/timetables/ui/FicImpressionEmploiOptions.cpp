@@ -264,7 +264,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
 {
     const bool h = FParametres.HTML;
     TOptionsImprimableEmploi& e = FRapport->ImprimableEmploi().OptionsEmploi();
-    GroupBoxOrientation = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxOrientation", 5, 5, 230, 58, h);
+    GroupBoxOrientation = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxOrientation", 5, 5, 236, 58, h);
     RadioButtonPortrait = onglets_emploi::Controle<TQxSkinRadioButton>(GroupBoxOrientation, "RadioButtonPortrait", 8, 18, 210, 17, h);
     RadioButtonPaysage = onglets_emploi::Controle<TQxSkinRadioButton>(GroupBoxOrientation, "RadioButtonPaysage", 8, 36, 210, 17, h);
     for (TQxSkinRadioButton* r : {RadioButtonPortrait, RadioButtonPaysage})
@@ -274,7 +274,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
             MettreAJourDisposition();
             MettreAJourApercu();
         };
-    GroupBoxAxes = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxAxes", 5, 66, 230, 58, h);
+    GroupBoxAxes = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxAxes", 5, 66, 236, 58, h);
     RadioButtonJoursColonneHeuresLigne =
         onglets_emploi::Controle<TQxSkinRadioButton>(GroupBoxAxes, "RadioButtonJoursColonneHeuresLigne", 8, 18, 215, 17, h);
     RadioButtonJoursLigneHeureColonne =
@@ -286,7 +286,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
             MettreAJourApercu();
             MettreAJourDisposition();
         };
-    GroupBoxPlageAImprimer = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxPlageAImprimer", 5, 127, 230, 140, h);
+    GroupBoxPlageAImprimer = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxPlageAImprimer", 5, 127, 236, 140, h);
     LabelPlageDu = onglets_emploi::Controle<QLabel>(GroupBoxPlageAImprimer, "LabelPlageDu", 8, 20, 30, 16, h);
     ComboBoxJourDebut = onglets_emploi::Controle<TQxbsSkinComboBox>(GroupBoxPlageAImprimer, "ComboBoxJourDebut", 40, 18, 82, 21, h);
     LabelPlageAu = onglets_emploi::Controle<QLabel>(GroupBoxPlageAImprimer, "LabelPlageAu", 126, 20, 22, 16, h);
@@ -307,7 +307,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
     QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this,
                      [&e](const QString& t) { e.PiedGrilles = t.trimmed().toStdString(); });
 
-    GroupBoxDispoBlocs = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxDispoBlocs", 240, 5, 502, 262, h);
+    GroupBoxDispoBlocs = onglets_emploi::Controle<TQxSkinGroupBox>(page, "GroupBoxDispoBlocs", 246, 5, 496, 262, h);
     LabelNombreParPage = onglets_emploi::Controle<QLabel>(GroupBoxDispoBlocs, "LabelNombreParPage", 8, 18, 300, 16, h);
     for (size_t i = 0; i < ImagesGrilles.size(); ++i) {
         auto* b = new TQxFlatBoutonImage(GroupBoxDispoBlocs);
@@ -321,7 +321,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
     // The repetition changes what the other boxes and the footnotes may do.
     onglets_emploi::CreerCases<C>(GroupBoxDispoBlocs,
                                   {{"CheckBoxRepeterMemeGrille", CheckBoxRepeterMemeGrille, &C::RepeterMemeGrille}}, 8,
-                                  90, 18, 486, h, FChoix, [this] {
+                                  90, 18, 480, h, FChoix, [this] {
                                       MettreAJourDisposition();
                                       MettreAJourApercu();
                                   });
@@ -330,8 +330,8 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
         {{"CheckBoxMaximiserGrille", CheckBoxMaximiserGrille, &C::MaximiserGrille},
          {"CheckBoxSautPageChaqueRessource", CheckBoxSautPageChaqueRessource, &C::SautPageChaqueRessource},
          {"CheckBoxGrillesSansCours", CheckBoxGrillesSansCours, &C::IgnorerGrillesSansCours}},
-        8, 108, 18, 486, h, FChoix, {});
-    PanelSeparation = onglets_emploi::Controle<TQxSkinPanel>(GroupBoxDispoBlocs, "PanelSeparation", 8, 166, 486, 2, h);
+        8, 108, 18, 480, h, FChoix, {});
+    PanelSeparation = onglets_emploi::Controle<TQxSkinPanel>(GroupBoxDispoBlocs, "PanelSeparation", 8, 166, 480, 2, h);
     PanelSeparation->SetBevelOuter(TBevelCut::bvLowered);
     LabelPeriodes = onglets_emploi::Controle<QLabel>(GroupBoxDispoBlocs, "LabelPeriodes", 8, 174, 80, 16, h);
     RadioButtonGrilleAnnee = onglets_emploi::Controle<TQxSkinRadioButton>(GroupBoxDispoBlocs, "RadioButtonGrilleAnnee", 90, 173, 400, 17, h);
@@ -351,7 +351,7 @@ void TFicheImpressionEmploi::CreerOngletDisposition(QWidget* page)
     for (TQxSkinRadioButton* r : {RadioButtonCoursAnnuel, RadioButtonTousLesCours})
         r->OnClick = [this](QObject*) { AppliquerFiltreCours(); };
     CheckBoxSubstitutionFichiers =
-        onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxDispoBlocs, "CheckBoxSubstitutionFichiers", 8, 236, 486, 17, h);
+        onglets_emploi::Controle<TQxSkinCheckBox>(GroupBoxDispoBlocs, "CheckBoxSubstitutionFichiers", 8, 236, 480, 17, h);
     CheckBoxSubstitutionFichiers->OnClick = [this, &e](QObject*) {
         const uint8_t membre =
             e.GrilleAImprimer == impUneGrilleParPeriode ? pubRemplacerAnneeParPeriode : pubRemplacerPeriodeParAnnee;
@@ -838,6 +838,14 @@ void TFicheImpressionEmploi::MettreAJourDisposition()
     const bool titrePeriodes = faits.NombrePeriodes >= 2 && !faits.ParSemaine;
     CheckBoxTitrePeriode->setVisible(titrePeriodes);
     CheckBoxTitreDate->setVisible(titrePeriodes);
+    // The comment moves up over the rows of boxes left empty.
+    const bool complements = !CheckBoxTitreCivilite->isHidden() || !CheckBoxTitreCapacite->isHidden();
+    const int rangs = (complements ? 1 : 0) + (titrePeriodes ? 1 : 0);
+    const int haut = 18 + rangs * 19;
+    CheckBoxTitrePeriode->move(CheckBoxTitrePeriode->x(), complements ? 37 : 18);
+    CheckBoxTitreDate->move(CheckBoxTitreDate->x(), complements ? 37 : 18);
+    LabelCommentaireAccoleAuTitre->move(8, haut + 1);
+    MemoCommentaireAccoleAuTitre->move(8, haut + 18);
     const bool rangPeriodes = faits.NombrePeriodes >= 2 && faits.SemainesAnnee && !faits.ParSemaine;
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSeparation, LabelPeriodes, RadioButtonGrilleAnnee,
                                                       RadioButtonGrillePeriode, PanelCoursPeriodes})
