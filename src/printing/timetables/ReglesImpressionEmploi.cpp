@@ -3,7 +3,10 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/JoursOuvres.h"
+#include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace regles_impression_emploi {
@@ -112,6 +115,19 @@ std::string TitreImpressionEmploi(uint8_t genreImpression, bool html, bool parSe
     if (parSemaine)
         titre += " à la semaine";
     return titre;
+}
+
+std::string DatesTitreImpressionEmploi(const TypeDomaineHebdomadaire& semaines)
+{
+    if (!TMethodesDomaine::EstUnSeulBloc(semaines))
+        return {};
+    const uint8_t ouverts = EnsembleJoursOuvres();
+    int32_t dernier = 6;
+    while (dernier > 0 && (ouverts & (1u << dernier)) == 0)
+        --dernier;
+    const int32_t premier = std::clamp(JourOuvreDeRang(-1, 0), 0, 6);
+    return " - " + TMethodesDomaine::PeriodeEnChaine(semaines, premier, std::max(dernier, premier), "duau dd mmmm yyyy",
+                                                     InfosBase().DateDebutAnnee);
 }
 
 std::string TexteDomaineImpression(const TypeDomaineHebdomadaire& semaines)

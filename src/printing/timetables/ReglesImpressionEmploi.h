@@ -34,6 +34,10 @@ TDetailNombresImpression DetailNombresImpressionEmploi(uint8_t genreImpression, 
 // The window's title for the print genre and mode, " à la semaine" added for a per-week print.
 std::string TitreImpressionEmploi(uint8_t genreImpression, bool html, bool parSemaine);
 
+// What a per-week title adds for printing weeks that make one run: " - du … au …" from the grid's first day
+// of the first week to its last day of the last week; nothing for no week or weeks with a gap.
+std::string DatesTitreImpressionEmploi(const TypeDomaineHebdomadaire& semaines);
+
 // The printing weeks between brackets: "Vide", the school year, the one period they make, the number of
 // periods they make over the periods of the base, or "Perso." for any other set.
 std::string TexteDomaineImpression(const TypeDomaineHebdomadaire& semaines);

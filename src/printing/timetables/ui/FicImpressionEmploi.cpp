@@ -33,6 +33,7 @@
 
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fic_impression_emploi {
@@ -122,6 +123,9 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     CheckBoxImpressionVOKModifie = Case<TQxSkinCheckBox>(GroupBoxChoixDonnees, 8, 38, 250);
     CheckBoxImpressionVOKModifie->SetCaption(texte(parametres.HTML ? "FicImpressionEmploiPublicationVOKModifie"
                                                                    : "FicImpressionEmploiImpressionVOKModifie"));
+    CheckBoxImpressionVOKModifie->OnClick = [this](QObject*) {
+        FChoix.ImprimerModifies = CheckBoxImpressionVOKModifie->Checked();
+    };
     PanelInfoNombreRessource = new TQxSkinPanel(GroupBoxChoixDonnees);
     PanelInfoNombreRessource->SetBevelOuter(TBevelCut::bvNone);
     PanelInfoNombreRessource->setGeometry(262, 34, 154, 26);
@@ -167,7 +171,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     if (parametres.HTML) {
         GroupBoxTailleImageHtml = Groupe(zone, 5, 70, 420, 62);
         GroupBoxTailleImageHtml->SetCaption(Encadre(QString::fromUtf8("Taille de l'emploi du temps")));
-        CadreImage = new TFrameImpEmploiImage(GroupBoxTailleImageHtml);
+        CadreImage = TQxCustomFrame::Creer<TFrameImpEmploiImage>(GroupBoxTailleImageHtml);
         CadreImage->setGeometry(4, 14, 412, 44);
         GroupBoxImprimante->hide();
     }
@@ -193,7 +197,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
 
     // The tabs.
     PageControl = new TQxbsSkinPageControl(zone);
-    PageControl->setGeometry(5, 200, 752, 250);
+    PageControl->setGeometry(5, 200, 752, 320);
     const char* const onglets[] = {"FicImpressionEmploiPage", "FicImpressionEmploiContenu",
                                    "FicImpressionEmploiDisposition", "FicImpressionEmploiPresentation"};
     std::array<TQxbsSkinTabSheet*, 4> pages{};
@@ -202,11 +206,11 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
         PageControl->AjouterPage(pages[i], texte(onglets[i]));
     }
     QWidget* contenu = pages[1];
-    GroupBoxInfosCours = Groupe(contenu, 5, 5, 240, 215);
+    GroupBoxInfosCours = Groupe(contenu, 255, 5, 240, 215);
     GroupBoxInfosCours->SetCaption(Encadre(texte("FicImpressionEmploiInfosDansCours")));
-    GroupBoxInfosComplementaires = Groupe(contenu, 250, 5, 240, 215);
+    GroupBoxInfosComplementaires = Groupe(contenu, 500, 5, 242, 215);
     GroupBoxInfosComplementaires->SetCaption(Encadre(texte("FicImpressionEmploiInfosComplementaires")));
-    GroupBoxPriorite = Groupe(contenu, 495, 5, 245, 215);
+    GroupBoxPriorite = Groupe(contenu, 500, 140, 242, 150);
     GroupBoxPriorite->SetCaption(Encadre(texte("WinImprimableEmploiPriorite")));
     TreeInfosCours = new TQxSkinTreeControl(GroupBoxInfosCours);
     TreeInfosComplementaires = new TQxSkinTreeControl(GroupBoxInfosComplementaires);
@@ -221,12 +225,16 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     }
     GroupBoxPolice = Groupe(pages[3], 5, 5, 400, 120);
     GroupBoxPolice->SetCaption(Encadre(texte("FicImpressionEmploiPolice")));
-    CadrePolice = new TFrameImpEmploiPolice(GroupBoxPolice);
+    CadrePolice = TQxCustomFrame::Creer<TFrameImpEmploiPolice>(GroupBoxPolice);
     CadrePolice->setGeometry(4, 14, 392, 102);
+    CreerOngletPage(pages[0]);
+    CreerOngletContenu(pages[1]);
+    CreerOngletDisposition(pages[2]);
+    CreerOngletPresentation(pages[3]);
 
     // The buttons.
     PanelBoutonLancementImpression = new TQxSkinPanel(zone);
-    PanelBoutonLancementImpression->setGeometry(5, 455, 752, 30);
+    PanelBoutonLancementImpression->setGeometry(5, 525, 752, 30);
     ButtonFermer = Bouton(PanelBoutonLancementImpression, 4, 3, 110);
     ButtonFermer->SetCaption(texte("FicImpressionEmploiFermer"));
     ButtonFermer->OnClick = [this](QObject*) { reject(); };
@@ -249,7 +257,7 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         FPremierAffichage = false;
         SetClientWidth(762);
         if (FParametres.ParSemaine) {
-            SetClientHeight(490);
+            SetClientHeight(560);
             if (NombrePeriodes() < 2) {
                 LabelPeriodeImpression->hide();
                 LabelSelPeriode->hide();
@@ -260,8 +268,8 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         } else {
             GroupBoxDefinitionPeriode->hide();
             PageControl->move(5, 135);
-            PanelBoutonLancementImpression->move(5, 390);
-            SetClientHeight(424);
+            PanelBoutonLancementImpression->move(5, 460);
+            SetClientHeight(494);
         }
         TOptionsRapport& o = FRapport->Options();
         TOptionsImprimableEmploi& emploi = FRapport->ImprimableEmploi().OptionsEmploi();
@@ -272,14 +280,21 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         o.NomDuJob = "VOK - Emploi du temps - " + o.NomBase;
         bool papierChange = false;
         FRapport->LireParametresImprimante(papierChange);
+        RemplirJours();
         AdapterAuGenre();
+        LireOptions();
+        AfficherOptions();
+        // The scope last: its handler stores the course filter the options just showed.
         if (FParametres.GenreImpression != ImpEmploiAffichageCourant) {
             FChoixDonnees = PorteeInitialeImpressionEmploi(FChoixDonnees, FParametres.GenreImpression, FNombres,
                                                            FParametres.PartiesAffichees);
             AfficherNombres();
         }
         AfficherImprimante();
-        PageControl->setCurrentIndex(1);
+        MettreAJourDisposition();
+        MettreAJourTaillePage();
+        MettreAJourApercu();
+        PageControl->setCurrentIndex(std::clamp(FEtat.OngletActif, 0, PageControl->count() - 1));
         RemplirArbres();
         ButtonImprimer->setFocus();
     }
@@ -289,7 +304,13 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
 void TFicheImpressionEmploi::AfficherTitreFenetre()
 {
     const bool parSemaine = FParametres.ParSemaine && FParametres.GenreImpression != ImpEmploiAffichageCourant;
-    SetCaption(QString::fromStdString(TitreImpressionEmploi(FParametres.GenreImpression, FParametres.HTML, parSemaine)));
+    std::string titre = TitreImpressionEmploi(FParametres.GenreImpression, FParametres.HTML, parSemaine);
+    if (parSemaine) {
+        TypeDomaineHebdomadaire semaines;
+        FRapport->LireSemaines(semaines);
+        titre += DatesTitreImpressionEmploi(semaines);
+    }
+    SetCaption(QString::fromStdString(titre));
 }
 
 void TFicheImpressionEmploi::AdapterAuGenre()
@@ -303,6 +324,7 @@ void TFicheImpressionEmploi::AdapterAuGenre()
     PanelInfoNombreRessource->setVisible(classesOuGroupes || g == PartieImp);
     GroupBoxPriorite->setVisible(g == ProfesseurImp || g == PartieImp);
     GroupBoxInfosComplementaires->setVisible(g != SalleImp);
+    AdapterOptionsAuGenre();
     if (FParametres.GenreImpression == ImpEmploiAffichageCourant) {
         GroupBoxChoixDonnees->hide();
         std::string nom;
@@ -338,6 +360,7 @@ void TFicheImpressionEmploi::ChoisirPortee(uint8_t portee)
 {
     FChoixDonnees = portee;
     AfficherNombres();
+    AppliquerFiltreCours();
 }
 
 void TFicheImpressionEmploi::AfficherImprimante()

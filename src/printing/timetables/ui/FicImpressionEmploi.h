@@ -3,6 +3,7 @@
 #include "controls/QxSkinFormImpression.h"
 #include "framework/time/Semaines.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "printing/timetables/OptionsFicheEmploi.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <optional>
 
 class QLabel;
+class TQxFlatBoutonImage;
+class TQxMemo;
 class TCustomDomaine;
 class TFrameImpEmploiImage;
 class TFrameImpEmploiPolice;
@@ -77,6 +80,68 @@ public:
     TQxbsSkinButton* BtnPeriode = nullptr;
     // ---- the tabs ----
     TQxbsSkinPageControl* PageControl = nullptr;
+    // Page
+    TQxSkinGroupBox *GroupBoxMarges = nullptr, *GroupBoxEntete = nullptr;
+    QLabel *LabelMargeGauche = nullptr, *LabelMargeDroite = nullptr, *LabelMargeHaut = nullptr,
+           *LabelMargeBas = nullptr, *LabelPiedDePage = nullptr;
+    TQxbsSkinEdit *EditMargeGauche = nullptr, *EditMargeDroite = nullptr, *EditMargeHaut = nullptr,
+                  *EditMargeBas = nullptr;
+    TQxSkinCheckBox *CheckBoxEnteteDate = nullptr, *CheckBoxEntetePage = nullptr, *CheckBoxEnteteBase = nullptr,
+                    *CheckBoxEnteteEtab = nullptr;
+    TQxMemo* QxMemoPied = nullptr;
+    // Contenu
+    TQxSkinGroupBox *GroupBoxTitre = nullptr, *GroupBoxIndisponibilites = nullptr, *GroupBoxCoursAImprimer = nullptr;
+    TQxSkinCheckBox *CheckBoxTitreCivilite = nullptr, *CheckBoxTitrePrenom = nullptr,
+                    *CheckBoxTitreCapacite = nullptr, *CheckBoxTitreDiscipline = nullptr,
+                    *CheckBoxTitrePeriode = nullptr, *CheckBoxTitreDate = nullptr;
+    QLabel* LabelCommentaireAccoleAuTitre = nullptr;
+    TQxMemo* MemoCommentaireAccoleAuTitre = nullptr;
+    TQxSkinCheckBox *CheckBoxIndispo = nullptr, *CheckBoxVoeux = nullptr, *CheckBoxIndispoSouple = nullptr,
+                    *CheckBoxDemiJourneesNonTravaillees = nullptr;
+    TQxSkinCheckBox* CheckBoxAvecCoursAnnules = nullptr;
+    QLabel *LabelPourUnGroupe = nullptr, *LabelPourUneClasse = nullptr, *LabelPourUnePartie = nullptr;
+    TQxSkinCheckBox *CheckBoxPourGroupeCoursComposante = nullptr, *CheckBoxPourClasseCoursClasse = nullptr,
+                    *CheckBoxPourClasseCoursPartie = nullptr, *CheckBoxPourPartieCoursClasse = nullptr,
+                    *CheckBoxPourPartieCoursPartie = nullptr;
+    // Disposition
+    TQxSkinGroupBox *GroupBoxOrientation = nullptr, *GroupBoxAxes = nullptr, *GroupBoxDispoBlocs = nullptr,
+                    *GroupBoxPlageAImprimer = nullptr;
+    TQxSkinRadioButton *RadioButtonPortrait = nullptr, *RadioButtonPaysage = nullptr;
+    TQxSkinRadioButton *RadioButtonJoursColonneHeuresLigne = nullptr, *RadioButtonJoursLigneHeureColonne = nullptr;
+    QLabel* LabelNombreParPage = nullptr;
+    // The grids a page, in the order 1 × 1, 1 × 2, 2 × 1, 1 × 3, 3 × 1, 2 × 2, 2 × 3, 3 × 2.
+    std::array<TQxFlatBoutonImage*, 8> ImagesGrilles{};
+    TQxSkinCheckBox *CheckBoxRepeterMemeGrille = nullptr, *CheckBoxMaximiserGrille = nullptr,
+                    *CheckBoxSautPageChaqueRessource = nullptr, *CheckBoxGrillesSansCours = nullptr;
+    TQxSkinPanel *PanelSeparation = nullptr, *PanelCoursPeriodes = nullptr;
+    QLabel* LabelPeriodes = nullptr;
+    TQxSkinRadioButton *RadioButtonGrilleAnnee = nullptr, *RadioButtonGrillePeriode = nullptr,
+                       *RadioButtonCoursAnnuel = nullptr, *RadioButtonTousLesCours = nullptr;
+    TQxSkinCheckBox* CheckBoxSubstitutionFichiers = nullptr;
+    QLabel *LabelPlageDu = nullptr, *LabelPlageAu = nullptr, *LabelPlageDe = nullptr, *LabelPLageA = nullptr,
+           *LabelPiedGrille = nullptr;
+    TQxbsSkinComboBox *ComboBoxJourDebut = nullptr, *ComboBoxJourFin = nullptr, *ComboBoxHeureDebut = nullptr,
+                      *ComboBoxHeureFin = nullptr;
+    TQxSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+    TQxbsSkinEdit* EditPiedGrille = nullptr;
+    // Presentation
+    TQxSkinGroupBox *GroupBoxCouleurs = nullptr, *GroupBoxHoraires = nullptr, *GroupBoxLignesGrille = nullptr,
+                    *GroupBoxRenvois = nullptr;
+    TQxSkinRadioButton *RadioButtonCouleurAucune = nullptr, *RadioButtonFondCouleur = nullptr,
+                       *RadioButtonTexteCouleur = nullptr;
+    TQxSkinPanel *PanelCouleursFond = nullptr, *PanelCouleursTexte = nullptr, *PanelCouleurFondUni = nullptr;
+    TQxSkinRadioButton *RadioButtonFondCouleurMatiere = nullptr, *RadioButtonFondCouleurUni = nullptr,
+                       *RadioButtonFondCouleurSite = nullptr, *RadioButtonTexteCouleurMatiere = nullptr,
+                       *RadioButtonTexteCouleurSite = nullptr;
+    TQxSkinRadioButton *RadioButtonHorairesGrille = nullptr, *RadioButtonHorairesCours = nullptr,
+                       *RadioButtonHorairesSequence = nullptr;
+    TQxbsSkinButton* ButtonModifierHoraire = nullptr;
+    TQxSkinCheckBox *CheckBoxLignesGrille = nullptr, *CheckBoxLignesDemiPension = nullptr,
+                    *CheckBoxCadreJours = nullptr, *CheckBoxCadreHoraires = nullptr;
+    TQxSkinRadioButton *RadioButtonRenvoisAucun = nullptr, *RadioButtonRenvoisGrille = nullptr,
+                       *RadioButtonRenvoisPage = nullptr, *RadioButtonRenvoisCumules = nullptr;
+    QLabel* LabelInfoNbLignesSousGrille = nullptr;
+    TQxSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
     TQxSkinImpressionPrevi* Visualisation1 = nullptr;
     TQxSkinGroupBox *GroupBoxInfosCours = nullptr, *GroupBoxInfosComplementaires = nullptr,
                     *GroupBoxPriorite = nullptr, *GroupBoxPolice = nullptr;
@@ -101,7 +166,28 @@ public:
     // The trees' items into the options: at print only the enabled ones count.
     void AppliquerContenu(bool actifsSeulement);
 
+    // ---- the options ----
+    // The choices kept until a print, as the controls show them.
+    const TChoixImpressionEmploi& Choix() const { return FChoix; }
+    // What the base and the mode decide now (the printing weeks may have changed).
+    TFaitsImpressionEmploi Faits() const;
+    // Before a print: the pending choices and the print-time rules into the options.
+    void AppliquerOptions();
+    // After a print, whatever its outcome, and at closing: the user's raw choices back into the options.
+    void MemoriserOptions();
+    // The options into every control, without running the controls' handlers.
+    void AfficherOptions();
+    void MettreAJourDisposition();
+    void MettreAJourApercu();
+    void MettreAJourTaillePage();
+    // A margin edit left: its text as the margin, cut to the page; a text that is no number is ignored.
+    void EditMargeChange(TQxbsSkinEdit* edit);
+    // The grid button of rank i (order of ImagesGrilles).
+    void ChoisirGrilles(size_t i);
+
 protected:
+    void done(int resultat) override;
+
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -112,6 +198,25 @@ private:
     void AdapterAuGenre();
     void RemplirArbres();
     void AfficherSemaines();
+    void CreerOngletPage(QWidget* page);
+    void CreerOngletContenu(QWidget* page);
+    void CreerOngletDisposition(QWidget* page);
+    void CreerOngletPresentation(QWidget* page);
+    void LireOptions();
+    // The title boxes, the course filter and the trees' places by genre.
+    void AdapterOptionsAuGenre();
+    void RemplirJours();
+    void RemplirHoraires();
+    void AfficherMarges();
+    void AfficherCouleurs();
+    void AfficherRenvois();
+    void ChoisirCouleur(TypeCouleurCoursImp couleur);
+    void ChoisirHeure(bool debut, int index);
+    void ChoisirJour(bool debut, int index);
+    void AppliquerFiltreCours();
+    void ChoisirRenvois(TypeGestionRenvoisImp mode);
+    // The options tree the window reads and writes: the definition's, else the form's own.
+    TProprietes& ArbreOptions();
 
     TParametresImpressionEmploi FParametres;
     uint8_t FGenreRessource = 0;
@@ -119,6 +224,9 @@ private:
     ComptesImpression FNombres;
     std::unique_ptr<TRapportEmploi> FRapport;
     bool FPremierAffichage = true;
+    bool FFerme = false;
+    TChoixImpressionEmploi FChoix;
+    TEtatFicheEmploi FEtat;
 };
 
 // The weeks last chosen in a timetable print window of this base, which the next one starts from; none (a new

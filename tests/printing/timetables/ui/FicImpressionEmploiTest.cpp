@@ -1,19 +1,25 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
 #include "controls/QxCheckBox.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMemo.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinTreeControl.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/VclEdDom.h"
+#include "framework/files/Proprietes.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/grids/WinImprimableEmploi.h"
+#include "printing/timetables/LegendesFicheEmploi.h"
+#include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/BaseDeTest.h"
 #include "support/CalendrierDeTest.h"
@@ -22,6 +28,7 @@
 #include "support/ui/ImprimanteFactice.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTreeWidgetItem>
@@ -29,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +170,12 @@ TEST_F(FenetreImpressionEmploi, AnEmptySelectionOpensOnTheExtractionThenOnAllAnd
 // The print command of a display: the window made by its definition, modally, or its refusal in a box.
 class RouteImpressionEmploi : public FenetreImpressionEmploi {
 protected:
+    // The window writes its options into its definition's set when it closes: the next test starts from none.
+    ~RouteImpressionEmploi() override
+    {
+        for (const char* nom : {"VOKProfesseur", "VOKGroupe", "VOKClasse", "VOKSalle"})
+            DefinitionsImpression().OptionsDe(nom)->Vider();
+    }
     // Runs the definition; the window shown modally is looked at, then closed.
     void Executer(const std::string& cle, const std::function<void(TFicheImpressionEmploi&)>& regarder = {})
     {
@@ -203,7 +217,7 @@ TEST_F(RouteImpressionEmploi, TheTeachersDefinitionOpensTheWindowOnItsOptions)
         EXPECT_EQ(f.GenreRessource(), ProfesseurImp);
         EXPECT_TRUE(f.GroupBoxChoixDonnees->isVisible());
         EXPECT_FALSE(f.GroupBoxDefinitionPeriode->isVisible());
-        EXPECT_TRUE(f.GroupBoxPriorite->isVisible());
+        EXPECT_FALSE(f.GroupBoxPriorite->isHidden());
         EXPECT_EQ(f.LabelNbTout->text(), QStringLiteral("(4)"));
     });
     EXPECT_TRUE(vue);
@@ -241,6 +255,9 @@ TEST_F(RouteImpressionEmploi, TheCurrentDisplayPrintsWithTheOptionsOfItsGenre)
             EXPECT_TRUE(f.LabelNomRessourceCoursCourant->text().startsWith(Texte("FicImpressionEmploiTitrePanelCours")));
         });
         EXPECT_TRUE(vue) << int(c.Genre);
+        // Closing saved them there.
+        EXPECT_TRUE(options->Existe("NumeroOngletFiche")) << c.Options;
+        options->Vider();
     }
 }
 
@@ -332,7 +349,9 @@ TEST_F(FenetreImpressionEmploi, APerWeekPrintChoosesItsWeeksAndOneWithoutPeriods
     auto f = Ouvrir(ImpEmploiProfesseurs, true);
     EXPECT_TRUE(f->BtnPeriode->isVisible());
     EXPECT_EQ(f->DomaineImpression->width(), 560);
-    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Impression des emplois du temps des professeurs à la semaine"));
+    // The weeks make one run: its dates follow.
+    EXPECT_EQ(f->windowTitle().toStdString(), "Impression des emplois du temps des professeurs à la semaine - "
+                                              "du 02 septembre 2024 au 30 août 2025");
     EXPECT_EQ(f->DomaineImpression->Semaines(), TypeDomaineHebdomadaire::DeA(1, 52));
 
     f->DomaineImpression->AffecterSemaines(TypeDomaineHebdomadaire::DeA(14, 26));
@@ -341,8 +360,17 @@ TEST_F(FenetreImpressionEmploi, APerWeekPrintChoosesItsWeeksAndOneWithoutPeriods
     f->Rapport().LireSemaines(semaines);
     EXPECT_EQ(semaines, TypeDomaineHebdomadaire::DeA(14, 26));
     EXPECT_EQ(f->LabelSelPeriode->text(), QStringLiteral("(T2)"));
+    EXPECT_EQ(f->windowTitle().toStdString(), "Impression des emplois du temps des professeurs à la semaine - "
+                                              "du 02 décembre 2024 au 01 mars 2025");
     // The next print starts from those weeks until a new base.
     EXPECT_EQ(SemainesImpressionsEmplois(), TypeDomaineHebdomadaire::DeA(14, 26));
+    // Weeks with a gap: no dates.
+    TypeDomaineHebdomadaire deux;
+    deux.Inclure(3);
+    deux.Inclure(5);
+    f->DomaineImpression->AffecterSemaines(deux);
+    f->DomaineImpression->SurPostModificationDomaine(f->DomaineImpression);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Impression des emplois du temps des professeurs à la semaine"));
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions();
     EXPECT_FALSE(SemainesImpressionsEmplois().has_value());
 }
@@ -361,12 +389,12 @@ TEST_F(FenetreImpressionEmploi, TheContentTabHasTheTreesOfItsGenre)
         auto f = Ouvrir(ImpEmploiSalles);
         const auto t = textes(*f->TreeInfosCours);
         EXPECT_NE(std::find(t.begin(), t.end(), QStringLiteral("Autres salles")), t.end());
-        EXPECT_FALSE(f->GroupBoxInfosComplementaires->isVisible());
-        EXPECT_FALSE(f->GroupBoxPriorite->isVisible());
+        EXPECT_TRUE(f->GroupBoxInfosComplementaires->isHidden());
+        EXPECT_TRUE(f->GroupBoxPriorite->isHidden());
     }
     auto f = Ouvrir(ImpEmploiProfesseurs);
-    EXPECT_TRUE(f->GroupBoxInfosComplementaires->isVisible());
-    EXPECT_TRUE(f->GroupBoxPriorite->isVisible());
+    EXPECT_FALSE(f->GroupBoxInfosComplementaires->isHidden());
+    EXPECT_FALSE(f->GroupBoxPriorite->isHidden());
     EXPECT_GT(f->TreeInfosComplementaires->TreeControlFixe()->topLevelItemCount(), 0);
     EXPECT_GT(f->TreePriorite->TreeControlFixe()->topLevelItemCount(), 0);
     vok::test::Capturer(*f, "impression-emploi-professeurs");
@@ -384,6 +412,249 @@ TEST_F(FenetreImpressionEmploi, PictureOfTheCurrentDisplaysWindow)
     EXPECT_TRUE(f->Texte.empty());
     EXPECT_EQ(f->GenreRessource(), ClasseImp);
     vok::test::Capturer(*f, "impression-emploi-affichage-courant");
+}
+
+// ---- The option tabs ----
+
+int32_t EntierDe(const TProprietes& arbre, const char* cle)
+{
+    TypeValeurPropriete valeur;
+    arbre.Lire(cle, valeur);
+    return EntierDeValeur(valeur);
+}
+
+TEST_F(RouteImpressionEmploi, TheOptionsAreReadOnShowAndTheChoicesWrittenBackOnClose)
+{
+    TProprietes* arbre = DefinitionsImpression().OptionsDe("VOKProfesseur");
+    arbre->Vider();
+
+    // First use: the options' own values, and a teacher's courses do not name the teacher.
+    Executer("VOK.PROF.VOK", [](TFicheImpressionEmploi& f) {
+        EXPECT_EQ(f.PageControl->currentIndex(), 0);
+        EXPECT_TRUE(f.RadioButtonPaysage->Checked());
+        EXPECT_TRUE(f.CheckBoxEnteteDate->Checked());
+        EXPECT_FALSE(f.CheckBoxEnteteBase->Checked());
+        EXPECT_TRUE(f.ImagesGrilles[0]->EstEnfonce());
+        EXPECT_TRUE(f.RadioButtonFondCouleur->Checked());
+        EXPECT_TRUE(f.RadioButtonFondCouleurMatiere->Checked());
+        EXPECT_TRUE(f.RadioButtonHorairesGrille->Checked());
+        EXPECT_TRUE(f.RadioButtonRenvoisAucun->Checked());
+        EXPECT_TRUE(f.RadioButtonJoursColonneHeuresLigne->Checked());
+        EXPECT_TRUE(f.CheckBoxTitreCivilite->Checked());
+        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("1.00"));
+        EXPECT_EQ(f.Rapport().ImprimableEmploi().OptionsEmploi().RenduCoursVOK().Professeur.Actif, 0);
+
+        f.RadioButtonPortrait->Cliquer();
+        f.ChoisirGrilles(5);
+        f.CheckBoxRepeterMemeGrille->Cliquer();
+        f.RadioButtonRenvoisPage->Cliquer();
+        f.CheckBoxEnteteBase->Cliquer();
+        f.QxMemoPied->setPlainText(QStringLiteral("Collège"));
+        f.EditMargeGauche->setText(QStringLiteral("2,5"));
+        f.EditMargeGauche->editingFinished();
+        f.ChoisirPortee(PorteeTout);
+        f.PageControl->setCurrentIndex(2);
+    });
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(EntierDe(*arbre, "NumeroOngletFiche"), 2);
+    EXPECT_EQ(EntierDe(*arbre, "ChoixDonnees"), int32_t(PorteeTout));
+
+    Executer("VOK.PROF.VOK", [](TFicheImpressionEmploi& f) {
+        EXPECT_EQ(f.PageControl->currentIndex(), 2);
+        EXPECT_EQ(f.ChoixDonnees(), PorteeTout);
+        EXPECT_TRUE(f.RadioButtonPortrait->Checked());
+        EXPECT_TRUE(f.ImagesGrilles[5]->EstEnfonce());
+        EXPECT_FALSE(f.ImagesGrilles[0]->EstEnfonce());
+        EXPECT_TRUE(f.CheckBoxRepeterMemeGrille->Checked());
+        EXPECT_TRUE(f.RadioButtonRenvoisPage->Checked());
+        EXPECT_TRUE(f.CheckBoxEnteteBase->Checked());
+        EXPECT_EQ(f.QxMemoPied->toPlainText(), QString::fromUtf8("Collège"));
+        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("2.50"));
+        EXPECT_EQ(f.Rapport().ImprimableEmploi().OptionsEmploi().RenduCoursVOK().Professeur.Actif, 0);
+    });
+    EXPECT_TRUE(vue);
+}
+
+TEST_F(FenetreImpressionEmploi, APrintForcesItsOptionsAndTheSavedTreeKeepsTheUsersChoices)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    f->ChoisirGrilles(5);
+    f->CheckBoxMaximiserGrille->Cliquer();
+    f->CheckBoxSautPageChaqueRessource->Cliquer();
+    f->CheckBoxRepeterMemeGrille->Cliquer();
+    TOptionsImprimableEmploi& e = f->Rapport().ImprimableEmploi().OptionsEmploi();
+
+    f->AppliquerOptions();
+    EXPECT_EQ(f->Rapport().Options().NbRepetitionsPourMassicotage, 4);
+    EXPECT_EQ(e.NbGrillesMaxParPage, 1);
+    EXPECT_TRUE(e.AutoriserRepetitionGrilles);
+    EXPECT_FALSE(e.AutoriserSautPageAnticipe);
+    EXPECT_FALSE(e.OptimiserNbGrillesParPage);
+    f->MemoriserOptions();
+
+    f->ButtonFermer->OnClick(f->ButtonFermer);
+    TRapportEmploi relu{std::make_unique<TRessourcesGrilles>(ProfesseurImp), 0, TypeDomaineHebdomadaire::DeA(1, 52)};
+    TEtatFicheEmploi etat;
+    LireOptionsFiche(f->Options(), relu, etat);
+    const TOptionsImprimableEmploi& r = relu.ImprimableEmploi().OptionsEmploi();
+    EXPECT_EQ(r.NombreGrilleX, 2);
+    EXPECT_EQ(r.NombreGrilleY, 2);
+    EXPECT_EQ(r.NbGrillesMaxParPage, 4);
+    EXPECT_TRUE(r.AutoriserRepetitionGrilles);
+    EXPECT_TRUE(r.AutoriserSautPageAnticipe);
+    EXPECT_TRUE(r.OptimiserNbGrillesParPage);
+}
+
+// The caption of a control of the tabs, whatever its kind.
+QString LegendeDe(const QWidget& w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(&w))
+        return l->text();
+    if (const auto* c = dynamic_cast<const TQxCustomCBRB*>(&w))
+        return c->Caption();
+    if (const auto* b = dynamic_cast<const TQxbsSkinButton*>(&w))
+        return b->Caption();
+    if (const auto* p = dynamic_cast<const TVokCustomPanel*>(&w))
+        return p->Caption();
+    return {};
+}
+
+TEST_F(FenetreImpressionEmploi, EveryControlOfTheTabsShowsATranslatedCaption)
+{
+    std::map<std::string, std::string> cles;
+    bool dansLesOnglets = false;
+    for (const TLegendeFiche& l : LegendesFicheEmploi()) {
+        dansLesOnglets = dansLesOnglets || std::string(l.Controle) == "TabSheetPage";
+        if (dansLesOnglets && std::string(l.Controle).rfind("TabSheet", 0) != 0)
+            cles[l.Controle] = l.Cle;
+    }
+    for (const bool parSemaine : {false, true}) {
+        TInstallationCrochet<Remplissage> liste{ListeDe(ImpEmploiClasses),
+                                                ContenuParPortee(ImpEmploiClasses, {Classes(1, 1), Lignes(), Classes(2, 1)})};
+        auto f = Ouvrir(parSemaine ? ImpEmploiClasses : ImpEmploiProfesseurs, parSemaine);
+        for (int i = 0; i < f->PageControl->count(); ++i)
+            EXPECT_FALSE(f->PageControl->tabText(i).trimmed().isEmpty()) << i;
+        std::set<std::string> trouves;
+        for (const QWidget* w : f->PageControl->findChildren<QWidget*>()) {
+            const std::string nom = w->objectName().toStdString();
+            const auto c = cles.find(nom);
+            if (c == cles.end())
+                continue;
+            trouves.insert(nom);
+            const QString legende = LegendeDe(*w);
+            EXPECT_FALSE(legende.trimmed().isEmpty()) << nom;
+            EXPECT_FALSE(legende.contains(QString::fromStdString(c->second))) << nom;
+        }
+        std::set<std::string> attendus;
+        for (const auto& [nom, cle] : cles)
+            attendus.insert(nom);
+        EXPECT_EQ(trouves, attendus);
+    }
+}
+
+TEST_F(FenetreImpressionEmploi, ClickedLayoutChoicesFollowTheirRulesAndReachThePreview)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    f->PageControl->setCurrentIndex(2);
+    QApplication::processEvents();
+    const auto cliquer = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 8)); };
+
+    cliquer(f->ImagesGrilles[5]);
+    EXPECT_EQ(f->Visualisation1->NombreX(), 2);
+    EXPECT_EQ(f->Visualisation1->NombreY(), 2);
+    EXPECT_TRUE(f->CheckBoxMaximiserGrille->isEnabled());
+    cliquer(f->CheckBoxRepeterMemeGrille);
+    EXPECT_TRUE(f->CheckBoxRepeterMemeGrille->Checked());
+    EXPECT_TRUE(f->Choix().RepeterMemeGrille);
+    EXPECT_EQ(f->Visualisation1->NombreX(), 2);
+    EXPECT_EQ(f->Visualisation1->NombreY(), 2);
+    EXPECT_FALSE(f->CheckBoxMaximiserGrille->isEnabled());
+    EXPECT_FALSE(f->CheckBoxSautPageChaqueRessource->isEnabled());
+    // The footnotes follow the repeated grids, the user's own choice kept.
+    EXPECT_TRUE(f->CheckBoxRenvoisParBloc->Checked());
+    EXPECT_FALSE(f->CheckBoxRenvoisParBloc->isEnabled());
+    EXPECT_FALSE(f->Choix().RenvoisParBloc);
+    cliquer(f->CheckBoxRepeterMemeGrille);
+    EXPECT_FALSE(f->CheckBoxRenvoisParBloc->Checked());
+    EXPECT_TRUE(f->CheckBoxMaximiserGrille->isEnabled());
+
+    // Under the grid: two lines with two grids, three alone, none with three grids.
+    const struct {
+        size_t Bouton;
+        int32_t X, Y;
+        const char* Lignes;
+        bool SousGrille;
+    } cas[] = {{1, 1, 2, "(max. 2 lignes)", true}, {0, 1, 1, "(max. 3 lignes)", true}, {3, 1, 3, "(max. 2 lignes)", false}};
+    cliquer(f->ImagesGrilles[1]);
+    f->PageControl->setCurrentIndex(3);
+    cliquer(f->RadioButtonRenvoisGrille);
+    EXPECT_EQ(f->Choix().Renvois, impRenvoisSousBloc);
+    for (const auto& c : cas) {
+        f->PageControl->setCurrentIndex(2);
+        cliquer(f->ImagesGrilles[c.Bouton]);
+        EXPECT_EQ(f->Visualisation1->NombreX(), c.X) << c.Bouton;
+        EXPECT_EQ(f->Visualisation1->NombreY(), c.Y) << c.Bouton;
+        EXPECT_EQ(f->LabelInfoNbLignesSousGrille->text(), QString::fromUtf8(c.Lignes)) << c.Bouton;
+        EXPECT_EQ(f->RadioButtonRenvoisGrille->isEnabled(), c.SousGrille) << c.Bouton;
+        EXPECT_EQ(f->CheckBoxRepeterMemeGrille->isEnabled(), c.X * c.Y > 1) << c.Bouton;
+    }
+    // The saved mode under the grid moved after the page.
+    EXPECT_EQ(f->Choix().Renvois, impRenvoisApresPage);
+    EXPECT_TRUE(f->RadioButtonRenvoisPage->Checked());
+}
+
+TEST_F(FenetreImpressionEmploi, TheBaseHidesThePeriodAndSiteChoicesItCannotUse)
+{
+    {
+        // One period, one site.
+        auto f = Ouvrir(ImpEmploiProfesseurs);
+        EXPECT_TRUE(f->CheckBoxTitrePeriode->isHidden());
+        EXPECT_TRUE(f->RadioButtonGrilleAnnee->isHidden());
+        EXPECT_TRUE(f->RadioButtonFondCouleurSite->isHidden());
+        EXPECT_TRUE(f->RadioButtonTexteCouleurSite->isHidden());
+        EXPECT_FALSE(f->CheckBoxTitreDiscipline->isHidden());
+        EXPECT_TRUE(f->CheckBoxTitreCapacite->isHidden());
+    }
+    const uint32_t trimestres = vok::test::AjouterCalendrierDeRang("Trimestres", 1);
+    vok::test::AjouterPeriodeDeTest("T1", TypeDomaineHebdomadaire::DeA(1, 26), trimestres);
+    vok::test::AjouterPeriodeDeTest("T2", TypeDomaineHebdomadaire::DeA(27, 52), trimestres);
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    EXPECT_FALSE(f->CheckBoxTitrePeriode->isHidden());
+    EXPECT_FALSE(f->RadioButtonGrilleAnnee->isHidden());
+    // Annual courses only with one grid for the weeks.
+    EXPECT_TRUE(f->RadioButtonCoursAnnuel->isEnabled());
+    f->RadioButtonGrillePeriode->Cliquer();
+    EXPECT_FALSE(f->RadioButtonCoursAnnuel->isEnabled());
+    EXPECT_EQ(f->Rapport().ImprimableEmploi().OptionsEmploi().GrilleAImprimer, impUneGrilleParPeriode);
+}
+
+TEST_F(FenetreImpressionEmploi, ATypedMarginIsCutToThePageAndANonNumberIsIgnored)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    TMarges& m = f->Rapport().Options().MargesPage;
+    f->EditMargeDroite->setText(QStringLiteral("5"));
+    f->EditMargeDroite->editingFinished();
+    const struct {
+        const char* Saisi;
+        const char* Affiche;
+    } cas[] = {{"10", "9.00"}, {"abc", "9.00"}, {"3,25", "3.25"}};
+    for (const auto& c : cas) {
+        f->EditMargeGauche->setText(QString::fromUtf8(c.Saisi));
+        f->EditMargeGauche->editingFinished();
+        EXPECT_EQ(f->EditMargeGauche->text(), QString::fromUtf8(c.Affiche)) << c.Saisi;
+        EXPECT_NEAR(double(m.Gauche()), f->EditMargeGauche->text().toDouble(), 1e-9) << c.Saisi;
+    }
+    EXPECT_EQ(f->Visualisation1->MargeGauche(), 33);
+}
+
+TEST_F(FenetreImpressionEmploi, PicturesOfEachTab)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    const char* const noms[] = {"page", "contenu", "disposition", "presentation"};
+    for (int i = 0; i < f->PageControl->count(); ++i) {
+        f->PageControl->setCurrentIndex(i);
+        vok::test::Capturer(*f, QStringLiteral("impression-emploi-onglet-%1").arg(QLatin1String(noms[i])));
+    }
 }
 
 } // namespace fic_impression_emploi_test
