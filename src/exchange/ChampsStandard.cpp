@@ -19,13 +19,10 @@ bool MemeTexte(std::string_view a, std::string_view b)
     return ComparerChainesSansCasse(std::string(a), std::string(b)) == 0;
 }
 
-size_t NombreCaracteres(std::string_view texte)
+// Longer than n characters, a character being a whole UTF-8 sequence.
+bool PlusLongQue(std::string_view texte, size_t n)
 {
-    size_t n = 0;
-    for (unsigned char c : texte)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
+    return PremiersCaracteres(texte, n).size() < texte.size();
 }
 
 bool Blanc(unsigned char c)
@@ -166,7 +163,7 @@ void TChampStdString::Importer(std::string_view texte, bool corriger)
 {
     Valeur = std::string(texte);
     ControlerVide(corriger);
-    if (LongueurMax > 0 && NombreCaracteres(Valeur) > size_t(LongueurMax)) {
+    if (LongueurMax > 0 && PlusLongQue(Valeur, size_t(LongueurMax))) {
         if (!corriger)
             throw EExceptionImportExportChaineTropLongue(
                 Format("La valeur \"%s\" est trop longue (%d caractères maximum)", {Valeur, LongueurMax}), LongueurMax);
@@ -292,7 +289,7 @@ void TChampStdStringMulti::Importer(std::string_view texte, bool corriger)
     std::string messages;
     for (size_t i = 0; i < n; ++i) {
         const int32_t maximum = i < LongueursSousChamps.size() ? LongueursSousChamps[i] : 0;
-        if (maximum <= 0 || NombreCaracteres(SousValeurs[i]) <= size_t(maximum))
+        if (maximum <= 0 || !PlusLongQue(SousValeurs[i], size_t(maximum)))
             continue;
         if (corriger) {
             SousValeurs[i] = PremiersCaracteres(SousValeurs[i], size_t(maximum));
@@ -329,7 +326,7 @@ void TChampStringListe::Importer(std::string_view texte, bool corriger)
     std::string messages;
     if (LongueurMaxElement >= 0)
         for (std::string& element : Elements) {
-            if (NombreCaracteres(element) <= size_t(LongueurMaxElement))
+            if (!PlusLongQue(element, size_t(LongueurMaxElement)))
                 continue;
             if (corriger) {
                 element = PremiersCaracteres(element, size_t(LongueurMaxElement));
