@@ -33,6 +33,17 @@ std::vector<std::string> Decouper(std::string_view chemin)
     }
 }
 
+// Every field back to its default, a set with all its members.
+void ViderListeDeChamps(const std::vector<std::unique_ptr<TChampImportExport>>& champs)
+{
+    for (const auto& champ : champs) {
+        if (TChampImportExportComposite* composite = CommeComposite(champ.get()))
+            composite->ViderTout();
+        else
+            champ->Vider();
+    }
+}
+
 // The end of a run: `Terminer` is called once, on the ordinary path where its own failure reaches the caller,
 // and on every other path too, where the failure that ends the run is the one that goes on.
 class TerminaisonAssuree {
@@ -171,12 +182,7 @@ bool TChampImportExportComposite::UnSousChampAssocie(const TCorrespondanceImport
 
 void TChampImportExportComposite::ViderTout()
 {
-    for (const auto& champ : SousChamps) {
-        if (TChampImportExportComposite* composite = CommeComposite(champ.get()))
-            composite->ViderTout();
-        else
-            champ->Vider();
-    }
+    ViderListeDeChamps(SousChamps);
 }
 
 bool TChampImportExportComposite::Verifier(std::string* message) const
@@ -379,12 +385,7 @@ TChampImportExport* TImport::ChampParNom(std::string_view nom) const
 
 void TImport::ViderChamps()
 {
-    for (const auto& champ : FChamps) {
-        if (TChampImportExportComposite* composite = CommeComposite(champ.get()))
-            composite->ViderTout();
-        else
-            champ->Vider();
-    }
+    ViderListeDeChamps(FChamps);
 }
 
 void TImport::ViderEnsemblesIncomplets()
