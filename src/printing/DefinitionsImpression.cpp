@@ -2,6 +2,8 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
+#include "framework/files/SauvegardeurTLV.h"
+#include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/WinImpressionCommunVOK.h"
 
@@ -448,9 +450,6 @@ void TDefinitionImpression::OuvrirImpressionEmploi(const TDefFormImpression& def
 
 bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
 {
-    const auto& ecrire = CrochetsDesDefinitionsImpression().EcrireTLV;
-    if (!ecrire)
-        return false;
     try {
         TProprietes racine;
         auto impression = std::make_unique<TProprietes>();
@@ -461,7 +460,10 @@ bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
             if (ensemble)
                 impression->Ajouter(nom, ValeurProprietes(ensemble->Copier().release()));
         racine.Ajouter("PropsImpression", ValeurProprietes(impression.release()));
-        return ecrire(racine, flux);
+        TMemoryStream octets;
+        TSauvegardeurTLV::EcrireTLV(&racine, octets);
+        flux.assign(reinterpret_cast<const char*>(octets.Memory()), octets.Octets().size());
+        return true;
     } catch (const std::exception&) {
         return false;
     }
@@ -469,24 +471,28 @@ bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
 
 bool TDefinitionImpression::ChargerOptions(const std::string& flux)
 {
-    const auto& lire = CrochetsDesDefinitionsImpression().LireTLV;
-    if (!lire)
-        return false;
+    TProprietes racine;
+    int32_t sautes = 0;
     try {
-        std::unique_ptr<TProprietes> racine = lire(flux);
-        if (!racine)
-            return false;
-        std::unique_ptr<TProprietes> impression = racine->Extraire("PropsImpression");
-        if (!impression)
-            return true;
-        if (std::unique_ptr<TProprietes> communes = impression->Extraire("PropsImpressionCommunes"))
-            FOptionsCommunes->Charger(*communes);
-        for (auto& [nom, ensemble] : FOptions)
-            ensemble = impression->Extraire(nom);
-        return true;
+        TMemoryStream octets(std::vector<uint8_t>(flux.begin(), flux.end()));
+        sautes = TSauvegardeurTLV::LireTLV(racine, octets);
+    } catch (const std::exception&) {
+        // A refused block changes none of the options in force.
+        return false;
+    }
+    try {
+        std::unique_ptr<TProprietes> impression = racine.Extraire("PropsImpression");
+        if (impression) {
+            if (std::unique_ptr<TProprietes> communes = impression->Extraire("PropsImpressionCommunes"))
+                FOptionsCommunes->Charger(*communes);
+            for (auto& [nom, ensemble] : FOptions)
+                ensemble = impression->Extraire(nom);
+        }
     } catch (const std::exception&) {
         return false;
     }
+    // Entries of a later version were left out: what could be read is kept, but the load is not complete.
+    return sautes == 0;
 }
 
 // ---- start-up

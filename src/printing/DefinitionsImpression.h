@@ -68,15 +68,10 @@ struct CrochetsDefinitionsImpression {
     // ---- the HTML supervision window, made again after a publication when it is free-standing
     std::function<void()> RecreerFicheHTML;
     VOK_ATTEND(RecreerFicheHTML, "publication/ui/FicHTML", "la supervision des pages Web");
-    // ---- property sets as TLV files
-    std::function<bool(const TProprietes& proprietes, std::string& flux)> EcrireTLV;
-    VOK_ATTEND(EcrireTLV, "exchange/framework/", "les fichiers de propriétés TLV");
-    std::function<std::unique_ptr<TProprietes>(const std::string& flux)> LireTLV;
-    VOK_ATTEND(LireTLV, "exchange/framework/", "les fichiers de propriétés TLV");
 };
 VOK_CROCHETS(CrochetsDefinitionsImpression, CheminAffichageCourant, ClassesSansNom, RessourceEmploiCourante,
              SessionConseilSelectionnee, DroitImpression, FabriqueEnregistree, OuvrirFiche, PlanningDisponible,
-             ExecuterPlanning, RecreerFicheHTML, EcrireTLV, LireTLV);
+             ExecuterPlanning, RecreerFicheHTML);
 CrochetsDefinitionsImpression& CrochetsDesDefinitionsImpression();
 
 // For each display of the main window, what its print and publish commands do; the named option sets of the

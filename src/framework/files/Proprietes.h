@@ -118,6 +118,8 @@ public:
     TProprietes& operator=(const TProprietes&) = delete;
 
     void Vider();
+    // Trades every entry with another tree.
+    void Echanger(TProprietes& autre) noexcept { FNoms.swap(autre.FNoms); }
 
     void Ajouter(std::string_view chemin, const TypeValeurPropriete& valeur);
     void Remplacer(std::string_view chemin, const TypeValeurPropriete& valeur);

@@ -3,6 +3,8 @@
 #include "controls/QxSkinFormImpression.h"
 #include "datafile/CadreTables.h"
 #include "framework/files/Proprietes.h"
+#include "framework/files/SauvegardeurTLV.h"
+#include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/WinImpressionCommunVOK.h"
@@ -10,6 +12,7 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "shell/EtatMenus.h"
 #include "shell/WinParametre.h"
+#include "support/ArbresProprietes.h"
 #include "support/MessagesEnregistres.h"
 
 #include <QtCore/QTimer>
@@ -383,40 +386,54 @@ TEST_F(DefinitionsImpressionTest, OptionSetsByNameAndThroughThePreferences)
 
     d.OptionsDe("VOKEleve ")->Ajouter("Marge", ValeurEntier(7));
     d.OptionsDe("VOKSalle")->Ajouter("Actif", ValeurBooleen(true));
-    // Stand for the TLV reader and writer (exchange/framework/, not built yet): the tree goes through a copy.
-    std::unique_ptr<TProprietes> ecrit;
-    TInstallationCrochet<std::function<bool(const TProprietes&, std::string&)>> ecrire{
-        k.EcrireTLV, [&](const TProprietes& p, std::string& flux) {
-            ecrit = p.Copier();
-            flux = "tlv";
-            return true;
-        }};
-    TInstallationCrochet<std::function<std::unique_ptr<TProprietes>(const std::string&)>> lire{
-        k.LireTLV, [&](const std::string&) { return ecrit ? ecrit->Copier() : nullptr; }};
+    auto marges = std::make_unique<TProprietes>();
+    marges->Ajouter("Haut", ValeurExtended(12.5));
+    marges->Ajouter("Titre", ValeurChaine("Emploi du temps des élèves"));
+    d.OptionsDe("VOKSalle")->Ajouter("Marges", ValeurProprietes(marges.release()));
+    const std::unique_ptr<TProprietes> eleveAvant = d.OptionsDe("VOKEleve ")->Copier();
+    const std::unique_ptr<TProprietes> salleAvant = d.OptionsDe("VOKSalle")->Copier();
+
     std::string flux;
     ASSERT_TRUE(d.EnregistrerOptions(flux));
-    ASSERT_NE(ecrit, nullptr);
-    EXPECT_TRUE(ecrit->Existe("PropsImpression"));
+    ASSERT_EQ(flux.substr(0, 6), "TLVtlv") << "les options partent en bloc TLV";
+    // What the bytes hold, read back by the program's own reader.
+    TProprietes ecrit;
+    TMemoryStream octets(std::vector<uint8_t>(flux.begin(), flux.end()));
+    ASSERT_EQ(TSauvegardeurTLV::LireTLV(ecrit, octets), 0);
+    EXPECT_EQ(octets.Position(), int64_t(flux.size()));
     TypeValeurPropriete v;
-    ASSERT_TRUE(ecrit->Chercher("PropsImpression", v));
+    ASSERT_TRUE(ecrit.Chercher("PropsImpression", v));
     TProprietes* impression = ProprietesDeValeur(v);
     EXPECT_TRUE(impression->Existe("PropsImpressionCommunes"));
-    EXPECT_TRUE(impression->Existe("VOKEleve "));
-    EXPECT_EQ(impression->LireBooleen("VOKSalle.Actif", false), true);
     EXPECT_FALSE(impression->Existe("VOKClasse")) << "un nom sans jeu n'est pas écrit";
 
     d.LibererOptions();
     EXPECT_EQ(d.NomsOptions().size(), noms.size()) << "les noms restent";
+    ASSERT_TRUE(d.ChargerOptions(flux));
+    EXPECT_TRUE(vok::test::ProprietesEgales(*d.OptionsDe("VOKEleve "), *eleveAvant));
+    EXPECT_TRUE(vok::test::ProprietesEgales(*d.OptionsDe("VOKSalle"), *salleAvant));
+
     // Preferences written before "VOKSalle" existed: it stays without a set.
     impression->Extraire("VOKSalle");
-    ASSERT_TRUE(d.ChargerOptions(flux));
+    TMemoryStream sansSalle;
+    TSauvegardeurTLV::EcrireTLV(&ecrit, sansSalle);
+    d.LibererOptions();
+    ASSERT_TRUE(d.ChargerOptions(std::string(sansSalle.Octets().begin(), sansSalle.Octets().end())));
     EXPECT_EQ(d.OptionsDe("VOKEleve ")->LireEntier("Marge", 0), 7);
     EXPECT_FALSE(d.OptionsDe("VOKSalle")->Existe("Actif"));
+
+    // A damaged block changes none of the options in force.
+    std::string abime = flux;
+    abime[7] = '\x7F';
+    EXPECT_FALSE(d.ChargerOptions(abime));
+    EXPECT_EQ(d.OptionsDe("VOKEleve ")->LireEntier("Marge", 0), 7);
     d.LibererOptions();
 
     TProprietes vide;
-    ecrit = vide.Copier();
-    EXPECT_TRUE(d.ChargerOptions(flux)) << "un flux sans PropsImpression ne change rien";
+    TMemoryStream videOctets;
+    TSauvegardeurTLV::EcrireTLV(&vide, videOctets);
+    EXPECT_TRUE(d.ChargerOptions(std::string(videOctets.Octets().begin(), videOctets.Octets().end())))
+        << "un flux sans PropsImpression ne change rien";
 }
 
 } // namespace commandes_impression_test
