@@ -125,7 +125,10 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         ecoles::TParametresEcole parametres;
         uint32_t minimum, maximum;
     };
-    const Cas cas[] = {{ecoles::College(), 430, 570}, {ecoles::LyceeMoyen(), 870, 1130}, {ecoles::LyceeGrand(), 1750, 2250}};
+    const Cas cas[] = {{ecoles::College(), 430, 570},
+                       {ecoles::LyceeMoyen(), 870, 1130},
+                       {ecoles::LyceeGrand(), 1750, 2250},
+                       {ecoles::CollegeEnParties(), 800, 1000}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.parametres.Nom);
         ViderLaBase();
@@ -140,6 +143,13 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         EXPECT_GT(ecole.CouplesMatieres, ecole.Classes.size());
         // Teachers of 18-hour services at most, and enough of them for the hours taught.
         EXPECT_GT(ecole.Professeurs.size(), ecole.Cours.size() / 14);
+        // The collège cut into parts: 20 classes of 13 to 16 parts each (two halves, two options, three
+        // partitions of three or four).
+        if (c.parametres.EnParties) {
+            EXPECT_EQ(ecole.Classes.size(), 20u);
+            EXPECT_GE(ecole.Parties, 13u * 20u);
+            EXPECT_LE(ecole.Parties, 16u * 20u);
+        }
 
         ecoles::PoserEmploiDuTempsCache(ecole);
         std::unique_ptr<TJeuDeContraintesCours> jeu;
