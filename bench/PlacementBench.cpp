@@ -1,7 +1,9 @@
 // The placement on the generated schools (a collège of about 500 courses, lycées of about 1,000 and
-// 2,000; seed 2026): one warm pass of the evaluation of every course with the other courses at their
-// hidden places, counting the allocations of the pass; the automatic run over the whole school, from
-// no course placed: courses to place, placed and left unplaced, time and peak memory; the same run
+// 2,000, a collège of about 900 cut into parts; seed 2026): one warm pass of the evaluation of every course
+// with the other courses at their hidden places, counting the allocations of the pass; the automatic run over
+// the whole school, from no course placed: courses to place, placed and left unplaced, time, peak memory, the
+// record engine's reads per evaluation and their share of the run (and on the collège cut into parts the same
+// run with the parts' grouping weighing nothing); the same run
 // followed by the failure solver over every failure left, with a walk of the result that tells whether a
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
 // optimisation pass of the teachers' timetables on that lycée once placed. On the three tight schools

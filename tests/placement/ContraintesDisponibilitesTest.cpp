@@ -501,9 +501,14 @@ TEST_F(Disponibilites, PartsAreDrawnToWhereTheSonsOfAnotherPartStand)
 {
     InfosBase().CriteresPlacement[1] = 30;
     const uint32_t partie = Cours(1, {{GPartie, partie2}});
+    // A complex course of a teacher alone (not the class, which would close the place to its parts), its son on
+    // the first part in weeks A.
+    const uint32_t complexe = Cours(2, {{GProf, prof1}});
+    const uint32_t fils = Cours(2, {{GPartie, partie1}}, PeriodeCours::SemaineA);
+    Famille(complexe, fils, 0);
     auto placerPere = [&](uint32_t place) {
-        Placer(pere, place, S::Toutes());
-        Placer(fils1, 0, SemainesA()); // offset 0 on the first part, weeks A
+        Placer(complexe, place, S::Toutes());
+        Placer(fils, 0, SemainesA()); // at its offset 0
     };
     // What the weeks A gain over the weeks B at a place, against a place no course is near.
     auto gainA = [&](uint32_t place) {

@@ -509,8 +509,7 @@ namespace {
 // The light search as the failure passes run it, over `cours` courses with the ejections' bound.
 // `liste`: the list of failures the solver takes up before its first pass (its window's, the run's end).
 TOptionsConflits OptionsConflitsDuSolveur(size_t cours, uint32_t pasSansProgres,
-                                          const std::function<void(uint32_t)>& suivi, bool liste,
-                                          const TContextePlacement& contexte)
+                                          const std::function<void(uint32_t)>& suivi, bool liste)
 {
     TOptionsConflits conflits;
     conflits.Suivi = suivi;
@@ -546,13 +545,13 @@ void InscrireRechercheEjections()
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
         // The light search of the whole timetable first; the ejections take what it leaves.
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false, contexte));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
     };
     CrochetsDeLaResolution().PlacerParConflits = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
                                                     const S& semaines, uint32_t pasSansProgres,
                                                     const std::function<void(uint32_t)>& suivi) {
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, true, contexte));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, true));
     };
 }
