@@ -1,13 +1,16 @@
 // The placement on the generated schools (a collège of about 500 courses, lycées of about 1,000 and
-// 2,000; seed 2026): one warm pass of the evaluation of every course with the other courses at their
-// hidden places, counting the allocations of the pass; the automatic run over the whole school, from
-// no course placed: courses to place, placed and left unplaced, time and peak memory; the same run
+// 2,000, a collège of about 900 cut into parts; seed 2026): one warm pass of the evaluation of every course
+// with the other courses at their hidden places, counting the allocations of the pass; the automatic run over
+// the whole school, from no course placed: courses to place, placed and left unplaced, time, peak memory, the
+// record engine's reads per evaluation and their share of the run (and on the collège cut into parts the same
+// run with the parts' grouping weighing nothing); the same run
 // followed by the failure solver over every failure left, with a walk of the result that tells whether a
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
 // optimisation pass of the teachers' timetables on that lycée once placed. On the three tight schools
 // (EcoleSerree), in one run each: the automatic run alone, the failure solver after it, and the run with
 // the integrated solving of the calculation dialog at 2 passes.
 #include "datafile/Xi.h"
+#include "datafile/XiLectures.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
@@ -23,7 +26,7 @@
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/solver/RechercheConflits.h"
 #include "placement/solver/RechercheEjections.h"
-#include "placement/moves/OccupationRessources.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -41,6 +44,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/time.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -51,6 +56,7 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -84,18 +90,63 @@ void EvaluationDeChaqueCours(benchmark::State& state)
 }
 BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The automatic run of the calculation dialog over the whole school.
-void PlacementAutomatiqueDeLEcole(benchmark::State& state)
+// Where the processor time goes, sampled every millisecond of it: how many samples fell while the record
+// engine copied a record into a work record (XiLectureEnCours).
+struct TEchantillonsLecture {
+    static inline volatile std::sig_atomic_t Echantillons = 0, EnLecture = 0;
+    TEchantillonsLecture()
+    {
+        Echantillons = 0;
+        EnLecture = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) {
+            Echantillons = Echantillons + 1;
+            EnLecture = EnLecture + XiLectureEnCours;
+        };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGPROF, &action, &FAvant);
+        itimerval periode{{0, 1000}, {0, 1000}};
+        setitimer(ITIMER_PROF, &periode, nullptr);
+    }
+    ~TEchantillonsLecture()
+    {
+        itimerval arret{};
+        setitimer(ITIMER_PROF, &arret, nullptr);
+        sigaction(SIGPROF, &FAvant, nullptr);
+    }
+    TEchantillonsLecture(const TEchantillonsLecture&) = delete;
+    TEchantillonsLecture& operator=(const TEchantillonsLecture&) = delete;
+
+private:
+    struct sigaction FAvant {};
+};
+
+// The automatic run of the calculation dialog over the whole school, placement weight 1 (the grouping of the
+// parts' courses) as the school has it or at `poidsRegroupement`.
+void MesurerPlacementAutomatique(benchmark::State& state, int32_t poidsRegroupement)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    int32_t& poids = InfosBase().CriteresPlacement[1];
+    const int32_t poidsEcole = poids;
+    if (poidsRegroupement >= 0)
+        poids = poidsRegroupement;
     uint64_t aPlacer = 0, places_ = 0, nonPlaces = 0, horsRegles = 0;
+    uint64_t lectures = 0, evaluations = 0, echantillons = 0, enLecture = 0;
     uint32_t empreinte = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
+        const uint64_t lecturesAvant = XiLecturesFaites, evaluationsAvant = ContextePlacement().EvaluationsFaites;
+        std::optional<TEchantillonsLecture> echantillonnage(std::in_place);
         state.ResumeTiming();
         const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         state.PauseTiming();
+        echantillons += uint64_t(TEchantillonsLecture::Echantillons);
+        enLecture += uint64_t(TEchantillonsLecture::EnLecture);
+        echantillonnage.reset();
+        lectures += XiLecturesFaites - lecturesAvant;
+        evaluations += ContextePlacement().EvaluationsFaites - evaluationsAvant;
         aPlacer += bilan.Extraits;
         places_ += bilan.Places;
         nonPlaces += bilan.NonPlaces;
@@ -115,9 +166,19 @@ void PlacementAutomatiqueDeLEcole(benchmark::State& state)
     // Where the last run left the courses (the same print from one build to another).
     state.counters["empreinte"] = double(empreinte);
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
+    // The record engine's reads by number (into a work record) per course evaluated, and the share of the
+    // run's samples taken during one.
+    state.counters["evaluations"] = double(evaluations) / n;
+    state.counters["lectures/evaluation"] = double(lectures) / double(evaluations ? evaluations : 1);
+    state.counters["part_lectures_pc"] = 100.0 * double(enLecture) / double(echantillons ? echantillons : 1);
+    poids = poidsEcole;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(PlacementAutomatiqueDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+void PlacementAutomatiqueDeLEcole(benchmark::State& state) { MesurerPlacementAutomatique(state, -1); }
+BENCHMARK(PlacementAutomatiqueDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+// The same run with the grouping of the parts' courses weighing nothing: what that criterion costs.
+void PlacementAutomatiqueSansRegroupement(benchmark::State& state) { MesurerPlacementAutomatique(state, 0); }
+BENCHMARK(PlacementAutomatiqueSansRegroupement)->Arg(6)->Unit(benchmark::kMillisecond);
 
 
 // Every placed course evaluated at its own place: the courses whose place the hard constraints (double
@@ -197,7 +258,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 double TempsProcesseur()
 {

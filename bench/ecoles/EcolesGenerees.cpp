@@ -98,6 +98,19 @@ const TMatiere Matieres[] = {
 enum : uint32_t { FRANC, MATHS, HIGEO, ANG, SVT, PHCH, EPS, TECHN, ARPL, MUSIQ, ALL, ESP, PHILO, SES, HGGSP, HLP, NSI, EMC };
 constexpr uint32_t NombreMatieres = sizeof(Matieres) / sizeof(Matieres[0]);
 
+// The partitions of a school cut into parts, after the halves and the options: name, the letter of its
+// parts and the subject of each part.
+struct TPartitionEnPlus {
+    const char* Nom;
+    const char* Lettre;
+    uint32_t Matieres[4];
+};
+const TPartitionEnPlus PartitionsEnPlus[] = {
+    {"Langues", "L", {ANG, ALL, ESP, ANG}},
+    {"Ateliers", "A", {ARPL, MUSIQ, TECHN, ARPL}},
+    {"Sciences", "S", {SVT, PHCH, MATHS, SVT}},
+};
+
 // Week masks of the hidden timetable: bit 0 weeks A, bit 1 weeks B.
 constexpr uint8_t MasqueA = 1, MasqueB = 2, MasqueAB = 3;
 
@@ -156,7 +169,7 @@ struct TSallePlan {
 };
 struct TPartiePlan {
     uint32_t Classe;
-    uint8_t Partition; // 0 the halves, 1 the options
+    uint8_t Partition; // 0 the halves, 1 the options, then the partitions of a school cut into parts
     std::string Nom;
 };
 struct TGroupePlan {
@@ -168,6 +181,7 @@ struct TClassePlan {
     uint32_t Niveau;
     uint32_t Moities[2];
     std::vector<uint32_t> Options; // parts of the options partition
+    std::vector<std::vector<uint32_t>> PartitionsEnPlus; // the parts of each
 };
 struct TBlocOption {
     uint32_t Place;
@@ -286,7 +300,15 @@ void TPlan::Bloc(uint32_t classe, uint32_t place, uint32_t duree)
     const TClassePlan& c = Classes[classe];
     const TRessourcePlan laClasse{GenreRessource::Classe, classe};
     const uint32_t r = FTirage.Jusqua(100);
-    if (r < 12) {
+    if (FParametres.EnParties && r >= 37 && FTirage.Chance(55)) {
+        // Every part of one of the further partitions taught at once, each by its own teacher.
+        const uint32_t k = FTirage.Jusqua(uint32_t(c.PartitionsEnPlus.size()));
+        const std::vector<uint32_t> parties = c.PartitionsEnPlus[k];
+        for (size_t i = 0; i < parties.size(); ++i)
+            AjouterCours(PartitionsEnPlus[k].Matieres[i], place, duree, MasqueAB, {{GenreRessource::Partie, parties[i]}},
+                         PeriodeCours::SemaineAB);
+        Dedoubles += uint32_t(parties.size());
+    } else if (r < 12) {
         const uint32_t matiere = FTirage.Chance(70) ? (FTirage.Chance(50) ? SVT : PHCH) : ANG;
         for (uint32_t m : c.Moities)
             AjouterCours(matiere, place, duree, MasqueAB, {{GenreRessource::Partie, m}}, PeriodeCours::SemaineAB);
@@ -424,6 +446,16 @@ void TPlan::Dessiner()
                 Parties.push_back({classe, 1, c.Nom + " " + Matieres[m].Code});
                 c.Options.push_back(uint32_t(Parties.size() - 1));
             }
+            if (FParametres.EnParties)
+                for (uint32_t k = 0; k < std::size(PartitionsEnPlus); ++k) {
+                    c.PartitionsEnPlus.emplace_back();
+                    const uint32_t nombre = 3 + FTirage.Jusqua(2);
+                    for (uint32_t i = 0; i < nombre; ++i) {
+                        Parties.push_back({classe, uint8_t(2 + k),
+                                           c.Nom + " " + PartitionsEnPlus[k].Lettre + std::to_string(i + 1)});
+                        c.PartitionsEnPlus.back().push_back(uint32_t(Parties.size() - 1));
+                    }
+                }
             Classes.push_back(std::move(c));
         }
         // One group per option subject and block, made of that option's part in every class of the
@@ -549,11 +581,13 @@ uint32_t Courant(const cadre::Table& table) { return XiNumeroCourant(cadre::Hand
 TParametresEcole College() { return {"Collège de 500 cours", 500, false}; }
 TParametresEcole LyceeMoyen() { return {"Lycée de 1 000 cours", 1000, true}; }
 TParametresEcole LyceeGrand() { return {"Lycée de 2 000 cours", 2000, true}; }
+TParametresEcole CollegeEnParties() { return {"Collège en parties", 480, false, SorteEcole::Ordinaire, true}; }
 
 const TParametresEcole& EcoleDeRang(int64_t rang)
 {
     static const TParametresEcole ecoles[] = {College(),      LyceeMoyen(),   LyceeGrand(),
-                                              GymnaseSerre(), CollegeSerre(), LyceeDemiJournees()};
+                                              GymnaseSerre(), CollegeSerre(), LyceeDemiJournees(),
+                                              CollegeEnParties()};
     return ecoles[rang];
 }
 
@@ -657,9 +691,10 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         Exiger(CreerClasse(classe.Nom), "la création d'une classe");
         const uint32_t numero = Courant(TableClasse);
         ecole.Classes.push_back(numero);
-        for (uint8_t partition = 0; partition < 2; ++partition) {
-            Exiger(CreerPartition(partition == 0 ? "Groupes" : "Options", numero, GenreGeneration::PourDedoublement),
-                   "la création d'une partition");
+        const uint8_t partitions = uint8_t(2 + classe.PartitionsEnPlus.size());
+        for (uint8_t partition = 0; partition < partitions; ++partition) {
+            const char* nom = partition == 0 ? "Groupes" : partition == 1 ? "Options" : PartitionsEnPlus[partition - 2].Nom;
+            Exiger(CreerPartition(nom, numero, GenreGeneration::PourDedoublement), "la création d'une partition");
             const uint32_t numeroPartition = Courant(TablePartition);
             for (size_t p = 0; p < plan.Parties.size(); ++p)
                 if (plan.Parties[p].Classe == c && plan.Parties[p].Partition == partition) {
@@ -744,6 +779,7 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
     ecole.CoursOptions = plan.Options;
     ecole.CoursComplexes = plan.Complexes;
     ecole.Indisponibilites = uint32_t(plan.Indisponibilites.size());
+    ecole.Parties = uint32_t(plan.Parties.size());
     return ecole;
 }
 

@@ -24,6 +24,10 @@ struct TParametresEcole {
     uint32_t CoursVises = 500; // about how many courses
     bool Lycee = false;
     SorteEcole Sorte = SorteEcole::Ordinaire;
+    // Each class cut by three partitions more (languages, workshops, sciences: three or four parts each), a
+    // good share of its blocks taught to the parts of one of them at once; placement weight 1 (the grouping
+    // of the parts' courses) at 30.
+    bool EnParties = false;
 };
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000
@@ -40,8 +44,10 @@ TParametresEcole LyceeGrand();    // about 2,000
 TParametresEcole GymnaseSerre();
 TParametresEcole CollegeSerre();
 TParametresEcole LyceeDemiJournees();
+// A collège of about 900 courses whose 20 classes are each cut into 13 to 16 parts (EnParties).
+TParametresEcole CollegeEnParties();
 // The schools of the benches by rank (0 collège, 1 and 2 the lycées; 3 the tight gymnasium, 4 the tight
-// collège, 5 the half-day lycée), as their argument gives it.
+// collège, 5 the half-day lycée; 6 the collège cut into parts), as their argument gives it.
 const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.

@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "datafile/XiLectures.h"
 #include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "platform/GrandesZones.h"
@@ -18,6 +19,8 @@
 #include <vector>
 
 thread_local int32_t XiResultat = 0;
+uint64_t XiLecturesFaites = 0;
+volatile std::sig_atomic_t XiLectureEnCours = 0;
 
 namespace {
 
@@ -1531,10 +1534,13 @@ bool Lire(Table& t, uint32_t numero)
         XiResultat = 0;
         return false;
     }
+    XiLectureEnCours = 1;
+    ++XiLecturesFaites;
     t.SlotCourant = t.Slot(numero);
     t.NumeroCourant = numero;
     CopierArticle(t.Travail, t.SlotCourant, t.TailleArticle);
     XiResultat = 1;
+    XiLectureEnCours = 0;
     return true;
 }
 

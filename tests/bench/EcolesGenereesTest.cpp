@@ -125,7 +125,10 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         ecoles::TParametresEcole parametres;
         uint32_t minimum, maximum;
     };
-    const Cas cas[] = {{ecoles::College(), 430, 570}, {ecoles::LyceeMoyen(), 870, 1130}, {ecoles::LyceeGrand(), 1750, 2250}};
+    const Cas cas[] = {{ecoles::College(), 430, 570},
+                       {ecoles::LyceeMoyen(), 870, 1130},
+                       {ecoles::LyceeGrand(), 1750, 2250},
+                       {ecoles::CollegeEnParties(), 800, 1000}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.parametres.Nom);
         ViderLaBase();
@@ -137,9 +140,17 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         EXPECT_GT(ecole.CoursOptions, 0u);
         EXPECT_GT(ecole.CoursComplexes, 0u);
         EXPECT_GT(ecole.Indisponibilites, 0u);
-        EXPECT_GT(ecole.CouplesMatieres, ecole.Classes.size());
+        // The collège cut into parts teaches few subjects to its whole classes: fewer pairs.
+        EXPECT_GT(ecole.CouplesMatieres, c.parametres.EnParties ? 0u : ecole.Classes.size());
         // Teachers of 18-hour services at most, and enough of them for the hours taught.
         EXPECT_GT(ecole.Professeurs.size(), ecole.Cours.size() / 14);
+        // The collège cut into parts: 20 classes of 13 to 16 parts each (two halves, two options, three
+        // partitions of three or four).
+        if (c.parametres.EnParties) {
+            EXPECT_EQ(ecole.Classes.size(), 20u);
+            EXPECT_GE(ecole.Parties, 13u * 20u);
+            EXPECT_LE(ecole.Parties, 16u * 20u);
+        }
 
         ecoles::PoserEmploiDuTempsCache(ecole);
         std::unique_ptr<TJeuDeContraintesCours> jeu;
@@ -399,7 +410,7 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     // Where the run leaves the courses hangs on no build (compiler, optimisation): the print of every
     // course's state, place and weeks, and the places of the first six, as the optimised build of GCC and
     // the checked build of clang both leave them.
-    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 449553697u);
+    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 4197492937u);
     const std::pair<size_t, uint32_t> places[] = {{0, 4}, {1, 0}, {2, 26}, {3, 64}, {4, 86}, {5, 68}};
     TCours* c = TableCoursCourante();
     for (const auto& [rang, place] : places) {

@@ -495,6 +495,37 @@ TEST_F(Disponibilites, WeighingDrawsPartsTogetherAndFillsTheLighterWeeks)
     EXPECT_EQ(valeurs->Valeur(B + 10, 36) - valeurs->Valeur(A + 10, 36), 2);
 }
 
+// A son of another part is drawn to where it stands, its father's place and its offset, in its own weeks; moved
+// with its father, the reward follows it.
+TEST_F(Disponibilites, PartsAreDrawnToWhereTheSonsOfAnotherPartStand)
+{
+    InfosBase().CriteresPlacement[1] = 30;
+    const uint32_t partie = Cours(1, {{GPartie, partie2}});
+    // A complex course of a teacher alone (not the class, which would close the place to its parts), its son on
+    // the first part in weeks A.
+    const uint32_t complexe = Cours(2, {{GProf, prof1}});
+    const uint32_t fils = Cours(2, {{GPartie, partie1}}, PeriodeCours::SemaineA);
+    Famille(complexe, fils, 0);
+    auto placerPere = [&](uint32_t place) {
+        Placer(complexe, place, S::Toutes());
+        Placer(fils, 0, SemainesA()); // at its offset 0
+    };
+    // What the weeks A gain over the weeks B at a place, against a place no course is near.
+    auto gainA = [&](uint32_t place) {
+        return (valeurs->Valeur(A, place) - valeurs->Valeur(B, place)) - (valeurs->Valeur(A, 20) - valeurs->Valeur(B, 20));
+    };
+    for (const uint32_t place : {6u, 12u}) {
+        SCOPED_TRACE(place);
+        placerPere(place);
+        normal->CalculerValeurs(partie, S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {},
+                                false);
+        EXPECT_EQ(gainA(place), 15);
+        EXPECT_EQ(gainA(place + 1), 15);
+        EXPECT_EQ(gainA(0), 0) << "à son décalage";
+        EXPECT_EQ(gainA(place == 6 ? 12 : 6), 0);
+    }
+}
+
 TEST_F(Disponibilites, WhenBumpingAPushableCourseWeighsInsteadOfForbidding)
 {
     // c2 (one place) may push c1 (two places, the first teacher's, at 2-3) when it is more urgent.

@@ -3,7 +3,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
-#include "placement/moves/OccupationRessources.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/solver/ContextePlacement.h"

@@ -225,26 +225,66 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
             CrochetsDuCalcul().ResoudreEchecs,
             cas.Resoleur ? std::function<bool(uint32_t, int32_t)>([&](uint32_t cours, int32_t profondeur) {
                 appels.emplace_back(cours, profondeur);
-                // The advanced method at its first level while it works.
-                EXPECT_TRUE(ContextePlacement().Choix.MethodeAvancee);
-                EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 0);
+                // The advanced method at its first level for the failure that stops the run; the list at the
+                // run's end by the session's method.
+                EXPECT_EQ(ContextePlacement().Choix.MethodeAvancee, cours != 0);
+                EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, cours != 0 ? 0 : 2);
                 return cas.Resolu;
             })
                          : std::function<bool(uint32_t, int32_t)>());
         LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
-        // A run that reaches its end hands the failures still left to the solver together (0), at the same depth.
+        // A run that reaches its end hands the failures still left to the solver together (0), with no maximum of
+        // passes, as the solver window does.
         std::vector<std::pair<uint32_t, int32_t>> attendus;
         if (cas.Resoleur)
             attendus.emplace_back(impossible, 2);
         if (cas.Resolu)
-            attendus.emplace_back(0, 2);
+            attendus.emplace_back(0, 0);
         EXPECT_EQ(appels, attendus);
         EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
         EXPECT_EQ(ContextePlacement().Choix.NiveauMethodeAvancee, 2);
         FinVerifiee();
     }
+}
+
+// With the integrated solving, a run that does not stop at its first failure gathers its failures and hands them
+// to the solver once, together, when every course had its turn and the final pass is over: the failures counted
+// as the solver window counts them, its levels from the start, the solver's moves feeding the re-evaluation list.
+TEST_F(PlacementAuto, TheIntegratedSolvingTakesTheRunsFailuresAsOneListAtItsEnd)
+{
+    const uint32_t impossible = CoursImpossible(), autre = CoursImpossible();
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
+    struct TAppel {
+        uint32_t Cours;
+        int32_t Passes;
+        uint32_t Echecs;
+        uint32_t FeedsSuspendus;
+        bool ToutPlace;
+    };
+    std::vector<TAppel> appels;
+    const auto reel = CrochetsDuCalcul().ResoudreEchecs;
+    TInstallationCrochet resoudre(CrochetsDuCalcul().ResoudreEchecs,
+                                  std::function<bool(uint32_t, int32_t)>([&](uint32_t cours, int32_t passes) {
+                                      // Every other course has its place already.
+                                      const std::vector<uint32_t> restants = NonPlaces();
+                                      appels.push_back({cours, passes, ContextePlacement().Recherche.NombreEchecs,
+                                                        ContextePlacement().Reevaluation.FeedsSuspendus,
+                                                        restants == std::vector<uint32_t>{impossible, autre}});
+                                      return reel(cours, passes);
+                                  }));
+    LancerPlacementAutomatique(ContextePlacement());
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].Cours, 0u);
+    EXPECT_EQ(appels[0].Passes, 0);
+    EXPECT_EQ(appels[0].Echecs, 2u);
+    EXPECT_EQ(appels[0].FeedsSuspendus, 0u);
+    EXPECT_TRUE(appels[0].ToutPlace);
+    // Nothing can place them: they stay failed, and the run ends as always.
+    EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(Lire(autre).Etat, EtatCours::EnEchec);
+    FinVerifiee();
 }
 
 // The run ends with the statistics of the timetable it leaves, with or without integrated solving (whose

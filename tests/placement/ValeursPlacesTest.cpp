@@ -11,6 +11,7 @@
 #include "support/GardeValeur.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -645,6 +646,31 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
 }
 
 // With diagnostics each kind is reported by its own walk.
+// A course that holds its resources with the same weeks at every offset (a simple course of weeks A) forbids each
+// start meeting the range in those weeks, with no weeks worked out per start; a complex course's mask is not so.
+TEST_F(ValeursPlacesEcole, UnMasqueAuxMemesSemainesPartoutInterditSesSemainesAChaqueDebut)
+{
+    GardeReserves reserves;
+    uint64_t mot = 0;
+    EXPECT_FALSE(MasqueUniforme(TMasqueCours(pere, S::Toutes(), false, 0, 0, 0), 3, mot));
+    const TMasqueCours masque(coursA, S::Toutes(), false, 0, 0, 0);
+    ASSERT_TRUE(MasqueUniforme(masque, 2, mot));
+    EXPECT_EQ(mot, A());
+    EXPECT_FALSE(MasqueUniforme(masque, 3, mot)) << "une durée au-delà de ses positions";
+    TValeursPlaces v(dimensions, ContextePlacement().ReserveVI);
+    v.Initialiser(nullptr, nullptr, false, S::Toutes());
+    uint64_t sortie = 0;
+    // The range 10-11 met by a course of two places: the starts 9 to 11, in a week A, never in a week B.
+    v.InterdireDebutsSemaines(Toutes(), 10, sortie, 0, 0, true, true, DiagOccupe, {}, &masque, 2, 11);
+    const int32_t a = std::countr_zero(A()), b = std::countr_zero(B());
+    for (uint32_t p = 8; p <= 12; ++p) {
+        SCOPED_TRACE(p);
+        const bool debut = p >= 9 && p <= 11;
+        EXPECT_EQ(v.EstPossible(a, p), !debut);
+        EXPECT_TRUE(v.EstPossible(b, p));
+    }
+}
+
 TEST_F(ValeursPlacesEcole, DeuxTypesAvecDiagnosticsRapportesChacun)
 {
     GardeReserves reserves;

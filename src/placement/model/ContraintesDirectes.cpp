@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
@@ -17,6 +18,8 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/model/OccupationRessources.h"
+#include "placement/model/ParametresEvaluation.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -146,44 +149,61 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
 {
     TContrainteCours::Appliquer(valeurs, semaines);
     const TContexteContraintesCours* c = ContexteCours();
-    if (c == nullptr || c->Genre != GPartieContraintesDirectes)
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(Jeu);
+    if (c == nullptr || jeu == nullptr || c->Genre != GPartieContraintesDirectes)
         return;
     const int32_t poids = InfosBase().CriteresPlacement[1] / 2;
-    const uint32_t classe = ClasseDePartie(c->Ressource);
-    if (poids == 0 || classe == 0)
+    if (poids == 0)
+        return;
+    const std::span<const uint32_t> autres = AutresParties(c->Ressource);
+    if (autres.empty())
         return;
     const uint64_t w = MotSemaines(semaines);
-    const uint32_t places = PlacesDeLaSemaine(*c);
-    XiPositionGuard gardeCours(TableCoursCourante());
-    XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
-    // The routines capture one pointer, so that the walks allocate nothing.
-    struct {
-        TValeursPlaces* Valeurs;
-        uint64_t Semaines;
-        uint32_t Cours, Partie, Places;
-        int32_t Poids;
-        const S* SemainesDonnees;
-    } etat{&valeurs, w, c->Cours, c->Ressource, places, poids, &semaines};
-    // The parts without students in common with this one (no link between them) run at the same time.
-    ParcourirPartiesDeLaClasse(classe, [e = &etat] {
-        const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-        if (autre == e->Partie || PartiesDeClasseLiees(e->Partie, autre))
-            return false;
-        ParcourirCoursDeRessourceParStatuts(GPartieContraintesDirectes, autre, TousStatutsCours, *e->SemainesDonnees, DrapeauxRelations{}, [e] {
-            TCours* k = TableCoursCourante();
-            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-            if (k == nullptr || r == nullptr || XiNumeroCourant(k) == e->Cours || k->CoursPere == e->Cours ||
-                !EtatEstPlace(k->Etat))
-                return 0;
-            const uint64_t semainesCours = e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation);
-            if ((semainesCours & MasqueSemainesAnnee) == 0)
-                return 0;
-            for (uint32_t p = k->Place; p < k->Place + k->Duree && p < e->Places; ++p)
-                e->Valeurs->PenaliserSemaines(semainesCours, p, true, DiagAucun, e->Poids);
-            return 0;
-        });
-        return false;
-    });
+    TOccupationRessources& occupation = jeu->Partage().OccupationRessources;
+    occupation.Actualiser();
+    const uint32_t places = std::min(PlacesDeLaSemaine(*c), occupation.Places());
+    // The parts without students in common with this one run at the same time: each place one of their
+    // courses holds (a son at its father's place) is rewarded over the weeks it holds it.
+    for (const uint32_t autre : autres)
+        for (uint32_t p = 0; p < places; ++p)
+            for (const TOccupantRessource& o : occupation.Occupants(GPartieContraintesDirectes, autre, p)) {
+                const TVisiteCousin* k = occupation.Cours(o.Cours);
+                if (k == nullptr || o.Cours == c->Cours || k->CoursPere == c->Cours)
+                    continue;
+                const uint64_t semainesCours = w & MotSemaines(k->DomaineCours & o.Semaines);
+                if ((semainesCours & MasqueSemainesAnnee) != 0)
+                    valeurs.PenaliserSemaines(semainesCours, p, true, DiagAucun, poids);
+            }
+}
+
+std::span<const uint32_t> TContrainteRegroupementCoursDePartie::AutresParties(uint32_t partie)
+{
+    // The parts of a class and their links change outside a placement only: kept under their tables' stamps.
+    const std::array<uint64_t, 2> estampilles{XiEstampille(cadre::Handle(TablePartieDeClasse)),
+                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
+    if (estampilles != FEstampillesParties) {
+        FEstampillesParties = estampilles;
+        for (TAutresParties& a : FAutresParties)
+            a.Lue = false;
+    }
+    if (partie >= FAutresParties.size())
+        FAutresParties.resize(size_t{partie} + 1);
+    TAutresParties& a = FAutresParties[partie];
+    if (!a.Lue) {
+        a.Lue = true;
+        a.Parties.clear();
+        const uint32_t classe = ClasseDePartie(partie);
+        XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+        std::vector<uint32_t>* liste = &a.Parties;
+        if (classe != 0)
+            ParcourirPartiesDeLaClasse(classe, [liste, partie] {
+                const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+                if (autre != partie && !PartiesDeClasseLiees(partie, autre))
+                    liste->push_back(autre);
+                return false;
+            });
+    }
+    return a.Parties;
 }
 
 // ---- Balance of a class's load over the weeks ----

@@ -5,6 +5,7 @@
 // the evaluation itself, which places the courses it cannot place at no place.
 
 #include "framework/time/Semaines.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/model/ValeursPlaces.h"
 
 #include <array>
@@ -41,8 +42,9 @@ struct TGardesFiguresEvaluation {
 // What the evaluations of a placement share with its course sets, which keep it from their making: the
 // pools of the intermediate tables and cumuls, the slots of the diagnostics stores they write (a search or
 // a test may point them elsewhere for a while), what the evaluation of a course publishes for the kinds
-// and its figure keepers. Part of the placement's context, destroyed after the values and the sets that
-// give their tables back to the pools.
+// and its figure keepers, and which courses hold each resource at each place (kept by the one road, read by
+// the searches and by the kinds that weigh where a resource's courses stand). Part of the placement's
+// context, destroyed after the values and the sets that give their tables back to the pools.
 struct TEvaluationPartagee {
     TReserveVI ReserveVI{4};
     TReserveVI ReserveVIAssouplies{4};
@@ -51,4 +53,7 @@ struct TEvaluationPartagee {
     TDiagnostics* DiagnosticsAssouplissements = nullptr;
     TParametresCoursEvalue CoursEvalue;
     TGardesFiguresEvaluation GardesFigures;
+    TOccupationRessources OccupationRessources;
+    // The evaluations of a course made so far (what a measure of the reads per evaluation divides by).
+    uint64_t EvaluationsFaites = 0;
 };

@@ -24,6 +24,18 @@ uint64_t MotMasque(const TMasqueCours& masque, uint32_t position)
     return position < masque.NombrePositions ? MotSemaines(masque.Positions()[position].Semaines) : 0;
 }
 
+bool MasqueUniforme(const TMasqueCours& masque, uint32_t duree, uint64_t& mot)
+{
+    if (duree == 0 || masque.NombrePositions < duree)
+        return false;
+    const TMasqueCours::TPosition* positions = masque.Positions();
+    for (uint32_t i = 1; i < duree; ++i)
+        if (!(positions[i].Semaines == positions[0].Semaines))
+            return false;
+    mot = MotSemaines(positions[0].Semaines);
+    return true;
+}
+
 // ---- TValeursHebdoParPlace ---------------------------------------------------------------------------------
 
 TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t nbPlaces) { Redimensionner(nbPlaces); }

@@ -551,12 +551,20 @@ private:
 
 // The mask's weeks at an offset, as a word.
 uint64_t MotMasque(const TMasqueCours& masque, uint32_t position);
+// Whether the mask holds the same weeks (given as a word) at every offset of the duration: the weeks of a
+// start are then those weeks at every start, and the walks below need no weeks per start.
+bool MasqueUniforme(const TMasqueCours& masque, uint32_t duree, uint64_t& mot);
 
 template <class Action>
 bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premiere, TExclusions exclusions,
                                                 const TMasqueCours* masque, uint32_t duree, uint32_t derniere,
                                                 Action&& action)
 {
+    if (uint64_t mot = 0; masque != nullptr && MasqueUniforme(*masque, duree, mot)) {
+        if ((mot & MotSemaine(semaine)) == 0)
+            return false;
+        masque = nullptr;
+    }
     // A range over several days: each day's starts on that day's part of it (the per-start weeks are a day's).
     bool parJours = false;
     if (PourChaqueJourDe(premiere, derniere, [&](uint32_t p, uint32_t finJour) {
@@ -592,6 +600,10 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, u
                                                             uint32_t duree, uint32_t derniere, Action&& action)
 {
     uint64_t sortie = 0;
+    if (uint64_t mot = 0; masque != nullptr && MasqueUniforme(*masque, duree, mot)) {
+        semaines &= mot;
+        masque = nullptr;
+    }
     if ((semaines & MasqueSemainesAnnee) == 0)
         return sortie;
     if (PourChaqueJourDe(premiere, derniere, [&](uint32_t p, uint32_t finJour) {

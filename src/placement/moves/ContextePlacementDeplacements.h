@@ -7,7 +7,6 @@
 #include "placement/model/ContextePlacementModele.h"
 #include "placement/moves/EtatCalcul.h"
 #include "placement/moves/EtatPlacementCours.h"
-#include "placement/moves/OccupationRessources.h"
 #include "placement/moves/WinCousi.h"
 
 // The father whose volatile sons are arranged, as the arrangements last loaded it (WinCoursVolatils).
@@ -64,8 +63,6 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
     // While set, every course whose placement changes is appended to it (the optimisation then measures
     // again the resources of those courses only).
     std::vector<uint32_t>* SuiviCoursModifies = nullptr;
-    // Which courses hold each resource at each place, kept by the one road for the searches.
-    TOccupationRessources OccupationRessources;
     // The overlap analysers of the one road, the resources of each course it placed and its lists kept for
     // every level of re-entry (PlacementCours), and the evaluation's figures per course (WinEvaluation).
     TGardesUnite AnalyseursPlacement, RessourcesGardees, ListesRoute, FiguresGardees;

@@ -317,6 +317,7 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     auto& valeursPlaces = x.Valeurs;
     if (!jeu || !valeursPlaces)
         return false;
+    ++x.EvaluationsFaites;
     const TypeInfosBase& infos = InfosBase();
     const uint32_t ppj = uint32_t(std::max(infos.NombrePlacesParJour, 1));
     const uint32_t pph = uint32_t(std::max(infos.NombrePlacesParHeure, 1));

@@ -35,6 +35,7 @@
 #include "settings/InfosBase.h"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -157,8 +158,9 @@ bool ResolutionIntegreePossible(const TEtatCalcul& etat)
     return etat.NiveauResolutionIntegree > 0 && k.ResoudreEchecs && avecFiche && !etat.MultiCalcul;
 }
 
-// The failure solver at the integrated solving's depth over one failed course, or over every failure left
-// (0), with the advanced method at its first level; true when it placed them all.
+// The failure solver at the integrated solving's depth over one failed course, with the advanced method at its
+// first level, or over every failure left (0) as the solver window takes them (its method, no maximum of
+// passes); true when it placed them all.
 bool ResoudreDansLeCalcul(TContextePlacement& contexte, uint32_t cours)
 {
     const CrochetsCalcul& k = CrochetsDuCalcul();
@@ -167,7 +169,8 @@ bool ResoudreDansLeCalcul(TContextePlacement& contexte, uint32_t cours)
         k.PasseResoluteur(true);
     etat.DebutPasseResoluteur = TicksCalcul();
     const TChoixResoluteur choix = contexte.Choix;
-    contexte.Choix = {true, 0};
+    if (cours != 0)
+        contexte.Choix = {true, 0};
     bool resolu = false;
     {
         struct Remise {
@@ -182,16 +185,20 @@ bool ResoudreDansLeCalcul(TContextePlacement& contexte, uint32_t cours)
             }
         } remise{contexte.Choix, choix, k};
         XiPositionGuard garde(TableCoursCourante());
-        // Every course is evaluated again below: the solver's moves feed nobody.
-        const TSuspensionFeeds suspension(contexte.Reevaluation);
-        resolu = k.ResoudreEchecs(cours, etat.NiveauResolutionIntegree);
+        // After one failure every course is evaluated again below: the solver's moves feed nobody. The list at
+        // the run's end feeds what it moves, as the solver window's does.
+        std::optional<TSuspensionFeeds> suspension;
+        if (cours != 0)
+            suspension.emplace(contexte.Reevaluation);
+        resolu = k.ResoudreEchecs(cours, cours != 0 ? etat.NiveauResolutionIntegree : 0);
     }
     // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
     if (!etat.DemandeArretCalcul)
         etat.CalculInterrompu = false;
     else if (etat.CalculInterrompu)
         etat.DemandeArretCalcul = false;
-    MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
+    if (cours != 0)
+        MarquerTousLesCoursAReevaluer(contexte.Reevaluation);
     return resolu;
 }
 
@@ -242,10 +249,10 @@ void PlacerOuEchouer(TContextePlacement& contexte, uint32_t cours, bool& arretAp
     if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
         arretApresEchec = true;
 
-    bool resolu = false;
-    if (ResolutionIntegreePossible(etat))
-        resolu = ResoudreDansLeCalcul(contexte, cours);
-    if (resolu)
+    // The integrated solving takes the failures together at the run's end, where its light search moves every
+    // course at once; one by one, each solving cost as much as the whole list. A run that stops at its first
+    // failure hands that one over at once.
+    if (arretApresEchec && ResolutionIntegreePossible(etat) && ResoudreDansLeCalcul(contexte, cours))
         arretApresEchec = false;
     XiLireArticle(c, cours);
 }
@@ -561,14 +568,19 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         if (avecAffichage)
             AfficherAvancementCalcul(compteurs);
     }
-    // The failures each solving left, the base having moved since, taken up together as the solver window
-    // takes them: its light search then moves every course at once.
-    if (finale && ResolutionIntegreePossible(etat) && compteurs.Extraits[EtatCours::EnEchec] > 0) {
-        ResoudreDansLeCalcul(contexte, 0);
-        finale = !etat.CalculInterrompu;
-    }
     if (finale) {
         ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);
+        MettreAJourCompteursCalcul(compteurs, false);
+        if (avecAffichage)
+            AfficherAvancementCalcul(compteurs);
+    }
+    // The failures of the run taken up together once its places are final, as the solver window takes them
+    // after a run, counted as it counts them.
+    if (finale && ResolutionIntegreePossible(etat) && compteurs.Extraits[EtatCours::EnEchec] > 0) {
+        PreparerResolution(contexte, false);
+        if (TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get())
+            niveau->Reinitialiser(3);
+        ResoudreDansLeCalcul(contexte, 0);
         MettreAJourCompteursCalcul(compteurs, false);
         if (avecAffichage)
             AfficherAvancementCalcul(compteurs);

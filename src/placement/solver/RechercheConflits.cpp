@@ -16,7 +16,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/model/ParametresEvaluation.h"
 #include "placement/moves/EtatCalcul.h"
-#include "placement/moves/OccupationRessources.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/CadresRecherche.h"
 #include "placement/solver/ContextePlacement.h"

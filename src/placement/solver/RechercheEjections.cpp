@@ -506,14 +506,10 @@ TBilanEjections PlacerParEjections(TContextePlacement& contexte, std::vector<uin
 
 namespace {
 
-// The failures a run's end takes up in a short list are the last of a tight school.
-constexpr size_t ListeCourte = 20;
-
 // The light search as the failure passes run it, over `cours` courses with the ejections' bound.
 // `liste`: the list of failures the solver takes up before its first pass (its window's, the run's end).
 TOptionsConflits OptionsConflitsDuSolveur(size_t cours, uint32_t pasSansProgres,
-                                          const std::function<void(uint32_t)>& suivi, bool liste,
-                                          const TContextePlacement& contexte)
+                                          const std::function<void(uint32_t)>& suivi, bool liste)
 {
     TOptionsConflits conflits;
     conflits.Suivi = suivi;
@@ -526,10 +522,9 @@ TOptionsConflits OptionsConflitsDuSolveur(size_t cours, uint32_t pasSansProgres,
     // afresh for each: kept from one failure of the run to the next it is faster but places fewer on the
     // gymnasium and the collège (bench/README.md).
     conflits.Tours = cours > 1 || liste ? 8 : 1;
-    // Chains of ejections place the last courses of a list, but neither one course of the integrated solving
-    // (placed by a long chain, it leaves the run more failures on the gymnasium) nor a long list at a run's end
-    // (the gymnasium's takes longer) gains by them (bench/README.md).
-    if ((cours <= 1 && !liste) || (liste && contexte.Calcul.EnCours && cours > ListeCourte))
+    // Chains of ejections place the last courses of a list, the run's end's as the window's, but not one course
+    // of the integrated solving (placed by a long chain, it leaves the run more failures on the gymnasium).
+    if (cours <= 1 && !liste)
         conflits.PasEntreChaines = 0;
     return conflits;
 }
@@ -550,13 +545,13 @@ void InscrireRechercheEjections()
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
         // The light search of the whole timetable first; the ejections take what it leaves.
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false, contexte));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)
             PlacerParEjections(contexte, aPlacer, semaines, options);
     };
     CrochetsDeLaResolution().PlacerParConflits = [](TContextePlacement& contexte, std::vector<uint32_t>& aPlacer,
                                                     const S& semaines, uint32_t pasSansProgres,
                                                     const std::function<void(uint32_t)>& suivi) {
-        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, true, contexte));
+        PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, true));
     };
 }

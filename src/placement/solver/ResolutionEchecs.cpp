@@ -30,7 +30,7 @@
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/CrochetsCalcul.h"
-#include "placement/moves/OccupationRessources.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/model/StatistiquesPlacement.h"

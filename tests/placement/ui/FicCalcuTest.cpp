@@ -197,13 +197,13 @@ TEST_F(FicCalcuTest, StartRunsThePlacementAndTheDialogShowsItsCounters)
 
 TEST_F(FicCalcuTest, TheIntegratedSolverShowsItsPassInTheDialog)
 {
-    // A course of its own teacher, who can teach nowhere: the run hands it to the solver.
+    // A course of its own teacher, who can teach nowhere: the run hands its failures to the solver at its end.
     const uint32_t cours = CoursSeul(1);
     ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 2, S::Toutes(), 39, 0));
     ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
     TFicheCalcul& f = Ouvrir();
     std::vector<uint8_t> etats;
-    Installer(CrochetsDeLaResolution().AfficherPasseCalcul, [&etats](uint32_t, uint32_t) {
+    Installer(CrochetsDeLaResolution().AfficherCompteurs, [&etats](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
         etats.push_back(FicheCalcul()->Etat());
         EXPECT_TRUE(FicheCalcul()->LabelReclassement()->styleSheet().contains("FF0000"));
     });

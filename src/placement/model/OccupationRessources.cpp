@@ -1,4 +1,4 @@
-#include "placement/moves/OccupationRessources.h"
+#include "placement/model/OccupationRessources.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
