@@ -362,11 +362,13 @@ int32_t LargeurPeriodes(int32_t disponible, int32_t maximum, int32_t base, int32
     return std::min(maximum, base + pas * n);
 }
 
+bool ColonneRessourceCours(int32_t colonne) { return colonne == 7 || Entre(colonne, 9, 16); }
+
 TActionClicCours ActionClicCours(int32_t colonne, const TSituationClic& s)
 {
     using A = TActionClicCours;
     // The resource columns ask the main menu, which knows whether the course may be specified.
-    if (colonne == 7 || Entre(colonne, 9, 16))
+    if (ColonneRessourceCours(colonne))
         return s.PreciserPermis ? A::Preciser : A::Aucune;
     if (s.EditionEnCours || s.LectureSeule)
         return A::Aucune;

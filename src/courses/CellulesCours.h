@@ -125,3 +125,5 @@ struct TSituationClic {
     bool MonoBlocPossible = false;
 };
 TActionClicCours ActionClicCours(int32_t colonne, const TSituationClic& s);
+// The resource columns (teachers, classes, groups, rooms…), whose command specifies complex courses.
+bool ColonneRessourceCours(int32_t colonne);

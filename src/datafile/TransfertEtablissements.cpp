@@ -3,16 +3,14 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Exception.h"
+#include "framework/base/Octets.h"
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 
-#include <string_view>
 
 namespace {
 
 constexpr int32_t GenreMessageConfirmation = 1;
-constexpr size_t LongueurCodeMatiereGEP = 6;
-constexpr size_t LongueurNomProfesseurGEP = 9;
 constexpr uint32_t PremierNumeroMatiereRenumerotee = 1000;
 
 bool Appartient(const TArrayOfCardinal& liste, uint32_t etablissement)
@@ -20,27 +18,21 @@ bool Appartient(const TArrayOfCardinal& liste, uint32_t etablissement)
     return liste.Contient(etablissement);
 }
 
-// The records a step collected are deleted once its walk is over, also when the walk stops on an
-// error.
+// The records a step takes out of the base, gathered during its walk and deleted once it is over; a
+// step that stops on an error only forgets them (the transfer's snapshot puts the base back).
 class Collecte {
 public:
     explicit Collecte(const TTableRattachee& table) : FTable(table) {}
-    ~Collecte()
-    {
-        if (!FTable.Supprimer)
-            return;
-        for (uint32_t n : FNumeros) {
-            try {
-                FTable.Supprimer(n);
-            } catch (...) {
-                // Deleting during the unwinding of an error must not end the program; the snapshot
-                // of the transfer puts the base back anyway.
-            }
-        }
-    }
-    Collecte(const Collecte&) = delete;
-    Collecte& operator=(const Collecte&) = delete;
     void Ajouter(uint32_t n) { FNumeros.push_back(n); }
+    // False at the first delete the table refuses: that record would stay on an establishment that
+    // the last step removes. One that an earlier delete's cascade took (a part of a division) is gone.
+    bool Supprimer() const
+    {
+        for (uint32_t n : FNumeros)
+            if (FTable.Etablissement(n) != 0 && (!FTable.Supprimer || !FTable.Supprimer(n)))
+                return false;
+        return true;
+    }
 
 private:
     const TTableRattachee& FTable;
@@ -71,7 +63,20 @@ bool TransfererTable(const TTableRattachee& table, uint32_t garde, const TArrayO
         if (!Rattacher(table, n, garde))
             collecte.Ajouter(n);
     });
-    return true;
+    return collecte.Supprimer();
+}
+
+// A code is taken when another subject of the kept establishment or of the subject's own has it: the
+// one would merge two different subjects, the other is refused by the table.
+bool CodeMatierePris(const TMatieresGEPTransfert& matieres, uint32_t matiere, uint32_t garde,
+                     const std::string& code)
+{
+    for (uint32_t etablissement : {garde, matieres.Etablissement(matiere)}) {
+        const uint32_t porteur = matieres.ChercherParCode(etablissement, code);
+        if (porteur != 0 && porteur != matiere)
+            return true;
+    }
+    return false;
 }
 
 std::string Libelle(const TEtablissementsTransfert& e, uint32_t numero)
@@ -219,23 +224,32 @@ bool TransfererMatieresGEP(uint32_t etablissementGarde, TArrayOfCardinal& liste)
     const auto& e = c.Etablissements;
     const int32_t parametre = e.ParametreOptionPremierEtablissement ? e.ParametreOptionPremierEtablissement() : 0;
     const bool renumeroter = e.OptionPremierEtablissement && e.OptionPremierEtablissement() == 1 && parametre >= 4 &&
-                             parametre <= 7;
+                             parametre <= 7 && matieres.FixerCode && matieres.ChercherParCode;
     uint32_t compteur = PremierNumeroMatiereRenumerotee;
+    bool reussi = true;
     Collecte collecte(matieres);
     PourChaqueEnregistrementTransfere(matieres, liste, [&](uint32_t n) {
-        if (renumeroter && matieres.FixerCode)
-            matieres.FixerCode(n, std::to_string(++compteur));
+        if (!reussi)
+            return;
+        if (renumeroter) {
+            std::string code;
+            do
+                code = std::to_string(++compteur);
+            while (CodeMatierePris(matieres, n, etablissementGarde, code));
+            if (!(reussi = matieres.FixerCode(n, code)))
+                return;
+        }
         if (Rattacher(matieres, n, etablissementGarde))
             return;
         if (matieres.Code && matieres.ChercherParCode) {
-            const std::string code = matieres.Code(n).substr(0, LongueurCodeMatiereGEP);
+            const std::string code = octets::Utf8Prefix(matieres.Code(n), LongueurCodeMatiereGEPTransfert);
             const uint32_t homonyme = matieres.ChercherParCode(etablissementGarde, code);
             if (homonyme != 0 && homonyme != n && matieres.RedirigerReferences)
                 matieres.RedirigerReferences(n, homonyme);
         }
         collecte.Ajouter(n);
     });
-    return true;
+    return reussi && collecte.Supprimer();
 }
 
 bool TransfererProfesseursGEP(uint32_t etablissementGarde, TArrayOfCardinal& liste)
@@ -246,14 +260,14 @@ bool TransfererProfesseursGEP(uint32_t etablissementGarde, TArrayOfCardinal& lis
         if (Rattacher(professeurs, n, etablissementGarde))
             return;
         if (professeurs.Nom && professeurs.ChercherParNom) {
-            const std::string nom = professeurs.Nom(n).substr(0, LongueurNomProfesseurGEP);
+            const std::string nom = octets::Utf8Prefix(professeurs.Nom(n), LongueurNomProfesseurGEPTransfert);
             const uint32_t homonyme = professeurs.ChercherParNom(etablissementGarde, nom);
             if (homonyme != 0 && homonyme != n && professeurs.RedirigerReferences)
                 professeurs.RedirigerReferences(n, homonyme);
         }
         collecte.Ajouter(n);
     });
-    return true;
+    return collecte.Supprimer();
 }
 
 bool SupprimerServicesGEP(uint32_t, TArrayOfCardinal& liste)
@@ -261,7 +275,7 @@ bool SupprimerServicesGEP(uint32_t, TArrayOfCardinal& liste)
     const TTableRattachee& services = CrochetsDuTransfert().ServicesGEP;
     Collecte collecte(services);
     PourChaqueEnregistrementTransfere(services, liste, [&](uint32_t n) { collecte.Ajouter(n); });
-    return true;
+    return collecte.Supprimer();
 }
 
 bool TransfererClasses(uint32_t etablissementGarde, TArrayOfCardinal& liste)
@@ -283,8 +297,8 @@ bool SupprimerEtablissementsTransferes(uint32_t etablissementGarde, TArrayOfCard
             if (e.Date && e.FixerDate && e.Date(etablissementGarde) == 0)
                 e.FixerDate(etablissementGarde, e.Date(transfere));
         }
-        if (e.Supprimer)
-            e.Supprimer(transfere);
+        if (!e.Supprimer || !e.Supprimer(transfere))
+            return false;
     }
     if (e.RendreCourant && e.DeRang)
         if (const uint32_t premier = e.DeRang(0); premier != 0)

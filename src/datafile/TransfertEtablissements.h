@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/containers/ArrayOfCardinal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,16 +20,17 @@
 // table's unit (treatment pushed, section hooks, base marked modified).
 struct TTableRattachee {
     std::function<std::vector<uint32_t>()> Enregistrements; // in the order of the first index
-    std::function<uint32_t(uint32_t numero)> Etablissement;
+    std::function<uint32_t(uint32_t numero)> Etablissement; // 0 when the record is gone
     std::function<bool(uint32_t numero, uint32_t etablissement)> Rattacher; // false when the write is refused
-    std::function<void(uint32_t numero)> Supprimer;
+    std::function<bool(uint32_t numero)> Supprimer; // with its cascades; false when the table refuses
 };
 VOK_CROCHETS(TTableRattachee, Enregistrements, Etablissement, Rattacher, Supprimer);
 
 // GEP subjects also carry a code (renumbered, and matched over its first 6 characters).
+constexpr size_t LongueurCodeMatiereGEPTransfert = 6;
 struct TMatieresGEPTransfert : TTableRattachee {
     std::function<std::string(uint32_t numero)> Code;
-    std::function<void(uint32_t numero, const std::string& code)> FixerCode;
+    std::function<bool(uint32_t numero, const std::string& code)> FixerCode; // false when refused
     std::function<uint32_t(uint32_t etablissement, const std::string& code)> ChercherParCode; // 0 none
     // Every subject-student, subject-subject and service reference to the first goes to the second.
     std::function<void(uint32_t ancienne, uint32_t nouvelle)> RedirigerReferences;
@@ -36,10 +38,12 @@ struct TMatieresGEPTransfert : TTableRattachee {
 VOK_CROCHETS(TMatieresGEPTransfert, Enregistrements, Etablissement, Rattacher, Supprimer, Code, FixerCode,
              ChercherParCode, RedirigerReferences);
 
-// GEP teachers are matched by name (first 9 characters).
+// GEP teachers are matched by name: two names are the same when their first 10 characters are.
+constexpr size_t LongueurNomProfesseurGEPTransfert = 10;
 struct TProfesseursGEPTransfert : TTableRattachee {
     std::function<std::string(uint32_t numero)> Nom;
-    std::function<uint32_t(uint32_t etablissement, const std::string& nom)> ChercherParNom; // 0 none
+    // The establishment's teacher the first 10 characters of whose name are `nom`; 0 none.
+    std::function<uint32_t(uint32_t etablissement, const std::string& nom)> ChercherParNom;
     // Every division and service reference to the first goes to the second.
     std::function<void(uint32_t ancien, uint32_t nouveau)> RedirigerReferences;
 };
@@ -56,13 +60,11 @@ struct TEtablissementsTransfert {
     std::function<std::string(uint32_t numero)> Numero;
     std::function<double(uint32_t numero)> Date; // 0 when it has none
     std::function<void(uint32_t numero, double date)> FixerDate;
-    std::function<void(uint32_t numero)> Supprimer;
+    std::function<bool(uint32_t numero)> Supprimer; // false when the table refuses
     std::function<void(uint32_t numero)> RendreCourant;
     // The first establishment's option byte, and the base parameter it goes with.
     std::function<uint8_t()> OptionPremierEtablissement;
     std::function<int32_t()> ParametreOptionPremierEtablissement;
-    VOK_ATTEND(ParametreOptionPremierEtablissement, "exchange/gep/import/",
-               "l'import des données GEP (version des fichiers)");
 };
 VOK_CROCHETS(TEtablissementsTransfert, DeRang, Rang, FixerRang, LibelleGenre, Nom, Numero, Date, FixerDate, Supprimer,
              RendreCourant, OptionPremierEtablissement, ParametreOptionPremierEtablissement);

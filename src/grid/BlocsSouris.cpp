@@ -186,6 +186,8 @@ void TBlocShape::PiloterFicheCours(bool montrer)
         return;
     if (c.MontrerFicheCours)
         c.MontrerFicheCours(grille->CoursSelectionnes());
+    // The sheet has just evaluated the course: the places it may go to are drawn from that evaluation.
+    grille->ZoneDessin()->update();
 }
 
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)
@@ -259,18 +261,19 @@ void TBlocShape::DebuterDeplacement(QMouseEvent* e, bool doubleClic)
     const int32_t code = CodeCurseur(point);
     const bool jours = grille->Orientation() == 2;
     const int32_t m = ZonePoignee();
-    if (code == 0 && doubleClic) {
+    if (code == 0 && doubleClic && !ModeConsultation() && !zoom->SansBlocs()) {
         // The move is applied: unless the block still stands where the course is.
-        if (ModeConsultation() || zoom->SansBlocs())
-            return;
         const bool surPlace = FBloc->Place == PlaceDepart && FBloc->Semaine == SemaineDepart &&
                               PlaceDepart < static_cast<uint32_t>(std::max(zoom->PlacesParSemaineGrille(), 0));
         const bool placeCours = surPlace && FBloc->NombreCours() > 0 &&
                                 PlaceDeCoursDansSemaine(FBloc->CoursNumero(1)).Place == FBloc->Place;
-        if (!placeCours)
+        if (!placeCours) {
             zoom->AppliquerDeplacementBloc(FBloc);
-        return;
+            return;
+        }
     }
+    // With nothing to apply, the second press of a double click drags as any press does: it is often the
+    // press that follows the click which showed this block.
     const TCoordonneeGrille presse = grille->CelluleDePixel(mapTo(grille->ZoneDessin(), point) -
                                                             (jours ? QPoint(0, 2) : QPoint(2, 0)));
     FDecalagePrise = std::max((jours ? presse.Ligne - CelluleCourante.Ligne : presse.Colonne - CelluleCourante.Colonne), 0);
@@ -331,6 +334,8 @@ void TBlocShape::PlacerContour()
     zoom->ContourDeplacementChange(*this, true);
     if (!ModeConsultation() && !zoom->SansBlocs())
         zoom->ApercuDeplacement(*this);
+    // The places the course may go to, from the evaluation the preview made, from the press on.
+    grille->ZoneDessin()->update();
 }
 
 void TBlocShape::MontrerContourMiroir(const QRect& rectangle)

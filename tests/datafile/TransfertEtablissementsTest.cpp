@@ -76,16 +76,13 @@ struct TableTest {
                 r.push_back(XiNumeroCourant(h));
             return r;
         };
-        t.Etablissement = [this](uint32_t n) { return Lire(n).Etab; };
+        t.Etablissement = [this](uint32_t n) { return XiLireArticle(h, n) ? h->Etab : 0u; };
         t.Rattacher = [this](uint32_t n, uint32_t e) {
             if (n == lancerAuRattachement)
                 throw Exception("écriture refusée");
             return Ecrire(n, [](FicheTransfert& f, uint32_t v) { f.Etab = v; }, e);
         };
-        t.Supprimer = [this](uint32_t n) {
-            ASSERT_TRUE(XiLireArticle(h, n));
-            ASSERT_TRUE(XiSupprimer(h));
-        };
+        t.Supprimer = [this](uint32_t n) { return XiLireArticle(h, n) && XiSupprimer(h); };
         return t;
     }
 
@@ -172,10 +169,11 @@ protected:
         static_cast<TTableRattachee&>(c.MatieresGEP) = matieres.Crochets();
         c.MatieresGEP.Code = [this](uint32_t n) { return std::string(matieres.Lire(n).Nom); };
         c.MatieresGEP.FixerCode = [this](uint32_t n, const std::string& code) {
-            ASSERT_TRUE(XiLireArticle(matieres.h, n));
+            if (!XiLireArticle(matieres.h, n))
+                return false;
             std::memset(matieres.h->Nom, 0, sizeof matieres.h->Nom);
             std::strncpy(matieres.h->Nom, code.c_str(), sizeof matieres.h->Nom - 1);
-            ASSERT_TRUE(XiModifier(matieres.h));
+            return XiModifier(matieres.h);
         };
         c.MatieresGEP.ChercherParCode = [this](uint32_t e, const std::string& code) { return matieres.Chercher(e, code); };
         c.MatieresGEP.RedirigerReferences = [this](uint32_t a, uint32_t n) {

@@ -34,7 +34,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QRegion>
 #include <QtTest/QTest>
 
 #include <cstring>
@@ -808,6 +811,74 @@ TEST_F(CommandesGrille, ReleasingTheDraggedSelectedBlockElsewhereMovesTheCourseT
     QTest::mouseRelease(forme, Qt::LeftButton, {}, bas);
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(+Lire(c1).Place, 16u + 6u);
+}
+
+// What a widget was asked to repaint, gathered while this lives.
+class ZonesRepeintes : public QObject {
+public:
+    explicit ZonesRepeintes(QWidget* w) : FWidget(w) { w->installEventFilter(this); }
+    ~ZonesRepeintes() override
+    {
+        if (FWidget)
+            FWidget->removeEventFilter(this);
+    }
+    // The whole widget was repainted since the last look.
+    bool Toute()
+    {
+        QCoreApplication::processEvents();
+        const bool toute = QRegion(FWidget->rect()).subtracted(FRegion).isEmpty();
+        FRegion = QRegion();
+        return toute;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            FRegion += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWidget;
+    QRegion FRegion;
+};
+
+TEST_F(CommandesGrille, ThePressRightAfterTheClickThatShowedTheSelectedBlockDragsAndThePlacesAreDrawnFromIt)
+{
+    // The second click shows the selected block and the course in the sheet, whose evaluation tells where it may
+    // go: the grid is drawn again from it.
+    TBlocShape* bloc = grille->BlocDuCours(c1)->Forme();
+    QWidget* zone = grille->ZoneDessin();
+    ZonesRepeintes repeintes(zone);
+    QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+    ASSERT_FALSE(Selection().EstVisible());
+    repeintes.Toute();
+    QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+    ASSERT_TRUE(Selection().EstVisible());
+    EXPECT_TRUE(repeintes.Toute());
+
+    // The press that follows within the double-click time reaches the selected block as a double click: with
+    // the block where its course is, nothing to apply, it drags as a press does, and the grid is drawn again
+    // from the press and at the first move.
+    TBlocShape* forme = Selection().Forme();
+    MessagesEnregistres messages(ResultatMessage::Non);
+    const std::string avant = Cliche();
+    EnvoyerSouris(forme, QEvent::MouseButtonDblClick, CentreSelection(), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(forme->EnDeplacement);
+    ASSERT_NE(forme->Contour(), nullptr);
+    EXPECT_TRUE(forme->Contour()->isVisible());
+    EXPECT_TRUE(repeintes.Toute());
+    const QPoint cible = forme->mapFrom(zone, grille->RectangleCellule({2, 5}).center());
+    EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(forme->Contour()->geometry().left(), grille->RectangleCellule({2, 5}).left() + 1);
+    EXPECT_TRUE(repeintes.Toute());
+    // Back where it started: released there, nothing is asked or changed.
+    EnvoyerSouris(forme, QEvent::MouseMove, CentreSelection(), Qt::NoButton, Qt::LeftButton);
+    EnvoyerSouris(forme, QEvent::MouseButtonRelease, CentreSelection(), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(forme->EnDeplacement);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(Cliche(), avant);
 }
 
 TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQuarters)

@@ -43,6 +43,8 @@
 #include <QtWidgets/QApplication>
 #include <QtGui/QPen>
 
+#include <QtCore/QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <array>
@@ -642,7 +644,9 @@ void TCustomFicheListeCours::CliquerCellule(TQxSkinListe& liste, int32_t colonne
     if (FClicEnCours || ligne == 0 || colonneGrille < 0 || colonneGrille >= liste.ColCount())
         return;
     const int32_t colonne = NumeroColonneCours(liste.NomColonneVisible(colonneGrille + 1));
-    if (colonne <= 0)
+    // A click on a resource only selects its row: the complex courses are specified by the command or a
+    // double click.
+    if (colonne <= 0 || ColonneRessourceCours(colonne))
         return;
     const QRect cellule = liste.Liste()->RectangleCellule(colonneGrille, ligneGrille);
     if (Cliquer(colonne, ligne, cellule) != TActionClicCours::Aucune)
@@ -722,7 +726,9 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
         ChoisirFrequenceCours();
         break;
     case A::Preciser:
-        appeler(k.Preciser);
+        // The main menu's command, once the click is over: its window is not opened inside the list's edit.
+        if (k.Preciser)
+            QTimer::singleShot(0, this, [preciser = k.Preciser] { preciser(); });
         break;
     case A::Etat:
         appeler(k.EditerEtatCours);

@@ -44,8 +44,9 @@ public:
     // The duration of the current course picked under its cell (the cell's rectangle on the screen), then
     // the change of the selected courses; nothing in a read-only list or on a course blocked on the period.
     void SaisirDureeCours(const QRect& celluleEcran);
-    // A click the list has taken (pressed and released on one data cell): the cell's command. The list's own
-    // edit of a cell in the double click that follows does not start it again.
+    // A click the list has taken (pressed and released on one data cell): the cell's command, but for the
+    // resource columns, whose command waits for a double click. The list's own edit of a cell in the double
+    // click that follows does not start it again.
     void CliquerCellule(TQxSkinListe& liste, int32_t colonneGrille, int32_t ligneGrille);
     // The list is read-only (consultation) or in an in-place edit of its own.
     bool LectureSeule = false;

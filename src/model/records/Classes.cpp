@@ -433,8 +433,7 @@ void InscrireClassesDansEtablissements()
         return Chercher(TableClasse, classe) && ModifierEtablissementClasseCourante(etablissement);
     };
     transfert.Supprimer = [](uint32_t classe) {
-        if (Chercher(TableClasse, classe))
-            SupprimerClasseCourante(false, false);
+        return Chercher(TableClasse, classe) && SupprimerClasseCourante(false, false);
     };
 }
 

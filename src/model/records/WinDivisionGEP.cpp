@@ -257,7 +257,7 @@ void InstallerTransfert()
     t.Enregistrements = [] { return NumerosDansIndex(TableDivisionGEP, 1); };
     t.Etablissement = EtablissementDivisionGEP;
     t.Rattacher = ModifierEtablissementDivisionGEP;
-    t.Supprimer = [](uint32_t n) { SupprimerDivisionGEP(n, false); };
+    t.Supprimer = [](uint32_t n) { return SupprimerDivisionGEP(n, false); };
 }
 
 struct ListeTemporaire {

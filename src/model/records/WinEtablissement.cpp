@@ -21,6 +21,7 @@
 #include "model/Fusion.h"
 #include "model/records/TablesReference.h"
 #include "settings/FluxInfosBase.h"
+#include "settings/InfosBase.h"
 
 #include <cstddef>
 #include <cstring>
@@ -432,13 +433,13 @@ void InstallerTransfertEtablissement()
     t.Supprimer = [](uint32_t n) {
         void* h = Handle(TableEtablissement);
         if (!h)
-            return;
+            return false;
         XiPositionGuard garde(h);
-        if (XiLireArticle(h, n))
-            SupprimerEtablissementCourant(false);
+        return XiLireArticle(h, n) && SupprimerEtablissementCourant(false);
     };
     t.RendreCourant = [](uint32_t n) { ChercherEtablissement(n); };
     t.OptionPremierEtablissement = [] { return OptionPremierEtablissement(); };
+    t.ParametreOptionPremierEtablissement = [] { return int32_t(InfosBase().VersionGEP); };
 }
 
 } // namespace

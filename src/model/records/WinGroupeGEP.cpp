@@ -200,7 +200,7 @@ void InstallerTransfertGroupeGEP()
     t.Enregistrements = [] { return NumerosDansIndex(TableGroupeGEP, 1); };
     t.Etablissement = EtablissementGroupeGEP;
     t.Rattacher = ModifierEtablissementGroupeGEP;
-    t.Supprimer = [](uint32_t n) { SupprimerGroupeGEP(n, false); };
+    t.Supprimer = [](uint32_t n) { return SupprimerGroupeGEP(n, false); };
 }
 
 } // namespace

@@ -202,12 +202,20 @@ TEST_F(FicheListeCoursTest, SixtyCoursesAreSixtyRowsAndAClickSelectsOne)
     EXPECT_EQ(liste.RowCount(), 61);
     fiche->show();
     const QRect cellule = liste.Liste()->RectangleCellule(ColonneGrille(liste, ColonneCours::Prof), 3);
-    // The teacher cell would open the complex courses window after the click: only the selection is looked at.
+    // A click on the teacher cell selects its row; the complex courses window waits for a double click, and
+    // opens once it is over (counted, not shown).
     int32_t precisions = 0;
     Installer(CrochetsDeLaListeCours().Preciser, [&] { ++precisions; });
     QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)});
+    EXPECT_EQ(precisions, 0);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QRect autre = liste.Liste()->RectangleCellule(ColonneGrille(liste, ColonneCours::Prof), 5);
+    QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, autre.center());
+    EXPECT_EQ(precisions, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(5)});
     EXPECT_EQ(precisions, 1);
     const QImage image = Capturer(*fiche, QStringLiteral("FicheListeCours")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());

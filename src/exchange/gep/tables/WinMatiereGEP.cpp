@@ -147,9 +147,9 @@ void InstallerCrochetsMatiere()
     t.Rattacher = [](uint32_t n, uint32_t etablissement) {
         return SurMatiere(n, [&] { return ModifierEtablissementDeMatiereGEP(etablissement); });
     };
-    t.Supprimer = [](uint32_t n) { SupprimerMatiereGEP(n); };
+    t.Supprimer = [](uint32_t n) { return SupprimerMatiereGEP(n); };
     t.Code = [](uint32_t n) { return CodeMatiereGEP(n); };
-    t.FixerCode = [](uint32_t n, const std::string& code) { ModifierCodeMatiereGEPN(n, code); };
+    t.FixerCode = [](uint32_t n, const std::string& code) { return ModifierCodeMatiereGEPN(n, code); };
     t.ChercherParCode = [](uint32_t etablissement, const std::string& code) {
         void* h = Handle(TableMatiereGEP);
         if (!h)

@@ -8,6 +8,7 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -192,12 +193,12 @@ void InstallerCrochetsProfesseur()
     t.Rattacher = [](uint32_t n, uint32_t etablissement) {
         return Chercher(TableProfesseurGEP, n) && ModifierEtablissementProfesseurGEPCourant(etablissement);
     };
-    t.Supprimer = [](uint32_t n) { SupprimerProfesseurGEP(n); };
+    t.Supprimer = [](uint32_t n) { return SupprimerProfesseurGEP(n); };
     t.Nom = [](uint32_t n) { return NomProfesseurGEP(n); };
     t.ChercherParNom = [](uint32_t etablissement, const std::string& nom) {
         uint32_t trouve = 0;
         ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
-            if (NomProfesseurGEPCourant().substr(0, nom.size()) != nom)
+            if (octets::Utf8Prefix(NomProfesseurGEPCourant(), LongueurNomProfesseurGEPTransfert) != nom)
                 return false;
             trouve = XiNumeroCourant(Handle(TableProfesseurGEP));
             return true;

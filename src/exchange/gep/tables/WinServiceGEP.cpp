@@ -239,7 +239,7 @@ void InstallerTransfert()
     t.Rattacher = [](uint32_t n, uint32_t etablissement) {
         return SurService(n, [&] { return ModifierEtablissementDuServiceGEP(etablissement); });
     };
-    t.Supprimer = [](uint32_t n) { SupprimerServiceGEP(n); };
+    t.Supprimer = [](uint32_t n) { return SupprimerServiceGEP(n); };
 }
 
 // A GEP group or a GEP division, by the service's kind.
