@@ -7,7 +7,6 @@
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
-#include "model/records/Partitions.h"
 #include "model/records/WinEtablissement.h"
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -20,7 +19,6 @@ namespace fic_imp_ressource_classe_liste {
 using L = TLigneImpClasse;
 namespace F = FormatTexteBande;
 constexpr uint8_t GenreAffichageClasses = 3;
-constexpr uint32_t CouleurPartitionParDefaut = 0xFFFF80;
 
 using TColonneTexte = TColonneTexteImp<L>;
 #define VOK_CHAMP(champ) [](const L& l) { return Lire(l.champ); }
@@ -145,7 +143,11 @@ void RemplirLigne(TypeContenuListeClasses& contenu, const LigneListeClasses& sou
     Ecrire(l.MaxHeures, texte(8));
     Ecrire(l.JEG, texte(9));
     Ecrire(l.Calendrier, texte(11));
-    Ecrire(l.ProfsPrincipaux, texte(12));
+    {
+        // The print sets the two names further apart than the list does.
+        GardePointeursClasses garde;
+        Ecrire(l.ProfsPrincipaux, NomsProfesseursPrincipauxClasseCourante(5, ",  "));
+    }
     Ecrire(l.Infos, texte(21));
     const CelluleClasse top = cellule(22);
     l.ValeurTOP = -double(top.Valeur);
@@ -153,15 +155,6 @@ void RemplirLigne(TypeContenuListeClasses& contenu, const LigneListeClasses& sou
     if (EstMultiEtablissement())
         Ecrire(l.Etablissement, texte(26));
     l.Gras = !DeploiementClasses && NombrePartiesDeLaClasse(source.Element & 0xFFFF) > 0 ? 1 : 0;
-}
-
-bool CouleurParDefaut(uint32_t partition)
-{
-    auto* t = cadre::Article<TPartition>(TablePartition);
-    if (t == nullptr)
-        return true;
-    XiPositionGuard garde(t);
-    return !XiLireArticle(t, partition) || t->CouleurParties == CouleurPartitionParDefaut;
 }
 
 // The height of the first name cell drawn, kept from then on.
@@ -206,6 +199,10 @@ uint32_t TFicheImpRessourceClasseListe::PreparerLignes()
     {
         GardePointeursClasses garde;
         RemplirContenuListeClasses(contenu, EtatTriListes().TriClassesImpression, options);
+        {
+            TContenuImpressionInscrit<TypeContenuListeClasses> inscrit(ContenuImpressionClasses, contenu);
+            TrierListeClasses(1, true, true);
+        }
         const uint32_t n = NombreLignesClasses(contenu);
         for (uint32_t position = 1; position <= n; ++position) {
             LigneListeClasses source{};
@@ -265,7 +262,7 @@ void TFicheImpRessourceClasseListe::DessinerNom(TQRVCLBande& bande, QPainter& ca
         const int32_t h = fircl::HauteurMarque;
         const QRect marque(QPoint(rect.left() + h, rect.top() + h / 4),
                            QPoint(rect.left() + 3 * (h / 2), rect.bottom() - h / 4));
-        bande.PeindreFond(canevas, marque, fircl::CouleurParDefaut(FCourante->Partition) ? clFuchsia : clLime, true);
+        bande.PeindreFond(canevas, marque, CouleurMarquePartie(FCourante->Partition), true);
         texte.setLeft(rect.left() + 7 * (h / 4));
     }
     bande.AppliquerPolice(canevas, clBlack, FCourante->Gras != 0, false);

@@ -7,6 +7,7 @@
 #include "lists/WinColon.h"
 #include "lists/ui/FicChoixFamille.h"
 #include "model/records/Familles.h"
+#include "model/records/Partitions.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/FicImpListeBase.h"
 
@@ -68,6 +69,16 @@ void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& ca
         }
     }
     TQRVCLBande::TracerBordures(canevas, rect, BorduresBande::Toutes, clBlack);
+}
+
+TColor CouleurMarquePartie(uint32_t partition)
+{
+    constexpr uint32_t CouleurPartitionParDefaut = 0xFFFF80;
+    auto* t = cadre::Article<TPartition>(TablePartition);
+    if (t == nullptr)
+        return clFuchsia;
+    XiPositionGuard garde(t);
+    return !XiLireArticle(t, partition) || t->CouleurParties == CouleurPartitionParDefaut ? clFuchsia : clLime;
 }
 
 std::string TitreFamilleListe(uint8_t genreAffichage)

@@ -78,6 +78,23 @@ private:
     TLigne* FTable = nullptr;
 };
 
+// A print's content made the one its list's sort reaches, for as long as the guard lives.
+template <class TContenu>
+class TContenuImpressionInscrit {
+public:
+    TContenuImpressionInscrit(TContenu*& inscrit, TContenu& contenu) : FInscrit(inscrit), FAncien(inscrit)
+    {
+        FInscrit = &contenu;
+    }
+    ~TContenuImpressionInscrit() { FInscrit = FAncien; }
+    TContenuImpressionInscrit(const TContenuImpressionInscrit&) = delete;
+    TContenuImpressionInscrit& operator=(const TContenuImpressionInscrit&) = delete;
+
+private:
+    TContenu*& FInscrit;
+    TContenu* FAncien;
+};
+
 // A data cell as printed: its text, colour, boldness and alignment (FormatTexteBande).
 struct TCelluleListeImp {
     std::string Texte;
@@ -115,6 +132,9 @@ void DessinerTitreCalcule(TQRVCLBande& bande, QPainter& canevas, const QRect& re
 // of the cell's height centred; four borders.
 void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
                          bool marque, const char* image);
+
+// The marker of a part's row: fuchsia when its partition has the default colour, lime otherwise.
+TColor CouleurMarquePartie(uint32_t partition);
 
 // The name of the family type chosen for the current workgroup and a display genre, else "WinAffFamilleFamille".
 std::string TitreFamilleListe(uint8_t genreAffichage);
