@@ -12,7 +12,10 @@
 #include "lists/WinAffSalle.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/records/Calendriers.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Groupes.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -389,10 +392,10 @@ TEST_F(ImpressionCoursTest, ACourseTakesALinePerTeacherAndRoomAndItsListCellsWri
     ASSERT_EQ(f.ConstruireLignes(20), 3u);
     // A copy: the table's work record moves with each line read.
     const TLigneImpCours l = *f.Lignes().Ligne(1);
-    EXPECT_EQ(l.Sorte, 0);
-    EXPECT_EQ(l.LignesSupplementaires, 2u);
-    EXPECT_EQ(f.Lignes().Ligne(2)->Sorte, -1);
-    EXPECT_EQ(f.Lignes().Ligne(3)->Sorte, -1);
+    EXPECT_EQ(int32_t(l.Sorte), 0);
+    EXPECT_EQ(uint32_t(l.LignesSupplementaires), 2u);
+    EXPECT_EQ(int32_t(f.Lignes().Ligne(2)->Sorte), -1);
+    EXPECT_EQ(int32_t(f.Lignes().Ligne(3)->Sorte), -1);
     const auto textes = [&](const char* colonne) {
         std::vector<std::string> t;
         for (uint32_t k = 1; k <= 3; ++k) {
@@ -447,6 +450,60 @@ TEST_F(ImpressionCoursTest, CoursesOutOfTheDisplayedWeeksOrOfTheSelectionStayOut
     ASSERT_TRUE(f.TexteLigne(*f.Lignes().Ligne(1), "ColCoursMatiere", 1, matiere));
     EXPECT_NE(matiere.find("M2"), std::string::npos);
     (void)c1;
+    f.LibererLignes();
+}
+
+// A calendar of eight periods (two legend lines) and one of a single period (one line): over the whole year
+// the legend takes three lines after a blank one; the course's slots carry the colours of the periods it is
+// taught in and their codes for black and white.
+TEST_F(ImpressionCoursTest, ThePeriodsColumnEndsTheListWithTheCalendarsLegend)
+{
+    Installer(SemainesCourantes(), S::Toutes());
+    ASSERT_TRUE(CreerCalendrier("Huit", 1, 1));
+    const uint32_t huit = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    CreerRelationsParDefautDuCalendrier(huit);
+    for (int32_t i = 0; i < 8; ++i)
+        ASSERT_TRUE(CreerPeriode("P" + std::to_string(i + 1) + " période", Semaines(1 + 6 * i, 6 + 6 * i), huit));
+    ASSERT_TRUE(CreerCalendrier("Un", 0, 2));
+    const uint32_t un = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    CreerRelationsParDefautDuCalendrier(un);
+    ASSERT_TRUE(CreerPeriode("T1", Semaines(1, 12), un));
+    ASSERT_EQ(NombrePeriodesCalendrier(huit), 9);
+    EXPECT_EQ(TFicheImpRessourceCoursListe::CalculerLegende(), 3u);
+
+    const uint32_t c = CoursListe("MATHS");
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c));
+    t->Calendrier = huit;
+    t->DomainePotentiel = Semaines(1, 12); // the first two periods
+    ASSERT_TRUE(XiModifier(t));
+    TFicheImpRessourceCoursListe f;
+    f.show();
+    Tout(f);
+    Imprimer("ColCoursPeriodes", true);
+    ASSERT_EQ(f.ConstruireLignes(30), 5u);
+    const std::vector<int32_t> sortes = {0, -1, 1, 2, 3};
+    for (uint32_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(int32_t(f.Lignes().Ligne(i)->Sorte), sortes[i - 1]) << i;
+    const TLigneImpCours premiere = *f.Lignes().Ligne(1);
+    ASSERT_EQ(int(premiere.NombrePeriodes), 8);
+    const auto couleur = [&](size_t i) { return uint32_t(premiere.CouleursPeriodes[i]); };
+    EXPECT_NE(couleur(0), uint32_t(clWhite));
+    EXPECT_NE(couleur(1), uint32_t(clWhite));
+    EXPECT_EQ(couleur(2), uint32_t(clWhite));
+    EXPECT_EQ(std::string(premiere.CodesPeriodes[0], 2), "P1");
+    // The legend's lines: the first calendar's seven periods, its eighth, then the other calendar's one.
+    struct Legende {
+        uint32_t Calendrier;
+        uint8_t Premiere, Nombre;
+    };
+    const Legende legendes[] = {{huit, 0, 7}, {huit, 7, 1}, {un, 0, 1}};
+    for (uint32_t i = 0; i < 3; ++i) {
+        const TLigneImpCours& l = *f.Lignes().Ligne(3 + i);
+        EXPECT_EQ(uint32_t(l.Calendrier), legendes[i].Calendrier) << i;
+        EXPECT_EQ(int(l.PremierePeriodeLegende), int(legendes[i].Premiere)) << i;
+        EXPECT_EQ(int(l.NombrePeriodesLegende), int(legendes[i].Nombre)) << i;
+    }
     f.LibererLignes();
 }
 
