@@ -164,7 +164,7 @@ int32_t HauteurMarque = 0;
 namespace fircl = fic_imp_ressource_classe_liste;
 
 TFicheImpRessourceClasseListe::TFicheImpRessourceClasseListe(QWidget* owner)
-    : TFicheImpListe(fircl::Parametres(), owner)
+    : TFicheImpListeLignes(fircl::Parametres(), owner)
 {
     void* c = cadre::Handle(TableClasse);
     if (c == nullptr || XiNombreArticles(c) <= 1)
@@ -222,8 +222,7 @@ uint32_t TFicheImpRessourceClasseListe::PreparerLignes()
 
 void TFicheImpRessourceClasseListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
 }
 
 bool TFicheImpRessourceClasseListe::Cellule(const TLigneImpClasse& ligne, const std::string& nomColonne,
@@ -291,7 +290,5 @@ TDessinColonne TFicheImpRessourceClasseListe::RoutineColonne(const std::string& 
         };
     if (fircl::ColonneTexte(nomColonne) == nullptr || !fircl::ColonneImprimee(nomColonne))
         return nullptr;
-    return RoutineCelluleListe(*this, nomColonne, [this](const std::string& nom, TCelluleListeImp& c) {
-        return FCourante != nullptr && Cellule(*FCourante, nom, c);
-    });
+    return RoutineCellule(nomColonne);
 }

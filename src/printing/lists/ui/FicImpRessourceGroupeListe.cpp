@@ -130,7 +130,7 @@ int32_t HauteurMarque = 0;
 namespace firgl = fic_imp_ressource_groupe_liste;
 
 TFicheImpRessourceGroupeListe::TFicheImpRessourceGroupeListe(QWidget* owner)
-    : TFicheImpListe(firgl::Parametres(), owner)
+    : TFicheImpListeLignes(firgl::Parametres(), owner)
 {
     void* g = cadre::Handle(groupes::TableGroupe);
     if (g == nullptr || XiNombreArticles(g) <= 1)
@@ -182,8 +182,7 @@ uint32_t TFicheImpRessourceGroupeListe::PreparerLignes()
 
 void TFicheImpRessourceGroupeListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
     LibererContenuListeGroupes(ContenuListeGroupesImpression);
 }
 
@@ -254,7 +253,5 @@ TDessinColonne TFicheImpRessourceGroupeListe::RoutineColonne(const std::string& 
         };
     if (firgl::ColonneTexte(nomColonne) == nullptr)
         return nullptr;
-    return RoutineCelluleListe(*this, nomColonne, [this](const std::string& nom, TCelluleListeImp& c) {
-        return FCourante != nullptr && Cellule(*FCourante, nom, c);
-    });
+    return RoutineCellule(nomColonne);
 }

@@ -4,8 +4,7 @@
 // list window shows them, a row per class and part of class under its group; portrait. Otherwise it follows
 // the class list print.
 
-#include "printing/lists/ui/LignesImpressionListe.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpListeLignes.h"
 
 #include <cstdint>
 #include <string>
@@ -23,16 +22,14 @@ struct TLigneImpGroupe {
 };
 #pragma pack(pop)
 
-class TFicheImpRessourceGroupeListe : public TFicheImpListe {
+class TFicheImpRessourceGroupeListe : public TFicheImpListeLignes<TLigneImpGroupe> {
     Q_OBJECT
 
 public:
     explicit TFicheImpRessourceGroupeListe(QWidget* owner = nullptr);
     ~TFicheImpRessourceGroupeListe() override;
 
-    uint32_t ConstruireLignes() { return PreparerLignes(); }
-    const TTableLignesImpression<TLigneImpGroupe>& Lignes() const { return FLignes; }
-    bool Cellule(const TLigneImpGroupe& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
+    bool Cellule(const TLigneImpGroupe& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const override;
     void LibererLignes() override;
     TDessinColonne RoutineColonne(const std::string& nomColonne) override;
 
@@ -50,11 +47,7 @@ public:
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
 
 private:
     void DessinerNom(TQRVCLBande& bande, QPainter& canevas, const QRect& rect);
-
-    TTableLignesImpression<TLigneImpGroupe> FLignes;
-    const TLigneImpGroupe* FCourante = nullptr;
 };

@@ -131,7 +131,7 @@ uint8_t SourceImpressionProfesseurs(bool tout, bool extraction)
 }
 
 TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* owner)
-    : TFicheImpListe(firpl::Parametres(), owner)
+    : TFicheImpListeLignes(firpl::Parametres(), owner)
 {
     // Its placeholder and the not-designated teacher are no teachers to print.
     void* p = cadre::Handle(TableProfesseur);
@@ -180,8 +180,7 @@ uint32_t TFicheImpRessourceProfesseurListe::PreparerLignes()
 
 void TFicheImpRessourceProfesseurListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
     TrierListeProfesseurs(0, true, true);
 }
 

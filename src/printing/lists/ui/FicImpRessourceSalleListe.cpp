@@ -61,7 +61,7 @@ void RemplirLigne(TContenuListeSalles& contenu, const TLigneSalle& source, L& l)
 namespace firsl = fic_imp_ressource_salle_liste;
 
 TFicheImpRessourceSalleListe::TFicheImpRessourceSalleListe(QWidget* owner)
-    : TFicheImpListe(firsl::Parametres(), owner)
+    : TFicheImpListeLignes(firsl::Parametres(), owner)
 {
     void* s = cadre::Handle(TableSalle);
     if (s == nullptr || XiNombreArticles(s) <= 1)
@@ -122,8 +122,7 @@ uint32_t TFicheImpRessourceSalleListe::PreparerLignes()
 
 void TFicheImpRessourceSalleListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
     // The room list window's own rows sorted again, as a print of it leaves them.
     if (FTriee)
         TrierListeSalles(0, true, false);
@@ -177,7 +176,5 @@ TDessinColonne TFicheImpRessourceSalleListe::RoutineColonne(const std::string& n
         };
     if (firsl::ColonneTexte(nomColonne) == nullptr)
         return nullptr;
-    return RoutineCelluleListe(*this, nomColonne, [this](const std::string& nom, TCelluleListeImp& c) {
-        return FCourante != nullptr && Cellule(*FCourante, nom, c);
-    });
+    return RoutineCellule(nomColonne);
 }

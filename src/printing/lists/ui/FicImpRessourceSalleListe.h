@@ -3,8 +3,7 @@
 // The print of the room list (LISTE > SALLE): the rooms and room groups of the chosen resources, the members
 // of a room group under it, stepped in by their depth; portrait.
 
-#include "printing/lists/ui/LignesImpressionListe.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpListeLignes.h"
 
 #include <cstdint>
 #include <string>
@@ -21,18 +20,16 @@ struct TLigneImpSalle {
 };
 #pragma pack(pop)
 
-class TFicheImpRessourceSalleListe : public TFicheImpListe {
+class TFicheImpRessourceSalleListe : public TFicheImpListeLignes<TLigneImpSalle> {
     Q_OBJECT
 
 public:
     explicit TFicheImpRessourceSalleListe(QWidget* owner = nullptr);
     ~TFicheImpRessourceSalleListe() override;
 
-    uint32_t ConstruireLignes() { return PreparerLignes(); }
-    const TTableLignesImpression<TLigneImpSalle>& Lignes() const { return FLignes; }
     // The cell of a row; the name's cell says its style and, in `retrait`, how far its text starts in a
     // cell of that width.
-    bool Cellule(const TLigneImpSalle& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
+    bool Cellule(const TLigneImpSalle& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const override;
     static int32_t RetraitNom(const TLigneImpSalle& ligne, int32_t largeur);
     static bool NomItalique(const TLigneImpSalle& ligne) { return ligne.Membre != 0; }
     void LibererLignes() override;
@@ -44,12 +41,9 @@ public:
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
 
 private:
     void DessinerNom(TQRVCLBande& bande, QPainter& canevas, const QRect& rect);
 
-    TTableLignesImpression<TLigneImpSalle> FLignes;
-    const TLigneImpSalle* FCourante = nullptr;
     bool FTriee = false;
 };

@@ -32,6 +32,8 @@
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ImprimanteFactice.h"
 
+#include "printing/lists/ui/CellulesDeFiche.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,25 +116,6 @@ protected:
         f.Imprimante()->SetRessourceTout(true);
         f.Imprimante()->SetRessourceExtraction(false);
         f.Imprimante()->SetRessourceSelection(false);
-    }
-    template <class TFiche>
-    static std::vector<TCelluleListeImp> Colonne(const TFiche& f, const std::string& nom)
-    {
-        std::vector<TCelluleListeImp> cellules;
-        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i) {
-            TCelluleListeImp c;
-            EXPECT_TRUE(f.Cellule(*f.Lignes().Ligne(i), nom, c)) << nom;
-            cellules.push_back(c);
-        }
-        return cellules;
-    }
-    template <class TFiche>
-    static std::vector<std::string> Textes(const TFiche& f, const std::string& nom)
-    {
-        std::vector<std::string> textes;
-        for (const TCelluleListeImp& c : Colonne(f, nom))
-            textes.push_back(c.Texte);
-        return textes;
     }
 
     MessagesEnregistres messages;

@@ -40,6 +40,8 @@
 #include "support/TablesDeTest.h"
 #include "support/ui/ImprimanteFactice.h"
 
+#include "printing/lists/ui/CellulesDeFiche.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,26 +116,6 @@ protected:
         ReinitialiserListeCardinaux(s);
         for (uint32_t e : elements)
             AjouterDansListeTrieeSansDoublon(e, s);
-    }
-    // Every row's cell of a column, in rank order.
-    template <class TFiche>
-    static std::vector<TCelluleListeImp> Colonne(const TFiche& f, const std::string& nom)
-    {
-        std::vector<TCelluleListeImp> cellules;
-        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i) {
-            TCelluleListeImp c;
-            EXPECT_TRUE(f.Cellule(*f.Lignes().Ligne(i), nom, c)) << nom;
-            cellules.push_back(c);
-        }
-        return cellules;
-    }
-    template <class TFiche>
-    static std::vector<std::string> Textes(const TFiche& f, const std::string& nom)
-    {
-        std::vector<std::string> textes;
-        for (const TCelluleListeImp& c : Colonne(f, nom))
-            textes.push_back(c.Texte);
-        return textes;
     }
 
     MessagesEnregistres messages;
