@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffSalle.h"
@@ -487,6 +488,46 @@ TEST_F(ImpressionCoursTest, ThePeriodsColumnEndsTheListWithTheCalendarsLegend)
         EXPECT_EQ(int(l.PremierePeriodeLegende), int(legendes[i].Premiere)) << i;
         EXPECT_EQ(int(l.NombrePeriodesLegende), int(legendes[i].Nombre)) << i;
     }
+    f.LibererLignes();
+
+    // Printed, the legend names every period of both calendars.
+    DossierTemporaire dossier{"vok-legende-cours"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("legende.pdf"); }};
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const std::string texte = SortieDeCommande("pdftotext '" + (dossier / "legende.pdf").string() + "' -");
+    for (const char* periode : {"P1 période", "P7 période", "P8 période", "T1"})
+        EXPECT_NE(texte.find(periode), std::string::npos) << periode << texte;
+}
+
+// The last change as the course list writes it: today's with the word for today and the time, another day's
+// as a date.
+TEST_F(ImpressionCoursTest, TheLastChangeOfTodayIsSaidSo)
+{
+    const double aujourdhui = DateOf(Now()) + 0.25;
+    const uint32_t c1 = CoursListe("M1");
+    const uint32_t c2 = CoursListe("M2");
+    TCours* t = TableCoursCourante();
+    for (const auto& [c, date] : {std::pair{c1, aujourdhui}, std::pair{c2, aujourdhui - 10}}) {
+        ASSERT_TRUE(XiLireArticle(t, c));
+        t->DerniereModif = date;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    TFicheImpRessourceCoursListe f;
+    f.show();
+    Tout(f);
+    ASSERT_EQ(f.ConstruireLignes(20), 2u);
+    std::vector<std::string> dates;
+    for (uint32_t i = 1; i <= 2; ++i) {
+        std::string texte;
+        ASSERT_TRUE(f.TexteLigne(TLigneImpCours(*f.Lignes().Ligne(i)), "ColDateDerniereModifCours", 1, texte));
+        dates.push_back(texte);
+    }
+    const std::string mot = TraduireCle("FicCoursAjourdhui");
+    EXPECT_EQ(int(dates[0].find(mot) != std::string::npos) + int(dates[1].find(mot) != std::string::npos), 1)
+        << dates[0] << " / " << dates[1];
+    EXPECT_NE(dates[0].find(mot) == std::string::npos ? dates[0] : dates[1], "");
     f.LibererLignes();
 }
 
