@@ -140,7 +140,8 @@ std::vector<uint32_t> CalendriersLegende()
         TListeCardinaux liste{};
         InitialiserListeCardinaux(liste);
         ListerPeriodesCalendrier(c, true, liste);
-        const bool lie = std::find(liste.Elements, liste.Elements + liste.Nombre, courante) != liste.Elements + liste.Nombre;
+        uint32_t* const fin = liste.Elements + liste.Nombre;
+        const bool lie = std::find(liste.Elements, fin, courante) != fin;
         LibererListeCardinaux(liste);
         if (lie)
             calendriers.assign(1, c);
@@ -509,7 +510,8 @@ const char* TFicheImpRessourceCoursListe::ImageExportSTS(uint8_t statut)
     }
 }
 
-TFicheImpRessourceCoursListe::TMarqueVariable TFicheImpRessourceCoursListe::MarqueVariable(bool variable, bool noirEtBlanc)
+TFicheImpRessourceCoursListe::TMarqueVariable TFicheImpRessourceCoursListe::MarqueVariable(bool variable,
+                                                                                         bool noirEtBlanc)
 {
     TMarqueVariable m;
     m.Texte = TraduireCle(variable ? "FicImpRessourceCoursListeVAbreviationDeVariable"
@@ -536,8 +538,9 @@ bool TFicheImpRessourceCoursListe::RectCours(const TQRVCLBande& bande, uint32_t 
     return true;
 }
 
-void TFicheImpRessourceCoursListe::DessinerLegende(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, QRect rect)
+void TFicheImpRessourceCoursListe::DessinerLegende(TQRVCLBande& bande, QPainter& canevas, QRect rect)
 {
+    namespace F = FormatTexteBande;
     bande.RectColonnes(rect, 1, bande.RecupereNombreColonnes());
     bande.PeindreFond(canevas, rect, clWhite, true);
     const std::vector<uint32_t> periodes = fircol::PeriodesDuCalendrier(FCourante->Calendrier);
@@ -552,24 +555,26 @@ void TFicheImpRessourceCoursListe::DessinerLegende(TQRVCLBande& bande, uint32_t 
         const std::string nom = LireChaineImp(p->Libelle);
         const QString code = QString::fromStdString(nom).left(2);
         const int32_t gauche = rect.left() + int32_t(i) * largeur;
-        const QRect boite(gauche + h / 6, rect.top() + h / 6, h * 2 - h / 3, h - h / 3);
+        // In black and white the box holds the code, and the name follows it alone.
+        const QRect boite(gauche + h / 6, rect.top() + h / 6, h + h / 3, h - h / 3);
         if (NoirEtBlanc()) {
             bande.AppliquerPolice(canevas, clBlack, false, false);
-            TQRVCLBande::EcrireTexte(canevas, boite, code, FormatTexteBande::Centre | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule, false, {});
+            TQRVCLBande::EcrireTexte(canevas, boite, code, F::Centre | F::CentreVertical | F::LigneSeule, false, {});
         } else {
             bande.PeindreFond(canevas, boite, TColor(uint32_t(p->Couleur) & 0xFFFFFFu), false);
         }
         TQRVCLBande::TracerBordures(canevas, boite, BorduresBande::Toutes, clBlack);
         QRect texte(boite.right() + h / 3, rect.top(), largeur - boite.width() - h / 2, h);
         bande.AppliquerPolice(canevas, clBlack, false, false);
-        TQRVCLBande::EcrireTexte(canevas, texte, code + QStringLiteral(" ") + QString::fromStdString(nom),
-                                 FormatTexteBande::Gauche | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule, true, QStringLiteral("."));
+        const QString libelle = QString::fromStdString(nom);
+        TQRVCLBande::EcrireTexte(canevas, texte, NoirEtBlanc() ? libelle : code + QStringLiteral(" ") + libelle,
+                                 F::Gauche | F::CentreVertical | F::LigneSeule, true, QStringLiteral("."));
     }
-    (void)ligne;
 }
 
 TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& nomColonne)
 {
+    namespace F = FormatTexteBande;
     if (!fircol::ColonneDeLaBase(nomColonne))
         return nullptr;
     // Titles; the legend over the whole line from the first column; then the course's own cell.
@@ -581,19 +586,25 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
                 return;
             }
             if (etat.LigneLue && FCourante != nullptr && FCourante->Sorte > 0) {
-                if (nomColonne == FPremiereColonne)
-                    DessinerLegende(bande, ligne, canevas, rect);
+                if (nomColonne == FPremiereColonne) {
+                    canevas.save();
+                    DessinerLegende(bande, canevas, rect);
+                    canevas.restore();
+                }
                 return;
             }
             QRect cellule = rect;
             if (!RectCours(bande, ligne, etat, cellule))
                 return;
             QRect premiere = rect;
+            // A cell's smaller font or underline stays in it.
+            canevas.save();
             dessin(bande, canevas, cellule, premiere);
+            canevas.restore();
         };
     };
     const auto fils = [this] { return FCourante->Fils != 0; };
-    constexpr uint16_t formatHaut = FormatTexteBande::Haut | FormatTexteBande::LigneSeule;
+    constexpr uint16_t formatHaut = F::Haut | F::LigneSeule;
 
     if (const fircol::TColonneCoursImp* c = fircol::ColonneTexte(nomColonne))
         return routine([this, c, nomColonne, fils](TQRVCLBande& bande, QPainter& canevas, QRect& cellule,
@@ -606,7 +617,7 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
             bande.AppliquerPolice(canevas, FCourante->Couleur, false, fils(), petite);
             if (petite) {
                 QFont f = canevas.font();
-                f.setPointSizeF(std::max(1.0, f.pointSizeF() - 1));
+                f.setPointSize(std::max(1, bande.Rapport().PoliceTaille - 1));
                 canevas.setFont(f);
             }
             const uint32_t lignes = FCourante->LignesSupplementaires + 1;
@@ -621,14 +632,14 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
                 r.setBottom(std::min(cellule.bottom(), r.top() + h - 1));
                 const bool heure = nomColonne == "ColCoursJourHeure" && k == lignes && k > 1;
                 TQRVCLBande::EcrireTexte(canevas, r, QString::fromStdString(t),
-                                         uint16_t(formatHaut | (heure ? FormatTexteBande::Droite : c->Alignement)), true,
+                                         uint16_t(formatHaut | (heure ? F::Droite : c->Alignement)), true,
                                          QStringLiteral("."));
             }
             // A course of one line writes its time in day over the same line, on the right.
             if (nomColonne == "ColCoursJourHeure" && lignes == 1 && !Lire(FCourante->HeureDansJour).empty())
                 TQRVCLBande::EcrireTexte(canevas, premiere.adjusted(2, 0, -2, 0),
                                          QString::fromStdString(Lire(FCourante->HeureDansJour)),
-                                         uint16_t(formatHaut | FormatTexteBande::Droite), false, {});
+                                         uint16_t(formatHaut | F::Droite), false, {});
             if (nomColonne == "ColCoursMod" && FCourante->CoEnseignement != 0) {
                 const int32_t h = premiere.height();
                 const QRect carre(cellule.right() - h + 1, cellule.bottom() - h + 1, h, h);
@@ -653,10 +664,10 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
                     if (NoirEtBlanc()) {
                         bande.AppliquerPolice(canevas, clBlack, false, false);
                         QFont f = canevas.font();
-                        f.setPointSizeF(std::max(1.0, f.pointSizeF() - 2));
+                        f.setPointSize(std::max(1, bande.Rapport().PoliceTaille - 2));
                         canevas.setFont(f);
                         TQRVCLBande::EcrireTexte(canevas, slot, QString::fromLatin1(l.CodesPeriodes[i], 2).trimmed(),
-                                                 FormatTexteBande::Centre | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule, false, {});
+                                                 F::Centre | F::CentreVertical | F::LigneSeule, false, {});
                         TQRVCLBande::TracerBordures(canevas, slot, BorduresBande::Toutes, clBlack);
                     } else {
                         bande.PeindreFond(canevas, slot, l.CouleursPeriodes[i], false);
@@ -679,10 +690,10 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
                 bande.PeindreFond(canevas, carre, m.Fond, false);
             bande.AppliquerPolice(canevas, m.CouleurTexte, true, false);
             QFont f = canevas.font();
-            f.setPointSizeF(std::max(1.0, f.pointSizeF() - 2));
+            f.setPointSize(std::max(1, bande.Rapport().PoliceTaille - 2));
             canevas.setFont(f);
             TQRVCLBande::EcrireTexte(canevas, carre, QString::fromStdString(m.Texte),
-                                     FormatTexteBande::Centre | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule, false, {});
+                                     F::Centre | F::CentreVertical | F::LigneSeule, false, {});
             TQRVCLBande::TracerBordures(canevas, cellule, BorduresBande::Toutes, clBlack);
         });
 
@@ -720,7 +731,7 @@ TDessinColonne TFicheImpRessourceCoursListe::RoutineColonne(const std::string& n
                     const QRect texte(premiere.left() + h + h / 2, premiere.top(), premiere.width() - h - h / 2, h);
                     bande.AppliquerPolice(canevas, FCourante->Couleur, false, fils());
                     TQRVCLBande::EcrireTexte(canevas, texte, QString::fromStdString(TraduireCle(m.Texte)),
-                                             FormatTexteBande::Gauche | FormatTexteBande::Haut | FormatTexteBande::LigneSeule, true, QStringLiteral("."));
+                                             F::Gauche | F::Haut | F::LigneSeule, true, QStringLiteral("."));
                 }
             }
             TQRVCLBande::TracerBordures(canevas, cellule, BorduresBande::Toutes, clBlack);

@@ -121,7 +121,7 @@ private:
     uint32_t HauteurCours(const TLigneImpCours& l) const;
     // The cell of the current course's first line over its lines, clipped to the page; false elsewhere.
     bool RectCours(const TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QRect& rect) const;
-    void DessinerLegende(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, QRect rect);
+    void DessinerLegende(TQRVCLBande& bande, QPainter& canevas, QRect rect);
 
     TTableLignesImpression<TLigneImpCours> FLignes;
     const TLigneImpCours* FCourante = nullptr;
