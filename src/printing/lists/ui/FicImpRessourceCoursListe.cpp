@@ -555,20 +555,22 @@ void TFicheImpRessourceCoursListe::DessinerLegende(TQRVCLBande& bande, QPainter&
         const std::string nom = LireChaineImp(p->Libelle);
         const QString code = QString::fromStdString(nom).left(2);
         const int32_t gauche = rect.left() + int32_t(i) * largeur;
-        // In black and white the box holds the code, and the name follows it alone.
+        // The box holds the code (on the period's colour unless in black and white), the name follows it.
         const QRect boite(gauche + h / 6, rect.top() + h / 6, h + h / 3, h - h / 3);
-        if (NoirEtBlanc()) {
-            bande.AppliquerPolice(canevas, clBlack, false, false);
-            TQRVCLBande::EcrireTexte(canevas, boite, code, F::Centre | F::CentreVertical | F::LigneSeule, false, {});
-        } else {
-            bande.PeindreFond(canevas, boite, TColor(uint32_t(p->Couleur) & 0xFFFFFFu), false);
+        TColor encre = clBlack;
+        if (!NoirEtBlanc()) {
+            const uint32_t c = uint32_t(p->Couleur) & 0xFFFFFFu;
+            bande.PeindreFond(canevas, boite, TColor(c), false);
+            const uint32_t clarte = (c & 0xFF) * 299 + ((c >> 8) & 0xFF) * 587 + ((c >> 16) & 0xFF) * 114;
+            encre = clarte < 128000 ? clWhite : clBlack;
         }
+        bande.AppliquerPolice(canevas, encre, false, false);
+        TQRVCLBande::EcrireTexte(canevas, boite, code, F::Centre | F::CentreVertical | F::LigneSeule, false, {});
         TQRVCLBande::TracerBordures(canevas, boite, BorduresBande::Toutes, clBlack);
-        QRect texte(boite.right() + h / 3, rect.top(), largeur - boite.width() - h / 2, h);
+        const QRect texte(boite.right() + h / 3, rect.top(), largeur - boite.width() - h / 2, h);
         bande.AppliquerPolice(canevas, clBlack, false, false);
-        const QString libelle = QString::fromStdString(nom);
-        TQRVCLBande::EcrireTexte(canevas, texte, NoirEtBlanc() ? libelle : code + QStringLiteral(" ") + libelle,
-                                 F::Gauche | F::CentreVertical | F::LigneSeule, true, QStringLiteral("."));
+        TQRVCLBande::EcrireTexte(canevas, texte, QString::fromStdString(nom), F::Gauche | F::CentreVertical | F::LigneSeule,
+                                 true, QStringLiteral("."));
     }
 }
 
