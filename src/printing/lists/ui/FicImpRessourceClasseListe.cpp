@@ -84,17 +84,6 @@ uint32_t NombreLignes(uint16_t options)
     return n;
 }
 
-// The classes of the class list's selection (its part entries skipped).
-std::set<uint32_t> ClassesSelectionnees()
-{
-    std::set<uint32_t> classes;
-    const TListeCardinaux& selection = InfosGenre(GenreAffichageClasses).Selection;
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if ((selection.Elements[i] >> 16) == 0)
-            classes.insert(selection.Elements[i] & 0xFFFF);
-    return classes;
-}
-
 // A part's figure: empty when zero, else after "+" (the gap total after "+ ").
 std::string ChiffrePartie(const CelluleClasse& c, uint8_t colonne)
 {
@@ -194,7 +183,7 @@ uint32_t TFicheImpRessourceClasseListe::PreparerLignes()
     FLignes.Creer();
     const bool selection = Imprimante()->RessourceSelection();
     const uint16_t options = OptionsContenu(selection, Imprimante()->RessourceExtraction());
-    const std::set<uint32_t> choisies = selection ? fircl::ClassesSelectionnees() : std::set<uint32_t>();
+    const std::set<uint32_t> choisies = selection ? RessourcesSelectionnees(fircl::GenreAffichageClasses) : std::set<uint32_t>();
     TypeContenuListeClasses contenu;
     {
         GardePointeursClasses garde;

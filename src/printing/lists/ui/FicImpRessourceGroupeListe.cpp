@@ -58,17 +58,6 @@ uint32_t NombreLignes(uint16_t options)
     return n;
 }
 
-// The groups of the group list's selection (its component entries skipped).
-std::set<uint32_t> GroupesSelectionnes()
-{
-    std::set<uint32_t> groupes;
-    const TListeCardinaux& selection = InfosGenre(GenreAffichageGroupes).Selection;
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if ((selection.Elements[i] >> 16) == 0)
-            groupes.insert(selection.Elements[i] & 0xFFFF);
-    return groupes;
-}
-
 // The lists' display flag of a resource genre: the components or parts shown under their rows.
 bool AffichageDuGenre(uint8_t genre)
 {
@@ -159,7 +148,7 @@ uint32_t TFicheImpRessourceGroupeListe::PreparerLignes()
 {
     FLignes.Creer();
     const bool selection = Imprimante()->RessourceSelection();
-    const std::set<uint32_t> choisis = selection ? firgl::GroupesSelectionnes() : std::set<uint32_t>();
+    const std::set<uint32_t> choisis = selection ? RessourcesSelectionnees(firgl::GenreAffichageGroupes) : std::set<uint32_t>();
     TContenuListeGroupes& contenu = ContenuListeGroupesImpression;
     RemplirContenuListeGroupes(contenu, EtatTriListes().TriGroupesImpression,
                                OptionsContenu(selection, Imprimante()->RessourceExtraction()));

@@ -1,6 +1,7 @@
 #include "printing/lists/ui/LignesImpressionListe.h"
 
 #include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
@@ -69,6 +70,16 @@ void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& ca
         }
     }
     TQRVCLBande::TracerBordures(canevas, rect, BorduresBande::Toutes, clBlack);
+}
+
+std::set<uint32_t> RessourcesSelectionnees(uint8_t genreAffichage)
+{
+    std::set<uint32_t> ressources;
+    const TListeCardinaux& selection = InfosGenre(genreAffichage).Selection;
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if ((selection.Elements[i] >> 16) == 0)
+            ressources.insert(selection.Elements[i] & 0xFFFF);
+    return ressources;
 }
 
 TColor CouleurMarquePartie(uint32_t partition)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,10 @@ void DessinerTitreCalcule(TQRVCLBande& bande, QPainter& canevas, const QRect& re
 // of the cell's height centred; four borders.
 void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
                          bool marque, const char* image);
+
+// The records of a list window's selection whose codes name no component (a class's part, a group's class
+// or part: the code's high 16 bits).
+std::set<uint32_t> RessourcesSelectionnees(uint8_t genreAffichage);
 
 // The marker of a part's row: fuchsia when its partition has the default colour, lime otherwise.
 TColor CouleurMarquePartie(uint32_t partition);
