@@ -47,6 +47,7 @@
 #include <set>
 
 TypeContenuListeClasses ContenuListeClasses;
+TypeContenuListeClasses* ContenuImpressionClasses = nullptr;
 bool DeploiementClasses = false;
 
 // Named, not anonymous: the batches of the build join the files of a folder.
@@ -413,9 +414,10 @@ void ActualiserCl(uint32_t drapeaux)
 // The sorter of the class lists: the screen content re-sorted on its column.
 bool TrierContenuCl(uint8_t liste, uint8_t colonne)
 {
-    if (liste != 0 || ContenuListeClasses.Lignes == nullptr)
+    TypeContenuListeClasses* c = liste == 0 ? &ContenuListeClasses : ContenuImpressionClasses;
+    if (c == nullptr || c->Lignes == nullptr)
         return false;
-    TrierContenuListeClasses(ContenuListeClasses, colonne);
+    TrierContenuListeClasses(*c, colonne);
     return true;
 }
 

@@ -55,6 +55,8 @@ struct TypeContenuListeClasses {
 
 // The content shared by the class list windows of every subsystem.
 extern TypeContenuListeClasses ContenuListeClasses;
+// The print's content while a print sorts it (TrierListeClasses on list 1), nil otherwise.
+extern TypeContenuListeClasses* ContenuImpressionClasses;
 // Whether the class lists show the parts under their classes; survives refills.
 extern bool DeploiementClasses;
 

@@ -29,6 +29,7 @@
 #include <memory>
 
 TypeContenuListeProfesseurs ContenuListeProfesseurs;
+TypeContenuListeProfesseurs* ContenuImpressionProfesseurs = nullptr;
 
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace aff_professeurs {
@@ -597,12 +598,13 @@ void AjouterListeProf(TypeContenuListeProfesseurs& c, const TListeCardinaux& lis
             AjouterLigneProfesseurCourant(c);
 }
 
-// The sorter of the teacher lists: the screen list's content re-sorted on its column.
+// The sorter of the teacher lists: the screen list's or the print's content re-sorted on its column.
 bool TrierContenuProf(uint8_t liste, uint8_t colonne)
 {
-    if (liste != 0 || ContenuListeProfesseurs.Lignes == nullptr)
+    TypeContenuListeProfesseurs* c = liste == 0 ? &ContenuListeProfesseurs : ContenuImpressionProfesseurs;
+    if (c == nullptr || c->Lignes == nullptr)
         return false;
-    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, colonne);
+    FixerTriContenuListeProfesseurs(*c, colonne);
     return true;
 }
 

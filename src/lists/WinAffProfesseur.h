@@ -55,6 +55,8 @@ struct TypeContenuListeProfesseurs {
 
 // The content of the teacher list shown (one at a time).
 extern TypeContenuListeProfesseurs ContenuListeProfesseurs;
+// The print's content while a print sorts it (TrierListeProfesseurs on list 1), nil otherwise.
+extern TypeContenuListeProfesseurs* ContenuImpressionProfesseurs;
 
 // ---- Columns -----------------------------------------------------------------------------------------
 

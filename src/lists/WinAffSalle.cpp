@@ -32,6 +32,7 @@
 #include <vector>
 
 TContenuListeSalles ContenuListeSalles;
+TContenuListeSalles* ContenuImpressionSalles = nullptr;
 bool& DeploiementSalles = EtatAffRessource().SallesAvecOccurrencesMultiples;
 
 // Named, not anonymous: the batches of the build join the files of a folder.
@@ -185,9 +186,10 @@ std::string TexteNomSalle(uint32_t profondeur)
 
 bool TrierContenuSal(uint8_t liste, uint8_t colonne)
 {
-    if (liste != 0 || ContenuListeSalles.Lignes == nullptr)
+    TContenuListeSalles* c = liste == 0 ? &ContenuListeSalles : ContenuImpressionSalles;
+    if (c == nullptr || c->Lignes == nullptr)
         return false;
-    TrierContenuListeSalles(ContenuListeSalles, colonne);
+    TrierContenuListeSalles(*c, colonne);
     return true;
 }
 

@@ -55,6 +55,8 @@ struct TContenuListeSalles {
 
 // The one content of the room list windows (the list of the displays and the extracted rooms).
 extern TContenuListeSalles ContenuListeSalles;
+// The print's content while a print sorts it (TrierListeSalles on list 1), nil otherwise.
+extern TContenuListeSalles* ContenuImpressionSalles;
 // On: the rooms attached to a group are listed under it (the lists' expand button). The same state as the
 // one the resources' display keeps, so that showing such a room unfolds the lists.
 extern bool& DeploiementSalles;

@@ -11,6 +11,7 @@
 #include "lists/WinColon.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinEtablissement.h"
+#include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -245,10 +246,15 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
             f.LibererLignes();
         }
     } fin{*this, titre};
+    if (FParametres.LignesDisposees) {
+        r.CalculerCapacitePageSansControle();
+        if (!CapacitePageSuffisante(r.LignesParPage, 1))
+            return false;
+    }
     const uint32_t lignes = PreparerLignes();
     FImprimante->SetA_TitrePage(TitrePageAvecPeriode(titre));
     bool ferme = false;
-    if (r.PreparerPages(lignes, true)) {
+    if (r.PreparerPages(lignes, !FParametres.LignesDisposees)) {
         struct TPages {
             TQRVCLReport& r;
             ~TPages() { r.LibererPages(); }

@@ -36,6 +36,8 @@ struct TParametresFicheImpListe {
     bool AvecRessources = true;
     // The sort cursors of the layout chooser.
     int32_t NombreTris = 1;
+    // The form lays out its own lines on the page's capacity, measured (and refused when none) before them.
+    bool LignesDisposees = false;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {

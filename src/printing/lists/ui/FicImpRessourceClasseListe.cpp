@@ -7,7 +7,6 @@
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
-#include "model/records/Partitions.h"
 #include "model/records/WinEtablissement.h"
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -20,7 +19,6 @@ namespace fic_imp_ressource_classe_liste {
 using L = TLigneImpClasse;
 namespace F = FormatTexteBande;
 constexpr uint8_t GenreAffichageClasses = 3;
-constexpr uint32_t CouleurPartitionParDefaut = 0xFFFF80;
 
 using TColonneTexte = TColonneTexteImp<L>;
 #define VOK_CHAMP(champ) [](const L& l) { return Lire(l.champ); }
@@ -86,17 +84,6 @@ uint32_t NombreLignes(uint16_t options)
     return n;
 }
 
-// The classes of the class list's selection (its part entries skipped).
-std::set<uint32_t> ClassesSelectionnees()
-{
-    std::set<uint32_t> classes;
-    const TListeCardinaux& selection = InfosGenre(GenreAffichageClasses).Selection;
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if ((selection.Elements[i] >> 16) == 0)
-            classes.insert(selection.Elements[i] & 0xFFFF);
-    return classes;
-}
-
 // A part's figure: empty when zero, else after "+" (the gap total after "+ ").
 std::string ChiffrePartie(const CelluleClasse& c, uint8_t colonne)
 {
@@ -145,7 +132,11 @@ void RemplirLigne(TypeContenuListeClasses& contenu, const LigneListeClasses& sou
     Ecrire(l.MaxHeures, texte(8));
     Ecrire(l.JEG, texte(9));
     Ecrire(l.Calendrier, texte(11));
-    Ecrire(l.ProfsPrincipaux, texte(12));
+    {
+        // The print sets the two names further apart than the list does.
+        GardePointeursClasses garde;
+        Ecrire(l.ProfsPrincipaux, NomsProfesseursPrincipauxClasseCourante(5, ",  "));
+    }
     Ecrire(l.Infos, texte(21));
     const CelluleClasse top = cellule(22);
     l.ValeurTOP = -double(top.Valeur);
@@ -155,15 +146,6 @@ void RemplirLigne(TypeContenuListeClasses& contenu, const LigneListeClasses& sou
     l.Gras = !DeploiementClasses && NombrePartiesDeLaClasse(source.Element & 0xFFFF) > 0 ? 1 : 0;
 }
 
-bool CouleurParDefaut(uint32_t partition)
-{
-    auto* t = cadre::Article<TPartition>(TablePartition);
-    if (t == nullptr)
-        return true;
-    XiPositionGuard garde(t);
-    return !XiLireArticle(t, partition) || t->CouleurParties == CouleurPartitionParDefaut;
-}
-
 // The height of the first name cell drawn, kept from then on.
 int32_t HauteurMarque = 0;
 
@@ -171,7 +153,7 @@ int32_t HauteurMarque = 0;
 namespace fircl = fic_imp_ressource_classe_liste;
 
 TFicheImpRessourceClasseListe::TFicheImpRessourceClasseListe(QWidget* owner)
-    : TFicheImpListe(fircl::Parametres(), owner)
+    : TFicheImpListeLignes(fircl::Parametres(), owner)
 {
     void* c = cadre::Handle(TableClasse);
     if (c == nullptr || XiNombreArticles(c) <= 1)
@@ -201,11 +183,15 @@ uint32_t TFicheImpRessourceClasseListe::PreparerLignes()
     FLignes.Creer();
     const bool selection = Imprimante()->RessourceSelection();
     const uint16_t options = OptionsContenu(selection, Imprimante()->RessourceExtraction());
-    const std::set<uint32_t> choisies = selection ? fircl::ClassesSelectionnees() : std::set<uint32_t>();
+    const std::set<uint32_t> choisies = selection ? RessourcesSelectionnees(fircl::GenreAffichageClasses) : std::set<uint32_t>();
     TypeContenuListeClasses contenu;
     {
         GardePointeursClasses garde;
         RemplirContenuListeClasses(contenu, EtatTriListes().TriClassesImpression, options);
+        {
+            TContenuImpressionInscrit<TypeContenuListeClasses> inscrit(ContenuImpressionClasses, contenu);
+            TrierListeClasses(1, true, true);
+        }
         const uint32_t n = NombreLignesClasses(contenu);
         for (uint32_t position = 1; position <= n; ++position) {
             LigneListeClasses source{};
@@ -225,8 +211,7 @@ uint32_t TFicheImpRessourceClasseListe::PreparerLignes()
 
 void TFicheImpRessourceClasseListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
 }
 
 bool TFicheImpRessourceClasseListe::Cellule(const TLigneImpClasse& ligne, const std::string& nomColonne,
@@ -265,7 +250,7 @@ void TFicheImpRessourceClasseListe::DessinerNom(TQRVCLBande& bande, QPainter& ca
         const int32_t h = fircl::HauteurMarque;
         const QRect marque(QPoint(rect.left() + h, rect.top() + h / 4),
                            QPoint(rect.left() + 3 * (h / 2), rect.bottom() - h / 4));
-        bande.PeindreFond(canevas, marque, fircl::CouleurParDefaut(FCourante->Partition) ? clFuchsia : clLime, true);
+        bande.PeindreFond(canevas, marque, CouleurMarquePartie(FCourante->Partition), true);
         texte.setLeft(rect.left() + 7 * (h / 4));
     }
     bande.AppliquerPolice(canevas, clBlack, FCourante->Gras != 0, false);
@@ -294,7 +279,5 @@ TDessinColonne TFicheImpRessourceClasseListe::RoutineColonne(const std::string& 
         };
     if (fircl::ColonneTexte(nomColonne) == nullptr || !fircl::ColonneImprimee(nomColonne))
         return nullptr;
-    return RoutineCelluleListe(*this, nomColonne, [this](const std::string& nom, TCelluleListeImp& c) {
-        return FCourante != nullptr && Cellule(*FCourante, nom, c);
-    });
+    return RoutineCellule(nomColonne);
 }

@@ -4,8 +4,7 @@
 // list window shows the parts, a row per part under its class; portrait. The texts are those of the class
 // list window, with the print's rules for the parts' figures.
 
-#include "printing/lists/ui/LignesImpressionListe.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpListeLignes.h"
 
 #include <cstdint>
 #include <set>
@@ -32,16 +31,14 @@ struct TLigneImpClasse {
 };
 #pragma pack(pop)
 
-class TFicheImpRessourceClasseListe : public TFicheImpListe {
+class TFicheImpRessourceClasseListe : public TFicheImpListeLignes<TLigneImpClasse> {
     Q_OBJECT
 
 public:
     explicit TFicheImpRessourceClasseListe(QWidget* owner = nullptr);
     ~TFicheImpRessourceClasseListe() override;
 
-    uint32_t ConstruireLignes() { return PreparerLignes(); }
-    const TTableLignesImpression<TLigneImpClasse>& Lignes() const { return FLignes; }
-    bool Cellule(const TLigneImpClasse& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
+    bool Cellule(const TLigneImpClasse& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const override;
     void LibererLignes() override;
     TDessinColonne RoutineColonne(const std::string& nomColonne) override;
 
@@ -51,11 +48,7 @@ public:
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
 
 private:
     void DessinerNom(TQRVCLBande& bande, QPainter& canevas, const QRect& rect);
-
-    TTableLignesImpression<TLigneImpClasse> FLignes;
-    const TLigneImpClasse* FCourante = nullptr;
 };

@@ -104,7 +104,7 @@ void RemplirLigne(L& l)
 namespace firel = fic_imp_ressource_eleve_liste;
 
 TFicheImpRessourceEleveListe::TFicheImpRessourceEleveListe(QWidget* owner)
-    : TFicheImpListe(firel::Parametres(), owner)
+    : TFicheImpListeLignes(firel::Parametres(), owner)
 {
     if (firel::Eleves(false).empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -194,12 +194,6 @@ uint32_t TFicheImpRessourceEleveListe::PreparerLignes()
     return FLignes.Nombre();
 }
 
-void TFicheImpRessourceEleveListe::LibererLignes()
-{
-    FCourante = nullptr;
-    FLignes.Liberer();
-}
-
 bool TFicheImpRessourceEleveListe::Cellule(const TLigneImpEleve& ligne, const std::string& nomColonne,
                                            TCelluleListeImp& cellule) const
 {
@@ -218,9 +212,7 @@ TDessinColonne TFicheImpRessourceEleveListe::RoutineColonne(const std::string& n
 {
     if (firel::ColonneTexte(nomColonne) == nullptr)
         return nullptr;
-    TDessinColonne donnee = RoutineCelluleListe(*this, nomColonne, [this](const std::string& nom, TCelluleListeImp& c) {
-        return FCourante != nullptr && Cellule(*FCourante, nom, c);
-    });
+    TDessinColonne donnee = RoutineCellule(nomColonne);
     if (nomColonne != "ColEleveFamille")
         return donnee;
     return [donnee](TQRVCLBande& bande, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {

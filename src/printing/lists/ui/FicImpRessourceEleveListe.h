@@ -4,8 +4,7 @@
 // the print's two sort columns; portrait, without the options frame nor the period in the title, the page
 // title naming the student list's filter. The texts are those of the student list window.
 
-#include "printing/lists/ui/LignesImpressionListe.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpListeLignes.h"
 
 #include <cstdint>
 #include <string>
@@ -26,17 +25,14 @@ struct TLigneImpEleve {
 };
 #pragma pack(pop)
 
-class TFicheImpRessourceEleveListe : public TFicheImpListe {
+class TFicheImpRessourceEleveListe : public TFicheImpListeLignes<TLigneImpEleve> {
     Q_OBJECT
 
 public:
     explicit TFicheImpRessourceEleveListe(QWidget* owner = nullptr);
     ~TFicheImpRessourceEleveListe() override;
 
-    uint32_t ConstruireLignes() { return PreparerLignes(); }
-    const TTableLignesImpression<TLigneImpEleve>& Lignes() const { return FLignes; }
-    bool Cellule(const TLigneImpEleve& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
-    void LibererLignes() override;
+    bool Cellule(const TLigneImpEleve& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const override;
     TDessinColonne RoutineColonne(const std::string& nomColonne) override;
 
     // The page title: the list's title and the description of the student list's filter.
@@ -46,10 +42,6 @@ public:
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
     void showEvent(QShowEvent* evenement) override;
 
-private:
-    TTableLignesImpression<TLigneImpEleve> FLignes;
-    const TLigneImpEleve* FCourante = nullptr;
 };

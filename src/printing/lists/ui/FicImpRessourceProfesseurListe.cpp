@@ -1,5 +1,6 @@
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 
+#include "absences/WinAbsen.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
@@ -105,6 +106,7 @@ void RemplirLigne(TypeContenuListeProfesseurs& contenu, L& l)
     Ecrire(l.DemiJourneesTravaillees, t(23));
     l.TravailEnDemiJournee = CelluleProfesseurVide(contenu, 24, false) ? 0 : 1;
     Ecrire(l.Statut, t(25));
+    CalculerDemiJourneesAbsenceProfesseurCourant();
     Ecrire(l.DemiJourneesAbsence, t(26));
     uint32_t total = 0, marques = 0;
     if (ConseilsProfesseurCourant(total, marques)) {
@@ -129,7 +131,7 @@ uint8_t SourceImpressionProfesseurs(bool tout, bool extraction)
 }
 
 TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* owner)
-    : TFicheImpListe(firpl::Parametres(), owner)
+    : TFicheImpListeLignes(firpl::Parametres(), owner)
 {
     // Its placeholder and the not-designated teacher are no teachers to print.
     void* p = cadre::Handle(TableProfesseur);
@@ -160,6 +162,10 @@ uint32_t TFicheImpRessourceProfesseurListe::PreparerLignes()
     {
         GardePointeursProfesseurs garde;
         RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, source);
+        {
+            TContenuImpressionInscrit<TypeContenuListeProfesseurs> inscrit(ContenuImpressionProfesseurs, contenu);
+            TrierListeProfesseurs(1, true, true);
+        }
         const uint32_t n = NombreLignesProfesseurs(contenu);
         for (uint32_t position = 1; position <= n; ++position) {
             if (!AccederProfesseurDeLigne(contenu, position))
@@ -174,8 +180,8 @@ uint32_t TFicheImpRessourceProfesseurListe::PreparerLignes()
 
 void TFicheImpRessourceProfesseurListe::LibererLignes()
 {
-    FCourante = nullptr;
-    FLignes.Liberer();
+    TFicheImpListeLignes::LibererLignes();
+    TrierListeProfesseurs(0, true, true);
 }
 
 std::string TFicheImpRessourceProfesseurListe::TitreFamille()

@@ -3,8 +3,7 @@
 // The print of the teacher list (LISTE > PROF): one row per teacher of the chosen resources, one column per
 // column chosen in the layout chooser, landscape; the texts are those of the teacher list window.
 
-#include "printing/lists/ui/LignesImpressionListe.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpListeLignes.h"
 
 #include <cstdint>
 #include <string>
@@ -35,17 +34,14 @@ struct TLigneImpProfesseur {
 };
 #pragma pack(pop)
 
-class TFicheImpRessourceProfesseurListe : public TFicheImpListe {
+class TFicheImpRessourceProfesseurListe : public TFicheImpListeLignes<TLigneImpProfesseur> {
     Q_OBJECT
 
 public:
     explicit TFicheImpRessourceProfesseurListe(QWidget* owner = nullptr);
     ~TFicheImpRessourceProfesseurListe() override;
 
-    // The rows for the panel's resource choice (kept until LibererLignes), and the cell of a row.
-    uint32_t ConstruireLignes() { return PreparerLignes(); }
-    const TTableLignesImpression<TLigneImpProfesseur>& Lignes() const { return FLignes; }
-    bool Cellule(const TLigneImpProfesseur& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const;
+    bool Cellule(const TLigneImpProfesseur& ligne, const std::string& nomColonne, TCelluleListeImp& cellule) const override;
     // The computed titles of "ColProfFamille" and "ColProfCns".
     static std::string TitreFamille();
     std::string TitreConseils() const;
@@ -56,11 +52,7 @@ protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     void ReglerColonnes() override;
     uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override { FCourante = FLignes.Ligne(numero); }
 
-private:
-    TTableLignesImpression<TLigneImpProfesseur> FLignes;
-    const TLigneImpProfesseur* FCourante = nullptr;
 };
 
 // The source of the teacher print content for the panel's choice: all, extraction, else selection.

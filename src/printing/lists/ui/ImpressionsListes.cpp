@@ -2,8 +2,11 @@
 
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
+#include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
+#include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
+#include "printing/lists/ui/FicImpRessourceSalleListe.h"
 #include "printing/ui/CommandesImpression.h"
 
 #include <memory>
@@ -23,4 +26,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceProfesseurListe>("TFicheImpRessourceProfesseurListe");
     impressions_listes::Inscrire<TFicheImpRessourceClasseListe>("TFicheImpRessourceClasseListe");
     impressions_listes::Inscrire<TFicheImpRessourceEleveListe>("TFicheImpRessourceEleveListe");
+    impressions_listes::Inscrire<TFicheImpRessourceGroupeListe>("TFicheImpRessourceGroupeListe");
+    impressions_listes::Inscrire<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe");
+    impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
 }

@@ -1,12 +1,14 @@
 #include "printing/lists/ui/LignesImpressionListe.h"
 
 #include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicChoixFamille.h"
 #include "model/records/Familles.h"
+#include "model/records/Partitions.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/FicImpListeBase.h"
 
@@ -68,6 +70,26 @@ void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& ca
         }
     }
     TQRVCLBande::TracerBordures(canevas, rect, BorduresBande::Toutes, clBlack);
+}
+
+std::set<uint32_t> RessourcesSelectionnees(uint8_t genreAffichage)
+{
+    std::set<uint32_t> ressources;
+    const TListeCardinaux& selection = InfosGenre(genreAffichage).Selection;
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if ((selection.Elements[i] >> 16) == 0)
+            ressources.insert(selection.Elements[i] & 0xFFFF);
+    return ressources;
+}
+
+TColor CouleurMarquePartie(uint32_t partition)
+{
+    constexpr uint32_t CouleurPartitionParDefaut = 0xFFFF80;
+    auto* t = cadre::Article<TPartition>(TablePartition);
+    if (t == nullptr)
+        return clFuchsia;
+    XiPositionGuard garde(t);
+    return !XiLireArticle(t, partition) || t->CouleurParties == CouleurPartitionParDefaut ? clFuchsia : clLime;
 }
 
 std::string TitreFamilleListe(uint8_t genreAffichage)

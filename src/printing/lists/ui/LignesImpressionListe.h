@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,23 @@ private:
     TLigne* FTable = nullptr;
 };
 
+// A print's content made the one its list's sort reaches, for as long as the guard lives.
+template <class TContenu>
+class TContenuImpressionInscrit {
+public:
+    TContenuImpressionInscrit(TContenu*& inscrit, TContenu& contenu) : FInscrit(inscrit), FAncien(inscrit)
+    {
+        FInscrit = &contenu;
+    }
+    ~TContenuImpressionInscrit() { FInscrit = FAncien; }
+    TContenuImpressionInscrit(const TContenuImpressionInscrit&) = delete;
+    TContenuImpressionInscrit& operator=(const TContenuImpressionInscrit&) = delete;
+
+private:
+    TContenu*& FInscrit;
+    TContenu* FAncien;
+};
+
 // A data cell as printed: its text, colour, boldness and alignment (FormatTexteBande).
 struct TCelluleListeImp {
     std::string Texte;
@@ -115,6 +133,13 @@ void DessinerTitreCalcule(TQRVCLBande& bande, QPainter& canevas, const QRect& re
 // of the cell's height centred; four borders.
 void DessinerMarqueImage(TFicheImpListe& fiche, TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
                          bool marque, const char* image);
+
+// The records of a list window's selection whose codes name no component (a class's part, a group's class
+// or part: the code's high 16 bits).
+std::set<uint32_t> RessourcesSelectionnees(uint8_t genreAffichage);
+
+// The marker of a part's row: fuchsia when its partition has the default colour, lime otherwise.
+TColor CouleurMarquePartie(uint32_t partition);
 
 // The name of the family type chosen for the current workgroup and a display genre, else "WinAffFamilleFamille".
 std::string TitreFamilleListe(uint8_t genreAffichage);

@@ -8,6 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
@@ -39,8 +40,11 @@
 #include "support/TablesDeTest.h"
 #include "support/ui/ImprimanteFactice.h"
 
+#include "printing/lists/ui/CellulesDeFiche.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,26 +117,6 @@ protected:
         for (uint32_t e : elements)
             AjouterDansListeTrieeSansDoublon(e, s);
     }
-    // Every row's cell of a column, in rank order.
-    template <class TFiche>
-    static std::vector<TCelluleListeImp> Colonne(const TFiche& f, const std::string& nom)
-    {
-        std::vector<TCelluleListeImp> cellules;
-        for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i) {
-            TCelluleListeImp c;
-            EXPECT_TRUE(f.Cellule(*f.Lignes().Ligne(i), nom, c)) << nom;
-            cellules.push_back(c);
-        }
-        return cellules;
-    }
-    template <class TFiche>
-    static std::vector<std::string> Textes(const TFiche& f, const std::string& nom)
-    {
-        std::vector<std::string> textes;
-        for (const TCelluleListeImp& c : Colonne(f, nom))
-            textes.push_back(c.Texte);
-        return textes;
-    }
 
     MessagesEnregistres messages;
     std::vector<uint32_t> profs, classes, parties;
@@ -142,7 +126,8 @@ protected:
 TEST_F(ImpressionsListesTest, EachFormIsTheFactorysEntryForItsDefinitionsClass)
 {
     for (const char* classe :
-         {"TFicheImpRessourceProfesseurListe", "TFicheImpRessourceClasseListe", "TFicheImpRessourceEleveListe"}) {
+         {"TFicheImpRessourceProfesseurListe", "TFicheImpRessourceClasseListe", "TFicheImpRessourceEleveListe",
+          "TFicheImpRessourceGroupeListe", "TFicheImpRessourceSalleListe", "TFicheImpRessourceCoursListe"}) {
         bool definie = false;
         for (const auto& [cle, d] : DefinitionsImpression().Definitions())
             if (d->ClasseFiche == classe) {
@@ -196,6 +181,39 @@ TEST_F(ImpressionsListesTest, TeacherRowsCopyTheListsTextsWithTheHalfDayMarkAndT
     EXPECT_FALSE(f.CliquerBouton(1));
     EXPECT_EQ(marques, (std::vector<std::string>{"", "", "X"}));
     EXPECT_FALSE(f.Lignes().Existe());
+}
+
+// The print sorts its content as the teacher list sorts, behind the wait message, and the list's own rows
+// are sorted again afterwards; the absence half-days are counted again, not read as stored.
+TEST_F(ImpressionsListesTest, TeacherPrintSortsBehindTheWaitMessageAndRecountsAbsences)
+{
+    std::vector<std::string> attentes;
+    Installer(CrochetsDeLaPatience().Executer, [&](const std::string& message, const std::function<void()>& f) {
+        attentes.push_back(message);
+        f();
+    });
+    int32_t actualisations = 0;
+    Installer(CrochetsDuTriListes().ActualiserAffichages, [&] { ++actualisations; });
+    Installer(CrochetsDuTriListes().GenreListeCourant, [] { return uint8_t(0); });
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
+    Prof()->DemiJourneesAbsence = 9; // left from before: no absence gives it
+    ASSERT_TRUE(XiModifier(Prof()));
+    EtatTriListes().TriProfesseursEnAttente = true;
+    TFicheImpRessourceProfesseurListe f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    attentes.clear();
+    actualisations = 0;
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("WinTriEnCours")});
+    EXPECT_EQ(actualisations, 1);
+    EXPECT_FALSE(EtatTriListes().TriProfesseursEnAttente);
+    EXPECT_EQ(ContenuImpressionProfesseurs, nullptr);
+    EXPECT_NE(Textes(f, "ColProfAbs")[2], "9");
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
+    EXPECT_EQ(uint32_t(Prof()->DemiJourneesAbsence), 0u);
+    f.LibererLignes();
+    EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("WinTriEnCours"), TraduireCle("WinTriEnCours")}));
 }
 
 TEST_F(ImpressionsListesTest, TheTeacherPrintsResourceChoiceAndItsRefusal)
@@ -291,6 +309,29 @@ TEST_F(ImpressionsListesTest, ClassRowsByScopeWithPartsHeadCountsAndTop)
     f.Imprimante()->SetRessourceSelection(true);
     f.ConstruireLignes();
     EXPECT_EQ(Textes(f, "ColClasseNom"), (std::vector<std::string>{"5A", "6A"}));
+}
+
+TEST_F(ImpressionsListesTest, ClassMainTeachersStandTwoBlanksApart)
+{
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(c, classes[0]));
+    c->ProfPrincipal = profs[0];
+    c->ProfPrincipal2 = profs[1];
+    ASSERT_TRUE(XiModifier(c));
+    TFicheImpRessourceClasseListe f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    const std::vector<std::string> noms = Textes(f, "ColClasseNom");
+    const std::vector<std::string> principaux = Textes(f, "ColClasseProfPrincipal");
+    const size_t i = size_t(std::find(noms.begin(), noms.end(), "6A") - noms.begin());
+    ASSERT_LT(i, noms.size());
+    const std::string& t = principaux[i];
+    const size_t separateur = t.find(",  ");
+    ASSERT_NE(separateur, std::string::npos) << t;
+    EXPECT_NE(t.find("MARTIN"), std::string::npos);
+    EXPECT_NE(t.find("BERNARD", separateur), std::string::npos) << t;
+    EXPECT_EQ(principaux[(i + 1) % 3], "");
 }
 
 TEST_F(ImpressionsListesTest, OnlyThePlaceholderClassIsRefused)
