@@ -52,33 +52,13 @@ constexpr ControleReference ReferencesServiceClasse[] = {
 
 bool ClasseValide(uint32_t classe) { return classe != 0 && Existe(TableClasse, classe) && classe != ClasseSansNom(); }
 
-// The relations from the key `poser` writes, in the order of `index` while `dedans` holds, each current with
-// the record its other side names current in `autre`; both current records kept.
-template <class Poser, class Dedans>
-bool ParcourirPaires(int32_t index, Poser poser, Dedans dedans, const Table& autre, uint16_t membreAutre,
+// The relations whose first key part `membre` holds `valeur`, each with the record its other side names current.
+bool ParcourirPaires(int32_t index, uint16_t membre, uint32_t valeur, uint16_t membreAutre, const Table& autre,
                      const std::function<bool()>& action)
 {
-    TRelationServiceRepartClasse* r = RelationServiceRepartClasseCourante();
-    void* h = Handle(autre);
-    if (!r || !h)
-        return false;
-    XiPositionGuard garde(r);
-    XiPositionGuard gardeAutre(h);
-    std::memset(r, 0, sizeof *r);
-    poser(*r);
-    XiChercher(r, index);
-    if (XiResultat == 0)
-        return false;
-    uint32_t n = XiNumeroCourant(r);
-    while (n != 0) {
-        if (!XiLireArticle(r, n) || !dedans(*r))
-            return false;
-        const uint32_t suivant = XiSuivant(r, index) ? XiNumeroCourant(r) : 0;
-        if (XiLireArticle(r, n) && XiLireArticle(h, Lire32(r, membreAutre)) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
+    return ParcourirDepuisCleAvecLien(
+        TableRelationServiceRepartClasse, index, [&](void* a) { Poser32(a, membre, valeur); },
+        [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, action);
 }
 
 std::string TraceRelationClasse() { return TracerRelationServiceRepartClasseCourante(1); }
@@ -195,10 +175,8 @@ bool ChercherRelationServiceRepartClasse(uint32_t service, uint32_t classe)
 
 bool ParcourirServicesRepartitionDeClasse(uint32_t classe, const std::function<bool()>& action)
 {
-    return ParcourirPaires(
-        IndexRelationServiceRepartClasse::ClasseService, [classe](TRelationServiceRepartClasse& r) { r.NumeroClasse = classe; },
-        [classe](const TRelationServiceRepartClasse& r) { return r.NumeroClasse == classe; }, TableServiceRepartition,
-        CService, action);
+    return ParcourirPaires(IndexRelationServiceRepartClasse::ClasseService, CClasse, classe, CService,
+                           TableServiceRepartition, action);
 }
 
 bool ParcourirServicesRepartitionDeClasseCourante(const std::function<bool()>& action)
@@ -209,11 +187,8 @@ bool ParcourirServicesRepartitionDeClasseCourante(const std::function<bool()>& a
 
 bool ParcourirClassesDeServiceRepartition(uint32_t service, const std::function<bool()>& action)
 {
-    return ParcourirPaires(
-        IndexRelationServiceRepartClasse::ServiceClasse,
-        [service](TRelationServiceRepartClasse& r) { r.NumeroServiceRepart = service; },
-        [service](const TRelationServiceRepartClasse& r) { return r.NumeroServiceRepart == service; }, TableClasse,
-        CClasse, action);
+    return ParcourirPaires(IndexRelationServiceRepartClasse::ServiceClasse, CService, service, CClasse, TableClasse,
+                           action);
 }
 
 bool ParcourirClassesDuServiceRepartitionCourant(const std::function<bool()>& action)

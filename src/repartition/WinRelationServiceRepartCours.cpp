@@ -111,68 +111,30 @@ bool ProfesseurDeLaPartValide(uint32_t professeur)
     return professeur == 0 || (Existe(TableProfesseur, professeur) && professeur != ProfesseurSansNom());
 }
 
-// The relations from the key `poser` writes, in the order of `index` while `dedans` holds, each current (with
-// the record its field `membreAutre` names current in `autre`, when one is given); the next noted before the
-// action; the current records kept.
-template <class Poser, class Dedans>
-bool ParcourirParts(int32_t index, Poser poser, Dedans dedans, const Table* autre, uint16_t membreAutre,
+// The shares whose first key part `membre` holds `valeur`, each current (with the record its field `membreAutre`
+// names current in `autre`, when one is given).
+bool ParcourirParts(int32_t index, uint16_t membre, uint32_t valeur, const Table* autre, uint16_t membreAutre,
                     const std::function<bool()>& action)
 {
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    void* h = autre ? Handle(*autre) : nullptr;
-    if (!r || (autre && !h))
-        return false;
-    XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof *r);
-    poser(*r);
-    XiChercher(r, index);
-    if (XiResultat == 0)
-        return false;
-    const uint32_t autreAvant = h ? XiNumeroCourant(h) : 0;
-    bool resultat = false;
-    uint32_t n = XiNumeroCourant(r);
-    while (n != 0) {
-        if (!XiLireArticle(r, n) || !dedans(*r))
-            break;
-        const uint32_t suivant = XiSuivant(r, index) ? XiNumeroCourant(r) : 0;
-        if (XiLireArticle(r, n) && (!h || XiLireArticle(h, Lire32(r, membreAutre))) && action()) {
-            resultat = true;
-            break;
-        }
-        n = suivant;
-    }
-    if (h)
-        XiRevenir(h, autreAvant);
-    return resultat;
+    auto poser = [&](void* a) { Poser32(a, membre, valeur); };
+    auto dedans = [&](const void* a) { return Lire32(a, membre) == valeur; };
+    if (autre)
+        return ParcourirDepuisCleAvecLien(TableRelationServiceRepartCours, index, poser, dedans, membreAutre, *autre,
+                                          action);
+    return ParcourirDepuisCle(TableRelationServiceRepartCours, index, poser, dedans, action);
 }
 
 bool PartsDuService(uint32_t service, const Table* autre, uint16_t membreAutre, const std::function<bool()>& action)
 {
-    return ParcourirParts(
-        IndexRelationServiceRepartCours::ServiceCours,
-        [service](TRelationServiceRepartCours& r) { r.NumeroServiceRepart = service; },
-        [service](const TRelationServiceRepartCours& r) { return r.NumeroServiceRepart == service; }, autre,
-        membreAutre, action);
+    return ParcourirParts(IndexRelationServiceRepartCours::ServiceCours, PService, service, autre, membreAutre, action);
 }
 
 // Each relation by record number whose teacher is the one given.
 bool PartsDuProfesseur(uint32_t professeur, const std::function<bool()>& action)
 {
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    if (!r || professeur == 0)
-        return false;
-    XiPositionGuard garde(r);
-    uint32_t n = XiPremier(r, 0) ? XiNumeroCourant(r) : 0;
-    while (n != 0) {
-        if (!XiLireArticle(r, n))
-            return false;
-        const bool dedans = r->NumeroProfDuCours == professeur;
-        const uint32_t suivant = XiSuivant(r, 0) ? XiNumeroCourant(r) : 0;
-        if (dedans && XiLireArticle(r, n) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
+    return professeur != 0 &&
+           ParcourirRetenus(TableRelationServiceRepartCours, 0,
+                            [professeur](const void* a) { return Lire32(a, PProfesseur) == professeur; }, action);
 }
 
 std::string TracePart() { return TracerRelationServiceRepartCoursCourante(1); }
@@ -426,28 +388,13 @@ bool TransfererRelationServiceRepartCoursCourante(uint32_t cible, uint32_t& resu
 
 bool ParcourirRelationsServiceRepartCours(int32_t index, const std::function<bool()>& action)
 {
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    if (!r)
-        return false;
-    XiPositionGuard garde(r);
-    uint32_t n = XiPremier(r, index) ? XiNumeroCourant(r) : 0;
-    while (n != 0) {
-        if (!XiLireArticle(r, n))
-            return false;
-        const uint32_t suivant = XiSuivant(r, index) ? XiNumeroCourant(r) : 0;
-        if (XiLireArticle(r, n) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
+    return ParcourirRetenus(TableRelationServiceRepartCours, index, [](const void*) { return true; }, action);
 }
 
 bool ParcourirServicesRepartitionDeCours(uint32_t cours, const std::function<bool()>& action)
 {
-    return ParcourirParts(
-        IndexRelationServiceRepartCours::CoursService, [cours](TRelationServiceRepartCours& r) { r.NumeroCours = cours; },
-        [cours](const TRelationServiceRepartCours& r) { return r.NumeroCours == cours; }, &TableServiceRepartition,
-        PService, action);
+    return ParcourirParts(IndexRelationServiceRepartCours::CoursService, PCours, cours, &TableServiceRepartition,
+                          PService, action);
 }
 
 bool ParcourirServicesRepartitionDeCoursCourant(const std::function<bool()>& action)

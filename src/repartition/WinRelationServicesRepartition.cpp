@@ -41,10 +41,10 @@ constexpr ControleReference ReferencesPeresFils[] = {
     {RFils, &TableServiceRepartition, false, "NumeroServiceFils incorrect pour la RelationServicesRepartition "},
 };
 
-// The son of a merged relation points to its father in the destination.
-void ApresFusionPereFils(const void*, void* destination, const TypeTransfertBases&)
+// The son of a relation read or merged points to its father.
+void PointerVersLePere(const void* relation)
 {
-    const auto* r = static_cast<const TRelationServicesRepartition*>(destination);
+    const auto* r = static_cast<const TRelationServicesRepartition*>(relation);
     TServiceRepartition* s = ServiceRepartitionCourant();
     if (!s)
         return;
@@ -54,6 +54,8 @@ void ApresFusionPereFils(const void*, void* destination, const TypeTransfertBase
         XiModifier(s);
     }
 }
+
+void ApresFusionPereFils(const void*, void* destination, const TypeTransfertBases&) { PointerVersLePere(destination); }
 
 // The son of the current relation made its father's son, the father a father: the group fields follow the
 // relation. A plain rewrite, outside any treatment code.
@@ -77,37 +79,12 @@ void LierFils(uint32_t pere, uint32_t fils)
     }
 }
 
-// The relations from the key `poser` writes, in the order of `index` while `dedans` holds, each current; the
-// next noted before the action. The relations' current record kept.
-template <class Poser, class Dedans>
-bool ParcourirRelations(int32_t index, Poser poser, Dedans dedans, const std::function<bool()>& action)
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r)
-        return false;
-    XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof *r);
-    poser(*r);
-    XiChercher(r, index);
-    if (XiResultat == 0)
-        return false;
-    uint32_t n = XiNumeroCourant(r);
-    while (n != 0) {
-        if (!XiLireArticle(r, n) || !dedans(*r))
-            return false;
-        const uint32_t suivant = XiSuivant(r, index) ? XiNumeroCourant(r) : 0;
-        if (XiLireArticle(r, n) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
-}
-
 bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
 {
-    return ParcourirRelations(
-        IndexRelationServicesRepartition::PereFils, [pere](TRelationServicesRepartition& r) { r.NumeroServicePere = pere; },
-        [pere](const TRelationServicesRepartition& r) { return r.NumeroServicePere == pere; }, action);
+    return ParcourirDepuisCle(
+        TableRelationServicesRepartition, IndexRelationServicesRepartition::PereFils,
+        [pere](void* a) { Poser32(a, RPere, pere); }, [pere](const void* a) { return Lire32(a, RPere) == pere; },
+        action);
 }
 
 std::string TraceRelationPereFils() { return TracerRelationServicesRepartitionCourante(1); }
@@ -142,17 +119,8 @@ void DeclarerTableRelationsServicesRepartition(TNetBase& base)
     EtatTable* e = Unites<Unite<TRelationServicesRepartition>>()[&base].get();
     // Each son read points to its father.
     e->descripteur->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
-        const auto* r = static_cast<const TRelationServicesRepartition*>(h);
-        if (mode != ModeLectureArticle || XiNumeroCourant(h) == 0)
-            return;
-        TServiceRepartition* s = ServiceRepartitionCourant();
-        if (!s)
-            return;
-        XiPositionGuard garde(s);
-        if (XiLireArticle(s, r->NumeroServiceFils)) {
-            s->NumeroServicePere = r->NumeroServicePere;
-            XiModifier(s);
-        }
+        if (mode == ModeLectureArticle && XiNumeroCourant(h) != 0)
+            PointerVersLePere(h);
     };
 }
 

@@ -202,21 +202,8 @@ bool FilsDuCourant(const std::function<bool()>& action)
 // Every service (index 0) whose 32-bit field holds `valeur`, by record number.
 bool ParcourirAvecChamp(uint16_t champ, uint32_t valeur, const std::function<bool()>& action)
 {
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s || valeur == 0)
-        return false;
-    XiPositionGuard garde(s);
-    uint32_t n = XiPremier(s, 0) ? XiNumeroCourant(s) : 0;
-    while (n != 0) {
-        if (!XiLireArticle(s, n))
-            return false;
-        const bool dedans = Lire32(s, champ) == valeur;
-        const uint32_t suivant = XiSuivant(s, 0) ? XiNumeroCourant(s) : 0;
-        if (dedans && XiLireArticle(s, n) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
+    return valeur != 0 && ParcourirRetenus(TableServiceRepartition, 0,
+                                           [&](const void* a) { return Lire32(a, champ) == valeur; }, action);
 }
 
 double DureeDesFils(uint32_t pere)
@@ -543,26 +530,9 @@ bool ParcourirServicesRepartitionDepuisCle(int32_t index, const std::function<vo
                                           const std::function<bool(const TServiceRepartition&)>& dedans,
                                           const std::function<bool()>& action)
 {
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s)
-        return false;
-    XiPositionGuard garde(s);
-    std::memset(s, 0, sizeof *s);
-    poser(*s);
-    XiChercher(s, index);
-    if (XiResultat == 0)
-        return false;
-    uint32_t n = XiNumeroCourant(s);
-    while (n != 0) {
-        if (!XiLireArticle(s, n) || !dedans(*s))
-            return false;
-        // The next one noted before the action, which may change or delete the service it stands on.
-        const uint32_t suivant = XiSuivant(s, index) ? XiNumeroCourant(s) : 0;
-        if (XiLireArticle(s, n) && action())
-            return true;
-        n = suivant;
-    }
-    return false;
+    return ParcourirDepuisCle(
+        TableServiceRepartition, index, [&](void* a) { poser(*static_cast<TServiceRepartition*>(a)); },
+        [&](const void* a) { return dedans(S(a)); }, action);
 }
 
 namespace {
