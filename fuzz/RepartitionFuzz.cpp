@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ParcourirServicesRepartitionPeres([] {
         TracerServiceRepartitionCourant(0xFFFF, "", 0, true, true);
-        ParcourirClassesDuGroupeCourant([] { return false; });
+        ParcourirClassesDuGroupeDeServicesCourant([] { return false; });
         return false;
     });
     for (uint32_t p = 1; p <= 3; ++p)

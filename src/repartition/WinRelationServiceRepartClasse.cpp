@@ -197,7 +197,7 @@ bool ParcourirClassesDuServiceRepartitionCourant(const std::function<bool()>& ac
     return s && ParcourirClassesDeServiceRepartition(XiNumeroCourant(s), action);
 }
 
-bool ParcourirClassesDuGroupeCourant(const std::function<bool()>& action)
+bool ParcourirClassesDuGroupeDeServicesCourant(const std::function<bool()>& action)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
     if (!s || XiNumeroCourant(s) == 0 || !XiLireArticle(s, XiNumeroCourant(s)))

@@ -47,7 +47,7 @@ bool ParcourirClassesDeServiceRepartition(uint32_t service, const std::function<
 bool ParcourirClassesDuServiceRepartitionCourant(const std::function<bool()>& action);
 // The classes of every service of the current one's group, in the order of the services' index 7: from the
 // head's first son for a son or a head with sons, the service alone when it stands alone.
-bool ParcourirClassesDuGroupeCourant(const std::function<bool()>& action);
+bool ParcourirClassesDuGroupeDeServicesCourant(const std::function<bool()>& action);
 
 bool VerifierRelationServiceRepartClasseCourante(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 service, 4 class.

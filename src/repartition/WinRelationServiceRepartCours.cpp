@@ -1,5 +1,7 @@
 #include "repartition/WinRelationServiceRepartCours.h"
 
+#include "repartition/WinRelationServiceRepartClasse.h"
+#include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -204,6 +206,15 @@ void InscrireTableRelationsServiceRepartCours()
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationServiceRepartCours.");
     InscrireDeclarationTable(TableRelationServiceRepartCours.nom, DeclarerTableRelationsServiceRepartCours);
+    CrochetsServicesRepartition& services = CrochetsDesServicesRepartition();
+    services.DureeDesParts = DureeDesPartsDuServiceRepartition;
+    services.ParcourirCours = ParcourirCoursDeServiceRepartition;
+    // A teacher is in use while a service is given to him, was his at first, or a share names him.
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::ServicesRepartition, [](uint32_t professeur) {
+        return ParcourirServicesRepartitionAvecProfesseur(professeur, [] { return true; }) ||
+               ParcourirServicesRepartitionAvecProfInitial(professeur, [] { return true; }) ||
+               PartsDuProfesseur(professeur, [] { return true; });
+    });
     InscrireLecteurAncien(RangAncienCoursServices, TableRelationServiceRepartCours, LireRelationsServiceRepartCours);
     // A deleted service takes its shares with it.
     InscrireEtapeSuppression(TableServiceRepartition, 2, [](uint32_t service) {
@@ -494,6 +505,23 @@ std::string TracerRelationServiceRepartCoursCourante(uint64_t champs, const std:
                                                      int32_t indentation, bool idents, bool recursif)
 {
     return TracerCourant(TableRelationServiceRepartCours, champs, suffixe, recursif, idents, indentation);
+}
+
+void ReconstruireTablesRepartition()
+{
+    if (NombreDeServicesRepartition() == 0)
+        return;
+    for (const Table* t : {&TableServiceRepartition, &TableRelationServicesRepartition,
+                           &TableRelationServiceRepartClasse, &TableRelationServiceRepartCours}) {
+        EtatTable* e = Etat(*t);
+        if (!e || !e->descripteur)
+            continue;
+        // The records are in memory whatever layout they were read in: only the layout changes.
+        const Disposition& courante = DispositionCourante(*t);
+        e->lue = &courante;
+        e->descripteur->TailleArticle = courante.taille;
+        e->descripteur->TailleDeclaree = courante.taille;
+    }
 }
 
 #undef CHAMPS_PART_DEBUT

@@ -80,6 +80,9 @@ bool RetirerProfesseurDeRelationCourante();
 bool RetirerCoursDuServiceRepartitionCourant();
 
 bool VerifierRelationServiceRepartCoursCourante(bool reparer, bool signaler);
+// The four tables of the services, when services exist, brought to the layout of the program's version (a
+// base read in an older one keeps its records).
+void ReconstruireTablesRepartition();
 // Fields: 0 number, 1 position, 2 Ident, 3 service, 4 course, 5 duration, 6 teacher, 7 teacher's rank.
 std::string TracerRelationServiceRepartCoursCourante(uint64_t champs, const std::string& suffixe = "",
                                                      int32_t indentation = 0, bool idents = false,

@@ -129,6 +129,21 @@ void InscrireTableRelationsServicesRepartition()
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationServicesRepartition.");
     InscrireDeclarationTable(TableRelationServicesRepartition.nom, DeclarerTableRelationsServicesRepartition);
+    CrochetsServicesRepartition& services = CrochetsDesServicesRepartition();
+    services.LierFils = [](uint32_t pere, uint32_t fils, bool seule) {
+        if (!seule)
+            return AjouterRelationServicesRepartition(pere, fils);
+        TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
+        if (!r)
+            return false;
+        std::memset(r, 0, sizeof *r);
+        r->NumeroServicePere = pere;
+        r->NumeroServiceFils = fils;
+        return AjouterRelationServicesRepartitionCourante();
+    };
+    services.PereDe = PereDeServiceRepartition;
+    services.ParcourirFils = ParcourirFilsDeServiceRepartition;
+    services.NombreDeFils = NombreDeFilsDeServiceRepartition;
     // A deleted father's sons stand alone; a deleted son leaves its father.
     InscrireEtapeSuppression(TableServiceRepartition, 1, [](uint32_t service) {
         TRelationServicesRepartition* r = RelationServicesRepartitionCourante();

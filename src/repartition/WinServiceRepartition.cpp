@@ -1,9 +1,5 @@
 #include "repartition/WinServiceRepartition.h"
 
-#include "repartition/WinRelationServiceRepartClasse.h"
-#include "repartition/WinRelationServiceRepartCours.h"
-#include "repartition/WinRelationServicesRepartition.h"
-
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
@@ -185,6 +181,19 @@ std::array<uint32_t, NombreBasesOuvertes>& IdentsMaxSauves()
     return sauves;
 }
 
+// The relation tables, through the hooks their units fill; without them a service has no relation.
+const CrochetsServicesRepartition& Relations() { return CrochetsDesServicesRepartition(); }
+uint32_t PereParRelations(uint32_t service) { return Relations().PereDe ? Relations().PereDe(service) : service; }
+bool FilsParRelations(uint32_t pere, const std::function<bool()>& action)
+{
+    return Relations().ParcourirFils && Relations().ParcourirFils(pere, action);
+}
+uint32_t NombreDeFilsParRelations(uint32_t pere) { return Relations().NombreDeFils ? Relations().NombreDeFils(pere) : 0; }
+bool LierParRelations(uint32_t pere, uint32_t fils, bool seule)
+{
+    return Relations().LierFils && Relations().LierFils(pere, fils, seule);
+}
+
 // A plain rewrite of the group fields, outside any treatment code.
 void Reecrire(TServiceRepartition* s)
 {
@@ -196,7 +205,7 @@ void Reecrire(TServiceRepartition* s)
 bool FilsDuCourant(const std::function<bool()>& action)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
-    return s && ParcourirFilsDeServiceRepartition(XiNumeroCourant(s), action);
+    return s && FilsParRelations(XiNumeroCourant(s), action);
 }
 
 // Every service (index 0) whose 32-bit field holds `valeur`, by record number.
@@ -209,7 +218,7 @@ bool ParcourirAvecChamp(uint16_t champ, uint32_t valeur, const std::function<boo
 double DureeDesFils(uint32_t pere)
 {
     double somme = 0;
-    ParcourirFilsDeServiceRepartition(pere, [&] {
+    FilsParRelations(pere, [&] {
         somme += ServiceRepartitionCourant()->DureeService;
         return false;
     });
@@ -274,14 +283,6 @@ void InscrireTableServiceRepartition()
                                      return false;
                                  });
                              });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::ServicesRepartition,
-                             [](uint32_t professeur) {
-                                 return ParcourirServicesRepartitionAvecProfesseur(professeur, [] { return true; }) ||
-                                        ParcourirServicesRepartitionAvecProfInitial(professeur,
-                                                                                    [] { return true; }) ||
-                                        ParcourirRelationsServiceRepartCoursDeProfesseur(professeur,
-                                                                                         [] { return true; });
-                             });
     // A deleted subject takes its services with it.
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::ServiceRepart, [](uint32_t matiere) {
         TListeCardinaux liste{};
@@ -307,6 +308,12 @@ void InscrireTableServiceRepartition()
         return ParcourirAvecChamp(MEMBRE(Discipline), discipline, [] { return true; });
     });
     CrochetsDesProfesseurs().DisciplineProfesseurModifiee = AppliquerDisciplineProfesseur;
+}
+
+CrochetsServicesRepartition& CrochetsDesServicesRepartition()
+{
+    static CrochetsServicesRepartition crochets;
+    return crochets;
 }
 
 TServiceRepartition* ServiceRepartitionCourant() { return Article<TServiceRepartition>(TableServiceRepartition); }
@@ -356,7 +363,7 @@ bool CreerServiceRepartition(bool estPere, uint32_t pere, uint32_t matiere)
             s->NumeroServicePere = n;
             Reecrire(s);
         } else {
-            AjouterRelationServicesRepartition(pere, n);
+            LierParRelations(pere, n, false);
         }
         XiLireArticle(s, n);
         return true;
@@ -388,28 +395,28 @@ void RetirerServiceRepartitionCourant()
     if (s->EstPere) {
         // A head goes with every son: deleting the sons one by one ends with the head alone.
         std::vector<uint32_t> fils;
-        ParcourirFilsDeServiceRepartition(n, [&] { return fils.push_back(XiNumeroCourant(s)), false; });
+        FilsParRelations(n, [&] { return fils.push_back(XiNumeroCourant(s)), false; });
         for (uint32_t f : fils)
             SupprimerServiceRepartition(f);
         SupprimerServiceRepartition(n);
         return;
     }
-    const uint32_t pere = PereDeServiceRepartition(n);
+    const uint32_t pere = PereParRelations(n);
     if (pere == n || !ServiceRepartitionExiste(pere)) {
         SupprimerServiceRepartitionCourant();
         return;
     }
-    if (NombreDeFilsDeServiceRepartition(pere) < 2) {
+    if (NombreDeFilsParRelations(pere) < 2) {
         if (XiLireArticle(s, pere))
             RetirerServiceRepartitionCourant();
         return;
     }
     SupprimerServiceRepartitionCourant();
-    if (NombreDeFilsDeServiceRepartition(pere) != 1)
+    if (NombreDeFilsParRelations(pere) != 1)
         return;
     // One son left: the group is dissolved, the son standing alone with the head's teacher.
     uint32_t dernier = 0;
-    ParcourirFilsDeServiceRepartition(pere, [&] { return dernier = XiNumeroCourant(s), true; });
+    FilsParRelations(pere, [&] { return dernier = XiNumeroCourant(s), true; });
     if (!XiLireArticle(s, pere))
         return;
     const uint32_t professeur = s->Professeur;
@@ -465,7 +472,8 @@ bool ModifierDureeServiceRepartitionCourant(double duree)
     if (fils) {
         XiPositionGuard garde(s);
         // The head follows its sons.
-        if (ChercherPereDeServiceRepartition(n) && XiNumeroCourant(s) != n)
+        const uint32_t pere = PereParRelations(n);
+        if (pere != n && XiLireArticle(s, pere))
             ModifierDureeServiceRepartitionCourant(s->DureeService + difference);
     }
     return true;
@@ -508,7 +516,7 @@ void ReprendreDisciplineDuProfInitial(uint32_t discipline)
     if (!s || XiNumeroCourant(s) == 0 || s->Professeur != 0)
         return;
     const uint32_t sansNom = DisciplineSansNom();
-    const bool coursAvecDiscipline = ParcourirCoursDuServiceRepartitionCourant([sansNom] {
+    const bool coursAvecDiscipline = Relations().ParcourirCours && Relations().ParcourirCours(XiNumeroCourant(s), [sansNom] {
         const TCours* c = TableCoursCourante();
         return c && c->Discipline != 0 && c->Discipline != sansNom;
     });
@@ -789,15 +797,8 @@ void CorrigerPeresServicesRepartition()
         // A father is its own father whatever rank the stream gave it.
         s->NumeroServicePere = s->EstPere ? n : pere;
         XiModifier(s);
-        if (!s->EstPere && pere != 0 && pere != n && ServiceRepartitionExiste(pere)) {
-            TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-            if (!r)
-                continue;
-            std::memset(r, 0, sizeof *r);
-            r->NumeroServicePere = pere;
-            r->NumeroServiceFils = n;
-            AjouterRelationServicesRepartitionCourante();
-        }
+        if (!s->EstPere && pere != 0 && pere != n && ServiceRepartitionExiste(pere))
+            LierParRelations(pere, n, true);
     }
 }
 
@@ -813,8 +814,8 @@ struct ControleService {
 
 bool GroupeSynchronise(const TServiceRepartition& s, uint32_t n)
 {
-    const uint32_t pere = PereDeServiceRepartition(n);
-    const uint32_t fils = NombreDeFilsDeServiceRepartition(n);
+    const uint32_t pere = PereParRelations(n);
+    const uint32_t fils = NombreDeFilsParRelations(n);
     return pere == s.NumeroServicePere && int64_t(fils) == s.NombreDeFils && (fils == 0 || s.EstPere);
 }
 
@@ -917,8 +918,8 @@ bool VerifierDureesServicesRepartition(bool reparer, bool signaler)
         for (uint32_t n : fautifs) {
             if (!XiLireArticle(s, n))
                 continue;
-            ModifierDureeServiceRepartitionCourant(DureeDesPartsDuServiceRepartition(n));
-            const uint32_t pere = PereDeServiceRepartition(n);
+            ModifierDureeServiceRepartitionCourant(Relations().DureeDesParts ? Relations().DureeDesParts(n) : 0);
+            const uint32_t pere = PereParRelations(n);
             if (pere != n && XiLireArticle(s, pere))
                 ModifierDureeServiceRepartitionCourant(DureeDesFils(pere));
         }
@@ -957,23 +958,6 @@ std::string TracerServiceRepartition(uint32_t service, uint64_t champs, const st
                                      int32_t indentation, bool idents, bool recursif)
 {
     return Tracer(TableServiceRepartition, service, champs, suffixe, recursif, idents, indentation);
-}
-
-void ReconstruireTablesRepartition()
-{
-    if (NombreDeServicesRepartition() == 0)
-        return;
-    for (const Table* t : {&TableServiceRepartition, &TableRelationServicesRepartition,
-                           &TableRelationServiceRepartClasse, &TableRelationServiceRepartCours}) {
-        EtatTable* e = Etat(*t);
-        if (!e || !e->descripteur)
-            continue;
-        // The records are in memory whatever layout they were read in: only the layout changes.
-        const Disposition& courante = DispositionCourante(*t);
-        e->lue = &courante;
-        e->descripteur->TailleArticle = courante.taille;
-        e->descripteur->TailleDeclaree = courante.taille;
-    }
 }
 
 #undef CHAMPS_SERVICE_DEBUT

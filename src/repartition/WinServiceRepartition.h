@@ -7,6 +7,7 @@
 // only. Every routine acts on the current base and puts back the current records it moves.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -55,6 +56,24 @@ constexpr uint32_t TailleEnregistrementServiceRepartitionAvant13 = 40;
 constexpr uint32_t TailleEnregistrementServiceRepartitionAncien = 40; // old single stream, before version 10
 
 extern const cadre::Table TableServiceRepartition;
+
+// What the services reach of their relation tables, units above this one in the folder that fill these
+// members when they register.
+struct CrochetsServicesRepartition {
+    // The father-son relation added: the group fields follow it, unless `seule` (the relation alone, the fields
+    // being right already).
+    std::function<bool(uint32_t pere, uint32_t fils, bool seule)> LierFils;
+    // The father by the relations, the service itself without one.
+    std::function<uint32_t(uint32_t service)> PereDe;
+    std::function<bool(uint32_t pere, const std::function<bool()>& action)> ParcourirFils;
+    std::function<uint32_t(uint32_t pere)> NombreDeFils;
+    // The summed durations of the service's course shares, and its courses each current.
+    std::function<double(uint32_t service)> DureeDesParts;
+    std::function<bool(uint32_t service, const std::function<bool()>& action)> ParcourirCours;
+};
+VOK_CROCHETS(CrochetsServicesRepartition, LierFils, PereDe, ParcourirFils, NombreDeFils, DureeDesParts,
+             ParcourirCours);
+CrochetsServicesRepartition& CrochetsDesServicesRepartition();
 
 void InscrireTableServiceRepartition();
 void DeclarerTableServicesRepartition(TNetBase& base);
@@ -159,7 +178,3 @@ std::string TracerServiceRepartitionCourant(uint64_t champs, const std::string& 
                                             bool idents = false, bool recursif = false);
 std::string TracerServiceRepartition(uint32_t service, uint64_t champs, const std::string& suffixe = "",
                                      int32_t indentation = 0, bool idents = false, bool recursif = false);
-
-// The four tables of the services, when services exist, brought to the layout of the program's version (a
-// base read in an older one keeps its records).
-void ReconstruireTablesRepartition();

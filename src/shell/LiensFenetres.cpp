@@ -29,7 +29,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
 #include "model/records/PermutationGroupes.h"
-#include "repartition/WinServiceRepartition.h"
+#include "repartition/WinRelationServiceRepartCours.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"

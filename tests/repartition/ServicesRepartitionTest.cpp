@@ -439,13 +439,13 @@ TEST_F(ServicesRepartitionTest, WalksVisitTheirIndexOrder)
     for (uint32_t depart : {tete, a, c}) {
         ASSERT_TRUE(XiLireArticle(ServiceRepartitionCourant(), depart));
         std::vector<uint32_t> classes;
-        ParcourirClassesDuGroupeCourant([&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+        ParcourirClassesDuGroupeDeServicesCourant([&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
         EXPECT_EQ(classes.size(), 3u) << depart;
     }
     ASSERT_TRUE(AjouterClasseAuServiceRepartition(court, classe2));
     ASSERT_TRUE(XiLireArticle(ServiceRepartitionCourant(), court));
     std::vector<uint32_t> seule;
-    ParcourirClassesDuGroupeCourant([&] { return seule.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+    ParcourirClassesDuGroupeDeServicesCourant([&] { return seule.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
     EXPECT_EQ(seule, std::vector<uint32_t>{classe2});
 }
 
