@@ -87,6 +87,18 @@ bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
         action);
 }
 
+// The work record cleared and given the pair.
+TRelationServicesRepartition* PoserPaire(uint32_t pere, uint32_t fils)
+{
+    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
+    if (r) {
+        std::memset(r, 0, sizeof *r);
+        r->NumeroServicePere = pere;
+        r->NumeroServiceFils = fils;
+    }
+    return r;
+}
+
 std::string TraceRelationPereFils() { return TracerRelationServicesRepartitionCourante(1); }
 
 } // namespace
@@ -133,13 +145,7 @@ void InscrireTableRelationsServicesRepartition()
     services.LierFils = [](uint32_t pere, uint32_t fils, bool seule) {
         if (!seule)
             return AjouterRelationServicesRepartition(pere, fils);
-        TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-        if (!r)
-            return false;
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServicePere = pere;
-        r->NumeroServiceFils = fils;
-        return AjouterRelationServicesRepartitionCourante();
+        return PoserPaire(pere, fils) && AjouterRelationServicesRepartitionCourante();
     };
     services.PereDe = PereDeServiceRepartition;
     services.ParcourirFils = ParcourirFilsDeServiceRepartition;
@@ -174,9 +180,7 @@ bool AjouterRelationServicesRepartition(uint32_t pere, uint32_t fils)
     if (!r || !ServiceRepartitionExiste(pere) || !ServiceRepartitionExiste(fils))
         return false;
     return RunDataChange(Code(TableRelationServicesRepartition, 1), [&] {
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServicePere = pere;
-        r->NumeroServiceFils = fils;
+        PoserPaire(pere, fils);
         if (!AjouterRelationServicesRepartitionCourante())
             return false;
         LierFils(pere, fils);
@@ -216,14 +220,8 @@ bool SupprimerRelationServicesRepartitionCourante()
 
 bool ChercherRelationServicesRepartition(uint32_t pere, uint32_t fils)
 {
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r)
-        return false;
-    std::memset(r, 0, sizeof *r);
-    r->NumeroServicePere = pere;
-    r->NumeroServiceFils = fils;
-    XiChercher(r, IndexRelationServicesRepartition::PereFils);
-    return XiResultat == 1;
+    TRelationServicesRepartition* r = PoserPaire(pere, fils);
+    return r && ChercherDansIndex(r, IndexRelationServicesRepartition::PereFils);
 }
 
 bool ChercherPereDeServiceRepartition(uint32_t fils)
