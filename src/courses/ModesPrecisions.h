@@ -62,30 +62,30 @@ int32_t LargeurColonnePrecisions(int32_t largeurPanel, int32_t colonnes, int32_t
 struct CrochetsRepartitionPrecisions {
     // Without the engine modes 0, 1 and 3 are possible.
     std::function<bool(uint8_t mode)> ModeRepartitionPossible;
-    VOK_ATTEND(ModeRepartitionPossible, "repartition/", "la répartition des services");
+    VOK_ATTEND(ModeRepartitionPossible, "repartition/Repartition", "la distribution des cours");
     std::function<void(uint8_t modeCommun)> CalculerRepartition;
-    VOK_ATTEND(CalculerRepartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(CalculerRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void(uint8_t modeCommun)> CalculerRepartitionSelection;
-    VOK_ATTEND(CalculerRepartitionSelection, "repartition/", "la répartition des services");
+    VOK_ATTEND(CalculerRepartitionSelection, "repartition/Repartition", "la distribution des cours");
     std::function<void()> AppliquerRepartition;
-    VOK_ATTEND(AppliquerRepartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(AppliquerRepartition, "repartition/Repartition", "la distribution des cours");
     // False when the user refuses the change; without the engine the check passes.
     std::function<bool()> VerifierChevauchementsRepartition;
-    VOK_ATTEND(VerifierChevauchementsRepartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(VerifierChevauchementsRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<bool()> RepartitionConformeAuMode;
-    VOK_ATTEND(RepartitionConformeAuMode, "repartition/", "la répartition des services");
+    VOK_ATTEND(RepartitionConformeAuMode, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<void()> LibererListesRepartition;
-    VOK_ATTEND(LibererListesRepartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(LibererListesRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void()> ActualiserRessourcesRepartition;
-    VOK_ATTEND(ActualiserRessourcesRepartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(ActualiserRessourcesRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     // The engine's lists: the course given to distribute, whether some course waits to be placed again,
     // whether it holds a distributed course.
     std::function<void(uint32_t cours)> AjouterCoursARepartir;
-    VOK_ATTEND(AjouterCoursARepartir, "repartition/", "la répartition des services");
+    VOK_ATTEND(AjouterCoursARepartir, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> CoursARePlacer;
-    VOK_ATTEND(CoursARePlacer, "repartition/", "la répartition des services");
+    VOK_ATTEND(CoursARePlacer, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> CoursRepartis;
-    VOK_ATTEND(CoursRepartis, "repartition/", "la répartition des services");
+    VOK_ATTEND(CoursRepartis, "repartition/Repartition", "la distribution des cours");
 };
 VOK_CROCHETS(CrochetsRepartitionPrecisions, ModeRepartitionPossible, CalculerRepartition, CalculerRepartitionSelection,
              AppliquerRepartition, VerifierChevauchementsRepartition, RepartitionConformeAuMode,

@@ -193,6 +193,66 @@ std::vector<uint32_t> NumerosDepuisCle(const Table& d, int32_t index, const std:
     return numeros;
 }
 
+namespace {
+// From the record current in `h` on: `garder` answers 0 to end the walk, 1 to visit the record, 2 to pass it.
+bool MarcherDepuis(void* h, int32_t index, const std::function<int(const void*)>& garder,
+                   const std::function<bool()>& routine)
+{
+    uint32_t n = XiNumeroCourant(h);
+    while (n != 0) {
+        if (!XiLireArticle(h, n))
+            return false;
+        const int g = garder(h);
+        if (g == 0)
+            return false;
+        const uint32_t suivant = XiSuivant(h, index) ? XiNumeroCourant(h) : 0;
+        if (g == 1 && XiLireArticle(h, n) && routine())
+            return true;
+        n = suivant;
+    }
+    return false;
+}
+} // namespace
+
+bool ParcourirDepuisCle(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                        const std::function<bool(const void*)>& dedans, const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    std::memset(h, 0, d.tailleArticle);
+    poser(h);
+    XiChercher(h, index);
+    if (XiResultat == 0)
+        return false;
+    return MarcherDepuis(h, index, [&](const void* a) { return dedans(a) ? 1 : 0; }, routine);
+}
+
+bool ParcourirDepuisCleAvecLien(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                                const std::function<bool(const void*)>& dedans, uint16_t membre, const Table& cible,
+                                const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    void* hc = Handle(cible);
+    if (!h || !hc)
+        return false;
+    XiPositionGuard garde(hc);
+    return ParcourirDepuisCle(d, index, poser, dedans, [&] { return XiLireArticle(hc, Lire32(h, membre)) && routine(); });
+}
+
+bool ParcourirRetenus(const Table& d, int32_t index, const std::function<bool(const void*)>& retenu,
+                      const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiPremier(h, index))
+        return false;
+    return MarcherDepuis(h, index, [&](const void* a) { return retenu(a) ? 1 : 2; }, routine);
+}
+
 std::vector<uint32_t> NumerosAvecValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur)
 {
     return NumerosDepuisCle(

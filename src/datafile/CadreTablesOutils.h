@@ -111,6 +111,20 @@ std::vector<uint32_t> NumerosDeCle(const Table& d, int32_t index, Poser poser, D
         d, index, [&](void* a) { poser(*static_cast<T*>(a)); },
         [&](const void* a) { return dedans(*static_cast<const T*>(a)); });
 }
+// Without a list: each record from the key `poser` writes into the cleared current record, in the order of
+// `index` while `dedans` holds of it, current in turn; the next one is noted before the routine, which may
+// change or delete the record it stands on. The first true answer stops the walk and is its answer; the
+// current record kept.
+bool ParcourirDepuisCle(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                        const std::function<bool(const void*)>& dedans, const std::function<bool()>& routine);
+// The same with, for each record, the record of `cible` its 32-bit field `membre` names current too (a record
+// naming none is passed); both tables' current records kept.
+bool ParcourirDepuisCleAvecLien(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                                const std::function<bool(const void*)>& dedans, uint16_t membre, const Table& cible,
+                                const std::function<bool()>& routine);
+// The same over the whole index, the records for which `retenu` holds only.
+bool ParcourirRetenus(const Table& d, int32_t index, const std::function<bool(const void*)>& retenu,
+                      const std::function<bool()>& routine);
 // The records whose 32-bit field `membre` (the first part of `index`) holds `valeur`, in the order of the index.
 std::vector<uint32_t> NumerosAvecValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur);
 

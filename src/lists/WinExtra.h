@@ -176,7 +176,7 @@ struct CrochetsExtraction {
     std::function<bool(bool capacite, bool nombreProfesseurs)> CoursCourantAProblemeSalle;
     // Those of units not built yet.
     std::function<bool()> CoursCourantMalPrecisePourImpression;
-    VOK_ATTEND(CoursCourantMalPrecisePourImpression, "repartition/", "la répartition des services");
+    VOK_ATTEND(CoursCourantMalPrecisePourImpression, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<bool()> CoursCourantNonConformeMEF;
     VOK_ATTEND(CoursCourantNonConformeMEF, "exchange/gep/ConformiteMEF", "la conformité des MEF (échange GEP)");
 };

@@ -178,7 +178,7 @@ struct TCrochetsEditionCours {
     std::function<void()> PersonnaliserCours;
     std::function<void(bool selection)> DepersonnaliserCours;
     std::function<void(bool selection)> RepartirParProfesseur;
-    VOK_ATTEND(RepartirParProfesseur, "repartition/", "la répartition des services");
+    VOK_ATTEND(RepartirParProfesseur, "repartition/AnnulationRepartition", "l'annulation d'une distribution");
     // The course context filled from the selection (a session by its father) or from the extracted complex
     // courses that are not sessions, and what their change over periods needs.
     std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
@@ -273,7 +273,7 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;
-    VOK_ATTEND(Repartition, "repartition/", "la répartition des services");
+    VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     TCrochetsEditionPrevisionnel Previsionnel;
     VOK_ATTEND(Previsionnel, "forecast/ui/", "les fenêtres du prévisionnel");
     TCrochetsEditionAbsences Absences;

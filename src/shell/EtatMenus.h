@@ -51,7 +51,7 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(TableRencontresAffichee, "meetings/", "les rencontres");
     std::function<bool()> PoidsMatieresAffiches;
     std::function<bool()> RepartitionProfesseursAffichee;
-    VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/", "la répartition des services");
+    VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     std::function<bool()> AlignementClasseAffiche;
     VOK_ATTEND(AlignementClasseAffiche, "forecast/ui/", "les fenêtres du prévisionnel");
     std::function<bool()> AutresParticipantsAffiches;
@@ -74,7 +74,7 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/", "les rencontres");
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
-    VOK_ATTEND(ServicesPartagesSelectionnes, "repartition/", "la répartition des services");
+    VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
     std::function<bool()> ClassesPrevAffichees;
     VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/", "les fenêtres du prévisionnel");
     std::function<bool()> LigneSelectionneePoidsMatieres;
@@ -95,7 +95,7 @@ struct CrochetsEtatDesMenus {
     // The same of the subject-weights class list and of the teachers list of the repartition by teacher.
     std::function<bool()> LignesNonSelectionneesPoidsMatieres;
     std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
-    VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/", "la répartition des services");
+    VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
 
     // What the genre's description routine tells of the selected elements: some has that kind byte (a class of
     // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
@@ -104,14 +104,14 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ClasseSelectionneeAvecParties;
     std::function<bool()> SalleSelectionneeMultiple;
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
-    VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
+    VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
     // "BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation",
     // "BtnValiderAffectation").
     std::function<bool()> LigneSelectionneeRegroupement;
-    VOK_ATTEND(LigneSelectionneeRegroupement, "repartition/", "la répartition des services");
+    VOK_ATTEND(LigneSelectionneeRegroupement, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     std::function<bool(const std::string& bouton)> BoutonRepartitionActif;
-    VOK_ATTEND(BoutonRepartitionActif, "repartition/", "la répartition des services");
+    VOK_ATTEND(BoutonRepartitionActif, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;
@@ -119,7 +119,7 @@ struct CrochetsEtatDesMenus {
 
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;
-    VOK_ATTEND(RepartitionEquipeAffichee, "repartition/", "la répartition des services");
+    VOK_ATTEND(RepartitionEquipeAffichee, "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition de l'équipe pédagogique");
     std::function<bool()> BilanSessionAffiche;
     VOK_ATTEND(BilanSessionAffiche, "councils/", "les conseils de classe");
     std::function<bool()> IndispoProfAffiche;

@@ -29,6 +29,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
 #include "model/records/PermutationGroupes.h"
+#include "repartition/WinRelationServiceRepartCours.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
@@ -187,6 +188,8 @@ using namespace liens_fenetres;
 void InscrireLiensFenetres()
 {
     VOK_UNITE_INSCRITE();
+    // ---- The repartition displays work on the services' tables in the program's layout.
+    CrochetsDesGroupesDeTravail().ReconstruireTablesRepartition = [] { ReconstruireTablesRepartition(); };
     // ---- The course sheet: hidden when a workgroup closes the base or an exchange starts, and told the
     // workgroup it stands in.
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };

@@ -110,6 +110,7 @@
 #include "placement/model/ViolationsPotentielles.h"
 #include "placement/rooms/RepartitionGroupeSalles.h"
 #include "placement/model/WinPoidsMa.h"
+#include "repartition/WinServiceRepartition.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -216,6 +217,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);

@@ -160,6 +160,10 @@
 #include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "placement/model/WinViolation.h"
 #include "platform/Memoire.h"
+#include "repartition/WinRelationServiceRepartClasse.h"
+#include "repartition/WinRelationServiceRepartCours.h"
+#include "repartition/WinRelationServicesRepartition.h"
+#include "repartition/WinServiceRepartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -348,6 +352,16 @@ void InscrireAbsences()
     InscrireImpressionCoursNonAssures();
 }
 
+// The service repartition: the services to distribute, then their father-son, class and course relations,
+// whose steps run when a service goes.
+void InscrireRepartition()
+{
+    InscrireTableServiceRepartition();
+    InscrireTableRelationsServicesRepartition();
+    InscrireTableRelationsServiceRepartClasse();
+    InscrireTableRelationsServiceRepartCours();
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -417,4 +431,5 @@ void InscrireUnitesDuNoyau()
     // The course commands: the sessions and families they answer for the course model and the solver.
     InscrireOperationsDeCours();
     InscrireAbsences();
+    InscrireRepartition();
 }

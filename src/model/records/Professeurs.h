@@ -86,7 +86,6 @@ struct CrochetsProfesseurs {
     std::function<void(uint32_t professeur)> SupprimerStatistiquesProfesseur;
     // The service repartition records of the teacher follow its new discipline.
     std::function<void(uint32_t professeur, uint32_t discipline)> DisciplineProfesseurModifiee;
-    VOK_ATTEND(DisciplineProfesseurModifiee, "repartition/", "les prévisions et la répartition");
 };
 VOK_CROCHETS(CrochetsProfesseurs, ProfesseurGEPDIdent, LierProfesseurAProfesseurGEP, MettreAJourProfesseurCourant,
              AppliquerDisponibilitesParDefautCourante, RafraichirStatistiquesProfesseurs,

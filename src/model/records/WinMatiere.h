@@ -46,15 +46,15 @@ extern const cadre::Table TableMatiere;
 // Until a unit fills its hooks, no nomenclature entry and no GEP subject exists.
 struct CrochetsMatieres {
     std::function<uint32_t(uint32_t ident)> NomenclatureDIdent;
-    VOK_ATTEND(NomenclatureDIdent, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(NomenclatureDIdent, "forecast/WinNomenclature", "les nomenclatures");
     std::function<uint32_t(uint32_t nomenclature)> IdentNomenclature;
-    VOK_ATTEND(IdentNomenclature, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(IdentNomenclature, "forecast/WinNomenclature", "les nomenclatures");
     // Its dump line with its label alone.
     std::function<std::string(uint32_t nomenclature, int32_t indentation, bool idents)> TracerNomenclature;
-    VOK_ATTEND(TracerNomenclature, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(TracerNomenclature, "forecast/WinNomenclature", "les nomenclatures");
     // The base's default head-count per group.
     std::function<int32_t()> EffectifParGroupeParDefaut;
-    VOK_ATTEND(EffectifParGroupeParDefaut, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(EffectifParGroupeParDefaut, "forecast/WinRelationMatiereMEF", "les relations matière-MEF");
     std::function<uint32_t(uint32_t ident)> MatiereGEPDIdent;
     // Creates the correspondence between a subject and a GEP subject; false when refused.
     std::function<bool(uint32_t matiere, uint32_t matiereGEP, const std::string& code, const std::string& matricule)>
@@ -66,10 +66,10 @@ struct CrochetsMatieres {
     // After a subject's head-count per group changed: the subject-MEF relations that held the old
     // value take the new one.
     std::function<void(uint32_t matiere, int32_t ancien, int32_t nouveau)> EffectifParGroupeChange;
-    VOK_ATTEND(EffectifParGroupeChange, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(EffectifParGroupeChange, "forecast/WinRelationMatiereMEF", "les relations matière-MEF");
     // After a subject's discipline changed: its subject-MEF relations and forecast structures follow.
     std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
-    VOK_ATTEND(DisciplineChangee, "repartition/", "les prévisions et la répartition");
+    VOK_ATTEND(DisciplineChangee, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");
     // A new subject gets the subject-pair constraints every subject starts with.
     std::function<void(uint32_t matiere)> CreerContraintesMatiere;
 };

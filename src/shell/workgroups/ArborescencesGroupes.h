@@ -143,7 +143,6 @@ struct CrochetsGroupesDeTravail {
     std::function<bool()> AfficherOngletRepartition;
     // The service-repartition work tables rebuilt on the base's current structure.
     std::function<void()> ReconstruireTablesRepartition;
-    VOK_ATTEND(ReconstruireTablesRepartition, "repartition/", "la répartition des services");
     // When the main base is loaded or closed: the department chosen for the department planning forgotten; when
     // it is loaded, what the timetable grid display remembered of its panes forgotten too.
     std::function<void()> OublierDepartementPlanning;
