@@ -3,6 +3,7 @@
 #include "controls/QxSkinFormImpression.h"
 #include "framework/time/Semaines.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "printing/timetables/OptionsFicheEmploi.h"
 
 #include <array>
 #include <cstdint>
@@ -101,6 +102,16 @@ public:
     // The trees' items into the options: at print only the enabled ones count.
     void AppliquerContenu(bool actifsSeulement);
 
+    // ---- outputs ----
+    // The three output buttons: the preview, the print (the web pages in HTML mode) and the print with mail.
+    // The window closes once printed, generated, or printed from the preview.
+    void ButtonApercuOuImprimerClick(QObject* sender);
+    // The copies edit shows the report's copies.
+    void FixerNombreCopies(int32_t copies);
+    // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
+    // of the weeks).
+    void EnregistrerPublication(uint8_t sortes);
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -112,8 +123,15 @@ private:
     void AdapterAuGenre();
     void RemplirArbres();
     void AfficherSemaines();
+    // The print-time rules on the options for one output; the raw choices back afterwards.
+    void AppliquerOptions();
+    void MemoriserOptions();
+    // One output of a target (1 preview, 2 web pages, 3 print); whether the window is to close.
+    bool Sortie(uint8_t cible, uint8_t sorteApercu);
 
     TParametresImpressionEmploi FParametres;
+    TChoixImpressionEmploi FChoix;
+    TFaitsImpressionEmploi FFaits;
     uint8_t FGenreRessource = 0;
     uint8_t FChoixDonnees = PorteeSelection;
     ComptesImpression FNombres;
