@@ -1,10 +1,10 @@
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 
 #include "controls/Application.h"
+#include "controls/PlacementFenetres.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionRapport.h"
@@ -247,18 +247,11 @@ void TFicheApercuImpression::showEvent(QShowEvent* e)
         const QSize reference = principale != nullptr ? principale->size() : QSize(1024, 768);
         resize(std::min(static_cast<int>(reference.width() * part), paysage ? 1098 : 839),
                std::min(static_cast<int>(reference.height() * part), paysage ? 739 : 889));
-        const QScreen* ecran = screen();
-        const QRect bureau = ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-        const auto placement =
-            RestaurerPlacementFenetre(fiche_apercu::NomClasse, {"Print"}, PlacementSuffixe().toStdString(),
-                                      RectangleEcran{bureau.left(), bureau.top(), bureau.width(), bureau.height()});
-        if (placement) {
-            setGeometry(placement->Gauche, placement->Haut, placement->Droite - placement->Gauche,
-                        placement->Bas - placement->Haut);
-            if (placement->Maximisee)
-                setWindowState(windowState() | Qt::WindowMaximized);
-        } else {
-            const QRect centre = principale != nullptr ? principale->frameGeometry() : bureau;
+        if (!RestaurerPlacementFenetre(*this, fiche_apercu::NomClasse, {"Print"}, PlacementSuffixe().toStdString())) {
+            const QScreen* ecran = screen();
+            const QRect centre = principale != nullptr             ? principale->frameGeometry()
+                                 : ecran != nullptr                ? ecran->availableGeometry()
+                                                                   : QRect(0, 0, 1024, 768);
             move(centre.center() - rect().center());
         }
         BoutonImprimer->SetCaption(TexteTraduit("FicheImpressionApercuLibImprimer"));
@@ -281,14 +274,7 @@ void TFicheApercuImpression::showEvent(QShowEvent* e)
 
 void TFicheApercuImpression::done(int resultat)
 {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    PlacementFenetre placement;
-    placement.Maximisee = isMaximized();
-    placement.Gauche = normal.left();
-    placement.Haut = normal.top();
-    placement.Droite = normal.left() + normal.width();
-    placement.Bas = normal.top() + normal.height();
-    SauverPlacementFenetre(fiche_apercu::NomClasse, {"Print"}, PlacementSuffixe().toStdString(), placement);
+    EnregistrerPlacementFenetre(*this, fiche_apercu::NomClasse, {"Print"}, PlacementSuffixe().toStdString());
     QDialog::done(resultat);
 }
 
@@ -316,7 +302,11 @@ QPoint TFicheApercuImpression::Decalage() const
     return {conversion.PixelsImprimanteEnPixelsEcranX(m.DecalageX), conversion.PixelsImprimanteEnPixelsEcranY(m.DecalageY)};
 }
 
-int32_t TFicheApercuImpression::ZoomPage() const
+int32_t TFicheApercuImpression::ZoomPage() const { return ZoomAjuste(true); }
+
+int32_t TFicheApercuImpression::ZoomLargeur() const { return ZoomAjuste(false); }
+
+int32_t TFicheApercuImpression::ZoomAjuste(bool hauteurAussi) const
 {
     const TMetafichierImp* page = PageAffichee();
     if (page == nullptr)
@@ -324,25 +314,14 @@ int32_t TFicheApercuImpression::ZoomPage() const
     const QPoint o = Decalage();
     const TConvertisseurUnitesImp conversion(page->ResolutionX(), page->ResolutionY(), ResolutionEcranImp(),
                                              ResolutionEcranImp());
+    // The room of the scroll box in millimetres against the page's size in hundredths of a millimetre.
     const QSize boite = ScrollBox1->viewport()->size();
     const long double largeur = conversion.PixelsEcranEnMillimetresX(boite.width() - 2 * o.x() - 1);
-    const long double hauteur = conversion.PixelsEcranEnMillimetresY(boite.height() - 2 * o.y() - 1);
-    const long double rapport = std::min(largeur * 100 / (page->LargeurMillimetres() * 100),
-                                         hauteur * 100 / (page->HauteurMillimetres() * 100));
+    long double rapport = largeur * 100 / (page->LargeurMillimetres() * 100);
+    if (hauteurAussi)
+        rapport = std::min(rapport, conversion.PixelsEcranEnMillimetresY(boite.height() - 2 * o.y() - 1) * 100 /
+                                        (page->HauteurMillimetres() * 100));
     return std::clamp(static_cast<int32_t>(rapport * 100) - 1, ZoomMin, ZoomMax);
-}
-
-int32_t TFicheApercuImpression::ZoomLargeur() const
-{
-    const TMetafichierImp* page = PageAffichee();
-    if (page == nullptr)
-        return Zoom;
-    const QPoint o = Decalage();
-    const TConvertisseurUnitesImp conversion(page->ResolutionX(), page->ResolutionY(), ResolutionEcranImp(),
-                                             ResolutionEcranImp());
-    const long double largeur = conversion.PixelsEcranEnMillimetresX(ScrollBox1->viewport()->width() - 2 * o.x() - 1);
-    return std::clamp(static_cast<int32_t>(largeur * 100 / (page->LargeurMillimetres() * 100) * 100) - 1, ZoomMin,
-                      ZoomMax);
 }
 
 void TFicheApercuImpression::AfficherPage(bool miniatures)

@@ -92,6 +92,8 @@ private:
     friend class TDelegueMiniatures;
     void Construire();
     void ZoomLibre(int32_t zoom);
+    // The zoom at which the page fits the scroll box: its width, and its height when asked.
+    int32_t ZoomAjuste(bool hauteurAussi) const;
     void AllerALaPage(int32_t page);
     void SelectionMiniature();
     void DessinerMiniature(QPainter& peintre, const QRect& cellule, int32_t ligne, bool courante);

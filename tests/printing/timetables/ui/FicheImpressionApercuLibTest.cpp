@@ -2,10 +2,7 @@
 
 #include "controls/QxFlatBoutonImage.h"
 #include "framework/base/Crochets.h"
-#include "framework/base/Version.h"
-#include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
-#include "platform/RegistryStore.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ImprimableDeTest.h"
 #include "printing/MetafichierImp.h"
@@ -14,6 +11,7 @@
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
 #include "support/ui/Fenetres.h"
 #include "support/ui/ImprimanteFactice.h"
 
@@ -38,28 +36,11 @@ namespace fiche_apercu_test {
 using vok::test::ImprimableDeTest;
 using vok::test::SortieDeCommande;
 
-// The settings file of the test's own, where the window's placement goes.
-class RegistreDeTest {
-public:
-    explicit RegistreDeTest(const std::filesystem::path& fichier)
-    {
-        RegistryStore::SetUserFile(fichier);
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-    }
-    ~RegistreDeTest()
-    {
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
-    }
-};
-
 // A report of N recorded pages, one element a page, each writing its name ("E1", "E2"...).
 class ApercuEmplois : public ::testing::Test {
 protected:
     vok::test::DossierTemporaire dossier{"vok-apercu"};
-    RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
     vok::test::MessagesEnregistres messages;
     std::optional<vok::test::ImprimantesFactices> factices;
     TRapport rapport;

@@ -6,12 +6,9 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
-#include "framework/base/Version.h"
-#include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinMatiere.h"
-#include "platform/RegistryStore.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
@@ -23,6 +20,8 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
+#include "support/PatienceArretee.h"
+#include "support/RegistreDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <QtWidgets/QApplication>
@@ -34,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,20 +44,6 @@ using vok::test::SortieDeCommande;
 using Lignes = TLignesContenuListeImp;
 using Remplissage = CrochetsImpressionCommun::TRemplissage;
 using Note = std::pair<uint32_t, uint8_t>;
-
-// A progress window whose stop the user asked at once; it stands for the click on the program's window.
-class PatienceInterrompue : public IPatience {
-public:
-    bool Interrompu() override { return true; }
-    void FixerTexteInfoProgression(const std::string&) override {}
-    void FixerValeur(uint32_t) override {}
-    void FixerValeurMin(uint32_t) override {}
-    void FixerValeurMax(uint32_t) override {}
-    void Avancer(uint32_t) override {}
-    void Afficher() override { Visible = true; }
-    void Masquer() override { Visible = false; }
-    bool Visible = false;
-};
 
 // Three teachers of the placement school, each with a placed course of a subject of its own, printed to a PDF
 // file; the teachers' list holds the first two in its selection, the third in its extraction, all three in all.
@@ -81,15 +67,11 @@ protected:
         const auto ligne = [](uint32_t p) { return TLigneContenuListeImp{0, p, 0}; };
         contenus = {Lignes{ligne(profs[0]), ligne(profs[1])}, Lignes{ligne(profs[2])},
                     Lignes{ligne(profs[0]), ligne(profs[1]), ligne(profs[2])}};
-        RegistryStore::SetUserFile(dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
+        registre.emplace(dossier / "registre.ini");
     }
     void TearDown() override
     {
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
+        registre.reset();
         EcolePlacement::TearDown();
     }
 
@@ -134,6 +116,7 @@ protected:
     std::vector<Note> notes;
     vok::test::DossierTemporaire dossier{"vok-sorties-emploi"};
     vok::test::MessagesEnregistres messages;
+    std::optional<vok::test::RegistreDeTest> registre;
     TInstallationCrochet<Remplissage> liste{CrochetsDeImpressionCommun().RemplirContenuListeProfesseurs,
                                             [this](uint32_t drapeaux, Lignes& lignes) {
                                                 for (uint8_t p = 0; p < 3; ++p)
@@ -210,13 +193,13 @@ TEST_F(SortiesEmploi, ThreeCopiesChosenInThePreviewShowInTheWindow)
 
 TEST_F(SortiesEmploi, AFailedOrInterruptedOutputLeavesTheWindowOpenAndNotesNothing)
 {
-    std::shared_ptr<PatienceInterrompue> patience;
+    std::shared_ptr<vok::test::PatienceArretee> patience;
     int creees = 0;
     {
         TInstallationCrochet<TCreationPatience> attente{CrochetsDeLaPatience().CreerPatience,
                                                         [&](const std::string&, TQxPatienceOptions) {
                                                             ++creees;
-                                                            patience = std::make_shared<PatienceInterrompue>();
+                                                            patience = std::make_shared<vok::test::PatienceArretee>();
                                                             return patience;
                                                         }};
         auto f = Ouvrir();
@@ -254,7 +237,7 @@ TEST_F(SortiesEmploi, APerWeekPrintWithoutWeeksIsRefusedWithTheOptionsUntouched)
     TInstallationCrochet<TCreationPatience> attente{CrochetsDeLaPatience().CreerPatience,
                                                     [&](const std::string&, TQxPatienceOptions) {
                                                         ++creees;
-                                                        return std::make_shared<PatienceInterrompue>();
+                                                        return std::make_shared<vok::test::PatienceArretee>();
                                                     }};
     auto f = Ouvrir(ImpEmploiProfesseurs, false, true, S::Vide());
     TOptionsImprimableEmploi& o = f->Rapport().ImprimableEmploi().OptionsEmploi();
