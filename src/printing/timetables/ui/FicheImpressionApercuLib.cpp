@@ -21,6 +21,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStatusBar>
@@ -51,14 +52,17 @@ TQxFlatBoutonImage* BoutonImage(QWidget* parent, const char* image, const char* 
 {
     auto* b = new TQxFlatBoutonImage(parent);
     TQxFlatBoutonImage::ChargerImageBouton(*b, image);
+    // The size of one picture of the strip, which the tool bar's layout keeps.
+    b->setFixedSize(b->size());
     b->setToolTip(TexteTraduit(conseil));
     return b;
 }
 
-TQxFlatBoutonImage* BoutonTexte(QWidget* parent, int largeur)
+QPushButton* BoutonTexte(QWidget* parent, int largeur)
 {
-    auto* b = new TQxFlatBoutonImage(parent);
-    b->setFixedSize(largeur, 24);
+    auto* b = new QPushButton(parent);
+    b->setFixedSize(largeur, 26);
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -199,10 +203,9 @@ void TFicheApercuImpression::Construire()
     BoutonPageSuiv->OnClick = [this](QObject*) { BoutonPageSuivClick(); };
     BoutonDernierePage->OnClick = [this](QObject*) { BoutonDernierePageClick(); };
     BoutonOutilImpression->OnClick = [this](QObject*) { BoutonOutilImpressionClick(); };
-    BoutonImprimer->OnClick = [this](QObject*) { BoutonApercuOuImprimerClick(); };
-    BoutonPublier->OnClick = [this](QObject*) { BoutonApercuOuImprimerClick(); };
-    BoutonFermer->OnClick = [this](QObject*) { reject(); };
-    BoutonFermer->setFocusPolicy(Qt::StrongFocus);
+    connect(BoutonImprimer, &QPushButton::clicked, this, [this] { BoutonApercuOuImprimerClick(); });
+    connect(BoutonPublier, &QPushButton::clicked, this, [this] { BoutonApercuOuImprimerClick(); });
+    connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::reject);
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     connect(EditPage, &QLineEdit::editingFinished, this, [this] { EditPageExit(); });
     connect(ImagesMiniatures, &QTableWidget::itemSelectionChanged, this, [this] { SelectionMiniature(); });
@@ -254,9 +257,9 @@ void TFicheApercuImpression::showEvent(QShowEvent* e)
                                                                    : QRect(0, 0, 1024, 768);
             move(centre.center() - rect().center());
         }
-        BoutonImprimer->SetCaption(TexteTraduit("FicheImpressionApercuLibImprimer"));
-        BoutonPublier->SetCaption(TexteTraduit("FicheImpressionApercuLibPublier"));
-        BoutonFermer->SetCaption(TexteTraduit("FicheImpressionApercuLibFermer"));
+        BoutonImprimer->setText(TexteTraduit("FicheImpressionApercuLibImprimer"));
+        BoutonPublier->setText(TexteTraduit("FicheImpressionApercuLibPublier"));
+        BoutonFermer->setText(TexteTraduit("FicheImpressionApercuLibFermer"));
         PanelImprimer->setVisible(ModeApercu == 1);
         PanelPublier->setVisible(ModeApercu == 2);
         // Keys reach the window before its controls.

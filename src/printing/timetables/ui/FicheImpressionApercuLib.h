@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QTableWidget;
@@ -54,9 +55,11 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLabel *PanneauZoom = nullptr, *PanneauPage = nullptr;
     QWidget* PaletteBouton = nullptr;
-    TQxFlatBoutonImage* BoutonFermer = nullptr;
+    // The captioned buttons are plain ones: a flat button shows a picture only.
+    QPushButton* BoutonFermer = nullptr;
     QWidget *PanelImprimer = nullptr, *PanelPublier = nullptr;
-    TQxFlatBoutonImage *BoutonOutilImpression = nullptr, *BoutonImprimer = nullptr, *BoutonPublier = nullptr;
+    TQxFlatBoutonImage* BoutonOutilImpression = nullptr;
+    QPushButton *BoutonImprimer = nullptr, *BoutonPublier = nullptr;
 
     int32_t NombrePages() const;
     int32_t ZoomPage() const;

@@ -315,7 +315,7 @@ TEST_F(ApercuVersPdf, PrintingSendsTheChosenKeptPagesAtTheirRecordedSize)
     f->DernierePageAImprimer = 3;
     std::vector<TMetafichierImp::TTexte> textes = rapport.Page(2)->Textes();
     ASSERT_FALSE(textes.empty());
-    f->BoutonImprimer->OnClick(f->BoutonImprimer);
+    f->BoutonImprimer->click();
     EXPECT_TRUE(f->Termine);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(imprimable->Journal.size(), 4u) << "imprimées sans nouvelle mise en page";
@@ -357,7 +357,7 @@ TEST_F(ApercuVersPdf, InterruptingFromTheWaitWindowLeavesThePreviewOpen)
     InterruptionALAffichage interruption;
     qApp->installEventFilter(&interruption);
     messages.Repondre({ResultatMessage::Oui});
-    f->BoutonImprimer->OnClick(f->BoutonImprimer);
+    f->BoutonImprimer->click();
     qApp->removeEventFilter(&interruption);
     EXPECT_EQ(interruption.Fois, 1);
     EXPECT_FALSE(f->Termine);

@@ -26,6 +26,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
@@ -148,12 +149,12 @@ TEST_F(SortiesEmploi, EachOutputNotesWhatWasPrintedOrPublishedAndClosesTheWindow
     } cas[] = {
         {"aperçu fermé sans imprimer", false, false, true, [](auto& a) { a.reject(); }, rien, false},
         {"impression depuis l'aperçu", false, false, true,
-         [](auto& a) { a.BoutonImprimer->OnClick(a.BoutonImprimer); }, de(1), true},
+         [](auto& a) { a.BoutonImprimer->click(); }, de(1), true},
         {"impression", false, false, false, {}, de(1), true},
         {"publication depuis l'aperçu", true, false, true,
-         [](auto& a) { a.BoutonPublier->OnClick(a.BoutonPublier); }, de(2), true},
+         [](auto& a) { a.BoutonPublier->click(); }, de(2), true},
         {"publication des semaines depuis l'aperçu", true, true, true,
-         [](auto& a) { a.BoutonPublier->OnClick(a.BoutonPublier); }, de(4), true},
+         [](auto& a) { a.BoutonPublier->click(); }, de(4), true},
         {"aperçu des pages web fermé", true, false, true, [](auto& a) { a.reject(); }, rien, false},
     };
     for (const auto& c : cas) {
