@@ -1,5 +1,9 @@
 #include "printing/ProgressionImpression.h"
 
+#include "framework/base/Patience.h"
+
+#include <algorithm>
+
 namespace progression_impression {
 
 class ProgressionMuette : public ProgressionImpression {
@@ -15,6 +19,15 @@ public:
 };
 
 } // namespace progression_impression
+
+bool ProgressionDePatience::Interrompu() const { return FPatience.Interrompu(); }
+void ProgressionDePatience::TexteInfoProgression(const std::string& texte) { FPatience.FixerTexteInfoProgression(texte); }
+void ProgressionDePatience::Valeur(int32_t n) { FPatience.FixerValeur(static_cast<uint32_t>(std::max(n, 0))); }
+void ProgressionDePatience::ValeurMin(int32_t n) { FPatience.FixerValeurMin(static_cast<uint32_t>(std::max(n, 0))); }
+void ProgressionDePatience::ValeurMax(int32_t n) { FPatience.FixerValeurMax(static_cast<uint32_t>(std::max(n, 0))); }
+void ProgressionDePatience::Avancer(int32_t n) { FPatience.Avancer(static_cast<uint32_t>(std::max(n, 0))); }
+void ProgressionDePatience::Afficher() { FPatience.Afficher(); }
+void ProgressionDePatience::Masquer() { FPatience.Masquer(); }
 
 CrochetsPatienceImp& CrochetsDePatienceImp()
 {

@@ -21,6 +21,25 @@ public:
     virtual void Masquer() = 0;
 };
 
+class IPatience;
+
+// A progress window of long work (framework/base/Patience.h) as a print drives it; not owned.
+class ProgressionDePatience : public ProgressionImpression {
+public:
+    explicit ProgressionDePatience(IPatience& patience) : FPatience(patience) {}
+    bool Interrompu() const override;
+    void TexteInfoProgression(const std::string& texte) override;
+    void Valeur(int32_t n) override;
+    void ValeurMin(int32_t n) override;
+    void ValeurMax(int32_t n) override;
+    void Avancer(int32_t n) override;
+    void Afficher() override;
+    void Masquer() override;
+
+private:
+    IPatience& FPatience;
+};
+
 // Work run under a wait window, which it may move and poll.
 using TProcedureSousPatienceImp = std::function<void(ProgressionImpression& progression)>;
 

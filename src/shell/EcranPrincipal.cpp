@@ -7,6 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Version.h"
+#include "controls/PlacementFenetres.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
@@ -107,15 +108,8 @@ TEcranPrincipal::~TEcranPrincipal()
     if (DureesCoursEcranPrincipal() == DureesCours.get())
         FixerDureesCoursEcranPrincipal(nullptr);
     // FormDestroy: the placement is kept for the next start.
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    PlacementFenetre placement;
-    placement.Maximisee = isMaximized();
-    placement.Gauche = r.left();
-    placement.Haut = r.top();
-    placement.Droite = r.left() + r.width();
-    placement.Bas = r.top() + r.height();
     if (FPlacementRestaure)
-        SauverPlacementFenetre(NomClasseEcranPrincipal, {}, "", placement);
+        EnregistrerPlacementFenetre(*this, NomClasseEcranPrincipal, {}, "");
     TMultiFichier& fichiers = FichiersOuverts();
     fichiers.SetSurChargement({});
     fichiers.SetSurModificationBase({});
@@ -180,16 +174,8 @@ void TEcranPrincipal::showEvent(QShowEvent* evenement)
     if (FPlacementRestaure)
         return;
     FPlacementRestaure = true;
-    QScreen* ecran = EcranDe(this);
-    const QRect bureau = ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-    const auto placement = RestaurerPlacementFenetre(
-        NomClasseEcranPrincipal, {}, "", RectangleEcran{bureau.left(), bureau.top(), bureau.width(), bureau.height()});
-    if (placement) {
-        setGeometry(placement->Gauche, placement->Haut, placement->Droite - placement->Gauche,
-                    placement->Bas - placement->Haut);
-        if (placement->Maximisee)
-            setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
+    if (!RestaurerPlacementFenetre(*this, NomClasseEcranPrincipal, {}, "")) {
+        QScreen* ecran = EcranDe(this);
         const QRect defaut = PlacementParDefaut(ecran != nullptr ? ecran->size() : QSize(1024, 768));
         resize(defaut.size());
         move(defaut.topLeft());

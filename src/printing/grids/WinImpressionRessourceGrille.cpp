@@ -525,7 +525,8 @@ std::string TRessourcesGrilles::InfosCourantes() const
 void TRessourcesGrilles::MarquerPublication(uint8_t sortes, double date) const
 {
     const auto& noter = CrochetsDePublicationEmplois().NoterPublication;
-    if (!noter)
+    // A base opened for consultation is only read: a print there is not noted in it.
+    if (!noter || cadre::ModeConsultation())
         return;
     for (const TGrille& g : Grilles) {
         std::vector<uint32_t> calendriers;

@@ -115,7 +115,7 @@ public:
     std::string LibelleComposantes(int32_t forme) const;
     // The information text of the grid's teacher, class or student's class; empty for another grid.
     std::string InfosCourantes() const;
-    // Every grid's timetable noted published at the date for the kinds of publication.
+    // Every grid's timetable noted published at the date for the kinds of publication; nothing in consultation.
     void MarquerPublication(uint8_t sortes, double date) const;
 
     const uint8_t GenreSource;

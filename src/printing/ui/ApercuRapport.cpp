@@ -35,8 +35,6 @@ void SousImpressionAnnoncee(Action action)
 
 } // namespace apercu_rapport
 
-namespace apercu_rapport {
-
 TPagesApercu PagesDuRapport(TRapport& rapport)
 {
     TPagesApercu pages;
@@ -56,6 +54,8 @@ TPagesApercu PagesDuRapport(TRapport& rapport)
     return pages;
 }
 
+namespace apercu_rapport {
+
 TPagesApercu PagesDuRapportListe(TQRVCLReport& rapport)
 {
     TPagesApercu pages;
@@ -69,7 +69,7 @@ TPagesApercu PagesDuRapportListe(TQRVCLReport& rapport)
 } // namespace apercu_rapport
 
 TApercuRapport::TApercuRapport(TRapport& rapport, QWidget* parent)
-    : TApercuRapport(apercu_rapport::PagesDuRapport(rapport), parent)
+    : TApercuRapport(PagesDuRapport(rapport), parent)
 {
 }
 

@@ -23,6 +23,9 @@ struct TPagesApercu {
     std::function<void()> Liberer;
 };
 
+// The pages a report's Apercu kept; printing them composes the report again.
+TPagesApercu PagesDuRapport(TRapport& rapport);
+
 // The preview of a report's pages as TRapport::Apercu kept them: zoom, page moves, printing on Printer(). Closing
 // it, or its destruction on any way out, frees the pages and puts the printer's settings back.
 class TApercuRapport : public QDialog {

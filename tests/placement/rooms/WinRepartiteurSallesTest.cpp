@@ -10,6 +10,7 @@
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "support/MessagesEnregistres.h"
+#include "support/PatienceArretee.h"
 
 #include <set>
 #include <string>
@@ -279,19 +280,6 @@ TEST_F(RepartitionSalles, TheBestRoomIsChosenKeyByKeyAndTheEarlierWinsATie)
     }
 }
 
-// Stands for the wait window of the interface: its stop is asked once the search has started.
-class PatienceArretee : public IPatience {
-public:
-    bool Interrompu() override { return true; }
-    void FixerTexteInfoProgression(const std::string&) override {}
-    void FixerValeur(uint32_t) override {}
-    void FixerValeurMin(uint32_t) override {}
-    void FixerValeurMax(uint32_t) override {}
-    void Avancer(uint32_t) override {}
-    void Afficher() override {}
-    void Masquer() override {}
-};
-
 TEST_F(RepartitionSalles, TheStopEndsTheSearchAndTheCommandChangesNothing)
 {
     const uint32_t a = CoursPlace(2, prof1);
@@ -300,7 +288,7 @@ TEST_F(RepartitionSalles, TheStopEndsTheSearchAndTheCommandChangesNothing)
     ASSERT_TRUE(XiLireArticle(cours, c9));
     ASSERT_TRUE(XiLireArticle(relations, RelationSalle(c1, salle1)));
     const uint32_t relationAvant = XiNumeroCourant(relations);
-    PatienceArretee arret;
+    vok::test::PatienceArretee arret;
     TRepartiteurSalles repartiteur;
     S trouvees = S::Toutes();
     EXPECT_EQ(repartiteur.Repartir(labos, S::Toutes(), 0, trouvees, &arret), nullptr);
@@ -309,7 +297,7 @@ TEST_F(RepartitionSalles, TheStopEndsTheSearchAndTheCommandChangesNothing)
     EXPECT_EQ(XiNumeroCourant(relations), relationAvant);
 
     Installer(CrochetsDeLaPatience().CreerPatience,
-              [](const std::string&, TQxPatienceOptions) { return std::make_shared<PatienceArretee>(); });
+              [](const std::string&, TQxPatienceOptions) { return std::make_shared<vok::test::PatienceArretee>(); });
     MessagesEnregistres messages;
     messages.Repondre({ResultatMessage::Oui});
     const TRapportRepartition rapport = RepartirGroupeDeSalles(labos, false, GProf, {}, S::Toutes());

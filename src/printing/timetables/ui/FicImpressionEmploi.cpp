@@ -10,12 +10,17 @@
 #include "controls/QxbsSkinTabs.h"
 #include "controls/VclEdDom.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
 #include "datafile/FichiersBase.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinEtablissement.h"
 #include "printing/DefinitionsImpression.h"
+#include "printing/ProgressionImpression.h"
 #include "printing/VCLPrint.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinImprimableEmploi.h"
@@ -23,6 +28,7 @@
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/timetables/ReglesImpressionEmploi.h"
 #include "printing/timetables/ui/ArbresContenuEmploi.h"
+#include "printing/timetables/ui/FicheImpressionApercuLib.h"
 #include "printing/timetables/ui/FicSelectionPeriode.h"
 #include "printing/timetables/ui/FrameImpressionEmploiImage.h"
 #include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
@@ -247,6 +253,8 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
                                                    : "FicImpressionEmploiApercuAvantImpression"));
     ButtonImprimer = Bouton(PanelBoutonLancementImpression, 634, 3, 114);
     ButtonImprimer->SetCaption(texte(parametres.HTML ? "FicImpressionEmploiHTMLGenerer" : "FicImpressionEmploiImprimer"));
+    for (TQxbsSkinButton* b : {ButtonApercu, ButtonImprimer, ButtonMailer})
+        b->OnClick = [this, b](QObject*) { ButtonApercuOuImprimerClick(b); };
 }
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
@@ -296,6 +304,7 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         MettreAJourApercu();
         PageControl->setCurrentIndex(std::clamp(FEtat.OngletActif, 0, PageControl->count() - 1));
         RemplirArbres();
+        FChoix = ChoixDesOptions(OptionsDuRapport(*FRapport));
         ButtonImprimer->setFocus();
     }
     TQxSkinFormImpression::showEvent(e);
@@ -468,6 +477,105 @@ void TFicheImpressionEmploi::AppliquerContenu(bool actifsSeulement)
     AppliquerInfosCours(*TreeInfosCours, o.RenduCoursVOK(), actifsSeulement);
     AppliquerInfosComplementaires(*TreeInfosComplementaires, o, actifsSeulement);
     AppliquerPriorite(*TreePriorite, o, actifsSeulement);
+}
+
+// ---- outputs ----
+
+void TFicheImpressionEmploi::FixerNombreCopies(int32_t copies) { EditNbCopies->setText(QString::number(copies)); }
+
+void TFicheImpressionEmploi::EnregistrerPublication(uint8_t sortes)
+{
+    static_cast<const TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).MarquerPublication(sortes, Now());
+}
+
+void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QObject* sender)
+{
+    if (FParametres.ParSemaine && DomaineImpression->Semaines().EstVide()) {
+        AfficherMessage(true, "Sélectionnez un domaine d'impression !", "", true, 0, BoutonsMessage::OK, 0);
+        return;
+    }
+    uint8_t cible = 0, sorteApercu = 0;
+    if (sender == ButtonApercu) {
+        cible = 1;
+        sorteApercu = FParametres.HTML ? 2 : 1;
+    } else if (sender == ButtonImprimer) {
+        cible = FParametres.HTML ? 2 : 3;
+    }
+    // The mail (ButtonMailer) asks its questions in the e-mail window, which comes with the publication.
+    if (cible == 0)
+        return;
+    AppliquerOptions();
+    bool fermer = false;
+    {
+        struct Fin {
+            TFicheImpressionEmploi& Fiche;
+            ~Fin() { Fiche.MemoriserOptions(); }
+        } fin{*this};
+        fermer = Sortie(cible, sorteApercu);
+    }
+    if (fermer)
+        accept();
+}
+
+bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
+{
+    const char* const cles[] = {"", "ImpressionMecanismeTxtCibleApercu", "ImpressionMecanismeTxtCibleGenerationPageWeb",
+                                "ImpressionMecanismeTxtCibleImpression"};
+    const std::string message = TraduireCle(cles[cible]) + " " + TraduireCle("ImpressionMecanismeEnCours");
+    const uint8_t sortesWeb = FParametres.ParSemaine ? 4 : 2;
+    try {
+        const std::shared_ptr<IPatience> patience = CreerPatience(message, QxPOAvecInterruption | QxPOChiffreProgression);
+        ProgressionDePatience progression(*patience);
+        TTableRessourcesImp ressources(16);
+        struct Fin {
+            TFicheImpressionEmploi& Fiche;
+            IPatience& Patience;
+            ~Fin()
+            {
+                Fiche.FRapport->Progression = nullptr;
+                Patience.Masquer();
+                LibererContenuListeImp(Fiche.FParametres.GenreImpression);
+            }
+        } fin{*this, *patience};
+        FRapport->Progression = &progression;
+        RemplirRessourcesImp(FChoixDonnees, FParametres.GenreImpression, &ressources);
+        static_cast<TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).DefinirRessources(ressources);
+        patience->Afficher();
+        switch (cible) {
+        case 1:
+            FRapport->Apercu();
+            break;
+        case 2:
+            FRapport->Publier();
+            EnregistrerPublication(sortesWeb);
+            break;
+        default:
+            FRapport->Imprimer();
+            EnregistrerPublication(1);
+            break;
+        }
+    } catch (const EExceptionImpressionInterruption&) {
+        return false;
+    } catch (const EExceptionImpressionAnnoncee& e) {
+        AfficherMessage(true, e.Message, TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK,
+                        0);
+        return false;
+    }
+    if (cible != 1)
+        return true;
+    struct FinApercu {
+        TRapport& Rapport;
+        ~FinApercu() { Rapport.LibererApercu(); }
+    } finApercu{*FRapport};
+    TFicheApercuImpression apercu(this);
+    apercu.FixerRapport(*FRapport);
+    apercu.ModeApercu = sorteApercu;
+    apercu.exec();
+    FixerNombreCopies(FRapport->Options().NombreCopies);
+    if (!apercu.Termine)
+        return false;
+    EnregistrerPublication(sorteApercu == 1 ? 1 : sortesWeb);
+    return true;
 }
 
 void InscrireImpressionsEmplois()

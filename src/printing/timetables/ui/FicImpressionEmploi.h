@@ -184,6 +184,15 @@ public:
     void EditMargeChange(TQxbsSkinEdit* edit);
     // The grid button of rank i (order of ImagesGrilles).
     void ChoisirGrilles(size_t i);
+    // ---- outputs ----
+    // The three output buttons: the preview, the print (the web pages in HTML mode) and the print with mail.
+    // The window closes once printed, generated, or printed from the preview.
+    void ButtonApercuOuImprimerClick(QObject* sender);
+    // The copies edit shows the report's copies.
+    void FixerNombreCopies(int32_t copies);
+    // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
+    // of the weeks).
+    void EnregistrerPublication(uint8_t sortes);
 
 protected:
     void done(int resultat) override;
@@ -217,6 +226,8 @@ private:
     void ChoisirRenvois(TypeGestionRenvoisImp mode);
     // The options tree the window reads and writes: the definition's, else the form's own.
     TProprietes& ArbreOptions();
+    // One output of a target (1 preview, 2 web pages, 3 print); whether the window is to close.
+    bool Sortie(uint8_t cible, uint8_t sorteApercu);
 
     TParametresImpressionEmploi FParametres;
     uint8_t FGenreRessource = 0;

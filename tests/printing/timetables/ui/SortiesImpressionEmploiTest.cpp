@@ -1,0 +1,307 @@
+#include "printing/timetables/ui/FicImpressionEmploi.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VclEdDom.h"
+#include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/WinMatiere.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/grids/WinImpressionRessourceGrille.h"
+#include "printing/grids/WinImprimableEmploi.h"
+#include "printing/timetables/ui/FicheImpressionApercuLib.h"
+#include "printing/timetables/ui/FicheImpressionApercuUtilLib.h"
+#include "printing/ui/FicheImpressionPatienter.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/PatienceArretee.h"
+#include "support/RegistreDeTest.h"
+#include "support/ui/Fenetres.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sorties_impression_emploi_test {
+
+using vok::test::SortieDeCommande;
+using Lignes = TLignesContenuListeImp;
+using Remplissage = CrochetsImpressionCommun::TRemplissage;
+using Note = std::pair<uint32_t, uint8_t>;
+
+// Three teachers of the placement school, each with a placed course of a subject of its own, printed to a PDF
+// file; the teachers' list holds the first two in its selection, the third in its extraction, all three in all.
+class SortiesEmploi : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        ASSERT_TRUE(ChercherPeriodeAnneeComplete());
+        profs = {prof1, prof2, Professeur("BERNARD")};
+        for (size_t i = 0; i < profs.size(); ++i) {
+            ASSERT_TRUE(CreerMatiere(codes[i], libelles[i]));
+            const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+            const uint32_t cours = Cours(2, {{GProf, profs[i]}, {GClasse, classe2}});
+            Placer(cours, static_cast<uint32_t>(16 + 2 * i), S::Toutes());
+            TCours* t = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(t, cours));
+            t->Matiere = matiere;
+            ASSERT_TRUE(XiModifier(t));
+        }
+        const auto ligne = [](uint32_t p) { return TLigneContenuListeImp{0, p, 0}; };
+        contenus = {Lignes{ligne(profs[0]), ligne(profs[1])}, Lignes{ligne(profs[2])},
+                    Lignes{ligne(profs[0]), ligne(profs[1]), ligne(profs[2])}};
+        registre.emplace(dossier / "registre.ini");
+    }
+    void TearDown() override
+    {
+        registre.reset();
+        EcolePlacement::TearDown();
+    }
+
+    std::unique_ptr<TFicheImpressionEmploi> Ouvrir(uint8_t genre = ImpEmploiProfesseurs, bool html = false,
+                                                   bool parSemaine = false, S semaines = S::DeA(1, 52))
+    {
+        TParametresImpressionEmploi p;
+        p.GenreImpression = genre;
+        p.HTML = html;
+        p.ParSemaine = parSemaine;
+        p.Semaines = semaines;
+        p.Periode = ::PeriodeCourante();
+        auto f = std::make_unique<TFicheImpressionEmploi>(p);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    static void Cliquer(TQxbsSkinButton* bouton) { bouton->OnClick(bouton); }
+    // The click, with the preview answered by `apercu` when it opens.
+    void CliquerAvecApercu(TQxbsSkinButton* bouton, const std::function<void(TFicheApercuImpression&)>& apercu)
+    {
+        vok::test::RepondreAuxModales([&] { Cliquer(bouton); },
+                                      [&](QWidget& modale) {
+                                          if (auto* a = dynamic_cast<TFicheApercuImpression*>(&modale)) {
+                                              ++apercus;
+                                              apercu(*a);
+                                          }
+                                      });
+    }
+    static void Saisir(QLineEdit* edit, const QString& texte)
+    {
+        edit->setText(texte);
+        emit edit->editingFinished();
+    }
+    std::set<Note> Notees() const { return {notes.begin(), notes.end()}; }
+
+    std::vector<uint32_t> profs;
+    const char* const codes[3] = {"MATHS", "ANGL", "HIST"};
+    const char* const libelles[3] = {"Mathematiques", "Anglais", "Histoire"};
+    std::array<Lignes, 3> contenus;
+    int apercus = 0;
+    std::vector<Note> notes;
+    vok::test::DossierTemporaire dossier{"vok-sorties-emploi"};
+    vok::test::MessagesEnregistres messages;
+    std::optional<vok::test::RegistreDeTest> registre;
+    TInstallationCrochet<Remplissage> liste{CrochetsDeImpressionCommun().RemplirContenuListeProfesseurs,
+                                            [this](uint32_t drapeaux, Lignes& lignes) {
+                                                for (uint8_t p = 0; p < 3; ++p)
+                                                    if (DrapeauxRemplissageImp(ImpEmploiProfesseurs, p) == drapeaux)
+                                                        lignes = contenus[p];
+                                            }};
+    // The publication that keeps the notes is not built yet: what the print notes is recorded here.
+    TInstallationCrochet<decltype(CrochetsPublicationEmplois::NoterPublication)> publication{
+        CrochetsDePublicationEmplois().NoterPublication,
+        [this](uint32_t r, uint8_t, uint32_t, uint8_t sortes, double, const S&) { notes.emplace_back(r, sortes); }};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("emplois.pdf"); }};
+};
+
+TEST_F(SortiesEmploi, EachOutputNotesWhatWasPrintedOrPublishedAndClosesTheWindowWhenDone)
+{
+    const std::set<Note> rien;
+    const auto de = [&](uint8_t sortes) {
+        return std::set<Note>{{profs[0], sortes}, {profs[1], sortes}};
+    };
+    const struct {
+        const char* Cas;
+        bool Html, ParSemaine;
+        bool Apercu;
+        std::function<void(TFicheApercuImpression&)> Reponse;
+        std::set<Note> Attendues;
+        bool Fermee;
+    } cas[] = {
+        {"aperçu fermé sans imprimer", false, false, true, [](auto& a) { a.reject(); }, rien, false},
+        {"impression depuis l'aperçu", false, false, true,
+         [](auto& a) { a.BoutonImprimer->click(); }, de(1), true},
+        {"impression", false, false, false, {}, de(1), true},
+        {"publication depuis l'aperçu", true, false, true,
+         [](auto& a) { a.BoutonPublier->click(); }, de(2), true},
+        {"publication des semaines depuis l'aperçu", true, true, true,
+         [](auto& a) { a.BoutonPublier->click(); }, de(4), true},
+        {"aperçu des pages web fermé", true, false, true, [](auto& a) { a.reject(); }, rien, false},
+    };
+    for (const auto& c : cas) {
+        notes.clear();
+        apercus = 0;
+        auto f = Ouvrir(ImpEmploiProfesseurs, c.Html, c.ParSemaine, c.ParSemaine ? S::DeA(5, 6) : S::DeA(1, 52));
+        if (c.Apercu)
+            CliquerAvecApercu(f->ButtonApercu, c.Reponse);
+        else
+            Cliquer(f->ButtonImprimer);
+        EXPECT_EQ(apercus, c.Apercu ? 1 : 0) << c.Cas;
+        EXPECT_EQ(Notees(), c.Attendues) << c.Cas;
+        EXPECT_EQ(f->isVisible(), !c.Fermee) << c.Cas;
+        EXPECT_TRUE(LignesContenuListeImp(ImpEmploiProfesseurs).empty()) << c.Cas << " : la liste temporaire libérée";
+        EXPECT_EQ(f->Rapport().Progression, nullptr) << c.Cas;
+        EXPECT_EQ(f->Rapport().NombrePages(), 0) << c.Cas << " : les pages de l'aperçu libérées";
+        EXPECT_EQ(messages.Nombre(), 0u) << c.Cas;
+    }
+}
+
+TEST_F(SortiesEmploi, ThreeCopiesChosenInThePreviewShowInTheWindow)
+{
+    auto f = Ouvrir();
+    CliquerAvecApercu(f->ButtonApercu, [](TFicheApercuImpression& a) {
+        vok::test::RepondreAuxModales([&] { a.BoutonOutilImpressionClick(); },
+                                      [](QWidget& modale) {
+                                          auto& pages = dynamic_cast<TFicheApercuImpressionUtil&>(modale);
+                                          Saisir(pages.EditNombreCopies, QStringLiteral("3"));
+                                          pages.BoutonFermer->click();
+                                      });
+        a.reject();
+    });
+    EXPECT_EQ(f->EditNbCopies->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Rapport().Options().NombreCopies, 3);
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(SortiesEmploi, AFailedOrInterruptedOutputLeavesTheWindowOpenAndNotesNothing)
+{
+    std::shared_ptr<vok::test::PatienceArretee> patience;
+    int creees = 0;
+    {
+        TInstallationCrochet<TCreationPatience> attente{CrochetsDeLaPatience().CreerPatience,
+                                                        [&](const std::string&, TQxPatienceOptions) {
+                                                            ++creees;
+                                                            patience = std::make_shared<vok::test::PatienceArretee>();
+                                                            return patience;
+                                                        }};
+        auto f = Ouvrir();
+        Cliquer(f->ButtonImprimer);
+        EXPECT_EQ(creees, 1);
+        EXPECT_FALSE(patience->Visible) << "la fenêtre de progression cachée";
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(notes.empty());
+        EXPECT_EQ(messages.Nombre(), 0u) << "une interruption ne dit rien";
+        EXPECT_TRUE(LignesContenuListeImp(ImpEmploiProfesseurs).empty());
+        EXPECT_FALSE(std::filesystem::exists(dossier / "emplois.pdf"));
+    }
+    // A document the printer prints already: the engine refuses and says why.
+    auto f = Ouvrir();
+    Printer().Title = "autre";
+    Printer().BeginDoc();
+    Cliquer(f->ButtonImprimer);
+    Printer().Abort();
+    Printer().FinishDoc();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("ImpressionMecanismeImprimanteOccupee"));
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(f->Rapport().Progression, nullptr);
+    // The next print starts again from the chosen scope.
+    Cliquer(f->ButtonImprimer);
+    EXPECT_EQ(Notees(), (std::set<Note>{{profs[0], 1}, {profs[1], 1}}));
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(SortiesEmploi, APerWeekPrintWithoutWeeksIsRefusedWithTheOptionsUntouched)
+{
+    int creees = 0;
+    TInstallationCrochet<TCreationPatience> attente{CrochetsDeLaPatience().CreerPatience,
+                                                    [&](const std::string&, TQxPatienceOptions) {
+                                                        ++creees;
+                                                        return std::make_shared<vok::test::PatienceArretee>();
+                                                    }};
+    auto f = Ouvrir(ImpEmploiProfesseurs, false, true, S::Vide());
+    TOptionsImprimableEmploi& o = f->Rapport().ImprimableEmploi().OptionsEmploi();
+    const auto filtre = o.FiltreCours;
+    const auto grille = o.GrilleAImprimer;
+    const auto grilles = o.NbGrillesMaxParPage;
+    Cliquer(f->ButtonImprimer);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, "Sélectionnez un domaine d'impression !");
+    EXPECT_EQ(creees, 0);
+    EXPECT_EQ(o.FiltreCours, filtre);
+    EXPECT_EQ(o.GrilleAImprimer, grille);
+    EXPECT_EQ(o.NbGrillesMaxParPage, grilles);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(SortiesEmploi, APerWeekPrintOfTheCurrentDisplayPrintsTheDisplayedTeacherOnly)
+{
+    TInstallationCrochet<std::function<bool(uint32_t&, uint8_t&)>> affichage{
+        CrochetsDeImpressionCommun().RessourceAffichageCourant, [this](uint32_t& r, uint8_t& g) {
+            r = profs[2];
+            g = RessProfesseur;
+            return true;
+        }};
+    auto f = Ouvrir(ImpEmploiAffichageCourant, false, true, S::DeA(5, 7));
+    // The scope saved is the selection's, which does not hold that teacher.
+    EXPECT_EQ(f->ChoixDonnees(), PorteeSelection);
+    Cliquer(f->ButtonImprimer);
+    EXPECT_EQ(Notees(), (std::set<Note>{{profs[2], 1}}));
+    EXPECT_EQ(notes.size(), 3u) << "une note par semaine imprimée";
+    const std::string info = SortieDeCommande("pdfinfo '" + dossier.Fichier("emplois.pdf") + "'");
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+}
+
+TEST_F(SortiesEmploi, APrintInConsultationNotesNothingInTheBase)
+{
+    TInstallationCrochet<std::function<uint8_t()>> consultation{cadre::CrochetsDuCadreTables().ModeConsultation,
+                                                                [] { return uint8_t(2); }};
+    auto f = Ouvrir();
+    Cliquer(f->ButtonImprimer);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(f->isVisible()) << "imprimé quand même";
+    EXPECT_TRUE(std::filesystem::exists(dossier / "emplois.pdf"));
+}
+
+TEST_F(SortiesEmploi, ThreeTeachersPrintedToAPdfFileWithoutAPrinter)
+{
+    auto f = Ouvrir();
+    f->ChoisirPortee(PorteeTout);
+    Cliquer(f->ButtonImprimer);
+    const std::string pdf = dossier.Fichier("emplois.pdf");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
+    // Each teacher on a page of his own, with the subject of his course as the default content writes it.
+    const char* const noms[3] = {"MARTIN", "DURAND", "BERNARD"};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string page =
+            SortieDeCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+        EXPECT_NE(page.find(noms[n - 1]), std::string::npos) << n << page;
+        EXPECT_NE(page.find(libelles[n - 1]), std::string::npos) << n << page;
+    }
+    EXPECT_EQ(notes.size(), 3u);
+}
+
+} // namespace sorties_impression_emploi_test
