@@ -189,22 +189,15 @@ ExamenSuppression ExaminerSuppressionAHE(uint32_t article);
 struct CrochetsFormationsEditables {
     // The MEF in the order of their name index.
     std::function<std::vector<uint32_t>()> Formations;
-    VOK_ATTEND(Formations, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<std::string(uint32_t mef, int32_t colonne)> Texte;
-    VOK_ATTEND(Texte, "forecast/WinMEF", "les MEF du prévisionnel");
     // A MEF made by hand, with the head count per class of the school's parameters; false on a duplicate.
     std::function<bool(const std::string& code, const std::string& code2, const std::string& libelle)> Creer;
-    VOK_ATTEND(Creer, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<bool(uint32_t mef, int32_t colonne, const std::string& texte)> Modifier;
-    VOK_ATTEND(Modifier, "forecast/WinMEF", "les MEF du prévisionnel");
     // Uses: 1 a class, 2 a student's record; 4 when made by hand.
     std::function<uint32_t(uint32_t mef)> Utilisations;
-    VOK_ATTEND(Utilisations, "forecast/WinMEF", "les MEF du prévisionnel");
     // Cleared from every student, its subject relations deleted, then the MEF.
     std::function<bool(uint32_t mef)> Supprimer;
-    VOK_ATTEND(Supprimer, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<bool(uint32_t mef)> RendreCourant;
-    VOK_ATTEND(RendreCourant, "forecast/WinMEF", "les MEF du prévisionnel");
     // The name of the student-exchange system ("GEP" or "SCONET").
     std::function<std::string()> NomLogicielEleves;
     VOK_ATTEND(NomLogicielEleves, "exchange/gep/import/", "l'import des données GEP");

@@ -242,14 +242,11 @@ struct CrochetsListeClasses {
     VOK_PAR_INTERFACE(FamilleDuContexte, "lists/ui/FicChoixFamille", "le choix des familles");
     // The MEF of a class joined by ", " (codes or long labels); whether it has one.
     std::function<std::string(uint32_t classe, bool codes)> MefsClasse;
-    VOK_ATTEND(MefsClasse, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<bool(uint32_t classe)> ClasseAvecMEF;
-    VOK_ATTEND(ClasseAvecMEF, "forecast/WinMEF", "les MEF du prévisionnel");
     // Per level of the forecast structures: the largest count of classes needed; the planned head count.
     std::function<void(const std::function<void(uint32_t niveau, uint32_t classes)>&)> ParcourirBesoinsNiveaux;
     VOK_ATTEND(ParcourirBesoinsNiveaux, "forecast/WinStructure", "les structures du prévisionnel");
     std::function<uint32_t(uint32_t niveau)> EffectifPrevuNiveau;
-    VOK_ATTEND(EffectifPrevuNiveau, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<bool()> BesoinsMasques;
     VOK_ATTEND(BesoinsMasques, "forecast/WinStructure", "les structures du prévisionnel");
     // The displays on screen that change cells: the GEP class list, the forecast service preparation.

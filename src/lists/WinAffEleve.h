@@ -163,7 +163,6 @@ bool ReinitialiserFiltreEleves(uint8_t raison);
 struct CrochetsListeEleves {
     // The label of a MEF.
     std::function<std::string(uint32_t mef)> LibelleMEF;
-    VOK_ATTEND(LibelleMEF, "forecast/WinMEF", "les MEF du prévisionnel");
     // The student is a student delegate of a class council; its delegate records renamed.
     std::function<bool(uint32_t eleve)> EstDelegue;
     VOK_ATTEND(EstDelegue, "councils/", "les conseils de classe");

@@ -15,6 +15,7 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "forecast/WinMEF.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -1072,6 +1073,8 @@ void InscrireEtatMenus()
     c.BlocZoomDeplace = BlocSelectionZoomDeplace;
     c.LibelleBoutonCoursGenants = LibelleDuBoutonCoursGenants;
     c.PlanningAffiche = PlanningAffiche;
+    // The forecast's own MEF, which the core's menu state cannot count itself.
+    c.ExisteMEF = [] { return NombreDeMEF() > 0; };
     c.PlanningCoursMatieres = PlanningCoursMatieresChoisies;
     // In the courses display, the planning lists no course until a resource is put in it.
     c.PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };

@@ -182,7 +182,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> SelectionDepuisGrille;
     // The base holds MEF records of its own.
     std::function<bool()> ExisteMEF;
-    VOK_ATTEND(ExisteMEF, "forecast/WinMEF", "les MEF du prévisionnel");
 
     // ---- the course items of the Edit menu
     // The course selection is empty, or each selected course lies outside the chosen period's calendar.

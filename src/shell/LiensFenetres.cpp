@@ -46,6 +46,8 @@
 #include "courses/FiltresCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "forecast/WinMEF.h"
+#include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffResponsable.h"
 #include "lists/ui/FicheAffEleves.h"
@@ -215,6 +217,15 @@ void InscrireLiensFenetres()
         if (parties.size() < 3 || parties[0] != "VOK" || parties[2] == "VOK")
             return false;
         return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
+    };
+    // ---- The student sheet's MEF combo: the forecast's MEF in code order, each by its long label.
+    CrochetsDesChoixNomenclatures().Formations = [] {
+        std::vector<std::pair<uint32_t, std::string>> formations;
+        PourChaqueMEF(3, [&] {
+            formations.emplace_back(MEFCourant(), LibelleLongMEFCourant());
+            return false;
+        });
+        return formations;
     };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;

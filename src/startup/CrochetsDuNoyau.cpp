@@ -19,6 +19,7 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -140,6 +141,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuReferentiel);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsDivisionMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModalitesGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

@@ -75,6 +75,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
@@ -314,6 +315,7 @@ void InscrirePrevisions()
 {
     InscrireTablePonderations();
     InscrireTableModalites();
+    InscrireTableMEF();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

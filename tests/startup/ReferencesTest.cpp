@@ -29,6 +29,7 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "model/Fusion.h"
@@ -109,7 +110,7 @@ struct Ecole {
     uint32_t niveau = 0, famille = 0, pole = 0;
     uint32_t divisionGEP = 0, groupeGEP = 0, professeurGEP = 0, matiereGEP = 0, modaliteGEP = 0, mefGEP = 0;
     uint32_t eleveGEP = 0, responsableGEP = 0, serviceGEP = 0, salleGEP = 0, disciplineGEP = 0, libelle = 0;
-    uint32_t ponderation = 0, modalite = 0;
+    uint32_t ponderation = 0, modalite = 0, mef = 0;
     uint32_t cours = 0, pere = 0, fils = 0, relationProf1 = 0, precision = 0;
 };
 
@@ -311,6 +312,14 @@ protected:
         EXPECT_TRUE(AjouterServiceGEP());
         e.serviceGEP = Courant(TableServiceGEP);
 
+        // A MEF of the level, derived from the GEP MEF, which a student follows.
+        EXPECT_TRUE(CreerMEF("2GT", "1", "2NDE", "Seconde generale", false));
+        e.mef = Courant(TableMEF);
+        EXPECT_TRUE(ModifierNiveauMEFCourant(e.niveau));
+        EXPECT_TRUE(ModifierMEFGEPMEFCourant(e.mefGEP));
+        EXPECT_TRUE(cadre::Chercher(TableEleve, e.eleve1));
+        EXPECT_TRUE(ModifierMEFEleveCourant(e.mef));
+
         // Weightings and modalities.
         EXPECT_TRUE(CreerPonderation(2.5, 2, false));
         e.ponderation = Courant(TablePonderation);
@@ -452,6 +461,7 @@ const std::vector<Suppression>& Suppressions()
         {"GEP teacher", [](const Ecole& e) { return SupprimerProfesseurGEP(e.professeurGEP); }},
         {"GEP subject", [](const Ecole& e) { return SupprimerMatiereGEP(e.matiereGEP); }},
         {"GEP MEF", [](const Ecole& e) { return SupprimerMEFGEP(e.mefGEP); }},
+        {"MEF", [](const Ecole& e) { return Sur(TableMEF, e.mef, [] { return SupprimerMEFCourant(); }); }},
         {"GEP student", [](const Ecole& e) { return SupprimerEleveGEP(e.eleveGEP); }},
     };
     return cas;

@@ -65,7 +65,6 @@ struct CrochetsChoixNomenclatures {
     std::function<bool()> ChoisirRegimeSortie;
     // The MEF in index order, each with its long label.
     std::function<std::vector<std::pair<uint32_t, std::string>>()> Formations;
-    VOK_ATTEND(Formations, "forecast/WinMEF", "les MEF du prévisionnel");
 };
 VOK_CROCHETS(CrochetsChoixNomenclatures, ChoisirLieu, ChoisirVille, ChoisirNationalite, ChoisirPays, ChoisirFormation,
              ChoisirRegime, ChoisirRegimeSortie, Formations);

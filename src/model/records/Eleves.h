@@ -57,16 +57,11 @@ struct CrochetsEleves {
     // The record the GEP students' table stands on, 0 for none.
     std::function<uint32_t()> EleveGEPCourant;
     std::function<uint32_t(uint32_t ident)> MEFDIdent;
-    VOK_ATTEND(MEFDIdent, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<uint32_t(uint32_t mef)> IdentMEF;
-    VOK_ATTEND(IdentMEF, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<bool(uint32_t mef)> MEFExiste;
-    VOK_ATTEND(MEFExiste, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<uint32_t()> MEFCourant;
-    VOK_ATTEND(MEFCourant, "forecast/WinMEF", "les MEF du prévisionnel");
     std::function<std::string(uint32_t mef, uint64_t champs, int32_t indentation, bool recursif, bool idents)>
         TracerMEF;
-    VOK_ATTEND(TracerMEF, "forecast/WinMEF", "les MEF du prévisionnel");
 };
 VOK_CROCHETS(CrochetsEleves, EleveGEPDIdent, IdentEleveGEP, EleveGEPExiste, NumeroDansEtablissementEleveGEP,
              TracerEleveGEP, EleveGEPCourant, MEFDIdent, IdentMEF, MEFExiste, MEFCourant, TracerMEF);

@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "exchange/gep/tables/WinMEFGEP.h"
+#include "forecast/WinMEF.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/GenresRessources.h"
@@ -333,7 +333,7 @@ uint32_t NombreAImprimer(uint8_t portee)
     if (l.PoleDisciplinaire())
         return portee == 0 ? Selectionnes(14) : NombrePoles();
     if (l.EstOnglet("PREV", "MEF") || l.Genre == 8)
-        return portee == 0 ? Selectionnes(8) : NombreMEFGEP();
+        return portee == 0 ? Selectionnes(8) : NombreDeMEF();
     if (l.Groupe == "VOK" && GenreListeCourante() == 3)
         return portee == 0 ? Selectionnes(4) : portee == 1 ? NombreDElevesExtraits() : NombreDEleves();
     if (l.Groupe == "CONS")

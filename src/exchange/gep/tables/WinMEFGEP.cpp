@@ -3,6 +3,8 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "forecast/WinMEF.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 
@@ -131,7 +133,23 @@ const Table TableMEFGEP{
     .verifier = VerifierMEFGEP,
 };
 
-void InscrireTableMEFGEP() { InscrireDeclaration(TableMEFGEP); }
+void InscrireTableMEFGEP()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableMEFGEP);
+    // The forecast's MEF keep their GEP MEF by Ident and name it by its label in their dumps.
+    CrochetsMEFGEP& mef = CrochetsDesMEFGEP();
+    mef.MEFGEPDIdent = MEFGEPDeIdent;
+    mef.IdentMEFGEP = IdentMEFGEP;
+    mef.TracerMEFGEP = [](uint32_t n, int32_t indentation) { return TracerMEFGEP(n, uint64_t(1) << 6, "", indentation); };
+    // A GEP MEF deleted leaves the MEF derived from it without GEP MEF.
+    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::MEF, [](uint32_t mefGEP) {
+        PourChaqueMEFDuMEFGEP(mefGEP, [] {
+            EffacerMEFGEPMEFCourant();
+            return false;
+        });
+    });
+}
 
 void InitialiserMEFGEP() { InitialiserCourant(TableMEFGEP); }
 uint32_t MEFGEPSansNom() { return 0; }

@@ -5,7 +5,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "exchange/gep/tables/WinMEFGEP.h"
+#include "forecast/WinMEF.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/translation/Dictionnaire.h"
@@ -100,7 +100,7 @@ std::array<int64_t, NombreLignesRapportFusion> CompterDonneesRapportFusion()
     n[5] = NombreDEleves();
     n[6] = frf::SansFixes(NombreDeSalles(), 1);
     n[7] = NombreDeSites();
-    n[8] = NombreMEFGEP();
+    n[8] = NombreDeMEF();
     // Forecast services, absences, councils and meetings: their tables are not part of the program yet.
     const uint32_t cours = NombreCours();
     for (uint32_t c = 1; c <= cours; ++c) {

@@ -6,6 +6,8 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "forecast/WinMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
@@ -255,6 +257,23 @@ TEST_F(RapportFusionTest, CountsBeforeAndFromTheSourceAreTakenAtCreationAndAfter
     EXPECT_TRUE(f.LabelCoursNonImportes->isHidden());
     EXPECT_TRUE(f.LabelRelationSallesNonImportees->isHidden());
     EXPECT_TRUE(f.PanelModifications->isHidden());
+}
+
+// The MEF row counts the forecast's MEF, not the GEP MEF they may come from.
+TEST_F(RapportFusionTest, TheMEFRowCountsTheForecastMEF)
+{
+    {
+        BaseCouranteGuard source(1);
+        ASSERT_TRUE(CreerMEF("A", "1", "", "Seconde", true));
+        ASSERT_TRUE(CreerMEF("B", "1", "", "Premiere", true));
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP("G", "");
+        ASSERT_TRUE(AjouterMEFGEP());
+    }
+    TFicheRapportFusion f(donnees.Options, 0, 1, false);
+    EXPECT_EQ(f.Lignes()[8].Libelle, TraduireCle("FicRapportFusionMefs"));
+    EXPECT_EQ(f.Lignes()[8].Source, 2);
+    EXPECT_EQ(f.Lignes()[8].DestAvant, 0);
 }
 
 TEST_F(RapportFusionTest, AConversionListsTheGridChangesOrNone)

@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes to the readers of the MEF: a base file holding their table (level and GEP MEF
+// Idents turned into records, a record naming an unknown one left out), or the blocks of older single
+// streams in the layout of a version the bytes choose (84, 92 or 100 bytes, ranks translated); then the
+// walks by level and by GEP MEF, the default levels, the dumps and the check with repair over what was kept.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "forecast/WinMEF.h"
+#include "framework/base/Exception.h"
+#include "framework/codes/WinTranslation.h"
+#include "model/records/Niveaux.h"
+#include "startup/UnitesDuNoyau.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The tables wired as the program wires them.
+    static const bool inscrites = (InscrireUnitesDuNoyau(), true);
+    (void)inscrites;
+    if (size < 3)
+        return 0;
+    BaseCouranteGuard garde(3);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
+    RecreerToutesLesTables();
+    // The default levels, so that level references may name records.
+    InitialiserToutesLesTables();
+    TNetBase* base = BaseCourante();
+    base->SurLireBloc = nullptr;
+    const std::span<const uint8_t> octets(data + 3, size - 3);
+    InitialiserTranslations();
+    if (data[0] & 1) {
+        base->ChargerOctets(octets);
+    } else {
+        // A GEP MEF and the levels as an older stream read before the MEF leaves their ranks.
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP("G", "");
+        AjouterMEFGEP();
+        AjouterTranslation(ContexteTable("MEFGEP"), 1, 1);
+        for (uint32_t rang = 1; rang <= uint32_t(NombreNiveauxParDefaut); ++rang)
+            AjouterTranslation(ContexteTable("NIVEAU"), rang, rang);
+        EnteteBaseCourante().Majeure = data[1] % 14;
+        ErreurChargement() = false;
+        try {
+            TFluxAncienFormat flux(octets);
+            LireMEFSequentiel(flux, data[2], true);
+        } catch (const Exception&) {
+        }
+        RetablirMEFGEPDesMEF();
+    }
+    PourChaqueMEF(3, [] {
+        TracerMEFCourant(0x1FFF, "", 2, true, true);
+        const uint32_t niveau = NiveauParDefautMEFCourant();
+        PourChaqueMEFDuNiveau(niveau, [] { return false; });
+        return false;
+    });
+    PourChaqueMEFDuMEFGEP(1, [] { return false; });
+    VerifierMEF(true, false);
+    DetruireTranslations();
+    ErreurChargement() = false;
+    base->DetruireTables();
+    return 0;
+}
