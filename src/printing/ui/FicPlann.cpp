@@ -709,6 +709,9 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
     for (size_t d = 0; d < 7; ++d)
         jours[d] = o.Jours[d][k];
     (tous ? JourParPage : UnSeulJourParPage)->SetChecked(true);
+    // The single grid is offered from the orientation, axis and layout just read, not from the last window's.
+    RecalculerGrilleOfferte();
+    UnTableau->setVisible(UneGrilleOfferte());
     for (size_t d = 0; d < 7; ++d)
         JoursPlanning[d]->SetChecked(jours[d]);
 
@@ -718,7 +721,7 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
     AfficherGroupesContenu(true);
     if (o.TousLesJoursSurUnePage[k])
         DisposerJoursSurUnePage(NombreJoursCoches(), JourParPage->Checked() && UneGrilleProposee()
-                                                         && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                                         && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     else
         DisposerBlocsParPage(o.NombreDeBlocs[k]);
     RecalculerGrilleOfferte();
@@ -792,7 +795,7 @@ void TFicheImprimerPlannings::DisposerJoursSurUnePage(int32_t n, bool seule)
 void TFicheImprimerPlannings::DisposerApercu()
 {
     if (JourParPage->Checked()) {
-        const bool seule = UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible();
+        const bool seule = UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden();
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(), seule);
     } else {
@@ -909,7 +912,7 @@ void TFicheImprimerPlannings::Axe(bool heures)
     if (JourParPage->Checked()) {
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(),
-                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else if (!heures) {
         DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
     } else {
@@ -929,7 +932,7 @@ void TFicheImprimerPlannings::Disposition()
         UnTableau->setVisible(UneGrilleOfferte());
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(),
-                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else {
         UnTableau->hide();
         DisposerBlocsParPage(fic_plann::Nombre(NbBloc));

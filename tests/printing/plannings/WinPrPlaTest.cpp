@@ -355,7 +355,7 @@ TEST_F(MoteurPlanningsRessources, SpeedPriorityMeasuresALogarithmicNumberOfSizes
         EXPECT_EQ(e.HauteurPolice, 2);
         tailles[rapide] = mesurees.size();
     }
-    EXPECT_LE(tailles[true], 7u) << "log2(64) + 1";
+    EXPECT_LE(tailles[true], 8u) << "66, six halvings of the gap of 64, then the last step";
     EXPECT_GT(tailles[false], tailles[true]);
 }
 
