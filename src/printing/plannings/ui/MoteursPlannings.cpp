@@ -1,6 +1,7 @@
 #include "printing/plannings/ui/MoteursPlannings.h"
 
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "model/records/Cours.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanningPole.h"
@@ -31,6 +32,7 @@ bool CoursAImprimer(uint8_t portee)
 
 void InscrireMoteursPlannings()
 {
+    VOK_UNITE_INSCRITE();
     TMoteurPlanning ressources;
     ressources.Apercu = [](QWidget*) { LancerPlanningsRessources(true); };
     ressources.Imprimer = [](QWidget*) { LancerPlanningsRessources(false); };
