@@ -210,3 +210,40 @@ TEST(SourceTexte, TheFileNameIsTheFileStreamsByDefault)
         EXPECT_NE(e.Message.find(dossier.Fichier("P.TXT")), std::string::npos) << e.Message;
     }
 }
+
+namespace {
+
+// The column import of one kind of data, reduced to the lines it is handed.
+class ImportDeLignes : public TImport {
+public:
+    ImportDeLignes() { Declarer(); }
+    void Commencer() override {}
+    void Terminer() override {}
+    void DeclarerChamps() override { AjouterChamp(std::make_unique<TChampStdString>("NOM", "Nom", "", false)); }
+    void ImporterLigne(int32_t, TCorrespondanceImport&) override
+    {
+        Importes.push_back(static_cast<TChampStdString*>(Champ(0))->Valeur);
+    }
+    void Finaliser(TCorrespondanceImport&) override {}
+    Lignes Importes;
+};
+
+} // namespace
+
+TEST(SourceTexte, ARunHandsOnNothingOfARefusedLineAndReportsIt)
+{
+    TMemoryStream flux = Flux("Durand\r\n" + std::string(TSourceImportTxt::LongueurMaxLigne + 1, 'x') + "\r\nMartin");
+    TSourceImportTxt source(flux, 0, ';', "ELEVES.TXT");
+    std::unique_ptr<TCorrespondanceImport> correspondance;
+    source.ColonnesDePremiereLigne(correspondance);
+    ImportDeLignes import;
+    correspondance->Associer("1", import.Champ(0));
+    try {
+        import.Importer(source, *correspondance);
+        FAIL();
+    } catch (const ERapportErreurImportExport& rapport) {
+        ASSERT_EQ(rapport.Lignes.size(), 1u);
+        EXPECT_NE(rapport.Lignes[0].find("ligne 2"), std::string::npos);
+    }
+    EXPECT_EQ(import.Importes, (Lignes{"Durand", "Martin"}));
+}
