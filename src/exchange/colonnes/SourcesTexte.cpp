@@ -209,18 +209,7 @@ std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur
         bool cite = false;
         if (!apresGuillemet && i < n && ligne[i] == '"') {
             cite = true;
-            ++i;
-            while (i < n) {
-                if (ligne[i] != '"') {
-                    valeur += ligne[i++];
-                } else if (i + 1 < n && ligne[i + 1] == '"') {
-                    valeur += '"';
-                    i += 2;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
+            valeur = LireValeurCitee(ligne, i);
         } else {
             while (i < n && ligne[i] != separateur)
                 valeur += ligne[i++];

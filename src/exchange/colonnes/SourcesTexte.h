@@ -110,15 +110,20 @@ private:
     TTextStreamReader FLecteur;
 };
 
+// A target whose columns have a width as well as a title.
+class TSourceExportLargeurs : public TSourceExport {
+public:
+    virtual int32_t LargeurColonne(const std::string& nom) = 0;
+    virtual std::string TitreColonne(const std::string& nom) = 0;
+};
+
 // Each value cut or padded to its column's width, no separator.
-class TSourceExportTxtColonnesFixes : public TSourceExport {
+class TSourceExportTxtColonnesFixes : public TSourceExportLargeurs {
 public:
     explicit TSourceExportTxtColonnesFixes(TStream& flux);
 
     void Commencer(TCorrespondanceExport& correspondance) override;
     void EcrireLigne(TCorrespondanceExport& correspondance) override;
-    virtual int32_t LargeurColonne(const std::string& nom) = 0;
-    virtual std::string TitreColonne(const std::string& nom) = 0;
 
     bool AvecTitres = false;
 
@@ -127,15 +132,13 @@ private:
 };
 
 // A DBase file written into the stream: one character field per column, named by its title in 10 characters.
-class TSourceExportDBase : public TSourceExport {
+class TSourceExportDBase : public TSourceExportLargeurs {
 public:
     explicit TSourceExportDBase(TStream& flux);
 
     void Commencer(TCorrespondanceExport& correspondance) override;
     void EcrireLigne(TCorrespondanceExport& correspondance) override;
     void Terminer() override;
-    virtual int32_t LargeurColonne(const std::string& nom) = 0;
-    virtual std::string TitreColonne(const std::string& nom) = 0;
 
     // One message per column whose cut title was taken by an earlier one and so was renamed.
     std::vector<std::string> Renommages;
