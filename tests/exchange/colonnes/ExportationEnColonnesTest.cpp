@@ -274,7 +274,12 @@ TEST(ExportationEnColonnes, DBaseFieldsWhoseCutTitlesMeetAreNumberedAndReported)
 // An independent reader of DBase files checks what the target writes.
 TEST(ExportationEnColonnes, DBaseFileReadsBackWithAnIndependentReader)
 {
-    if (std::system("python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    // The Debian package installs the module for the system's interpreter, which another on the path may hide.
+    std::string python;
+    for (const char* candidat : {"python3", "/usr/bin/python3"})
+        if (python.empty() && std::system((std::string(candidat) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0)
+            python = candidat;
+    if (python.empty())
         GTEST_SKIP() << "le module python3 dbfread est absent : la relecture indépendante n'est pas faite";
     vok::test::DossierTemporaire dossier{"vok-export-dbase"};
     auto exportation = Eleves();
@@ -289,7 +294,7 @@ TEST(ExportationEnColonnes, DBaseFileReadsBackWithAnIndependentReader)
                                "for r in t: out.write('|'.join(r.values()) + '\\n')\n"
                                "out.close()\n";
     vok::test::EcrireFichier(dossier / "lire.py", script);
-    ASSERT_EQ(std::system(("python3 " + dossier.Fichier("lire.py")).c_str()), 0);
+    ASSERT_EQ(std::system((python + " " + dossier.Fichier("lire.py")).c_str()), 0);
     EXPECT_EQ(vok::test::LireFichier(dossier / "lu.txt"), "NOM|C|7|0\n"
                                                           "PRéNOM|C|7|0\n"
                                                           "LIBELLé|C|18|0\n"
