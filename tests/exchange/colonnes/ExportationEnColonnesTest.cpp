@@ -9,7 +9,7 @@
 
 #include "exchange/ChampsStandard.h"
 #include "exchange/DBase.h"
-#include "framework/base/Octets.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Streams.h"
 #include "support/DossierTemporaire.h"
@@ -267,8 +267,8 @@ TEST(ExportationEnColonnes, DBaseFieldsWhoseCutTitlesMeetAreNumberedAndReported)
     DBaseLireChaine(fichier, "Responsab3", texte);
     EXPECT_EQ(texte, "c");
     ASSERT_EQ(exportation->Remarques.size(), 2u);
-    EXPECT_NE(exportation->Remarques[0].find("« RESPONSABLE 2 »"), std::string::npos);
-    EXPECT_NE(exportation->Remarques[0].find("« RESPONSAB2 »"), std::string::npos);
+    EXPECT_NE(exportation->Remarques[0].find("«\u00A0RESPONSABLE 2\u00A0»"), std::string::npos);
+    EXPECT_NE(exportation->Remarques[0].find("«\u00A0RESPONSAB2\u00A0»"), std::string::npos);
 }
 
 // An independent reader of DBase files checks what the target writes.
@@ -280,7 +280,7 @@ TEST(ExportationEnColonnes, DBaseFileReadsBackWithAnIndependentReader)
         if (python.empty() && std::system((std::string(candidat) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0)
             python = candidat;
     if (python.empty())
-        GTEST_SKIP() << "le module python3 dbfread est absent : la relecture indépendante n'est pas faite";
+        GTEST_SKIP() << "le module python3 dbfread est absent\u00A0: la relecture indépendante n'est pas faite";
     vok::test::DossierTemporaire dossier{"vok-export-dbase"};
     auto exportation = Eleves();
     TMemoryStream flux;
@@ -300,4 +300,35 @@ TEST(ExportationEnColonnes, DBaseFileReadsBackWithAnIndependentReader)
                                                           "LIBELLé|C|18|0\n"
                                                           "Durand|Élise|3e A; latin \"fort\"\n"
                                                           "Martin|Luc|\n");
+}
+
+namespace {
+
+// Stands for the window's progress bar, which the core's tests do not show.
+class BarreEnregistree : public IPatience {
+public:
+    bool Interrompu() override { return false; }
+    void FixerTexteInfoProgression(const std::string&) override {}
+    void FixerValeur(uint32_t valeur) override { Valeurs.push_back("=" + std::to_string(valeur)); }
+    void FixerValeurMin(uint32_t) override {}
+    void FixerValeurMax(uint32_t valeur) override { Valeurs.push_back("max" + std::to_string(valeur)); }
+    void Avancer(uint32_t pas) override { Valeurs.push_back("+" + std::to_string(pas)); }
+    void Afficher() override {}
+    void Masquer() override {}
+    Lignes Valeurs;
+};
+
+} // namespace
+
+TEST(ExportationEnColonnes, TheBarGoesFromTheAnnouncedCountByRecordToItsEnd)
+{
+    auto exportation = Eleves();
+    BarreEnregistree barre;
+    TMemoryStream flux;
+    TSourceExportTxtConfigurationExterne cible(flux, ';');
+    exportation->Exporter(cible, &barre, nullptr);
+    EXPECT_EQ(barre.Valeurs, (Lignes{"max2", "+1", "+1", "=2"}));
+    // The bar belongs to the run: a later run without one touches nothing.
+    exportation->Exporter(cible, nullptr, nullptr);
+    EXPECT_EQ(barre.Valeurs.size(), 4u);
 }

@@ -183,7 +183,7 @@ TEST(SourceTexte, LinesPastTheCapsAreRefusedByNumberBeforeAnyValueIsTaken)
             import.source.LireLigne(*import.correspondance);
             FAIL();
         } catch (const EExceptionImportExport& e) {
-            EXPECT_NE(e.Message.find("« ELEVES.TXT », ligne 2"), std::string::npos) << e.Message;
+            EXPECT_NE(e.Message.find("«\u00A0ELEVES.TXT\u00A0», ligne 2"), std::string::npos) << e.Message;
             EXPECT_NE(e.Message.find(fragment), std::string::npos) << e.Message;
         }
         EXPECT_TRUE(import.champs[0]->Valeur.empty());
