@@ -183,7 +183,8 @@ void TOccupationRessources::Construire(const TCle& cle)
     FEstampilleCours = XiEstampille(c);
 }
 
-void TOccupationRessources::Ajouter(uint32_t cours)
+template <class Action>
+void TOccupationRessources::PourChaqueCellule(uint32_t cours, Action&& action)
 {
     const TEtat& e = FEtats[cours];
     if (!e.Present || !Tenu(e.Champs))
@@ -194,30 +195,27 @@ void TOccupationRessources::Ajouter(uint32_t cours)
         if (i == SIZE_MAX)
             continue;
         for (uint32_t q = e.Champs.Debut; q < fin; ++q)
-            FListes[i * FPlaces + q].push_back({cours, r.Relation, r.Semaines});
+            action(FListes[i * FPlaces + q], r);
     }
+}
+
+void TOccupationRessources::Ajouter(uint32_t cours)
+{
+    PourChaqueCellule(cours, [cours](std::vector<TOccupantRessource>& l, const TRelationOccupant& r) {
+        l.push_back({cours, r.Relation, r.Semaines});
+    });
 }
 
 void TOccupationRessources::Retirer(uint32_t cours)
 {
-    const TEtat& e = FEtats[cours];
-    if (!e.Present || !Tenu(e.Champs))
-        return;
-    const uint32_t fin = uint32_t(std::min<uint64_t>(uint64_t(e.Champs.Debut) + e.Champs.Duree, FPlaces));
-    for (const TRelationOccupant& r : Relations(cours)) {
-        const size_t i = IndexRessource(r.Genre, r.Ressource);
-        if (i == SIZE_MAX)
-            continue;
-        for (uint32_t q = e.Champs.Debut; q < fin; ++q) {
-            std::vector<TOccupantRessource>& l = FListes[i * FPlaces + q];
-            for (size_t k = 0; k < l.size(); ++k)
-                if (l[k].Cours == cours && l[k].Relation == r.Relation) {
-                    l[k] = l.back();
-                    l.pop_back();
-                    break;
-                }
-        }
-    }
+    PourChaqueCellule(cours, [cours](std::vector<TOccupantRessource>& l, const TRelationOccupant& r) {
+        for (size_t k = 0; k < l.size(); ++k)
+            if (l[k].Cours == cours && l[k].Relation == r.Relation) {
+                l[k] = l.back();
+                l.pop_back();
+                break;
+            }
+    });
 }
 
 void TOccupationRessources::Relire(uint32_t cours)

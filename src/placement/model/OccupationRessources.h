@@ -89,6 +89,8 @@ private:
     void Construire(const TCle& cle);
     void Relire(uint32_t cours);
     void RelireAvecFils(uint32_t cours);
+    // The course's cells in the lists of each resource it holds, over its hours.
+    template <class Action> void PourChaqueCellule(uint32_t cours, Action&& action);
     void Retirer(uint32_t cours);
     void Ajouter(uint32_t cours);
     bool Tenu(const TVisiteCousin& v) const;
