@@ -3,6 +3,8 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/EtatDebutCours.h"
 
+#include <QtCore/QString>
+
 namespace lignes_etat_debut_cours {
 
 namespace T = TypeLigneDebutCours;
@@ -14,6 +16,16 @@ std::string SansBlancs(const std::string& texte)
     if (debut == std::string::npos)
         return {};
     return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+}
+
+// A column title as the display names its column, with a capital (the display's teacher key is also the
+// lower-case word of the slot rows' count).
+std::string Titre(const char* nomColonne)
+{
+    QString t = QString::fromStdString(TitreColonneEtatDebutCours(nomColonne));
+    if (!t.isEmpty())
+        t[0] = t[0].toUpper();
+    return t.toStdString();
 }
 
 // The lines a row needs left on the page, its own and those kept after it.
@@ -93,10 +105,10 @@ namespace ledc = lignes_etat_debut_cours;
 TTextesDebutCours TextesDebutCours(const std::string& derniereColonne)
 {
     TTextesDebutCours t;
-    t.Heure = TitreColonneEtatDebutCours("ColEtatDebutCoursHeure");
-    t.Site = TitreColonneEtatDebutCours("ColEtatDebutCoursSite");
-    t.Salles = TitreColonneEtatDebutCours("ColEtatDebutCoursSalles");
-    t.Professeur = TitreColonneEtatDebutCours("ColEtatDebutCoursProfesseur");
+    t.Heure = ledc::Titre("ColEtatDebutCoursHeure");
+    t.Site = ledc::Titre("ColEtatDebutCoursSite");
+    t.Salles = ledc::Titre("ColEtatDebutCoursSalles");
+    t.Professeur = ledc::Titre("ColEtatDebutCoursProfesseur");
     t.DerniereColonne = derniereColonne;
     t.Suite = TraduireCle("FicImpEtatDebutCoursSuite");
     t.AucunCours = TraduireCle("FicImpEtatDebutCoursAucunCoursPlace");
