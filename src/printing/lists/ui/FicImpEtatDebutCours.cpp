@@ -8,6 +8,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/translation/Dictionnaire.h"
@@ -331,7 +332,7 @@ std::vector<TLigneDebutCoursImp> TFicheImpEtatDebutCours::ConstruireLignes(uint3
 
 uint32_t TFicheImpEtatDebutCours::PreparerLignes()
 {
-    ConstruireLignes(Rapport().LignesParPage);
+    ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [this] { ConstruireLignes(Rapport().LignesParPage); });
     return static_cast<uint32_t>(FLignes.size());
 }
 

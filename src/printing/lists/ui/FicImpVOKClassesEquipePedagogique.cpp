@@ -6,6 +6,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
@@ -328,7 +329,8 @@ const TLignesEquipes& TFicheImpVOKClassesEquipePedagogique::ConstruireLignes(uin
 
 uint32_t TFicheImpVOKClassesEquipePedagogique::PreparerLignes()
 {
-    return static_cast<uint32_t>(ConstruireLignes(Rapport().LignesParPage).Lignes.size());
+    ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [this] { ConstruireLignes(Rapport().LignesParPage); });
+    return static_cast<uint32_t>(FLignes.Lignes.size());
 }
 
 void TFicheImpVOKClassesEquipePedagogique::LibererLignes()
