@@ -50,7 +50,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     r.PoliceTaille = 8;
     r.Couleur = true;
     r.LignesFixes = 1;
-    r.CoeffHauteurLigne = 1.2;
+    r.CoeffHauteurLigne = parametres.CoeffHauteurLigne;
     r.FixerPaysage(parametres.Paysage);
     r.MargeHaut = 10;
     r.MargeBas = parametres.Paysage ? 10 : 20;
@@ -146,8 +146,10 @@ bool TFicheImpListe::AvecPeriodes() const
 void TFicheImpListe::Disposer()
 {
     const bool options = !FGroupBoxOptions->isHidden();
-    resize(fil::Largeur, options ? fil::HauteurAvecOptions : fil::Hauteur);
-    FImprimante->AjouterCadre(options ? FGroupBoxOptions : nullptr);
+    QWidget* cadre = options ? FGroupBoxOptions : CadreContenu();
+    resize(fil::Largeur, options ? fil::HauteurAvecOptions
+                                 : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
+    FImprimante->AjouterCadre(cadre);
     FImprimante->setGeometry(rect());
     FImprimante->Disposer();
     if (FListeParametrable == nullptr)
@@ -232,7 +234,7 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
     r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
     r.LignesFixes = 1;
-    r.CoeffHauteurLigne = 1.2;
+    r.CoeffHauteurLigne = FParametres.CoeffHauteurLigne;
     FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
 
     // Whatever happens, the title the user typed comes back and the rows go.
@@ -248,7 +250,7 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     } fin{*this, titre};
     if (FParametres.LignesDisposees) {
         r.CalculerCapacitePageSansControle();
-        if (!CapacitePageSuffisante(r.LignesParPage, 1))
+        if (!CapacitePageSuffisante(r.LignesParPage, FParametres.LignesMinimum))
             return false;
     }
     const uint32_t lignes = PreparerLignes();

@@ -36,8 +36,11 @@ struct TParametresFicheImpListe {
     bool AvecRessources = true;
     // The sort cursors of the layout chooser.
     int32_t NombreTris = 1;
-    // The form lays out its own lines on the page's capacity, measured (and refused when none) before them.
+    // The form lays out its own lines on the page's capacity, measured (and refused when it holds fewer
+    // than LignesMinimum lines) before them.
     bool LignesDisposees = false;
+    uint32_t LignesMinimum = 1;
+    double CoeffHauteurLigne = 1.2;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {
@@ -66,8 +69,8 @@ public:
     bool CliquerBouton(uint32_t bouton);
     // Printed from the preview: the form closes when it is active again.
     void FormActivate();
-    // The options written back into the property set.
-    void EnregistrerOptions();
+    // The options written back into the property set (a form adds its own after the base's).
+    virtual void EnregistrerOptions();
     // The page title of a print: with the current period's name when the flag is set and the base has
     // periods.
     std::string TitrePageAvecPeriode(const std::string& titre) const;
@@ -101,6 +104,10 @@ protected:
     virtual void DefinirColonnes(TQRVCLBande& bande);
     // The workgroup whose column definitions give the titles.
     virtual uint8_t GroupeTravailTitres() const;
+    // The form's own frame at the top of the panel, in place of the options frame; none by default.
+    virtual QWidget* CadreContenu() const { return nullptr; }
+    // Lays the window out again, after the form's frame changed.
+    void Redisposer() { Disposer(); }
 
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;

@@ -1,12 +1,14 @@
 #include "printing/lists/ui/ImpressionsListes.h"
 
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
+#include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
 #include "printing/ui/CommandesImpression.h"
 
 #include <memory>
@@ -29,4 +31,6 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceGroupeListe>("TFicheImpRessourceGroupeListe");
     impressions_listes::Inscrire<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe");
     impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
+    impressions_listes::Inscrire<TFicheImpEtatDebutCours>("TFicheImpEtatDebutCours");
+    impressions_listes::Inscrire<TFicheImpVOKClassesEquipePedagogique>("TFicheImpVOKClassesEquipePedagogique");
 }
