@@ -201,6 +201,7 @@ void TFicheImpListe::FormShow()
     }
     FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
     FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
+    ChargerOptionsFiche(proprietes);
 
     ReglerColonnes();
     if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
@@ -234,6 +235,7 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     r.LignesFixes = 1;
     r.CoeffHauteurLigne = 1.2;
     FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+    PreparerImpression();
 
     // Whatever happens, the title the user typed comes back and the rows go.
     const std::string titre = FImprimante->A_TitrePage();
@@ -262,6 +264,11 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
         ferme = r.Lancer(bouton == 1) && bouton == 2;
     }
     return ferme;
+}
+
+void TFicheImpListe::PrendreNoirEtBlanc()
+{
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
 }
 
 void TFicheImpListe::DefinirColonnes(TQRVCLBande& bande)

@@ -63,11 +63,11 @@ public:
     // Once, when first shown: options, layout, texts, counts, column manager.
     void FormShow();
     // 1 previews, 2 prints then closes, 3 closes; true when the form closes.
-    bool CliquerBouton(uint32_t bouton);
+    virtual bool CliquerBouton(uint32_t bouton);
     // Printed from the preview: the form closes when it is active again.
     void FormActivate();
     // The options written back into the property set.
-    void EnregistrerOptions();
+    virtual void EnregistrerOptions();
     // The page title of a print: with the current period's name when the flag is set and the base has
     // periods.
     std::string TitrePageAvecPeriode(const std::string& titre) const;
@@ -90,6 +90,10 @@ protected:
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
     // Before the column manager starts: the form's column rules.
     virtual void ReglerColonnes() {}
+    // Once the options are loaded when first shown: the form's own options and controls.
+    virtual void ChargerOptionsFiche(TProprietes&) {}
+    // A print starts: the report's fixed lines and the form's flags, before the page is measured.
+    virtual void PreparerImpression() {}
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
     virtual uint32_t PreparerLignes() = 0;
     virtual void LibererLignes() {}
@@ -102,6 +106,8 @@ protected:
     // The workgroup whose column definitions give the titles.
     virtual uint8_t GroupeTravailTitres() const;
 
+    // The panel's black-and-white choice taken for an output.
+    void PrendreNoirEtBlanc();
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
