@@ -11,6 +11,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/files/Streams.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
@@ -381,14 +382,16 @@ uint32_t TFicheImpRessourceCours::ConstruireLignes(uint32_t N)
         AfficherPartiesDesClasses = AfficherClassesDesParties = true;
     const bool unEnsemble = FGenre != firc::G::Professeur && Imprimante()->RessourceSelection() &&
                             !FUnePageParRessource && FSelectionAffichage.GenreAffichage == FGenre;
-    if (unEnsemble && TableCoursDeRessource() != nullptr) {
-        // The rows the display shows, as they are.
-        const uint32_t n = FLignes.AjouterLignesAffichees(
-            FSelectionAffichage.Elements.empty() ? 0 : FSelectionAffichage.Elements.front().Ressource, Couleurs());
-        if (FLignes.Legende() && n > 0)
-            FLignes.AjouterLegende();
-    } else
-        AjouterRessources(RessourcesImprimees(FFiltreAdresse), FApresRessource);
+    ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [&] {
+        if (unEnsemble && TableCoursDeRessource() != nullptr) {
+            // The rows the display shows, as they are.
+            const uint32_t n = FLignes.AjouterLignesAffichees(
+                FSelectionAffichage.Elements.empty() ? 0 : FSelectionAffichage.Elements.front().Ressource, Couleurs());
+            if (FLignes.Legende() && n > 0)
+                FLignes.AjouterLegende();
+        } else
+            AjouterRessources(RessourcesImprimees(FFiltreAdresse), FApresRessource);
+    });
     return FLignes.Nombre();
 }
 

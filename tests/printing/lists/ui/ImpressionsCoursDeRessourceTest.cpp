@@ -537,6 +537,53 @@ TEST_F(CoursDeRessourceImpression, TeacherPrintToPdfNamesEachTeacherOnHisPagesAn
         EXPECT_NE((p1 + p2).find(matiere), std::string::npos) << matiere;
 }
 
+TEST_F(CoursDeRessourceImpression, ACalendarOfMoreThan52PeriodsKeeps52Slots)
+{
+    ASSERT_TRUE(CreerCalendrier("Semaines", 0, 4));
+    const uint32_t semaines = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    CreerRelationsParDefautDuCalendrier(semaines);
+    for (int32_t i = 1; i <= 54; ++i)
+        ASSERT_TRUE(CreerPeriode("W" + std::to_string(i), Semaines(1 + (i - 1) % 52, 1 + (i - 1) % 52), semaines)) << i;
+    EXPECT_EQ(PeriodesSlotsCalendrier(semaines).size(), size_t(MaxPeriodesLigneRessourceCours));
+    Avec(CoursDe(semaines), maths, {{G::Professeur, durand}});
+    TFicheImpRessourceProfesseurCours f;
+    f.show();
+    Tout(f);
+    ASSERT_GT(f.ConstruireLignes(80), 0u);
+    bool vu = false;
+    for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i)
+        if (const L l = *f.Lignes().Lignes().Ligne(i); l.Legende == 0 && l.Calendrier == semaines) {
+            vu = true;
+            EXPECT_EQ(l.NombrePeriodes, MaxPeriodesLigneRessourceCours);
+        }
+    EXPECT_TRUE(vu);
+    f.LibererLignes();
+}
+
+TEST_F(CoursDeRessourceImpression, BlackAndWhitePeriodBoxesShowTheLabels)
+{
+    Activer(t1);
+    TFicheImpRessourceProfesseurCours f;
+    f.show();
+    Tout(f);
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    ASSERT_GT(f.ConstruireLignes(60), 0u);
+    // The labels kept in the rows are the periods' two-character abbreviations; the legend row draws them too.
+    XiPositionGuard garde(HandlePeriodes());
+    ASSERT_TRUE(XiLireArticle(HandlePeriodes(), t1));
+    const std::string abreviation = LireChaineImp(HandlePeriodes()->Abreviation);
+    ASSERT_FALSE(abreviation.empty());
+    bool vu = false;
+    for (uint32_t i = 1; i <= f.Lignes().Nombre(); ++i)
+        if (const L l = *f.Lignes().Lignes().Ligne(i); l.Legende == 0 && l.Niveau == 4 && l.Calendrier == trimestres &&
+                                                       uint32_t(l.CouleursPeriodes[0]) != uint32_t(clWhite)) {
+            vu = true;
+            EXPECT_EQ(Lire(l.LibellesPeriodes[0]), abreviation);
+        }
+    EXPECT_TRUE(vu);
+    f.LibererLignes();
+}
+
 // ---- mailing ----
 
 TEST(GestionnaireEmailProfCours, PagesGoToTheirTeachersAsNumberedPictures)
@@ -629,6 +676,8 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
 {
     Adresse(durand, "anne.durand@college.fr");
     Adresse(martin, "paul.martin@college.fr");
+    // A teacher with an address and no course: no row, no page, no message.
+    Adresse(Professeur("PETIT"), "petit@college.fr");
     std::vector<TMessageEmail> envoyes;
     TInstallationCrochet envoi{CrochetsDEmailListes().EnvoyerMessages,
                                std::function<size_t(const std::vector<TMessageEmail>&)>(
@@ -653,7 +702,7 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
     o.Direct = "direction@college.fr";
     o.Mode = 2;
     ASSERT_TRUE(f.ImprimerEtEnvoyerListesCours(o));
-    // Two teachers, two messages each, a page each.
+    // Two teachers, two messages each, a page each; PETIT nowhere.
     ASSERT_EQ(envoyes.size(), 4u);
     EXPECT_EQ(envoyes[1].Destinataires[0].Adresse, "anne.durand@college.fr");
     ASSERT_EQ(envoyes[3].Images.size(), 1u);
@@ -669,6 +718,20 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
     EXPECT_FALSE(f.UnePageParRessource());
     EXPECT_FALSE(f.EnvoiEmail());
     EXPECT_TRUE(f.Rapport().ImprimeNumeroPage);
+
+    // Mode 1: only the teacher without an address goes on paper; he gets no message, nor do the others for him.
+    Adresse(martin, "");
+    envoyes.clear();
+    impressions = 0;
+    o.Mode = 1;
+    ASSERT_TRUE(f.ImprimerEtEnvoyerListesCours(o));
+    EXPECT_EQ(impressions, 1);
+    ASSERT_EQ(envoyes.size(), 2u);
+    for (const TMessageEmail& m : envoyes)
+        EXPECT_EQ(m.Objet.find("MARTIN"), std::string::npos) << m.Objet;
+    const std::string papier1 = SortieDeCommande("pdftotext '" + (dossier / "papier.pdf").string() + "' -");
+    EXPECT_NE(papier1.find("MARTIN"), std::string::npos) << papier1;
+    EXPECT_EQ(papier1.find("DURAND"), std::string::npos) << papier1;
 
     // Nobody with an address: no message, the form stays open with the box.
     Adresse(durand, "");
