@@ -27,6 +27,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/GestionnaireEmailProfCours.h"
+#include "printing/MetafichierImp.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
@@ -582,6 +583,36 @@ TEST_F(CoursDeRessourceImpression, BlackAndWhitePeriodBoxesShowTheLabels)
         }
     EXPECT_TRUE(vu);
     f.LibererLignes();
+}
+
+TEST_F(CoursDeRessourceImpression, PreviewPagesPaintPeriodColoursOnlyInColour)
+{
+    Activer(t1);
+    ASSERT_TRUE(XiLireArticle(HandlePeriodes(), t1));
+    HandlePeriodes()->Couleur = 0x00C000;
+    ASSERT_TRUE(XiModifier(HandlePeriodes()));
+    for (const bool noirEtBlanc : {false, true}) {
+        int64_t verts = -1;
+        TInstallationCrochet apercu{CrochetsDuRapportListe().Apercu,
+                                    std::function<void(TQRVCLReport&)>([&](TQRVCLReport& r) {
+                                        ASSERT_GE(r.NombrePagesApercu(), 1);
+                                        const QImage image = r.PageApercu(1)->Image(840, 1188);
+                                        verts = 0;
+                                        for (int32_t y = 0; y < image.height(); ++y)
+                                            for (int32_t x = 0; x < image.width(); ++x)
+                                                verts += image.pixel(x, y) == qRgb(0, 0xC0, 0) ? 1 : 0;
+                                    })};
+        TFicheImpRessourceProfesseurCours f;
+        f.show();
+        Tout(f);
+        f.Imprimante()->SetImprimerNoirEtBlanc(noirEtBlanc);
+        EXPECT_FALSE(f.CliquerBouton(1));
+        // The T1 boxes of the course rows and of the legend, green in colour; none in black and white.
+        if (noirEtBlanc)
+            EXPECT_EQ(verts, 0);
+        else
+            EXPECT_GT(verts, 0);
+    }
 }
 
 // ---- mailing ----
