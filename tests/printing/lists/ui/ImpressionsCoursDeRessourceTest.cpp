@@ -507,6 +507,33 @@ TEST_F(CoursDeRessourceImpression, PrintingPutsBackTheDisplayRows)
     EXPECT_TRUE(AfficherPartiesDesClasses);
 }
 
+TEST_F(CoursDeRessourceImpression, ClassSelectionOnOnePagePrintsTheDisplayRowsAsTheyAre)
+{
+    TSelectionCoursDeRessource s;
+    s.GenreAffichage = G::Classe;
+    s.Elements = {{G::Partie, a}, {G::Classe, classe2}};
+    RemplirTableCoursDeRessource(s);
+    FixerNiveauCoursDeRessource(G::Classe, 3);
+    const uint32_t affichees = NombreLignesVisibles();
+    ASSERT_GT(affichees, 0u);
+    TFicheImpRessourceClasseCours f;
+    f.show();
+    f.Imprimante()->SetRessourceSelection(true);
+    f.Imprimante()->SetRessourceExtraction(false);
+    f.Imprimante()->SetRessourceTout(false);
+    f.SetUnePageParRessource(false);
+    ASSERT_EQ(f.ConstruireLignes(100), affichees);
+    EXPECT_EQ(f.Lignes().Lignes().Ligne(affichees)->DerniereDeRessource, 1u);
+    f.LibererLignes();
+    // One page per resource: each selected element on a page of its own.
+    f.SetUnePageParRessource(true);
+    ASSERT_GT(f.ConstruireLignes(100), 0u);
+    const std::string forme = Forme(f.Lignes());
+    EXPECT_EQ(std::count(forme.begin(), forme.end(), '|'), 1) << forme;
+    f.LibererLignes();
+    EXPECT_EQ(SelectionTableCoursDeRessource().Elements.size(), 2u);
+}
+
 TEST_F(CoursDeRessourceImpression, TeacherPrintToPdfNamesEachTeacherOnHisPagesAndEverySubject)
 {
     DossierTemporaire dossier{"vok-cours-ressources"};
