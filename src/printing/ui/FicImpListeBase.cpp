@@ -203,6 +203,7 @@ void TFicheImpListe::FormShow()
     }
     FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
     FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
+    ChargerOptionsFiche(proprietes);
 
     ReglerColonnes();
     if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
@@ -236,6 +237,7 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     r.LignesFixes = 1;
     r.CoeffHauteurLigne = FParametres.CoeffHauteurLigne;
     FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+    PreparerImpression();
 
     // Whatever happens, the title the user typed comes back and the rows go.
     const std::string titre = FImprimante->A_TitrePage();
@@ -264,6 +266,11 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
         ferme = r.Lancer(bouton == 1) && bouton == 2;
     }
     return ferme;
+}
+
+void TFicheImpListe::PrendreNoirEtBlanc()
+{
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
 }
 
 void TFicheImpListe::DefinirColonnes(TQRVCLBande& bande)

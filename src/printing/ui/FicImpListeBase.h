@@ -66,7 +66,7 @@ public:
     // Once, when first shown: options, layout, texts, counts, column manager.
     void FormShow();
     // 1 previews, 2 prints then closes, 3 closes; true when the form closes.
-    bool CliquerBouton(uint32_t bouton);
+    virtual bool CliquerBouton(uint32_t bouton);
     // Printed from the preview: the form closes when it is active again.
     void FormActivate();
     // The options written back into the property set (a form adds its own after the base's).
@@ -93,6 +93,10 @@ protected:
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
     // Before the column manager starts: the form's column rules.
     virtual void ReglerColonnes() {}
+    // Once the options are loaded when first shown: the form's own options and controls.
+    virtual void ChargerOptionsFiche(TProprietes&) {}
+    // A print starts: the report's fixed lines and the form's flags, before the page is measured.
+    virtual void PreparerImpression() {}
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
     virtual uint32_t PreparerLignes() = 0;
     virtual void LibererLignes() {}
@@ -109,6 +113,8 @@ protected:
     // Lays the window out again, after the form's frame changed.
     void Redisposer() { Disposer(); }
 
+    // The panel's black-and-white choice taken for an output.
+    void PrendreNoirEtBlanc();
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;

@@ -3,6 +3,7 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
+#include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
@@ -33,4 +34,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
     impressions_listes::Inscrire<TFicheImpEtatDebutCours>("TFicheImpEtatDebutCours");
     impressions_listes::Inscrire<TFicheImpVOKClassesEquipePedagogique>("TFicheImpVOKClassesEquipePedagogique");
+    impressions_listes::Inscrire<TFicheImpRessourceProfesseurCours>("TFicheImpRessourceProfesseurCours");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseCours>("TFicheImpRessourceClasseCours");
+    impressions_listes::Inscrire<TFicheImpRessourceGroupeCours>("TFicheImpRessourceGroupeCours");
 }
