@@ -1,5 +1,4 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
-#include "printing/timetables/ui/FicImpressionIndisponibilite.h"
 
 #include "controls/QxCheckBox.h"
 #include "controls/QxSkinBouton.h"
@@ -626,8 +625,6 @@ void InscrireImpressionsEmplois()
         return fiche;
     });
     InscrireFabriqueImpression(ClasseFenetreEmploi(VarianteEmploi::Indisponibilite), [](const TDefFormImpression& d) {
-        std::unique_ptr<TQxSkinFormImpression> fiche =
-            std::make_unique<TFicheImpressionIndisponibilite>(fic_impression_emploi::ParametresDeDefinition(d));
-        return fiche;
+        return CreerFicheImpressionIndisponibilite(fic_impression_emploi::ParametresDeDefinition(d));
     });
 }

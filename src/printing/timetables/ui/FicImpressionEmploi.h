@@ -249,5 +249,8 @@ protected:
 // base) lets it start from the main window's weeks.
 std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois();
 
-// Enters the timetable print window among the print forms.
+// The unavailability print window, made by its own unit (which builds on this one).
+std::unique_ptr<TQxSkinFormImpression> CreerFicheImpressionIndisponibilite(const TParametresImpressionEmploi& parametres);
+
+// Enters the timetable print window and its unavailability variant among the print forms.
 void InscrireImpressionsEmplois();

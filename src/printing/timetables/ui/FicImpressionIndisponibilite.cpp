@@ -312,3 +312,8 @@ void TFicheImpressionIndisponibilite::MemoriserOptions()
     e.ImprimerEmploisModifies = FChoix.ImprimerModifies;
     RetablirHorairesSequences(FChoix, e);
 }
+
+std::unique_ptr<TQxSkinFormImpression> CreerFicheImpressionIndisponibilite(const TParametresImpressionEmploi& parametres)
+{
+    return std::make_unique<TFicheImpressionIndisponibilite>(parametres);
+}
