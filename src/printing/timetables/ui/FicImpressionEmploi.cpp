@@ -28,6 +28,7 @@
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/timetables/ReglesImpressionEmploi.h"
 #include "printing/timetables/ui/ArbresContenuEmploi.h"
+#include "printing/timetables/ui/FicImpressionEmploiPermanence.h"
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 #include "printing/timetables/ui/FicSelectionPeriode.h"
 #include "printing/timetables/ui/FrameImpressionEmploiImage.h"
@@ -94,7 +95,18 @@ std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois()
 }
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, QWidget* owner)
-    : TQxSkinFormImpression(owner), FParametres(parametres)
+    : TFicheImpressionEmploi(
+          parametres,
+          std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(
+                                               TConvertisseurGenre::GenreGrilleDeGenreImpression(parametres.GenreImpression)),
+                                           parametres.Periode, parametres.Semaines),
+          owner)
+{
+}
+
+TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres,
+                                               std::unique_ptr<TRapportEmploi> rapport, QWidget* owner)
+    : TQxSkinFormImpression(owner), FParametres(parametres), FRapport(std::move(rapport))
 {
     using namespace fic_impression_emploi;
     FGenreRessource = TConvertisseurGenre::GenreGrilleDeGenreImpression(parametres.GenreImpression);
@@ -104,8 +116,6 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
         if (AucuneRessourceImpressionEmploi(parametres.GenreImpression, FNombres))
             Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
     }
-    FRapport = std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(FGenreRessource),
-                                                parametres.Periode, parametres.Semaines);
     TOptionsImprimableEmploi& options = FRapport->ImprimableEmploi().OptionsEmploi();
     options.EstVOKParSemaine = parametres.ParSemaine;
     options.EstPublicationHTML = parametres.HTML;
@@ -286,6 +296,7 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         o.EnteteGauche = etablissement != 0 ? NomEtablissement(etablissement) : std::string();
         o.NomBase = std::filesystem::path(NomBaseCourante()).filename().string();
         o.NomDuJob = "VOK - Emploi du temps - " + o.NomBase;
+        InitialiserRapport();
         bool papierChange = false;
         FRapport->LireParametresImprimante(papierChange);
         RemplirJours();
@@ -488,6 +499,11 @@ void TFicheImpressionEmploi::EnregistrerPublication(uint8_t sortes)
     static_cast<const TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).MarquerPublication(sortes, Now());
 }
 
+void TFicheImpressionEmploi::RemplirRessources(TTableRessourcesImp& ressources)
+{
+    RemplirRessourcesImp(FChoixDonnees, FParametres.GenreImpression, &ressources);
+}
+
 void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QObject* sender)
 {
     if (FParametres.ParSemaine && DomaineImpression->Semaines().EstVide()) {
@@ -538,7 +554,7 @@ bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
             }
         } fin{*this, *patience};
         FRapport->Progression = &progression;
-        RemplirRessourcesImp(FChoixDonnees, FParametres.GenreImpression, &ressources);
+        RemplirRessources(ressources);
         static_cast<TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).DefinirRessources(ressources);
         patience->Afficher();
         switch (cible) {
@@ -582,6 +598,18 @@ void InscrireImpressionsEmplois()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
+    InscrireFabriqueImpression("TFicheImpressionEmploiPermanence", [](const TDefFormImpression& d) {
+        std::unique_ptr<TQxSkinFormImpression> fiche;
+        const std::optional<TChoixPermanenceAffichage> choix = LireOptionsPermanenceAffichage(d.GenreRessource);
+        if (!choix) {
+            // Only its study-hall display prints a study-hall timetable.
+            fiche = std::make_unique<TQxSkinFormImpression>();
+            fiche->Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+            return fiche;
+        }
+        fiche = std::make_unique<TFicheImpressionEmploiPermanence>(d.GenreRessource, *choix);
+        return fiche;
+    });
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
         TParametresImpressionEmploi p;
         p.GenreImpression = d.GenreRessource;
