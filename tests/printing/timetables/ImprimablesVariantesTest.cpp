@@ -320,6 +320,55 @@ TEST_F(Conseils, NoteAndFooterUnderTheGrid)
     }
 }
 
+// The council source with titles the test gives per date form.
+class SourceTitresConseils : public TRessourcesGrillesConseil {
+public:
+    using TRessourcesGrillesConseil::TRessourcesGrillesConseil;
+    std::string Titre(const TOptionsImprimableGrille&, int32_t format) override
+    {
+        Formats.push_back(format);
+        return Titres[static_cast<size_t>(std::clamp(format, 0, 2))];
+    }
+    std::vector<std::string> Titres;
+    std::vector<int32_t> Formats;
+};
+
+TEST_F(Conseils, TitleTriesTheShorterFormsThenIsCutWithADot)
+{
+    const std::string large(400, 'W');
+    struct Cas {
+        std::vector<std::string> Titres;
+        std::string Attendu; // empty: cut
+    };
+    for (const Cas& c : std::vector<Cas>{{{large + "0", "Conseils 1", "Conseils 2"}, "Conseils 1"},
+                                         {{large + "0", large + "1", large + "2"}, ""}}) {
+        TTableRessourcesImp une;
+        une.Ajouter(1, ParticipantConseilImp);
+        auto source = std::make_unique<SourceTitresConseils>(ParticipantConseilImp, true);
+        source->Titres = c.Titres;
+        source->DefinirRessources(une);
+        SourceTitresConseils* s = source.get();
+        TRapportEmploiConseils rapport(std::move(source), Semaine(1));
+        Preparer(rapport);
+        rapport.ImprimableEmploi().OptionsEmploi().RenduGrille.HeureFin = 3;
+        rapport.ImprimableEmploi().Options().RenduTitre.Police = {"Arial", 14, 12};
+        rapport.Apercu();
+        ASSERT_GE(rapport.NombrePages(), 1);
+        ASSERT_GE(s->Formats.size(), 2u);
+        EXPECT_EQ(s->Formats[0], 0);
+        EXPECT_EQ(s->Formats[1], 1);
+        const auto textes = TextesPage(rapport, 1);
+        if (!c.Attendu.empty()) {
+            EXPECT_NE(Chercher(textes, QString::fromStdString(c.Attendu)), nullptr);
+        } else {
+            const Texte* t = Chercher(textes, QStringLiteral("WWW"));
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->Chaine.endsWith(QLatin1Char('.'))) << t->Chaine.toStdString();
+        }
+        rapport.LibererApercu();
+    }
+}
+
 TEST_F(Conseils, NothingReservedWithoutNoteAndFooter)
 {
     // The same grid with and without a footer: the footer's line is taken from the grid's height only then.
