@@ -28,7 +28,6 @@
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/timetables/ReglesImpressionEmploi.h"
 #include "printing/timetables/ui/ArbresContenuEmploi.h"
-#include "printing/timetables/ui/FicImpressionEmploiPermanence.h"
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 #include "printing/timetables/ui/FicSelectionPeriode.h"
 #include "printing/timetables/ui/FrameImpressionEmploiImage.h"
@@ -598,18 +597,7 @@ void InscrireImpressionsEmplois()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
-    InscrireFabriqueImpression("TFicheImpressionEmploiPermanence", [](const TDefFormImpression& d) {
-        std::unique_ptr<TQxSkinFormImpression> fiche;
-        const std::optional<TChoixPermanenceAffichage> choix = LireOptionsPermanenceAffichage(d.GenreRessource);
-        if (!choix) {
-            // Only its study-hall display prints a study-hall timetable.
-            fiche = std::make_unique<TQxSkinFormImpression>();
-            fiche->Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-            return fiche;
-        }
-        fiche = std::make_unique<TFicheImpressionEmploiPermanence>(d.GenreRessource, *choix);
-        return fiche;
-    });
+    InscrireFicheImpressionEmploiPermanence();
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
         TParametresImpressionEmploi p;
         p.GenreImpression = d.GenreRessource;

@@ -265,5 +265,7 @@ private:
 // base) lets it start from the main window's weeks.
 std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois();
 
-// Enters the timetable print window among the print forms.
+// Enters the timetable print window and its variants among the print forms.
 void InscrireImpressionsEmplois();
+// The study-hall variant's entry, made by its own unit (FicImpressionEmploiPermanence).
+void InscrireFicheImpressionEmploiPermanence();

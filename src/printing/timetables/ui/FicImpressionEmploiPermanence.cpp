@@ -14,6 +14,8 @@
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "printing/timetables/WinImprimablePermanence.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/ui/CommandesImpression.h"
 #include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 
 #include <QtWidgets/QLabel>
@@ -164,4 +166,20 @@ void TFicheImpressionEmploiPermanence::RemplirHoraires()
         MemoriserHoraires();
     TFicheImpressionEmploi::RemplirHoraires();
     FHorairesElargis = std::make_pair(r.HeureDebut, r.HeureFin);
+}
+
+void InscrireFicheImpressionEmploiPermanence()
+{
+    InscrireFabriqueImpression("TFicheImpressionEmploiPermanence", [](const TDefFormImpression& d) {
+        std::unique_ptr<TQxSkinFormImpression> fiche;
+        const std::optional<TChoixPermanenceAffichage> choix = LireOptionsPermanenceAffichage(d.GenreRessource);
+        if (!choix) {
+            // Only its study-hall display prints a study-hall timetable.
+            fiche = std::make_unique<TQxSkinFormImpression>();
+            fiche->Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+            return fiche;
+        }
+        fiche = std::make_unique<TFicheImpressionEmploiPermanence>(d.GenreRessource, *choix);
+        return fiche;
+    });
 }
