@@ -172,7 +172,7 @@ void TImprimableEmploi::LignesEntetePage(std::vector<std::string>& lignes)
         lignes.push_back(FTexteAttention);
 }
 
-void TImprimableEmploi::ImprimerTitre(TBlocImpression& bloc)
+void TImprimableEmploi::ImprimerLigneTitre(TBlocImpression& bloc)
 {
     QPainter& canevas = *bloc.Canevas;
     const TOptionsImprimable& oi = Options();
@@ -197,7 +197,26 @@ void TImprimableEmploi::ImprimerTitre(TBlocImpression& bloc)
                                   static_cast<uint8_t>(rt.Alignement), std::max(1, rt.Police.TailleMinEnPixels()),
                                   titre);
     bloc.AvancerLignes(1, false);
+    canevas.setFont(ancienne);
+    canevas.setPen(stylo);
+}
 
+void TImprimableEmploi::ImprimerTitreSansSousTitre(TBlocImpression& bloc)
+{
+    ImprimerLigneTitre(bloc);
+    bloc.HauteurLigne = Options().RenduTitre.MargeTitre.EnPixels(1);
+    bloc.AvancerLignes(1, false);
+}
+
+void TImprimableEmploi::ImprimerTitre(TBlocImpression& bloc)
+{
+    QPainter& canevas = *bloc.Canevas;
+    const TOptionsImprimable& oi = Options();
+    const TRenduTitre& rt = oi.RenduTitre;
+    ImprimerLigneTitre(bloc);
+    const QFont ancienne = canevas.font();
+    const QPen stylo = canevas.pen();
+    TRectImp r;
     const std::string sousTitre = RogneEmp(SourceEmploi().LibelleProfesseursPrincipaux(*OptionsGrille(), 0));
     if (!sousTitre.empty()) {
         bloc.HauteurLigne = rt.MargeSousTitre.EnPixels(1);

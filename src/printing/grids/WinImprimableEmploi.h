@@ -55,6 +55,15 @@ public:
     // The colours of the priorities 1 and 2.
     static constexpr TColor CouleurPriorite1 = 15960572, CouleurPriorite2 = 12393614;
 
+protected:
+    // The grid's title line alone: the longest of the source's three titles that fits, its font fitted down to
+    // the title's minimum size, cut with "." at worst; the block then stands below it.
+    void ImprimerLigneTitre(TBlocImpression& bloc);
+    // The title line, then the title's gap: no sub-title line.
+    void ImprimerTitreSansSousTitre(TBlocImpression& bloc);
+    // The comment font, black, regular.
+    void PoliceCommentaire(QPainter& canevas) const;
+
 private:
     uint8_t GenreSourceEmploi() const;
     void LegendeRemplacement(QPainter& canevas, TRectImp& rect, bool mesure) const;
@@ -66,7 +75,6 @@ private:
     std::string TexteGroupes(TCoursDansGrille* cours) const;
     int32_t PreparerCommentaire(TBlocImpression& bloc, int32_t& colonnes);
     void ImprimerCommentaire(TBlocImpression& bloc);
-    void PoliceCommentaire(QPainter& canevas) const;
 
     std::string FTexteAttention;
     std::unique_ptr<TCommentaireEquipePedagogique> FCommentaire;

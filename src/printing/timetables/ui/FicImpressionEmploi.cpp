@@ -103,6 +103,17 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
 {
 }
 
+// A variant's ready report, handed over by the factory when the genre is known.
+TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres,
+                                               std::unique_ptr<TRapportEmploi> rapport, QWidget* owner)
+    : TFicheImpressionEmploi(parametres,
+                             [porte = std::make_shared<std::unique_ptr<TRapportEmploi>>(std::move(rapport))](uint8_t) {
+                                 return std::move(*porte);
+                             },
+                             owner)
+{
+}
+
 TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres,
                                                const FabriqueRapportEmploi& fabrique, QWidget* owner)
     : TQxSkinFormImpression(owner), FParametres(parametres)
@@ -296,6 +307,7 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         o.EnteteGauche = etablissement != 0 ? NomEtablissement(etablissement) : std::string();
         o.NomBase = std::filesystem::path(NomBaseCourante()).filename().string();
         o.NomDuJob = "VOK - Emploi du temps - " + o.NomBase;
+        InitialiserRapport();
         bool papierChange = false;
         FRapport->LireParametresImprimante(papierChange);
         RemplirJours();
@@ -498,6 +510,11 @@ void TFicheImpressionEmploi::EnregistrerPublication(uint8_t sortes)
     static_cast<const TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).MarquerPublication(sortes, Now());
 }
 
+void TFicheImpressionEmploi::RemplirRessources(TTableRessourcesImp& ressources)
+{
+    RemplirRessourcesImp(FChoixDonnees, FParametres.GenreImpression, &ressources);
+}
+
 void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QObject* sender)
 {
     if (FParametres.ParSemaine && DomaineImpression->Semaines().EstVide()) {
@@ -548,7 +565,7 @@ bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
             }
         } fin{*this, *patience};
         FRapport->Progression = &progression;
-        RemplirRessourcesImp(FChoixDonnees, FParametres.GenreImpression, &ressources);
+        RemplirRessources(ressources);
         static_cast<TRessourcesGrilles&>(FRapport->ImprimableEmploi().Source()).DefinirRessources(ressources);
         patience->Afficher();
         switch (cible) {
@@ -612,6 +629,7 @@ void InscrireImpressionsEmplois()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
+    InscrireFicheImpressionEmploiPermanence();
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
         const TParametresImpressionEmploi p = fic_impression_emploi::ParametresDeDefinition(d);
         std::unique_ptr<TQxSkinFormImpression> fiche;

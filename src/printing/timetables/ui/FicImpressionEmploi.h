@@ -28,6 +28,7 @@ class TQxbsSkinComboBox;
 class TQxbsSkinEdit;
 class TQxbsSkinPageControl;
 class TRapportEmploi;
+class TTableRessourcesImp;
 
 // What the window is opened for: the print genre (2 to 7), the actual weeks, web pages instead of paper, the
 // list showing parts or components, and the main window's weeks and period.
@@ -53,6 +54,8 @@ public:
     TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, const FabriqueRapportEmploi& fabrique,
                            QWidget* owner = nullptr);
     ~TFicheImpressionEmploi() override;
+    TFicheImpressionEmploi(const TFicheImpressionEmploi&) = delete;
+    TFicheImpressionEmploi& operator=(const TFicheImpressionEmploi&) = delete;
 
     TRapportEmploi& Rapport() const { return *FRapport; }
     uint8_t GenreImpression() const { return FParametres.GenreImpression; }
@@ -200,9 +203,30 @@ public:
     virtual void EnregistrerPublication(uint8_t sortes);
 
 protected:
+    // For a variant of the window: its own report, built on its own grid source.
+    TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, std::unique_ptr<TRapportEmploi> rapport,
+                           QWidget* owner);
+
     void done(int resultat) override;
 
     void showEvent(QShowEvent* e) override;
+
+    // ---- what a variant changes ----
+    // The report's presets, before the saved options are read (so that they win).
+    virtual void InitialiserRapport() {}
+    // No saved options for the definition.
+    virtual void OptionsPremiereUtilisation();
+    // The controls the variant leaves out or captions otherwise; run at showing and after each layout change.
+    virtual void AdapterALaVariante() {}
+    // The hour lists from the grid's range and the hours' display.
+    virtual void RemplirHoraires();
+    // The resources of the chosen scope into the table the grid source prints.
+    virtual void RemplirRessources(TTableRessourcesImp& ressources);
+    void ChoisirCouleur(TypeCouleurCoursImp couleur);
+    void AfficherCouleurs();
+    const TParametresImpressionEmploi& Parametres() const { return FParametres; }
+    // The colourings offered are none and one background colour only.
+    bool CouleursUniesSeules = false;
 
     // What the variants share with this window.
     void AfficherTitreFenetre();
@@ -220,11 +244,8 @@ protected:
     // The title boxes, the course filter and the trees' places by genre.
     void AdapterOptionsAuGenre();
     void RemplirJours();
-    void RemplirHoraires();
     void AfficherMarges();
-    void AfficherCouleurs();
     void AfficherRenvois();
-    void ChoisirCouleur(TypeCouleurCoursImp couleur);
     void ChoisirHeure(bool debut, int index);
     void ChoisirJour(bool debut, int index);
     void AppliquerFiltreCours();
@@ -254,3 +275,5 @@ std::unique_ptr<TQxSkinFormImpression> CreerFicheImpressionIndisponibilite(const
 
 // Enters the timetable print window and its unavailability variant among the print forms.
 void InscrireImpressionsEmplois();
+// The study-hall variant's entry, made by its own unit (FicImpressionEmploiPermanence).
+void InscrireFicheImpressionEmploiPermanence();

@@ -485,17 +485,22 @@ void TFicheImpressionEmploi::LireOptions()
     try {
         LireOptionsFiche(ArbreOptions(), *FRapport, FEtat);
     } catch (const EExceptionProprieteInexistante&) {
-        // First use of the definition: the current display's genre decides like its own print would.
-        uint8_t genre = FParametres.GenreImpression;
-        if (genre == ImpEmploiAffichageCourant)
-            genre = FGenreRessource == ProfesseurImp ? ImpEmploiProfesseurs
-                    : FGenreRessource == SalleImp    ? ImpEmploiSalles
-                                                     : ImpEmploiClasses;
-        OptionsParDefautDuGenre(genre, FRapport->ImprimableEmploi().OptionsEmploi().RenduCoursVOK());
+        OptionsPremiereUtilisation();
     }
     FChoixDonnees = uint8_t(std::clamp<int32_t>(FEtat.ChoixDonnees, PorteeSelection, PorteeTout));
     // The font frame shows the fonts just read.
     CadrePolice->Initialiser(*FRapport);
+}
+
+void TFicheImpressionEmploi::OptionsPremiereUtilisation()
+{
+    // The current display's genre decides like its own print would.
+    uint8_t genre = FParametres.GenreImpression;
+    if (genre == ImpEmploiAffichageCourant)
+        genre = FGenreRessource == ProfesseurImp ? ImpEmploiProfesseurs
+                : FGenreRessource == SalleImp    ? ImpEmploiSalles
+                                                 : ImpEmploiClasses;
+    OptionsParDefautDuGenre(genre, FRapport->ImprimableEmploi().OptionsEmploi().RenduCoursVOK());
 }
 
 void TFicheImpressionEmploi::done(int resultat)
@@ -701,6 +706,15 @@ void TFicheImpressionEmploi::AfficherCouleurs()
     const bool uni = fond && RadioButtonFondCouleurUni->Checked();
     PanelCouleurFondUni->setEnabled(uni);
     PanelCouleurFondUni->SetColor(uni ? e.RenduGrille.CouleurCoursUni : TColor(15921906));
+    if (CouleursUniesSeules) {
+        for (QWidget* w : std::initializer_list<QWidget*>{RadioButtonFondCouleurMatiere, RadioButtonFondCouleurUni,
+                                                          RadioButtonFondCouleurSite, RadioButtonTexteCouleur,
+                                                          PanelCouleursTexte})
+            w->hide();
+        PanelCouleurFondUni->move(0, 0);
+        PanelCouleursFond->resize(PanelCouleursFond->width(), 18);
+        return;
+    }
     // One site: no site colouring, the rows below move up.
     const bool sites = NombreDeSites() > 1;
     RadioButtonFondCouleurSite->setVisible(sites);
@@ -877,6 +891,7 @@ void TFicheImpressionEmploi::MettreAJourDisposition()
                                                           GroupBoxOrientation, GroupBoxRenvois})
             w->hide();
     }
+    AdapterALaVariante();
 }
 
 void TFicheImpressionEmploi::MettreAJourApercu()
