@@ -137,7 +137,7 @@ void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e)
         RemplirJours();
         TraduireFiche();
         AdapterAuGenreIndisponibilite();
-        InitialiserRapport();
+        InitialiserRapportIndisponibilite();
         bool papierChange = false;
         Rapport().LireParametresImprimante(papierChange);
         LireOptionsFiche();
@@ -191,7 +191,7 @@ void TFicheImpressionIndisponibilite::AdapterAuGenreIndisponibilite()
     NommerItemClasseGroupePartie(g == ClasseImp);
 }
 
-void TFicheImpressionIndisponibilite::InitialiserRapport()
+void TFicheImpressionIndisponibilite::InitialiserRapportIndisponibilite()
 {
     TOptionsRapport& o = Rapport().Options();
     TOptionsImprimableEmploi& e = Rapport().ImprimableEmploi().OptionsEmploi();

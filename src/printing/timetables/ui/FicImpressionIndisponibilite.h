@@ -37,7 +37,7 @@ protected:
 private:
     void TraduireFiche();
     void AdapterAuGenreIndisponibilite();
-    void InitialiserRapport();
+    void InitialiserRapportIndisponibilite();
     void LireOptionsFiche();
     void ImposerOptions();
     // What the variant does not have of the timetable print window.
