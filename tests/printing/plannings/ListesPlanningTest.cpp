@@ -118,7 +118,8 @@ TEST_F(ListesPlanningTest, NumberToPrintFollowsTheCurrentDisplay)
         {"VOK", "PROF", "POLE", 2, {3, poles, poles}, "les pôles disciplinaires"},
         {"VOK", "PROF", "VOK", 2, {3, 1, 2}, "l'emploi du temps des professeurs"},
         {"VOK", "SALLE", "PLANNING", 6, {3, 0, 3}, "le planning d'occupation des salles"},
-        {"VOK", "COURS", "LISTE", 7, {7, 0, 0}, "les cours : ceux qu'affiche la liste"},
+        // Extraction and all: whether a course of that scope prints (none is extracted).
+        {"VOK", "COURS", "LISTE", 7, {7, 0, 1}, "les cours : ceux qu'affiche la liste"},
         {"VOK", "MAT", "LISTE", 1, {3, 0, 0}, "les matières : aucune dans l'école"},
         {"ABS", "ABS", "LISTE", 0, {0, 0, 0}, "un autre affichage"},
     };

@@ -13,6 +13,7 @@
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/GardeValeur.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -174,8 +175,8 @@ TEST_F(OptionsPlanningImpressionTest, TheDepartmentsCheckResetsTheWholeRecordWhe
     ASSERT_FALSE(LireOptionsPlannings(nullptr));
     EXPECT_EQ(OptionsPlanningPole(), TOptionsPlanning{});
     EXPECT_TRUE(OptionsPlanningPoleIncorrectes());
-    // The menu's road: the procedure checks before its dialog, whether or not the dialog is there.
-    ImprimerPlanningPoles(0);
+    // The menu's road: the procedure checks before its dialog, which is closed unanswered.
+    vok::test::RepondreAuxModales([] { ImprimerPlanningPoles(0); }, [](QWidget& modale) { modale.close(); });
     EXPECT_EQ(OptionsPlanningPole().RessourcesParGrille[1], 6);
     EXPECT_EQ(OptionsPlanningPole().NombreDeBlocs[4], 0);
 }
