@@ -7,6 +7,9 @@
 #include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/plannings/WinPrPla.h"
 #include "printing/plannings/ui/FicPrPlanningPoleDisciplinaire.h"
+#include "printing/plannings/ui/FicPrPln.h"
+#include "printing/plannings/WinPrPln.h"
+#include "settings/Sites.h"
 #include "printing/ui/LanceursPlannings.h"
 
 namespace moteurs_plannings {
@@ -47,6 +50,14 @@ void InscrireMoteursPlannings()
     };
     poles.ApresTour = [] { RestaurerOptionsPlanningCourantes(); };
     InscrireMoteurPlanning(ProcedurePlanning::PlanningPoles, std::move(poles));
+
+    TMoteurPlanning annules;
+    annules.Apercu = [](QWidget* fiche) { ImprimerPlanningCoursNAyantPasLieu(JourneeAffichee(fiche), true); };
+    annules.Imprimer = [](QWidget* fiche) { ImprimerPlanningCoursNAyantPasLieu(JourneeAffichee(fiche), false); };
+    annules.Dialogue = [](int32_t) -> std::unique_ptr<TQxSkinFormImpression> {
+        return std::make_unique<TFicheImprimerPlAbs>(NombreDeSites() > 0);
+    };
+    InscrireMoteurPlanning(ProcedurePlanning::CoursAnnules, std::move(annules));
 
     CrochetsDesListesPlanning().CoursAImprimer = moteurs_plannings::CoursAImprimer;
 }
