@@ -19,6 +19,7 @@
 #include "printing/plannings/FicPParm.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 #include "printing/ui/VclPrStp.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
@@ -37,26 +38,6 @@ TOptionsPlanningAbsences& O()
     return OptionsPlanningAbsences();
 }
 
-QString Encadre(const char* cle)
-{
-    return QLatin1Char(' ') + TexteTraduit(cle) + QLatin1Char(' ');
-}
-
-QLabel* Etiquette(QWidget* parent, const char* cle, int x, int y, int w = 120)
-{
-    auto* l = new QLabel(cle ? TexteTraduit(cle) : QString(), parent);
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-TQxSkinGroupBox* Groupe(QWidget* parent, const char* cle, int x, int y, int w, int h)
-{
-    auto* g = new TQxSkinGroupBox(parent);
-    g->SetCaption(Encadre(cle));
-    g->setGeometry(x, y, w, h);
-    return g;
-}
-
 template <class T>
 T* Case(QWidget* parent, const char* cle, int x, int y, int w = 150)
 {
@@ -65,47 +46,6 @@ T* Case(QWidget* parent, const char* cle, int x, int y, int w = 150)
         c->SetCaption(TexteTraduit(cle));
     c->setGeometry(x, y, w, 17);
     return c;
-}
-
-TQxbsSkinComboBox* Liste(QWidget* parent, int x, int y, int w, int premier = 0, int dernier = -1)
-{
-    auto* l = new TQxbsSkinComboBox(parent);
-    l->setGeometry(x, y, w, 21);
-    for (int i = premier; i <= dernier; ++i)
-        l->addItem(QString::number(i));
-    return l;
-}
-
-TQxbsSkinEdit* Masque(QWidget* parent, int x, int y)
-{
-    auto* e = new TQxbsSkinEdit(parent);
-    // One digit, a comma, one digit: centimetres; blanks read as 0.
-    e->setInputMask(QStringLiteral("9,9; "));
-    e->setGeometry(x, y, 40, 21);
-    return e;
-}
-
-// Tenths of a centimetre typed; an edit without digits counts 0.
-int32_t Dixiemes(const TQxbsSkinEdit* e)
-{
-    return TexteCmEnMm(BlancsEnZeros(e->text()));
-}
-
-QString Centimetres(int32_t dixiemes)
-{
-    dixiemes = std::clamp(dixiemes, 0, 99);
-    return QStringLiteral("%1,%2").arg(dixiemes / 10).arg(dixiemes % 10);
-}
-
-void Selectionner(TQxbsSkinComboBox* l, int index)
-{
-    const QSignalBlocker garde(l);
-    l->setCurrentIndex(std::clamp(index, -1, l->count() - 1));
-}
-
-int32_t Nombre(const TQxbsSkinComboBox* l)
-{
-    return l->currentIndex() < 0 ? 0 : l->currentText().toInt();
 }
 
 // The items of the course-content tree, identifiers 0 to 12 in this order.
@@ -193,12 +133,12 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
 
     auto* imprimante = new TQxSkinPanel(zone);
     imprimante->setGeometry(5, 5, 575, 32);
-    Etiquette(imprimante, "FicPlannImprimante", 6, 8, 70);
-    LabelImprimante1 = Etiquette(imprimante, nullptr, 76, 8, 135);
-    Etiquette(imprimante, "FicPlannFormat", 213, 8, 50);
-    LabelFormat1 = Etiquette(imprimante, nullptr, 262, 8, 115);
-    Etiquette(imprimante, "FicPlannNbCopies", 380, 8, 50);
-    ComboBoxNumCopies = Liste(imprimante, 432, 5, 55);
+    EtiquetteDialogue(imprimante, "FicPlannImprimante", 6, 8, 70);
+    LabelImprimante1 = EtiquetteDialogue(imprimante, nullptr, 76, 8, 135);
+    EtiquetteDialogue(imprimante, "FicPlannFormat", 213, 8, 50);
+    LabelFormat1 = EtiquetteDialogue(imprimante, nullptr, 262, 8, 115);
+    EtiquetteDialogue(imprimante, "FicPlannNbCopies", 380, 8, 50);
+    ComboBoxNumCopies = ListeDialogue(imprimante, 432, 5, 55);
     BtnConfigurer = new TQxbsSkinButton(imprimante);
     BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
     BtnConfigurer->setGeometry(492, 4, 78, 24);
@@ -214,21 +154,21 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
 
     // Content.
     QWidget* contenu = onglets[0];
-    auto* plage = Groupe(contenu, "FicPlannPlageImpression", 5, 3, 270, 46);
-    Etiquette(plage, "WinConstDe", 8, 18, 25);
-    DebutHeure = Liste(plage, 35, 16, 80);
-    Etiquette(plage, "WinConstA", 125, 18, 20);
-    FinHeure = Liste(plage, 147, 16, 80);
-    auto* entete = Groupe(contenu, "FicPparmEnteteEtPiedDePage", 5, 52, 270, 120);
-    Etiquette(entete, "FicPlannTitreDePage", 8, 18, 250);
+    auto* plage = GroupeDialogue(contenu, "FicPlannPlageImpression", 5, 3, 270, 46);
+    EtiquetteDialogue(plage, "WinConstDe", 8, 18, 25);
+    DebutHeure = ListeDialogue(plage, 35, 16, 80);
+    EtiquetteDialogue(plage, "WinConstA", 125, 18, 20);
+    FinHeure = ListeDialogue(plage, 147, 16, 80);
+    auto* entete = GroupeDialogue(contenu, "FicPparmEnteteEtPiedDePage", 5, 52, 270, 120);
+    EtiquetteDialogue(entete, "FicPlannTitreDePage", 8, 18, 250);
     TitreDePage = new TQxbsSkinEdit(entete);
     TitreDePage->setMaxLength(100);
     TitreDePage->setGeometry(8, 36, 254, 21);
-    Etiquette(entete, "FicPlannPiedDePage", 8, 64, 250);
+    EtiquetteDialogue(entete, "FicPlannPiedDePage", 8, 64, 250);
     PieddePage = new TQxbsSkinEdit(entete);
     PieddePage->setMaxLength(255);
     PieddePage->setGeometry(8, 82, 254, 21);
-    auto* groupeCours = Groupe(contenu, "FicPlannContenudescours", 282, 3, 283, 270);
+    auto* groupeCours = GroupeDialogue(contenu, "FicPlannContenudescours", 282, 3, 283, 270);
     VCLTreeControlCours = new TQxSkinTreeControl(groupeCours);
     VCLTreeControlCours->setGeometry(8, 18, 267, 244);
 
@@ -240,60 +180,60 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     Visualisation1->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
     Visualisation1->SetLargeurPage(210);
     Visualisation1->SetHauteurPage(297);
-    auto* marges = Groupe(mise, "FicPlannMargescm", 212, 3, 200, 70);
-    Etiquette(marges, "FicPlannHaut", 8, 18, 40);
-    EditHaut = Masque(marges, 48, 16);
-    Etiquette(marges, "FicPlannBas", 8, 44, 40);
-    EditBas = Masque(marges, 48, 42);
-    Etiquette(marges, "FicPlannGauche", 100, 18, 50);
-    EditGauche = Masque(marges, 150, 16);
-    Etiquette(marges, "FicPlannDroite", 100, 44, 50);
-    EditDroite = Masque(marges, 150, 42);
-    auto* orientation = Groupe(mise, "FicplannOrientation", 212, 76, 350, 42);
+    auto* marges = GroupeDialogue(mise, "FicPlannMargescm", 212, 3, 200, 70);
+    EtiquetteDialogue(marges, "FicPlannHaut", 8, 18, 40);
+    EditHaut = EditCentimetres(marges, 48, 16);
+    EtiquetteDialogue(marges, "FicPlannBas", 8, 44, 40);
+    EditBas = EditCentimetres(marges, 48, 42);
+    EtiquetteDialogue(marges, "FicPlannGauche", 100, 18, 50);
+    EditGauche = EditCentimetres(marges, 150, 16);
+    EtiquetteDialogue(marges, "FicPlannDroite", 100, 44, 50);
+    EditDroite = EditCentimetres(marges, 150, 42);
+    auto* orientation = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 42);
     BtnPortraitPlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 8, 16, 120);
     BtnPaysagePlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 140, 16, 120);
-    auto* axe = Groupe(mise, "FicpparmLabelAxeHorizontal", 212, 121, 350, 66);
+    auto* axe = GroupeDialogue(mise, "FicpparmLabelAxeHorizontal", 212, 121, 350, 66);
     BtnEnLignePlanning = Case<TQxSkinRadioButton>(axe, "FicpparmHeure", 8, 16, 120);
     BtnEColonnePlanning = Case<TQxSkinRadioButton>(axe, "WinConstClasses", 140, 16, 120);
-    LabelTailleNoms = Etiquette(axe, "FicplannLargeurDuTitreDesLignes", 8, 42, 200);
-    EditTailleNoms = Masque(axe, 210, 40);
-    auto* disposition = Groupe(mise, "FicplannDisposition", 212, 190, 350, 46);
-    auto* ressources = Etiquette(disposition, nullptr, 8, 18, 200);
+    LabelTailleNoms = EtiquetteDialogue(axe, "FicplannLargeurDuTitreDesLignes", 8, 42, 200);
+    EditTailleNoms = EditCentimetres(axe, 210, 40);
+    auto* disposition = GroupeDialogue(mise, "FicplannDisposition", 212, 190, 350, 46);
+    auto* ressources = EtiquetteDialogue(disposition, nullptr, 8, 18, 200);
     ressources->setText(TexteTraduit("FicplannNbr_de_ressources_par_bloc") + QStringLiteral(" : "));
-    BoxNbRessource = Liste(disposition, 210, 16, 55, 1, 60);
+    BoxNbRessource = ListeDialogue(disposition, 210, 16, 55, 1, 60);
     for (int i : {70, 80, 90, 100})
         BoxNbRessource->addItem(QString::number(i));
 
     // Fonts.
     QWidget* police = onglets[2];
-    auto* cours = Groupe(police, "FicPlannTailleTexteCours", 5, 3, 250, 70);
-    Etiquette(cours, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandard1 = Liste(cours, 170, 16, 50, 1, 20);
-    Etiquette(cours, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimale1 = Liste(cours, 170, 42, 50, 1, 20);
-    NomDuFont = Liste(Groupe(police, "FicPlannCaracteres", 5, 76, 250, 46), 8, 17, 230);
-    auto* noms = Groupe(police, "FicPlannTailleRessource", 262, 3, 250, 70);
-    Etiquette(noms, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandard = Liste(noms, 170, 16, 50, 1, 20);
-    Etiquette(noms, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimale = Liste(noms, 170, 42, 50, 1, 20);
+    auto* cours = GroupeDialogue(police, "FicPlannTailleTexteCours", 5, 3, 250, 70);
+    EtiquetteDialogue(cours, "FicPlannTaillePossible", 8, 18, 150);
+    TailleStandard1 = ListeDialogue(cours, 170, 16, 50, 1, 20);
+    EtiquetteDialogue(cours, "FicPlannTailleMinimale", 8, 44, 150);
+    TailleMinimale1 = ListeDialogue(cours, 170, 42, 50, 1, 20);
+    NomDuFont = ListeDialogue(GroupeDialogue(police, "FicPlannCaracteres", 5, 76, 250, 46), 8, 17, 230);
+    auto* noms = GroupeDialogue(police, "FicPlannTailleRessource", 262, 3, 250, 70);
+    EtiquetteDialogue(noms, "FicPlannTaillePossible", 8, 18, 150);
+    TailleStandard = ListeDialogue(noms, 170, 16, 50, 1, 20);
+    EtiquetteDialogue(noms, "FicPlannTailleMinimale", 8, 44, 150);
+    TailleMinimale = ListeDialogue(noms, 170, 42, 50, 1, 20);
 
     // Options.
     QWidget* options = onglets[3];
-    auto* tete = Groupe(options, "FicPlannEntete", 5, 3, 270, 46);
+    auto* tete = GroupeDialogue(options, "FicPlannEntete", 5, 3, 270, 46);
     DateEtHoraire = Case<TQxSkinCheckBox>(tete, "FicPlannDateEtHeure", 8, 18, 125);
     NumeroDePage = Case<TQxSkinCheckBox>(tete, "FicPlannNoPage", 138, 18, 125);
-    auto* couleur = Groupe(options, "FicPlannCouleur", 5, 52, 270, 88);
+    auto* couleur = GroupeDialogue(options, "FicPlannCouleur", 5, 52, 270, 88);
     const char* const clesCouleurs[4] = {"FicPlannSansFontSur", "FicPlannFontGrisSur", "FicPlannTexteEnCouleur",
                                          "FicPlannFontEnCouleur"};
     for (size_t i = 0; i < Couleurs.size(); ++i)
         Couleurs[i] = Case<TQxSkinRadioButton>(couleur, clesCouleurs[i], 8, 16 + int(i) * 17, 250);
-    Indispo = Case<TQxSkinCheckBox>(Groupe(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
+    Indispo = Case<TQxSkinCheckBox>(GroupeDialogue(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
                                     8, 16, 250);
-    auto* priorite = Groupe(options, "FicPlannPriorite", 5, 186, 270, 40);
+    auto* priorite = GroupeDialogue(options, "FicPlannPriorite", 5, 186, 270, 40);
     LaVitesse = Case<TQxSkinRadioButton>(priorite, "FicPlannVitesse", 8, 16, 120);
     LaQualite = Case<TQxSkinRadioButton>(priorite, "FicPlannQualite", 138, 16, 120);
-    auto* horaire = Groupe(options, "FicPlannHoraire", 282, 3, 283, 100);
+    auto* horaire = GroupeDialogue(options, "FicPlannHoraire", 282, 3, 283, 100);
     BtnModifierHoraire = new TQxbsSkinButton(horaire);
     BtnModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
     BtnModifierHoraire->setGeometry(8, 16, 265, 24);
@@ -374,20 +314,20 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     connect(TailleStandard, &QComboBox::currentIndexChanged, this, [this] { Tailles(false, false); });
     connect(TailleMinimale, &QComboBox::currentIndexChanged, this, [this] { Tailles(false, true); });
     connect(BoxNbRessource, &QComboBox::currentIndexChanged, this, [this] {
-        O().FixerEntier(RessourcesParGrille, std::max(Nombre(BoxNbRessource), 1));
-        Visualisation1->SetNombreRessources(Nombre(BoxNbRessource));
+        O().FixerEntier(RessourcesParGrille, std::max(NombreChoisi(BoxNbRessource), 1));
+        Visualisation1->SetNombreRessources(NombreChoisi(BoxNbRessource));
     });
     connect(DebutHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < DebutHeure->currentIndex())
-            Selectionner(FinHeure, DebutHeure->currentIndex());
+            SelectionnerSansEvenement(FinHeure, DebutHeure->currentIndex());
         O().FixerEntier(PremiereHeure, std::max(DebutHeure->currentIndex(), 0));
         O().FixerEntier(DerniereHeure, std::max(FinHeure->currentIndex(), 0));
     });
     connect(FinHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < 0)
-            Selectionner(FinHeure, FinHeure->count() - 1);
+            SelectionnerSansEvenement(FinHeure, FinHeure->count() - 1);
         if (FinHeure->currentIndex() < DebutHeure->currentIndex())
-            Selectionner(DebutHeure, FinHeure->currentIndex());
+            SelectionnerSansEvenement(DebutHeure, FinHeure->currentIndex());
         O().FixerEntier(PremiereHeure, std::max(DebutHeure->currentIndex(), 0));
         O().FixerEntier(DerniereHeure, std::max(FinHeure->currentIndex(), 0));
     });
@@ -425,7 +365,7 @@ void TFicheImprimerPlAbs::showEvent(QShowEvent* e)
         for (int i = 1; i <= 100; ++i)
             ComboBoxNumCopies->addItem(QString::number(i));
     }
-    Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
+    SelectionnerSansEvenement(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
     Copies();
     TQxSkinFormImpression::showEvent(e);
 }
@@ -444,7 +384,7 @@ void TFicheImprimerPlAbs::Imprimante()
 
 void TFicheImprimerPlAbs::Copies()
 {
-    const int n = Nombre(ComboBoxNumCopies);
+    const int n = NombreChoisi(ComboBoxNumCopies);
     if (n <= 0)
         return;
     NombreCopiesPlannings() = n;
@@ -480,13 +420,13 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
 
     {
         const QSignalBlocker garde(EditTailleNoms);
-        EditTailleNoms->setText(Centimetres(copie.Entier(LargeurTitreLignes)));
+        EditTailleNoms->setText(TexteDixiemes(copie.Entier(LargeurTitreLignes)));
     }
     const std::array<int32_t, 4> marges{copie.Entier(MargeHaut), copie.Entier(MargeBas), copie.Entier(MargeGauche),
                                         copie.Entier(MargeDroite)};
     for (int cote = 0; cote < 4; ++cote) {
         const QSignalBlocker garde(EditMarge(cote));
-        EditMarge(cote)->setText(Centimetres(marges[size_t(cote)]));
+        EditMarge(cote)->setText(TexteDixiemes(marges[size_t(cote)]));
     }
     for (int cote = 0; cote < 4; ++cote)
         Marge(cote);
@@ -496,10 +436,10 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
         TitreDePage->setText(QString::fromStdString(copie.Texte(planning_absences::TitreDePage)));
         PieddePage->setText(QString::fromStdString(copie.Texte(PiedDePage)));
     }
-    Selectionner(TailleStandard1, copie.Entier(planning_absences::TailleStandard) - 1);
-    Selectionner(TailleMinimale1, copie.Entier(planning_absences::TailleMinimale) - 1);
-    Selectionner(TailleStandard, copie.Entier(TailleStandardLegende) - 1);
-    Selectionner(TailleMinimale, copie.Entier(TailleMinimaleLegende) - 1);
+    SelectionnerSansEvenement(TailleStandard1, copie.Entier(planning_absences::TailleStandard) - 1);
+    SelectionnerSansEvenement(TailleMinimale1, copie.Entier(planning_absences::TailleMinimale) - 1);
+    SelectionnerSansEvenement(TailleStandard, copie.Entier(TailleStandardLegende) - 1);
+    SelectionnerSansEvenement(TailleMinimale, copie.Entier(TailleMinimaleLegende) - 1);
 
     {
         const QSignalBlocker g1(DebutHeure), g2(FinHeure);
@@ -509,17 +449,17 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
         RemplirHoraires(*FinHeure, false);
     }
     const int dernier = std::max(InfosBase().NombrePlacesParJour, 1) - 1;
-    Selectionner(DebutHeure, copie.Entier(PremiereHeure));
+    SelectionnerSansEvenement(DebutHeure, copie.Entier(PremiereHeure));
     int fin = copie.Entier(DerniereHeure) > dernier ? dernier : copie.Entier(DerniereHeure);
     if (fin < 0 || fin >= FinHeure->count() || FinHeure->itemText(fin).isEmpty())
         fin = dernier;
-    Selectionner(FinHeure, fin);
+    SelectionnerSansEvenement(FinHeure, fin);
     {
         const QSignalBlocker garde(BoxNbRessource);
         const int i = BoxNbRessource->findText(QString::number(copie.Entier(RessourcesParGrille)));
         BoxNbRessource->setCurrentIndex(i < 0 ? 0 : i);
     }
-    v.SetNombreRessources(Nombre(BoxNbRessource));
+    v.SetNombreRessources(NombreChoisi(BoxNbRessource));
     v.SetNombreX(1);
     v.SetNombreY(1);
     EditTailleNoms->setEnabled(heures);
@@ -577,9 +517,9 @@ void TFicheImprimerPlAbs::Tailles(bool cours, bool minimum)
     TQxbsSkinComboBox* voulue = cours ? TailleStandard1 : TailleStandard;
     TQxbsSkinComboBox* mini = cours ? TailleMinimale1 : TailleMinimale;
     if (voulue->currentIndex() < mini->currentIndex())
-        Selectionner(minimum ? voulue : mini, (minimum ? mini : voulue)->currentIndex());
-    O().FixerEntier(cours ? planning_absences::TailleStandard : TailleStandardLegende, Nombre(voulue));
-    O().FixerEntier(cours ? planning_absences::TailleMinimale : TailleMinimaleLegende, Nombre(mini));
+        SelectionnerSansEvenement(minimum ? voulue : mini, (minimum ? mini : voulue)->currentIndex());
+    O().FixerEntier(cours ? planning_absences::TailleStandard : TailleStandardLegende, NombreChoisi(voulue));
+    O().FixerEntier(cours ? planning_absences::TailleMinimale : TailleMinimaleLegende, NombreChoisi(mini));
 }
 
 void TFicheImprimerPlAbs::Marge(int cote)
@@ -590,11 +530,11 @@ void TFicheImprimerPlAbs::Marge(int cote)
     // The page's extent in the margin's direction, in millimetres.
     const int32_t etendue = vertical == portrait ? v.HauteurPage() : v.LargeurPage();
     TQxbsSkinEdit* edit = EditMarge(cote);
-    const int32_t tape = Dixiemes(edit);
-    const int32_t m = MargeBornee(tape, Dixiemes(EditMarge(cote ^ 1)), etendue);
+    const int32_t tape = DixiemesSaisis(edit);
+    const int32_t m = MargeBornee(tape, DixiemesSaisis(EditMarge(cote ^ 1)), etendue);
     if (m != tape) {
         const QSignalBlocker garde(edit);
-        edit->setText(Centimetres(m));
+        edit->setText(TexteDixiemes(m));
     }
     switch (cote) {
     case 0: v.SetMargeHaut(m), O().FixerEntier(MargeHaut, m); break;
@@ -610,11 +550,11 @@ void TFicheImprimerPlAbs::EditTailleNoms1Change()
     const bool portrait = v.Format() == TFormat::Portrait;
     const int32_t maximum = LargeurTitresMaximale(portrait ? v.LargeurPage() : v.HauteurPage(),
                                                   portrait ? v.NombreX() : v.NombreY());
-    int32_t n = Dixiemes(EditTailleNoms);
+    int32_t n = DixiemesSaisis(EditTailleNoms);
     if (n > maximum) {
         n = maximum;
         const QSignalBlocker garde(EditTailleNoms);
-        EditTailleNoms->setText(Centimetres(n));
+        EditTailleNoms->setText(TexteDixiemes(n));
     }
     O().FixerEntier(LargeurTitreLignes, n);
 }
@@ -627,12 +567,12 @@ void TFicheImprimerPlAbs::Portrait(bool portrait)
     if (v.Format() != voulu) {
         v.SetFormat(voulu);
         // The page turns: left and top exchange, right and bottom too.
-        const int32_t haut = Dixiemes(EditHaut), bas = Dixiemes(EditBas), gauche = Dixiemes(EditGauche),
-                      droite = Dixiemes(EditDroite);
+        const int32_t haut = DixiemesSaisis(EditHaut), bas = DixiemesSaisis(EditBas), gauche = DixiemesSaisis(EditGauche),
+                      droite = DixiemesSaisis(EditDroite);
         const std::array<int32_t, 4> nouvelles{gauche, droite, haut, bas};
         for (int cote = 0; cote < 4; ++cote) {
             const QSignalBlocker garde(EditMarge(cote));
-            EditMarge(cote)->setText(Centimetres(nouvelles[size_t(cote)]));
+            EditMarge(cote)->setText(TexteDixiemes(nouvelles[size_t(cote)]));
         }
         // The smaller margin of each pair is clamped first.
         for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {
@@ -694,7 +634,7 @@ void TFicheImprimerPlAbs::BtnConfigurerClick()
     Portrait(portrait);
     NomDuFontRemplir();
     NombreCopiesPlannings() = VokPrinter().Copies();
-    Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
+    SelectionnerSansEvenement(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
     Copies();
     Imprimante();
 }
