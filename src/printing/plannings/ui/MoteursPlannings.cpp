@@ -10,6 +10,16 @@
 #include "printing/plannings/ui/FicPrPln.h"
 #include "printing/plannings/WinPrPln.h"
 #include "settings/Sites.h"
+#include "placement/studyhalls/Permanences.h"
+#include "placement/ui/FicAffClasseLibre.h"
+#include "printing/plannings/OptionsPlanningSpecial.h"
+#include "printing/plannings/WinPrSpe.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <vector>
 #include "printing/ui/LanceursPlannings.h"
 
 namespace moteurs_plannings {
@@ -29,6 +39,50 @@ bool CoursAImprimer(uint8_t portee)
             return true;
     }
     return false;
+}
+
+// The other windows disabled while the special planning prints, enabled again however the print ends.
+class TFenetresDesactivees {
+public:
+    TFenetresDesactivees()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                FFenetres.emplace_back(w);
+            }
+    }
+    ~TFenetresDesactivees()
+    {
+        for (const QPointer<QWidget>& w : FFenetres)
+            if (w)
+                w->setEnabled(true);
+    }
+    TFenetresDesactivees(const TFenetresDesactivees&) = delete;
+    TFenetresDesactivees& operator=(const TFenetresDesactivees&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> FFenetres;
+};
+
+// The planning of the classes without lessons of the display's week: the study halls computed again for the
+// print, with the display's settings and the classes the dialog chose.
+void ClassesSansCours(QWidget* fiche, bool surApercu)
+{
+    auto* affichage = qobject_cast<TFicheAffClasseLibre*>(fiche);
+    if (affichage == nullptr)
+        return;
+    const int32_t semaine = affichage->SemaineChoisie();
+    std::unique_ptr<TPermanence> permanence =
+        CreerPermanence(true, TypeDomaineHebdomadaire::DeA(semaine, semaine), false);
+    permanence->FixerSemaine(semaine);
+    permanence->FixerMotifs(affichage->MotifsCoches());
+    permanence->FixerOptionsPlages(affichage->PlagesCochees());
+    const uint8_t choix = OptionsPlanningSpecial().DonneesAImprimer[1];
+    permanence->FixerChoixClasses(choix == 1 ? 2 : choix == 2 ? 0 : 1);
+    permanence->Calculer();
+    TFenetresDesactivees garde;
+    ImprimerClassesSansCours(*permanence, surApercu);
 }
 
 } // namespace moteurs_plannings
@@ -58,6 +112,11 @@ void InscrireMoteursPlannings()
         return std::make_unique<TFicheImprimerPlAbs>(NombreDeSites() > 0);
     };
     InscrireMoteurPlanning(ProcedurePlanning::CoursAnnules, std::move(annules));
+
+    TMoteurPlanning classesSansCours;
+    classesSansCours.Apercu = [](QWidget* fiche) { moteurs_plannings::ClassesSansCours(fiche, true); };
+    classesSansCours.Imprimer = [](QWidget* fiche) { moteurs_plannings::ClassesSansCours(fiche, false); };
+    InscrireMoteurPlanning(ProcedurePlanning::ClassesSansCours, std::move(classesSansCours));
 
     CrochetsDesListesPlanning().CoursAImprimer = moteurs_plannings::CoursAImprimer;
 }

@@ -163,6 +163,7 @@ TEST_F(DialoguePlanningAbsences, TheStartUpEntersTheProcedure)
 {
     EXPECT_TRUE(MoteurPlanningInscrit(ProcedurePlanning::CoursAnnules));
     EXPECT_TRUE(ProcedurePlanningDisponible(ProcedurePlanning::CoursAnnules));
+    EXPECT_TRUE(MoteurPlanningInscrit(ProcedurePlanning::ClassesSansCours));
 }
 
 } // namespace fic_pr_pln_test
