@@ -346,8 +346,12 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
 bool ImprimerClassesSansCours(const TPermanence& permanence, bool surApercu)
 {
     const TOptionsPlanningSpecial& o = OptionsPlanningSpecial();
-    const bool vide = JoursCochesSpe(o).empty() || o.RessourcesParGrille[K] < 1 ||
-                      ConstruirePlagesClassesSansCours(permanence, o).empty();
+    // Only a totals row would print an empty grid: nothing to print.
+    const std::vector<TPlageClassesSansCours> plages = JoursCochesSpe(o).empty()
+                                                           ? std::vector<TPlageClassesSansCours>{}
+                                                           : ConstruirePlagesClassesSansCours(permanence, o);
+    const bool vide = o.RessourcesParGrille[K] < 1 ||
+                      std::none_of(plages.begin(), plages.end(), [](const auto& r) { return !r.Totaux; });
     if (vide) {
         AfficherMessage(true, TraduireCle("WinPrspeAucuneDonnee"), std::string(), true, 0, BoutonsMessage::OK, 0);
         return false;

@@ -59,7 +59,7 @@ protected:
         permanence->FixerSemaine(1);
         permanence->FixerMotifs(MotifPermanence::PlacesSansCours);
         permanence->FixerOptionsPlages(OptionPlagePermanence::DebutsEtFins);
-        permanence->FixerChoixClasses(2);
+        permanence->FixerChoixClasses(0);
         permanence->Calculer();
     }
     void TearDown() override
@@ -94,6 +94,19 @@ TEST_F(MoteurClassesSansCours, ThreeTickedDaysShareTheWidthLeftAfterTheNames)
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinPrspeAucuneDonnee"));
     EXPECT_FALSE(std::filesystem::exists(Pdf()));
+    // A week without study halls would print the totals alone: refused too.
+    for (size_t d = 0; d < 7; ++d)
+        O().Jours[d][K] = d < 3;
+    O().ImprimerTotaux[K] = true;
+    std::unique_ptr<TPermanence> sansPlage = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(1, 1), false);
+    sansPlage->FixerSemaine(1);
+    sansPlage->FixerMotifs(0);
+    sansPlage->Calculer();
+    const std::vector<TPlageClassesSansCours> totaux = ConstruirePlagesClassesSansCours(*sansPlage, O());
+    ASSERT_TRUE(std::all_of(totaux.begin(), totaux.end(), [](const auto& r) { return r.Totaux; }));
+    EXPECT_FALSE(ImprimerClassesSansCours(*sansPlage, false));
+    EXPECT_EQ(messages.Nombre(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(Pdf()));
 }
 
 TEST_F(MoteurClassesSansCours, ThirtyOneRowsMakePagesOfThirteenThirteenAndFive)
@@ -108,7 +121,8 @@ TEST_F(MoteurClassesSansCours, TheRangesOfTheWeekArePrintedWithTheirTotalsLast)
 {
     O().ImprimerTotaux[K] = true;
     const std::vector<TPlageClassesSansCours> plages = ConstruirePlagesClassesSansCours(*permanence, O());
-    ASSERT_FALSE(plages.empty());
+    const auto classe = std::find_if(plages.begin(), plages.end(), [](const auto& r) { return !r.Totaux; });
+    ASSERT_NE(classe, plages.end()) << "la semaine a des heures d'étude";
     EXPECT_TRUE(plages.back().Totaux) << "la ligne des totaux vient en dernier";
     for (const TPlageClassesSansCours& r : plages)
         if (!r.Totaux)
@@ -125,7 +139,7 @@ TEST_F(MoteurClassesSansCours, TheRangesOfTheWeekArePrintedWithTheirTotalsLast)
     const std::string texte = SortieDeCommande("pdftotext -raw '" + Pdf() + "' -");
     EXPECT_NE(texte.find(TraduireCle("WinPrSpeTotaux")), std::string::npos) << texte;
     EXPECT_NE(texte.find(TraduireCle("WinPrspeCLASSESNAYANTPASCOURS")), std::string::npos) << texte;
-    EXPECT_NE(texte.find(NomClasse(plages.front().Classe)), std::string::npos) << texte;
+    EXPECT_NE(texte.find(NomClasse(classe->Classe)), std::string::npos) << texte;
     for (int32_t j = 0; j < 3; ++j) {
         std::string jour;
         NomJourOuvre(j + 1, jour);
