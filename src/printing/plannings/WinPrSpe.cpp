@@ -54,7 +54,7 @@ QString NomLigneSpe(const TPlageClassesSansCours& r, bool nomComplet)
         return QString::fromStdString(TraduireCle("WinPrSpeTotaux"));
     std::string nom, effectif;
     if (r.Partie != 0) {
-        nom = nomComplet ? NomClasse(r.Classe) + " " + NomPartie(r.Partie, 0) : NomPartie(r.Partie, 0);
+        nom = NomPartie(r.Partie, nomComplet ? 2 : 0);
         effectif = TexteEffectifPartie(r.Partie);
     } else {
         nom = NomClasse(r.Classe);
@@ -280,11 +280,13 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
                 AllerA(gl, g.GT + int32_t(l) * g.RH);
                 TracerVers(gl + g.CW * g.P, g.GT + int32_t(l) * g.RH);
             }
-            for (const TPlageClassesSansCours& r : plages) {
+            for (size_t i = 0; i < plages.size(); ++i) {
+                const TPlageClassesSansCours& r = plages[i];
                 if (r.Ligne < premiereLigne || r.Ligne >= premiereLigne + n)
                     continue;
                 const int32_t y = g.GT + int32_t(r.Ligne - premiereLigne) * g.RH;
-                if (j == 0 && (r.Jour == 0 || r.SansPlage)) {
+                // The row's name once, beside the first grid only.
+                if (j == 0 && (i == 0 || plages[i - 1].Ligne != r.Ligne)) {
                     QString nom = NomLigneSpe(r, o.ImprimerNomComplet[K]);
                     c.Font.setBold(true);
                     DefinirHauteurPolice(tailleNoms);

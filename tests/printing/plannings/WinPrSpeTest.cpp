@@ -139,7 +139,10 @@ TEST_F(MoteurClassesSansCours, TheRangesOfTheWeekArePrintedWithTheirTotalsLast)
     const std::string texte = SortieDeCommande("pdftotext -raw '" + Pdf() + "' -");
     EXPECT_NE(texte.find(TraduireCle("WinPrSpeTotaux")), std::string::npos) << texte;
     EXPECT_NE(texte.find(TraduireCle("WinPrspeCLASSESNAYANTPASCOURS")), std::string::npos) << texte;
-    EXPECT_NE(texte.find(NomClasse(classe->Classe)), std::string::npos) << texte;
+    const std::string nom = NomClasse(classe->Classe) + " (";
+    const size_t premier = texte.find(nom);
+    EXPECT_NE(premier, std::string::npos) << texte;
+    EXPECT_EQ(texte.find(nom, premier + 1), std::string::npos) << "le nom une fois par page\n" << texte;
     for (int32_t j = 0; j < 3; ++j) {
         std::string jour;
         NomJourOuvre(j + 1, jour);
