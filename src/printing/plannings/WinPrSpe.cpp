@@ -1,6 +1,8 @@
 #include "printing/plannings/WinPrSpe.h"
 
+#include "absences/WinAbsen.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
@@ -255,7 +257,10 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
             const int32_t gl = x0 + 8;
             std::string nomJour;
             NomJourOuvre(jours[j].second + 1, nomJour);
-            const QString texteJour = QString::fromStdString(nomJour);
+            // The day's date in the structure's week.
+            const QString texteJour = QString::fromStdString(
+                nomJour + " " +
+                FormatDateTime("dd mmmm", DateDePlace(uint32_t(jours[j].second) * D, std::max(permanence.Semaine(), 1))));
             const int32_t hj = HauteurTitreAjustee(std::max(g.HauteurTitre, 1), g.GR, 5, 4, [&](int32_t h) {
                 DefinirHauteurPolice(h);
                 return c.TextWidth(texteJour);

@@ -143,6 +143,7 @@ TEST_F(MoteurClassesSansCours, TheRangesOfTheWeekArePrintedWithTheirTotalsLast)
     const size_t premier = texte.find(nom);
     EXPECT_NE(premier, std::string::npos) << texte;
     EXPECT_EQ(texte.find(nom, premier + 1), std::string::npos) << "le nom une fois par page\n" << texte;
+    EXPECT_NE(texte.find("03 septembre"), std::string::npos) << "le lundi de la semaine\n" << texte;
     for (int32_t j = 0; j < 3; ++j) {
         std::string jour;
         NomJourOuvre(j + 1, jour);
