@@ -7,6 +7,19 @@
 #include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/plannings/WinPrPla.h"
 #include "printing/plannings/ui/FicPrPlanningPoleDisciplinaire.h"
+#include "printing/plannings/ui/FicPrPln.h"
+#include "printing/plannings/WinPrPln.h"
+#include "settings/Sites.h"
+#include "placement/studyhalls/Permanences.h"
+#include "placement/ui/FicAffClasseLibre.h"
+#include "printing/plannings/OptionsPlanningSpecial.h"
+#include "printing/plannings/WinPrSpe.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <vector>
 #include "printing/ui/LanceursPlannings.h"
 
 namespace moteurs_plannings {
@@ -28,6 +41,50 @@ bool CoursAImprimer(uint8_t portee)
     return false;
 }
 
+// The other windows disabled while the special planning prints, enabled again however the print ends.
+class TFenetresDesactivees {
+public:
+    TFenetresDesactivees()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                FFenetres.emplace_back(w);
+            }
+    }
+    ~TFenetresDesactivees()
+    {
+        for (const QPointer<QWidget>& w : FFenetres)
+            if (w)
+                w->setEnabled(true);
+    }
+    TFenetresDesactivees(const TFenetresDesactivees&) = delete;
+    TFenetresDesactivees& operator=(const TFenetresDesactivees&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> FFenetres;
+};
+
+// The planning of the classes without lessons of the display's week: the study halls computed again for the
+// print, with the display's settings and the classes the dialog chose.
+void ClassesSansCours(QWidget* fiche, bool surApercu)
+{
+    auto* affichage = qobject_cast<TFicheAffClasseLibre*>(fiche);
+    if (affichage == nullptr)
+        return;
+    const int32_t semaine = affichage->SemaineChoisie();
+    std::unique_ptr<TPermanence> permanence =
+        CreerPermanence(true, TypeDomaineHebdomadaire::DeA(semaine, semaine), false);
+    permanence->FixerSemaine(semaine);
+    permanence->FixerMotifs(affichage->MotifsCoches());
+    permanence->FixerOptionsPlages(affichage->PlagesCochees());
+    const uint8_t choix = OptionsPlanningSpecial().DonneesAImprimer[1];
+    permanence->FixerChoixClasses(choix == 1 ? 2 : choix == 2 ? 0 : 1);
+    permanence->Calculer();
+    TFenetresDesactivees garde;
+    ImprimerClassesSansCours(*permanence, surApercu);
+}
+
 } // namespace moteurs_plannings
 
 void InscrireMoteursPlannings()
@@ -47,6 +104,19 @@ void InscrireMoteursPlannings()
     };
     poles.ApresTour = [] { RestaurerOptionsPlanningCourantes(); };
     InscrireMoteurPlanning(ProcedurePlanning::PlanningPoles, std::move(poles));
+
+    TMoteurPlanning annules;
+    annules.Apercu = [](QWidget* fiche) { ImprimerPlanningCoursNAyantPasLieu(JourneeAffichee(fiche), true); };
+    annules.Imprimer = [](QWidget* fiche) { ImprimerPlanningCoursNAyantPasLieu(JourneeAffichee(fiche), false); };
+    annules.Dialogue = [](int32_t) -> std::unique_ptr<TQxSkinFormImpression> {
+        return std::make_unique<TFicheImprimerPlAbs>(NombreDeSites() > 0);
+    };
+    InscrireMoteurPlanning(ProcedurePlanning::CoursAnnules, std::move(annules));
+
+    TMoteurPlanning classesSansCours;
+    classesSansCours.Apercu = [](QWidget* fiche) { moteurs_plannings::ClassesSansCours(fiche, true); };
+    classesSansCours.Imprimer = [](QWidget* fiche) { moteurs_plannings::ClassesSansCours(fiche, false); };
+    InscrireMoteurPlanning(ProcedurePlanning::ClassesSansCours, std::move(classesSansCours));
 
     CrochetsDesListesPlanning().CoursAImprimer = moteurs_plannings::CoursAImprimer;
 }

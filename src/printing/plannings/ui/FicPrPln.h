@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controls/QxSkinFormImpression.h"
+#include "printing/plannings/WinPrPln.h"
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TQxbsSkinEdit;
+class TQxbsSkinPageControl;
+class TQxSkinCheckBox;
+class TQxSkinPanel;
+class TQxSkinRadioButton;
+class TQxSkinTreeControl;
+class TVisualisation;
+class TVokPrinterSetup;
+
+// The dialog of the print of the courses not taking place (the absences planning's day): every control writes
+// OptionsPlanningAbsences() at once; it answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
+class TFicheImprimerPlAbs : public TQxSkinFormImpression {
+    Q_OBJECT
+
+public:
+    // `avecSites`: the base manages sites (the content tree then offers them).
+    explicit TFicheImprimerPlAbs(bool avecSites, QWidget* owner = nullptr);
+    ~TFicheImprimerPlAbs() override;
+
+    TQxbsSkinPageControl* PageControl = nullptr;
+    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
+    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
+    TQxbsSkinButton *BtnConfigurer = nullptr, *CancelBtn = nullptr, *BtnPrevoir = nullptr,
+                    *BtnImprimerPlanning = nullptr;
+    // Content tab.
+    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
+    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
+    TQxSkinTreeControl* VCLTreeControlCours = nullptr;
+    // Layout tab.
+    TVisualisation* Visualisation1 = nullptr;
+    TQxbsSkinEdit *EditHaut = nullptr, *EditBas = nullptr, *EditGauche = nullptr, *EditDroite = nullptr;
+    TQxSkinRadioButton *BtnPortraitPlanning = nullptr, *BtnPaysagePlanning = nullptr;
+    TQxSkinRadioButton *BtnEColonnePlanning = nullptr, *BtnEnLignePlanning = nullptr;
+    QLabel* LabelTailleNoms = nullptr;
+    TQxbsSkinEdit* EditTailleNoms = nullptr;
+    TQxbsSkinComboBox* BoxNbRessource = nullptr;
+    // Font tab.
+    TQxbsSkinComboBox *TailleStandard1 = nullptr, *TailleMinimale1 = nullptr, *NomDuFont = nullptr;
+    TQxbsSkinComboBox *TailleStandard = nullptr, *TailleMinimale = nullptr;
+    // Options tab.
+    TQxSkinCheckBox *DateEtHoraire = nullptr, *NumeroDePage = nullptr, *Indispo = nullptr;
+    std::array<TQxSkinRadioButton*, 4> Couleurs{}; // none, monochrome background, coloured text, coloured background
+    TQxSkinRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
+    TQxSkinRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr, *HoraireDetaille3 = nullptr;
+    TQxbsSkinButton* BtnModifierHoraire = nullptr;
+
+    // The record into the controls.
+    void AffecterLesValeurs();
+    void BtnPrevoir1Click();
+    void BtnImprimerPlanning1Click();
+    void BtnConfigurerClick();
+    // A margin edited: 0 top, 1 bottom, 2 left, 3 right.
+    void Marge(int cote);
+    void EditTailleNoms1Change();
+    void Portrait(bool portrait);
+    void Axe(bool heures);
+    // The tree's check states read back into the record.
+    void LireContenuCours();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool FAvecSites;
+    TVokPrinterSetup* FReglage = nullptr;
+    bool FActive = false;
+
+    TQxbsSkinEdit* EditMarge(int cote) const;
+    void RemplirContenuCours();
+    void NomDuFontRemplir();
+    void Imprimante();
+    void Copies();
+    void Tailles(bool cours, bool minimum);
+};
+
+// The margin kept when `marge` is typed opposite `opposee` on a page `etendue` millimetres long in that
+// direction: two opposite margins take at most two thirds of it.
+int32_t MargeBornee(int32_t marge, int32_t opposee, int32_t etendue);
+// The widest row titles, in tenths of a centimetre: the page's extent across over ten times the grids.
+int32_t LargeurTitresMaximale(int32_t etendue, int32_t grilles);
+
+// The day the absences planning display shows, as its print reads it; empty without the display.
+TJourneePlanningAbsences JourneeAffichee(QWidget* ficheAffichage);
