@@ -47,9 +47,10 @@ bool ModifierDureeTmpRelationProfMatiere(int32_t valeur);
 bool ModifierMatierePrincipaleRelationProfMatiere(bool principale);
 
 // Each relation with its teacher (its subject) current; the first true answer stops the walk. A teacher's
-// subjects come main ones first, then the others, each by subject number.
-bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& action);
-bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& action);
+// subjects come main ones first, then the others, each by subject number. (The teachers' own walk by
+// preferred subject is ParcourirProfesseursDeMatiere: this one walks the relations.)
+bool ParcourirRelationsProfMatiereDeMatiere(uint32_t matiere, const std::function<bool()>& action);
+bool ParcourirRelationsProfMatiereDeMatiereCourante(const std::function<bool()>& action);
 bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool()>& action);
 bool ParcourirMatieresDeProfesseurCourant(const std::function<bool()>& action);
 // The teacher's relations from the largest duration total down.
