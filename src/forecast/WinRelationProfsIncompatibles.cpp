@@ -180,6 +180,16 @@ bool ChercherRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeu
                                                     });
 }
 
+bool SontProfsIncompatibles(uint32_t professeurA, uint32_t professeurB)
+{
+    if (professeurB == 0)
+        return ProfesseurAIncompatibilite(professeurA);
+    return professeurA != 0 && SansChangerCourant(TableRelationProfsIncompatibles, [&] {
+               return ChercherRelationProfsIncompatibles(professeurA, professeurB) ||
+                      ChercherRelationProfsIncompatibles(professeurB, professeurA);
+           });
+}
+
 bool ProfesseurCourantAutoIncompatible()
 {
     void* h = Handle(TableProfesseur);

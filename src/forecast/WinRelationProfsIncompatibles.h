@@ -44,6 +44,9 @@ bool SupprimerRelationProfsIncompatiblesCourante(bool sansConfirmation = true);
 // The pair in this order only.
 bool ChercherRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2);
 
+// The pair in either order, the table's current record kept; with b = a whether a is paired with himself,
+// with no b whether a is paired with another teacher.
+bool SontProfsIncompatibles(uint32_t professeurA, uint32_t professeurB);
 // Whether the current teacher is paired with himself.
 bool ProfesseurCourantAutoIncompatible();
 // Whether the teacher is paired, in either place, with another teacher.

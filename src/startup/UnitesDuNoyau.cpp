@@ -164,6 +164,7 @@
 #include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "placement/model/WinViolation.h"
 #include "platform/Memoire.h"
+#include "repartition/DeductionRelationsProfesseurs.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinRelationServiceRepartCours.h"
 #include "repartition/WinRelationServicesRepartition.h"
@@ -362,13 +363,14 @@ void InscrireAbsences()
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,
-// whose steps run when a service goes.
+// whose steps run when a service goes, then what the teachers' relations take from them and the courses.
 void InscrireRepartition()
 {
     InscrireTableServiceRepartition();
     InscrireTableRelationsServicesRepartition();
     InscrireTableRelationsServiceRepartClasse();
     InscrireTableRelationsServiceRepartCours();
+    InscrireDeductionRelationsProfesseurs();
 }
 
 } // namespace

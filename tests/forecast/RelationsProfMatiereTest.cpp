@@ -9,6 +9,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/Fusion.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinMatiere.h"
@@ -201,6 +202,58 @@ TEST_F(RelationsProfMatiereTest, DumpWritesTheFlagInFrench)
     ASSERT_TRUE(ModifierDureeTmpRelationProfMatiere(3));
     EXPECT_EQ(TracerRelationProfMatiereCourante(1u << 4 | 1u << 5 | 1u << 6, "fin"),
               "RelationProfMatiere : Matiere = " + std::to_string(maths) + "; DureeTmp = 3; MatierePrincipale = faux; fin");
+}
+
+// Teachers and subjects go through the merge's translations; a pair already here is matched, a record with
+// a reference left untranslated dropped.
+TEST_F(RelationsProfMatiereTest, AMergeTranslatesTeachersAndSubjectsAndMatchesPairsThere)
+{
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof1, maths));
+    ASSERT_TRUE(ModifierDureeTmpRelationProfMatiere(7));
+    ASSERT_TRUE(ModifierMatierePrincipaleRelationProfMatiere(true));
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof2, physique));
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof2, francais));
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    constexpr int32_t Source = Slot + 1;
+    {
+        BaseCouranteGuard base(Source);
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    }
+    while (NombreRelationsProfMatiere() != 0) {
+        ASSERT_TRUE(cadre::Chercher(TableRelationProfMatiere, cadre::NumerosDansIndex(TableRelationProfMatiere, 0)[0]));
+        ASSERT_TRUE(SupprimerRelationProfMatiereCourante());
+    }
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof1, francais));
+    const uint32_t deja = XiNumeroCourant(RelationProfMatiereCourante());
+    DetruireTranslations();
+    InitialiserTranslations();
+    const uint32_t profs = ContexteTable(TableProfesseur.nom), matieres = ContexteTable(TableMatiere.nom);
+    AjouterTranslation(profs, prof1, prof2);
+    AjouterTranslation(profs, prof2, prof1);
+    AjouterTranslation(matieres, maths, physique);
+    AjouterTranslation(matieres, physique, francais);
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    TypeTransfertBases transfert{Source, Slot, GenreFusion, GenreFusion, &donnees, 1};
+    EXPECT_TRUE(cadre::Fusionner(TableRelationProfMatiere,
+                                 *BasesOuvertes()[Source]->ChercherTable(TableRelationProfMatiere.nom),
+                                 *BaseCourante()->ChercherTable(TableRelationProfMatiere.nom), transfert));
+    EXPECT_EQ(NombreRelationsProfMatiere(), 2u);
+    ASSERT_TRUE(ChercherRelationProfMatiere(physique, prof2));
+    EXPECT_EQ(RelationProfMatiereCourante()->DureeTmp, 7);
+    EXPECT_EQ(+RelationProfMatiereCourante()->MatierePrincipale, 1);
+    const uint32_t copiee = XiNumeroCourant(RelationProfMatiereCourante());
+    const uint32_t contexte = ContexteTable(TableRelationProfMatiere.nom);
+    for (auto [source, attendu] : {std::pair<uint32_t, uint32_t>{1, copiee}, {2, deja}}) {
+        uint32_t n = source;
+        ASSERT_TRUE(AppliquerTranslation(n, contexte)) << source;
+        EXPECT_EQ(n, attendu) << source;
+    }
+    uint32_t perdue = 3;
+    EXPECT_FALSE(AppliquerTranslation(perdue, contexte));
+    LibererOptionsFusion(donnees.Options);
+    vok::test::LibererEmplacementBase(Source);
 }
 
 } // namespace test_profs_matieres

@@ -9,6 +9,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/Fusion.h"
 #include "model/records/Niveaux.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
@@ -173,6 +174,62 @@ TEST_F(RelationsProfNiveauTest, DeletionsAndChecks)
     EXPECT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(messages.Contient("Correction impossible pour la relationProfNiveau "));
     EXPECT_EQ(NombreRelationsProfNiveau(), 0u);
+}
+
+// Teachers and levels go through the merge's translations with the priority and maximum; a pair already
+// here is matched, a record whose level is left untranslated dropped.
+TEST_F(RelationsProfNiveauTest, AMergeTranslatesTeachersAndLevelsAndMatchesPairsThere)
+{
+    ASSERT_TRUE(AjouterRelationProfNiveau(prof1, sixieme, 3));
+    ASSERT_TRUE(ChercherRelationProfNiveau(prof1, sixieme));
+    RelationProfNiveauCourante()->NombreMaxClasses = 2;
+    ASSERT_TRUE(XiModifier(RelationProfNiveauCourante()));
+    ASSERT_TRUE(AjouterRelationProfNiveau(prof2, cinquieme, 1));
+    ASSERT_TRUE(AjouterRelationProfNiveau(prof2, sixieme, 4));
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    constexpr int32_t Source = Slot + 1;
+    {
+        BaseCouranteGuard base(Source);
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    }
+    while (NombreRelationsProfNiveau() != 0) {
+        ASSERT_TRUE(cadre::Chercher(TableRelationProfNiveau, cadre::NumerosDansIndex(TableRelationProfNiveau, 0)[0]));
+        ASSERT_TRUE(SupprimerRelationProfNiveauCourante());
+    }
+    ASSERT_TRUE(AjouterRelationProfNiveau(prof1, sixieme, 5));
+    const uint32_t deja = XiNumeroCourant(RelationProfNiveauCourante());
+    DetruireTranslations();
+    InitialiserTranslations();
+    const uint32_t profs = ContexteTable(TableProfesseur.nom), niveaux = ContexteTable(TableNiveau.nom);
+    AjouterTranslation(profs, prof1, prof2);
+    AjouterTranslation(profs, prof2, prof1);
+    AjouterTranslation(niveaux, sixieme, cinquieme);
+    AjouterTranslation(niveaux, cinquieme, sixieme);
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    TypeTransfertBases transfert{Source, Slot, GenreFusion, GenreFusion, &donnees, 1};
+    EXPECT_TRUE(cadre::Fusionner(TableRelationProfNiveau,
+                                 *BasesOuvertes()[Source]->ChercherTable(TableRelationProfNiveau.nom),
+                                 *BaseCourante()->ChercherTable(TableRelationProfNiveau.nom), transfert));
+    // The source's (prof2, sixième) is our (prof1, cinquième), new; its (prof2, cinquième) our pair there.
+    EXPECT_EQ(NombreRelationsProfNiveau(), 3u);
+    ASSERT_TRUE(ChercherRelationProfNiveau(prof2, cinquieme));
+    EXPECT_EQ(+RelationProfNiveauCourante()->Ordre, 3u);
+    EXPECT_EQ(+RelationProfNiveauCourante()->NombreMaxClasses, 2u);
+    const uint32_t copiee = XiNumeroCourant(RelationProfNiveauCourante());
+    ASSERT_TRUE(ChercherRelationProfNiveau(prof1, sixieme));
+    EXPECT_EQ(+RelationProfNiveauCourante()->Ordre, 5u);
+    ASSERT_TRUE(ChercherRelationProfNiveau(prof1, cinquieme));
+    EXPECT_EQ(+RelationProfNiveauCourante()->Ordre, 4u);
+    const uint32_t contexte = ContexteTable(TableRelationProfNiveau.nom);
+    for (auto [source, attendu] : {std::pair<uint32_t, uint32_t>{1, copiee}, {2, deja}}) {
+        uint32_t n = source;
+        ASSERT_TRUE(AppliquerTranslation(n, contexte)) << source;
+        EXPECT_EQ(n, attendu) << source;
+    }
+    LibererOptionsFusion(donnees.Options);
+    vok::test::LibererEmplacementBase(Source);
 }
 
 } // namespace test_profs_niveaux

@@ -90,6 +90,18 @@ TEST_F(RelationsProfsIncompatiblesTest, PairsAreRefusedOnlyInTheSameOrderAndHold
     EXPECT_TRUE(ProfesseurAIncompatibilite(prof3));
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof3));
     EXPECT_TRUE(ProfesseurCourantAutoIncompatible());
+
+    // The test of a pair looks both ways and leaves the current pair where it was.
+    const uint32_t courante = XiNumeroCourant(RelationProfsIncompatiblesCourante());
+    struct Paire {
+        uint32_t a, b;
+        bool attendu;
+    };
+    for (const Paire& p : {Paire{prof3, prof1, true}, Paire{prof1, prof3, true}, Paire{prof2, prof3, false},
+                           Paire{prof3, prof3, true}, Paire{prof1, prof1, false}, Paire{prof2, 0, true}}) {
+        EXPECT_EQ(SontProfsIncompatibles(p.a, p.b), p.attendu) << p.a << ", " << p.b;
+        EXPECT_EQ(XiNumeroCourant(RelationProfsIncompatiblesCourante()), courante);
+    }
 }
 
 TEST_F(RelationsProfsIncompatiblesTest, ADeletedTeacherTakesEveryPairNamingHim)
