@@ -76,6 +76,7 @@
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
@@ -316,6 +317,7 @@ void InscrirePrevisions()
     InscrireTablePonderations();
     InscrireTableModalites();
     InscrireTableMEF();
+    InscrireTableRelationMatiereMEF();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -1,0 +1,752 @@
+#include "forecast/WinRelationMatiereMEF.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/Conversion.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinPonderation.h"
+#include "framework/base/Octets.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using TRel = TRelationMatiereMEF;
+#define MEMBRE(champ) uint16_t(offsetof(TRel, champ))
+constexpr uint16_t RelTete = MEMBRE(RelationMatiereMEF), RelMatiere = MEMBRE(Matiere), RelMEF = MEMBRE(MEF),
+                   RelPonderation = MEMBRE(Ponderation), RelDiscipline = MEMBRE(Discipline),
+                   RelModalite = MEMBRE(ModaliteDElection);
+static_assert(sizeof(TRel) == 89 && RelModalite == 84);
+
+// After the courses, their resource relations and their precision entries.
+constexpr int32_t RangSuppressionPonderationRelationsMatiereMEF = 4;
+constexpr int32_t IndexParMatiereMEF = 4;
+constexpr int32_t IndexParTriplet = 5;
+constexpr int32_t IndexParValeurs = 6;
+
+constexpr PartieCle Cle3[] = {{RelMEF, 4, ComparerCardinaux}, {RelMatiere, 4, ComparerCardinaux},
+                              {RelModalite, 1, ComparerOctet}, {RelTete, 4, ComparerCardinaux}};
+constexpr PartieCle Cle4[] = {{RelMatiere, 4, ComparerCardinaux}, {RelMEF, 4, ComparerCardinaux},
+                              {RelModalite, 1, ComparerOctet}, {RelTete, 4, ComparerCardinaux}};
+constexpr PartieCle Cle5[] = {{RelMEF, 4, ComparerCardinaux}, {RelMatiere, 4, ComparerCardinaux},
+                              {RelModalite, 1, ComparerOctet}};
+constexpr PartieCle Cle6[] = {{RelMEF, 4, ComparerCardinaux},
+                              {RelMatiere, 4, ComparerCardinaux},
+                              {RelModalite, 1, ComparerOctet},
+                              {RelPonderation, 4, ComparerCardinaux},
+                              {MEMBRE(DureeClasseEtablissement), 8, ComparerReels},
+                              {MEMBRE(DureeDedoubleeEtablissement), 8, ComparerReels},
+                              {MEMBRE(DureeReduiteEtablissement), 8, ComparerReels}};
+constexpr Index IndexesRelation[] = {{false, Cle3}, {false, Cle4}, {false, Cle5}, {false, Cle6}};
+
+// The seven file fields every layout opens with; the four references drop a record they cannot resolve.
+#define CHAMPS_TETE_RELATION                                                                                 \
+    {0, 4, MembreIdent, 4}, {4, 4, RelMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},                     \
+        {8, 4, RelMEF, 4, Conversion::Reference, &TableMEF, RegleReference::Abandonner},                                                 \
+        {12, 4, RelPonderation, 4, Conversion::Reference, &TablePonderation, RegleReference::Abandonner},                                \
+        {16, 4, RelDiscipline, 4, Conversion::Reference, &TableDiscipline, RegleReference::Abandonner}, {20, 4, MEMBRE(Effectif), 4},    \
+        {24, 4, MEMBRE(EffectifParGroupe), 4}
+#define CHAMPS_OCTETS_RELATION(p)                                                                            \
+    {p, 1, RelModalite, 1}, {p + 1, 1, MEMBRE(PropreTete), 1}, {p + 2, 1, MEMBRE(DepuisGEP), 1},             \
+        {p + 3, 1, MEMBRE(Desactivee), 1}, {p + 4, 1, MEMBRE(CreationManuelle), 1}
+#define MINUTES(p, champ) {p, 4, MEMBRE(champ), 8, Conversion::MinutesEnJours}
+#define REEL(p, champ) {p, 8, MEMBRE(champ), 8, Conversion::Reel}
+constexpr Champ ChampsRelation56[] = {CHAMPS_TETE_RELATION,
+                                      MINUTES(28, DureeMinimum),
+                                      MINUTES(32, DureeMaximum),
+                                      MINUTES(36, DureeDedoublee),
+                                      MINUTES(40, DureeClasseEtablissement),
+                                      MINUTES(44, DureeDedoubleeEtablissement),
+                                      CHAMPS_OCTETS_RELATION(48)};
+constexpr Champ ChampsRelation60[] = {CHAMPS_TETE_RELATION,
+                                      MINUTES(28, DureeMinimum),
+                                      MINUTES(32, DureeMaximum),
+                                      MINUTES(36, DureeDedoublee),
+                                      MINUTES(40, DureeClasseEtablissement),
+                                      MINUTES(44, DureeDedoubleeEtablissement),
+                                      MINUTES(48, DureeReduiteEtablissement),
+                                      CHAMPS_OCTETS_RELATION(52)};
+constexpr Champ ChampsRelation88[] = {CHAMPS_TETE_RELATION,
+                                      REEL(32, DureeMinimum),
+                                      REEL(40, DureeMaximum),
+                                      REEL(48, DureeDedoublee),
+                                      REEL(56, DureeClasseEtablissement),
+                                      REEL(64, DureeDedoubleeEtablissement),
+                                      REEL(72, DureeReduiteEtablissement),
+                                      CHAMPS_OCTETS_RELATION(80)};
+#undef CHAMPS_TETE_RELATION
+#undef CHAMPS_OCTETS_RELATION
+#undef MINUTES
+#undef REEL
+constexpr Disposition DispositionsRelation[] = {
+    {56, ChampsRelation56, {12, 0, 0, 0}, 1}, {60, ChampsRelation60, {13, 0, 0, 0}, 1}, {88, ChampsRelation88}};
+
+TRel& RelDe(void* a) { return *static_cast<TRel*>(a); }
+const TRel& RelDe(const void* a) { return *static_cast<const TRel*>(a); }
+TRel* RelCourante() { return Article<TRel>(TableRelationMatiereMEF); }
+void* HandleRelations() { return Handle(TableRelationMatiereMEF); }
+
+bool MatiereValable(uint32_t matiere) { return MatiereExiste(matiere) && matiere != MatiereSansNom(); }
+
+uint32_t DisciplineDeMatiere(uint32_t matiere)
+{
+    return SurArticle(TableMatiere, matiere, DisciplineSansNom(), [](void* a) { return static_cast<TMatiere*>(a)->Discipline; });
+}
+
+uint32_t EffectifParGroupeDeMatiere(uint32_t matiere)
+{
+    return SurArticle(TableMatiere, matiere, 0u,
+                      [](void* a) {
+                          const int32_t effectif = static_cast<TMatiere*>(a)->EffectifParGroupe;
+                          return uint32_t(std::max(effectif, 0));
+                      });
+}
+
+int32_t EffectifParGroupeParDefautBase() { return InfosBase().EffectifReduitParDefaut; }
+
+bool ApresLectureRelation(void* article, const Disposition&)
+{
+    TRel& r = RelDe(article);
+    // The head of a daughter comes back from the link table; a head is known by its flag.
+    r.PropreTete = r.PropreTete == 1;
+    r.RelationMatiereMEF = 0;
+    for (uint8_t* b : {&r.DepuisGEP, &r.Desactivee, &r.CreationManuelle})
+        *b = *b != 0;
+    return r.Matiere != MatiereSansNom();
+}
+
+// What merges translate; the check is VerifierRelationMatiereMEFCourante.
+constexpr ControleReference ReferencesRelation[] = {
+    {RelMatiere, &TableMatiere, false, "NumeroMatiere incorrect pour la relationMatiereMEF "},
+    {RelMEF, &TableMEF, false, "NumeroMEF incorrect pour la relationMatiereMEF "},
+    {RelPonderation, &TablePonderation, false, "NumeroPonderation incorrect pour la relationMatiereMEF "},
+    {RelDiscipline, &TableDiscipline, false, "NumeroDiscipline incorrect pour la relationMatiereMEF "},
+};
+
+// A source relation the target already holds (same values of index 6, same head status) is not
+// added again: the target's is switched on unless the source's was off.
+bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
+{
+    TRel& r = RelDe(article);
+    const TRel source = r;
+    uint32_t trouvee = 0;
+    bool eteinte = false;
+    ParcourirDepuisCle(
+        TableRelationMatiereMEF, IndexParValeurs, [&source](void* a) { std::memcpy(a, &source, sizeof(TRel)); },
+        [&source](const void* a) {
+            const TRel& x = RelDe(a);
+            return x.MEF == source.MEF && x.Matiere == source.Matiere && x.ModaliteDElection == source.ModaliteDElection &&
+                   x.Ponderation == source.Ponderation && x.DureeClasseEtablissement == source.DureeClasseEtablissement &&
+                   x.DureeDedoubleeEtablissement == source.DureeDedoubleeEtablissement &&
+                   x.DureeReduiteEtablissement == source.DureeReduiteEtablissement;
+        },
+        [&] {
+            if ((RelCourante()->PropreTete != 0) != (source.PropreTete != 0))
+                return false;
+            trouvee = RelationMatiereMEFCourante();
+            eteinte = RelCourante()->Desactivee != 0;
+            return true;
+        });
+    if (trouvee != 0 && eteinte && !source.Desactivee)
+        AvecArticle(TableRelationMatiereMEF, trouvee, [] { return ModifierDesactiveeRelationCourante(false); });
+    std::memcpy(&r, &source, sizeof(TRel));
+    return trouvee == 0;
+}
+
+void ApresFusionRelation(const void*, void* destination, const TypeTransfertBases&)
+{
+    TRel& r = RelDe(destination);
+    const uint32_t n = XiNumeroCourant(HandleRelations());
+    const uint32_t tete = r.PropreTete ? n : 0;
+    if (r.RelationMatiereMEF != tete) {
+        r.RelationMatiereMEF = tete;
+        XiModifier(HandleRelations());
+    }
+}
+
+std::string TexteBooleen(const void* a, uint8_t TRel::*champ) { return TexteVraiFaux(RelDe(a).*champ != 0); }
+std::string TexteDuree(double jours) { return TOutilDuree::DureeEnHeuresEtMinutes(AffecterDuree(jours)); }
+
+constexpr ChampTrace TraceRelation[] = {
+    {"RelationMatiereMEF = %d;", RelTete, 4, GenreTrace::Entier},
+    {"Matiere = %d;", RelMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 16},
+    {"MEF = %d;", RelMEF, 4, GenreTrace::Reference, nullptr, &TableMEF, 16},
+    {"Ponderation = %d;", RelPonderation, 4, GenreTrace::Reference, nullptr, &TablePonderation, 0},
+    {"Discipline = %d;", RelDiscipline, 4, GenreTrace::Reference, nullptr, &TableDiscipline, 264},
+    {"Effectif = %d;", MEMBRE(Effectif), 4, GenreTrace::Entier},
+    {"EffectifParGroupe = %d;", MEMBRE(EffectifParGroupe), 4, GenreTrace::Entier},
+    {"DureeMinimum = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeMinimum); }},
+    {"DureeMaximum = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeMaximum); }},
+    {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeDedoublee); }},
+    {"DureeClasseEtablissement = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteDuree(RelDe(a).DureeClasseEtablissement); }},
+    {"DureeDedoubleeEtablissement = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteDuree(RelDe(a).DureeDedoubleeEtablissement); }},
+    {"DureeReduiteEtablissement = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteDuree(RelDe(a).DureeReduiteEtablissement); }},
+    {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteModaliteDElectionCourt(RelDe(a).ModaliteDElection & 0x7F, true); }},
+    {"DepuisGEP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteBooleen(a, &TRel::DepuisGEP); }},
+    {"Desactivee = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteBooleen(a, &TRel::Desactivee); }},
+    {"CreationManuelle = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteBooleen(a, &TRel::CreationManuelle); }},
+};
+
+template <class F>
+void AppelerCrochet(const F& crochet, auto... arguments)
+{
+    if (crochet) {
+        XiPositionGuard garde(HandleRelations());
+        crochet(arguments...);
+    }
+}
+
+bool PourChaqueRelationDeTete(uint32_t tete, const std::function<bool()>& routine)
+{
+    return ParcourirRetenus(
+        TableRelationMatiereMEF, 0,
+        [tete](const void* a) { return RelDe(a).RelationMatiereMEF == tete && !RelDe(a).PropreTete; }, routine);
+}
+
+void InscrireCascadesRelations()
+{
+    const auto parMEF = [](uint32_t mef) { return PourChaqueRelationMatiereMEFDuMEF(mef, [] { return true; }); };
+    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::RelationsMatieres, parMEF);
+    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsMatieres, [](uint32_t mef) {
+        PourChaqueRelationMatiereMEFDuMEF(mef, [] {
+            SupprimerRelationMatiereMEFCourante(true);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMEF, [](uint32_t matiere) {
+        return PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMEF, [](uint32_t matiere) {
+        PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] {
+            SupprimerRelationMatiereMEFCourante(true);
+            return false;
+        });
+    });
+    const auto deLaDiscipline = [](uint32_t discipline, const std::function<bool()>& routine) {
+        return ParcourirRetenus(TableRelationMatiereMEF, 0,
+                                [discipline](const void* a) { return RelDe(a).Discipline == discipline; }, routine);
+    };
+    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsMatiereMEF,
+                             [deLaDiscipline](uint32_t d) { return deLaDiscipline(d, [] { return true; }); });
+    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF,
+                             [deLaDiscipline](uint32_t d) {
+                                 deLaDiscipline(d, [] {
+                                     ModifierDisciplineRelationCourante(DisciplineSansNom());
+                                     return false;
+                                 });
+                             });
+    const auto deLaPonderation = [](uint32_t p, const std::function<bool()>& routine) {
+        return ParcourirRetenus(TableRelationMatiereMEF, 0, [p](const void* a) { return RelDe(a).Ponderation == p; },
+                                routine);
+    };
+    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationMatiereMEF,
+                             [deLaPonderation](uint32_t p) { return deLaPonderation(p, [] { return true; }); });
+    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [deLaPonderation](uint32_t p) {
+        deLaPonderation(p, [] {
+            ModifierPonderationRelationCourante(PonderationParDefaut());
+            return false;
+        });
+    });
+}
+
+void InscrireCrochetsRelations()
+{
+    // The MEF's head count carried to the relations that held its old one.
+    CrochetsDesMEF().ReporterEffectif = [](uint32_t mef, uint32_t ancien, uint32_t nouveau) {
+        PourChaqueRelationMatiereMEFDuMEF(mef, [ancien, nouveau] {
+            if (RelCourante()->Effectif == ancien)
+                ModifierEffectifRelationCourante(nouveau);
+            return false;
+        });
+    };
+    CrochetsMatieres& matieres = CrochetsDesMatieres();
+    matieres.EffectifParGroupeParDefaut = EffectifParGroupeParDefautBase;
+    matieres.EffectifParGroupeChange = [](uint32_t matiere, int32_t ancien, int32_t nouveau) {
+        PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [ancien, nouveau] {
+            if (int32_t(RelCourante()->EffectifParGroupe) == ancien)
+                ModifierEffectifParGroupeRelationCourante(uint32_t(std::max(nouveau, 0)));
+            return false;
+        });
+    };
+}
+
+// A change of one field of the current relation under its code.
+bool ModifierRelation(uint8_t variante, const std::function<void(TRel&)>& changer)
+{
+    return ModifierCourant(TableRelationMatiereMEF, variante, [&](void* a) { changer(RelDe(a)); });
+}
+
+// Durations by offset: the record is packed, so they are copied, never bound.
+double DureeDe(const TRel& r, uint16_t membre)
+{
+    double d;
+    std::memcpy(&d, reinterpret_cast<const uint8_t*>(&r) + membre, sizeof d);
+    return d;
+}
+
+bool ModifierDuree(uint8_t variante, uint16_t membre, double duree)
+{
+    return ModifierRelation(variante, [&](TRel& r) { std::memcpy(reinterpret_cast<uint8_t*>(&r) + membre, &duree, sizeof duree); });
+}
+
+bool ModifierDureeEtablissement(uint8_t variante, uint16_t membre, int32_t genre, double duree)
+{
+    TRel* r = RelCourante();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const double ancienne = DureeDe(*r, membre);
+    if (!ModifierDuree(variante, membre, duree))
+        return false;
+    const uint32_t relation = RelationMatiereMEFCourante();
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, relation);
+    if (!DureesEgales(AffecterDuree(ancienne), AffecterDuree(duree)))
+        AppelerCrochet(CrochetsDesRelationsMatiereMEF().DureeEtablissementChangee, relation, genre, ancienne);
+    return true;
+}
+
+} // namespace
+
+const Table TableRelationMatiereMEF{
+    .nom = "RELATIONMATIEREMEF",
+    .module = 0x47,
+    .tailleArticle = sizeof(TRel),
+    .index = IndexesRelation,
+    .dispositions = DispositionsRelation,
+    .indexCle = IndexParValeurs,
+    .libelle = "RelationMatiereMEF",
+    .trace = TraceRelation,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationMatiereMEF ",
+    .references = ReferencesRelation,
+    .parDefaut = ModeDefauts::Vide,
+    .preparerFusion = PreparerFusionRelation,
+    .apresLecture = ApresLectureRelation,
+    .apresFusion = ApresFusionRelation,
+    .etat = EtatDe<TRel>,
+    .verifierCourant = VerifierRelationMatiereMEFCourante,
+};
+
+CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF()
+{
+    static CrochetsRelationsMatiereMEF crochets;
+    return crochets;
+}
+
+void InscrireTableRelationMatiereMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationMatiereMEF);
+    InscrireCascadesRelations();
+    InscrireCrochetsRelations();
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+bool RelationMatiereMEFExiste(uint32_t relation) { return Existe(TableRelationMatiereMEF, relation); }
+bool ChercherRelationMatiereMEFParIdent(uint32_t ident) { return ChercherIdent(TableRelationMatiereMEF, ident); }
+uint32_t IdentRelationMatiereMEF(uint32_t relation) { return IdentDe(TableRelationMatiereMEF, relation); }
+uint32_t RelationMatiereMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationMatiereMEF, ident); }
+
+uint32_t RelationMatiereMEFCourante()
+{
+    void* h = HandleRelations();
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+bool ChercherRelationMatiereMEF(uint32_t mef, uint32_t matiere, uint8_t modalite)
+{
+    return ChercherCle<TRel>(TableRelationMatiereMEF, IndexParTriplet, [&](TRel& r) {
+        r.MEF = mef;
+        r.Matiere = matiere;
+        r.ModaliteDElection = modalite;
+    });
+}
+
+namespace {
+bool AUneFille(uint32_t tete) { return tete != 0 && PourChaqueRelationDeTete(tete, [] { return true; }); }
+} // namespace
+
+bool RelationCouranteTeteSansFille()
+{
+    const TRel* r = RelCourante();
+    const uint32_t n = RelationMatiereMEFCourante();
+    return r && n != 0 && r->PropreTete && !AUneFille(n);
+}
+
+bool RelationCouranteMere()
+{
+    const TRel* r = RelCourante();
+    const uint32_t n = RelationMatiereMEFCourante();
+    return r && n != 0 && r->PropreTete && AUneFille(n);
+}
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
+{
+    if (mef == 0)
+        return false;
+    return ParcourirDepuisCle(
+        TableRelationMatiereMEF, IndexParTriplet, [mef](void* a) { RelDe(a).MEF = mef; },
+        [mef](const void* a) { return RelDe(a).MEF == mef; }, routine);
+}
+
+bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    if (matiere == 0)
+        return false;
+    return ParcourirDepuisCle(
+        TableRelationMatiereMEF, IndexParMatiereMEF, [matiere](void* a) { RelDe(a).Matiere = matiere; },
+        [matiere](const void* a) { return RelDe(a).Matiere == matiere; }, routine);
+}
+
+// ---- Changes ------------------------------------------------------------------------------------
+
+void InitialiserRelationMatiereMEF()
+{
+    TRel* r = RelCourante();
+    if (!r)
+        return;
+    std::memset(r, 0, sizeof(TRel));
+    r->Ponderation = PonderationParDefaut();
+    r->Discipline = DisciplineSansNom();
+    r->EffectifParGroupe = uint32_t(std::max(EffectifParGroupeParDefautBase(), 0));
+}
+
+bool AjouterRelationMatiereMEFCourante() { return AjouterCourant(TableRelationMatiereMEF); }
+
+bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool depuisGEP)
+{
+    if ((tete != 0 && !RelationMatiereMEFExiste(tete)) || !MatiereValable(matiere) || !MEFExiste(mef))
+        return false;
+    // What the new relation takes from its head or from its subject and MEF, read before the work
+    // record is cleared.
+    uint32_t discipline = DisciplineDeMatiere(matiere), effectif = ValeurEffectifMEF(mef),
+             parGroupe = EffectifParGroupeDeMatiere(matiere);
+    if (tete != 0)
+        SurArticle(TableRelationMatiereMEF, tete, 0, [&](void* a) {
+            discipline = RelDe(a).Discipline;
+            effectif = RelDe(a).Effectif;
+            parGroupe = RelDe(a).EffectifParGroupe;
+            return 0;
+        });
+    TreatmentScope traitement(Code(TableRelationMatiereMEF, 1));
+    InitialiserRelationMatiereMEF();
+    TRel* r = RelCourante();
+    if (!r)
+        return false;
+    r->RelationMatiereMEF = tete;
+    r->Matiere = matiere;
+    r->MEF = mef;
+    r->DepuisGEP = depuisGEP;
+    r->PropreTete = tete == 0;
+    r->Discipline = discipline;
+    r->Effectif = effectif;
+    r->EffectifParGroupe = parGroupe;
+    if (!AjouterRelationMatiereMEFCourante())
+        return false;
+    if (tete == 0) {
+        r->RelationMatiereMEF = RelationMatiereMEFCourante();
+        XiModifier(HandleRelations());
+    }
+    return true;
+}
+
+bool CreerFilleRelationCourante()
+{
+    TRel* r = RelCourante();
+    const uint32_t tete = RelationMatiereMEFCourante();
+    if (!r || tete == 0 || !r->PropreTete)
+        return false;
+    TreatmentScope traitement(Code(TableRelationMatiereMEF, 1));
+    r->RelationMatiereMEF = tete;
+    r->PropreTete = 0;
+    r->CreationManuelle = 1;
+    r->DepuisGEP = 0;
+    if (AjouterRelationMatiereMEFCourante())
+        return true;
+    Chercher(TableRelationMatiereMEF, tete);
+    return false;
+}
+
+bool SupprimerRelationMatiereMEFCourante(bool forcer)
+{
+    void* h = HandleRelations();
+    const uint32_t n = RelationMatiereMEFCourante();
+    if (!h || n == 0 || !XiLireArticle(h, n))
+        return false;
+    TreatmentScope traitement(Code(TableRelationMatiereMEF, 3));
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDesactives, n, true);
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesASupprimer, n);
+    if (RelDe(h).PropreTete) {
+        // Each daughter becomes its own head.
+        PourChaqueRelationDeTete(n, [h] {
+            const uint32_t fille = XiNumeroCourant(h);
+            RelDe(h).RelationMatiereMEF = fille;
+            RelDe(h).PropreTete = 1;
+            XiModifier(h);
+            return false;
+        });
+        XiLireArticle(h, n);
+    }
+    return SupprimerCourant(TableRelationMatiereMEF, forcer);
+}
+
+bool ModifierMatiereRelationCourante(uint32_t matiere)
+{
+    if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& r) { r.Matiere = matiere; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    return true;
+}
+
+bool ModifierPonderationRelationCourante(uint32_t ponderation)
+{
+    if (!PonderationExiste(ponderation) ||
+        !ModifierRelation(0x02, [ponderation](TRel& r) { r.Ponderation = ponderation; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    return true;
+}
+
+bool ModifierDisciplineRelationCourante(uint32_t discipline)
+{
+    TRel* r = RelCourante();
+    if (!r || !DisciplineExiste(discipline))
+        return false;
+    const uint32_t ancienne = r->Discipline;
+    if (!ModifierRelation(0x04, [discipline](TRel& x) { x.Discipline = discipline; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().DisciplineChangee, RelationMatiereMEFCourante(), ancienne,
+                   discipline);
+    return true;
+}
+
+bool ModifierEffectifRelationCourante(uint32_t effectif)
+{
+    if (!ModifierRelation(0x06, [effectif](TRel& r) { r.Effectif = effectif; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().EffectifsARecalculer, RelationMatiereMEFCourante());
+    return true;
+}
+
+bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif)
+{
+    if (!ModifierRelation(0x08, [effectif](TRel& r) { r.EffectifParGroupe = effectif; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().GroupesARecalculer, RelationMatiereMEFCourante());
+    return true;
+}
+
+bool ModifierDureeMinimumRelationCourante(double d) { return ModifierDuree(0x0C, MEMBRE(DureeMinimum), d); }
+bool ModifierDureeMaximumRelationCourante(double d) { return ModifierDuree(0x0E, MEMBRE(DureeMaximum), d); }
+bool ModifierDureeDedoubleeRelationCourante(double d) { return ModifierDuree(0x10, MEMBRE(DureeDedoublee), d); }
+
+bool ModifierDureeClasseEtablissementRelationCourante(double d)
+{
+    return ModifierDureeEtablissement(0x12, MEMBRE(DureeClasseEtablissement), 0, d);
+}
+
+bool ModifierDureeDedoubleeEtablissementRelationCourante(double d)
+{
+    return ModifierDureeEtablissement(0x14, MEMBRE(DureeDedoubleeEtablissement), 1, d);
+}
+
+bool ModifierDureeReduiteEtablissementRelationCourante(double d)
+{
+    return ModifierDureeEtablissement(0x1C, MEMBRE(DureeReduiteEtablissement), 2, d);
+}
+
+bool ModifierModaliteDElectionRelationCourante(uint8_t modalite)
+{
+    if (!ModifierRelation(0x16, [modalite](TRel& r) { r.ModaliteDElection = modalite; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    return true;
+}
+
+bool ModifierDesactiveeRelationCourante(bool desactivee)
+{
+    if (!ModifierRelation(0x1A, [desactivee](TRel& r) { r.Desactivee = desactivee; }))
+        return false;
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDesactives, RelationMatiereMEFCourante(), desactivee);
+    return true;
+}
+
+namespace {
+bool DureesRelationEgales(double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); }
+bool DureeRelationSuperieure(double a, double b) { return DureeSuperieure(AffecterDuree(a), AffecterDuree(b)); }
+} // namespace
+
+bool ModifierDureeClasseMEF(double h)
+{
+    const TRel* r = RelCourante();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const TRel avant = *r;
+    const double e = DureesRelationEgales(avant.DureeMinimum, avant.DureeMaximum) && DureeRelationSuperieure(avant.DureeMinimum, avant.DureeDedoublee)
+                         ? avant.DureeMinimum - avant.DureeDedoublee
+                         : 0;
+    bool ok = ModifierDureeMinimumRelationCourante(h + avant.DureeDedoublee) &&
+              ModifierDureeMaximumRelationCourante(h + avant.DureeDedoublee);
+    if (ok && DureesRelationEgales(e, avant.DureeClasseEtablissement))
+        ok = ModifierDureeClasseEtablissementRelationCourante(h);
+    return ok;
+}
+
+bool ModifierDureesMinimumMaximum(double minimum, double maximum)
+{
+    const TRel* r = RelCourante();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const TRel avant = *r;
+    bool ok = ModifierDureeMinimumRelationCourante(minimum) && ModifierDureeMaximumRelationCourante(maximum);
+    if (ok && !DureesRelationEgales(maximum, minimum))
+        ok = ModifierDureeDedoubleeRelationCourante(0);
+    else if (ok && DureeRelationSuperieure(avant.DureeDedoublee, minimum))
+        ok = ModifierDureeDedoubleeRelationCourante(minimum);
+    if (ok && DureesRelationEgales(avant.DureeMinimum, avant.DureeClasseEtablissement) && DureesRelationEgales(avant.DureeDedoubleeEtablissement, 0))
+        ok = ModifierDureeClasseEtablissementRelationCourante(minimum);
+    return ok;
+}
+
+bool ModifierDureeDedoubleeMEF(double d)
+{
+    const TRel* r = RelCourante();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const TRel avant = *r;
+    const bool egales = DureesRelationEgales(avant.DureeMinimum, avant.DureeMaximum);
+    const double o = egales && DureeRelationSuperieure(avant.DureeDedoublee, 0) ? avant.DureeDedoublee : 0;
+    if (!ModifierDureeDedoubleeRelationCourante(d))
+        return false;
+    const double minimum = egales ? avant.DureeMinimum + d - o : d;
+    bool ok = ModifierDureeMinimumRelationCourante(minimum) && ModifierDureeMaximumRelationCourante(minimum);
+    if (ok && DureesRelationEgales(o, avant.DureeDedoubleeEtablissement))
+        ok = ModifierDureeDedoubleeEtablissementRelationCourante(d);
+    return ok;
+}
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool DureeRelationSuspecte(double duree)
+{
+    // A damaged file may hold a NaN, which every comparison would let through.
+    return !std::isfinite(duree) || duree < 0 || !(duree < 3.0);
+}
+
+namespace {
+
+using TTestRelation = bool (*)(const TRel&);
+
+bool VerifierPointRelation(bool reparer, bool signaler, const char* message, TTestRelation saine,
+                           const std::function<void()>& reparation)
+{
+    if (saine(*RelCourante()))
+        return true;
+    VerifierAvecReparation(
+        reparer, signaler, message, TableRelationMatiereMEF.correctionImpossible,
+        [saine] { return saine(*RelCourante()); }, reparation,
+        [] { return TracerRelationMatiereMEFCourante(TableRelationMatiereMEF.champsIdentifiants); },
+        [] { SupprimerRelationMatiereMEFCourante(true); });
+    return false;
+}
+
+bool DureesSaines(const TRel& r)
+{
+    for (double d : {r.DureeMinimum, r.DureeMaximum, r.DureeDedoublee, r.DureeClasseEtablissement,
+                     r.DureeDedoubleeEtablissement, r.DureeReduiteEtablissement})
+        if (DureeRelationSuspecte(d))
+            return false;
+    return true;
+}
+
+void RemettreDureesAZero()
+{
+    using TModifier = bool (*)(double);
+    const std::pair<uint16_t, TModifier> durees[] = {
+        {MEMBRE(DureeMinimum), ModifierDureeMinimumRelationCourante},
+        {MEMBRE(DureeMaximum), ModifierDureeMaximumRelationCourante},
+        {MEMBRE(DureeDedoublee), ModifierDureeDedoubleeRelationCourante},
+        {MEMBRE(DureeClasseEtablissement), ModifierDureeClasseEtablissementRelationCourante},
+        {MEMBRE(DureeDedoubleeEtablissement), ModifierDureeDedoubleeEtablissementRelationCourante},
+        {MEMBRE(DureeReduiteEtablissement), ModifierDureeReduiteEtablissementRelationCourante}};
+    for (const auto& [champ, modifier] : durees)
+        if (DureeRelationSuspecte(DureeDe(*RelCourante(), champ)))
+            modifier(0);
+}
+
+} // namespace
+
+bool VerifierRelationMatiereMEFCourante(bool reparer, bool signaler)
+{
+    if (RelationMatiereMEFCourante() == 0)
+        return true;
+    const auto rien = [] {};
+    return VerifierPointRelation(
+               reparer, signaler, "NumeroRelationMere incorrect pour la relationMatiereMEF ",
+               [](const TRel& r) { return r.RelationMatiereMEF == 0 || RelationMatiereMEFExiste(r.RelationMatiereMEF); },
+               rien) &&
+           VerifierPointRelation(reparer, signaler, "NumeroMatiere incorrect pour la relationMatiereMEF ",
+                                 [](const TRel& r) { return MatiereValable(r.Matiere); }, rien) &&
+           VerifierPointRelation(reparer, signaler, "NumeroMEF incorrect pour la relationMatiereMEF ",
+                                 [](const TRel& r) { return MEFExiste(r.MEF); }, rien) &&
+           VerifierPointRelation(
+               reparer, signaler, "NumeroPonderation incorrect pour la relationMatiereMEF ",
+               [](const TRel& r) { return PonderationExiste(r.Ponderation); },
+               [] { ModifierPonderationRelationCourante(PonderationParDefaut()); }) &&
+           VerifierPointRelation(
+               reparer, signaler, "NumeroDiscipline incorrect pour la relationMatiereMEF ",
+               [](const TRel& r) { return DisciplineExiste(r.Discipline); },
+               [] { ModifierDisciplineRelationCourante(DisciplineSansNom()); }) &&
+           VerifierPointRelation(
+               reparer, signaler, "RelationMatiereMEF avec filles et non mère",
+               [](const TRel& r) { return r.PropreTete || !AUneFille(RelationMatiereMEFCourante()); },
+               [] {
+                   const uint32_t n = RelationMatiereMEFCourante();
+                   ModifierRelation(0x00, [n](TRel& r) {
+                       r.RelationMatiereMEF = n;
+                       r.PropreTete = 1;
+                   });
+               }) &&
+           VerifierPointRelation(reparer, signaler, "Au moins une duree suspecte incorrect pour la relationMatiereMEF ",
+                                 DureesSaines, RemettreDureesAZero);
+}
+
+bool VerifierRelationsMatiereMEF(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationMatiereMEF, VerifierRelationMatiereMEFCourante, reparer, signaler);
+}
+
+std::string TracerRelationMatiereMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                             bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationMatiereMEF, champs, suffixe, recursif, idents, indentation);
+}
+
+uint32_t TeteRelationMatiereMEF(uint32_t relation)
+{
+    return SurArticle(TableRelationMatiereMEF, relation, 0u, [relation](void* a) {
+        return RelDe(a).PropreTete ? relation : RelDe(a).RelationMatiereMEF;
+    });
+}
+
+#undef MEMBRE
