@@ -89,9 +89,9 @@ endfunction()
 # vok_placement_ui, found by itself: a new one needs no line here), then the entries above them; `shell`
 # stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
 set(VOK_UI_LAYERS_BAS controls printing/ui grid)
-# printing/timetables/ui and printing/lists/ui: the timetable and list print windows, above every
+# printing/timetables/ui, printing/plannings/ui and printing/lists/ui: the print windows, above every
 # subsystem's ui/ folder (they print what those show).
-set(VOK_UI_LAYERS_HAUT printing/timetables/ui printing/lists/ui shell/workgroups shell)
+set(VOK_UI_LAYERS_HAUT printing/timetables/ui printing/plannings/ui printing/lists/ui shell/workgroups shell)
 
 # vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
 # VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no

@@ -28,7 +28,10 @@ QChar AccelerateurBouton(const QString& texte)
 
 QFont PoliceBoutonParDefaut()
 {
-    return QFont(QStringLiteral("Arial"), 8);
+    QFont police(QStringLiteral("Arial"), 8);
+    // Whole: the bold of a title band the button sits on does not reach its caption.
+    police.setResolveMask(QFont::AllPropertiesResolved);
+    return police;
 }
 
 constexpr int FormatTexteBouton = Qt::TextSingleLine | Qt::TextShowMnemonic;
@@ -482,8 +485,9 @@ void TQxbsSkinButton::DessinerGlypheEtTexte(QPainter& peintre, const QRect& zone
     if (!FGlyph.isNull())
         glyphe = QSize(FGlyph.width() / FNumGlyphs, FGlyph.height());
     peintre.setFont(police);
+    // Measured as the painter draws it (its device and resolved font), or the centred caption loses its ends.
     const QSize texte =
-        FCaption.isEmpty() ? QSize() : QFontMetrics(police).boundingRect(QRect(), FormatTexteBouton, FCaption).size();
+        FCaption.isEmpty() ? QSize() : peintre.fontMetrics().boundingRect(QRect(), FormatTexteBouton, FCaption).size();
     TDispositionBouton d = CalculerDisposition(zone, glyphe, texte, FMargin, FSpacing, FLayout);
     if (EtatEnfonce()) {
         d.Glyphe += QPoint(1, 1);

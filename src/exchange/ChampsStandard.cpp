@@ -48,20 +48,8 @@ std::vector<std::string> DecouperParties(std::string_view texte, char separateur
     const size_t n = texte.size();
     for (;;) {
         std::string partie;
-        if (i < n && texte[i] == '"') {
-            ++i;
-            while (i < n) {
-                if (texte[i] != '"') {
-                    partie += texte[i++];
-                } else if (i + 1 < n && texte[i + 1] == '"') {
-                    partie += '"';
-                    i += 2;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-        }
+        if (i < n && texte[i] == '"')
+            partie = LireValeurCitee(texte, i);
         while (i < n && texte[i] != separateur)
             partie += texte[i++];
         parties.push_back(std::move(partie));

@@ -462,6 +462,12 @@ void DBaseEcrireEntete(TStream& flux, TFichierDBase& fichier)
     flux.WriteBuffer(fichier.Terminateur.data(), 2);
 }
 
+void DBaseEcrireArticleFlux(TStream& flux, TFichierDBase& fichier)
+{
+    FixerNombreArticles(fichier, fichier.NombreArticles() + 1);
+    flux.WriteBuffer(fichier.Tampon.data(), static_cast<int32_t>(fichier.Tampon.size()));
+}
+
 void DBaseTerminerFlux(TStream& flux, TFichierDBase& fichier)
 {
     flux.WriteBuffer(&OctetFin, 1);
@@ -489,8 +495,7 @@ void DBaseEcrireArticles(TFichierDBase& fichier, const TEtapeDBase& debut, const
         std::fill(fichier.Tampon.begin(), fichier.Tampon.end(), ' ');
         if (!article || article(fichier))
             break;
-        FixerNombreArticles(fichier, fichier.NombreArticles() + 1);
-        flux.WriteBuffer(fichier.Tampon.data(), static_cast<int32_t>(fichier.Tampon.size()));
+        DBaseEcrireArticleFlux(flux, fichier);
     }
     flux.WriteBuffer(&OctetFin, 1);
     flux.SetPosition(0);

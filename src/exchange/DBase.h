@@ -103,6 +103,8 @@ void DBaseEcrireNombre(TFichierDBase& fichier, const std::string& nom, double no
 void DBaseEcrireDate(TFichierDBase& fichier, const std::string& nom, double date);
 // The header, the descriptors and the terminator at the stream's position.
 void DBaseEcrireEntete(TStream& flux, TFichierDBase& fichier);
+// Counts the record buffer and writes it at the stream's position.
+void DBaseEcrireArticleFlux(TStream& flux, TFichierDBase& fichier);
 // The end byte, then the header again at the stream's start.
 void DBaseTerminerFlux(TStream& flux, TFichierDBase& fichier);
 

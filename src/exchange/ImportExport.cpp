@@ -353,6 +353,27 @@ void TCorrespondanceExport::EnregistrerDansProprietes(TProprietes& proprietes) c
         proprietes.Ajouter(FEntrees[i].Nom, ValeurEntier(static_cast<int32_t>(i)));
 }
 
+// ---- values between separators
+
+std::string LireValeurCitee(std::string_view texte, size_t& i)
+{
+    std::string valeur;
+    const size_t n = texte.size();
+    ++i;
+    while (i < n) {
+        if (texte[i] != '"') {
+            valeur += texte[i++];
+        } else if (i + 1 < n && texte[i + 1] == '"') {
+            valeur += '"';
+            i += 2;
+        } else {
+            ++i;
+            break;
+        }
+    }
+    return valeur;
+}
+
 // ---- TImport
 
 void TImport::Declarer()

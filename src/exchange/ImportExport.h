@@ -16,6 +16,10 @@ class TChampImportExportComposite;
 // The line break of the exchanges' messages.
 inline constexpr std::string_view SautDeLigneEchange = "\r\n";
 
+// The quoted value that opens at texte[i] (a double quote), two double quotes inside standing for one; i moves
+// past its closing quote, or to the end when it never closes.
+std::string LireValeurCitee(std::string_view texte, size_t& i);
+
 // ---- errors
 
 // Any failure of a field, a line or a source: a run catches exactly this family and goes on.

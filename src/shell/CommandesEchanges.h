@@ -48,9 +48,9 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(ConfigurerExportationAutomatique, "exchange/Exportation", "l'export vers les autres produits");
     // Column import from a file or from the clipboard, and column export, each in its modal window.
     std::function<void(bool pressePapier)> ImporterEnColonnes;
-    VOK_ATTEND(ImporterEnColonnes, "exchange/colonnes/", "l'import et l'export en colonnes");
+    VOK_ATTEND(ImporterEnColonnes, "exchange/colonnes/ui/FicImportationEnColonnes", "la fenêtre d'import en colonnes");
     std::function<void()> ExporterEnColonnes;
-    VOK_ATTEND(ExporterEnColonnes, "exchange/colonnes/", "l'import et l'export en colonnes");
+    VOK_ATTEND(ExporterEnColonnes, "exchange/colonnes/ui/FicExportationEnColonnes", "la fenêtre d'export en colonnes");
 
     // ---- STS-Web and SCONET: the driver's import (1 build, 2 second base, 3 correspondences, 4 teacher data)
     // and export (8 with the wizard, 9 without) operations, the file viewer, the SCONET student import

@@ -140,6 +140,7 @@
 #include "printing/plannings/OptionsPlanningImpression.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/LanceursPlannings.h"
+#include "printing/plannings/ui/MoteursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -320,6 +321,8 @@ void InscrireUnitesDeLInterface()
                  contexte.NombreCours = uint32_t(std::max(0, compteurs(lieu.Genre).Affiches));
          }},
         CrochetsDesCommandesEchanges().ExecuterImpressionPlannings, CrochetsDesCommandesEchanges().ImprimerPlannings);
+    // The engines that draw those plannings, and the subject departments' window.
+    InscrireMoteursPlannings();
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();

@@ -79,6 +79,9 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationProfMatiere.h"
+#include "forecast/WinRelationProfNiveau.h"
+#include "forecast/WinRelationProfsIncompatibles.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -311,13 +314,17 @@ void InscrireCours()
     InscrireNettoyageCoursApresChargement();
 }
 
-// The forecast's tables that courses, relations and services hold a reference to.
+// The forecast's tables that courses, relations and services hold a reference to, then what each teacher
+// can teach, which the allocation reads.
 void InscrirePrevisions()
 {
     InscrireTablePonderations();
     InscrireTableModalites();
     InscrireTableMEF();
     InscrireTableRelationMatiereMEF();
+    InscrireTableRelationProfMatiere();
+    InscrireTableRelationProfNiveau();
+    InscrireTableRelationProfsIncompatibles();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -38,6 +38,43 @@ TEST(BoutonSkinne, CharterWidth)
     EXPECT_EQ(bouton.width(), 75);
 }
 
+// A button on a bold title band (the complex courses window's « Annuler la répartition ») keeps its own
+// regular font: its width is that of the same caption elsewhere, and the caption painted falls wholly inside
+// the button, its ends not cut.
+TEST(BoutonSkinne, ABoldParentLeavesTheButtonsFontAndCaptionWhole)
+{
+    QWidget seul, bande;
+    QFont grasse = bande.font();
+    grasse.setBold(true);
+    bande.setFont(grasse);
+    bande.resize(400, 26);
+    const QString texte = QStringLiteral("Revenir aux précisions par défaut");
+    auto* temoin = new TQxbsSkinButton(&seul);
+    temoin->SetCaption(texte);
+    auto* bouton = new TQxbsSkinButton(&bande);
+    bouton->SetCaption(texte);
+    EXPECT_FALSE(bouton->font().bold());
+    EXPECT_EQ(bouton->width(), temoin->width());
+    bouton->move(0, 0);
+    const QImage image = vok::test::Capturer(bande, QStringLiteral("bouton-bande-grasse"));
+    // The caption's ink: its leftmost and rightmost dark columns stand clear of the button's frame, and
+    // its width is the whole text's in the button's font.
+    int gauche = -1, droite = -1;
+    for (int x = 2; x < bouton->width() - 2; ++x)
+        for (int y = 3; y < bouton->height() - 3; ++y)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (gauche < 0)
+                    gauche = x;
+                droite = x;
+                break;
+            }
+    ASSERT_GE(gauche, 0);
+    const int encre = QFontMetrics(bouton->font()).horizontalAdvance(texte);
+    EXPECT_GE(droite - gauche + 3, encre - 2) << gauche << " " << droite;
+    EXPECT_GT(gauche, 10);
+    EXPECT_LT(droite, bouton->width() - 10);
+}
+
 TEST(BoutonSkinne, RightAlignedGroupKeepsItsRightEdgeAndPushesTheLeftButtons)
 {
     QWidget fiche;

@@ -10,10 +10,13 @@
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/WinMatiere.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/solver/RechercheConflits.h"
+#include "placement/solver/RechercheEjections.h"
 #include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/model/WinGestionViolation.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/moves/WinCoursVolatils.h"
@@ -1176,6 +1179,58 @@ protected:
     }
     bool FDansUnCalcul = false;
 };
+
+// Three lessons of a subject the class keeps to one lesson a day; the third's teacher is free at one start on
+// Monday and one on Tuesday, the days the other two take (nothing holds those starts): it is placed by moving
+// one of them to another day, by the search by ejections as by the light search, and the solver's road does
+// the same.
+TEST_F(RechercheConflits, TheLessonThatClosesADayMovesToAnotherDay)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t k = NouvelleClasse();
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(k, maths, maths, false, false, 2, TypeContrainteMatiere::MaxHeuresJour));
+    const uint32_t l1 = CoursLibreA({}, {k}), l2 = CoursLibreA({}, {k});
+    const uint32_t l3 = CoursLibreA({4, 12}, {k});
+    for (uint32_t l : {l1, l2, l3})
+        Modifier(l, [maths](TCours& c) { c.Matiere = maths; });
+    enum class Voie { Ejections, Conflits, Solveur };
+    for (Voie voie : {Voie::Ejections, Voie::Conflits, Voie::Solveur}) {
+        SCOPED_TRACE(int(voie));
+        for (uint32_t l : {l1, l2, l3})
+            Modifier(l, [](TCours& c) {
+                c.Etat = EtatCours::NonPlace;
+                c.Place = NONPLACE();
+            });
+        Poser(l1, 0);
+        Poser(l2, 8);
+        Echouer(l3);
+        std::vector<uint32_t> aPlacer{l3};
+        if (voie == Voie::Ejections) {
+            TGardeModeCalcul mode(ContextePlacement());
+            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
+            TOptionsEjections options;
+            options.PasSansProgres = 200;
+            PlacerParEjections(ContextePlacement(), aPlacer, S::Toutes(), options);
+            EXPECT_TRUE(aPlacer.empty());
+        } else if (voie == Voie::Conflits) {
+            Placer(aPlacer);
+            EXPECT_TRUE(aPlacer.empty());
+        } else {
+            EXPECT_TRUE(Resoudre(l3, 2));
+        }
+        EXPECT_EQ(Lire(l3).Etat, EtatCours::Pose);
+        EXPECT_TRUE(Lire(l3).Place == 4u || Lire(l3).Place == 12u) << Lire(l3).Place;
+        std::vector<uint32_t> jours;
+        for (uint32_t l : {l1, l2, l3}) {
+            ASSERT_TRUE(CoursEstPlace(Lire(l)));
+            jours.push_back(Lire(l).Place / 8);
+        }
+        std::sort(jours.begin(), jours.end());
+        EXPECT_TRUE(std::adjacent_find(jours.begin(), jours.end()) == jours.end()) << "one lesson a day";
+        EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    }
+}
 
 // Five placed courses to move at once, each to the next one's start, for the failure to take the first one's.
 TEST_F(RechercheConflits, AFailureThatSeveralMovesFreeIsPlaced)

@@ -460,6 +460,16 @@ void TFrameVisuCoursComplexe::CreerControles()
     CBVerrouiller->setObjectName("CBVerrouiller");
     CBVerrouiller->SetCaption(TexteTraduit("FicVisuCoursComplexeCBVerrouiller"));
     CBVerrouiller->setGeometry(2, 110, 109, 20);
+    // The lock's caption whole: the far right column widens by what it lacks, the grid giving it up.
+    if (const int32_t manque = CBVerrouiller->LargeurCase() + 12 + CBVerrouiller->LargeurTexte() + 6 - 109;
+        manque > 0) {
+        for (QWidget* w : {static_cast<QWidget*>(centre), static_cast<QWidget*>(LabelJourEtHeure),
+                           static_cast<QWidget*>(PanelGrille), static_cast<QWidget*>(FGrille)})
+            w->resize(w->width() - manque, w->height());
+        PanelSeance->move(PanelSeance->x() - manque, PanelSeance->y());
+        droite->setGeometry(droite->x() - manque, droite->y(), droite->width() + manque, droite->height());
+        CBVerrouiller->resize(CBVerrouiller->width() + manque, CBVerrouiller->height());
+    }
     libelle(droite, "LabelNombreProf", "FicVisuCoursComplexeNBProf", QRect(2, 136, 60, 20));
     ComboNombreProfsVisibles = new TQxbsSkinComboBox(droite);
     ComboNombreProfsVisibles->setObjectName("ComboNombreProfsVisibles");

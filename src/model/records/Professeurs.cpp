@@ -483,6 +483,10 @@ uint32_t ProfesseurNonDesigne() { return NumeroDe(ChercherProfesseurNonDesigne);
 uint32_t IdentProfesseur(uint32_t professeur) { return IdentDe(TableProfesseur, professeur); }
 uint32_t ProfesseurDIdent(uint32_t ident) { return NumeroDIdent(TableProfesseur, ident); }
 bool ProfesseurExiste(uint32_t professeur) { return Existe(TableProfesseur, professeur); }
+bool ProfesseurNommeExiste(uint32_t professeur)
+{
+    return professeur != 0 && Existe(TableProfesseur, professeur) && professeur != ProfesseurSansNom();
+}
 bool ExisteProfesseurDIdent(uint32_t ident) { return ExisteIdent(TableProfesseur, ident); }
 uint32_t NombreDeProfesseurs() { return cadre::Nombre(TableProfesseur); }
 std::string NomProfesseurCourant() { return TexteCourant(TableProfesseur, PNom, LARGEUR(Nom)); }

@@ -166,6 +166,8 @@ uint32_t ProfesseurNonDesigne();
 uint32_t IdentProfesseur(uint32_t professeur);
 uint32_t ProfesseurDIdent(uint32_t ident);
 bool ProfesseurExiste(uint32_t professeur);
+// A teacher that exists and is not the nameless one: what a relation may name.
+bool ProfesseurNommeExiste(uint32_t professeur);
 bool ExisteProfesseurDIdent(uint32_t ident);
 uint32_t NombreDeProfesseurs();
 uint32_t MatierePrefProfesseur(uint32_t professeur);

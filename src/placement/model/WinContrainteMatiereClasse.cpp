@@ -275,6 +275,17 @@ bool ChercherContrainteMatiere(uint32_t classe, uint32_t a, uint32_t b, uint8_t 
     return XiResultat == 1;
 }
 
+uint32_t ReglePlacesParJour(uint32_t classe, uint32_t matiere)
+{
+    if (classe == 0 || matiere == 0)
+        return UINT32_MAX;
+    if (ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee))
+        return 0;
+    if (ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MaxHeuresJour))
+        return H()->MaxHeures;
+    return UINT32_MAX;
+}
+
 bool ChercherContrainteMatiereSansType(uint32_t classe, uint32_t a, uint32_t b)
 {
     C* h = H();

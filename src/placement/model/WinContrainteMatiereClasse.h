@@ -63,6 +63,9 @@ void ReinitialiserContraintesMatieres();
 
 bool ChercherContrainteMatiere(uint32_t classe, uint32_t matiere1, uint32_t matiere2, uint8_t type);
 bool ChercherContrainteMatiereSansType(uint32_t classe, uint32_t matiere1, uint32_t matiere2);
+// The room the class leaves the subject's lessons in a day, in places: 0 when the subject is kept to once a
+// day, its day maximum (the subject with itself), the smaller of both; UINT32_MAX when no rule bounds it.
+uint32_t ReglePlacesParJour(uint32_t classe, uint32_t matiere);
 // For the current record: the record with the subjects swapped made current, when there is one.
 bool ExisteSymetrique();
 bool AucuneContrainteEtablissement(uint32_t matiere1, uint32_t matiere2);

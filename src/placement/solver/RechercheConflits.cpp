@@ -330,7 +330,8 @@ private:
     // Resources, rooms of several occurrences and subject rules met so far, by key.
     std::unordered_map<uint64_t, uint32_t> FIndexRessources;
     std::unordered_map<uint32_t, uint32_t> FIndexSalles;
-    std::unordered_map<uint64_t, bool> FRegles;
+    // Per class and subject: the day's room for the subject in places (0 once a day), UINT32_MAX no rule.
+    std::unordered_map<uint64_t, uint32_t> FRegles;
     std::vector<TRessourceFamille> FFamille;
 
     std::vector<TCoursMobile> FMobiles;
@@ -431,6 +432,7 @@ void TRechercheConflits::Decrire(size_t i)
     const S semainesPeriode = SemainesDePeriodeResolution(PeriodeCours::SemaineAB, semaines);
     m.Semaines = m.Depart != Aucune ? m.SemainesPlace : semainesPeriode;
     const uint32_t matiere = FC->Matiere;
+    const uint32_t duree = FC->Duree;
     TEvaluationGardee* garde = nullptr;
     if (!semainesPeriode.EstVide())
         Evaluer(m, semaines, semainesPeriode, garde);
@@ -475,11 +477,11 @@ void TRechercheConflits::Decrire(size_t i)
         // copied to each class).
         const uint32_t classe = f.Genre == GenreRessource::Classe ? f.Ressource : ClasseDePartie(f.Ressource);
         const uint64_t cle = uint64_t{classe} << 32 | matiere;
-        auto [it, nouveau] = FRegles.try_emplace(cle, false);
+        auto [it, nouveau] = FRegles.try_emplace(cle, UINT32_MAX);
         if (nouveau)
-            it->second = classe != 0 &&
-                         ChercherContrainteMatiere(classe, matiere, matiere, TypeContrainteMatiere::MemeJournee);
-        if (it->second)
+            it->second = ReglePlacesParJour(classe, matiere);
+        // A day maximum that leaves no room for two such lessons keeps the subject to once a day as well.
+        if (it->second != UINT32_MAX && it->second < 2 * std::max(duree, 1u))
             FMatieres[i] = matiere;
     }
     FDebutSalles[i + 1] = uint32_t(FSallesTenues.size());

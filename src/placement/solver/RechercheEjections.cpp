@@ -5,8 +5,11 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
+#include "model/records/GenresRessources.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/OccupationRessources.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/model/ParametresEvaluation.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/moves/EtatCalcul.h"
@@ -67,6 +70,11 @@ struct TEspaceEjections {
     std::vector<uint32_t> Genants;
     std::vector<uint32_t> Ejectes;
     std::vector<uint32_t> Suivants;
+    // Per day, the lessons of the course's subject in the way of its starts that day (its class's day maximum
+    // leaves it no room beside them), and the days where one of them may not move.
+    std::vector<std::vector<uint32_t>> LeconsDuJour;
+    std::vector<uint8_t> JourFerme;
+    std::vector<uint32_t> Lecons;
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
     // The sons' arrangements per place of the course being placed, and of a course ejected and placed at once.
@@ -106,6 +114,7 @@ private:
     bool EssayerDepart(uint32_t cours, const TDepartEjection& depart, const S& semaines, const S& semainesPeriode,
                        uint64_t mot, bool fractionnable, bool chaqueSemaine);
     bool PlacerDirectement(uint32_t cours);
+    void ChercherLeconsDuJour(uint32_t cours, const S& semaines, uint32_t duree, uint32_t jours);
     void Finir(std::vector<uint32_t>& aPlacer);
     uint32_t Quittee(uint32_t cours) const
     {
@@ -271,6 +280,59 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
     return false;
 }
 
+// The lessons of the course's subject that its classes' rule for the day (once a day, a day maximum) leaves no
+// room beside, by day: moving them to another day frees the course's starts that day as a course holding the
+// start does.
+void TRechercheParEjections::ChercherLeconsDuJour(uint32_t cours, const S& semaines, uint32_t duree, uint32_t jours)
+{
+    auto& parJour = FEspace.LeconsDuJour;
+    if (parJour.size() < jours)
+        parJour.resize(jours);
+    for (auto& l : parJour)
+        l.clear();
+    FEspace.JourFerme.assign(jours, 0);
+    if (!XiLireArticle(FC, cours) || FC->Matiere == 0)
+        return;
+    const uint32_t matiere = FC->Matiere;
+    TOccupationRessources& occupation = FContexte.OccupationRessources;
+    occupation.Actualiser();
+    std::vector<uint32_t>& lecons = FEspace.Lecons;
+    for (const TRelationOccupant& r : occupation.Relations(cours)) {
+        if (r.Genre != GenreRessource::Classe || (r.Semaines & semaines).EstVide())
+            continue;
+        const uint32_t regle = ReglePlacesParJour(r.Ressource, matiere);
+        if (regle == UINT32_MAX)
+            continue;
+        for (uint32_t j = 0; j < jours; ++j) {
+            lecons.clear();
+            uint32_t charge = 0;
+            bool fixe = false;
+            const uint32_t fin = std::min((j + 1) * FPpj, occupation.Places());
+            for (uint32_t q = j * FPpj; q < fin; ++q)
+                for (const TOccupantRessource& o : occupation.Occupants(GenreRessource::Classe, r.Ressource, q)) {
+                    if ((o.Semaines & semaines).EstVide() || !XiLireArticle(FC, o.Cours) || FC->Matiere != matiere)
+                        continue;
+                    const uint32_t tete =
+                        FC->Parente == ParenteCours::Fils && FC->CoursPere != 0 ? FC->CoursPere : o.Cours;
+                    if (tete == cours || std::find(lecons.begin(), lecons.end(), tete) != lecons.end())
+                        continue;
+                    charge += std::max(FC->Duree, 1u);
+                    fixe = fixe || FC->Etat == EtatCours::Impose;
+                    lecons.push_back(tete);
+                }
+            if (charge + duree <= regle)
+                continue;
+            FEspace.JourFerme[j] |= uint8_t(fixe);
+            parJour[j].insert(parJour[j].end(), lecons.begin(), lecons.end());
+        }
+    }
+    for (auto& l : parJour) {
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+    }
+    XiLireArticle(FC, cours);
+}
+
 // The course at the best place its evaluation finds free, unless it is the place it has just left.
 bool TRechercheParEjections::PlacerDirectement(uint32_t cours)
 {
@@ -318,6 +380,8 @@ bool TRechercheParEjections::Pas(uint32_t cours)
     FEspace.Calendrier.Charger(FC->Calendrier);
     FEspace.Carte.emplace(FContexte, FPpj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *FEspace.Carte;
+    const uint32_t jours = (places + FPpj - 1) / FPpj;
+    ChercherLeconsDuJour(cours, semaines, duree, jours);
     FEspace.Departs.clear();
     FEspace.GenantsDesDeparts.clear();
     std::vector<uint32_t>& genants = FEspace.Genants;
@@ -332,6 +396,13 @@ bool TRechercheParEjections::Pas(uint32_t cours)
                 continue;
             if (ChercherCoursGenantsALaPlace(FContexte, genants, carte, cours, p, periode, semainesPeriode, duree,
                                              FOptions.GenantsMax, 0))
+                continue;
+            if (FEspace.JourFerme[jour])
+                continue;
+            for (uint32_t l : FEspace.LeconsDuJour[jour])
+                if (auto it = std::lower_bound(genants.begin(), genants.end(), l); it == genants.end() || *it != l)
+                    genants.insert(it, l);
+            if (genants.size() > FOptions.GenantsMax)
                 continue;
             uint64_t cout = 0;
             bool tabou = false;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The failure search with a memory: the courses left to place form a pool; each step takes one, puts it at a
-// free place or at the start whose courses in the way cost least to eject (a weight per course that grows
+// free place or at the start whose courses in the way cost least to eject (among them the lessons of its
+// subject that its class's day rule leaves no room beside; a weight per course that grows
 // with each ejection, a course just placed not ejected again, a course not sent back to the start it just
 // left), and the ejected courses join the pool. The course only goes where its evaluation admits it, so no
 // hard constraint is broken; the best state met (fewest courses left) is the one kept.

@@ -53,6 +53,11 @@ public:
     void CommencerBloc(TEntetes entetes)
     {
         NouvellePage();
+        PoursuivreBloc(std::move(entetes));
+    }
+    // A block under its headings where the current page goes on.
+    void PoursuivreBloc(TEntetes entetes)
+    {
         FEntetes = std::move(entetes);
         if (FEntetes)
             for (TLigne& l : FEntetes(false))

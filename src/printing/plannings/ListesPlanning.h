@@ -57,7 +57,6 @@ struct CrochetsListesPlanning {
     VOK_ATTEND(NombreConseils, "councils/", "les conseils de classe");
     // The courses display: a course concerned by the scope exists (1 one without state, 2 a son course).
     std::function<bool(uint8_t portee)> CoursAImprimer;
-    VOK_ATTEND(CoursAImprimer, "printing/forms/", "le moteur d'impression des plannings");
 };
 VOK_CROCHETS(CrochetsListesPlanning, LieuCourant, CompteursListe, GroupesAvecComposantes, ClassesAvecParties,
              PoleCourant, NombreConseils, CoursAImprimer);

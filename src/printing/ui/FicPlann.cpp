@@ -125,7 +125,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
 {
     using namespace fic_plann;
     QWidget* zone = ZoneClient();
-    TOptionsPlanning& o = OptionsPlanning();
+    TOptionsPlanning& o = Options();
 
     // Scope and printer above the tabs.
     GroupBoxChoix = Groupe(zone, "FicPlannGroupBoxChoix", 5, 5, 575, 40);
@@ -382,59 +382,59 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
         surClic(JoursPlanning[d], [this, d] {
             DisposerApercu();
             MettreAJourBoutons();
-            OptionsPlanning().Jours[d][Genre()] = JoursPlanning[d]->Checked();
+            Options().Jours[d][Genre()] = JoursPlanning[d]->Checked();
         });
-    surClic(DateEtHoraire, [this] { OptionsPlanning().DateEtHeure[Genre()] = DateEtHoraire->Checked(); });
-    surClic(NumeroDePage, [this] { OptionsPlanning().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
-    surClic(Indispo, [this] { OptionsPlanning().Indisponibilites[Genre()] = Indispo->Checked(); });
-    surClic(NomPeriodeDansTitre, [this] { OptionsPlanning().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
+    surClic(DateEtHoraire, [this] { Options().DateEtHeure[Genre()] = DateEtHoraire->Checked(); });
+    surClic(NumeroDePage, [this] { Options().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
+    surClic(Indispo, [this] { Options().Indisponibilites[Genre()] = Indispo->Checked(); });
+    surClic(NomPeriodeDansTitre, [this] { Options().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
     surClic(HoraireDetaille1, [this] {
-        OptionsPlanning().HorairesSurGrille[Genre()] = HoraireDetaille1->Checked();
-        OptionsPlanning().HorairesDansCours[Genre()] = false;
+        Options().HorairesSurGrille[Genre()] = HoraireDetaille1->Checked();
+        Options().HorairesDansCours[Genre()] = false;
     });
     surClic(HoraireDetaille2, [this] {
-        OptionsPlanning().HorairesDansCours[Genre()] = HoraireDetaille2->Checked();
-        OptionsPlanning().HorairesSurGrille[Genre()] = false;
+        Options().HorairesDansCours[Genre()] = HoraireDetaille2->Checked();
+        Options().HorairesSurGrille[Genre()] = false;
     });
     surClic(HoraireDetaille3, [this] {
         if (!HoraireDetaille3->Checked())
             return;
-        OptionsPlanning().HorairesDansCours[Genre()] = false;
-        OptionsPlanning().HorairesSurGrille[Genre()] = false;
+        Options().HorairesDansCours[Genre()] = false;
+        Options().HorairesSurGrille[Genre()] = false;
     });
     for (auto* r : {SansFontSur, FontGrisSur, TextCouleurSur, FontCouleurSur})
         surClic(r, [this] {
-            TOptionsPlanning& op = OptionsPlanning();
+            TOptionsPlanning& op = Options();
             op.SansCouleur[Genre()] = SansFontSur->Checked();
             op.FondGris[Genre()] = FontGrisSur->Checked();
             op.TexteCouleur[Genre()] = TextCouleurSur->Checked();
             op.FondCouleur[Genre()] = FontCouleurSur->Checked();
         });
-    surClic(LaVitesse, [this] { OptionsPlanning().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
-    surClic(LaQualite, [this] { OptionsPlanning().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
-    surClic(BtnContenuDesCours, [this] { OptionsPlanning().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
+    surClic(LaVitesse, [this] { Options().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
+    surClic(LaQualite, [this] { Options().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
+    surClic(BtnContenuDesCours, [this] { Options().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
     surClic(BtnQueAnneeComplete, [this] {
-        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = BtnQueAnneeComplete->Checked();
-        OptionsPlanning().UneGrilleParPeriode[Genre()] = false;
+        Options().CoursAnnuelsSeuls[Genre()] = BtnQueAnneeComplete->Checked();
+        Options().UneGrilleParPeriode[Genre()] = false;
     });
     surClic(BtnAnneeCompleteAvec, [this] {
         if (!BtnAnneeCompleteAvec->Checked())
             return;
-        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = false;
-        OptionsPlanning().UneGrilleParPeriode[Genre()] = false;
+        Options().CoursAnnuelsSeuls[Genre()] = false;
+        Options().UneGrilleParPeriode[Genre()] = false;
     });
     surClic(BtnAnneeCompleteAvecSeparement, [this] {
-        OptionsPlanning().UneGrilleParPeriode[Genre()] = BtnAnneeCompleteAvecSeparement->Checked();
-        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = false;
+        Options().UneGrilleParPeriode[Genre()] = BtnAnneeCompleteAvecSeparement->Checked();
+        Options().CoursAnnuelsSeuls[Genre()] = false;
     });
-    surClic(BtnZoneUtile, [this] { OptionsPlanning().AjusterZoneUtile[Genre()] = false; });
+    surClic(BtnZoneUtile, [this] { Options().AjusterZoneUtile[Genre()] = false; });
     for (size_t s = 0; s < 3; ++s)
         surClic(portees[s], [this, s, portees] {
             if (!portees[s]->Checked())
                 return;
             PorteeImpressionPlannings() = uint8_t(s);
             AfficherSallesImprimees();
-            OptionsPlanning().DonneesAImprimer[Genre()] = uint8_t(s);
+            Options().DonneesAImprimer[Genre()] = uint8_t(s);
         });
     surClic(RadioButtonPaysage, [this] {
         if (RadioButtonPaysage->Checked())
@@ -466,12 +466,12 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
         EtatPlanning().JoursEnUneGrille = !UnTableau->Checked();
         DisposerApercu();
         MemoriserDisposition();
-        OptionsPlanning().UneSeuleGrille[Genre()] = !UnTableau->Checked();
+        Options().UneSeuleGrille[Genre()] = !UnTableau->Checked();
     });
     connect(NbBloc, &QComboBox::currentIndexChanged, this, [this] { NbBloc1Change(); });
     connect(BoxNbRessource, &QSpinBox::valueChanged, this, [this](int v) {
         Visualisation1->SetNombreRessources(v);
-        OptionsPlanning().RessourcesParGrille[Genre()] = v;
+        Options().RessourcesParGrille[Genre()] = v;
     });
     connect(EditTailleNoms, &QLineEdit::editingFinished, this, [this] { EditTailleNoms1Change(); });
     const std::array<TQxbsSkinEdit*, 4> marges{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
@@ -485,7 +485,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
         connect(standard, &QComboBox::currentIndexChanged, this, [=, this] {
             if (standard->currentIndex() < minimale->currentIndex())
                 Selectionner(minimale, standard->currentIndex());
-            TOptionsPlanning& op = OptionsPlanning();
+            TOptionsPlanning& op = Options();
             (op.*champS)[Genre()] = standard->currentIndex() + 1;
             if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
                 (op.*champM)[Genre()] = (op.*champS)[Genre()];
@@ -493,7 +493,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
         connect(minimale, &QComboBox::currentIndexChanged, this, [=, this] {
             if (standard->currentIndex() < minimale->currentIndex())
                 Selectionner(standard, minimale->currentIndex());
-            TOptionsPlanning& op = OptionsPlanning();
+            TOptionsPlanning& op = Options();
             (op.*champM)[Genre()] = minimale->currentIndex() + 1;
             if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
                 (op.*champS)[Genre()] = (op.*champM)[Genre()];
@@ -505,27 +505,27 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     connect(DebutHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
             Selectionner(FinHeure, DebutHeure->currentIndex());
-            OptionsPlanning().DerniereHeure[Genre()] = DebutHeure->currentIndex();
+            Options().DerniereHeure[Genre()] = DebutHeure->currentIndex();
         }
-        OptionsPlanning().PremiereHeure[Genre()] = DebutHeure->currentIndex();
+        Options().PremiereHeure[Genre()] = DebutHeure->currentIndex();
     });
     connect(FinHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
             Selectionner(DebutHeure, FinHeure->currentIndex());
-            OptionsPlanning().PremiereHeure[Genre()] = FinHeure->currentIndex();
+            Options().PremiereHeure[Genre()] = FinHeure->currentIndex();
         }
-        OptionsPlanning().DerniereHeure[Genre()] = FinHeure->currentIndex();
+        Options().DerniereHeure[Genre()] = FinHeure->currentIndex();
     });
     connect(TitreDePage, &QLineEdit::textChanged, this,
-            [this](const QString& t) { OptionsPlanning().TitreDePage[Genre()] = t.left(255).toStdString(); });
+            [this](const QString& t) { Options().TitreDePage[Genre()] = t.left(255).toStdString(); });
     connect(PieddePage, &QLineEdit::textChanged, this,
-            [this](const QString& t) { OptionsPlanning().PiedDePage[Genre()] = t.left(255).toStdString(); });
+            [this](const QString& t) { Options().PiedDePage[Genre()] = t.left(255).toStdString(); });
     connect(NomDuFont, &QComboBox::currentTextChanged, this,
-            [this](const QString& t) { OptionsPlanning().NomPolice[Genre()] = t.left(255).toStdString(); });
+            [this](const QString& t) { Options().NomPolice[Genre()] = t.left(255).toStdString(); });
     connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
     VCLTreeControlCours->OnMouseUp = [this](QMouseEvent*) {
         for (size_t item = 0; item < LibellesContenuCours().size(); ++item)
-            CocherContenuCours(OptionsPlanning(), Genre(), item, fic_plann::GenreContenu(FContexte.GenreAffichage),
+            CocherContenuCours(Options(), Genre(), item, fic_plann::GenreContenu(FContexte.GenreAffichage),
                                VCLTreeControlCours->EstActif(item) && VCLTreeControlCours->EstCoche(item));
     };
     CancelBtn->OnClick = [this](QObject*) { BtnFermer1Click(); };
@@ -543,6 +543,11 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
 TFicheImprimerPlannings::~TFicheImprimerPlannings()
 {
     delete FReglage;
+}
+
+TOptionsPlanning& TFicheImprimerPlannings::Options() const
+{
+    return FContexte.Options != nullptr ? *FContexte.Options : OptionsPlanning();
 }
 
 size_t TFicheImprimerPlannings::Genre() const
@@ -591,7 +596,7 @@ void TFicheImprimerPlannings::Copies()
 void TFicheImprimerPlannings::AffecterLesValeurs()
 {
     using namespace fic_plann;
-    TOptionsPlanning& o = OptionsPlanning();
+    TOptionsPlanning& o = Options();
     const size_t k = Genre();
     UnTableau->setVisible(UneGrilleOfferte());
     UnTableau->SetChecked(!o.UneSeuleGrille[k]);
@@ -704,6 +709,9 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
     for (size_t d = 0; d < 7; ++d)
         jours[d] = o.Jours[d][k];
     (tous ? JourParPage : UnSeulJourParPage)->SetChecked(true);
+    // The single grid is offered from the orientation, axis and layout just read, not from the last window's.
+    RecalculerGrilleOfferte();
+    UnTableau->setVisible(UneGrilleOfferte());
     for (size_t d = 0; d < 7; ++d)
         JoursPlanning[d]->SetChecked(jours[d]);
 
@@ -713,7 +721,7 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
     AfficherGroupesContenu(true);
     if (o.TousLesJoursSurUnePage[k])
         DisposerJoursSurUnePage(NombreJoursCoches(), JourParPage->Checked() && UneGrilleProposee()
-                                                         && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                                         && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     else
         DisposerBlocsParPage(o.NombreDeBlocs[k]);
     RecalculerGrilleOfferte();
@@ -731,7 +739,7 @@ void TFicheImprimerPlannings::NomDuFontRemplir()
         noms << QString::fromStdString(n);
     noms.sort(Qt::CaseInsensitive);
     NomDuFont->addItems(noms);
-    const int i = NomDuFont->findText(QString::fromStdString(NomPoliceAffiche(OptionsPlanning(), Genre())));
+    const int i = NomDuFont->findText(QString::fromStdString(NomPoliceAffiche(Options(), Genre())));
     NomDuFont->setCurrentIndex(i < 0 ? (NomDuFont->count() > 0 ? 0 : -1) : i);
 }
 
@@ -787,7 +795,7 @@ void TFicheImprimerPlannings::DisposerJoursSurUnePage(int32_t n, bool seule)
 void TFicheImprimerPlannings::DisposerApercu()
 {
     if (JourParPage->Checked()) {
-        const bool seule = UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible();
+        const bool seule = UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden();
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(), seule);
     } else {
@@ -803,14 +811,18 @@ void TFicheImprimerPlannings::AfficherGroupesContenu(bool montrer)
 
 void TFicheImprimerPlannings::MemoriserDisposition()
 {
-    OptionsPlanning().NombreX[Genre()] = Visualisation1->NombreX();
-    OptionsPlanning().NombreY[Genre()] = Visualisation1->NombreY();
+    Options().NombreX[Genre()] = Visualisation1->NombreX();
+    Options().NombreY[Genre()] = Visualisation1->NombreY();
+}
+
+uint32_t TFicheImprimerPlannings::NombreRessources() const
+{
+    return FContexte.ModeCours ? FContexte.NombreCours : NombreAImprimer(2);
 }
 
 void TFicheImprimerPlannings::MettreAJourBoutons()
 {
-    const uint32_t n = FContexte.ModeCours ? FContexte.NombreCours : NombreAImprimer(2);
-    const bool actif = FContexte.MoteurDisponible && n != 0 && NombreJoursCoches() > 0;
+    const bool actif = FContexte.MoteurDisponible && NombreRessources() != 0 && NombreJoursCoches() > 0;
     BtnImprimerPlanning->setEnabled(actif);
     BtnPrevoir->setEnabled(actif);
 }
@@ -832,7 +844,7 @@ void TFicheImprimerPlannings::Marge(TQxbsSkinEdit* edit, int cote)
         const QSignalBlocker garde(edit);
         edit->setText(fic_plann::Centimetres(m));
     }
-    TOptionsPlanning& o = OptionsPlanning();
+    TOptionsPlanning& o = Options();
     const size_t k = Genre();
     switch (cote) {
     case 0: v.SetMargeHaut(m); o.MargeHaut[k] = m; break;
@@ -880,14 +892,14 @@ void TFicheImprimerPlannings::Paysage()
 {
     VokPrinter().SetOrientation(1);
     ChangerFormatApercu(Visualisation1->Format() == TFormat::Portrait);
-    OptionsPlanning().Portrait[Genre()] = false;
+    Options().Portrait[Genre()] = false;
 }
 
 void TFicheImprimerPlannings::Portrait()
 {
     VokPrinter().SetOrientation(0);
     ChangerFormatApercu(Visualisation1->Format() == TFormat::Paysage);
-    OptionsPlanning().Portrait[Genre()] = true;
+    Options().Portrait[Genre()] = true;
 }
 
 void TFicheImprimerPlannings::Axe(bool heures)
@@ -900,14 +912,14 @@ void TFicheImprimerPlannings::Axe(bool heures)
     if (JourParPage->Checked()) {
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(),
-                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else if (!heures) {
         DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
     } else {
         Visualisation1->SetNombreX(fic_plann::Nombre(NbBloc));
         Visualisation1->SetNombreY(1);
     }
-    OptionsPlanning().HeuresEnAbscisse[Genre()] = Visualisation1->Orientation() == TOrientation::Ordonnee;
+    Options().HeuresEnAbscisse[Genre()] = Visualisation1->Orientation() == TOrientation::Ordonnee;
 }
 
 void TFicheImprimerPlannings::Disposition()
@@ -920,12 +932,12 @@ void TFicheImprimerPlannings::Disposition()
         UnTableau->setVisible(UneGrilleOfferte());
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(),
-                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else {
         UnTableau->hide();
         DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
     }
-    OptionsPlanning().TousLesJoursSurUnePage[Genre()] = tous;
+    Options().TousLesJoursSurUnePage[Genre()] = tous;
 }
 
 void TFicheImprimerPlannings::NbBloc1Change()
@@ -942,7 +954,7 @@ void TFicheImprimerPlannings::NbBloc1Change()
     if (n > 0)
         fic_plann::Selectionner(NbBloc, n - 1);
     DisposerBlocsParPage(n);
-    OptionsPlanning().NombreDeBlocs[Genre()] = fic_plann::Nombre(NbBloc);
+    Options().NombreDeBlocs[Genre()] = fic_plann::Nombre(NbBloc);
 }
 
 void TFicheImprimerPlannings::EditTailleNoms1Change()
@@ -956,7 +968,7 @@ void TFicheImprimerPlannings::EditTailleNoms1Change()
         mm = limite * 10;
         EditTailleNoms->setText(fic_plann::Centimetres(mm));
     }
-    OptionsPlanning().LargeurTitreLignes[Genre()] = mm;
+    Options().LargeurTitreLignes[Genre()] = mm;
 }
 
 void TFicheImprimerPlannings::BtnImprimerPlanning1Click()
@@ -1066,7 +1078,7 @@ void TFicheImprimerPlannings::RemplirContenuCours()
         t.AjouterNoeud(nullptr, 1, false, libelle(icSalles), icSalles);
     if (FContexte.AvecSites)
         t.AjouterNoeud(nullptr, 1, false, libelle(icSites), icSites);
-    TOptionsPlanning& o = OptionsPlanning();
+    TOptionsPlanning& o = Options();
     if (!o.GroupePrecise[Genre()] && !o.UniquementLesParties[Genre()])
         o.GroupePrecise[Genre()] = true;
     for (uintptr_t i = 0; i < libelles.size(); ++i)

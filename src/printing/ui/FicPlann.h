@@ -18,6 +18,7 @@ class TQxSkinRadioButton;
 class TQxSkinTreeControl;
 class TVisualisation;
 class TVokPrinterSetup;
+struct TOptionsPlanning;
 
 // What the print launcher tells the dialog of the occupation planning display it prints from.
 struct TContextePlanningImprime {
@@ -37,6 +38,8 @@ struct TContextePlanningImprime {
     int32_t JourAffiche = 0;
     // An engine can draw the plannings; otherwise print and preview stay disabled.
     bool MoteurDisponible = true;
+    // The options the dialog edits: the planning options when none (a print window of its own gives its set).
+    TOptionsPlanning* Options = nullptr;
 };
 
 // The modal dialog that prepares a planning print (occupation of teachers, classes or rooms, planning of courses
@@ -108,8 +111,8 @@ public:
     void AffecterLesValeurs();
     void NomDuFontRemplir();
 
-    void BtnImprimerPlanning1Click();
-    void BtnPrevoir1Click();
+    virtual void BtnImprimerPlanning1Click();
+    virtual void BtnPrevoir1Click();
     void BtnFermer1Click();
     void BtnConfigurer1Click();
     void NbBloc1Change();
@@ -120,22 +123,25 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    TOptionsPlanning& Options() const;
+    size_t Genre() const;
+    // The resources the print and preview buttons wait for.
+    virtual uint32_t NombreRessources() const;
+    void MettreAJourBoutons();
+    void MemoriserDisposition();
 
 private:
     TContextePlanningImprime FContexte;
     TVokPrinterSetup* FReglage = nullptr;
     bool FActive = false;
 
-    size_t Genre() const;
     int32_t NombreJoursCoches() const;
     bool UneGrilleProposee() const;
     void DisposerJoursSurUnePage(int32_t n, bool seule);
     void DisposerBlocsParPage(int32_t n);
     void DisposerApercu();
     void AfficherGroupesContenu(bool montrer);
-    void MemoriserDisposition();
     void ChangerFormatApercu(bool retourner);
-    void MettreAJourBoutons();
     void AfficherSallesImprimees();
     void RemplirContenuCours();
     void RecalculerGrilleOfferte();

@@ -155,6 +155,24 @@ TEST(VueCoursComplexeEntrees, AnEntryShowsItsDiagnosticsAtTheBlock)
     }
 }
 
+// « Séances verrouillées » is read whole: its box holds the square and the caption, its column holds the box,
+// and the columns still stand side by side inside the view.
+TEST_F(VueCoursComplexe, TheLockCaptionFitsItsColumn)
+{
+    TQxSkinCheckBox* b = vue->CBVerrouiller;
+    EXPECT_GE(b->width(), b->LargeurCase() + 6 + b->LargeurTexte());
+    QWidget* colonne = b->parentWidget();
+    EXPECT_LE(b->x() + b->width(), colonne->width());
+    EXPECT_LE(colonne->x() + colonne->width(), vue->width());
+    QWidget* seance = vue->findChild<QWidget*>(QStringLiteral("PanelSeance"));
+    QWidget* centre = vue->findChild<QWidget*>(QStringLiteral("PanelGrilleEtTitre"));
+    ASSERT_NE(seance, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_LT(seance->x() + seance->width(), colonne->x());
+    EXPECT_LT(centre->x() + centre->width(), seance->x());
+    EXPECT_EQ(vue->Grille()->width(), centre->width() - 4);
+}
+
 TEST_F(VueCoursComplexe, SevenTeachersOfferOneToSixVisibleAndStartWithSix)
 {
     EXPECT_EQ(vue->ComboNombreProfsVisibles->count(), 2);

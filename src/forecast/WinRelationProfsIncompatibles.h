@@ -1,0 +1,64 @@
+#pragma once
+
+// Pairs of teachers the allocation must not put in one class (table "RELATIONPROFSINCOMPATIBLES"). A pair
+// holds in either order; a teacher paired with himself must not teach two subjects to one class. Every
+// routine acts on the current base.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TRelationProfsIncompatibles {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t Professeur1;
+    uint32_t Professeur2;
+};
+#pragma pack(pop)
+static_assert(sizeof(TRelationProfsIncompatibles) == 16);
+
+constexpr uint32_t TailleEnregistrementRelationProfsIncompatibles = 12;
+constexpr uint32_t TailleEnregistrementRelationProfsIncompatiblesAncien = 8; // old stream, before version 10
+namespace IndexRelationProfsIncompatibles {
+constexpr int32_t Premier = 3, Second = 4;
+}
+
+extern const cadre::Table TableRelationProfsIncompatibles;
+
+void InscrireTableRelationProfsIncompatibles();
+void DeclarerTableRelationProfsIncompatibles(TNetBase& base);
+
+TRelationProfsIncompatibles* RelationProfsIncompatiblesCourante();
+uint32_t NombreRelationsProfsIncompatibles();
+void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+void ViderRelationProfsIncompatibles();
+bool AjouterRelationProfsIncompatiblesCourante();
+// Refused when either teacher does not exist or is the nameless one, and for the same pair in the same order.
+bool AjouterRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2);
+bool SupprimerRelationProfsIncompatiblesCourante(bool sansConfirmation = true);
+// The pair in this order only.
+bool ChercherRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2);
+
+// Whether the current teacher is paired with himself.
+bool ProfesseurCourantAutoIncompatible();
+// Whether the teacher is paired, in either place, with another teacher.
+bool ProfesseurAIncompatibilite(uint32_t professeur);
+
+// The teacher's pairs, first those naming him first, then those naming him second, with the other teacher
+// of each pair current; his pair with himself only when asked (then once from each side). The first true
+// answer stops the walk.
+bool ParcourirProfsIncompatiblesDuProfesseur(uint32_t professeur, const std::function<bool()>& action,
+                                             bool avecLuiMeme);
+bool ParcourirProfsIncompatiblesDuProfesseurCourant(const std::function<bool()>& action, bool avecLuiMeme);
+
+bool VerifierRelationProfsIncompatiblesCourante(bool reparer, bool signaler);
+bool VerifierRelationsProfsIncompatibles(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 first teacher, 4 second teacher.
+std::string TracerRelationProfsIncompatiblesCourante(uint64_t champs, const std::string& suffixe = "",
+                                                     int32_t indentation = 0, bool idents = false,
+                                                     bool recursif = false);
