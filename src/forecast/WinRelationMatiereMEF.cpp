@@ -1,6 +1,7 @@
 #include "forecast/WinRelationMatiereMEF.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -8,6 +9,7 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
@@ -16,9 +18,11 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 using namespace cadre;
 
@@ -87,6 +91,23 @@ constexpr Champ ChampsRelation88[] = {CHAMPS_TETE_RELATION,
                                       REEL(64, DureeDedoubleeEtablissement),
                                       REEL(72, DureeReduiteEtablissement),
                                       CHAMPS_OCTETS_RELATION(80)};
+// Old single streams: no Ident, references are ranks in the stream, five durations in minutes.
+#define CINQ_DUREES(p)                                                                                       \
+    MINUTES(p, DureeMinimum), MINUTES(p + 4, DureeMaximum), MINUTES(p + 8, DureeDedoublee),                \
+        MINUTES(p + 12, DureeClasseEtablissement), MINUTES(p + 16, DureeDedoubleeEtablissement)
+#define QUATRE_OCTETS(p)                                                                                     \
+    {p, 1, RelModalite, 1}, {p + 1, 1, MEMBRE(DepuisGEP), 1}, {p + 2, 1, MEMBRE(Desactivee), 1},             \
+        {p + 3, 1, MEMBRE(CreationManuelle), 1}
+constexpr Champ ChampsFlux32[] = {{0, 4, RelMatiere, 4}, {4, 4, RelMEF, 4}, CINQ_DUREES(8), QUATRE_OCTETS(28)};
+constexpr Champ ChampsFlux36[] = {{0, 4, RelMatiere, 4}, {4, 4, RelMEF, 4}, {8, 4, RelPonderation, 4},
+                                  CINQ_DUREES(12), QUATRE_OCTETS(32)};
+constexpr Champ ChampsFlux40[] = {{0, 4, RelTete, 4},         {4, 4, RelMatiere, 4}, {8, 4, RelMEF, 4},
+                                  {12, 4, RelPonderation, 4}, CINQ_DUREES(16),       QUATRE_OCTETS(36)};
+#undef CINQ_DUREES
+#undef QUATRE_OCTETS
+constexpr Disposition DispositionFlux32{32, ChampsFlux32};
+constexpr Disposition DispositionFlux36{36, ChampsFlux36};
+constexpr Disposition DispositionFlux40{40, ChampsFlux40};
 #undef CHAMPS_TETE_RELATION
 #undef CHAMPS_OCTETS_RELATION
 #undef MINUTES
@@ -117,9 +138,33 @@ uint32_t EffectifParGroupeDeMatiere(uint32_t matiere)
 
 int32_t EffectifParGroupeParDefautBase() { return InfosBase().EffectifReduitParDefaut; }
 
-bool ApresLectureRelation(void* article, const Disposition&)
+bool ApresLectureFlux(TRel& r, const Disposition& lue)
+{
+    // The ranks of the tables read before; the MEF and the head wait for the end of the file.
+    r.Matiere = ReferenceTraduite(r.Matiere, TableMatiere.nom);
+    if (r.Matiere == 0 || r.Matiere == MatiereSansNom())
+        return false;
+    r.Ponderation = &lue == &DispositionFlux32 ? 0 : ReferenceTraduite(r.Ponderation, TablePonderation.nom);
+    if (r.Ponderation == 0)
+        r.Ponderation = PonderationParDefaut();
+    r.Discipline = DisciplineSansNom();
+    r.EffectifParGroupe = uint32_t(std::max(EffectifParGroupeParDefautBase(), 0));
+    r.Effectif = 0;
+    r.DureeReduiteEtablissement = 0;
+    // The two older forms hold heads only; the third keeps its head's rank until the end.
+    r.PropreTete = &lue != &DispositionFlux40;
+    if (r.PropreTete)
+        r.RelationMatiereMEF = 0;
+    for (uint8_t* b : {&r.DepuisGEP, &r.Desactivee, &r.CreationManuelle})
+        *b = *b != 0;
+    return true;
+}
+
+bool ApresLectureRelation(void* article, const Disposition& lue)
 {
     TRel& r = RelDe(article);
+    if (&lue == &DispositionFlux32 || &lue == &DispositionFlux36 || &lue == &DispositionFlux40)
+        return ApresLectureFlux(r, lue);
     // The head of a daughter comes back from the link table; a head is known by its flag.
     r.PropreTete = r.PropreTete == 1;
     r.RelationMatiereMEF = 0;
@@ -141,6 +186,20 @@ constexpr ControleReference ReferencesRelation[] = {
 bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
 {
     TRel& r = RelDe(article);
+    // Whole steps of the target's grid, rounded down.
+    const TypeDuree pas = TOutilDuree::PasDeLaBase();
+    if (pas.Valeur > 0)
+        for (uint16_t membre : {MEMBRE(DureeMinimum), MEMBRE(DureeMaximum), MEMBRE(DureeDedoublee),
+                                MEMBRE(DureeClasseEtablissement), MEMBRE(DureeDedoubleeEtablissement),
+                                MEMBRE(DureeReduiteEtablissement)}) {
+            uint8_t* champ = reinterpret_cast<uint8_t*>(&r) + membre;
+            double d;
+            std::memcpy(&d, champ, sizeof d);
+            if (!std::isfinite(d))
+                continue;
+            d = DureeEnReel(TOutilDuree::ArrondirAuPas(AffecterDuree(d), pas, TOutilDuree::ArrondiInferieur));
+            std::memcpy(champ, &d, sizeof d);
+        }
     const TRel source = r;
     uint32_t trouvee = 0;
     bool eteinte = false;
@@ -404,18 +463,18 @@ bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>
 {
     if (mef == 0)
         return false;
-    return ParcourirDepuisCle(
+    return ParcourirDepuisCleAvecLien(
         TableRelationMatiereMEF, IndexParTriplet, [mef](void* a) { RelDe(a).MEF = mef; },
-        [mef](const void* a) { return RelDe(a).MEF == mef; }, routine);
+        [mef](const void* a) { return RelDe(a).MEF == mef; }, RelMatiere, TableMatiere, routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
     if (matiere == 0)
         return false;
-    return ParcourirDepuisCle(
+    return ParcourirDepuisCleAvecLien(
         TableRelationMatiereMEF, IndexParMatiereMEF, [matiere](void* a) { RelDe(a).Matiere = matiere; },
-        [matiere](const void* a) { return RelDe(a).Matiere == matiere; }, routine);
+        [matiere](const void* a) { return RelDe(a).Matiere == matiere; }, RelMEF, TableMEF, routine);
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
@@ -433,13 +492,31 @@ void InitialiserRelationMatiereMEF()
 
 bool AjouterRelationMatiereMEFCourante() { return AjouterCourant(TableRelationMatiereMEF); }
 
-bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool depuisGEP)
+namespace {
+// The discipline of the subject's GEP subject under the context; the subject's own while the GEP units
+// that answer are not there.
+uint32_t DisciplineDepuisGEP(uint32_t matiere, uint32_t contexte)
+{
+    const CrochetsRelationsMatiereMEF& c = CrochetsDesRelationsMatiereMEF();
+    if (!c.MatiereGEPAssociee || !c.DisciplineGEPDeMatiereGEP)
+        return DisciplineDeMatiere(matiere);
+    const uint32_t matiereGEP = c.MatiereGEPAssociee(matiere, contexte);
+    const uint32_t disciplineGEP = matiereGEP != 0 ? c.DisciplineGEPDeMatiereGEP(matiereGEP) : 0;
+    if (disciplineGEP == 0 || (c.DisciplineGEPSansNom && disciplineGEP == c.DisciplineGEPSansNom()))
+        return DisciplineSansNom();
+    return DisciplineDeDisciplineGEP(disciplineGEP);
+}
+} // namespace
+
+bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool depuisGEP, uint32_t contexteGEP)
 {
     if ((tete != 0 && !RelationMatiereMEFExiste(tete)) || !MatiereValable(matiere) || !MEFExiste(mef))
         return false;
     // What the new relation takes from its head or from its subject and MEF, read before the work
     // record is cleared.
-    uint32_t discipline = DisciplineDeMatiere(matiere), effectif = ValeurEffectifMEF(mef),
+    uint32_t discipline = depuisGEP && contexteGEP != 0 ? DisciplineDepuisGEP(matiere, contexteGEP)
+                                                        : DisciplineDeMatiere(matiere),
+             effectif = ValeurEffectifMEF(mef),
              parGroupe = EffectifParGroupeDeMatiere(matiere);
     if (tete != 0)
         SurArticle(TableRelationMatiereMEF, tete, 0, [&](void* a) {
@@ -466,6 +543,8 @@ bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool
     if (tete == 0) {
         r->RelationMatiereMEF = RelationMatiereMEFCourante();
         XiModifier(HandleRelations());
+    } else {
+        AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, RelationMatiereMEFCourante());
     }
     return true;
 }
@@ -476,15 +555,21 @@ bool CreerFilleRelationCourante()
     const uint32_t tete = RelationMatiereMEFCourante();
     if (!r || tete == 0 || !r->PropreTete)
         return false;
+    // Asked before the work record changes: the walk reads the record again.
+    const bool premiere = !AUneFille(tete);
     TreatmentScope traitement(Code(TableRelationMatiereMEF, 1));
     r->RelationMatiereMEF = tete;
     r->PropreTete = 0;
     r->CreationManuelle = 1;
     r->DepuisGEP = 0;
-    if (AjouterRelationMatiereMEFCourante())
-        return true;
-    Chercher(TableRelationMatiereMEF, tete);
-    return false;
+    if (!AjouterRelationMatiereMEFCourante()) {
+        Chercher(TableRelationMatiereMEF, tete);
+        return false;
+    }
+    const uint32_t fille = RelationMatiereMEFCourante();
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, fille);
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleCreee, tete, fille, premiere);
+    return true;
 }
 
 bool SupprimerRelationMatiereMEFCourante(bool forcer)
@@ -747,6 +832,348 @@ uint32_t TeteRelationMatiereMEF(uint32_t relation)
     return SurArticle(TableRelationMatiereMEF, relation, 0u, [relation](void* a) {
         return RelDe(a).PropreTete ? relation : RelDe(a).RelationMatiereMEF;
     });
+}
+
+bool ExisteRelationMatiereMEFDIdent(uint32_t ident) { return ExisteIdent(TableRelationMatiereMEF, ident); }
+
+bool ChercherRelationMatiereMEFIdentique(uint32_t mef, uint32_t matiere, uint8_t modalite, uint32_t ponderation,
+                                         double classe, double dedoublee, double reduite)
+{
+    return ChercherCle<TRel>(TableRelationMatiereMEF, IndexParValeurs, [&](TRel& r) {
+        r.MEF = mef;
+        r.Matiere = matiere;
+        r.ModaliteDElection = modalite;
+        r.Ponderation = ponderation;
+        r.DureeClasseEtablissement = classe;
+        r.DureeDedoubleeEtablissement = dedoublee;
+        r.DureeReduiteEtablissement = reduite;
+    });
+}
+
+void MatieresRelationCourante(uint32_t& matiereTete, uint32_t& matiere)
+{
+    const TRel* r = RelCourante();
+    matiere = r && RelationMatiereMEFCourante() != 0 ? r->Matiere : 0;
+    matiereTete = matiere;
+    if (r && !r->PropreTete && r->RelationMatiereMEF != 0)
+        matiereTete = SurArticle(TableRelationMatiereMEF, r->RelationMatiereMEF, matiere,
+                                 [](void* a) { return RelDe(a).Matiere; });
+}
+
+bool EffectifRelationCouranteEgalEffectifMEF()
+{
+    const TRel* r = RelCourante();
+    return r && RelationMatiereMEFCourante() != 0 && r->Effectif == ValeurEffectifMEF(r->MEF);
+}
+
+bool RelationCouranteDuMEF(uint32_t mef) { return RelCourante() && RelCourante()->MEF == mef; }
+bool RelationCouranteDeLaPonderation(uint32_t p) { return RelCourante() && RelCourante()->Ponderation == p; }
+bool RelationCouranteDeLaDiscipline(uint32_t d) { return RelCourante() && RelCourante()->Discipline == d; }
+
+namespace {
+std::string TexteDureeCourante(uint16_t membre)
+{
+    const TRel* r = RelCourante();
+    return r && RelationMatiereMEFCourante() != 0 ? TexteDuree(DureeDe(*r, membre)) : std::string();
+}
+std::string TexteBooleenCourant(uint8_t TRel::*champ)
+{
+    const TRel* r = RelCourante();
+    return r && RelationMatiereMEFCourante() != 0 ? TexteBooleen(r, champ) : std::string();
+}
+} // namespace
+
+std::string TexteDureeMinimumRelationCourante() { return TexteDureeCourante(MEMBRE(DureeMinimum)); }
+std::string TexteDureeMaximumRelationCourante() { return TexteDureeCourante(MEMBRE(DureeMaximum)); }
+std::string TexteDureeDedoubleeRelationCourante() { return TexteDureeCourante(MEMBRE(DureeDedoublee)); }
+std::string TexteDureeClasseEtablissementRelationCourante()
+{
+    return TexteDureeCourante(MEMBRE(DureeClasseEtablissement));
+}
+std::string TexteDureeDedoubleeEtablissementRelationCourante()
+{
+    return TexteDureeCourante(MEMBRE(DureeDedoubleeEtablissement));
+}
+std::string TexteDureeReduiteEtablissementRelationCourante()
+{
+    return TexteDureeCourante(MEMBRE(DureeReduiteEtablissement));
+}
+std::string TexteModaliteDElectionRelationCourante()
+{
+    const TRel* r = RelCourante();
+    return r && RelationMatiereMEFCourante() != 0 ? TexteModaliteDElectionCourt(r->ModaliteDElection & 0x7F, true)
+                                                  : std::string();
+}
+std::string TexteDepuisGEPRelationCourante() { return TexteBooleenCourant(&TRel::DepuisGEP); }
+std::string TexteDesactiveeRelationCourante() { return TexteBooleenCourant(&TRel::Desactivee); }
+std::string TexteCreationManuelleRelationCourante() { return TexteBooleenCourant(&TRel::CreationManuelle); }
+
+// ---- Other walks and their callbacks ------------------------------------------------------------
+
+bool PourChaqueRelationMatiereMEF(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableRelationMatiereMEF, index, routine);
+}
+
+bool PourChaqueRelationMatiereMEFDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
+{
+    return ParcourirRetenus(
+        TableRelationMatiereMEF, 0, [ponderation](const void* a) { return RelDe(a).Ponderation == ponderation; },
+        routine);
+}
+
+bool PourChaqueRelationMatiereMEFDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
+{
+    return ParcourirRetenus(
+        TableRelationMatiereMEF, 0, [discipline](const void* a) { return RelDe(a).Discipline == discipline; },
+        routine);
+}
+
+bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>& routine)
+{
+    const TRel* r = RelCourante();
+    const uint32_t n = RelationMatiereMEFCourante();
+    if (!r || n == 0)
+        return false;
+    if (filles && r->PropreTete && PourChaqueRelationDeTete(n, routine))
+        return true;
+    return Chercher(TableRelationMatiereMEF, n) && routine();
+}
+
+bool AjouterRelationCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = RelationMatiereMEFCourante())
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+
+bool RetirerRelationCouranteDeLaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = RelationMatiereMEFCourante())
+        RetirerDeListeTriee(n, liste);
+    return false;
+}
+
+bool AjouterRelationActiveSansFilleALaListe(TListeCardinaux& liste)
+{
+    const TRel* r = RelCourante();
+    const uint32_t n = RelationMatiereMEFCourante();
+    if (r && n != 0 && !r->Desactivee && !(r->PropreTete && AUneFille(n)))
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+
+bool RelationCouranteDesactivee()
+{
+    const TRel* r = RelCourante();
+    return r && RelationMatiereMEFCourante() != 0 && r->Desactivee != 0;
+}
+
+bool MinimumEffectifParGroupe(uint32_t& minimum)
+{
+    if (const TRel* r = RelCourante(); r && RelationMatiereMEFCourante() != 0)
+        minimum = std::min(minimum, uint32_t(r->EffectifParGroupe));
+    return false;
+}
+
+bool ReporterEffectifMEFSurRelation(uint32_t ancien, uint32_t nouveau)
+{
+    if (const TRel* r = RelCourante(); r && r->Effectif == ancien)
+        ModifierEffectifRelationCourante(nouveau);
+    return false;
+}
+
+bool ReporterEffectifParGroupeSurRelation(uint32_t ancien, uint32_t nouveau)
+{
+    if (const TRel* r = RelCourante(); r && r->EffectifParGroupe == ancien)
+        ModifierEffectifParGroupeRelationCourante(nouveau);
+    return false;
+}
+
+bool ReporterDisciplineSurRelation(uint32_t ancienne, uint32_t nouvelle)
+{
+    if (const TRel* r = RelCourante(); r && r->Discipline == ancienne)
+        ModifierDisciplineRelationCourante(nouvelle);
+    return false;
+}
+
+bool AppliquerAuxRelationsDeLaListe(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& changer)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableRelationMatiereMEF, 2, variante));
+    return PourChaqueDuTableau(TableRelationMatiereMEF, liste, changer);
+}
+
+// ---- Changes of several relations ---------------------------------------------------------------
+
+bool ModifierPonderationParDefautRelationCourante()
+{
+    return ModifierPonderationRelationCourante(PonderationParDefaut());
+}
+
+bool ModifierDisciplineSansNomRelationCourante() { return ModifierDisciplineRelationCourante(DisciplineSansNom()); }
+
+void SupprimerRelationsDesactiveesDuMEFCourant()
+{
+    PourChaqueRelationMatiereMEFDuMEF(MEFCourant(), [] {
+        if (RelCourante()->Desactivee)
+            SupprimerRelationMatiereMEFCourante(true);
+        return false;
+    });
+}
+
+void DesactiverRelationsSansHeures()
+{
+    const auto& utilisee = CrochetsDesRelationsMatiereMEF().UtiliseeParUnService;
+    Parcourir(TableRelationMatiereMEF, 0, [&utilisee] {
+        const TRel& r = *RelCourante();
+        const uint32_t n = RelationMatiereMEFCourante();
+        if (!r.Desactivee && r.DureeClasseEtablissement == 0 && r.DureeDedoubleeEtablissement == 0 &&
+            r.DureeReduiteEtablissement == 0 && !(utilisee && utilisee(n)))
+            ModifierDesactiveeRelationCourante(true);
+        return false;
+    });
+}
+
+// ---- Old sequential bases -----------------------------------------------------------------------
+
+void LireRelationsMatiereMEFSequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const TypeVersion& v = EnteteBaseCourante();
+    const Disposition* l = &DispositionCourante(TableRelationMatiereMEF);
+    if (VersionAnterieureA(v, 8, 5, 0, 0, 2))
+        l = &DispositionFlux32;
+    else if (VersionAnterieureA(v, 9, 0, 0, 0, 1))
+        l = &DispositionFlux36;
+    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        l = &DispositionFlux40;
+    LireBlocAncienFormat(TableRelationMatiereMEF, flux, nombre, ajouter, *l);
+}
+
+void RetablirRelationsMatiereMEF()
+{
+    // From version 10 on the stream held Idents, already made records as they were read.
+    void* h = HandleRelations();
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
+        return;
+    XiPositionGuard garde(h);
+    const std::vector<uint32_t> relations = NumerosDansIndex(TableRelationMatiereMEF, 0);
+    std::vector<uint32_t> sansMEF;
+    for (uint32_t n : relations) {
+        if (!XiLireArticle(h, n))
+            continue;
+        TRel& r = RelDe(h);
+        r.MEF = ReferenceTraduite(r.MEF, TableMEF.nom);
+        if (r.MEF == 0)
+            sansMEF.push_back(n);
+        const uint32_t tete = r.PropreTete ? n : ReferenceTraduite(r.RelationMatiereMEF, TableRelationMatiereMEF.nom);
+        r.PropreTete = tete == 0 || tete == n;
+        r.RelationMatiereMEF = r.PropreTete ? n : tete;
+        XiModifier(h);
+    }
+    for (uint32_t n : sansMEF)
+        if (XiLireArticle(h, n))
+            SupprimerRelationMatiereMEFCourante(true);
+    for (uint32_t n : relations)
+        if (XiLireArticle(h, n) && !RelDe(h).PropreTete)
+            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, RelDe(h).RelationMatiereMEF, n);
+    RecalculerRelationsAncienFormat();
+}
+
+void RecalculerRelationsAncienFormat()
+{
+    // The copies a split adds are made whole already: only the relations read are visited.
+    for (uint32_t n : NumerosDansIndex(TableRelationMatiereMEF, 0))
+        AvecArticle(TableRelationMatiereMEF, n, [] {
+            RecalculerRelationAncienFormat();
+            return false;
+        });
+}
+
+namespace {
+struct TEcartServices {
+    uint32_t d = 0, H = 0, S = 0;
+};
+
+TEcartServices EcartServices(uint32_t relation, bool dedoubles)
+{
+    const auto& services = CrochetsDesRelationsMatiereMEF().ServicesDeRelation;
+    TEcartServices e;
+    if (!services)
+        return e;
+    TServicesDeRelation s;
+    {
+        XiPositionGuard garde(HandleRelations());
+        s = services(relation, dedoubles);
+    }
+    e.S = s.SommeEffectifsMEF;
+    e.H = s.DernierEffectif;
+    if (e.S != 0 && e.H != 0 && s.Nombre != 0)
+        e.d = (e.S > e.H ? e.S - e.H : e.H - e.S) / s.Nombre;
+    return e;
+}
+
+uint32_t EffectifEstime(uint32_t m, const TEcartServices& e)
+{
+    if (e.H >= e.S)
+        return m + e.d;
+    return e.d < m ? m - e.d : 0;
+}
+} // namespace
+
+void RecalculerRelationAncienFormat()
+{
+    void* h = HandleRelations();
+    const uint32_t n = RelationMatiereMEFCourante();
+    if (!h || n == 0)
+        return;
+    // What the services give is asked first: the hook's guard reads the record again.
+    const TEcartServices entiere = EcartServices(n, false), dedoublee = EcartServices(n, true);
+    TRel& r = RelDe(h);
+    r.Discipline = MatiereExiste(r.Matiere) ? DisciplineDeMatiere(r.Matiere) : DisciplineSansNom();
+    r.EffectifParGroupe = EffectifParGroupeDeMatiere(r.Matiere);
+    if (r.Effectif != 0) {
+        XiModifier(h);
+        return;
+    }
+    const uint32_t m = ValeurEffectifMEF(r.MEF);
+    const bool classe = r.DureeClasseEtablissement != 0, dedouble = r.DureeDedoubleeEtablissement != 0;
+    if ((classe && !dedouble) || (classe && dedouble && entiere.d == dedoublee.d))
+        r.Effectif = EffectifEstime(m, entiere);
+    else if (dedouble && !classe)
+        r.Effectif = EffectifEstime(m, dedoublee);
+    else if (!classe && !dedouble)
+        r.Effectif = m;
+    else {
+        // Whole-class and split hours counted apart: the split ones go to a copy.
+        const TRel avant = r;
+        r.DureeDedoubleeEtablissement = 0;
+        r.Effectif = EffectifEstime(m, entiere);
+        XiModifier(h);
+        std::memcpy(&r, &avant, sizeof(TRel));
+        r.DureeClasseEtablissement = 0;
+        r.Effectif = EffectifEstime(m, dedoublee);
+        if (!AjouterRelationMatiereMEFCourante())
+            return;
+        const uint32_t copie = RelationMatiereMEFCourante();
+        if (avant.PropreTete) {
+            r.RelationMatiereMEF = copie;
+            XiModifier(h);
+        } else {
+            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, avant.RelationMatiereMEF, copie);
+        }
+        AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces, n, copie);
+        XiLireArticle(h, n);
+        return;
+    }
+    XiModifier(h);
+}
+
+std::string TracerRelationMatiereMEF(uint32_t relation, uint64_t champs, const std::string& suffixe,
+                                     int32_t indentation, bool recursif, bool idents)
+{
+    return Tracer(TableRelationMatiereMEF, relation, champs, suffixe, recursif, idents, indentation);
 }
 
 #undef MEMBRE

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -16,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace test_relation_matiere_mef {
@@ -274,6 +285,303 @@ TEST_F(WinRelationMatiereMEFTest, TheSplitHoursOfTheMEFDetail)
         EXPECT_NEAR(+Courante().DureeMaximum, c.minimumAttendu * Heure, 1e-9);
         EXPECT_NEAR(+Courante().DureeDedoublee, c.nouvelle * Heure, 1e-9);
     }
+}
+
+// The three older stream forms: references are ranks of the blocks read before, durations minutes.
+std::vector<uint8_t> AncienneRelation(size_t taille, uint32_t tete, uint32_t matiere, uint32_t mef)
+{
+    std::vector<uint8_t> o(taille, 0);
+    size_t p = 0;
+    if (taille == 40)
+        octets::PutU32(&o[p], tete), p += 4;
+    octets::PutU32(&o[p], matiere), p += 4;
+    octets::PutU32(&o[p], mef), p += 4;
+    if (taille >= 36)
+        octets::PutU32(&o[p], 9), p += 4; // a weighting rank nothing translates
+    const uint32_t minutes[] = {240, 240, 90, 180, 0};
+    for (uint32_t m : minutes)
+        octets::PutU32(&o[p], m), p += 4;
+    o[p] = 2;     // obligatoire
+    o[p + 1] = 1; // from GEP
+    o[p + 3] = 7; // made by hand, any non-zero byte
+    return o;
+}
+
+TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRestores)
+{
+    const uint32_t mef = Mef("M1");
+    ASSERT_TRUE(ModifierEffectifMEFCourant(27));
+    const uint32_t matiere = Matiere("FR");
+    std::vector<std::pair<uint32_t, uint32_t>> liens;
+    // Stands for the link table of mothers and daughters, not built yet.
+    Installer(CrochetsDesRelationsMatiereMEF().FilleLiee,
+              [&liens](uint32_t tete, uint32_t fille) { liens.emplace_back(tete, fille); });
+    struct Cas {
+        uint32_t majeure, mineure;
+        size_t taille;
+    };
+    for (const Cas& c : {Cas{8, 4, 32}, Cas{8, 5, 36}, Cas{9, 0, 40}}) {
+        SCOPED_TRACE(c.taille);
+        while (cadre::Nombre(TableRelationMatiereMEF) != 0) {
+            ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, cadre::NumerosDansIndex(TableRelationMatiereMEF, 0).front()));
+            ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
+        }
+        liens.clear();
+        DetruireTranslations();
+        InitialiserTranslations();
+        AjouterTranslation(ContexteTable("MATIERE"), 2, matiere);
+        AjouterTranslation(ContexteTable("MEF"), 3, mef);
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
+        // A head, its daughter (in the third form), one whose subject and one whose MEF no block gave.
+        std::vector<uint8_t> flux;
+        for (const auto& [tete, m, e] : {std::tuple{1u, 2u, 3u}, {1u, 2u, 3u}, {3u, 5u, 3u}, {4u, 2u, 8u}}) {
+            const auto r = AncienneRelation(c.taille, tete, m, e);
+            flux.insert(flux.end(), r.begin(), r.end());
+        }
+        TFluxAncienFormat lecteur(flux);
+        LireRelationsMatiereMEFSequentiel(lecteur, 4, true);
+        EXPECT_EQ(lecteur.Reste(), 0u);
+        EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), 3u);
+        RetablirRelationsMatiereMEF();
+        ASSERT_EQ(cadre::Nombre(TableRelationMatiereMEF), 2u);
+        uint32_t premiere = 1, seconde = 2;
+        ASSERT_TRUE(AppliquerTranslation(premiere, ContexteTable("RELATIONMATIEREMEF")));
+        ASSERT_TRUE(AppliquerTranslation(seconde, ContexteTable("RELATIONMATIEREMEF")));
+        ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, seconde));
+        EXPECT_EQ(+Courante().Matiere, matiere);
+        EXPECT_EQ(+Courante().MEF, mef);
+        EXPECT_EQ(+Courante().Ponderation, PonderationParDefaut());
+        EXPECT_DOUBLE_EQ(+Courante().DureeDedoublee, 0.0625);
+        EXPECT_DOUBLE_EQ(+Courante().DureeClasseEtablissement, 3 * Heure);
+        EXPECT_EQ(+Courante().DureeReduiteEtablissement, 0.0);
+        EXPECT_EQ(+Courante().ModaliteDElection, 2);
+        EXPECT_EQ(+Courante().DepuisGEP, 1);
+        EXPECT_EQ(+Courante().Desactivee, 0);
+        EXPECT_EQ(+Courante().CreationManuelle, 1);
+        // Worked out again: the subject's discipline, and without services the MEF's head count.
+        EXPECT_EQ(+Courante().Discipline, cadre::SurArticle(TableMatiere, matiere, 0u, [](void* a) {
+            return static_cast<TMatiere*>(a)->Discipline;
+        }));
+        EXPECT_EQ(+Courante().Effectif, 27u);
+        if (c.taille == 40) {
+            EXPECT_EQ(TeteRelationMatiereMEF(seconde), premiere);
+            EXPECT_EQ(liens, (std::vector<std::pair<uint32_t, uint32_t>>{{premiere, seconde}}));
+        } else {
+            EXPECT_EQ(TeteRelationMatiereMEF(seconde), seconde);
+            EXPECT_TRUE(liens.empty());
+        }
+    }
+
+    // A count the stream cannot hold is refused before anything is read.
+    const uint32_t avant = cadre::Nombre(TableRelationMatiereMEF);
+    const auto une = AncienneRelation(40, 1, 2, 3);
+    TFluxAncienFormat court(une);
+    EXPECT_THROW(LireRelationsMatiereMEFSequentiel(court, 2, true), EReadVokError);
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant);
+}
+
+TEST_F(WinRelationMatiereMEFTest, AnOldRelationTakesItsHeadCountFromItsServicesAndSplitsWhenTheyDiffer)
+{
+    // Stand for the forecast services, not built yet: the figures of the split (1) and other services.
+    TServicesDeRelation entiers, dedoubles;
+    Installer(CrochetsDesRelationsMatiereMEF().ServicesDeRelation,
+              [&](uint32_t, bool dedouble) { return dedouble ? dedoubles : entiers; });
+    std::vector<std::pair<uint32_t, uint32_t>> deplaces;
+    Installer(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces,
+              [&deplaces](uint32_t relation, uint32_t copie) { deplaces.emplace_back(relation, copie); });
+    struct Cas {
+        const char* nom;
+        double classe, dedoublee;
+        TServicesDeRelation entiers, dedoubles;
+        uint32_t effectif, effectifCopie; // 0: no copy
+    };
+    // The MEF counts 30; d = |S - H| / N.
+    const Cas cas[] = {
+        {"whole class, fewer than the MEFs", 3, 0, {50, 2, 30}, {}, 20, 0},
+        {"whole class, more than the MEFs", 3, 0, {20, 2, 30}, {}, 35, 0},
+        {"whole class, more missing than the MEF holds", 3, 0, {100, 1, 10}, {}, 0, 0},
+        {"split only", 0, 2, {50, 2, 30}, {20, 1, 25}, 35, 0},
+        {"both, the same gap", 3, 2, {50, 2, 30}, {40, 2, 20}, 20, 0},
+        {"both, different gaps", 3, 2, {50, 2, 30}, {20, 1, 25}, 20, 35},
+        {"no hours", 0, 0, {50, 2, 30}, {20, 1, 25}, 30, 0},
+        {"no services", 3, 2, {}, {}, 30, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        entiers = c.entiers;
+        dedoubles = c.dedoubles;
+        deplaces.clear();
+        const std::string code = "R" + std::to_string(&c - cas);
+        const uint32_t mef = Mef(code.c_str());
+        ASSERT_TRUE(ModifierEffectifMEFCourant(30));
+        ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere(code.c_str()), mef));
+        const uint32_t relation = RelationMatiereMEFCourante();
+        Courante().Effectif = 0;
+        Courante().EffectifParGroupe = 99;
+        Courante().DureeClasseEtablissement = c.classe * Heure;
+        Courante().DureeDedoubleeEtablissement = c.dedoublee * Heure;
+        ASSERT_TRUE(XiModifier(&Courante()));
+        const uint32_t avant = cadre::Nombre(TableRelationMatiereMEF);
+        RecalculerRelationAncienFormat();
+        EXPECT_EQ(RelationMatiereMEFCourante(), relation);
+        EXPECT_EQ(+Courante().Effectif, c.effectif);
+        EXPECT_NE(+Courante().EffectifParGroupe, 99u);
+        if (c.effectifCopie == 0) {
+            EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant);
+            EXPECT_TRUE(deplaces.empty());
+            continue;
+        }
+        EXPECT_EQ(+Courante().DureeDedoubleeEtablissement, 0.0);
+        EXPECT_DOUBLE_EQ(+Courante().DureeClasseEtablissement, c.classe * Heure);
+        ASSERT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant + 1);
+        ASSERT_EQ(deplaces.size(), 1u);
+        const uint32_t copie = deplaces[0].second;
+        EXPECT_EQ(deplaces[0].first, relation);
+        ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, copie));
+        EXPECT_EQ(+Courante().Effectif, c.effectifCopie);
+        EXPECT_EQ(+Courante().DureeClasseEtablissement, 0.0);
+        EXPECT_DOUBLE_EQ(+Courante().DureeDedoubleeEtablissement, c.dedoublee * Heure);
+        EXPECT_EQ(TeteRelationMatiereMEF(copie), copie);
+    }
+    // A relation that has its head count keeps it.
+    Relation("GA");
+    ASSERT_TRUE(ModifierEffectifRelationCourante(12));
+    RecalculerRelationAncienFormat();
+    EXPECT_EQ(+Courante().Effectif, 12u);
+}
+
+TEST_F(WinRelationMatiereMEFTest, ARelationFromGEPTakesTheDisciplineOfItsSubjectsGEPSubject)
+{
+    const uint32_t mef = Mef("M1");
+    const uint32_t matiere = Matiere("FR");
+    const uint32_t propre = cadre::SurArticle(TableMatiere, matiere, 0u,
+                                              [](void* a) { return static_cast<TMatiere*>(a)->Discipline; });
+    ASSERT_TRUE(CreerDisciplineGEP("L0202"));
+    const uint32_t disciplineGEP = XiNumeroCourant(cadre::Handle(TableDisciplineGEP));
+    ASSERT_TRUE(CreerDiscipline("Lettres"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    ASSERT_TRUE(ModifierDisciplineGEPDiscipline(disciplineGEP));
+    ASSERT_NE(lettres, propre);
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("020100", "FRANC", "Francais", "Francais");
+    cadre::Article<TMatiereGEP>(TableMatiereGEP)->Etablissement = 1;
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t matiereGEP = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(matiere, matiereGEP, "FRANC", "020100"));
+    const auto discipline = [&](bool depuisGEP, uint32_t contexte) {
+        EXPECT_TRUE(CreerRelationMatiereMEF(0, matiere, mef, depuisGEP, contexte));
+        return +Courante().Discipline;
+    };
+    // Until the GEP import tells a GEP subject's discipline, the subject's own.
+    EXPECT_EQ(discipline(true, 1), propre);
+
+    // Stands for the GEP import, not built yet.
+    uint32_t reponse = disciplineGEP;
+    Installer(CrochetsDesRelationsMatiereMEF().DisciplineGEPDeMatiereGEP, [&](uint32_t m) {
+        EXPECT_EQ(m, matiereGEP);
+        return reponse;
+    });
+    EXPECT_EQ(discipline(true, 1), lettres);
+    EXPECT_EQ(discipline(false, 1), propre);
+    EXPECT_EQ(discipline(true, 0), propre);
+    // No GEP subject under that context, or the placeholder GEP discipline: the placeholder discipline.
+    EXPECT_EQ(discipline(true, 2), DisciplineSansNom());
+    reponse = DisciplineGEPSansNom();
+    EXPECT_EQ(discipline(true, 1), DisciplineSansNom());
+}
+
+TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
+{
+    const uint32_t mef = Mef("M1");
+    ASSERT_TRUE(ModifierEffectifMEFCourant(24));
+    const uint32_t fr = Matiere("FR"), an = Matiere("AN");
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, fr, mef));
+    const uint32_t tete = RelationMatiereMEFCourante();
+    ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(1.5 * Heure));
+    EXPECT_EQ(TexteDureeClasseEtablissementRelationCourante(), "1h30");
+    EXPECT_EQ(TexteDesactiveeRelationCourante(), cadre::TexteVraiFaux(false));
+    EXPECT_TRUE(EffectifRelationCouranteEgalEffectifMEF());
+    ASSERT_TRUE(CreerFilleRelationCourante());
+    const uint32_t fille = RelationMatiereMEFCourante();
+    ASSERT_TRUE(ModifierMatiereRelationCourante(an));
+    ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(0));
+    uint32_t matiereTete = 0, matiereFille = 0;
+    MatieresRelationCourante(matiereTete, matiereFille);
+    EXPECT_EQ(matiereTete, fr);
+    EXPECT_EQ(matiereFille, an);
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, an, mef));
+    const uint32_t seule = RelationMatiereMEFCourante();
+    ASSERT_TRUE(ModifierDesactiveeRelationCourante(true));
+
+    // The daughters, then the head itself.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, tete));
+    std::vector<uint32_t> vus;
+    PourChaqueFilleEtRelationCourante(true, [&vus] {
+        vus.push_back(RelationMatiereMEFCourante());
+        return false;
+    });
+    EXPECT_EQ(vus, (std::vector<uint32_t>{fille, tete}));
+    // The MEF's relations with their subject current.
+    std::vector<std::pair<uint32_t, uint32_t>> parMEF;
+    PourChaqueRelationMatiereMEFDuMEF(mef, [&parMEF] {
+        parMEF.emplace_back(RelationMatiereMEFCourante(), XiNumeroCourant(cadre::Handle(TableMatiere)));
+        return false;
+    });
+    EXPECT_EQ(parMEF.size(), 3u);
+    for (const auto& [relation, matiereCourante] : parMEF)
+        EXPECT_EQ(matiereCourante, relation == tete ? fr : an);
+
+    TListeCardinaux actives{};
+    PourChaqueRelationMatiereMEF(1, [&actives] { return AjouterRelationActiveSansFilleALaListe(actives); });
+    ASSERT_EQ(actives.Nombre, 1u);
+    EXPECT_EQ(actives.Elements[0], fille);
+    LibererListeCardinaux(actives);
+    EXPECT_TRUE(PourChaqueRelationMatiereMEF(1, RelationCouranteDesactivee));
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mef));
+    SupprimerRelationsDesactiveesDuMEFCourant();
+    EXPECT_FALSE(RelationMatiereMEFExiste(seule));
+    // The one without school hours is switched off; the other keeps its 1 h 30.
+    DesactiverRelationsSansHeures();
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, tete));
+    EXPECT_EQ(+Courante().Desactivee, 0);
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, fille));
+    EXPECT_EQ(+Courante().Desactivee, 1);
+    EXPECT_EQ(TracerRelationMatiereMEF(999, 1), "RelationMatiereMEF N\xC2\xB0" "999 inconnu");
+}
+
+TEST_F(WinRelationMatiereMEFTest, MergingABaseThatHoldsTheSameRelationKeepsOne)
+{
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    // The same subject in the same MEF with the same school hours in both bases; the source also
+    // switched off and with another relation.
+    const auto remplir = [](bool source) {
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        const uint32_t mef = Mef("M1");
+        ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("FR"), mef));
+        ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(3 * Heure));
+        ASSERT_TRUE(ModifierDesactiveeRelationCourante(!source));
+        if (source)
+            ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("AN"), mef));
+    };
+    remplir(false);
+    const uint32_t ici = RelationMatiereMEFCourante();
+    const int32_t autre = Slot + 1;
+    {
+        BaseCouranteGuard g(autre);
+        remplir(true);
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), 2u);
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, ici));
+    EXPECT_DOUBLE_EQ(+Courante().DureeClasseEtablissement, 3 * Heure);
+    // Taken, and switched on since the source's was on.
+    EXPECT_EQ(+Courante().Desactivee, 0);
+    vok::test::LibererEmplacementBase(autre);
 }
 
 } // namespace test_relation_matiere_mef
