@@ -592,7 +592,12 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
         });
         XiLireArticle(h, n);
     }
-    return SupprimerCourant(TableRelationMatiereMEF, forcer);
+    const uint32_t tete = RelDe(h).PropreTete ? 0 : RelDe(h).RelationMatiereMEF, mef = RelDe(h).MEF;
+    if (!SupprimerCourant(TableRelationMatiereMEF, forcer))
+        return false;
+    if (tete != 0 && RelationMatiereMEFExiste(tete) && !AUneFille(tete))
+        AppelerCrochet(CrochetsDesRelationsMatiereMEF().DerniereFilleSupprimee, tete, mef);
+    return true;
 }
 
 bool ModifierMatiereRelationCourante(uint32_t matiere)
@@ -864,6 +869,18 @@ bool EffectifRelationCouranteEgalEffectifMEF()
 {
     const TRel* r = RelCourante();
     return r && RelationMatiereMEFCourante() != 0 && r->Effectif == ValeurEffectifMEF(r->MEF);
+}
+
+bool DureesServiceEgalesRelationCourante()
+{
+    const TRel* r = RelCourante();
+    const auto& durees = CrochetsDesRelationsMatiereMEF().DureesServiceCourant;
+    double classe = 0, dedoublee = 0, reduite = 0;
+    if (!r || RelationMatiereMEFCourante() == 0 || !durees || !durees(classe, dedoublee, reduite))
+        return false;
+    return DureesRelationEgales(classe, r->DureeClasseEtablissement) &&
+           DureesRelationEgales(dedoublee, r->DureeDedoubleeEtablissement) &&
+           DureesRelationEgales(reduite, r->DureeReduiteEtablissement);
 }
 
 bool RelationCouranteDuMEF(uint32_t mef) { return RelCourante() && RelCourante()->MEF == mef; }

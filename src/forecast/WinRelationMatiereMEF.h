@@ -86,6 +86,13 @@ struct CrochetsRelationsMatiereMEF {
     // An old relation split in two: its split services moved to the copy.
     std::function<void(uint32_t relation, uint32_t copie)> ServicesDedoublesDeplaces;
     VOK_ATTEND(ServicesDedoublesDeplaces, "forecast/WinServicePrev", "les services prévisionnels");
+    // The head's last daughter deleted: the services of the classes of the MEF recomputed and the head
+    // refreshed.
+    std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
+    VOK_ATTEND(DerniereFilleSupprimee, "forecast/WinServicePrev", "les services prévisionnels");
+    // The whole-class, split and reduced durations of the current forecast service; false without one.
+    std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
+    VOK_ATTEND(DureesServiceCourant, "forecast/WinServicePrevisionnel", "les services prévisionnels");
     // Whether a forecast service uses the relation.
     std::function<bool(uint32_t relation)> UtiliseeParUnService;
     VOK_ATTEND(UtiliseeParUnService, "forecast/WinServicePrev", "les services prévisionnels");
@@ -97,7 +104,8 @@ struct CrochetsRelationsMatiereMEF {
 };
 VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, EffectifsARecalculer,
              GroupesARecalculer, DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee,
-             FilleCreee, ServicesDeRelation, ServicesDedoublesDeplaces, UtiliseeParUnService, MatiereGEPAssociee,
+             FilleCreee, ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
+             UtiliseeParUnService, MatiereGEPAssociee,
              DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
 
@@ -124,6 +132,8 @@ bool ChercherRelationMatiereMEFIdentique(uint32_t mef, uint32_t matiere, uint8_t
 // The subject of the current relation's head (its own for a head) and its own subject.
 void MatieresRelationCourante(uint32_t& matiereTete, uint32_t& matiere);
 bool EffectifRelationCouranteEgalEffectifMEF();
+// The current forecast service has the relation's three school durations.
+bool DureesServiceEgalesRelationCourante();
 bool RelationCouranteDuMEF(uint32_t mef);
 bool RelationCouranteDeLaPonderation(uint32_t ponderation);
 bool RelationCouranteDeLaDiscipline(uint32_t discipline);

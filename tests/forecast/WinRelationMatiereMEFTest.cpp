@@ -502,6 +502,16 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
     EXPECT_EQ(TexteDureeClasseEtablissementRelationCourante(), "1h30");
     EXPECT_EQ(TexteDesactiveeRelationCourante(), cadre::TexteVraiFaux(false));
     EXPECT_TRUE(EffectifRelationCouranteEgalEffectifMEF());
+    // Stand for the forecast services, not built yet.
+    Installer(CrochetsDesRelationsMatiereMEF().DureesServiceCourant, [](double& classe, double& dedoublee, double& reduite) {
+        classe = 1.5 * Heure;
+        dedoublee = reduite = 0;
+        return true;
+    });
+    EXPECT_TRUE(DureesServiceEgalesRelationCourante());
+    std::vector<std::pair<uint32_t, uint32_t>> dernieres;
+    Installer(CrochetsDesRelationsMatiereMEF().DerniereFilleSupprimee,
+              [&dernieres](uint32_t t, uint32_t m) { dernieres.emplace_back(t, m); });
     ASSERT_TRUE(CreerFilleRelationCourante());
     const uint32_t fille = RelationMatiereMEFCourante();
     ASSERT_TRUE(ModifierMatiereRelationCourante(an));
@@ -547,6 +557,10 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
     EXPECT_EQ(+Courante().Desactivee, 0);
     ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, fille));
     EXPECT_EQ(+Courante().Desactivee, 1);
+    EXPECT_FALSE(DureesServiceEgalesRelationCourante());
+    EXPECT_TRUE(dernieres.empty());
+    ASSERT_TRUE(SupprimerRelationMatiereMEFCourante());
+    EXPECT_EQ(dernieres, (std::vector<std::pair<uint32_t, uint32_t>>{{tete, mef}}));
     EXPECT_EQ(TracerRelationMatiereMEF(999, 1), "RelationMatiereMEF N\xC2\xB0" "999 inconnu");
 }
 
