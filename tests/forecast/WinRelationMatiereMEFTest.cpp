@@ -22,6 +22,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -596,6 +597,36 @@ TEST_F(WinRelationMatiereMEFTest, MergingABaseThatHoldsTheSameRelationKeepsOne)
     // Taken, and switched on since the source's was on.
     EXPECT_EQ(+Courante().Desactivee, 0);
     vok::test::LibererEmplacementBase(autre);
+}
+
+TEST_F(WinRelationMatiereMEFTest, TheBaseFileHoldsTheRecordAndACutFileIsRefused)
+{
+    const uint32_t relation = Relation();
+    ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(3 * Heure));
+    ASSERT_TRUE(ModifierModaliteDElectionRelationCourante(4));
+    const uint32_t ident = IdentRelationMatiereMEF(relation);
+    std::vector<uint8_t> attendu(88, 0);
+    cadre::EcrireArticle(TableRelationMatiereMEF, *cadre::Etat(TableRelationMatiereMEF), &Courante(), attendu.data());
+    EXPECT_EQ(octets::GetU32(&attendu[0]), ident);
+    EXPECT_EQ(attendu[80], 4);
+    EXPECT_EQ(attendu[81], 1);
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    const auto trouve = std::search(image.begin(), image.end(), attendu.begin(), attendu.end());
+    ASSERT_NE(trouve, image.end());
+
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    ASSERT_TRUE(ChercherRelationMatiereMEFParIdent(ident));
+    EXPECT_DOUBLE_EQ(+Courante().DureeClasseEtablissement, 3 * Heure);
+    EXPECT_EQ(TeteRelationMatiereMEF(RelationMatiereMEFCourante()), RelationMatiereMEFCourante());
+
+    // Cut in the middle of the record: refused, nothing half read kept as the base.
+    const std::vector<uint8_t> coupe(image.begin(), trouve + 40);
+    RecreerToutesLesTables();
+    EXPECT_FALSE(BaseCourante()->ChargerOctets(coupe));
+    const std::string refus = TexteRefusBase(BaseCourante()->Refus, "College.vok");
+    EXPECT_NE(refus.find("« College.vok »"), std::string::npos) << refus;
+    EXPECT_NE(refus.find("« RELATIONMATIEREMEF »"), std::string::npos) << refus;
 }
 
 } // namespace test_relation_matiere_mef
