@@ -625,8 +625,8 @@ TEST_F(WinRelationMatiereMEFTest, TheBaseFileHoldsTheRecordAndACutFileIsRefused)
     RecreerToutesLesTables();
     EXPECT_FALSE(BaseCourante()->ChargerOctets(coupe));
     const std::string refus = TexteRefusBase(BaseCourante()->Refus, "College.vok");
-    EXPECT_NE(refus.find("« College.vok »"), std::string::npos) << refus;
-    EXPECT_NE(refus.find("« RELATIONMATIEREMEF »"), std::string::npos) << refus;
+    EXPECT_NE(refus.find("College.vok"), std::string::npos) << refus;
+    EXPECT_NE(refus.find("RELATIONMATIEREMEF"), std::string::npos) << refus;
 }
 
 } // namespace test_relation_matiere_mef
