@@ -320,7 +320,7 @@ void InscrireCascadesRelations()
                              [deLaPonderation](uint32_t p) { return deLaPonderation(p, [] { return true; }); });
     InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [deLaPonderation](uint32_t p) {
         deLaPonderation(p, [] {
-            ModifierPonderationRelationCourante(PonderationParDefaut());
+            ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut());
             return false;
         });
     });
@@ -600,7 +600,7 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
     return true;
 }
 
-bool ModifierMatiereRelationCourante(uint32_t matiere)
+bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere)
 {
     if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& r) { r.Matiere = matiere; }))
         return false;
@@ -608,7 +608,7 @@ bool ModifierMatiereRelationCourante(uint32_t matiere)
     return true;
 }
 
-bool ModifierPonderationRelationCourante(uint32_t ponderation)
+bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation)
 {
     if (!PonderationExiste(ponderation) ||
         !ModifierRelation(0x02, [ponderation](TRel& r) { r.Ponderation = ponderation; }))
@@ -802,7 +802,7 @@ bool VerifierRelationMatiereMEFCourante(bool reparer, bool signaler)
            VerifierPointRelation(
                reparer, signaler, "NumeroPonderation incorrect pour la relationMatiereMEF ",
                [](const TRel& r) { return PonderationExiste(r.Ponderation); },
-               [] { ModifierPonderationRelationCourante(PonderationParDefaut()); }) &&
+               [] { ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut()); }) &&
            VerifierPointRelation(
                reparer, signaler, "NumeroDiscipline incorrect pour la relationMatiereMEF ",
                [](const TRel& r) { return DisciplineExiste(r.Discipline); },
@@ -957,7 +957,7 @@ bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>&
     return Chercher(TableRelationMatiereMEF, n) && routine();
 }
 
-bool AjouterRelationCouranteALaListe(TListeCardinaux& liste)
+bool AjouterRelationMatiereMEFCouranteALaListe(TListeCardinaux& liste)
 {
     if (const uint32_t n = RelationMatiereMEFCourante())
         AjouterDansListeTrieeSansDoublon(n, liste);
@@ -1026,7 +1026,7 @@ bool AppliquerAuxRelationsDeLaListe(TListeCardinaux& liste, uint8_t variante, co
 
 bool ModifierPonderationParDefautRelationCourante()
 {
-    return ModifierPonderationRelationCourante(PonderationParDefaut());
+    return ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut());
 }
 
 bool ModifierDisciplineSansNomRelationCourante() { return ModifierDisciplineRelationCourante(DisciplineSansNom()); }

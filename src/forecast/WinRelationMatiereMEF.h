@@ -158,7 +158,7 @@ bool PourChaqueRelationMatiereMEFDeLaDiscipline(uint32_t discipline, const std::
 // With `filles` and a head current: each daughter, then (unless stopped) the current relation.
 bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>& routine);
 // Walk callbacks on the current relation (the walk goes on).
-bool AjouterRelationCouranteALaListe(TListeCardinaux& liste);
+bool AjouterRelationMatiereMEFCouranteALaListe(TListeCardinaux& liste);
 bool RetirerRelationCouranteDeLaListe(TListeCardinaux& liste);
 // Only a relation switched on and without daughter.
 bool AjouterRelationActiveSansFilleALaListe(TListeCardinaux& liste);
@@ -184,8 +184,11 @@ bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool
 bool CreerFilleRelationCourante();
 // Its daughters become their own heads.
 bool SupprimerRelationMatiereMEFCourante(bool forcer = false);
-bool ModifierMatiereRelationCourante(uint32_t matiere);
-bool ModifierPonderationRelationCourante(uint32_t ponderation);
+// The course-resource relations already export ModifierMatiereRelationCourante and
+// ModifierPonderationRelationCourante, and the calendars AjouterRelationCouranteALaListe, with these very
+// signatures: these carry the table's name so that each call reaches its own table.
+bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere);
+bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation);
 bool ModifierDisciplineRelationCourante(uint32_t discipline);
 bool ModifierEffectifRelationCourante(uint32_t effectif);
 bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif);

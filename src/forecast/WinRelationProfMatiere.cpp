@@ -115,12 +115,12 @@ void InscrireTableRelationProfMatiere()
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
                              [supprimer](uint32_t p) { ParcourirMatieresDeProfesseur(p, supprimer); });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationProfMatiere,
-                             [supprimer](uint32_t m) { ParcourirProfesseursDeMatiere(m, supprimer); });
+                             [supprimer](uint32_t m) { ParcourirProfsMatiereDeMatiere(m, supprimer); });
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsProfMatiere, [](uint32_t p) {
         return ParcourirMatieresDeProfesseur(p, [] { return true; });
     });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationProfMatiere, [](uint32_t m) {
-        return ParcourirProfesseursDeMatiere(m, [] { return true; });
+        return ParcourirProfsMatiereDeMatiere(m, [] { return true; });
     });
 }
 
@@ -211,15 +211,15 @@ bool ModifierMatierePrincipaleRelationProfMatiere(bool principale)
     });
 }
 
-bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& action)
+bool ParcourirProfsMatiereDeMatiere(uint32_t matiere, const std::function<bool()>& action)
 {
     return ParcourirPairesM(IndexRelationProfMatiere::MatiereProfesseur, CMat, matiere, CProfM, TableProfesseur, action);
 }
 
-bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& action)
+bool ParcourirProfsMatiereDeMatiereCourante(const std::function<bool()>& action)
 {
     void* h = Handle(TableMatiere);
-    return h && ParcourirProfesseursDeMatiere(XiNumeroCourant(h), action);
+    return h && ParcourirProfsMatiereDeMatiere(XiNumeroCourant(h), action);
 }
 
 bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool()>& action)

@@ -48,8 +48,10 @@ bool ModifierMatierePrincipaleRelationProfMatiere(bool principale);
 
 // Each relation with its teacher (its subject) current; the first true answer stops the walk. A teacher's
 // subjects come main ones first, then the others, each by subject number.
-bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& action);
-bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& action);
+// (Not ParcourirProfesseursDeMatiere: the teachers' unit exports that name for the teachers whose own
+// subject it is, and one exported name would reach one of the two for every caller.)
+bool ParcourirProfsMatiereDeMatiere(uint32_t matiere, const std::function<bool()>& action);
+bool ParcourirProfsMatiereDeMatiereCourante(const std::function<bool()>& action);
 bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool()>& action);
 bool ParcourirMatieresDeProfesseurCourant(const std::function<bool()>& action);
 // The teacher's relations from the largest duration total down.

@@ -87,7 +87,7 @@ TEST_F(RelationsProfMatiereTest, ATeachersSubjectsComeMainOnesFirst)
         prof1, [&] { return parDuree.push_back(XiNumeroCourant(cadre::Handle(TableMatiere))), false; });
     EXPECT_EQ(parDuree, (std::vector<uint32_t>{physique, maths, francais}));
     std::vector<uint32_t> profs;
-    ParcourirProfesseursDeMatiere(maths, [&] { return profs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur))), false; });
+    ParcourirProfsMatiereDeMatiere(maths, [&] { return profs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur))), false; });
     EXPECT_EQ(profs, (std::vector<uint32_t>{prof1, prof2}));
 }
 

@@ -515,7 +515,7 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
               [&dernieres](uint32_t t, uint32_t m) { dernieres.emplace_back(t, m); });
     ASSERT_TRUE(CreerFilleRelationCourante());
     const uint32_t fille = RelationMatiereMEFCourante();
-    ASSERT_TRUE(ModifierMatiereRelationCourante(an));
+    ASSERT_TRUE(ModifierMatiereRelationMatiereMEFCourante(an));
     ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(0));
     uint32_t matiereTete = 0, matiereFille = 0;
     MatieresRelationCourante(matiereTete, matiereFille);
