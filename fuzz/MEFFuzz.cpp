@@ -2,18 +2,24 @@
 // Idents turned into records, a record naming an unknown one left out), or the blocks of older single
 // streams in the layout of a version the bytes choose (84, 92 or 100 bytes, ranks translated); then the
 // walks by level and by GEP MEF, the default levels, the dumps and the check with repair over what was kept.
+// The subject-MEF relations follow the MEF in either form (their 88-byte records in the base file; after
+// the MEF block, the 32-, 36- or 40-byte records of the older streams, ranks translated at the end).
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Niveaux.h"
+#include "model/records/WinMatiere.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -42,14 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AjouterTranslation(ContexteTable("MEFGEP"), 1, 1);
         for (uint32_t rang = 1; rang <= uint32_t(NombreNiveauxParDefaut); ++rang)
             AjouterTranslation(ContexteTable("NIVEAU"), rang, rang);
+        // A subject of rank 1 and the weightings' first ranks, for the relations.
+        CreerMatiere("FR", "Francais");
+        AjouterTranslation(ContexteTable("MATIERE"), 1, XiNumeroCourant(cadre::Handle(TableMatiere)));
+        AjouterTranslation(ContexteTable("PONDERATION"), 1, 1);
         EnteteBaseCourante().Majeure = data[1] % 14;
+        EnteteBaseCourante().Mineure = data[1] & 0x80 ? 5 : 0;
         ErreurChargement() = false;
+        TFluxAncienFormat flux(octets);
         try {
-            TFluxAncienFormat flux(octets);
-            LireMEFSequentiel(flux, data[2], true);
+            LireMEFSequentiel(flux, data[2] & 0x0F, true);
+            LireRelationsMatiereMEFSequentiel(flux, data[2] >> 4, true);
         } catch (const Exception&) {
         }
         RetablirMEFGEPDesMEF();
+        RetablirRelationsMatiereMEF();
     }
     PourChaqueMEF(3, [] {
         TracerMEFCourant(0x1FFF, "", 2, true, true);
@@ -59,6 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     PourChaqueMEFDuMEFGEP(1, [] { return false; });
     VerifierMEF(true, false);
+    cadre::Parcourir(TableRelationMatiereMEF, 0, [] {
+        TracerRelationMatiereMEFCourante(0xFFFFF, "", 2, true, true);
+        PourChaqueFilleEtRelationCourante(true, [] { return false; });
+        return false;
+    });
+    PourChaqueRelationMatiereMEFDuMEF(1, [] { return false; });
+    VerifierRelationsMatiereMEF(true, false);
     DetruireTranslations();
     ErreurChargement() = false;
     base->DetruireTables();

@@ -53,7 +53,6 @@ CrochetsMEFGEP& CrochetsDesMEFGEP();
 struct CrochetsMEF {
     // The subject relations of the MEF whose head count was the MEF's old one take the new one.
     std::function<void(uint32_t mef, uint32_t ancien, uint32_t nouveau)> ReporterEffectif;
-    VOK_ATTEND(ReporterEffectif, "forecast/WinRelationMatiereMEF", "les relations matière-MEF");
     // Each subject relation of a MEF whose level changed, handed to the forecast services.
     std::function<void(uint32_t mef)> NiveauChange;
     VOK_ATTEND(NiveauChange, "forecast/WinServicePrev", "les services prévisionnels");

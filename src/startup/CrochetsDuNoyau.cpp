@@ -20,6 +20,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -143,6 +144,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesModalitesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

@@ -76,6 +76,7 @@
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfMatiere.h"
@@ -321,6 +322,7 @@ void InscrirePrevisions()
     InscrireTablePonderations();
     InscrireTableModalites();
     InscrireTableMEF();
+    InscrireTableRelationMatiereMEF();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();

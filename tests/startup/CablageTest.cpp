@@ -275,7 +275,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table STRUCTUREPRV", "les prévisions et la répartition"},
     {"table RELATIONDISCIPLINESTRUCTUREPRV", "les prévisions et la répartition"},
     {"table RELATIONCLASSEMEF", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONSTRUCTUREMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONRELATIONSMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PERIODESESSIONCONSEIL", "les conseils de classe"},

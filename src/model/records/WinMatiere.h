@@ -54,7 +54,6 @@ struct CrochetsMatieres {
     VOK_ATTEND(TracerNomenclature, "forecast/WinNomenclature", "les nomenclatures");
     // The base's default head-count per group.
     std::function<int32_t()> EffectifParGroupeParDefaut;
-    VOK_ATTEND(EffectifParGroupeParDefaut, "forecast/WinRelationMatiereMEF", "les relations matière-MEF");
     std::function<uint32_t(uint32_t ident)> MatiereGEPDIdent;
     // Creates the correspondence between a subject and a GEP subject; false when refused.
     std::function<bool(uint32_t matiere, uint32_t matiereGEP, const std::string& code, const std::string& matricule)>
@@ -66,7 +65,6 @@ struct CrochetsMatieres {
     // After a subject's head-count per group changed: the subject-MEF relations that held the old
     // value take the new one.
     std::function<void(uint32_t matiere, int32_t ancien, int32_t nouveau)> EffectifParGroupeChange;
-    VOK_ATTEND(EffectifParGroupeChange, "forecast/WinRelationMatiereMEF", "les relations matière-MEF");
     // After a subject's discipline changed: its subject-MEF relations and forecast structures follow.
     std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
     VOK_ATTEND(DisciplineChangee, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");

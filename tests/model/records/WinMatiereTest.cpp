@@ -49,6 +49,10 @@ protected:
 
 TEST_F(WinMatiereTest, PlaceholderDefaultsAndTexts)
 {
+    // The placeholder takes the base's default head-count per group: none in this base.
+    InfosBase().EffectifReduitParDefaut = 0;
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
     ASSERT_EQ(NombreDeMatieres(), 1u);
     const uint32_t sansNom = MatiereSansNom();
     ASSERT_NE(sansNom, 0u);

@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/translation/Dictionnaire.h"
@@ -84,6 +85,7 @@ void InscrireTableDisciplineGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableDisciplineGEP);
     InstallerCrochets();
+    CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
     InscrireEtapeSuppression(TableDisciplineGEP, 0, [](uint32_t disciplineGEP) {
         void* h = Handle(TableDiscipline);

@@ -91,13 +91,13 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     return ChampTraduit(article, MMatiereRelationMatiereMEFGEP, TableMatiereGEP) && ChampTraduit(article, MMEFRelationMatiereMEFGEP, TableMEFGEP);
 }
 
-RelMatMEF* RelationMatiereMEFCourante() { return Article<RelMatMEF>(TableRelationMatiereMEFGEP); }
+RelMatMEF* RelationMatiereMEFGEPEnCours() { return Article<RelMatMEF>(TableRelationMatiereMEFGEP); }
 
 // The relations whose first key part of `index` is `valeur`, in the order of the index.
 std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    RelMatMEF* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     if (!r || valeur == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -189,7 +189,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    RelMatMEF* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
 }
 
@@ -201,7 +201,7 @@ bool SupprimerRelationMatiereMEFGEPEnParcours()
 
 bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste)
 {
-    RelMatMEF* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     if (r && XiNumeroCourant(r) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
     return false;
@@ -226,7 +226,7 @@ uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 {
     uint32_t nombre = 0;
     Parcourir(TableRelationMatiereMEFGEP, 0, [&] {
-        if (MatiereGEPEstDEtablissement(RelationMatiereMEFCourante()->MatiereGEP, etablissement))
+        if (MatiereGEPEstDEtablissement(RelationMatiereMEFGEPEnCours()->MatiereGEP, etablissement))
             ++nombre;
         return false;
     });
@@ -276,31 +276,31 @@ void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine)
 
 std::string TexteDureeServiceMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r ? std::to_string(r->DureeService) : std::string();
 }
 
 std::string TexteDureeMinimumMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r ? std::to_string(r->DureeMinimum) : std::string();
 }
 
 std::string TexteDureeMaximumMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r ? std::to_string(r->DureeMaximum) : std::string();
 }
 
 std::string TexteDureeDedoubleeMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r ? std::to_string(r->DureeDedoublee) : std::string();
 }
 
 std::string TexteModaliteDElectionMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
     return r ? NomModaliteDElection(r->ModaliteDElection) : std::string();
 }
 

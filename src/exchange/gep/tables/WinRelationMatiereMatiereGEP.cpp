@@ -4,6 +4,7 @@
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -108,6 +109,8 @@ void InscrireTableRelationMatiereMatiereGEP()
         if (AvecRelationsMatieresEnSuppression())
             SupprimerLiensRelationMatiereMatiere(4, MMatiereGEP, n);
     });
+    // A subject-MEF relation made from GEP looks for its discipline through the subject's GEP subject.
+    CrochetsDesRelationsMatiereMEF().MatiereGEPAssociee = MatiereGEPAssociee;
     CrochetsDesMatieres().CreerRelationMatiereMatiereGEP = [](uint32_t matiere, uint32_t matiereGEP,
                                                               const std::string& code, const std::string& matricule) {
         return CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule);

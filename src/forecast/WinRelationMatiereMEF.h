@@ -1,0 +1,234 @@
+#pragma once
+
+// The subjects of a MEF: for each, the weekly hours the ministry sets (a range, part of it in split
+// groups) and those the school gives to the whole class, to split groups and to reduced groups, with
+// its weighting, discipline, planned head counts and modality. A relation is a head (it holds itself)
+// or a daughter (it holds its head), made as a copy of its head.
+
+#include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#pragma pack(push, 1)
+struct TRelationMatiereMEF {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t RelationMatiereMEF; // the head: the record itself for a head
+    uint32_t Matiere;
+    uint32_t MEF;
+    uint32_t Ponderation;
+    uint32_t Discipline;
+    uint32_t Effectif;
+    uint32_t EffectifParGroupe;
+    double DureeMinimum;
+    double DureeMaximum;
+    double DureeDedoublee;
+    double DureeClasseEtablissement;
+    double DureeDedoubleeEtablissement;
+    double DureeReduiteEtablissement;
+    uint8_t ModaliteDElection;
+    uint8_t DepuisGEP;
+    uint8_t Desactivee;
+    uint8_t CreationManuelle;
+    // 1 for a head, whatever RelationMatiereMEF holds: the file stores only this flag, so a head read
+    // from it holds 0 there.
+    uint8_t PropreTete;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableRelationMatiereMEF;
+
+// What the forecast services of a relation give an old base's head count: the sum of their MEFs'
+// head counts, their number and the head count of the last one that has one.
+struct TServicesDeRelation {
+    uint32_t SommeEffectifsMEF = 0;
+    uint32_t Nombre = 0;
+    uint32_t DernierEffectif = 0;
+};
+
+// The forecast records built later in this folder, to which the relation changes that matter to the
+// services are handed; with none filled a change touches the relation alone.
+struct CrochetsRelationsMatiereMEF {
+    // The services of the relation brought in line with it (subject, weighting, modality, durations).
+    std::function<void(uint32_t relation)> ServicesAMettreAJour;
+    VOK_ATTEND(ServicesAMettreAJour, "forecast/WinServicePrev", "les services prévisionnels");
+    // The structures of the old discipline moved to the new one.
+    std::function<void(uint32_t relation, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
+    VOK_ATTEND(DisciplineChangee, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");
+    std::function<void(uint32_t relation)> EffectifsARecalculer;
+    VOK_ATTEND(EffectifsARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
+    std::function<void(uint32_t relation)> GroupesARecalculer;
+    VOK_ATTEND(GroupesARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
+    // A school duration of kind 0 (class), 1 (split) or 2 (reduced) changed from `ancienne`.
+    std::function<void(uint32_t relation, int32_t genre, double ancienne)> DureeEtablissementChangee;
+    VOK_ATTEND(DureeEtablissementChangee, "forecast/WinServicePrev", "les services prévisionnels");
+    // The relation's services switched off or on.
+    std::function<void(uint32_t relation, bool desactivee)> ServicesDesactives;
+    VOK_ATTEND(ServicesDesactives, "forecast/WinServicePrev", "les services prévisionnels");
+    // Before the relation goes: its services removed.
+    std::function<void(uint32_t relation)> ServicesASupprimer;
+    VOK_ATTEND(ServicesASupprimer, "forecast/WinServicePrev", "les services prévisionnels");
+    // A daughter linked to its head in the link table (at creation and when an old base is read).
+    std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
+    VOK_ATTEND(FilleLiee, "forecast/WinRelationStructureMatiereMEF", "les liens des relations mères et filles");
+    // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
+    // services made; head and daughter refreshed.
+    std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
+    VOK_ATTEND(FilleCreee, "forecast/WinServicePrev", "les services prévisionnels");
+    // Over the relation's forecast services that are split (kind 1) or not: what an old base's head
+    // count is worked out from.
+    std::function<TServicesDeRelation(uint32_t relation, bool dedoubles)> ServicesDeRelation;
+    VOK_ATTEND(ServicesDeRelation, "forecast/WinServicePrev", "les services prévisionnels");
+    // An old relation split in two: its split services moved to the copy.
+    std::function<void(uint32_t relation, uint32_t copie)> ServicesDedoublesDeplaces;
+    VOK_ATTEND(ServicesDedoublesDeplaces, "forecast/WinServicePrev", "les services prévisionnels");
+    // The head's last daughter deleted: the services of the classes of the MEF recomputed and the head
+    // refreshed.
+    std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
+    VOK_ATTEND(DerniereFilleSupprimee, "forecast/WinServicePrev", "les services prévisionnels");
+    // The whole-class, split and reduced durations of the current forecast service; false without one.
+    std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
+    VOK_ATTEND(DureesServiceCourant, "forecast/WinServicePrevisionnel", "les services prévisionnels");
+    // Whether a forecast service uses the relation.
+    std::function<bool(uint32_t relation)> UtiliseeParUnService;
+    VOK_ATTEND(UtiliseeParUnService, "forecast/WinServicePrev", "les services prévisionnels");
+    // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
+    std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
+    std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
+    VOK_ATTEND(DisciplineGEPDeMatiereGEP, "exchange/gep/import/", "l'import des données GEP");
+    std::function<uint32_t()> DisciplineGEPSansNom;
+};
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, EffectifsARecalculer,
+             GroupesARecalculer, DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee,
+             FilleCreee, ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
+             UtiliseeParUnService, MatiereGEPAssociee,
+             DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
+CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
+
+void InscrireTableRelationMatiereMEF();
+
+// ---- Lookups ----
+bool RelationMatiereMEFExiste(uint32_t relation);
+bool ChercherRelationMatiereMEFParIdent(uint32_t ident);
+uint32_t IdentRelationMatiereMEF(uint32_t relation);
+uint32_t RelationMatiereMEFDIdent(uint32_t ident);
+uint32_t RelationMatiereMEFCourante();
+// The first relation of that triple made current (index 5).
+bool ChercherRelationMatiereMEF(uint32_t mef, uint32_t matiere, uint8_t modalite);
+// The relation itself for a head, else the head it holds (0: none found).
+uint32_t TeteRelationMatiereMEF(uint32_t relation);
+bool RelationCouranteTeteSansFille();
+bool RelationCouranteMere();
+bool ExisteRelationMatiereMEFDIdent(uint32_t ident);
+// There is no placeholder relation: always none.
+constexpr uint32_t RelationMatiereMEFSansNom() { return 0; }
+// Seek of index 6.
+bool ChercherRelationMatiereMEFIdentique(uint32_t mef, uint32_t matiere, uint8_t modalite, uint32_t ponderation,
+                                         double classe, double dedoublee, double reduite);
+// The subject of the current relation's head (its own for a head) and its own subject.
+void MatieresRelationCourante(uint32_t& matiereTete, uint32_t& matiere);
+bool EffectifRelationCouranteEgalEffectifMEF();
+// The current forecast service has the relation's three school durations.
+bool DureesServiceEgalesRelationCourante();
+bool RelationCouranteDuMEF(uint32_t mef);
+bool RelationCouranteDeLaPonderation(uint32_t ponderation);
+bool RelationCouranteDeLaDiscipline(uint32_t discipline);
+std::string TexteDureeMinimumRelationCourante();
+std::string TexteDureeMaximumRelationCourante();
+std::string TexteDureeDedoubleeRelationCourante();
+std::string TexteDureeClasseEtablissementRelationCourante();
+std::string TexteDureeDedoubleeEtablissementRelationCourante();
+std::string TexteDureeReduiteEtablissementRelationCourante();
+std::string TexteModaliteDElectionRelationCourante();
+std::string TexteDepuisGEPRelationCourante();
+std::string TexteDesactiveeRelationCourante();
+std::string TexteCreationManuelleRelationCourante();
+
+// ---- Walks: each relation current until the routine answers true ----
+// The relations of the MEF, in subject order (a seek of index 5, then a walk); the next one found first.
+bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine);
+bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine);
+bool PourChaqueRelationMatiereMEF(int32_t index, const std::function<bool()>& routine);
+bool PourChaqueRelationMatiereMEFDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine);
+bool PourChaqueRelationMatiereMEFDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine);
+// With `filles` and a head current: each daughter, then (unless stopped) the current relation.
+bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>& routine);
+// Walk callbacks on the current relation (the walk goes on).
+bool AjouterRelationMatiereMEFCouranteALaListe(TListeCardinaux& liste);
+bool RetirerRelationCouranteDeLaListe(TListeCardinaux& liste);
+// Only a relation switched on and without daughter.
+bool AjouterRelationActiveSansFilleALaListe(TListeCardinaux& liste);
+// Stops the walk at the first relation switched off.
+bool RelationCouranteDesactivee();
+bool MinimumEffectifParGroupe(uint32_t& minimum);
+// The relation takes the new value when its field held the old one.
+bool ReporterEffectifMEFSurRelation(uint32_t ancien, uint32_t nouveau);
+bool ReporterEffectifParGroupeSurRelation(uint32_t ancien, uint32_t nouveau);
+bool ReporterDisciplineSurRelation(uint32_t ancienne, uint32_t nouvelle);
+// Each relation of the list current in turn, changed under one treatment of code 0x804702VV.
+bool AppliquerAuxRelationsDeLaListe(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& changer);
+
+// ---- Changes ----
+void InitialiserRelationMatiereMEF();
+bool AjouterRelationMatiereMEFCourante();
+// Refused for a head that does not exist, a subject that does not exist or is the placeholder, a MEF
+// that does not exist. The new relation is current.
+// From GEP with a GEP context (an establishment), the discipline is the one of the subject's GEP subject.
+bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool depuisGEP = false,
+                             uint32_t contexteGEP = 0);
+// A head's copy made by hand, as its daughter; false for a daughter.
+bool CreerFilleRelationCourante();
+// Its daughters become their own heads.
+bool SupprimerRelationMatiereMEFCourante(bool forcer = false);
+// The course-resource relations already export ModifierMatiereRelationCourante and
+// ModifierPonderationRelationCourante, and the calendars AjouterRelationCouranteALaListe, with these very
+// signatures: these carry the table's name so that each call reaches its own table.
+bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere);
+bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation);
+bool ModifierDisciplineRelationCourante(uint32_t discipline);
+bool ModifierEffectifRelationCourante(uint32_t effectif);
+bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif);
+bool ModifierDureeMinimumRelationCourante(double duree);
+bool ModifierDureeMaximumRelationCourante(double duree);
+bool ModifierDureeDedoubleeRelationCourante(double duree);
+bool ModifierDureeClasseEtablissementRelationCourante(double duree);
+bool ModifierDureeDedoubleeEtablissementRelationCourante(double duree);
+bool ModifierDureeReduiteEtablissementRelationCourante(double duree);
+bool ModifierModaliteDElectionRelationCourante(uint8_t modalite);
+bool ModifierDesactiveeRelationCourante(bool desactivee);
+bool ModifierPonderationParDefautRelationCourante();
+bool ModifierDisciplineSansNomRelationCourante();
+void SupprimerRelationsDesactiveesDuMEFCourant();
+// Every relation switched on, without school hours and used by no forecast service, switched off.
+void DesactiverRelationsSansHeures();
+// The MEF detail window's duration helpers (hours as days).
+bool ModifierDureeClasseMEF(double heures);
+bool ModifierDureesMinimumMaximum(double minimum, double maximum);
+bool ModifierDureeDedoubleeMEF(double dedoublee);
+
+// ---- Old sequential bases ----
+class TFluxAncienFormat;
+// `nombre` records of the layout of the base's version (ranks for references before version 10).
+void LireRelationsMatiereMEFSequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+// After the whole file: MEFs and heads translated, a relation without MEF deleted, the daughters linked;
+// then each relation recomputed.
+void RetablirRelationsMatiereMEF();
+void RecalculerRelationsAncienFormat();
+// Discipline and group size from the subject; the head count from the services, the relation split in
+// two when its whole-class and split services give different head counts.
+void RecalculerRelationAncienFormat();
+
+// ---- Check and dump ----
+// Negative, not below 3 days, or not a number.
+bool DureeRelationSuspecte(double duree);
+bool VerifierRelationMatiereMEFCourante(bool reparer, bool signaler);
+bool VerifierRelationsMatiereMEF(bool reparer, bool signaler);
+std::string TracerRelationMatiereMEFCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                             bool recursif = false, bool idents = false);
+// "%*sRelationMatiereMEF N°%d inconnu" for an unknown record.
+std::string TracerRelationMatiereMEF(uint32_t relation, uint64_t champs, const std::string& suffixe = "",
+                                     int32_t indentation = 0, bool recursif = false, bool idents = false);
