@@ -738,10 +738,13 @@ void TFrameVisuCoursComplexe::AfficherCoursComplexe(TPrecisionsCoursComplexe* pr
     ImageVerrouillagePere->setPixmap(*verrou != 0 ? QPixmap::fromImage(ImageSansFuchsia(ImageRessource(verrou)))
                                                   : QPixmap());
     if (LireVcc(pere, c)) {
+        const bool affichageSeul = AffichageSeul;
+        AffichageSeul = true;
         AppliquerVerrouillage(c.CoursFilsVolatiles == 0, false, true);
         LireVcc(pere, c);
         AppliquerImpressionClasses(c.Impression);
         AppliquerImpressionProfesseurs(c.TypeImpressionSeances);
+        AffichageSeul = affichageSeul;
     }
     FGrille->PlacerLibellesSemaines();
 }
@@ -1139,7 +1142,7 @@ void TFrameVisuCoursComplexe::AppliquerVerrouillage(bool verrouiller, bool messa
         CBVerrouiller->CocherSansNotification(false);
     }
     TCours c{};
-    if (LireVcc(pere, c) && (c.CoursFilsVolatiles != 0) == CBVerrouiller->Checked()) {
+    if (!AffichageSeul && LireVcc(pere, c) && (c.CoursFilsVolatiles != 0) == CBVerrouiller->Checked()) {
         ChercherCours(pere);
         FixerCoursFilsVolatilesCoursCourant(!CBVerrouiller->Checked());
     }
@@ -1166,7 +1169,7 @@ void TFrameVisuCoursComplexe::AppliquerImpressionClasses(uint8_t impression)
     RBCParties->CocherSansNotification((valeur & 4) != 0);
     RBCAucun->CocherSansNotification((valeur & 6) == 0);
     TCours c{};
-    if (pere != 0 && LireVcc(pere, c) && c.Impression != valeur)
+    if (!AffichageSeul && pere != 0 && LireVcc(pere, c) && c.Impression != valeur)
         FixerImpressionCours(pere, valeur);
 }
 
@@ -1177,7 +1180,7 @@ void TFrameVisuCoursComplexe::AppliquerImpressionProfesseurs(uint8_t type)
     RBGroupes->CocherSansNotification(type == 3);
     const uint32_t pere = CoursComplexe();
     TCours c{};
-    if (pere != 0 && LireVcc(pere, c) && c.TypeImpressionSeances != type)
+    if (!AffichageSeul && pere != 0 && LireVcc(pere, c) && c.TypeImpressionSeances != type)
         FixerTypeImpressionSeancesCours(pere, type);
 }
 

@@ -109,6 +109,9 @@ public:
 
     // The lock of the sessions: the box's state asked, a message when forced, forcing allowed.
     void AppliquerVerrouillage(bool verrouiller, bool message, bool forcage);
+    // While set, the lock and the print options follow the course on screen without writing it: merely
+    // opening the window changes nothing in the base.
+    bool AffichageSeul = false;
     void AppliquerImpressionClasses(uint8_t impression);
     void AppliquerImpressionProfesseurs(uint8_t type);
     void ActualiserBoutonsSeance();

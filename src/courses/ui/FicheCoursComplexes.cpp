@@ -418,7 +418,12 @@ void TFicheCoursComplexes::AffecterContexte(ContexteCours* contexte)
         SetClientHeight(PanelBouton->y() + PanelBouton->height());
     }
     ActualiserFiche();
+    // Opening only shows the courses: the view writes nothing back.
+    if (FVue != nullptr)
+        FVue->AffichageSeul = true;
     NotifierModification(this, true);
+    if (FVue != nullptr)
+        FVue->AffichageSeul = false;
 }
 
 void TFicheCoursComplexes::ActualiserFiche()

@@ -111,10 +111,12 @@ void CalculerBitRessourceInutilisee(bool drapeau)
     const auto& controle = CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul;
     const bool inutilisee =
         c->Parente != ParenteCours::Fils && c->ModeRepartition != 0 && controle && controle(false, drapeau);
-    if (inutilisee)
-        c->InfosCours = uint16_t(c->InfosCours | C_BitRessourceInutilisee);
-    else
-        c->InfosCours = uint16_t(c->InfosCours & ~C_BitRessourceInutilisee);
+    const uint16_t infos = inutilisee ? uint16_t(c->InfosCours | C_BitRessourceInutilisee)
+                                      : uint16_t(c->InfosCours & ~C_BitRessourceInutilisee);
+    // An unchanged mark writes nothing: the base stays as it was, not marked modified.
+    if (infos == c->InfosCours)
+        return;
+    c->InfosCours = infos;
     XiModifier(c);
 }
 

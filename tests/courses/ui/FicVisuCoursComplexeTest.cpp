@@ -198,13 +198,14 @@ TEST_F(VueCoursComplexe, SevenTeachersOfferOneToSixVisibleAndStartWithSix)
 
 TEST_F(VueCoursComplexe, SessionsOfOtherLengthsOrWeeksLeaveNoOneBlockPrint)
 {
-    // The sessions are week A and week B, the course every week: no one-block print, bit 1 cleared.
+    // The sessions are week A and week B, the course every week: no one-block print, bit 1 shown cleared;
+    // merely showing the course writes nothing.
     Modifier(pere, [](TCours& c) { c.Impression = 1 | 4; });
     Afficher(pere);
     EXPECT_FALSE(vue->CBImpressionMonoBloc->isEnabled());
     EXPECT_FALSE(vue->CBImpressionMonoBloc->Checked());
     EXPECT_FALSE(vue->RBCParties->isEnabled());
-    EXPECT_EQ(Lire(pere).Impression, 4u);
+    EXPECT_EQ(Lire(pere).Impression, 1u | 4u);
     // The teachers' radios set the print kind.
     struct Cas {
         TQxSkinRadioButton* bouton;
@@ -274,6 +275,28 @@ TEST_F(VueCoursComplexe, UnlockingAboveTheArrangementLimitChecksTheBoxAgain)
     EXPECT_FALSE(vue->VerrouillageForce());
     EXPECT_FALSE(vue->CBVerrouiller->Checked());
     EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+}
+
+TEST_F(VueCoursComplexe, ShowingACourseAboveTheLimitLocksTheBoxOnlyUntilAChangeIsMade)
+{
+    // Volatile sessions above the arrangement limit: the box shows the forced lock, the course stays as it was.
+    Modifier(pere, [](TCours& c) {
+        c.Duree = 12;
+        c.CoursFilsVolatiles = 1;
+    });
+    for (uint32_t f : {fils1, fils2})
+        Modifier(f, [](TCours& c) {
+            c.Duree = 1;
+            c.Periode = PeriodeCours::SemaineAB;
+        });
+    Afficher(pere);
+    EXPECT_TRUE(vue->CBVerrouiller->Checked());
+    EXPECT_TRUE(vue->VerrouillageForce());
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+    // A change made in the window stores the lock shown.
+    vue->NotifierModification(&fenetre, true);
+    EXPECT_TRUE(vue->CBVerrouiller->Checked());
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
 }
 
 TEST_F(VueCoursComplexe, AResourceNoSessionUsesShowsTheExclamationMark)
