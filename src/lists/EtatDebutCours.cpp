@@ -26,7 +26,7 @@
 namespace etat_debut_cours {
 
 constexpr uint8_t GenreProf = 0, GenreSalle = 4;
-constexpr int32_t IndexNomProfesseurs = 3;
+constexpr int32_t IndexNomProfesseurs = 3, IndexNomSalles = 3;
 
 TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
 
@@ -65,15 +65,17 @@ std::vector<uint32_t> ProfesseursSelectionnes()
     return resultat;
 }
 
-// The first course of the teacher on the open day of rank `rang` in week `semaine`: its slot and
-// record; slot -1 when the teacher has none that day.
-std::pair<int32_t, uint32_t> PremierCoursDuJour(uint32_t professeur, int32_t semaine, int32_t rang)
+// The first course of the teacher inside the slots `premier`..`dernier` of the open day of rank `rang` in
+// week `semaine`: its slot and record; slot -1 when the teacher has none there. A course before the range
+// does not hide a later one inside it.
+std::pair<int32_t, uint32_t> PremierCoursDuJour(uint32_t professeur, int32_t semaine, int32_t rang, int32_t premier,
+                                                int32_t dernier)
 {
     struct Recherche {
-        int32_t Semaine, Rang, PlacesParJour;
+        int32_t Semaine, Rang, PlacesParJour, Premier, Dernier;
         int32_t Creneau = -1;
         uint32_t Cours = 0;
-    } r{semaine, rang, std::max<int32_t>(1, InfosBase().NombrePlacesParJour)};
+    } r{semaine, rang, std::max<int32_t>(1, InfosBase().NombrePlacesParJour), premier, dernier};
     TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Vide();
     semaines.Inclure(semaine);
     ParcourirCoursDeRessourceEnPlace(GenreProf, professeur, StatutsCoursHorsConseil, semaines, DrapeauxRelations{},
@@ -87,6 +89,8 @@ std::pair<int32_t, uint32_t> PremierCoursDuJour(uint32_t professeur, int32_t sem
                                          if (static_cast<int32_t>(place) / r.PlacesParJour != r.Rang)
                                              return 0;
                                          const int32_t creneau = static_cast<int32_t>(place) % r.PlacesParJour;
+                                         if (creneau < r.Premier || creneau > r.Dernier)
+                                             return 0;
                                          if (r.Creneau < 0 || creneau < r.Creneau ||
                                              (creneau == r.Creneau && v.Cours < r.Cours)) {
                                              r.Creneau = creneau;
@@ -111,6 +115,20 @@ std::vector<uint32_t> SallesDuCours(uint32_t cours, int32_t semaine)
         },
         semaines, false, false, nullptr);
     return salles;
+}
+
+// The rooms in the room table's name order.
+void TrierSalles(std::vector<uint32_t>& salles)
+{
+    void* h = cadre::Handle(TableSalle);
+    if (h == nullptr)
+        return;
+    std::vector<std::pair<uint32_t, uint32_t>> rangs;
+    for (uint32_t s : salles)
+        rangs.emplace_back(XiPositionDeArticle(h, s, IndexNomSalles), s);
+    std::sort(rangs.begin(), rangs.end());
+    for (size_t i = 0; i < rangs.size(); ++i)
+        salles[i] = rangs[i].second;
 }
 
 uint32_t SiteDe(uint32_t cours, int32_t semaine)
@@ -155,6 +173,46 @@ std::string TitreColonneEtatDebutCours(const std::string& nom)
     return {};
 }
 
+bool JourConstruitEtatDebutCours(double date)
+{
+    date = std::floor(date);
+    return ValeurJourDeDate(JoursOuvresDeBase(-1), date) != 0 && !EstJourFerie(date);
+}
+
+namespace etat_debut_cours {
+
+double DansAnnee(double date)
+{
+    const double debut = std::floor(PremiereDate()), fin = std::floor(DerniereDate());
+    date = std::floor(date);
+    return fin >= debut ? std::clamp(date, debut, fin) : date;
+}
+
+} // namespace etat_debut_cours
+
+void TPlageDatesEtatDebutCours::FixerPremiere(double date)
+{
+    Premiere = edc::DansAnnee(date);
+    if (Derniere < Premiere)
+        Derniere = Premiere;
+}
+
+void TPlageDatesEtatDebutCours::FixerDerniere(double date)
+{
+    Derniere = edc::DansAnnee(date);
+    if (Premiere > Derniere)
+        Premiere = Derniere;
+}
+
+std::vector<double> TPlageDatesEtatDebutCours::Jours() const
+{
+    std::vector<double> jours;
+    for (double d = std::floor(Premiere); d <= std::floor(Derniere); d += 1)
+        if (JourConstruitEtatDebutCours(d))
+            jours.push_back(d);
+    return jours;
+}
+
 void TEtatDebutCours::Liberer()
 {
     FLignes.clear();
@@ -176,7 +234,7 @@ void TEtatDebutCours::Construire(int32_t premierCreneau, int32_t dernierCreneau,
     if (p == nullptr || TableCoursCourante() == nullptr)
         return;
     const int32_t jour = JourSemaineDeDate(FDate);
-    if (ValeurJourDeDate(JoursOuvresDeBase(-1), FDate) == 0 || EstJourFerie(FDate))
+    if (!JourConstruitEtatDebutCours(FDate))
         return;
     const int32_t semaine = SemaineDeLaDate(FDate);
     const int32_t rang = RangJourOuvre(-1, jour);
@@ -200,8 +258,8 @@ void TEtatDebutCours::Construire(int32_t premierCreneau, int32_t dernierCreneau,
     for (uint32_t professeur : professeurs) {
         if (!edc::ProfesseurExiste(professeur))
             continue;
-        const auto [creneau, cours] = edc::PremierCoursDuJour(professeur, semaine, rang);
-        if (creneau < 0 || creneau < FPremier || creneau > FDernier)
+        const auto [creneau, cours] = edc::PremierCoursDuJour(professeur, semaine, rang, FPremier, FDernier);
+        if (creneau < 0)
             continue;
         if (!titres.contains(creneau)) {
             titres[creneau] = FLignes.size();
@@ -214,7 +272,12 @@ void TEtatDebutCours::Construire(int32_t premierCreneau, int32_t dernierCreneau,
         ligne.Professeur = professeur;
         ligne.Cours = cours;
         ligne.Salles = edc::SallesDuCours(cours, semaine);
+        edc::TrierSalles(ligne.Salles);
         ligne.Site = edc::SiteDe(cours, semaine);
+        // The site of the first room in name order, where the course is taught, when that room has one.
+        if (!ligne.Salles.empty())
+            if (const uint32_t site = SiteDeSalle(ligne.Salles.front()); site != 0)
+                ligne.Site = site;
         FLignes.push_back(std::move(ligne));
     }
     if (FTriParSalle && FPlusieursSites) {
@@ -230,31 +293,38 @@ void TEtatDebutCours::Construire(int32_t premierCreneau, int32_t dernierCreneau,
 
 void TEtatDebutCours::Ordonner()
 {
-    // Sites by name, the rows without site last; rooms by the names of the course's first three rooms;
-    // teachers by their place in the alphabetical index.
+    // Sites in the site table's name order, the rows without site last; rooms compared rank by rank in the
+    // room table's name order, the courses without room last; teachers by their place in the alphabetical
+    // index.
     TProfesseur* p = edc::Prof();
+    void* salles = cadre::Handle(TableSalle);
+    TSite* sites = HandleSites();
     const bool parSite = FTriParSalle && FPlusieursSites;
-    using Cle = std::tuple<int32_t, int32_t, std::string, uint8_t, std::vector<std::string>, uint32_t, size_t>;
+    using Cle = std::tuple<int32_t, uint32_t, uint8_t, bool, std::vector<uint32_t>, uint32_t, size_t>;
     std::vector<Cle> cles;
     cles.reserve(FLignes.size());
     for (size_t i = 0; i < FLignes.size(); ++i) {
         const TLigneEtatDebutCours& l = FLignes[i];
-        int32_t sansSite = 0;
-        std::string nomSite;
+        uint32_t rangSite = 0;
         if (parSite && l.Genre != GenreLigneEtatDebutCours::Creneau) {
-            nomSite = l.Site != 0 ? NomDuSite(l.Site) : std::string();
-            sansSite = l.Site != 0 ? 1 : 2;
+            rangSite = UINT32_MAX;
+            if (l.Site != 0 && sites != nullptr)
+                if (const uint32_t r = XiPositionDeArticle(sites, l.Site, IndexSiteNom); r != 0)
+                    rangSite = r;
         }
-        std::vector<std::string> salles;
+        std::vector<uint32_t> rangsSalles;
+        bool sansSalle = false;
         uint32_t rangProf = 0;
         if (l.Genre == GenreLigneEtatDebutCours::Professeur) {
-            if (FTriParSalle)
-                for (size_t s = 0; s < l.Salles.size() && s < 3; ++s)
-                    salles.push_back(NomSalle(l.Salles[s]));
-            else if (p != nullptr)
+            if (FTriParSalle) {
+                sansSalle = l.Salles.empty();
+                for (uint32_t s : l.Salles)
+                    rangsSalles.push_back(salles != nullptr ? XiPositionDeArticle(salles, s, edc::IndexNomSalles) : s);
+            } else if (p != nullptr) {
                 rangProf = XiPositionDeArticle(p, l.Professeur, edc::IndexNomProfesseurs);
+            }
         }
-        cles.emplace_back(l.Creneau, sansSite, std::move(nomSite), l.Genre, std::move(salles), rangProf, i);
+        cles.emplace_back(l.Creneau, rangSite, l.Genre, sansSalle, std::move(rangsSalles), rangProf, i);
     }
     std::sort(cles.begin(), cles.end());
     FOrdre.clear();

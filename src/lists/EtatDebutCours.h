@@ -75,6 +75,19 @@ private:
     const TLigneEtatDebutCours* FCourante = nullptr;
 };
 
+// Whether the list is built on the date: an open day of the base and no public holiday.
+bool JourConstruitEtatDebutCours(double date);
+
+// The days a start state covers when printed: two dates inside the school year, the last never before the
+// first (moving one past the other pulls it along).
+struct TPlageDatesEtatDebutCours {
+    double Premiere = 0, Derniere = 0;
+    void FixerPremiere(double date);
+    void FixerDerniere(double date);
+    // The whole days of the range on which the list is built, in order.
+    std::vector<double> Jours() const;
+};
+
 // The content of the screen display (one at a time).
 TEtatDebutCours& ContenuEtatDebutCours();
 

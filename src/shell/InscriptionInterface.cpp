@@ -64,6 +64,7 @@
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinImprimableEmploi.h"
+#include "printing/lists/GestionnaireEmailProfCours.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/ApercuRapport.h"
 #include "printing/plannings/CoursDuJourPlanning.h"
@@ -221,6 +222,8 @@ void InscrireUnitesDeLInterface()
     // The preview of the list reports.
     VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
     InscrireApercuRapport();
+    // The sending of the mailed course lists (the publication's, not built yet).
+    VOK_INSCRIRE_CROCHETS(CrochetsDEmailListes);
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.

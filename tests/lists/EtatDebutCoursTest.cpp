@@ -66,8 +66,10 @@ TEST_F(EtatDebutCoursTest, SortedByTeacherTheRowsOfASlotFollowTheAlphabet)
         const std::vector<std::string> lignes = Lignes();
         ASSERT_EQ(lignes.size(), 3u);
         EXPECT_NE(lignes[0].find("2 professeurs"), std::string::npos);
-        // By room: DURAND's "Sciences" after MARTIN's course without room; by teacher: DURAND first.
-        EXPECT_NE(lignes[1].find(parSalle ? "MARTIN" : "DURAND"), std::string::npos) << parSalle;
+        // By room: DURAND's "Sciences" before MARTIN's course without room, which comes last; by teacher:
+        // DURAND first too.
+        EXPECT_NE(lignes[1].find("DURAND"), std::string::npos) << parSalle;
+        EXPECT_NE(lignes[2].find("MARTIN"), std::string::npos) << parSalle;
     }
 }
 

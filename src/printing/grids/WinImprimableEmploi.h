@@ -138,6 +138,9 @@ public:
                                                                                   const TOptionsEmailEmploi& options);
 
 protected:
+    // For a report whose printable is its own: it calls Initialiser once constructed, so that its
+    // CreerImprimable is the one that runs.
+    TRapportEmploi() = default;
     virtual std::unique_ptr<TImprimableEmploi> CreerImprimable(std::unique_ptr<TRessourcesGrilles> source);
     void Initialiser(std::unique_ptr<TRessourcesGrilles> source, uint32_t periode,
                      const TypeDomaineHebdomadaire& semaines);

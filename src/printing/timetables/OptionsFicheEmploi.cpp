@@ -127,7 +127,11 @@ void Appliquer(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
     o.RenduGrille.SeulementHorairesUtiles = c.PlagesUtiles;
     o.RenduGrille.SeulementTranchesUtiles = c.PlagesUtiles;
     o.ContenuTitre = c.ContenuTitre;
+    AjusterHorairesSequences(c, o);
+}
 
+void AjusterHorairesSequences(TChoixImpressionEmploi& c, TOptionsImprimableEmploi& o)
+{
     // Full hours after the mid-day break: a sequence from the break on begins one slot later.
     c.PremiereHeureDecalee = c.DerniereHeureDecalee = false;
     TRenduGrille& r = o.RenduGrille;
@@ -167,7 +171,11 @@ void Memoriser(TChoixImpressionEmploi& c, const TFaitsImpressionEmploi& faits, c
     options.Imprimable.EstRenvoisParBloc = c.RenvoisParBloc;
     o.ContenuTitre = c.ContenuTitre;
     o.ImprimerEmploisModifies = c.ImprimerModifies;
+    RetablirHorairesSequences(c, o);
+}
 
+void RetablirHorairesSequences(TChoixImpressionEmploi& c, TOptionsImprimableEmploi& o)
+{
     TRenduGrille& r = o.RenduGrille;
     const uint32_t d = r.PlacesParSequence == 0 ? 0 : r.FinDemiPension % r.PlacesParSequence;
     if (c.PremiereHeureDecalee)

@@ -78,6 +78,9 @@ void Appliquer(TChoixImpressionEmploi& choix, const TFaitsImpressionEmploi& fait
 // The raw choices back into the options after a print, whatever its outcome, and at closing; undoes the
 // sequence shift.
 void Memoriser(TChoixImpressionEmploi& choix, const TFaitsImpressionEmploi& faits, const TOptionsFicheEmploi& options);
+// The sequence shift alone: forward before a print (remembered in `choix`), undone after it.
+void AjusterHorairesSequences(TChoixImpressionEmploi& choix, TOptionsImprimableEmploi& options);
+void RetablirHorairesSequences(TChoixImpressionEmploi& choix, TOptionsImprimableEmploi& options);
 
 // A margin typed in centimetres: none for a text that is no number (the margin keeps its value); else cut so
 // that it and the opposite margin stay within two thirds of the page's smaller side (tenths of a millimetre),

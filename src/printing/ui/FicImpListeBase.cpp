@@ -50,7 +50,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     r.PoliceTaille = 8;
     r.Couleur = true;
     r.LignesFixes = 1;
-    r.CoeffHauteurLigne = 1.2;
+    r.CoeffHauteurLigne = parametres.CoeffHauteurLigne;
     r.FixerPaysage(parametres.Paysage);
     r.MargeHaut = 10;
     r.MargeBas = parametres.Paysage ? 10 : 20;
@@ -153,8 +153,10 @@ bool TFicheImpListe::AvecPeriodes() const
 void TFicheImpListe::Disposer()
 {
     const bool options = !FGroupBoxOptions->isHidden();
-    resize(fil::Largeur, options ? fil::HauteurAvecOptions : fil::Hauteur);
-    FImprimante->AjouterCadre(options ? FGroupBoxOptions : nullptr);
+    QWidget* cadre = options ? FGroupBoxOptions : CadreContenu();
+    resize(fil::Largeur, options ? fil::HauteurAvecOptions
+                                 : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
+    FImprimante->AjouterCadre(cadre);
     FImprimante->setGeometry(rect());
     FImprimante->Disposer();
     if (FListeParametrable == nullptr)
@@ -221,6 +223,7 @@ void TFicheImpListe::FormShow()
     }
     FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
     FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
+    ChargerOptionsFiche(proprietes);
 
     ReglerColonnes();
     if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
@@ -252,8 +255,9 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
     r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
     r.LignesFixes = 1;
-    r.CoeffHauteurLigne = 1.2;
+    r.CoeffHauteurLigne = FParametres.CoeffHauteurLigne;
     FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+    PreparerImpression();
 
     // Whatever happens, the title the user typed comes back and the rows go.
     const std::string titre = FImprimante->A_TitrePage();
@@ -282,6 +286,11 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
         ferme = r.Lancer(bouton == 1) && bouton == 2;
     }
     return ferme;
+}
+
+void TFicheImpListe::PrendreNoirEtBlanc()
+{
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
 }
 
 void TFicheImpListe::DefinirColonnes(TQRVCLBande& bande)

@@ -37,10 +37,11 @@ struct TParametresFicheImpListe {
     bool AvecRessources = true;
     // The sort cursors of the layout chooser.
     int32_t NombreTris = 1;
-    // The form lays out its own lines on the page's capacity, measured (and refused when none) before them.
+    // The form lays out its own lines on the page's capacity, measured (and refused when it holds fewer
+    // than LignesMinimum lines) before them.
     bool LignesDisposees = false;
-    // The fewest lines a page must hold for those lines (the refusal names the page too small).
     uint32_t LignesMinimum = 1;
+    double CoeffHauteurLigne = 1.2;
     // A box "one block per page" in the options frame (shown then whatever the periods): the key of its
     // caption and the name of its saved option; none when empty.
     std::string CleUnBlocParPage;
@@ -72,11 +73,11 @@ public:
     // Once, when first shown: options, layout, texts, counts, column manager.
     void FormShow();
     // 1 previews, 2 prints then closes, 3 closes; true when the form closes.
-    bool CliquerBouton(uint32_t bouton);
+    virtual bool CliquerBouton(uint32_t bouton);
     // Printed from the preview: the form closes when it is active again.
     void FormActivate();
-    // The options written back into the property set.
-    void EnregistrerOptions();
+    // The options written back into the property set (a form adds its own after the base's).
+    virtual void EnregistrerOptions();
     // The page title of a print: with the current period's name when the flag is set and the base has
     // periods.
     std::string TitrePageAvecPeriode(const std::string& titre) const;
@@ -99,6 +100,10 @@ protected:
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
     // Before the column manager starts: the form's column rules.
     virtual void ReglerColonnes() {}
+    // Once the options are loaded when first shown: the form's own options and controls.
+    virtual void ChargerOptionsFiche(TProprietes&) {}
+    // A print starts: the report's fixed lines and the form's flags, before the page is measured.
+    virtual void PreparerImpression() {}
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
     virtual uint32_t PreparerLignes() = 0;
     virtual void LibererLignes() {}
@@ -110,7 +115,13 @@ protected:
     virtual void DefinirColonnes(TQRVCLBande& bande);
     // The workgroup whose column definitions give the titles.
     virtual uint8_t GroupeTravailTitres() const;
+    // The form's own frame at the top of the panel, in place of the options frame; none by default.
+    virtual QWidget* CadreContenu() const { return nullptr; }
+    // Lays the window out again, after the form's frame changed.
+    void Redisposer() { Disposer(); }
 
+    // The panel's black-and-white choice taken for an output.
+    void PrendreNoirEtBlanc();
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;

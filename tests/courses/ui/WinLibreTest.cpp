@@ -51,6 +51,15 @@ protected:
         LibererContextesEdition();
         FixtureCommandesCours::TearDown();
     }
+    // The course sheet shown, its activation come: a late one would take the focus from the chooser opened
+    // next, which closes on losing it.
+    static void MontrerFiche(uint32_t cours)
+    {
+        CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+        if (FicheCours() != nullptr)
+            (void)QTest::qWaitForWindowActive(FicheCours(), 1000);
+        QCoreApplication::processEvents();
+    }
     static LigneSelection LigneDe(uint8_t genre, uint32_t ressource)
     {
         LigneSelection l{};
@@ -313,7 +322,18 @@ TEST_F(WinLibreTest, TheCreationChoosersListEverySubjectAtOnceAndTheTeachersFirs
     ASSERT_TRUE(CreerProfesseur("DURAND", "Émilie"));
     // Stands for the shell (a layer above): its current display is the subjects' list.
     Installer(CrochetsDeLaFicheSelection().LireContexte, [](ContexteSelection& c) { c.GenreAffichage = 1; });
-    // What a choice made outside the creation left in the chooser.
+    // What a choice made outside the creation left in the chooser; its place and context come back after, as
+    // a later test finds them.
+    struct Remise {
+        TFicheSelection& f;
+        QRect place = f.geometry();
+        ContexteSelection contexte = f.Contexte;
+        ~Remise()
+        {
+            f.setGeometry(place);
+            f.Contexte = contexte;
+        }
+    } remise{*FicheSelection()};
     FicheSelection()->Contexte = {};
     EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
     const QRect rectangle(100, 100, 300, 300);
@@ -349,7 +369,7 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
     Relation(cours, GenreRessource::Professeur, prof);
     // A row of the course list.
     Changer(cours, [](TCours& c) { c.EstExtrait = c.DansDomaine = 1; });
-    CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+    MontrerFiche(cours);
     ASSERT_NE(FicheCours(), nullptr);
     int32_t lignes = -1, besoinGym = 0;
     bool validee = false;
@@ -429,7 +449,7 @@ TEST_F(WinLibreTest, TheSheetsSubjectRowIsReplacedThroughTheSubjectChooser)
         c.EstExtrait = c.DansDomaine = 1;
         c.Matiere = maths;
     });
-    CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+    MontrerFiche(cours);
     bool validee = false;
     MessagesEnregistres messages(ResultatMessage::Oui);
     PendantChoix choix([&](TFicheSelection& f) {

@@ -254,13 +254,15 @@ TEST_F(DefinitionsImpressionTest, WindowPrintButtonsAreLiveOnlyWithTheirForm)
         const char* Cle;
     };
     for (const Cas& c : {Cas{CrochetsDeAffPermanenceEleve().ListeImprimable, "IMPSP.ELEVE.PERMANENCE"},
-                         Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"},
-                         Cas{CrochetsDeLEtatDesMenus().ImpressionSpecialePossible, "IMPSP.PROF.ETATDEBUTCOURS"}}) {
+                         Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"}}) {
         ASSERT_TRUE(c.Requete) << c.Cle;
         EXPECT_FALSE(c.Requete()) << c.Cle;
         Inscrire(d.Definition(c.Cle)->ClasseFiche);
         EXPECT_TRUE(c.Requete()) << c.Cle;
     }
+    // The course start state print is entered at start-up.
+    ASSERT_TRUE(CrochetsDeLEtatDesMenus().ImpressionSpecialePossible);
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().ImpressionSpecialePossible());
 }
 
 TEST_F(DefinitionsImpressionTest, APrintFormOpensModallyWithTheSetOfItsName)

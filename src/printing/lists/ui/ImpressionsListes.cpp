@@ -1,13 +1,16 @@
 #include "printing/lists/ui/ImpressionsListes.h"
 
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
+#include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceMatierePoids.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
+#include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
 #include "printing/ui/CommandesImpression.h"
 
 #include <memory>
@@ -30,5 +33,10 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceGroupeListe>("TFicheImpRessourceGroupeListe");
     impressions_listes::Inscrire<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe");
     impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
+    impressions_listes::Inscrire<TFicheImpEtatDebutCours>("TFicheImpEtatDebutCours");
+    impressions_listes::Inscrire<TFicheImpVOKClassesEquipePedagogique>("TFicheImpVOKClassesEquipePedagogique");
+    impressions_listes::Inscrire<TFicheImpRessourceProfesseurCours>("TFicheImpRessourceProfesseurCours");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseCours>("TFicheImpRessourceClasseCours");
+    impressions_listes::Inscrire<TFicheImpRessourceGroupeCours>("TFicheImpRessourceGroupeCours");
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
 }

@@ -94,6 +94,17 @@ std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois()
 }
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, QWidget* owner)
+    : TFicheImpressionEmploi(parametres,
+                             [&parametres](uint8_t genre) {
+                                 return std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(genre),
+                                                                         parametres.Periode, parametres.Semaines);
+                             },
+                             owner)
+{
+}
+
+TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres,
+                                               const FabriqueRapportEmploi& fabrique, QWidget* owner)
     : TQxSkinFormImpression(owner), FParametres(parametres)
 {
     using namespace fic_impression_emploi;
@@ -104,8 +115,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
         if (AucuneRessourceImpressionEmploi(parametres.GenreImpression, FNombres))
             Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
     }
-    FRapport = std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(FGenreRessource),
-                                                parametres.Periode, parametres.Semaines);
+    FRapport = fabrique(FGenreRessource);
     TOptionsImprimableEmploi& options = FRapport->ImprimableEmploi().OptionsEmploi();
     options.EstVOKParSemaine = parametres.ParSemaine;
     options.EstPublicationHTML = parametres.HTML;
@@ -578,22 +588,32 @@ bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
     return true;
 }
 
+namespace fic_impression_emploi {
+
+TParametresImpressionEmploi ParametresDeDefinition(const TDefFormImpression& d)
+{
+    TParametresImpressionEmploi p;
+    p.GenreImpression = d.GenreRessource;
+    p.ParSemaine = d.ParSemaine;
+    p.HTML = d.HTML;
+    const CrochetsListesPlanning& listes = CrochetsDesListesPlanning();
+    if (d.GenreRessource == ImpEmploiClasses && listes.ClassesAvecParties)
+        p.PartiesAffichees = listes.ClassesAvecParties();
+    else if (d.GenreRessource == ImpEmploiGroupes && listes.GroupesAvecComposantes)
+        p.PartiesAffichees = listes.GroupesAvecComposantes();
+    p.Semaines = SemainesImpressionsEmplois().value_or(SemainesCourantes());
+    p.Periode = PeriodeAffichee();
+    return p;
+}
+
+} // namespace fic_impression_emploi
+
 void InscrireImpressionsEmplois()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
-        TParametresImpressionEmploi p;
-        p.GenreImpression = d.GenreRessource;
-        p.ParSemaine = d.ParSemaine;
-        p.HTML = d.HTML;
-        const CrochetsListesPlanning& listes = CrochetsDesListesPlanning();
-        if (d.GenreRessource == ImpEmploiClasses && listes.ClassesAvecParties)
-            p.PartiesAffichees = listes.ClassesAvecParties();
-        else if (d.GenreRessource == ImpEmploiGroupes && listes.GroupesAvecComposantes)
-            p.PartiesAffichees = listes.GroupesAvecComposantes();
-        p.Semaines = SemainesImpressionsEmplois().value_or(SemainesCourantes());
-        p.Periode = PeriodeAffichee();
+        const TParametresImpressionEmploi p = fic_impression_emploi::ParametresDeDefinition(d);
         std::unique_ptr<TQxSkinFormImpression> fiche;
         if (d.HTML) {
             // The web pages' report comes with the publication.
@@ -603,5 +623,8 @@ void InscrireImpressionsEmplois()
         }
         fiche = std::make_unique<TFicheImpressionEmploi>(p);
         return fiche;
+    });
+    InscrireFabriqueImpression(ClasseFenetreEmploi(VarianteEmploi::Indisponibilite), [](const TDefFormImpression& d) {
+        return CreerFicheImpressionIndisponibilite(fic_impression_emploi::ParametresDeDefinition(d));
     });
 }

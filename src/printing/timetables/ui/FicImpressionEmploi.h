@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,10 @@ class TFicheImpressionEmploi : public TQxSkinFormImpression {
 
 public:
     explicit TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, QWidget* owner = nullptr);
+    // The report a variant prints, made for the resource genre once the resources are counted.
+    using FabriqueRapportEmploi = std::function<std::unique_ptr<TRapportEmploi>(uint8_t genreRessource)>;
+    TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, const FabriqueRapportEmploi& fabrique,
+                           QWidget* owner = nullptr);
     ~TFicheImpressionEmploi() override;
 
     TRapportEmploi& Rapport() const { return *FRapport; }
@@ -154,7 +159,7 @@ public:
                     *ButtonMailer = nullptr;
 
     // ---- handlers ----
-    void ChoisirPortee(uint8_t portee);
+    virtual void ChoisirPortee(uint8_t portee);
     void EditNbCopiesChange();
     void ComboBoxFormatPapierChange();
     // The driver's settings dialog; a new paper size puts the margins back to 1 cm.
@@ -172,13 +177,13 @@ public:
     // What the base and the mode decide now (the printing weeks may have changed).
     TFaitsImpressionEmploi Faits() const;
     // Before a print: the pending choices and the print-time rules into the options.
-    void AppliquerOptions();
+    virtual void AppliquerOptions();
     // After a print, whatever its outcome, and at closing: the user's raw choices back into the options.
-    void MemoriserOptions();
+    virtual void MemoriserOptions();
     // The options into every control, without running the controls' handlers.
-    void AfficherOptions();
-    void MettreAJourDisposition();
-    void MettreAJourApercu();
+    virtual void AfficherOptions();
+    virtual void MettreAJourDisposition();
+    virtual void MettreAJourApercu();
     void MettreAJourTaillePage();
     // A margin edit left: its text as the margin, cut to the page; a text that is no number is ignored.
     void EditMargeChange(TQxbsSkinEdit* edit);
@@ -192,14 +197,14 @@ public:
     void FixerNombreCopies(int32_t copies);
     // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
     // of the weeks).
-    void EnregistrerPublication(uint8_t sortes);
+    virtual void EnregistrerPublication(uint8_t sortes);
 
 protected:
     void done(int resultat) override;
 
     void showEvent(QShowEvent* e) override;
 
-private:
+    // What the variants share with this window.
     void AfficherTitreFenetre();
     void AfficherNombres();
     void AfficherImprimante();
@@ -244,5 +249,8 @@ private:
 // base) lets it start from the main window's weeks.
 std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois();
 
-// Enters the timetable print window among the print forms.
+// The unavailability print window, made by its own unit (which builds on this one).
+std::unique_ptr<TQxSkinFormImpression> CreerFicheImpressionIndisponibilite(const TParametresImpressionEmploi& parametres);
+
+// Enters the timetable print window and its unavailability variant among the print forms.
 void InscrireImpressionsEmplois();
