@@ -77,8 +77,9 @@ std::vector<TClassePoidsImprimee> TFicheImpRessourceMatierePoids::ClassesAImprim
             TMatierePoidsImprimee s;
             s.Code = fimp::Courte(m.Code, sizeof m.Code);
             s.Libelle = fimp::Courte(m.Libelle, sizeof m.Libelle);
-            s.TexteDuree = TOutilDuree::DureeEnChaine(AffecterDuree(m.DureeTotale / 24.0));
-            s.Minutes = uint32_t(std::floor(std::max(0.0, m.DureeTotale) * 60.0 + 1e-6));
+            const double heures = m.DureeTotale > 0 ? double(m.DureeTotale) : 0.0; // read out of the packed row
+            s.TexteDuree = TOutilDuree::DureeEnChaine(AffecterDuree(heures / 24.0));
+            s.Minutes = uint32_t(std::floor(heures * 60.0 + 1e-6));
             s.Poids = m.Poids;
             s.Couleur = 0xFFFFFF;
             if (tableMatieres != nullptr) {
@@ -187,7 +188,7 @@ void TFicheImpRessourceMatierePoids::DefinirColonnes(TQRVCLBande& bande)
             };
         else
             dessin = [](TQRVCLBande&, uint32_t, TEtatLigne&, QPainter&, QRect&) {};
-        bande.AjouterColonne(0, 255, largeurs[size_t(c - 1)] / 10.0, std::move(dessin));
+        bande.AjouterColonne(0, 255, largeurs[size_t(c - 1)], std::move(dessin));
     }
 }
 

@@ -146,9 +146,10 @@ TEST(ImpressionPoidsMatieres, ColumnWidths)
         // Everything fits: the font's widths, the rest to the last column.
         {8, 1900, false, {80, 160, 600, 160, 160, 160, 580}},
         {8, 1900, true, {0, 160, 600, 160, 160, 160, 660}},
-        {8, 1320, true, {0, 160, 600, 160, 160, 160, 0}},
+        {8, 1320, true, {0, 160, 600, 160, 160, 160, 80}},
+        {8, 1320, false, {80, 160, 600, 160, 160, 160, 0}},
         // Too narrow: shares of what the colour column leaves.
-        {8, 1320, false, {80, 0.13 * 1240, 0.48 * 1240, 0.13 * 1240, 0.13 * 1240, 0.13 * 1240, 0}},
+        {8, 1300, false, {80, 0.13 * 1220, 0.48 * 1220, 0.13 * 1220, 0.13 * 1220, 0.13 * 1220, 0}},
         {10, 1000, true, {0, 130, 480, 130, 130, 130, 0}},
     };
     for (const Cas& k : cas) {
