@@ -301,6 +301,38 @@ void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t 
     Afficher(AffichagePoids::Matieres);
 }
 
+namespace {
+
+// The subject list's sort key of a row: 1 colour, 2 code, 3 label, 4 heaviest, 5 most hours, 6 largest total.
+int32_t CleTriMatierePoids(int32_t tri, const TMatierePoids& m, TMatiere* tableMatieres)
+{
+    switch (tri) {
+    case 1:
+        if (tableMatieres != nullptr) {
+            XiPositionGuard garde(tableMatieres);
+            if (XiLireArticle(tableMatieres, m.Matiere))
+                return int32_t(tableMatieres->CouleurMatiere);
+        }
+        return 0;
+    case 2:
+    case 3:
+        return tableMatieres != nullptr
+                   ? int32_t(XiPositionDeArticle(tableMatieres, m.Matiere,
+                                                 tri == 2 ? IndexMatiereCode : IndexMatiereLibelleCode))
+                   : 0;
+    case 4:
+        return ~PoidsMaximumDeLEnsemble(m.Poids);
+    case 5:
+        return Inverse(m.DureeTotale);
+    case 6:
+        return Inverse(m.DureePonderee);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 void CalculerClesDeTriMatieres(int32_t tri)
 {
     if (GMatieres == nullptr)
@@ -312,37 +344,68 @@ void CalculerClesDeTriMatieres(int32_t tri)
     for (uint32_t ligne : lignes) {
         if (!XiLireArticle(GMatieres, ligne))
             continue;
-        const uint32_t matiere = GMatieres->Matiere;
-        int32_t cle = 0;
-        switch (tri) {
-        case 1:
-            if (tableMatieres != nullptr) {
-                XiPositionGuard garde(tableMatieres);
-                if (XiLireArticle(tableMatieres, matiere))
-                    cle = int32_t(tableMatieres->CouleurMatiere);
-            }
-            break;
-        case 2:
-        case 3:
-            if (tableMatieres != nullptr)
-                cle = int32_t(XiPositionDeArticle(tableMatieres, matiere,
-                                                  tri == 2 ? IndexMatiereCode : IndexMatiereLibelleCode));
-            break;
-        case 4:
-            cle = ~PoidsMaximumDeLEnsemble(GMatieres->Poids);
-            break;
-        case 5:
-            cle = Inverse(GMatieres->DureeTotale);
-            break;
-        case 6:
-            cle = Inverse(GMatieres->DureePonderee);
-            break;
-        default:
-            break;
-        }
-        GMatieres->CleTri = cle;
+        GMatieres->CleTri = CleTriMatierePoids(tri, *GMatieres, tableMatieres);
         XiModifier(GMatieres);
     }
+}
+
+std::vector<TMatierePoids> MatieresPoidsDeLaClasse(uint32_t classe, int32_t tri)
+{
+    std::vector<TMatierePoids> lignes;
+    auto* tableMatieres = cadre::Article<TMatiere>(TableMatiere);
+    std::vector<uint32_t> matieres;
+    MatieresDeLaClasse(classe, matieres);
+    for (uint32_t matiere : matieres) {
+        double duree = 0;
+        uint32_t inutilise = 0;
+        DureeEtPoidsClasseMatiere(classe, matiere, duree, inutilise);
+        const uint32_t p = PoidsClasseMatiere(classe, matiere);
+        const uint16_t bit = p <= 15 ? uint16_t(1u << p) : 0;
+        auto deja = std::find_if(lignes.begin(), lignes.end(), [&](const TMatierePoids& m) { return m.Matiere == matiere; });
+        if (deja != lignes.end()) {
+            deja->DureeTotale += duree;
+            deja->DureePonderee += duree * p;
+            deja->Poids |= bit;
+            continue;
+        }
+        if (duree == 0 || tableMatieres == nullptr)
+            continue;
+        TMatierePoids ligne{};
+        {
+            XiPositionGuard garde(tableMatieres);
+            if (!XiLireArticle(tableMatieres, matiere))
+                continue;
+            std::memcpy(ligne.Code, tableMatieres->Code, sizeof ligne.Code);
+            std::memcpy(ligne.Libelle, tableMatieres->Libelle, sizeof ligne.Libelle);
+        }
+        ligne.Matiere = matiere;
+        ligne.DureeTotale = duree;
+        ligne.DureePonderee = duree * p;
+        ligne.Poids = bit;
+        lignes.push_back(ligne);
+    }
+    for (TMatierePoids& m : lignes)
+        m.CleTri = CleTriMatierePoids(tri, m, tableMatieres);
+    // The order of the subject list's index: its key, then label and code, compared as the index does.
+    std::stable_sort(lignes.begin(), lignes.end(), [](const TMatierePoids& a, const TMatierePoids& b) {
+        if (a.CleTri != b.CleTri)
+            return a.CleTri < b.CleTri;
+        if (const int32_t c = ComparerChainesCourtes(a.Libelle, b.Libelle, sizeof a.Libelle); c != 0)
+            return c < 0;
+        return ComparerChainesCourtes(a.Code, b.Code, sizeof a.Code) < 0;
+    });
+    return lignes;
+}
+
+bool LireClassePoids(uint32_t classe, TClassePoids& ligne)
+{
+    if (GClasses == nullptr)
+        return false;
+    XiPositionGuard garde(GClasses);
+    if (!ChercherClasse(classe))
+        return false;
+    std::memcpy(&ligne, GClasses, sizeof ligne);
+    return true;
 }
 
 bool AppliquerPoidsChoisi(uint32_t poids)

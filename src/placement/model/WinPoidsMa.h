@@ -87,6 +87,11 @@ void ActualiserClassesPoids(int32_t mode);
 // ---- Subject summary ----
 void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t tri);
 void CalculerClesDeTriMatieres(int32_t tri);
+// The subjects of one class as its weights print shows them: those with hours in the class, with their
+// hours, weighted hours and weights, in the subject list's order for the sort.
+std::vector<TMatierePoids> MatieresPoidsDeLaClasse(uint32_t classe, int32_t tri);
+// The class's row of the class table while the weights display is shown; false otherwise.
+bool LireClassePoids(uint32_t classe, TClassePoids& ligne);
 // Weight 0..10 given to the selected subjects of the selected classes (11: none); true when the
 // chooser may close.
 bool AppliquerPoidsChoisi(uint32_t poids);

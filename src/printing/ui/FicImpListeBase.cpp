@@ -116,6 +116,13 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     FCheckBoxPeriode->SetCaption(QStringLiteral("Ajouter le nom de la période sélectionnée au titre de page"));
     FCheckBoxPeriode->setGeometry(10, 16, fil::Largeur - 50, 17);
     FCheckBoxPeriode->OnClick = [this](QObject*) { FPeriodeDansLeTitre = FCheckBoxPeriode->Checked(); };
+    if (!parametres.CleUnBlocParPage.empty()) {
+        FCheckBoxUnBloc = new TQxSkinCheckBox(FGroupBoxOptions);
+        FCheckBoxUnBloc->setObjectName(QStringLiteral("CheckBoxUnBlocParPage"));
+        FCheckBoxUnBloc->setGeometry(10, 16, fil::Largeur - 50, 17);
+        FCheckBoxUnBloc->OnClick = [this](QObject*) { FUnBlocParPage = FCheckBoxUnBloc->Checked(); };
+        FCheckBoxPeriode->move(10, 36);
+    }
     FGroupBoxOptions->hide();
 
     FImprimante->Loaded();
@@ -185,14 +192,27 @@ void TFicheImpListe::FormShow()
     TProprietes& proprietes = ProprietesOptions();
     FImprimante->ChargerOptions(&proprietes, false);
     FPeriodeDansLeTitre = proprietes.LireBooleen("PeriodeDansLeTitre", true);
-    FGroupBoxOptions->setVisible(FParametres.AvecOptions && AvecPeriodes());
+    if (FCheckBoxUnBloc != nullptr) {
+        FUnBlocParPage = proprietes.LireBooleen(FParametres.OptionUnBlocParPage, false);
+        // The period box only with periods, the frame then one line higher.
+        FCheckBoxPeriode->setVisible(AvecPeriodes());
+        FGroupBoxOptions->resize(FGroupBoxOptions->width(), fil::HauteurCadreOptions + (AvecPeriodes() ? 20 : 0));
+        FGroupBoxOptions->setVisible(FParametres.AvecOptions);
+    } else {
+        FGroupBoxOptions->setVisible(FParametres.AvecOptions && AvecPeriodes());
+    }
     Disposer();
 
     if (!FParametres.CleTitreFenetre.empty())
         setWindowTitle(TexteTraduit(FParametres.CleTitreFenetre));
-    FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit("FicImpRessourceCoursListeOption") +
+    FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit(FParametres.CleCadreOptions) +
                                  QStringLiteral(" "));
     FCheckBoxPeriode->SetCaption(TexteTraduit(FParametres.ClePeriodeDansLeTitre));
+    if (FCheckBoxUnBloc != nullptr) {
+        FCheckBoxUnBloc->SetCaption(TexteTraduit(FParametres.CleUnBlocParPage));
+        FCheckBoxUnBloc->SetChecked(FUnBlocParPage);
+        FUnBlocParPage = FCheckBoxUnBloc->Checked();
+    }
 
     if (FParametres.AvecRessources) {
         int32_t selection = 0, extraction = 0, tout = 0;
@@ -315,6 +335,8 @@ void TFicheImpListe::EnregistrerOptions()
     // A form without the options frame keeps no period flag.
     if (FParametres.AvecOptions)
         proprietes.Ajouter("PeriodeDansLeTitre", ValeurBooleen(FPeriodeDansLeTitre));
+    if (FCheckBoxUnBloc != nullptr)
+        proprietes.Ajouter(FParametres.OptionUnBlocParPage, ValeurBooleen(FUnBlocParPage));
 }
 
 // ---- cells ----

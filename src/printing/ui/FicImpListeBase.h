@@ -30,6 +30,7 @@ struct TParametresFicheImpListe {
     std::string CleTitreFenetre;
     std::string CleTitrePage;
     std::string ClePeriodeDansLeTitre = "FicImpRessourceProfesseurListePeriodeDansLeTitre";
+    std::string CleCadreOptions = "FicImpRessourceCoursListeOption";
     // The options frame, shown only when the base holds more than one period.
     bool AvecOptions = true;
     // The resource choices the panel offers.
@@ -41,6 +42,10 @@ struct TParametresFicheImpListe {
     bool LignesDisposees = false;
     uint32_t LignesMinimum = 1;
     double CoeffHauteurLigne = 1.2;
+    // A box "one block per page" in the options frame (shown then whatever the periods): the key of its
+    // caption and the name of its saved option; none when empty.
+    std::string CleUnBlocParPage;
+    std::string OptionUnBlocParPage;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {
@@ -58,6 +63,8 @@ public:
     TQxSkinCheckBox* CheckBoxPeriodeDansLeTitre() const { return FCheckBoxPeriode; }
     const TParametresFicheImpListe& Parametres() const { return FParametres; }
     bool PeriodeDansLeTitre() const { return FPeriodeDansLeTitre; }
+    TQxSkinCheckBox* CheckBoxUnBlocParPage() const { return FCheckBoxUnBloc; }
+    bool UnBlocParPage() const { return FUnBlocParPage; }
     bool NoirEtBlanc() const { return FNoirEtBlanc; }
     // The set the options are read from and written to: the print definition's, else the form's own.
     TProprietes& ProprietesOptions();
@@ -129,10 +136,12 @@ private:
     TQxSkinListeParametrable* FListeParametrable = nullptr;
     TQxSkinGroupBox* FGroupBoxOptions = nullptr;
     TQxSkinCheckBox* FCheckBoxPeriode = nullptr;
+    TQxSkinCheckBox* FCheckBoxUnBloc = nullptr;
     std::unique_ptr<TTransfertColonnesQx> FTransfert;
     std::unique_ptr<TChoixColonnesQx> FChoix;
     std::unique_ptr<TGestionnaireColonnes> FGestionnaire;
     bool FPeriodeDansLeTitre = true;
+    bool FUnBlocParPage = false;
     bool FNoirEtBlanc = false;
     bool FMontree = false;
     bool FEnregistree = false;
