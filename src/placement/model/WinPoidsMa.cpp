@@ -249,6 +249,46 @@ void ActualiserClassesPoids(int32_t mode)
 
 // ---- Subject summary ----
 
+namespace {
+
+// What a subject of a class brings to its row: its weekly hours there, its weight and the weight's bit.
+struct TApportMatiere {
+    double Duree = 0;
+    uint32_t Poids = 1;
+    uint16_t Bit = 0;
+};
+TApportMatiere ApportMatierePoids(uint32_t classe, uint32_t matiere)
+{
+    TApportMatiere a;
+    uint32_t inutilise = 0;
+    DureeEtPoidsClasseMatiere(classe, matiere, a.Duree, inutilise);
+    a.Poids = PoidsClasseMatiere(classe, matiere);
+    a.Bit = a.Poids <= 15 ? uint16_t(1u << a.Poids) : 0;
+    return a;
+}
+void CumulerMatierePoids(TMatierePoids& ligne, const TApportMatiere& a)
+{
+    ligne.DureeTotale += a.Duree;
+    ligne.DureePonderee += a.Duree * a.Poids;
+    ligne.Poids |= a.Bit;
+}
+// A subject's first row: false without hours in the class or without its record.
+bool NouvelleLigneMatierePoids(uint32_t matiere, const TApportMatiere& a, TMatiere* tableMatieres, TMatierePoids& ligne)
+{
+    if (a.Duree == 0 || tableMatieres == nullptr)
+        return false;
+    XiPositionGuard garde(tableMatieres);
+    if (!XiLireArticle(tableMatieres, matiere))
+        return false;
+    std::memcpy(ligne.Code, tableMatieres->Code, sizeof ligne.Code);
+    std::memcpy(ligne.Libelle, tableMatieres->Libelle, sizeof ligne.Libelle);
+    ligne.Matiere = matiere;
+    CumulerMatierePoids(ligne, a);
+    return true;
+}
+
+} // namespace
+
 void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t tri)
 {
     if (classes.empty()) {
@@ -262,32 +302,15 @@ void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t 
     for (uint32_t classe : classes) {
         MatieresDeLaClasse(classe, matieres);
         for (uint32_t matiere : matieres) {
-            double duree = 0;
-            uint32_t poids = 0;
-            DureeEtPoidsClasseMatiere(classe, matiere, duree, poids);
-            const uint32_t p = PoidsClasseMatiere(classe, matiere);
-            const uint16_t bit = p <= 10 ? uint16_t(1u << p) : 0;
+            const TApportMatiere apport = ApportMatierePoids(classe, matiere);
             if (ChercherMatiere(matiere)) {
-                GMatieres->DureeTotale += duree;
-                GMatieres->DureePonderee += duree * poids;
-                GMatieres->Poids |= bit;
+                CumulerMatierePoids(*GMatieres, apport);
                 XiModifier(GMatieres);
                 continue;
             }
-            if (duree == 0 || tableMatieres == nullptr)
-                continue;
             TMatierePoids ligne{};
-            {
-                XiPositionGuard garde(tableMatieres);
-                if (!XiLireArticle(tableMatieres, matiere))
-                    continue;
-                std::memcpy(ligne.Code, tableMatieres->Code, sizeof ligne.Code);
-                std::memcpy(ligne.Libelle, tableMatieres->Libelle, sizeof ligne.Libelle);
-            }
-            ligne.Matiere = matiere;
-            ligne.DureeTotale = duree;
-            ligne.DureePonderee = duree * poids;
-            ligne.Poids = bit;
+            if (!NouvelleLigneMatierePoids(matiere, apport, tableMatieres, ligne))
+                continue;
             std::memcpy(GMatieres, &ligne, sizeof ligne);
             XiAjouter(GMatieres);
         }
@@ -356,33 +379,15 @@ std::vector<TMatierePoids> MatieresPoidsDeLaClasse(uint32_t classe, int32_t tri)
     std::vector<uint32_t> matieres;
     MatieresDeLaClasse(classe, matieres);
     for (uint32_t matiere : matieres) {
-        double duree = 0;
-        uint32_t inutilise = 0;
-        DureeEtPoidsClasseMatiere(classe, matiere, duree, inutilise);
-        const uint32_t p = PoidsClasseMatiere(classe, matiere);
-        const uint16_t bit = p <= 15 ? uint16_t(1u << p) : 0;
+        const TApportMatiere apport = ApportMatierePoids(classe, matiere);
         auto deja = std::find_if(lignes.begin(), lignes.end(), [&](const TMatierePoids& m) { return m.Matiere == matiere; });
         if (deja != lignes.end()) {
-            deja->DureeTotale += duree;
-            deja->DureePonderee += duree * p;
-            deja->Poids |= bit;
+            CumulerMatierePoids(*deja, apport);
             continue;
         }
-        if (duree == 0 || tableMatieres == nullptr)
-            continue;
         TMatierePoids ligne{};
-        {
-            XiPositionGuard garde(tableMatieres);
-            if (!XiLireArticle(tableMatieres, matiere))
-                continue;
-            std::memcpy(ligne.Code, tableMatieres->Code, sizeof ligne.Code);
-            std::memcpy(ligne.Libelle, tableMatieres->Libelle, sizeof ligne.Libelle);
-        }
-        ligne.Matiere = matiere;
-        ligne.DureeTotale = duree;
-        ligne.DureePonderee = duree * p;
-        ligne.Poids = bit;
-        lignes.push_back(ligne);
+        if (NouvelleLigneMatierePoids(matiere, apport, tableMatieres, ligne))
+            lignes.push_back(ligne);
     }
     for (TMatierePoids& m : lignes)
         m.CleTri = CleTriMatierePoids(tri, m, tableMatieres);
