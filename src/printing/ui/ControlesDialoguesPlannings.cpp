@@ -42,7 +42,8 @@ TQxbsSkinComboBox* ListeDialogue(QWidget* parent, int x, int y, int largeur, int
 TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y)
 {
     auto* e = new TQxbsSkinEdit(parent);
-    e->setInputMask(QStringLiteral("9,9; "));
+    // Two digits of centimetres: a saved margin or width up to 25 cm shows as it is, never cut on opening.
+    e->setInputMask(QStringLiteral("09,9; "));
     e->setGeometry(x, y, 40, 21);
     return e;
 }
@@ -54,8 +55,8 @@ int32_t DixiemesSaisis(const TQxbsSkinEdit* edit)
 
 QString TexteDixiemes(int32_t dixiemes)
 {
-    dixiemes = std::clamp(dixiemes, 0, 99);
-    return QStringLiteral("%1,%2").arg(dixiemes / 10).arg(dixiemes % 10);
+    dixiemes = std::clamp(dixiemes, 0, 999);
+    return QStringLiteral("%1,%2").arg(dixiemes / 10, 2, 10, QLatin1Char(' ')).arg(dixiemes % 10);
 }
 
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste)

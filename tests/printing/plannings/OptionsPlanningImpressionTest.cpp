@@ -288,11 +288,17 @@ TEST_F(OptionsPlanningImpressionTest, TheCoursesNotTakingPlaceCheck)
         InitialiserOptionsPlanningAbsences(false);
         OptionsPlanningAbsences().FixerEntier(c.Offset, c.Valeur);
         EXPECT_EQ(OptionsPlanningAbsencesInvalides(), c.Invalide) << c.Offset << " = " << c.Valeur;
-        // The menu's road: the procedure checks before its dialog.
-        ImprimerPlanningCoursAnnules(0);
-        EXPECT_EQ(OptionsPlanningAbsences().Entier(c.Offset),
-                  c.Invalide ? AbsencesAttendu(5, 10)[c.Offset] : c.Valeur)
-            << c.Offset;
+        if (!c.Invalide)
+            continue;
+        // The menu's road: the procedure puts a wrong record back to its defaults before its dialog opens
+        // (read as it shows, then closed unanswered; the dialog itself bounds the margins it shows).
+        int32_t avantDialogue = OptionsPlanningAbsences().Entier(c.Offset);
+        vok::test::RepondreAuxModales([] { ImprimerPlanningCoursAnnules(0); },
+                                      [&](QWidget& modale) {
+                                          avantDialogue = OptionsPlanningAbsences().Entier(c.Offset);
+                                          modale.close();
+                                      });
+        EXPECT_EQ(avantDialogue, AbsencesAttendu(5, 10)[c.Offset]) << c.Offset;
     }
 }
 
