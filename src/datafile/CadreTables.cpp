@@ -485,7 +485,7 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
 }
 
 void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
-                          const Disposition& l)
+                          const Disposition& l, bool refusArrete)
 {
     flux.ExigerReste(nombre, l.taille);
     EtatTable* e = Etat(d);
@@ -505,6 +505,10 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
                 if (!avecIdent)
                     AjouterTranslation(contexte, rang, XiNumeroCourant(e->h));
             } else {
+                if (refusArrete) {
+                    XiResultat = -2;
+                    ControlerChargement(); // goes on only in a forced reading
+                }
                 TracerAbandon(d, Lire32(e->h, MembreIdent), "clé déjà présente");
             }
         }

@@ -293,10 +293,11 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
 
 // Reads `nombre` records of layout `l` of an old-format block, the count checked against what
 // remains first. A layout without Ident gets the next Idents and the record's rank from 1 is
-// translated to its record number; a record refused for its key is skipped and reported. Without
-// `ajouter` the records are only passed over.
+// translated to its record number; a record refused for its key is skipped and reported, or, with
+// `refusArrete`, stops the load (the load control's error). Without `ajouter` the records are only
+// passed over.
 void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
-                          const Disposition& l);
+                          const Disposition& l, bool refusArrete = false);
 // The same in `avant10` for a base older than version 10 (its old streams, without Idents), else in the
 // current layout.
 void LireBlocParVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,

@@ -1065,7 +1065,9 @@ void LireRelationsMatiereMEFSequentiel(TFluxAncienFormat& flux, uint32_t nombre,
         l = &DispositionFlux36;
     else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
         l = &DispositionFlux40;
-    LireBlocAncienFormat(TableRelationMatiereMEF, flux, nombre, ajouter, *l);
+    // In the forms before 10 an add the engine refuses fails the load; a file record refused stays a drop.
+    const bool ancienne = l != &DispositionCourante(TableRelationMatiereMEF);
+    LireBlocAncienFormat(TableRelationMatiereMEF, flux, nombre, ajouter, *l, ancienne);
 }
 
 void RetablirRelationsMatiereMEF()

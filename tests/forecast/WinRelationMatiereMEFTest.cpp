@@ -16,6 +16,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -382,6 +383,62 @@ TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRest
     EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant);
 }
 
+TEST_F(WinRelationMatiereMEFTest, AnAddRefusedInAnOldFormStopsTheLoadWhileAFileRecordRefusedIsDropped)
+{
+    const uint32_t mef = Mef("M1");
+    const uint32_t matiere = Matiere("FR");
+    struct Cas {
+        uint32_t majeure;
+        size_t taille;
+        bool arrete;
+    };
+    // 9.0: the form with ranks, an add the engine refuses fails the load. 10: the file record, whose
+    // Ident taken twice only drops the second.
+    for (const Cas& c : {Cas{9, 40, true}, Cas{10, 88, false}}) {
+        SCOPED_TRACE(c.taille);
+        while (cadre::Nombre(TableRelationMatiereMEF) != 0) {
+            ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, cadre::NumerosDansIndex(TableRelationMatiereMEF, 0).front()));
+            ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
+        }
+        DetruireTranslations();
+        InitialiserTranslations();
+        AjouterTranslation(ContexteTable("MATIERE"), 2, matiere);
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = 0;
+        std::vector<uint8_t> flux;
+        for (uint32_t rang = 1; rang <= 3; ++rang) {
+            const auto r = c.taille == 40 ? AncienneRelation(40, rang, 2, 3)
+                                          : Enregistrement88(IdentMatiere(matiere), IdentMEF(mef),
+                                                             IdentPonderation(PonderationParDefaut()),
+                                                             IdentDiscipline(DisciplineSansNom()));
+            flux.insert(flux.end(), r.begin(), r.end());
+        }
+        // The engine has room for one more Ident only.
+        if (c.arrete)
+            cadre::Etat(TableRelationMatiereMEF)->dernierIdent = std::numeric_limits<uint32_t>::max() - 1;
+        TFluxAncienFormat lecteur(flux);
+        if (c.arrete) {
+            try {
+                LireRelationsMatiereMEFSequentiel(lecteur, 3, true);
+                ADD_FAILURE() << "the load went on";
+            } catch (const EReadVokError& e) {
+                EXPECT_EQ(std::string(e.what()), TraduireCle("WinFichiChargementImpossible"));
+            }
+            // Stopped at the second record: the third is never read, and every later check fails too.
+            EXPECT_EQ(lecteur.Reste(), c.taille);
+            EXPECT_TRUE(ErreurChargement());
+            EXPECT_THROW(ControlerChargement(), EReadVokError);
+            ErreurChargement() = false;
+            XiResultat = 0;
+        } else {
+            LireRelationsMatiereMEFSequentiel(lecteur, 3, true);
+            EXPECT_EQ(lecteur.Reste(), 0u);
+            EXPECT_FALSE(ErreurChargement());
+        }
+        EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), 1u);
+    }
+}
+
 TEST_F(WinRelationMatiereMEFTest, AnOldRelationTakesItsHeadCountFromItsServicesAndSplitsWhenTheyDiffer)
 {
     // Stand for the forecast services, not built yet: the figures of the split (1) and other services.
@@ -627,6 +684,28 @@ TEST_F(WinRelationMatiereMEFTest, TheBaseFileHoldsTheRecordAndACutFileIsRefused)
     const std::string refus = TexteRefusBase(BaseCourante()->Refus, "College.vok");
     EXPECT_NE(refus.find("College.vok"), std::string::npos) << refus;
     EXPECT_NE(refus.find("RELATIONMATIEREMEF"), std::string::npos) << refus;
+}
+
+TEST_F(WinRelationMatiereMEFTest, ADaughterIsStoredAsNotItsOwnHeadAndWaitsForTheLinkTable)
+{
+    const uint32_t identTete = IdentRelationMatiereMEF(Relation());
+    ASSERT_TRUE(CreerFilleRelationCourante());
+    const uint32_t fille = RelationMatiereMEFCourante();
+    const uint32_t identFille = IdentRelationMatiereMEF(fille);
+    std::vector<uint8_t> ecrit(88, 0);
+    cadre::EcrireArticle(TableRelationMatiereMEF, *cadre::Etat(TableRelationMatiereMEF), &Courante(), ecrit.data());
+    EXPECT_EQ(ecrit[81], 0);
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    ASSERT_NE(std::search(image.begin(), image.end(), ecrit.begin(), ecrit.end()), image.end());
+
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    ASSERT_TRUE(ChercherRelationMatiereMEFParIdent(identFille));
+    // The head is not in this table's record: the link table gives it back when it is read.
+    EXPECT_EQ(+Courante().PropreTete, 0);
+    EXPECT_NE(TeteRelationMatiereMEF(RelationMatiereMEFCourante()), RelationMatiereMEFCourante());
+    ASSERT_TRUE(ChercherRelationMatiereMEFParIdent(identTete));
+    EXPECT_EQ(TeteRelationMatiereMEF(RelationMatiereMEFCourante()), RelationMatiereMEFCourante());
 }
 
 } // namespace test_relation_matiere_mef
