@@ -39,11 +39,11 @@ TQxbsSkinComboBox* ListeDialogue(QWidget* parent, int x, int y, int largeur, int
     return l;
 }
 
-TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y)
+TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y, int entiers)
 {
     auto* e = new TQxbsSkinEdit(parent);
-    e->setInputMask(QStringLiteral("9,9; "));
-    e->setGeometry(x, y, 40, 21);
+    e->setInputMask(entiers >= 2 ? QStringLiteral("99,9; ") : QStringLiteral("9,9; "));
+    e->setGeometry(x, y, entiers >= 2 ? 48 : 40, 21);
     return e;
 }
 
@@ -52,10 +52,11 @@ int32_t DixiemesSaisis(const TQxbsSkinEdit* edit)
     return TexteCmEnMm(BlancsEnZeros(edit->text()));
 }
 
-QString TexteDixiemes(int32_t dixiemes)
+QString TexteDixiemes(int32_t dixiemes, int entiers)
 {
-    dixiemes = std::clamp(dixiemes, 0, 99);
-    return QStringLiteral("%1,%2").arg(dixiemes / 10).arg(dixiemes % 10);
+    dixiemes = std::clamp(dixiemes, 0, entiers >= 2 ? 999 : 99);
+    // The unused leading position stays blank, as typed.
+    return QStringLiteral("%1,%2").arg(dixiemes / 10, entiers >= 2 ? 2 : 1, 10, QLatin1Char(' ')).arg(dixiemes % 10);
 }
 
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste)
