@@ -55,8 +55,8 @@ int32_t DixiemesSaisis(const TQxbsSkinEdit* edit)
 QString TexteDixiemes(int32_t dixiemes, int entiers)
 {
     dixiemes = std::clamp(dixiemes, 0, entiers >= 2 ? 999 : 99);
-    // The unused leading position stays blank, as typed.
-    return QStringLiteral("%1,%2").arg(dixiemes / 10, entiers >= 2 ? 2 : 1, 10, QLatin1Char(' ')).arg(dixiemes % 10);
+    // Every position filled: a blank before the digits would be read as a digit when the mask moves it.
+    return QStringLiteral("%1,%2").arg(dixiemes / 10, entiers >= 2 ? 2 : 1, 10, QLatin1Char('0')).arg(dixiemes % 10);
 }
 
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste)

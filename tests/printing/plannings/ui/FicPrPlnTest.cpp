@@ -72,6 +72,9 @@ TEST_F(DialoguePlanningAbsences, MarginsAndRowTitlesAreBoundedByThePage)
     auto& f = Ouvrir();
     vok::test::Capturer(f, "planning-absences");
     // In landscape the page is 210 mm high: top and bottom take at most 140 tenths.
+    // The edits read back the record's margins as they show them.
+    for (auto [edit, champ] : {std::pair{f.EditHaut, MargeHaut}, std::pair{f.EditGauche, MargeGauche}})
+        EXPECT_EQ(DixiemesSaisis(edit), O().Entier(champ)) << edit->text().toStdString();
     // On A4 portrait, 10 cm typed top and bottom: the bottom is brought back to 9,8.
     f.BtnPortraitPlanning->Cliquer();
     Taper(f.EditHaut, QStringLiteral("10,0"));
@@ -79,8 +82,9 @@ TEST_F(DialoguePlanningAbsences, MarginsAndRowTitlesAreBoundedByThePage)
     EXPECT_EQ(O().Entier(MargeHaut), 100);
     EXPECT_EQ(O().Entier(MargeBas), 98);
     EXPECT_EQ(DixiemesSaisis(f.EditBas), 98);
+    EXPECT_EQ(f.EditBas->text(), QStringLiteral("09,8")) << "relue telle qu'affichée";
     f.BtnPaysagePlanning->Cliquer();
-    Taper(f.EditHaut, QStringLiteral(" 9,0"));
+    Taper(f.EditHaut, QStringLiteral("09,0"));
     Taper(f.EditBas, QStringLiteral("12,5"));
     EXPECT_EQ(O().Entier(MargeHaut), 90);
     EXPECT_EQ(O().Entier(MargeBas), 140 - 90);
