@@ -6,7 +6,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/calendar/AnneeScolaire.h"
 #include "model/records/Cours.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinMatiere.h"
 #include "printing/ProgressionImpression.h"
@@ -18,6 +20,7 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/JoursPlanning.h"
+#include "printing/plannings/NomsPlanning.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
 #include "printing/plannings/WinPrPla.h"
@@ -149,6 +152,29 @@ void CadreGrilleAbs(TImpressionAbs& p)
                 TracerVers(g.GR, g.GT + k * q * g.RH);
             }
         }
+}
+
+// Two short strokes in each unavailable place of the resource's row (or column), as the resource plannings mark them.
+void DessinerIndisponibilitesAbs(const TImpressionAbs& p, uint8_t genre, uint32_t ressource, int32_t rang)
+{
+    const TGeometriePlanningAbsences& g = p.Geo;
+    const bool travers = g.HeuresEnTravers();
+    for (int32_t i : PlacesIndisponiblesAbs(genre, ressource, *p.Journee, p.Debut, p.Fin)) {
+        const int32_t x1 = travers ? g.GL + i * g.CW : g.GL + rang * g.CW;
+        const int32_t y1 = travers ? g.GT + rang * g.RH : g.GT + i * g.RH;
+        const int32_t l = g.CW, h = g.RH;
+        if (travers) {
+            for (int32_t q : {1, 3}) {
+                AllerA(x1 + l / 3, y1 + h * q / 4);
+                TracerVers(x1 + l * 2 / 3, y1 + h * q / 4);
+            }
+        } else {
+            for (int32_t s : {1, 4}) {
+                AllerA(x1 + l * s / 6, y1 + h / 2);
+                TracerVers(x1 + l * (s + 1) / 6, y1 + h / 2);
+            }
+        }
+    }
 }
 
 void TitreRessourceDessineAbs(TImpressionAbs& p, uint8_t genre, uint32_t ressource, int32_t rang)
@@ -376,6 +402,30 @@ std::vector<TBlocPlanning> ConstruireBlocsRessource(const std::vector<TLignePlan
     return resultat;
 }
 
+std::vector<int32_t> PlacesIndisponiblesAbs(uint8_t genre, uint32_t ressource, const TJourneePlanningAbsences& journee,
+                                            int32_t debut, int32_t fin)
+{
+    const uint32_t D = PlacesParJourAbs();
+    const int32_t semaine = std::max(SemaineDeLaDate(journee.Date), 1);
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DeA(semaine, semaine);
+    std::vector<int32_t> places;
+    for (int32_t i = 0; debut + i < fin; ++i)
+        if (RessourceIndisponibleALaPlace(genre, ressource, semaines, false,
+                                          uint32_t(journee.Jour) * D + uint32_t(debut + i)))
+            places.push_back(i);
+    return places;
+}
+
+int32_t AjusterPoliceNomsRessources(const std::vector<std::pair<uint8_t, uint32_t>>& ressources,
+                                    const TGeometriePlanningAbsences& g, int32_t taille, int32_t minimum)
+{
+    const int32_t place = g.HeuresEnTravers() ? (g.N > 6 ? g.N - 6 : g.N) : (g.CW > 6 ? g.CW - 6 : g.CW);
+    QStringList noms;
+    for (const auto& [genre, ressource] : ressources)
+        noms << QString::fromStdString(genre == 3 ? NomPartie(ressource, 0) : NomClasse(ressource));
+    return HauteurPoliceNomsAjustee(noms, place, taille, minimum);
+}
+
 std::vector<std::pair<uint8_t, uint32_t>> RessourcesPlanningAbsences(const std::vector<TLignePlanning>& lignes,
                                                                      bool parParties, int32_t debut, int32_t fin,
                                                                      uint32_t D)
@@ -520,6 +570,9 @@ int32_t ExecuterImpressionPlanningAbsences(const TJourneePlanningAbsences& journ
 
     const uint32_t D = PlacesParJourAbs();
     p.Ressources = RessourcesPlanningAbsences(journee.Lignes, journee.ParParties, p.Debut, p.Fin, D);
+    p.TailleNoms = AjusterPoliceNomsRessources(p.Ressources, g, p.TailleNoms, std::max(e.HauteurPoliceNomsMin, 1));
+    e.HauteurPoliceNoms = p.TailleNoms;
+    DefinirHauteurPolice(p.TailleCours);
     const size_t total = p.Ressources.size();
     int32_t j = 0;
     size_t debutPage = 0;
@@ -536,6 +589,8 @@ int32_t ExecuterImpressionPlanningAbsences(const TJourneePlanningAbsences& journ
         }
         pageOuverte = true;
         TitreRessourceDessineAbs(p, genre, ressource, j - 1);
+        if (e.Indisponibilites)
+            DessinerIndisponibilitesAbs(p, genre, ressource, j - 1);
         DessinerBlocsCoursAbs(p, genre, ressource, j - 1);
         if (p.Interrompu())
             break;

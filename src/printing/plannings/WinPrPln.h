@@ -48,6 +48,13 @@ TGeometriePlanningAbsences CalculerGeometriePlanningAbsences(const TOptionsPlann
 std::vector<std::pair<uint8_t, uint32_t>> RessourcesPlanningAbsences(const std::vector<TLignePlanning>& lignes,
                                                                      bool parParties, int32_t debut, int32_t fin,
                                                                      uint32_t placesParJour);
+// The places of the range (counted from `debut`) where the resource is unavailable in the day's week.
+std::vector<int32_t> PlacesIndisponiblesAbs(uint8_t genre, uint32_t ressource, const TJourneePlanningAbsences& journee,
+                                            int32_t debut, int32_t fin);
+// The name size that lets every listed name (class, or part in plain form) fit the row titles (hours across)
+// or the columns, from `taille` down to `minimum`.
+int32_t AjusterPoliceNomsRessources(const std::vector<std::pair<uint8_t, uint32_t>>& ressources,
+                                    const TGeometriePlanningAbsences& g, int32_t taille, int32_t minimum);
 
 // The blocks of one resource between places `debut` and `fin` (excluded) of the day: overlapping courses
 // share a line and are packed into sub-rows; a block's `Colonne` is its sub-row, `NombreColonnes` the line's

@@ -5,6 +5,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/PartiesDeClasse.h"
 #include "placement/studyhalls/Permanences.h"
 #include "printing/ProgressionImpression.h"
@@ -50,7 +51,11 @@ int32_t ConvertirSpe(int32_t valeur, int32_t pixels, int32_t unites)
     return int32_t(int64_t(std::max(valeur, 0)) * pixels / unites);
 }
 
-QString NomLigneSpe(const TPlageClassesSansCours& r, bool nomComplet)
+} // namespace win_pr_spe
+
+using namespace win_pr_spe;
+
+QString NomLigneClassesSansCours(const TPlageClassesSansCours& r, bool nomComplet)
 {
     if (r.Totaux)
         return QString::fromStdString(TraduireCle("WinPrSpeTotaux"));
@@ -62,14 +67,31 @@ QString NomLigneSpe(const TPlageClassesSansCours& r, bool nomComplet)
         nom = NomClasse(r.Classe);
         effectif = TexteEffectifClasse(r.Classe);
     }
-    if (effectif.empty() || effectif == "0")
-        effectif = "-";
+    if (effectif.empty() || effectif == "0" || effectif == "-") {
+        // A count left at 0 shows the computed one when the base counts its students.
+        if (InfosBase().GestionEleves)
+            effectif = std::to_string(r.Partie != 0 ? EffectifCalculeDe(3, r.Partie) : EffectifCalculeDe(2, r.Classe));
+        else
+            effectif = "-";
+    }
     return QString::fromStdString(nom + " (" + effectif + ")");
 }
 
-} // namespace win_pr_spe
+int32_t HauteurPoliceTotaux(int32_t taille, int32_t hauteurLigne, int32_t largeur,
+                            const std::function<int32_t(int32_t)>& mesure)
+{
+    int32_t h = std::max(taille, 1);
+    if (hauteurLigne < h)
+        h /= 2;
+    while (h > 2 && mesure(h) > largeur - 2)
+        --h;
+    return std::max(h, 2);
+}
 
-using namespace win_pr_spe;
+int32_t HautTitrePageClassesSansCours(const TGeometrieClassesSansCours& g, bool portrait, int32_t hauteurTexte)
+{
+    return portrait ? g.HauteurTitre + hauteurTexte / 2 : g.HauteurTitre;
+}
 
 std::vector<TPlageClassesSansCours> ConstruirePlagesClassesSansCours(const TPermanence& permanence,
                                                                     const TOptionsPlanningSpecial& o)
@@ -251,7 +273,7 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
         });
         DefinirHauteurPolice(ht);
         EcrireTexte(g.NW + (largeurTout - c.TextWidth(titre)) / 2,
-                    o.Portrait[K] ? g.HauteurTitre - c.TextHeight(titre) / 2 : g.HauteurTitre, titre);
+                    HautTitrePageClassesSansCours(g, o.Portrait[K], c.TextHeight(titre)), titre);
         for (size_t j = 0; j < jours.size(); ++j) {
             const int32_t x0 = g.GaucheGrille(int32_t(j));
             const int32_t gl = x0 + 8;
@@ -292,7 +314,7 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
                 const int32_t y = g.GT + int32_t(r.Ligne - premiereLigne) * g.RH;
                 // The row's name once, beside the first grid only.
                 if (j == 0 && (i == 0 || plages[i - 1].Ligne != r.Ligne)) {
-                    QString nom = NomLigneSpe(r, o.ImprimerNomComplet[K]);
+                    QString nom = NomLigneClassesSansCours(r, o.ImprimerNomComplet[K]);
                     c.Font.setBold(true);
                     DefinirHauteurPolice(tailleNoms);
                     LimiterPoliceAHauteur(nom, g.RH);
@@ -315,8 +337,13 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
                         c.Brush = QBrush(Qt::white);
                         DessinerRectangle(x1, y, x2, y + g.RH);
                         const QString t = QString::number(eleves);
+                        DefinirHauteurPolice(HauteurPoliceTotaux(taille, g.RH, x2 - x1, [&](int32_t h) {
+                            DefinirHauteurPolice(h);
+                            return c.TextWidth(t);
+                        }));
                         EcrireTexte((x1 + x2 - c.TextWidth(t)) / 2, y + (g.RH - c.TextHeight(t)) / 2, t);
                     }
+                    DefinirHauteurPolice(taille);
                     c.Pen.setWidth(5);
                     AllerA(gl, y);
                     TracerVers(gl + g.CW * g.P, y);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class ProgressionImpression;
+class QString;
 class TPermanence;
 struct TOptionsPlanningSpecial;
 
@@ -47,3 +49,13 @@ int32_t ExecuterImpressionClassesSansCours(const TPermanence& permanence, Progre
 // The entry: no ticked day, no row or no grid refused with "WinPrspeAucuneDonnee"; otherwise the print under
 // the wait window. False when nothing was printed.
 bool ImprimerClassesSansCours(const TPermanence& permanence, bool surApercu);
+
+// The row's title: the totals, or the class or part with its head count; a count of 0 prints "-", or the
+// computed count when the base manages its students.
+QString NomLigneClassesSansCours(const TPlageClassesSansCours& ligne, bool nomComplet);
+// The font of a totals cell: the course size, halved when the row is lower, then lowered by 1 while the text
+// (`mesure` at a height) is wider than the cell less 2, never below 2.
+int32_t HauteurPoliceTotaux(int32_t taille, int32_t hauteurLigne, int32_t largeur,
+                            const std::function<int32_t(int32_t)>& mesure);
+// The page title's top: the title top, lowered by half the text's height in portrait.
+int32_t HautTitrePageClassesSansCours(const TGeometrieClassesSansCours& g, bool portrait, int32_t hauteurTexte);

@@ -39,12 +39,11 @@ TQxbsSkinComboBox* ListeDialogue(QWidget* parent, int x, int y, int largeur, int
     return l;
 }
 
-TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y)
+TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y, int entiers)
 {
     auto* e = new TQxbsSkinEdit(parent);
-    // Two digits of centimetres: a saved margin or width up to 25 cm shows as it is, never cut on opening.
-    e->setInputMask(QStringLiteral("09,9; "));
-    e->setGeometry(x, y, 40, 21);
+    e->setInputMask(entiers >= 2 ? QStringLiteral("99,9; ") : QStringLiteral("9,9; "));
+    e->setGeometry(x, y, entiers >= 2 ? 48 : 40, 21);
     return e;
 }
 
@@ -53,10 +52,11 @@ int32_t DixiemesSaisis(const TQxbsSkinEdit* edit)
     return TexteCmEnMm(BlancsEnZeros(edit->text()));
 }
 
-QString TexteDixiemes(int32_t dixiemes)
+QString TexteDixiemes(int32_t dixiemes, int entiers)
 {
-    dixiemes = std::clamp(dixiemes, 0, 999);
-    return QStringLiteral("%1,%2").arg(dixiemes / 10, 2, 10, QLatin1Char(' ')).arg(dixiemes % 10);
+    dixiemes = std::clamp(dixiemes, 0, entiers >= 2 ? 999 : 99);
+    // Every position filled: a blank before the digits would be read as a digit when the mask moves it.
+    return QStringLiteral("%1,%2").arg(dixiemes / 10, entiers >= 2 ? 2 : 1, 10, QLatin1Char('0')).arg(dixiemes % 10);
 }
 
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste)

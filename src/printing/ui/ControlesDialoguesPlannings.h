@@ -19,12 +19,12 @@ QLabel* EtiquetteDialogue(QWidget* parent, const char* cle, int x, int y, int la
 TQxSkinGroupBox* GroupeDialogue(QWidget* parent, const char* cle, int x, int y, int largeur, int hauteur);
 // A list of the numbers from `premier` to `dernier` (none when `dernier` is below `premier`).
 TQxbsSkinComboBox* ListeDialogue(QWidget* parent, int x, int y, int largeur, int premier = 0, int dernier = -1);
-// One digit, a comma, one digit: centimetres, the blanks read as 0.
-TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y);
+// One digit (or `entiers` digits), a comma, one digit: centimetres, the blanks read as 0.
+TQxbsSkinEdit* EditCentimetres(QWidget* parent, int x, int y, int entiers = 1);
 // Tenths of a centimetre typed; an edit without digits counts 0.
 int32_t DixiemesSaisis(const TQxbsSkinEdit* edit);
 // Tenths of a centimetre as the edit shows them (kept within what it can show).
-QString TexteDixiemes(int32_t dixiemes);
+QString TexteDixiemes(int32_t dixiemes, int entiers = 1);
 // The number the list shows, 0 without a selection.
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste);
 // Selected without running the list's handlers (kept within the list, -1 for none).

@@ -2,6 +2,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Disponibilites.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/VCLPrint.h"
@@ -148,6 +149,31 @@ TEST_F(MoteurCoursNAyantPasLieu, TheFourLayoutsFollowTheirColumns)
     EXPECT_EQ(g.N, g.W - 1);
 }
 
+TEST_F(MoteurCoursNAyantPasLieu, TheNamesFontFitsEveryListedName)
+{
+    const uint32_t longue = Classe("Une classe au nom bien trop long pour sa place");
+    ASSERT_NE(longue, 0u);
+    auto& c = VokPrinter().Canvas();
+    DefinirHauteurPolice(40);
+    const int32_t court = std::max(c.TextWidth(QString::fromStdString(NomClasse(classe1))),
+                                   c.TextWidth(QString::fromStdString(NomPartie(partie1, 0))));
+    const QString nomLong = QString::fromStdString(NomClasse(longue));
+    for (uint8_t disposition : {uint8_t(0), uint8_t(2)}) {
+        TGeometriePlanningAbsences g;
+        g.Disposition = disposition;
+        // The row titles when hours are across, the columns otherwise; 6 units are kept free.
+        (g.HeuresEnTravers() ? g.N : g.CW) = court + 6;
+        EXPECT_EQ(AjusterPoliceNomsRessources({{2, classe1}, {3, partie1}}, g, 40, 10), 40) << int(disposition);
+        const int32_t h = AjusterPoliceNomsRessources({{2, classe1}, {2, longue}}, g, 40, 10);
+        EXPECT_LT(h, 40);
+        EXPECT_GE(h, 10) << "jamais sous le minimum";
+        DefinirHauteurPolice(h);
+        EXPECT_TRUE(h == 10 || c.TextWidth(nomLong) <= court) << h;
+        // A size one above the minimum drops to it, else by 2: 11 → 10.
+        EXPECT_EQ(AjusterPoliceNomsRessources({{2, longue}}, g, 11, 10), 10);
+    }
+}
+
 TEST_F(MoteurCoursNAyantPasLieu, OverlappingCoursesShareTheRowAndALoneOneFillsIt)
 {
     O().FixerDrapeau(HeuresEnAbscisse, true);
@@ -242,6 +268,26 @@ TEST_F(MoteurCoursNAyantPasLieu, TwentyFiveClassesPrintOnPagesOfTwelveTwelveAndO
     EXPECT_NE(texte.find("C100"), std::string::npos) << texte;
     EXPECT_NE(texte.find("C124"), std::string::npos) << texte;
     EXPECT_NE(texte.find(TraduireCle("WinPrPlnCoursNAyantPasLieu")), std::string::npos) << texte;
+}
+
+TEST_F(MoteurCoursNAyantPasLieu, TheUnavailablePlacesOfARowAreMarked)
+{
+    // The second class may not come at the third and fourth places of Tuesday; the first one only wishes its
+    // first two places, which marks nothing.
+    ASSERT_TRUE(CreerDisponibilite(1, classe2, 2, TypeDomaineHebdomadaire::Toutes(), D + 3, D + 2));
+    const TJourneePlanningAbsences j =
+        Journee({Ligne(classe1, classe1, c1, 2, 3), Ligne(classe2, classe2, c2, 1, 1)});
+    EXPECT_EQ(PlacesIndisponiblesAbs(2, classe2, j, 0, 8), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(PlacesIndisponiblesAbs(2, classe2, j, 3, 8), (std::vector<int32_t>{0})) << "comptées depuis le début";
+    EXPECT_EQ(PlacesIndisponiblesAbs(2, classe2, j, 4, 8), std::vector<int32_t>{});
+    EXPECT_EQ(PlacesIndisponiblesAbs(2, classe1, j, 0, 8), std::vector<int32_t>{});
+    // Printed with the option, in both directions.
+    O().FixerDrapeau(Indisponibilites, true);
+    for (bool heures : {true, false}) {
+        O().FixerDrapeau(HeuresEnAbscisse, heures);
+        EXPECT_EQ(ExecuterImpressionPlanningAbsences(j), 1) << heures;
+        EXPECT_EQ(Pages(), 1);
+    }
 }
 
 TEST_F(MoteurCoursNAyantPasLieu, TheFixtureDayShowsItsClassesAndLostSubjects)

@@ -2,6 +2,9 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Eleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "placement/studyhalls/Permanences.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -149,6 +152,52 @@ TEST_F(MoteurClassesSansCours, TheRangesOfTheWeekArePrintedWithTheirTotalsLast)
         NomJourOuvre(j + 1, jour);
         EXPECT_NE(texte.find(jour), std::string::npos) << jour << "\n" << texte;
     }
+}
+
+TEST_F(MoteurClassesSansCours, APartWithoutHeadCountShowsTheComputedOneWhenTheBaseCountsItsStudents)
+{
+    // Two students in the first part, none typed in its record.
+    for (const char* nom : {"Élève1", "Élève2"}) {
+        InitialiserArticleEleve();
+        cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, nom);
+        ASSERT_TRUE(AjouterEleveCourant());
+        ASSERT_TRUE(CreerRelationRessourceEleve(partie1, XiNumeroCourant(cadre::Handle(TableEleve)), 3));
+    }
+    TPlageClassesSansCours partie;
+    partie.Classe = classe1;
+    partie.Partie = partie1;
+    vok::test::GardeValeur<bool> gestion{InfosBase().GestionEleves};
+    InfosBase().GestionEleves = false;
+    ReconstruireEffectifsCalcules();
+    EXPECT_EQ(NomLigneClassesSansCours(partie, false).toStdString(), NomPartie(partie1, 0) + " (-)");
+    InfosBase().GestionEleves = true;
+    ReconstruireEffectifsCalcules();
+    ASSERT_EQ(EffectifCalculeDe(3, partie1), 2u);
+    EXPECT_EQ(NomLigneClassesSansCours(partie, false).toStdString(), NomPartie(partie1, 0) + " (2)");
+    TPlageClassesSansCours totaux;
+    totaux.Totaux = true;
+    EXPECT_EQ(NomLigneClassesSansCours(totaux, false).toStdString(), TraduireCle("WinPrSpeTotaux"));
+}
+
+TEST_F(MoteurClassesSansCours, TheTotalsFontAndThePageTitleFollowTheRowAndTheLayout)
+{
+    // 10 units of text per font unit.
+    const auto mesure = [](int32_t h) { return 10 * h; };
+    struct Cas {
+        int32_t taille, ligne, largeur, attendu;
+    } cas[] = {
+        {8, 40, 200, 8}, // room enough
+        {8, 6, 200, 4},  // a row lower than the font halves it
+        {8, 40, 52, 5},  // lowered until 10 h <= 50
+        {8, 40, 10, 2},  // never below 2
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(HauteurPoliceTotaux(k.taille, k.ligne, k.largeur, mesure), k.attendu)
+            << k.taille << " " << k.ligne << " " << k.largeur;
+    TGeometrieClassesSansCours g;
+    g.HauteurTitre = 30;
+    EXPECT_EQ(HautTitrePageClassesSansCours(g, true, 20), 40) << "abaissé de la moitié du texte en portrait";
+    EXPECT_EQ(HautTitrePageClassesSansCours(g, false, 20), 30);
 }
 
 } // namespace win_pr_spe_test

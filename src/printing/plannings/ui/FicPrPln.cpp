@@ -23,6 +23,7 @@
 #include "printing/ui/VclPrStp.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/FicParametresPrincipale.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QLabel>
@@ -182,13 +183,13 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     Visualisation1->SetHauteurPage(297);
     auto* marges = GroupeDialogue(mise, "FicPlannMargescm", 212, 3, 200, 70);
     EtiquetteDialogue(marges, "FicPlannHaut", 8, 18, 40);
-    EditHaut = EditCentimetres(marges, 48, 16);
+    EditHaut = EditCentimetres(marges, 48, 16, 2);
     EtiquetteDialogue(marges, "FicPlannBas", 8, 44, 40);
-    EditBas = EditCentimetres(marges, 48, 42);
+    EditBas = EditCentimetres(marges, 48, 42, 2);
     EtiquetteDialogue(marges, "FicPlannGauche", 100, 18, 50);
-    EditGauche = EditCentimetres(marges, 150, 16);
+    EditGauche = EditCentimetres(marges, 150, 16, 2);
     EtiquetteDialogue(marges, "FicPlannDroite", 100, 44, 50);
-    EditDroite = EditCentimetres(marges, 150, 42);
+    EditDroite = EditCentimetres(marges, 150, 42, 2);
     auto* orientation = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 42);
     BtnPortraitPlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 8, 16, 120);
     BtnPaysagePlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 140, 16, 120);
@@ -240,8 +241,6 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     HoraireDetaille1 = Case<TQxSkinRadioButton>(horaire, "FicPlannSurGrille", 8, 44, 265);
     HoraireDetaille2 = Case<TQxSkinRadioButton>(horaire, "FicPlannDansLeCours", 8, 61, 265);
     HoraireDetaille3 = Case<TQxSkinRadioButton>(horaire, "FicPlannParNumero", 8, 78, 265);
-    // The school parameters are not reached from this dialog yet.
-    BtnModifierHoraire->setEnabled(false);
 
     auto* boutons = new TQxSkinPanel(zone);
     boutons->SetBevelOuter(TBevelCut::bvNone);
@@ -339,6 +338,7 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     BtnPrevoir->OnClick = [this](QObject*) { BtnPrevoir1Click(); };
     BtnImprimerPlanning->OnClick = [this](QObject*) { BtnImprimerPlanning1Click(); };
     BtnConfigurer->OnClick = [this](QObject*) { BtnConfigurerClick(); };
+    BtnModifierHoraire->OnClick = [this](QObject*) { BtnModifierHoraireClick(); };
 
     AffecterLesValeurs();
 }
@@ -426,7 +426,7 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
                                         copie.Entier(MargeDroite)};
     for (int cote = 0; cote < 4; ++cote) {
         const QSignalBlocker garde(EditMarge(cote));
-        EditMarge(cote)->setText(TexteDixiemes(marges[size_t(cote)]));
+        EditMarge(cote)->setText(TexteDixiemes(marges[size_t(cote)], 2));
     }
     for (int cote = 0; cote < 4; ++cote)
         Marge(cote);
@@ -441,6 +441,22 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
     SelectionnerSansEvenement(TailleStandard, copie.Entier(TailleStandardLegende) - 1);
     SelectionnerSansEvenement(TailleMinimale, copie.Entier(TailleMinimaleLegende) - 1);
 
+    RemplirLesHeures();
+    {
+        const QSignalBlocker garde(BoxNbRessource);
+        const int i = BoxNbRessource->findText(QString::number(copie.Entier(RessourcesParGrille)));
+        BoxNbRessource->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    v.SetNombreRessources(NombreChoisi(BoxNbRessource));
+    v.SetNombreX(1);
+    v.SetNombreY(1);
+    EditTailleNoms->setEnabled(heures);
+    LabelTailleNoms->setEnabled(heures);
+}
+
+void TFicheImprimerPlAbs::RemplirLesHeures()
+{
+    const TOptionsPlanningAbsences copie = O();
     {
         const QSignalBlocker g1(DebutHeure), g2(FinHeure);
         DebutHeure->clear();
@@ -454,16 +470,13 @@ void TFicheImprimerPlAbs::AffecterLesValeurs()
     if (fin < 0 || fin >= FinHeure->count() || FinHeure->itemText(fin).isEmpty())
         fin = dernier;
     SelectionnerSansEvenement(FinHeure, fin);
-    {
-        const QSignalBlocker garde(BoxNbRessource);
-        const int i = BoxNbRessource->findText(QString::number(copie.Entier(RessourcesParGrille)));
-        BoxNbRessource->setCurrentIndex(i < 0 ? 0 : i);
-    }
-    v.SetNombreRessources(NombreChoisi(BoxNbRessource));
-    v.SetNombreX(1);
-    v.SetNombreY(1);
-    EditTailleNoms->setEnabled(heures);
-    LabelTailleNoms->setEnabled(heures);
+}
+
+void TFicheImprimerPlAbs::BtnModifierHoraireClick()
+{
+    OuvrirHorairesPourImpression();
+    // The printed hours may have changed: the hour lists show them again.
+    RemplirLesHeures();
 }
 
 void TFicheImprimerPlAbs::RemplirContenuCours()
@@ -534,7 +547,7 @@ void TFicheImprimerPlAbs::Marge(int cote)
     const int32_t m = MargeBornee(tape, DixiemesSaisis(EditMarge(cote ^ 1)), etendue);
     if (m != tape) {
         const QSignalBlocker garde(edit);
-        edit->setText(TexteDixiemes(m));
+        edit->setText(TexteDixiemes(m, 2));
     }
     switch (cote) {
     case 0: v.SetMargeHaut(m), O().FixerEntier(MargeHaut, m); break;
@@ -572,7 +585,7 @@ void TFicheImprimerPlAbs::Portrait(bool portrait)
         const std::array<int32_t, 4> nouvelles{gauche, droite, haut, bas};
         for (int cote = 0; cote < 4; ++cote) {
             const QSignalBlocker garde(EditMarge(cote));
-            EditMarge(cote)->setText(TexteDixiemes(nouvelles[size_t(cote)]));
+            EditMarge(cote)->setText(TexteDixiemes(nouvelles[size_t(cote)], 2));
         }
         // The smaller margin of each pair is clamped first.
         for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}}) {

@@ -60,6 +60,8 @@ public:
     void BtnPrevoir1Click();
     void BtnImprimerPlanning1Click();
     void BtnConfigurerClick();
+    // The school parameters opened at the printed hours.
+    void BtnModifierHoraireClick();
     // A margin edited: 0 top, 1 bottom, 2 left, 3 right.
     void Marge(int cote);
     void EditTailleNoms1Change();
@@ -78,6 +80,7 @@ private:
 
     TQxbsSkinEdit* EditMarge(int cote) const;
     void RemplirContenuCours();
+    void RemplirLesHeures();
     void NomDuFontRemplir();
     void Imprimante();
     void Copies();

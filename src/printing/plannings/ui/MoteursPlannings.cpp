@@ -15,9 +15,6 @@
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/plannings/WinPrSpe.h"
 
-#include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
 
 #include <vector>
 #include "printing/ui/LanceursPlannings.h"
@@ -40,30 +37,6 @@ bool CoursAImprimer(uint8_t portee)
     }
     return false;
 }
-
-// The other windows disabled while the special planning prints, enabled again however the print ends.
-class TFenetresDesactivees {
-public:
-    TFenetresDesactivees()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isEnabled()) {
-                w->setEnabled(false);
-                FFenetres.emplace_back(w);
-            }
-    }
-    ~TFenetresDesactivees()
-    {
-        for (const QPointer<QWidget>& w : FFenetres)
-            if (w)
-                w->setEnabled(true);
-    }
-    TFenetresDesactivees(const TFenetresDesactivees&) = delete;
-    TFenetresDesactivees& operator=(const TFenetresDesactivees&) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> FFenetres;
-};
 
 // The planning of the classes without lessons of the display's week: the study halls computed again for the
 // print, with the display's settings and the classes the dialog chose.

@@ -1,4 +1,5 @@
 #include "printing/plannings/ui/FicPrPln.h"
+#include "printing/plannings/ui/MoteursPlannings.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -8,9 +9,12 @@
 #include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 #include "printing/ui/LanceursPlannings.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"
@@ -19,6 +23,8 @@
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace fic_pr_pln_test {
 
@@ -66,12 +72,23 @@ TEST_F(DialoguePlanningAbsences, MarginsAndRowTitlesAreBoundedByThePage)
     auto& f = Ouvrir();
     vok::test::Capturer(f, "planning-absences");
     // In landscape the page is 210 mm high: top and bottom take at most 140 tenths.
+    // The edits read back the record's margins as they show them.
+    for (auto [edit, champ] : {std::pair{f.EditHaut, MargeHaut}, std::pair{f.EditGauche, MargeGauche}})
+        EXPECT_EQ(DixiemesSaisis(edit), O().Entier(champ)) << edit->text().toStdString();
+    // On A4 portrait, 10 cm typed top and bottom: the bottom is brought back to 9,8.
+    f.BtnPortraitPlanning->Cliquer();
+    Taper(f.EditHaut, QStringLiteral("10,0"));
+    Taper(f.EditBas, QStringLiteral("10,0"));
+    EXPECT_EQ(O().Entier(MargeHaut), 100);
+    EXPECT_EQ(O().Entier(MargeBas), 98);
+    EXPECT_EQ(DixiemesSaisis(f.EditBas), 98);
+    EXPECT_EQ(f.EditBas->text(), QStringLiteral("09,8")) << "relue telle qu'affichée";
     f.BtnPaysagePlanning->Cliquer();
-    Taper(f.EditHaut, QStringLiteral("9,0"));
-    Taper(f.EditBas, QStringLiteral("9,9"));
+    Taper(f.EditHaut, QStringLiteral("09,0"));
+    Taper(f.EditBas, QStringLiteral("12,5"));
     EXPECT_EQ(O().Entier(MargeHaut), 90);
     EXPECT_EQ(O().Entier(MargeBas), 140 - 90);
-    EXPECT_EQ(f.EditBas->text(), QStringLiteral("5,0"));
+    EXPECT_EQ(DixiemesSaisis(f.EditBas), 50);
     f.BtnPortraitPlanning->Cliquer();
     f.BtnEnLignePlanning->Cliquer();
     f.EditTailleNoms->setText(QStringLiteral("3,5"));
@@ -164,6 +181,59 @@ TEST_F(DialoguePlanningAbsences, TheStartUpEntersTheProcedure)
     EXPECT_TRUE(MoteurPlanningInscrit(ProcedurePlanning::CoursAnnules));
     EXPECT_TRUE(ProcedurePlanningDisponible(ProcedurePlanning::CoursAnnules));
     EXPECT_TRUE(MoteurPlanningInscrit(ProcedurePlanning::ClassesSansCours));
+}
+
+TEST_F(DialoguePlanningAbsences, ChangeHoursOpensTheSchoolParametersAtThePrintedHours)
+{
+    // The parameter groups the main window builds at start.
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    auto& f = Ouvrir();
+    ASSERT_TRUE(f.BtnModifierHoraire->isEnabled());
+    bool imprimees = false;
+    const int fenetres = vok::test::RepondreAuxModales([&] { f.BtnModifierHoraire->Cliquer(); },
+                                                       [&](QWidget& modale) {
+                                                           imprimees = HorairesPourImpression;
+                                                           auto& p = dynamic_cast<TFicheParametresPrincipale&>(modale);
+                                                           p.BtnFermer->Cliquer();
+                                                       });
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_TRUE(imprimees) << "ouverte sur les horaires imprimés";
+    EXPECT_FALSE(HorairesPourImpression) << "rendu après la fermeture";
+    EXPECT_EQ(f.FinHeure->count(), std::max(InfosBase().NombrePlacesParJour, 1));
+}
+
+TEST_F(DialoguePlanningAbsences, TheOtherWindowsComeBackOnEveryWayOutOfAPrint)
+{
+    QWidget principale, fermee;
+    for (QWidget* w : {&principale, &fermee})
+        w->show();
+    fermee.setEnabled(false);
+    auto* detruite = new QWidget;
+    detruite->show();
+    const auto imprimer = [&](bool echec) {
+        TFenetresDesactivees garde;
+        EXPECT_FALSE(principale.isEnabled());
+        EXPECT_FALSE(detruite->isEnabled());
+        if (echec)
+            throw std::runtime_error("échec");
+    };
+    imprimer(false);
+    EXPECT_TRUE(principale.isEnabled());
+    EXPECT_FALSE(fermee.isEnabled()) << "une fenêtre déjà grisée le reste";
+    EXPECT_THROW(imprimer(true), std::runtime_error);
+    EXPECT_TRUE(principale.isEnabled()) << "rendue après une exception";
+    {
+        // A window closed during the print is not touched again.
+        TFenetresDesactivees garde;
+        delete detruite;
+        detruite = nullptr;
+    }
+    EXPECT_TRUE(principale.isEnabled());
 }
 
 } // namespace fic_pr_pln_test
