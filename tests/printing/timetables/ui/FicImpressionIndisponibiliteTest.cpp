@@ -13,6 +13,7 @@
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "printing/timetables/WinImprimableIndisponibilite.h"
+#include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/CalendrierDeTest.h"
 #include "support/MessagesEnregistres.h"
@@ -314,6 +315,33 @@ TEST_F(FenetreIndisponibilite, AnEmptySelectionOpensOnTheExtractionElseOnAll)
                                                                                                 : f->RadioButtonSelection)
                         ->Checked());
     }
+}
+
+TEST_F(FenetreIndisponibilite, SequenceHoursFollowTheGridParametersAndLeavingThemGivesTheRangeBack)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    TRenduGrille& r = Options(*f).RenduGrille;
+    // Parameters changed since the window opened: 2 slots per sequence, three sequences; the grid's copy is stale.
+    InfosBase().NombrePlacesParHeure = 2;
+    InfosBase().Sequences = std::make_unique<TableauSequences>(
+        TableauSequences{{"M1", true, true}, {"M2", true, true}, {"S1", true, true}});
+    r.PlacesParSequence = 3;
+    r.HeureDebut = 1;
+    r.HeureFin = 2;
+    f->RadioButtonHorairesSequence->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(0u, 3u)) << "des séquences de deux places";
+    EXPECT_EQ(r.PlacesParSequence, 2u) << "la grille imprimée suit les listes";
+    EXPECT_EQ(f->ComboBoxHeureFin->count(), 3);
+    EXPECT_EQ(f->ComboBoxHeureFin->currentIndex(), 1);
+    f->RadioButtonHorairesGrille->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(1u, 2u)) << "la plage choisie avant";
+    // A range chosen among the sequences is the user's: leaving them keeps it.
+    f->RadioButtonHorairesSequence->Cliquer();
+    f->ComboBoxHeureFin->setCurrentIndex(2);
+    emit f->ComboBoxHeureFin->activated(2);
+    EXPECT_EQ(r.HeureFin, 5u);
+    f->RadioButtonHorairesGrille->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(0u, 5u));
 }
 
 TEST_F(FenetreIndisponibilite, PictureOfTheClassesWindow)
