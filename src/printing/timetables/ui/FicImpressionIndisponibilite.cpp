@@ -123,18 +123,24 @@ void TFicheImpressionIndisponibilite::MasquerAbsents()
              PanelCoursPeriodes, CheckBoxSubstitutionFichiers, ButtonMailer})
         if (w != nullptr)
             w->hide();
-    // The two hour modes left close up.
+    // The two hour modes left close up, and the tabs are shorter in this window.
     RadioButtonHorairesSequence->move(RadioButtonHorairesSequence->x(), RadioButtonHorairesCours->y());
+    ButtonModifierHoraire->move(ButtonModifierHoraire->x(), RadioButtonHorairesSequence->y() + 22);
+    GroupBoxHoraires->resize(GroupBoxHoraires->width(), ButtonModifierHoraire->geometry().bottom() + 7);
+    GroupBoxPlageAImprimer->resize(GroupBoxPlageAImprimer->width(), EditPiedGrille->geometry().bottom() + 6);
+    GroupBoxDispoBlocs->resize(GroupBoxDispoBlocs->width(), GroupBoxPlageAImprimer->geometry().bottom() + 1 - GroupBoxDispoBlocs->y());
 }
 
 void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e)
 {
     if (FPremierAffichage) {
         FPremierAffichage = false;
-        SetClientWidth(762);
-        PageControl->move(5, 135);
-        PanelBoutonLancementImpression->move(5, 460);
-        SetClientHeight(494);
+        resize(767, 491);
+        // The tabs and the buttons take what the frame leaves, the buttons at the foot.
+        const int largeur = ClientWidth() - 10;
+        Visualisation1->resize(largeur + 5 - Visualisation1->x(), Visualisation1->height());
+        PanelBoutonLancementImpression->setGeometry(5, ClientHeight() - 33, largeur, 30);
+        PageControl->setGeometry(5, 135, largeur, PanelBoutonLancementImpression->y() - 3 - 135);
         RemplirJours();
         TraduireFiche();
         AdapterAuGenreIndisponibilite();
