@@ -37,6 +37,7 @@
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
+#include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -155,10 +156,17 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     };
     PanelInfoNombreRessource = new TQxSkinPanel(GroupBoxChoixDonnees);
     PanelInfoNombreRessource->SetBevelOuter(TBevelCut::bvNone);
-    PanelInfoNombreRessource->setGeometry(262, 34, 154, 26);
+    // Three lines of counts under the radio buttons: in a small font, so that each shows whole.
+    PanelInfoNombreRessource->setGeometry(262, 33, 154, 27);
     LabelNombreClasseOuGroupe = Etiquette(PanelInfoNombreRessource, 0, 0, 154);
     LabelNombreComposanteOuParties = Etiquette(PanelInfoNombreRessource, 0, 9, 154);
     LabelNombreSalleSimple = Etiquette(PanelInfoNombreRessource, 0, 18, 154);
+    for (QLabel* l : {LabelNombreClasseOuGroupe, LabelNombreComposanteOuParties, LabelNombreSalleSimple}) {
+        QFont petite = l->font();
+        petite.setPixelSize(8);
+        l->setFont(petite);
+        l->resize(l->width(), 9);
+    }
     const std::array<TQxSkinRadioButton*, 3> radios{RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
     for (uint8_t p = 0; p < 3; ++p)
         radios[p]->OnClick = [this, p](QObject*) { ChoisirPortee(p); };
@@ -178,12 +186,12 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     BtnConfigurerImprimante->setGeometry(386, 12, 26, 24);
     BtnConfigurerImprimante->setToolTip(texte("FicImpressionEmploiConfigurerImprimante"));
     BtnConfigurerImprimante->OnClick = [this](QObject*) { BtnConfigurerImprimanteClick(); };
-    Etiquette(GroupBoxImprimante, 8, 40, 90)->setText(texte("FicImpressionEmploiNbDeCopies") + QStringLiteral(" :"));
+    Etiquette(GroupBoxImprimante, 8, 40, 97)->setText(texte("FicImpressionEmploiNbDeCopies") + QStringLiteral(" :"));
     EditNbCopies = new TQxbsSkinEdit(GroupBoxImprimante);
-    EditNbCopies->setGeometry(100, 38, 30, 20);
+    EditNbCopies->setGeometry(106, 38, 28, 20);
     EditNbCopies->setMaxLength(3);
     QObject::connect(EditNbCopies, &QLineEdit::editingFinished, this, [this] { EditNbCopiesChange(); });
-    CheckBoxCopiesTriees = Case<TQxSkinCheckBox>(GroupBoxImprimante, 136, 40, 100);
+    CheckBoxCopiesTriees = Case<TQxSkinCheckBox>(GroupBoxImprimante, 138, 40, 98);
     CheckBoxCopiesTriees->SetCaption(texte("FicImpressionEmploiCopiesTriees"));
     CheckBoxCopiesTriees->OnClick = [this](QObject*) {
         FRapport->Options().CopiesTriees = CheckBoxCopiesTriees->Checked();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class TQxFlatBoutonImage;
@@ -201,6 +202,9 @@ public:
     // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
     // of the weeks).
     virtual void EnregistrerPublication(uint8_t sortes);
+    // The grid's hour range kept before a widening to whole sequences, and given back.
+    void MemoriserHoraires();
+    void RestaurerHoraires();
 
 protected:
     // For a variant of the window: its own report, built on its own grid source.
@@ -227,6 +231,11 @@ protected:
     const TParametresImpressionEmploi& Parametres() const { return FParametres; }
     // The colourings offered are none and one background colour only.
     bool CouleursUniesSeules = false;
+    // The slots per sequence come from the base's grid parameters as they stand now, and leaving the sequences
+    // gives back the range the user had before their widening.
+    bool SequencesDesParametres = false;
+    // The slots per sequence of the hour lists (0: none), the grid's own copy kept in step with them.
+    uint32_t PlacesParSequence();
 
     // What the variants share with this window.
     void AfficherTitreFenetre();
@@ -264,6 +273,9 @@ protected:
     bool FFerme = false;
     TChoixImpressionEmploi FChoix;
     TEtatFicheEmploi FEtat;
+    // The range the user had and the one the widening made of it: given back only while the range is still the
+    // widened one, so that hours chosen since are kept.
+    std::optional<std::pair<uint32_t, uint32_t>> FHorairesRetenus, FHorairesElargis;
 };
 
 // The weeks last chosen in a timetable print window of this base, which the next one starts from; none (a new

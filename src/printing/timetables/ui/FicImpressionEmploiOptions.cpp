@@ -552,16 +552,48 @@ void TFicheImpressionEmploi::RemplirJours()
     }
 }
 
+uint32_t TFicheImpressionEmploi::PlacesParSequence()
+{
+    TRenduGrille& r = FRapport->ImprimableEmploi().OptionsEmploi().RenduGrille;
+    if (SequencesDesParametres)
+        r.PlacesParSequence = uint32_t(std::max(InfosBase().NombrePlacesParHeure, 0));
+    return r.PlacesParSequence;
+}
+
+void TFicheImpressionEmploi::MemoriserHoraires()
+{
+    const TRenduGrille& r = FRapport->ImprimableEmploi().OptionsEmploi().RenduGrille;
+    FHorairesRetenus = std::make_pair(r.HeureDebut, r.HeureFin);
+    FHorairesElargis.reset();
+}
+
+void TFicheImpressionEmploi::RestaurerHoraires()
+{
+    TRenduGrille& r = FRapport->ImprimableEmploi().OptionsEmploi().RenduGrille;
+    if (FHorairesRetenus && FHorairesElargis && *FHorairesElargis == std::make_pair(r.HeureDebut, r.HeureFin)) {
+        r.HeureDebut = FHorairesRetenus->first;
+        r.HeureFin = FHorairesRetenus->second;
+    }
+    FHorairesElargis.reset();
+}
+
 void TFicheImpressionEmploi::RemplirHoraires()
 {
     TRenduGrille& r = FRapport->ImprimableEmploi().OptionsEmploi().RenduGrille;
     const TypeInfosBase& infos = InfosBase();
-    const bool sequences = FRapport->ImprimableEmploi().OptionsEmploi().HorairesAffiches == impHorairesParSequence &&
-                           r.PlacesParSequence > 0;
+    const uint32_t placesParSequence = PlacesParSequence();
+    const bool sequences =
+        FRapport->ImprimableEmploi().OptionsEmploi().HorairesAffiches == impHorairesParSequence && placesParSequence > 0;
+    if (SequencesDesParametres) {
+        if (!sequences)
+            RestaurerHoraires();
+        else if (!FHorairesElargis)
+            MemoriserHoraires();
+    }
     ComboBoxHeureDebut->clear();
     ComboBoxHeureFin->clear();
     if (sequences) {
-        const uint32_t s = r.PlacesParSequence;
+        const uint32_t s = placesParSequence;
         // Whole sequences only.
         r.HeureDebut = r.HeureDebut / s * s;
         r.HeureFin = (r.HeureFin / s + 1) * s - 1;
@@ -578,7 +610,7 @@ void TFicheImpressionEmploi::RemplirHoraires()
         }
     }
     const int n = ComboBoxHeureDebut->count();
-    const uint32_t s = sequences ? r.PlacesParSequence : 1;
+    const uint32_t s = sequences ? placesParSequence : 1;
     int debut = int(r.HeureDebut / s), fin = int(r.HeureFin / s);
     if (debut >= n)
         debut = 0;
@@ -586,6 +618,8 @@ void TFicheImpressionEmploi::RemplirHoraires()
         fin = std::max(n - 1, 0);
     ComboBoxHeureDebut->setCurrentIndex(n > 0 ? debut : -1);
     ComboBoxHeureFin->setCurrentIndex(n > 0 ? fin : -1);
+    if (SequencesDesParametres && sequences)
+        FHorairesElargis = std::make_pair(r.HeureDebut, r.HeureFin);
 }
 
 void TFicheImpressionEmploi::ChoisirHeure(bool debut, int index)
@@ -594,7 +628,8 @@ void TFicheImpressionEmploi::ChoisirHeure(bool debut, int index)
         return;
     TOptionsImprimableEmploi& e = FRapport->ImprimableEmploi().OptionsEmploi();
     TRenduGrille& r = e.RenduGrille;
-    const uint32_t s = e.HorairesAffiches == impHorairesParSequence && r.PlacesParSequence > 0 ? r.PlacesParSequence : 1;
+    const uint32_t placesParSequence = PlacesParSequence();
+    const uint32_t s = e.HorairesAffiches == impHorairesParSequence && placesParSequence > 0 ? placesParSequence : 1;
     const uint32_t i = uint32_t(index);
     if (debut) {
         r.HeureDebut = i * s;

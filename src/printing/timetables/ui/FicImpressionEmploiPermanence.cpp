@@ -71,6 +71,7 @@ TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(uint8_t genre
                              owner)
 {
     CouleursUniesSeules = true;
+    SequencesDesParametres = true;
     // The study-hall model of the display's week, computed as the display computes it.
     TOptionsImprimableEmploi& options = Rapport().ImprimableEmploi().OptionsEmploi();
     const int32_t semaine = TMethodesDomaine::PremiereSemaine(Parametres().Semaines);
@@ -132,40 +133,6 @@ void TFicheImpressionEmploiPermanence::AdapterALaVariante()
     MemoCommentaireAccoleAuTitre->move(8, 36);
     // Without the scope, the printer stands level with the middle of the page preview.
     GroupBoxImprimante->move(5, 37);
-}
-
-void TFicheImpressionEmploiPermanence::MemoriserHoraires()
-{
-    const TRenduGrille& r = Rapport().ImprimableEmploi().OptionsEmploi().RenduGrille;
-    FHorairesRetenus = std::make_pair(r.HeureDebut, r.HeureFin);
-    FHorairesElargis.reset();
-}
-
-void TFicheImpressionEmploiPermanence::RestaurerHoraires()
-{
-    TRenduGrille& r = Rapport().ImprimableEmploi().OptionsEmploi().RenduGrille;
-    if (FHorairesRetenus && FHorairesElargis && *FHorairesElargis == std::make_pair(r.HeureDebut, r.HeureFin)) {
-        r.HeureDebut = FHorairesRetenus->first;
-        r.HeureFin = FHorairesRetenus->second;
-    }
-    FHorairesElargis.reset();
-}
-
-void TFicheImpressionEmploiPermanence::RemplirHoraires()
-{
-    const TOptionsImprimableEmploi& e = Rapport().ImprimableEmploi().OptionsEmploi();
-    const TRenduGrille& r = e.RenduGrille;
-    const bool sequences = e.HorairesAffiches == impHorairesParSequence && r.PlacesParSequence > 0;
-    if (!sequences) {
-        RestaurerHoraires();
-        TFicheImpressionEmploi::RemplirHoraires();
-        return;
-    }
-    // The base's lists widen the range to whole sequences: the range before is kept first.
-    if (!FHorairesElargis)
-        MemoriserHoraires();
-    TFicheImpressionEmploi::RemplirHoraires();
-    FHorairesElargis = std::make_pair(r.HeureDebut, r.HeureFin);
 }
 
 void InscrireFicheImpressionEmploiPermanence()

@@ -38,19 +38,9 @@ public:
     // Study halls note no publication of the resources they count.
     void EnregistrerPublication(uint8_t) override {}
 
-    // The grid's hour range kept before a widening to whole sequences, and given back.
-    void MemoriserHoraires();
-    void RestaurerHoraires();
-
 protected:
     void InitialiserRapport() override;
     void OptionsPremiereUtilisation() override;
     void AdapterALaVariante() override;
-    void RemplirHoraires() override;
     void RemplirRessources(TTableRessourcesImp&) override {}
-
-private:
-    // The range the user had and the one the widening made of it: given back only while the range is still the
-    // widened one, so that hours chosen since are kept.
-    std::optional<std::pair<uint32_t, uint32_t>> FHorairesRetenus, FHorairesElargis;
 };

@@ -79,11 +79,13 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TParametr
                              },
                              owner)
 {
+    SequencesDesParametres = true;
     TOptionsImprimableEmploi& e = Rapport().ImprimableEmploi().OptionsEmploi();
-    // Two more boxes under the four of the timetable print.
+    // Two more boxes under the four of the timetable print: the occupations, and for classes the free
+    // teachers between them.
     const std::array<TQxSkinCheckBox*, 4> boites{CheckBoxIndispo, CheckBoxVoeux, CheckBoxIndispoSouple,
                                                  CheckBoxDemiJourneesNonTravaillees};
-    int y = 18;
+    int y = 16;
     for (TQxSkinCheckBox* b : boites) {
         b->move(8, y);
         y += 16;
@@ -97,12 +99,11 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TParametr
     };
     CheckBoxProfesseursLibres = new TQxSkinCheckBox(GroupBoxIndisponibilites);
     CheckBoxProfesseursLibres->setObjectName(QStringLiteral("CheckBoxProfesseursLibres"));
-    CheckBoxProfesseursLibres->setGeometry(8, y + 16, 230, 17);
+    CheckBoxProfesseursLibres->setGeometry(8, 80, 230, 17);
     CheckBoxProfesseursLibres->SetCaption(QStringLiteral("Professeurs libres"));
     CheckBoxProfesseursLibres->OnClick = [this, &e](QObject*) {
         e.AvecProfesseursLibres = EstCoche(*CheckBoxProfesseursLibres);
     };
-    GroupBoxIndisponibilites->resize(GroupBoxIndisponibilites->width(), y + 16 + 6);
     MasquerAbsents();
 }
 
@@ -122,18 +123,24 @@ void TFicheImpressionIndisponibilite::MasquerAbsents()
              PanelCoursPeriodes, CheckBoxSubstitutionFichiers, ButtonMailer})
         if (w != nullptr)
             w->hide();
-    // The two hour modes left close up.
+    // The two hour modes left close up, and the tabs are shorter in this window.
     RadioButtonHorairesSequence->move(RadioButtonHorairesSequence->x(), RadioButtonHorairesCours->y());
+    ButtonModifierHoraire->move(ButtonModifierHoraire->x(), RadioButtonHorairesSequence->y() + 22);
+    GroupBoxHoraires->resize(GroupBoxHoraires->width(), ButtonModifierHoraire->geometry().bottom() + 7);
+    GroupBoxPlageAImprimer->resize(GroupBoxPlageAImprimer->width(), EditPiedGrille->geometry().bottom() + 6);
+    GroupBoxDispoBlocs->resize(GroupBoxDispoBlocs->width(), GroupBoxPlageAImprimer->geometry().bottom() + 1 - GroupBoxDispoBlocs->y());
 }
 
 void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e)
 {
     if (FPremierAffichage) {
         FPremierAffichage = false;
-        SetClientWidth(762);
-        PageControl->move(5, 135);
-        PanelBoutonLancementImpression->move(5, 460);
-        SetClientHeight(494);
+        resize(767, 491);
+        // The tabs and the buttons take what the frame leaves, the buttons at the foot.
+        const int largeur = ClientWidth() - 10;
+        Visualisation1->resize(largeur + 5 - Visualisation1->x(), Visualisation1->height());
+        PanelBoutonLancementImpression->setGeometry(5, ClientHeight() - 33, largeur, 30);
+        PageControl->setGeometry(5, 135, largeur, PanelBoutonLancementImpression->y() - 3 - 135);
         RemplirJours();
         TraduireFiche();
         AdapterAuGenreIndisponibilite();
@@ -182,10 +189,13 @@ void TFicheImpressionIndisponibilite::AdapterAuGenreIndisponibilite()
     CheckBoxTitrePeriode->move(professeurs ? 150 : g == SalleImp ? 80 : 8, CheckBoxTitrePeriode->y());
     CheckBoxTitreDate->move(CheckBoxTitrePeriode->x() + 70, CheckBoxTitreDate->y());
     if (g == ClasseImp) {
+        CheckBoxProfesseursLibres->move(8, 80);
         CheckBoxProfesseursLibres->show();
+        CheckBoxOccupation->move(8, 80 + 16);
         GroupBoxIndisponibilites->resize(GroupBoxIndisponibilites->width(), 124);
     } else {
-        GroupBoxIndisponibilites->resize(GroupBoxIndisponibilites->width(), CheckBoxOccupation->y() + 17 + 6);
+        CheckBoxOccupation->move(8, 80);
+        GroupBoxIndisponibilites->resize(GroupBoxIndisponibilites->width(), 80 + 17 + 7);
     }
     CheckBoxOccupation->SetCaption(TexteTraduit(CleOccupation(g)));
     NommerItemClasseGroupePartie(g == ClasseImp);

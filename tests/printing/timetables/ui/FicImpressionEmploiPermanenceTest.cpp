@@ -22,6 +22,7 @@
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "printing/timetables/WinImprimablePermanence.h"
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
+#include "settings/InfosBase.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
@@ -156,7 +157,9 @@ TEST_F(FenetrePermanence, SequencesWidenTheRangeAndTheGridGivesTheExactOneBack)
 {
     auto f = Ouvrir();
     TRenduGrille& r = Grille(*f);
-    r.PlacesParSequence = 2;
+    // The grid parameters give the slots per sequence, not the grid's copy made when the window opened.
+    InfosBase().NombrePlacesParHeure = 2;
+    r.PlacesParSequence = 3;
     r.HeureDebut = 1;
     r.HeureFin = 2;
     Cliquer(f->RadioButtonHorairesSequence);

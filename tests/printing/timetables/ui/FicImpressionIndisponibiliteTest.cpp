@@ -13,6 +13,7 @@
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "printing/timetables/WinImprimableIndisponibilite.h"
+#include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/CalendrierDeTest.h"
 #include "support/MessagesEnregistres.h"
@@ -20,12 +21,14 @@
 #include "support/ui/ImprimanteFactice.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace fic_impression_indisponibilite_test {
@@ -313,6 +316,86 @@ TEST_F(FenetreIndisponibilite, AnEmptySelectionOpensOnTheExtractionElseOnAll)
         EXPECT_TRUE((c.Portee == PorteeTout ? f->RadioButtonTout : c.Portee == PorteeExtraction ? f->RadioButtonExtraction
                                                                                                 : f->RadioButtonSelection)
                         ->Checked());
+    }
+}
+
+TEST_F(FenetreIndisponibilite, SequenceHoursFollowTheGridParametersAndLeavingThemGivesTheRangeBack)
+{
+    auto f = Ouvrir(ImpEmploiProfesseurs);
+    TRenduGrille& r = Options(*f).RenduGrille;
+    // Parameters changed since the window opened: 2 slots per sequence, three sequences; the grid's copy is stale.
+    InfosBase().NombrePlacesParHeure = 2;
+    InfosBase().Sequences = std::make_unique<TableauSequences>(
+        TableauSequences{{"M1", true, true}, {"M2", true, true}, {"S1", true, true}});
+    r.PlacesParSequence = 3;
+    r.HeureDebut = 1;
+    r.HeureFin = 2;
+    f->RadioButtonHorairesSequence->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(0u, 3u)) << "des séquences de deux places";
+    EXPECT_EQ(r.PlacesParSequence, 2u) << "la grille imprimée suit les listes";
+    EXPECT_EQ(f->ComboBoxHeureFin->count(), 3);
+    EXPECT_EQ(f->ComboBoxHeureFin->currentIndex(), 1);
+    f->RadioButtonHorairesGrille->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(1u, 2u)) << "la plage choisie avant";
+    // A range chosen among the sequences is the user's: leaving them keeps it.
+    f->RadioButtonHorairesSequence->Cliquer();
+    f->ComboBoxHeureFin->setCurrentIndex(2);
+    emit f->ComboBoxHeureFin->activated(2);
+    EXPECT_EQ(r.HeureFin, 5u);
+    f->RadioButtonHorairesGrille->Cliquer();
+    EXPECT_EQ(std::make_pair(r.HeureDebut, r.HeureFin), std::make_pair(0u, 5u));
+}
+
+// Where a one-line label paints its text, centred in its height.
+QRect TexteDessine(const QLabel& l)
+{
+    const QFontMetrics m(l.font());
+    return QRect(l.x(), l.y() + (l.height() - m.height()) / 2, m.horizontalAdvance(l.text()), m.height());
+}
+
+// Where a control of the window is cut: outside its parent, or a label whose text does not fit it.
+std::vector<std::string> ControlesCoupes(QWidget& fenetre)
+{
+    std::vector<std::string> coupes;
+    for (QWidget* c : fenetre.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&fenetre) || c->isWindow())
+            continue;
+        const std::string nom = std::string(c->metaObject()->className()) + " " + c->objectName().toStdString();
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            coupes.push_back(nom + " hors de son parent (" + std::to_string(c->geometry().bottom()) + " / " +
+                             std::to_string(c->parentWidget()->height()) + ")");
+        if (auto* l = qobject_cast<QLabel*>(c); l != nullptr && !l->text().isEmpty() && !l->wordWrap()) {
+            const QFontMetrics m(l->font());
+            if (m.horizontalAdvance(l->text()) > l->width() || m.height() > l->height())
+                coupes.push_back(nom + " « " + l->text().toStdString() + " » coupé (" +
+                                 std::to_string(m.horizontalAdvance(l->text())) + " × " + std::to_string(m.height()) +
+                                 " dans " + std::to_string(l->width()) + " × " + std::to_string(l->height()) + ")");
+            for (QLabel* voisin : l->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (voisin != l && voisin->isVisibleTo(&fenetre) && !voisin->text().isEmpty() &&
+                    TexteDessine(*voisin).intersects(TexteDessine(*l)))
+                    coupes.push_back(nom + " « " + l->text().toStdString() + " » recouvert par « " +
+                                     voisin->text().toStdString() + " »");
+        }
+    }
+    return coupes;
+}
+
+TEST_F(FenetreIndisponibilite, TheWindowHasItsSizeAndEveryControlShowsWhole)
+{
+    for (uint8_t g : Genres) {
+        auto f = Ouvrir(g);
+        EXPECT_EQ(f->size(), QSize(767, 491)) << int(g);
+        for (int onglet = 0; onglet < f->PageControl->count(); ++onglet) {
+            f->PageControl->setCurrentIndex(onglet);
+            QApplication::processEvents();
+            for (const std::string& c : ControlesCoupes(*f))
+                ADD_FAILURE() << int(g) << " onglet " << onglet << " : " << c;
+        }
+        if (g == ImpEmploiClasses) {
+            EXPECT_EQ(f->CheckBoxProfesseursLibres->geometry().topLeft(), QPoint(8, 80));
+            EXPECT_GE(f->CheckBoxOccupation->y(), f->CheckBoxProfesseursLibres->y() + 16) << "sous les professeurs libres";
+            EXPECT_EQ(f->GroupBoxIndisponibilites->height(), 124);
+        }
     }
 }
 
