@@ -27,6 +27,8 @@ namespace etat_debut_cours {
 
 constexpr uint8_t GenreProf = 0, GenreSalle = 4;
 constexpr int32_t IndexNomProfesseurs = 3, IndexNomSalles = 3;
+// The teacher's full name: name, then first name.
+constexpr int32_t FormeNomComplet = 2;
 
 TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
 
@@ -417,7 +419,7 @@ std::string TEtatDebutCours::TexteCellule(int32_t colonne) const
             return std::to_string(l->Nombre) + " " +
                    TraduireCle(l->Nombre < 2 ? "WinAffEtatDebutCoursProfesseur" : "WinAffEtatDebutCoursProfesseurs");
         if (l->Genre == G::Professeur)
-            return NomProfesseur(l->Professeur);
+            return NomCompletProfesseur(l->Professeur, edc::FormeNomComplet);
         return {};
     default: return {};
     }

@@ -57,6 +57,15 @@ TEST_F(EtatDebutCoursTest, EachTeacherComesUnderTheSlotOfItsFirstCourseOfTheDay)
     EXPECT_EQ(contenu.LigneCourante()->Cours, c1);
 }
 
+TEST_F(EtatDebutCoursTest, ACourseRowNamesTheTeacherInFull)
+{
+    ASSERT_TRUE(XiLireArticle(cadre::Article<TProfesseur>(TableProfesseur), prof1));
+    ASSERT_TRUE(ModifierPrenomProfesseurCourant("Élise"));
+    const std::string h6 = "  " + TexteHoraire(GenreHoraireDebut, 6);
+    contenu.Construire(6, 6, ModeEtatDebutCours::SansAnonymes, false, true, Jour(1, 3));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{h6 + "|||1 professeur", "|||MARTIN Élise"}));
+}
+
 TEST_F(EtatDebutCoursTest, SortedByTeacherTheRowsOfASlotFollowTheAlphabet)
 {
     // Both teachers start Tuesday at slot 1 once DURAND's course of Wednesday moves there.

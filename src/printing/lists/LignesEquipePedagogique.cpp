@@ -1,11 +1,12 @@
 #include "printing/lists/LignesEquipePedagogique.h"
 
+#include "framework/containers/ScalairesTableaux.h"
+
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextLayout>
 
 #include <algorithm>
-#include <cctype>
 
 namespace lignes_equipe_pedagogique {
 
@@ -14,13 +15,6 @@ namespace G = GenreLigneEquipe;
 const std::string Sep = "|||", Civ = "|civ|", Hrs = "|hrs|";
 
 std::string Points(size_t n) { return std::string(n, '.'); }
-
-std::string Minuscules(std::string texte)
-{
-    for (char& c : texte)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return texte;
-}
 
 std::string CiviliteNom(const TMembreEquipeImp& m)
 {
@@ -112,7 +106,7 @@ std::vector<std::vector<std::string>> ItemsEquipe(const TEquipeImp& equipe, cons
     }
     if (!o.TriMatiere)
         std::stable_sort(textes.begin(), textes.end(), [](const std::string& a, const std::string& b) {
-            return lep::Minuscules(a) < lep::Minuscules(b);
+            return ComparerChainesSansCasse(a, b) < 0;
         });
     for (const std::string& t : textes) {
         const size_t sep = t.find(lep::Sep);

@@ -138,7 +138,8 @@ void AjouterJourDebutCours(std::vector<TLigneDebutCoursImp>& lignes, uint32_t N,
     ledc::TJour j(lignes, N, jour, textes);
     // Every day starts on a page of its own.
     j.Remplir();
-    if (!pageParCreneau || jour.Rangs.empty())
+    // A page per slot begins with the first slot's title: a day without any course prints nothing.
+    if (!pageParCreneau)
         j.Titre(false);
     bool premier = true;
     for (const TRangDebutCours& r : jour.Rangs) {

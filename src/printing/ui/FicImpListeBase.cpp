@@ -154,8 +154,11 @@ void TFicheImpListe::Disposer()
 {
     const bool options = !FGroupBoxOptions->isHidden();
     QWidget* cadre = options ? FGroupBoxOptions : CadreContenu();
-    resize(fil::Largeur, options ? fil::HauteurAvecOptions
-                                 : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
+    if (FParametres.Largeur > 0 && FParametres.Hauteur > 0)
+        resize(FParametres.Largeur, FParametres.Hauteur);
+    else
+        resize(fil::Largeur, options ? fil::HauteurAvecOptions
+                                     : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
     FImprimante->AjouterCadre(cadre);
     FImprimante->setGeometry(rect());
     FImprimante->Disposer();

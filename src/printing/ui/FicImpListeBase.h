@@ -42,6 +42,8 @@ struct TParametresFicheImpListe {
     bool LignesDisposees = false;
     uint32_t LignesMinimum = 1;
     double CoeffHauteurLigne = 1.2;
+    // The window's own size in pixels; 0 keeps the list form's size, grown by the form's frame.
+    int32_t Largeur = 0, Hauteur = 0;
     // A box "one block per page" in the options frame (shown then whatever the periods): the key of its
     // caption and the name of its saved option; none when empty.
     std::string CleUnBlocParPage;

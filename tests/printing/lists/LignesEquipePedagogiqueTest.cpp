@@ -128,6 +128,12 @@ TEST(LignesEquipePedagogique, ItemsFollowTheSortAndTheContent)
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(ItemsEquipe(e, c.Options), c.Items);
     }
+    // By teacher, an accented capital sorts with its letter, as names sort everywhere else.
+    TEquipeImp accents;
+    accents.Membres = {{"", "FAURE", "EPS", ""}, {"", "Évrard", "SVT", ""}, {"", "DURAND", "MATHS", ""}, {"", "éluard", "ARTS", ""}};
+    EXPECT_EQ(ItemsEquipe(accents, {true, false, false, true, 1}),
+              (std::vector<std::vector<std::string>>{
+                  {"DURAND" + p92, "MATHS"}, {"éluard" + p92, "ARTS"}, {"Évrard" + p92, "SVT"}, {"FAURE" + p92, "EPS"}}));
     // Without subjects and hours, no ":" column; teacher first when not by subject.
     const TLargeursEquipe w{300, 200, 100, 20};
     const auto seul = ColonnesPageEquipe(2, 1000, w, {false, false, true, false, 2}, 8);

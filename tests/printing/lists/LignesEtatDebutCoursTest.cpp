@@ -145,8 +145,14 @@ TEST(LignesEtatDebutCours, APagePerSlotTitlesEachSlotWithItsHourAndCount)
         EXPECT_NE(l.Type, T::Creneau);
     EXPECT_EQ(lignes[3].Type, T::Cours);
     EXPECT_EQ(lignes[13].Professeur, "PROF1-0");
-    // A day without course still says so.
-    const auto vide = LignesEtatDebutCours({Jour("mardi", {})}, 10, true, Textes());
+    // No title comes before the first slot: a day without course gives no page, the next day's page follows.
+    EXPECT_TRUE(LignesEtatDebutCours({Jour("mardi", {})}, 10, true, Textes()).empty());
+    const auto suivi = LignesEtatDebutCours({Jour("lundi", {1}), Jour("mardi", {}), Jour("jeudi", {1})}, 10, true, Textes());
+    Verifier(suivi, 10);
+    EXPECT_EQ(Titres(suivi), (std::vector<std::string>{"lundi à 08h00 - 1 professeurs", "jeudi à 08h00 - 1 professeurs"}));
+    EXPECT_EQ(suivi.size(), 20u);
+    // Without a page per slot the empty day keeps its title and message.
+    const auto vide = LignesEtatDebutCours({Jour("mardi", {})}, 10, false, Textes());
     ASSERT_EQ(vide.size(), 10u);
     EXPECT_EQ(vide[2].Type, T::AucunCours);
 }

@@ -12,6 +12,8 @@
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/JoursOuvres.h"
@@ -40,11 +42,21 @@ TParametresFicheImpListe Parametres()
     p.CleTitreFenetre = "FicImpEtatDebutCoursBarTitreFenetre";
     p.CleTitrePage = "FicImpEtatDebutCoursTitre";
     p.AvecOptions = false;
-    p.AvecRessources = false;
     p.LignesDisposees = true;
     p.LignesMinimum = LignesMinimumEtatDebutCours;
     p.CoeffHauteurLigne = 1.2;
+    p.Largeur = 553;
+    p.Hauteur = 520;
     return p;
+}
+
+uint32_t NombreProfesseurs(uint8_t source)
+{
+    TypeContenuListeProfesseurs contenu;
+    RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, source);
+    const uint32_t n = NombreLignesProfesseurs(contenu);
+    LibererContenuListeProfesseurs(contenu);
+    return n;
 }
 
 bool PlusieursSites() { return InfosBase().ParametresSites.ModeSites != 0; }
@@ -217,6 +229,16 @@ void TFicheImpEtatDebutCours::Montrer()
         FMemo->setPlainText(QString::fromStdString(FTitreRubrique));
     }
 
+    // From the start state display, the print is that of every teacher: the other choices are closed.
+    if (FicheEtatDebutCours() != nullptr) {
+        TQxSkinImprimante& panneau = *Imprimante();
+        panneau.RadioSelection->setEnabled(false);
+        panneau.RadioExtraction->setEnabled(false);
+        panneau.SetRessourceSelection(false);
+        panneau.SetRessourceExtraction(false);
+        panneau.SetRessourceTout(true);
+    }
+
     // The day the start state display shows, else today (the school year's last day once it is over).
     double jour = std::floor(Aujourdhui ? Aujourdhui() : Today());
     if (FicheEtatDebutCours() != nullptr && ContenuEtatDebutCours().Date() != 0)
@@ -241,6 +263,13 @@ void TFicheImpEtatDebutCours::Montrer()
     c.Dernier = std::max(c.Dernier, c.Premier);
     RemplirCombos();
     Redisposer();
+}
+
+void TFicheImpEtatDebutCours::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
+{
+    selection = int32_t(fiedc::NombreProfesseurs(SourceProfesseurs::Selection));
+    extraction = int32_t(fiedc::NombreProfesseurs(SourceProfesseurs::Extraits));
+    tout = int32_t(fiedc::NombreProfesseurs(SourceProfesseurs::Tous));
 }
 
 void TFicheImpEtatDebutCours::AfficherDates()

@@ -68,6 +68,7 @@ public:
     TQxSkinMemo* MemoRubrique() const { return FMemo; }
 
 protected:
+    void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     uint32_t PreparerLignes() override;
     void LireLigne(uint32_t numero) override;
     void DefinirColonnes(TQRVCLBande& bande) override;

@@ -48,6 +48,8 @@ TParametresFicheImpListe Parametres()
     p.LignesDisposees = true;
     p.LignesMinimum = LignesMinimumEquipePedagogique;
     p.CoeffHauteurLigne = 1.0;
+    p.Largeur = 554;
+    p.Hauteur = 557;
     return p;
 }
 

@@ -1,11 +1,13 @@
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
 
+#include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
+#include "lists/ui/FicheEtatDebutCours.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Classes.h"
 #include "printing/DestinationPdf.h"
@@ -96,6 +98,40 @@ TEST_F(ImpressionsDebutCoursEquipesTest, TheStartStateFormOpensOnTodayAndItsDate
     f.ComboFin()->setCurrentIndex(1);
     EXPECT_EQ(CreneauxImpEtatDebutCours().Dernier, 4);
     EXPECT_EQ(f.ComboDebut()->count(), 5);
+}
+
+TEST_F(ImpressionsDebutCoursEquipesTest, TheFormsTakeTheirSizeAndTheStartStateDisplayOffersAllTeachersOnly)
+{
+    TFicheImpVOKClassesEquipePedagogique equipes;
+    equipes.show();
+    EXPECT_EQ(equipes.size(), QSize(554, 557));
+    {
+        TFicheImpEtatDebutCours f;
+        f.Aujourdhui = [&] { return Jour(3, 2); };
+        f.show();
+        EXPECT_EQ(f.size(), QSize(553, 520));
+        TQxSkinImprimante& p = *f.Imprimante();
+        EXPECT_FALSE(p.GroupeRessources->isHidden());
+        EXPECT_TRUE(p.RadioTout->isEnabled());
+    }
+    // Opened from the start state display: the display's day, every teacher, the other choices closed.
+    GardeValeur<TChoixEtatDebutCours> choix{ChoixEtatDebutCours(), TChoixEtatDebutCours{Jour(2, 3)}};
+    TFicheEtatDebutCours affichage;
+    affichage.resize(700, 400);
+    affichage.Placer({4, 4, 3, 18, 8}, {0, 0, 700, 400});
+    affichage.Entrer();
+    TFicheImpEtatDebutCours f;
+    f.Aujourdhui = [&] { return Jour(3, 2); };
+    f.Imprimante()->SetRessourceSelection(true);
+    f.show();
+    TQxSkinImprimante& p = *f.Imprimante();
+    EXPECT_FALSE(p.GroupeRessources->isHidden());
+    EXPECT_FALSE(p.RadioSelection->isEnabled());
+    EXPECT_FALSE(p.RadioExtraction->isEnabled());
+    EXPECT_TRUE(p.RessourceTout());
+    EXPECT_FALSE(p.RessourceSelection());
+    EXPECT_TRUE(p.RadioTout->Checked());
+    EXPECT_EQ(f.Dates().Premiere, ContenuEtatDebutCours().Date());
 }
 
 TEST_F(ImpressionsDebutCoursEquipesTest, APageWithoutRoomIsRefused)
