@@ -7,6 +7,7 @@
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
+#include "printing/lists/ui/FicImpRessourceMatiereContraintes.h"
 #include "printing/lists/ui/FicImpRessourceMatierePoids.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
@@ -39,4 +40,5 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceClasseCours>("TFicheImpRessourceClasseCours");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeCours>("TFicheImpRessourceGroupeCours");
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
+    impressions_listes::Inscrire<TFicheImpRessourceMatiereContraintes>("TFicheImpRessourceMatiereContraintes");
 }
