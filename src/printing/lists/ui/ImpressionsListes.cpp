@@ -2,6 +2,7 @@
 
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
+#include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
@@ -41,4 +42,5 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceGroupeCours>("TFicheImpRessourceGroupeCours");
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
     impressions_listes::Inscrire<TFicheImpRessourceMatiereContraintes>("TFicheImpRessourceMatiereContraintes");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseContraintes>("TFicheImpRessourceClasseContraintes");
 }
