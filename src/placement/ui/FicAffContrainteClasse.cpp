@@ -299,6 +299,17 @@ void TFicheAffContrainteClasse::RemplirPaires()
     CalculerClesDeTriPaires();
 }
 
+std::vector<TPaireContraintes> TFicheAffContrainteClasse::PairesDeClasse(uint32_t classe)
+{
+    const std::vector<uint32_t> classes = FClasses;
+    std::vector<TPaireContraintes> paires = std::move(FPaires);
+    FClasses = {classe};
+    RemplirPaires();
+    std::swap(paires, FPaires);
+    FClasses = classes;
+    return paires;
+}
+
 void TFicheAffContrainteClasse::RemplirPairesDeClasse(uint32_t classe)
 {
     void* m = cadre::Handle(TableMatiere);

@@ -55,6 +55,8 @@ public:
     const std::vector<uint32_t>& ClassesAffichees() const { return FClasses; }
     // The rows in display order.
     const std::vector<TPaireContraintes>& Paires() const { return FPaires; }
+    // The rows of one class alone, in the window's current sort; the window's own rows stay.
+    std::vector<TPaireContraintes> PairesDeClasse(uint32_t classe);
     // The row of two subjects (either order); -1 when none.
     int32_t LigneDePaire(uint32_t matiere1, uint32_t matiere2) const;
     uint32_t MatiereDePosition(uint32_t position) const;

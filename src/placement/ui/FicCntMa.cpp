@@ -156,30 +156,33 @@ void TFicheContrainteMatiereClasse::Actualiser(uint32_t a, uint32_t b, const std
     FListe->Liste()->viewport()->update();
 }
 
-void TFicheContrainteMatiereClasse::Remplir()
+int32_t TFicheContrainteMatiereClasse::ColonneTri() const
 {
-    FLignes.clear();
-    if (FA == 0 || FB == 0)
-        return;
+    const std::string nom = FListe->ColonneDeTri(1);
+    for (int32_t c = 0; c < 8; ++c)
+        if (nom == fcm::ColonnesClasses[c])
+            return c;
+    return 0;
+}
+
+std::vector<TLigneContrainteMatiereClasse> TFicheContrainteMatiereClasse::LignesDuCouple(uint32_t a, uint32_t b,
+                                                                                         int32_t colonneTri)
+{
+    std::vector<TLigneContrainteMatiereClasse> lignes;
+    if (a == 0 || b == 0)
+        return lignes;
     void* classes = cadre::Handle(TableClasse);
-    const int32_t colonneTri = [this] {
-        const std::string nom = FListe->ColonneDeTri(1);
-        for (int32_t c = 0; c < 8; ++c)
-            if (nom == fcm::ColonnesClasses[c])
-                return c;
-        return 0;
-    }();
     for (uint32_t classe : TFicheSaisieRapideContrainte::ToutesLesClasses()) {
         TLigneContrainteMatiereClasse ligne;
         ligne.Classe = classe;
         for (int32_t c = 1; c <= 7; ++c) {
             const uint8_t type = TypeDeColonne[c];
             const bool inverse = c == 5;
-            if (ChercherContrainteMatiere(classe, inverse ? FB : FA, inverse ? FA : FB, type))
+            if (ChercherContrainteMatiere(classe, inverse ? b : a, inverse ? a : b, type))
                 ligne.Contraintes[size_t(c - 1)] = XiNumeroCourant(HandleContraintesMatieres());
         }
         const int64_t p = classes != nullptr ? XiPositionDeArticle(classes, classe, fcm::IndexClasseTri) : 0;
-        if (colonneTri == 0) {
+        if (colonneTri <= 0 || colonneTri > 7) {
             ligne.Cle = p;
         } else if (colonneTri <= 5) {
             ligne.Cle = p + (ligne.Contraintes[size_t(colonneTri - 1)] == 0 ? 10000 : 0);
@@ -187,10 +190,16 @@ void TFicheContrainteMatiereClasse::Remplir()
             const uint32_t n = ligne.Contraintes[size_t(colonneTri - 1)];
             ligne.Cle = n != 0 ? p + int64_t(MaxHeuresContrainteMatiere(n)) * 10000 : p + 1000000;
         }
-        FLignes.push_back(ligne);
+        lignes.push_back(ligne);
     }
-    std::stable_sort(FLignes.begin(), FLignes.end(),
+    std::stable_sort(lignes.begin(), lignes.end(),
                      [](const TLigneContrainteMatiereClasse& x, const TLigneContrainteMatiereClasse& y) { return x.Cle < y.Cle; });
+    return lignes;
+}
+
+void TFicheContrainteMatiereClasse::Remplir()
+{
+    FLignes = LignesDuCouple(FA, FB, ColonneTri());
 }
 
 void TFicheContrainteMatiereClasse::ListeContrainteMatiereClasseSurTrierColonnes() { Rafraichir(); }
@@ -527,6 +536,26 @@ TFicheContraintesMatiere::~TFicheContraintesMatiere()
 }
 
 uint32_t TFicheContraintesMatiere::MatiereA() { return fcm::MatiereA; }
+
+std::vector<uint32_t> TFicheContraintesMatiere::MatieresLieesA(uint32_t a)
+{
+    // One per subject B of the establishment's records on A.
+    std::vector<std::pair<uint32_t, uint32_t>> lignes;
+    if (TContrainteMatiereClasse* h = HandleContraintesMatieres(); h != nullptr && a != 0)
+        ParcourirContraintesEtablissement([&](uint32_t) {
+            if (h->Matiere1 == a) {
+                const uint32_t b = h->Matiere2;
+                if (std::none_of(lignes.begin(), lignes.end(), [b](const auto& l) { return l.second == b; }))
+                    lignes.emplace_back(fcm::PositionMatiere(b), b);
+            }
+            return 0;
+        });
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<uint32_t> matieres;
+    for (const auto& l : lignes)
+        matieres.push_back(l.second);
+    return matieres;
+}
 uint32_t TFicheContraintesMatiere::MatiereB() { return fcm::MatiereB; }
 
 void TFicheContraintesMatiere::Entrer() { Actualiser(0); }
@@ -588,21 +617,7 @@ void TFicheContraintesMatiere::RendrePanelClasses()
 void TFicheContraintesMatiere::RemplirListe()
 {
     FListe->ViderSelection();
-    // One row per subject B of the establishment's records on A.
-    std::vector<std::pair<uint32_t, uint32_t>> lignes;
-    if (TContrainteMatiereClasse* h = HandleContraintesMatieres(); h != nullptr && fcm::MatiereA != 0)
-        ParcourirContraintesEtablissement([&](uint32_t) {
-            if (h->Matiere1 == fcm::MatiereA) {
-                const uint32_t b = h->Matiere2;
-                if (std::none_of(lignes.begin(), lignes.end(), [b](const auto& l) { return l.second == b; }))
-                    lignes.emplace_back(fcm::PositionMatiere(b), b);
-            }
-            return 0;
-        });
-    std::sort(lignes.begin(), lignes.end());
-    FMatieres.clear();
-    for (const auto& l : lignes)
-        FMatieres.push_back(l.second);
+    FMatieres = MatieresLieesA(fcm::MatiereA);
     FListe->InitialiserLignes(int32_t(FMatieres.size()), 2, 0);
     FListe->ViderSelection();
     if (FMatieres.empty()) {

@@ -57,6 +57,10 @@ public:
     // What the duration chooser of a maximum column gives: for the selected classes or every class.
     void AppliquerMaximumColonne(int32_t colonne, int32_t valeur, bool selectionSeule);
     void ListeContrainteMatiereClasseSurTrierColonnes();
+    // The list's sort column: 0 the class name, 1 to 7 a rule column.
+    int32_t ColonneTri() const;
+    // The rows of a pair, one per named class, in the order of a sort column.
+    static std::vector<TLigneContrainteMatiereClasse> LignesDuCouple(uint32_t a, uint32_t b, int32_t colonneTri);
 
     // The pair's subjects, (B, A) for the succession B then A.
     static constexpr uint8_t TypeDeColonne[8] = {0, 0, 1, 2, 3, 3, 4, 5};
@@ -108,6 +112,8 @@ public:
     static uint32_t MatiereA();
     static uint32_t MatiereB();
     const std::vector<uint32_t>& MatieresLiees() const { return FMatieres; }
+    // The subjects linked to a subject for the establishment, in label order.
+    static std::vector<uint32_t> MatieresLieesA(uint32_t a);
 
     // Each subject linked to A (not in the same day, for the establishment and every class); the last
     // becomes B.

@@ -198,8 +198,9 @@ void TFicheImpListe::FormShow()
     if (FCheckBoxUnBloc != nullptr) {
         FUnBlocParPage = proprietes.LireBooleen(FParametres.OptionUnBlocParPage, false);
         // The period box only with periods, the frame then one line higher.
-        FCheckBoxPeriode->setVisible(AvecPeriodes());
-        FGroupBoxOptions->resize(FGroupBoxOptions->width(), fil::HauteurCadreOptions + (AvecPeriodes() ? 20 : 0));
+        const bool periode = FParametres.AvecPeriode && AvecPeriodes();
+        FCheckBoxPeriode->setVisible(periode);
+        FGroupBoxOptions->resize(FGroupBoxOptions->width(), fil::HauteurCadreOptions + (periode ? 20 : 0));
         FGroupBoxOptions->setVisible(FParametres.AvecOptions);
     } else {
         FGroupBoxOptions->setVisible(FParametres.AvecOptions && AvecPeriodes());
@@ -241,7 +242,7 @@ void TFicheImpListe::FormShow()
 
 std::string TFicheImpListe::TitrePageAvecPeriode(const std::string& titre) const
 {
-    if (!FPeriodeDansLeTitre || !FParametres.AvecOptions || !AvecPeriodes())
+    if (!FPeriodeDansLeTitre || !FParametres.AvecOptions || !FParametres.AvecPeriode || !AvecPeriodes())
         return titre;
     const std::string nom =
         EstPeriodeCouranteAnneeComplete() ? TraduireCle("WinPeriodeAnneeComplete") : LibellePeriodeCourante();

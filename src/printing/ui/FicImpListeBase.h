@@ -48,6 +48,8 @@ struct TParametresFicheImpListe {
     // caption and the name of its saved option; none when empty.
     std::string CleUnBlocParPage;
     std::string OptionUnBlocParPage;
+    // The period box, for a print whose content depends on the period.
+    bool AvecPeriode = true;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {

@@ -748,6 +748,17 @@ void TQxSkinImprimante::LibelleTout(const QString& texte)
     RadioTout->SetCaption(texte);
 }
 
+void TQxSkinImprimante::EmpilerChoixRessources(bool empiles)
+{
+    FChoixEmpiles = empiles;
+    if (empiles) {
+        RadioSelection->resize(300, RadioSelection->height());
+        RadioExtraction->resize(350, RadioExtraction->height());
+        RadioTout->resize(300, RadioTout->height());
+    }
+    Disposer();
+}
+
 void TQxSkinImprimante::VisibleTout(bool visible)
 {
     RadioTout->setVisible(visible);
@@ -1095,14 +1106,19 @@ void TQxSkinImprimante::Disposer()
     y += 75;
     if (FRessourcesAffichage) {
         y += 5;
-        const int32_t hauteur = FDetailRessources ? 60 : 40;
+        const int32_t hauteur = (FDetailRessources ? 60 : 40) * (FChoixEmpiles ? 2 : 1);
         GroupeRessources->setGeometry(marge, y, largeur, hauteur);
         const int32_t g = GroupeRessources->width();
         RadioSelection->move(10, 14);
-        RadioExtraction->move((g - RadioExtraction->width() - 100) / 2, 14);
-        RadioTout->move(g - RadioTout->width() - 100, 14);
-        LibelleDetail->move(10, 34);
-        TexteDetail->move(50, 34);
+        if (FChoixEmpiles) {
+            RadioExtraction->move(10, 34);
+            RadioTout->move(10, 54);
+        } else {
+            RadioExtraction->move((g - RadioExtraction->width() - 100) / 2, 14);
+            RadioTout->move(g - RadioTout->width() - 100, 14);
+        }
+        LibelleDetail->move(10, FChoixEmpiles ? 74 : 34);
+        TexteDetail->move(50, FChoixEmpiles ? 74 : 34);
         y += hauteur;
     }
     y += 10;

@@ -168,6 +168,8 @@ public:
     void LibelleExtraction(const QString& texte);
     void LibelleTout(const QString& texte);
     void VisibleTout(bool visible);
+    // The three resource choices one under the other, in a frame twice as high (long captions).
+    void EmpilerChoixRessources(bool empiles);
     void AutoriserChoixSelection(bool autorise);
     void AutoriserChoixExtraction(bool autorise);
     void AutoriserChoixTout(bool autorise);
@@ -238,6 +240,7 @@ private:
     bool FDate = true, FNumeroPage = true, FEtablissement = false;
     bool FBoutonMail = false;
     bool FDetailRessources = false;
+    bool FChoixEmpiles = false;
     bool FRessourcesAffichage = false;
     bool FDisponible = false;
     bool FFerme = false;

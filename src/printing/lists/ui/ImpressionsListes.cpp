@@ -2,11 +2,13 @@
 
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
+#include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
+#include "printing/lists/ui/FicImpRessourceMatiereContraintes.h"
 #include "printing/lists/ui/FicImpRessourceMatierePoids.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
@@ -39,4 +41,6 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceClasseCours>("TFicheImpRessourceClasseCours");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeCours>("TFicheImpRessourceGroupeCours");
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
+    impressions_listes::Inscrire<TFicheImpRessourceMatiereContraintes>("TFicheImpRessourceMatiereContraintes");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseContraintes>("TFicheImpRessourceClasseContraintes");
 }
