@@ -62,7 +62,7 @@ struct TPoliceReduite {
 namespace ficc = fic_imp_ressource_classe_contraintes;
 
 TFicheImpRessourceClasseContraintes::TFicheImpRessourceClasseContraintes(QWidget* owner)
-    : TFicheImpListe(ficc::Parametres(), owner)
+    : TFicheImpLignesDisposees(ficc::Parametres(), owner)
 {
     if (NombreDeClasses() == 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -137,33 +137,15 @@ std::vector<TBlocContraintes> TFicheImpRessourceClasseContraintes::Blocs(Choix c
     return blocs;
 }
 
-uint32_t TFicheImpRessourceClasseContraintes::ConstruireLignes(uint32_t N)
+std::vector<TLigneContrainte> TFicheImpRessourceClasseContraintes::DisposerLignes(uint32_t N)
 {
-    FCourante = nullptr;
     TOptionsLignesContraintes o;
     o.LignesParPage = N;
     o.UnBlocParPage = UnBlocParPage();
     o.TitreColonne1 = TraduireCle("FicAffContrainteClasseMatiere1");
     o.TitreColonne2 = TraduireCle("FicAffContrainteClasseMatiere2");
     o.Suite = TraduireCle("FicImpStructureMEFServicesSuite");
-    FLignes = LignesContraintes(Blocs(ChoixImprime(), FLongueurLibelle), o, LignesMinimumContraintesClasses);
-    return uint32_t(FLignes.size());
-}
-
-uint32_t TFicheImpRessourceClasseContraintes::PreparerLignes()
-{
-    return ConstruireLignes(Rapport().LignesParPage);
-}
-
-void TFicheImpRessourceClasseContraintes::LibererLignes()
-{
-    FCourante = nullptr;
-    FLignes.clear();
-}
-
-void TFicheImpRessourceClasseContraintes::LireLigne(uint32_t numero)
-{
-    FCourante = numero >= 1 && numero <= FLignes.size() ? &FLignes[numero - 1] : nullptr;
+    return LignesContraintes(Blocs(ChoixImprime(), FLongueurLibelle), o, LignesMinimumContraintesClasses);
 }
 
 std::vector<double> TFicheImpRessourceClasseContraintes::LargeursColonnes(double W, double w9, double wW,

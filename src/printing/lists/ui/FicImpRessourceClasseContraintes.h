@@ -5,13 +5,13 @@
 // with itself, two kept together (A then B, B then A) for two subjects. The form lays out its own lines.
 
 #include "printing/lists/LignesContraintesMatieres.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class TFicheImpRessourceClasseContraintes : public TFicheImpListe {
+class TFicheImpRessourceClasseContraintes : public TFicheImpLignesDisposees<TLigneContrainte> {
     Q_OBJECT
 
 public:
@@ -23,17 +23,12 @@ public:
     static std::vector<uint32_t> Classes(Choix choix);
     // One block per class with pairs, with the longest subject label (at least 10).
     static std::vector<TBlocContraintes> Blocs(Choix choix, size_t& longueurLibelle);
-    uint32_t ConstruireLignes(uint32_t N);
-    const std::vector<TLigneContrainte>& Lignes() const { return FLignes; }
-    void LibererLignes() override;
     // The eight column widths, tenths of a millimetre.
     static std::vector<double> LargeursColonnes(double W, double w9, double wW, size_t longueurLibelle);
 
 protected:
+    std::vector<TLigneContrainte> DisposerLignes(uint32_t N) override;
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
-    uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override;
-    TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
     void DefinirColonnes(TQRVCLBande& bande) override;
 
 private:
@@ -41,7 +36,5 @@ private:
     void DessinerMatiere(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, int32_t colonne);
     void DessinerRegle(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, int32_t colonne);
 
-    std::vector<TLigneContrainte> FLignes;
-    const TLigneContrainte* FCourante = nullptr;
     size_t FLongueurLibelle = 10;
 };

@@ -108,7 +108,7 @@ struct TPoliceReduite {
 namespace fimc = fic_imp_ressource_matiere_contraintes;
 
 TFicheImpRessourceMatiereContraintes::TFicheImpRessourceMatiereContraintes(QWidget* owner)
-    : TFicheImpListe(fimc::Parametres(), owner)
+    : TFicheImpLignesDisposees(fimc::Parametres(), owner)
 {
     if (InfosGenre(fimc::GenreAffichageMatieres).Selection.Nombre == 0)
         Texte = TraduireCle("WinImpressionPourImprimerContraintesMatieres");
@@ -169,32 +169,14 @@ std::vector<TBlocContraintes> TFicheImpRessourceMatiereContraintes::Blocs(Choix 
     return blocs;
 }
 
-uint32_t TFicheImpRessourceMatiereContraintes::ConstruireLignes(uint32_t N)
+std::vector<TLigneContrainte> TFicheImpRessourceMatiereContraintes::DisposerLignes(uint32_t N)
 {
-    FCourante = nullptr;
     TOptionsLignesContraintes o;
     o.LignesParPage = N;
     o.UnBlocParPage = UnBlocParPage();
     o.TitreColonne1 = TraduireCle("FicContrainteMatiereClasseClasse");
     o.Suite = TraduireCle("FicImpStructureMEFServicesSuite");
-    FLignes = LignesContraintes(Blocs(ChoixImprime(), FLongueurNom), o, LignesMinimumContraintesCouples);
-    return uint32_t(FLignes.size());
-}
-
-uint32_t TFicheImpRessourceMatiereContraintes::PreparerLignes()
-{
-    return ConstruireLignes(Rapport().LignesParPage);
-}
-
-void TFicheImpRessourceMatiereContraintes::LibererLignes()
-{
-    FCourante = nullptr;
-    FLignes.clear();
-}
-
-void TFicheImpRessourceMatiereContraintes::LireLigne(uint32_t numero)
-{
-    FCourante = numero >= 1 && numero <= FLignes.size() ? &FLignes[numero - 1] : nullptr;
+    return LignesContraintes(Blocs(ChoixImprime(), FLongueurNom), o, LignesMinimumContraintesCouples);
 }
 
 std::vector<double> TFicheImpRessourceMatiereContraintes::LargeursColonnes(double W, double w9, double wW,

@@ -6,13 +6,13 @@
 // from every extracted subject. The form lays out its own lines on the page's capacity.
 
 #include "printing/lists/LignesContraintesMatieres.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class TFicheImpRessourceMatiereContraintes : public TFicheImpListe {
+class TFicheImpRessourceMatiereContraintes : public TFicheImpLignesDisposees<TLigneContrainte> {
     Q_OBJECT
 
 public:
@@ -24,19 +24,13 @@ public:
     static uint32_t MatiereCourante();
     // One block per pair of the choice, with the longest class name (at least 7).
     static std::vector<TBlocContraintes> Blocs(Choix choix, size_t& longueurNom);
-    // The lines for a page of N lines (none below the minimum).
-    uint32_t ConstruireLignes(uint32_t N);
-    const std::vector<TLigneContrainte>& Lignes() const { return FLignes; }
-    void LibererLignes() override;
     // The eight column widths, tenths of a millimetre: the printable width W, the widths of "9" and "W",
     // the longest class name.
     static std::vector<double> LargeursColonnes(double W, double w9, double wW, size_t longueurNom);
 
 protected:
+    std::vector<TLigneContrainte> DisposerLignes(uint32_t N) override;
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
-    uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override;
-    TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
     void DefinirColonnes(TQRVCLBande& bande) override;
 
 private:
@@ -44,7 +38,5 @@ private:
     void DessinerClasse(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne);
     void DessinerRegle(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, int32_t regle);
 
-    std::vector<TLigneContrainte> FLignes;
-    const TLigneContrainte* FCourante = nullptr;
     size_t FLongueurNom = 7;
 };

@@ -52,7 +52,7 @@ std::string Limite(int32_t valeur, const std::string& aucune)
 namespace fimp = fic_imp_ressource_matiere_poids;
 
 TFicheImpRessourceMatierePoids::TFicheImpRessourceMatierePoids(QWidget* owner)
-    : TFicheImpListe(fimp::Parametres(), owner)
+    : TFicheImpLignesDisposees(fimp::Parametres(), owner)
 {
     if (ClassesSelectionnees().empty())
         Texte = TraduireCle("WinImpressionPourImprimerPoidsPedagogiques");
@@ -122,27 +122,9 @@ std::string TFicheImpRessourceMatierePoids::TexteLimites(const TLegendePoids& g,
            g.LimiteJournee + six + semaine + " " + g.LimiteSemaine;
 }
 
-uint32_t TFicheImpRessourceMatierePoids::ConstruireLignes(uint32_t N)
+std::vector<TLignePoids> TFicheImpRessourceMatierePoids::DisposerLignes(uint32_t N)
 {
-    FCourante = nullptr;
-    FLignes = LignesPoidsMatieres(N, ClassesAImprimer(), UnBlocParPage(), Legende());
-    return uint32_t(FLignes.size());
-}
-
-uint32_t TFicheImpRessourceMatierePoids::PreparerLignes()
-{
-    return ConstruireLignes(Rapport().LignesParPage);
-}
-
-void TFicheImpRessourceMatierePoids::LibererLignes()
-{
-    FCourante = nullptr;
-    FLignes.clear();
-}
-
-void TFicheImpRessourceMatierePoids::LireLigne(uint32_t numero)
-{
-    FCourante = numero >= 1 && numero <= FLignes.size() ? &FLignes[numero - 1] : nullptr;
+    return LignesPoidsMatieres(N, ClassesAImprimer(), UnBlocParPage(), Legende());
 }
 
 std::vector<double> TFicheImpRessourceMatierePoids::LargeursColonnes(int32_t taille, double W, bool noirEtBlanc)

@@ -5,13 +5,13 @@
 // student, the establishment's limits in a legend; the form lays out its own lines on the page's capacity.
 
 #include "printing/lists/LignesPoidsMatieres.h"
-#include "printing/ui/FicImpListeBase.h"
+#include "printing/lists/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class TFicheImpRessourceMatierePoids : public TFicheImpListe {
+class TFicheImpRessourceMatierePoids : public TFicheImpLignesDisposees<TLignePoids> {
     Q_OBJECT
 
 public:
@@ -22,10 +22,6 @@ public:
     // display's sort.
     static std::vector<TClassePoidsImprimee> ClassesAImprimer();
     static TLegendePoids Legende();
-    // The lines for a page of N lines (none below the minimum).
-    uint32_t ConstruireLignes(uint32_t N);
-    const std::vector<TLignePoids>& Lignes() const { return FLignes; }
-    void LibererLignes() override;
     // The widths of the seven columns, tenths of a millimetre, for a font of `taille` points and a
     // printable width W.
     static std::vector<double> LargeursColonnes(int32_t taille, double W, bool noirEtBlanc);
@@ -33,15 +29,11 @@ public:
     static std::string TexteLimites(const TLegendePoids& legende, bool courts);
 
 protected:
-    uint32_t PreparerLignes() override;
-    void LireLigne(uint32_t numero) override;
-    TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
+    std::vector<TLignePoids> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
 
 private:
     void DessinerPremiere(TQRVCLBande& bande, QPainter& canevas, const QRect& rect);
     void DessinerMatiere(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, int32_t colonne);
 
-    std::vector<TLignePoids> FLignes;
-    const TLignePoids* FCourante = nullptr;
 };
