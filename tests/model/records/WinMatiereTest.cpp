@@ -16,6 +16,7 @@
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -66,7 +67,8 @@ TEST_F(WinMatiereTest, PlaceholderDefaultsAndTexts)
     EXPECT_EQ(NombreDeMatieres(), 1u);
     EXPECT_EQ(cadre::Etat(TableMatiere)->dernierIdent, compteur);
 
-    TInstallationCrochet effectif(CrochetsDesMatieres().EffectifParGroupeParDefaut, [] { return 12; });
+    // The base's default group size, which a new subject takes through the start-up's hook.
+    vok::test::GardeValeur effectif(InfosBase().EffectifReduitParDefaut, 12);
     ASSERT_TRUE(CreerMatiere("ANGLAIS", "Anglais LV1 en groupes de compétences"));
     const uint32_t anglais = MatiereDIdent(compteur + 1);
     EXPECT_EQ(CodeMatiere(anglais), "ANGLAI");
