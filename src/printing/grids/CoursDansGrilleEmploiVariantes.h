@@ -69,8 +69,12 @@ public:
 class ISessionConseilImp {
 public:
     virtual ~ISessionConseilImp() = default;
-    // The session's first day (days since 30 December 1899).
+    // The session's record, the resource of its general planning.
+    virtual uint32_t Numero() const = 0;
+    // The session's first and last days (days since 30 December 1899).
     virtual double DateDebut() const = 0;
+    virtual double DateFin() const = 0;
+    // The session's hours a day; 0 when it has none.
     virtual uint32_t PlacesParJour() const = 0;
     // The start (genre 0) or end (1) label of a slot of the session's hour table.
     virtual std::string LibelleHoraire(int32_t genre, uint32_t place) const = 0;
@@ -90,6 +94,9 @@ public:
     virtual bool Participant(uint32_t participant, std::string& civilite, std::string& nom) const = 0;
     // The council session of a participant, 0 when none.
     virtual uint32_t SessionDuParticipant(uint32_t participant) const = 0;
+    // The participants a council print may print, records of the participants table: those selected in the
+    // participants' list (scope 0) or every one of them (1).
+    virtual std::vector<uint32_t> Participants(uint8_t portee) const = 0;
 };
 
 struct CrochetsConseilsImp {

@@ -508,6 +508,9 @@ TEST_F(CellulesEmploi, StudyHallRanges)
 class SessionDeTest : public ISessionConseilImp {
 public:
     double DateDebut() const override { return Debut; }
+    double DateFin() const override { return DateDebut() + 13; }
+    uint32_t Numero() const override { return 1; }
+    std::vector<uint32_t> Participants(uint8_t) const override { return {}; }
     uint32_t PlacesParJour() const override { return 4; }
     std::string LibelleHoraire(int32_t genre, uint32_t place) const override
     {

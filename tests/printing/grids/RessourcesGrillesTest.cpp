@@ -541,6 +541,9 @@ TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
 class SessionConseils : public ISessionConseilImp {
 public:
     double DateDebut() const override { return InfosBase().DateDebutAnnee; }
+    double DateFin() const override { return DateDebut() + 13; }
+    uint32_t Numero() const override { return 1; }
+    std::vector<uint32_t> Participants(uint8_t) const override { return {}; }
     uint32_t PlacesParJour() const override { return 8; }
     std::string LibelleHoraire(int32_t, uint32_t) const override { return {}; }
     void ParcourirConseils(const TRoutineConseil&) override {}

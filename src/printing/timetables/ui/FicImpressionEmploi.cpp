@@ -323,11 +323,7 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         LireOptions();
         AfficherOptions();
         // The scope last: its handler stores the course filter the options just showed.
-        if (FParametres.GenreImpression != ImpEmploiAffichageCourant) {
-            FChoixDonnees = PorteeInitialeImpressionEmploi(FChoixDonnees, FParametres.GenreImpression, FNombres,
-                                                           FParametres.PartiesAffichees);
-            AfficherNombres();
-        }
+        ChoisirPorteeInitiale();
         AfficherImprimante();
         MettreAJourDisposition();
         MettreAJourTaillePage();
@@ -338,6 +334,15 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         ButtonImprimer->setFocus();
     }
     TQxSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpressionEmploi::ChoisirPorteeInitiale()
+{
+    if (FParametres.GenreImpression == ImpEmploiAffichageCourant)
+        return;
+    FChoixDonnees = PorteeInitialeImpressionEmploi(FChoixDonnees, FParametres.GenreImpression, FNombres,
+                                                   FParametres.PartiesAffichees);
+    AfficherNombres();
 }
 
 void TFicheImpressionEmploi::AfficherTitreFenetre()
@@ -638,6 +643,7 @@ void InscrireImpressionsEmplois()
     VOK_UNITE_INSCRITE();
     CrochetsDesFenetresParametres().ReinitialiserSemainesImpressions = [] { SemainesImpressionsEmplois().reset(); };
     InscrireFicheImpressionEmploiPermanence();
+    InscrireFicheImpressionEmploiConseils();
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
         const TParametresImpressionEmploi p = fic_impression_emploi::ParametresDeDefinition(d);
         std::unique_ptr<TQxSkinFormImpression> fiche;

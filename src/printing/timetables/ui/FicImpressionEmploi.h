@@ -196,7 +196,7 @@ public:
     // ---- outputs ----
     // The three output buttons: the preview, the print (the web pages in HTML mode) and the print with mail.
     // The window closes once printed, generated, or printed from the preview.
-    void ButtonApercuOuImprimerClick(QObject* sender);
+    virtual void ButtonApercuOuImprimerClick(QObject* sender);
     // The copies edit shows the report's copies.
     void FixerNombreCopies(int32_t copies);
     // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
@@ -243,7 +243,7 @@ protected:
     void AfficherImprimante();
     void InitialiserDomaine();
     void AdapterAuGenre();
-    void RemplirArbres();
+    virtual void RemplirArbres();
     void AfficherSemaines();
     void CreerOngletPage(QWidget* page);
     void CreerOngletContenu(QWidget* page);
@@ -252,7 +252,10 @@ protected:
     void LireOptions();
     // The title boxes, the course filter and the trees' places by genre.
     void AdapterOptionsAuGenre();
-    void RemplirJours();
+    // The first and last day's lists.
+    virtual void RemplirJours();
+    // The scope the window opens on, with its counts shown.
+    virtual void ChoisirPorteeInitiale();
     void AfficherMarges();
     void AfficherRenvois();
     void ChoisirHeure(bool debut, int index);
@@ -289,3 +292,5 @@ std::unique_ptr<TQxSkinFormImpression> CreerFicheImpressionIndisponibilite(const
 void InscrireImpressionsEmplois();
 // The study-hall variant's entry, made by its own unit (FicImpressionEmploiPermanence).
 void InscrireFicheImpressionEmploiPermanence();
+// The council variant's entry, made by its own unit (FicImpressionEmploiConseils).
+void InscrireFicheImpressionEmploiConseils();
