@@ -49,6 +49,8 @@ public:
     void AfficherOptions() override;
     void MettreAJourApercu() override;
     void ButtonApercuOuImprimerClick(QObject* sender) override;
+    // The session for the general planning, else the participants of the scope.
+    void RemplirRessources(TTableRessourcesImp& ressources) override;
     // Council plannings note no publication.
     void EnregistrerPublication(uint8_t) override {}
 
@@ -59,7 +61,6 @@ protected:
     void RemplirJours() override;
     void RemplirArbres() override {}
     void ChoisirPorteeInitiale() override;
-    void RemplirRessources(TTableRessourcesImp& ressources) override;
 
 private:
     void ChoisirDate(bool debut);

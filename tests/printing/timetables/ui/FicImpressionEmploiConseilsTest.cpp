@@ -297,6 +297,24 @@ TEST_F(FenetreConseils, ThePrintedGeneralPlanningNamesTheCouncilsClasses)
     EXPECT_NE(texte.find("Les dates indiquées"), std::string::npos) << "la date de clôture cochée à la première utilisation";
 }
 
+TEST_F(FenetreConseils, TheParticipantsPlanningsPrintTheChosenScopesParticipants)
+{
+    session.Selection = {7};
+    auto f = Ouvrir(false);
+    ASSERT_TRUE(f->RadioButtonSelection->Checked());
+    TTableRessourcesImp ressources;
+    f->RemplirRessources(ressources);
+    ASSERT_EQ(ressources.Nombre(), 1u);
+    EXPECT_EQ(ressources.Ressource(0), 7u);
+    f->RadioButtonExtraction->SetChecked(true);
+    f->RadioButtonExtraction->OnClick(f->RadioButtonExtraction);
+    EXPECT_EQ(f->ChoixDonnees(), PorteeExtraction);
+    Cliquer(f->ButtonImprimer);
+    const std::string texte = TextePdf();
+    EXPECT_NE(texte.find("DURAND"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("6A"), std::string::npos) << texte;
+}
+
 TEST_F(FenetreConseils, TheDefinitionOpensTheWindowOnTheCurrentSession)
 {
     Installer(CrochetsDesDefinitionsImpression().SessionConseilSelectionnee, [] { return true; });
