@@ -238,6 +238,35 @@ TEST_F(ImpressionContraintesMatieresTest, PrintedToPdfAsTheLayoutGives)
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
+// In black and white a rule is marked with "X" in place of the red cross: 6A's two successions of the
+// selected pair, and none in colour.
+TEST_F(ImpressionContraintesMatieresTest, BlackAndWhiteMarksTheRulesWithAnX)
+{
+    DossierTemporaire dossier{"vok-contraintes-matieres-nb"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    std::string nom;
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier(nom); }};
+    for (const bool noirEtBlanc : {true, false}) {
+        SCOPED_TRACE(noirEtBlanc);
+        nom = noirEtBlanc ? "nb.pdf" : "couleur.pdf";
+        TFicheImpRessourceMatiereContraintes f;
+        f.show();
+        Choisir(f, Choix::Couple);
+        f.Imprimante()->SetImprimerNoirEtBlanc(noirEtBlanc);
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = SortieDeCommande("pdftotext -layout '" + (dossier / nom).string() + "' -");
+        size_t marques = 0;
+        for (size_t i = texte.find('X'); i != std::string::npos; i = texte.find('X', i + 1))
+            ++marques;
+        EXPECT_EQ(marques, noirEtBlanc ? 2u : 0u) << texte;
+        const size_t ligne6A = texte.find("6A");
+        ASSERT_NE(ligne6A, std::string::npos) << texte;
+        if (noirEtBlanc)
+            EXPECT_LT(texte.find('X', ligne6A), texte.find('\n', ligne6A)) << texte;
+    }
+}
+
 // The window at its own size; at every opening the page title is the form's, whatever was saved.
 TEST_F(ImpressionContraintesMatieresTest, OpensAtItsSizeWithItsPageTitle)
 {
