@@ -28,6 +28,7 @@ namespace fic_imp_liste_base {
 
 constexpr int32_t Largeur = 585, Hauteur = 609, HauteurAvecOptions = 614;
 constexpr int32_t HauteurCadreOptions = 40;
+constexpr int32_t HauteurLignePeriode = 20;
 
 std::string SansBlancs(const std::string& texte)
 {
@@ -154,8 +155,10 @@ void TFicheImpListe::Disposer()
 {
     const bool options = !FGroupBoxOptions->isHidden();
     QWidget* cadre = options ? FGroupBoxOptions : CadreContenu();
-    if (FParametres.Largeur > 0 && FParametres.Hauteur > 0)
-        resize(FParametres.Largeur, FParametres.Hauteur);
+    if (FParametres.Largeur > 0 && FParametres.Hauteur > 0) {
+        const bool ligneperiode = options && FCheckBoxUnBloc != nullptr && !FCheckBoxPeriode->isHidden();
+        resize(FParametres.Largeur, FParametres.Hauteur + (ligneperiode ? fil::HauteurLignePeriode : 0));
+    }
     else
         resize(fil::Largeur, options ? fil::HauteurAvecOptions
                                      : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
@@ -194,13 +197,16 @@ void TFicheImpListe::FormShow()
     FMontree = true;
     TProprietes& proprietes = ProprietesOptions();
     FImprimante->ChargerOptions(&proprietes, false);
+    if (!FParametres.CleTitrePageOuverture.empty())
+        FImprimante->SetA_TitrePage(TraduireCle(FParametres.CleTitrePageOuverture));
     FPeriodeDansLeTitre = proprietes.LireBooleen("PeriodeDansLeTitre", true);
     if (FCheckBoxUnBloc != nullptr) {
         FUnBlocParPage = proprietes.LireBooleen(FParametres.OptionUnBlocParPage, false);
         // The period box only with periods, the frame then one line higher.
         const bool periode = FParametres.AvecPeriode && AvecPeriodes();
         FCheckBoxPeriode->setVisible(periode);
-        FGroupBoxOptions->resize(FGroupBoxOptions->width(), fil::HauteurCadreOptions + (periode ? 20 : 0));
+        FGroupBoxOptions->resize(FGroupBoxOptions->width(),
+                                 fil::HauteurCadreOptions + (periode ? fil::HauteurLignePeriode : 0));
         FGroupBoxOptions->setVisible(FParametres.AvecOptions);
     } else {
         FGroupBoxOptions->setVisible(FParametres.AvecOptions && AvecPeriodes());

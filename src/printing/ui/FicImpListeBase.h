@@ -29,6 +29,8 @@ struct TParametresFicheImpListe {
     // Keys of the window caption, of the default page title and of the period box's caption.
     std::string CleTitreFenetre;
     std::string CleTitrePage;
+    // The page title the form puts in at every opening, over the saved one; none when empty.
+    std::string CleTitrePageOuverture;
     std::string ClePeriodeDansLeTitre = "FicImpRessourceProfesseurListePeriodeDansLeTitre";
     std::string CleCadreOptions = "FicImpRessourceCoursListeOption";
     // The options frame, shown only when the base holds more than one period.
@@ -42,7 +44,8 @@ struct TParametresFicheImpListe {
     bool LignesDisposees = false;
     uint32_t LignesMinimum = 1;
     double CoeffHauteurLigne = 1.2;
-    // The window's own size in pixels; 0 keeps the list form's size, grown by the form's frame.
+    // The window's own size in pixels; 0 keeps the list form's size, grown by the form's frame. A fixed
+    // size grows by the line the period box takes when it shows beside the one-block-per-page box.
     int32_t Largeur = 0, Hauteur = 0;
     // A box "one block per page" in the options frame (shown then whatever the periods): the key of its
     // caption and the name of its saved option; none when empty.

@@ -65,6 +65,26 @@ TEST(LignesEquipePedagogique, OneListAPageTakesTheColumnsItNeeds)
     }
 }
 
+// With the parts shown, a class and its parts share a page: the page takes the most columns of its lists,
+// each list keeping its own (a stored count per list would give the next class's page the part's count).
+TEST(LignesEquipePedagogique, AClassAndItsPartsShareAPageWithTheMostColumnsOfTheirLists)
+{
+    TOptionsEquipeImp o;
+    TEquipeImp classe = Equipe("6A", 10);
+    classe.FinDePage = false;
+    TEquipeImp partie = Equipe("6A groupe 1", 29); // ceil(29 / 28) = 2 columns, 15 lines
+    partie.Nom = "Partie 6A groupe 1";
+    const TLignesEquipes r = LignesEquipesPedagogiques({classe, partie, Equipe("6B", 3)}, 30, o, UneLigne);
+    ASSERT_EQ(r.Lignes.size(), 60u);
+    EXPECT_EQ(r.Lignes[12].Cellules[0], "Partie 6A groupe 1");
+    EXPECT_EQ(r.Lignes[30].Cellules[0], "Classe 6B");
+    EXPECT_EQ(r.ColonnesParPage, (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(r.Lignes[2].Colonnes, 1u);
+    EXPECT_EQ(r.Lignes[2].Cellules.size(), 3u);
+    EXPECT_EQ(r.Lignes[14].Colonnes, 2u);
+    EXPECT_EQ(r.Lignes[14].Cellules.size(), 6u);
+}
+
 TEST(LignesEquipePedagogique, TitlesWrapOnTwoOrThreeLinesAlignedOnTheLabel)
 {
     TOptionsEquipeImp o;

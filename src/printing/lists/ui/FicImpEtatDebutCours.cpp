@@ -74,6 +74,9 @@ TColor CouleurSkin(size_t indice)
 TColor CouleurCreneau() { return CouleurSkin(2); }
 TColor CouleurSite() { return CouleurSkin(5); }
 
+// The frames' edges inside the form's frame, which the panel places 5 pixels from the window's left.
+constexpr int32_t GaucheCadres = 15 - 5, DroiteCadres = 530 - 5;
+
 QLabel* Etiquette(QWidget* parent, int32_t x, int32_t y)
 {
     auto* l = new QLabel(parent);
@@ -100,7 +103,8 @@ TFicheImpEtatDebutCours::TFicheImpEtatDebutCours(QWidget* owner)
 
     FGroupBoxTri = new TQxSkinGroupBox(FCadre);
     FGroupBoxTri->setObjectName(QStringLiteral("GroupBoxTri"));
-    FGroupBoxTri->setGeometry(0, 0, 160, 62);
+    // 15 pixels from the window's left (the frame starts 5 in), the dates to the right up to 530.
+    FGroupBoxTri->setGeometry(fiedc::GaucheCadres, 0, 160, 62);
     FTriSalle = new TQxSkinRadioButton(FGroupBoxTri);
     FTriSalle->setObjectName(QStringLiteral("TriParSalle"));
     FTriSalle->setGeometry(10, 18, 145, 17);
@@ -118,7 +122,8 @@ TFicheImpEtatDebutCours::TFicheImpEtatDebutCours(QWidget* owner)
 
     FGroupBoxDate = new TQxSkinGroupBox(FCadre);
     FGroupBoxDate->setObjectName(QStringLiteral("GroupBoxDate"));
-    FGroupBoxDate->setGeometry(165, 0, 530 - 165, 62);
+    const int32_t gaucheDate = FGroupBoxTri->geometry().right() + 1 + 5;
+    FGroupBoxDate->setGeometry(gaucheDate, 0, fiedc::DroiteCadres - gaucheDate, 62);
     FLabelDu = fiedc::Etiquette(FGroupBoxDate, 10, 20);
     FLabelAu = fiedc::Etiquette(FGroupBoxDate, 10, 40);
     FDateDu = new TQxbsSkinDateEdit(FGroupBoxDate);
@@ -154,11 +159,11 @@ TFicheImpEtatDebutCours::TFicheImpEtatDebutCours(QWidget* owner)
 
     FGroupBoxRubrique = new TQxSkinGroupBox(FCadre);
     FGroupBoxRubrique->setObjectName(QStringLiteral("GroupBoxRubrique"));
-    FGroupBoxRubrique->setGeometry(0, 66, 530, 40);
+    FGroupBoxRubrique->setGeometry(fiedc::GaucheCadres, 66, fiedc::DroiteCadres - fiedc::GaucheCadres, 40);
     FLabelRubrique = fiedc::Etiquette(FGroupBoxRubrique, 10, 18);
     FMemo = new TQxSkinMemo(FGroupBoxRubrique);
     FMemo->setObjectName(QStringLiteral("MemoRubrique"));
-    FMemo->setGeometry(170, 15, 350, 20);
+    FMemo->setGeometry(160, 15, 340, 20);
     FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
@@ -175,7 +180,7 @@ TFicheImpEtatDebutCours::TFicheImpEtatDebutCours(QWidget* owner)
 
     FGroupBoxDisposition = new TQxSkinGroupBox(FCadre);
     FGroupBoxDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FGroupBoxDisposition->setGeometry(0, 110, 530, 36);
+    FGroupBoxDisposition->setGeometry(fiedc::GaucheCadres, 110, fiedc::DroiteCadres - fiedc::GaucheCadres, 36);
     FCheckPas = new TQxSkinCheckBox(FGroupBoxDisposition);
     FCheckPas->setObjectName(QStringLiteral("CheckBoxUnPasHoraireParPage"));
     FCheckPas->setGeometry(10, 15, 500, 17);

@@ -10,6 +10,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/LignesImpressionListe.h"
 #include "printing/ui/QxSkinImprimante.h"
 
@@ -28,12 +29,15 @@ TParametresFicheImpListe Parametres()
     TParametresFicheImpListe p;
     p.CleTitreFenetre = "FicImpRessourceMatiereContraintesTitreFenetre";
     p.CleTitrePage = "FicImpRessourceMatiereContraintesListeDesContraintes";
+    p.CleTitrePageOuverture = "FicImpRessourceMatiereContraintesListeContraintes";
     p.CleCadreOptions = "WinImpressionDisposition";
     p.AvecRessources = true;
     p.AvecPeriode = false;
     p.LignesDisposees = true;
     p.LignesMinimum = LignesMinimumContraintesClasses;
     p.CoeffHauteurLigne = 1.1;
+    p.Largeur = 553;
+    p.Hauteur = 442;
     p.CleUnBlocParPage = "FicImpRessourceClasseContraintesUneClasseParPage";
     p.OptionUnBlocParPage = "UneClasseParPage";
     return p;
@@ -92,9 +96,7 @@ std::vector<uint32_t> TFicheImpRessourceClasseContraintes::Classes(Choix choix)
 
 void TFicheImpRessourceClasseContraintes::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
-    selection = int32_t(Classes(Choix::Selection).size());
-    extraction = int32_t(Classes(Choix::Extraction).size());
-    tout = int32_t(Classes(Choix::Tout).size());
+    TFicheImpRessourceClasseListe::CompterClassesAffichees(selection, extraction, tout);
 }
 
 TFicheImpRessourceClasseContraintes::Choix TFicheImpRessourceClasseContraintes::ChoixImprime() const

@@ -173,6 +173,11 @@ uint16_t TFicheImpRessourceClasseListe::OptionsContenu(bool selection, bool extr
 
 void TFicheImpRessourceClasseListe::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
+    CompterClassesAffichees(selection, extraction, tout);
+}
+
+void TFicheImpRessourceClasseListe::CompterClassesAffichees(int32_t& selection, int32_t& extraction, int32_t& tout)
+{
     selection = int32_t(InfosGenre(fircl::GenreAffichageClasses).Selection.Nombre);
     extraction = int32_t(fircl::NombreLignes(OptionsContenu(false, true)));
     tout = int32_t(fircl::NombreLignes(OptionsContenu(false, false)));

@@ -44,6 +44,8 @@ public:
 
     // The content's options for the panel's choice: selection, extraction, else all.
     static uint16_t OptionsContenu(bool selection, bool extraction);
+    // The class list display's counts for the panel's choices: selected, shown and all rows.
+    static void CompterClassesAffichees(int32_t& selection, int32_t& extraction, int32_t& tout);
 
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;

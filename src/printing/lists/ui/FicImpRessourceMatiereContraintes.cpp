@@ -30,11 +30,14 @@ TParametresFicheImpListe Parametres()
     TParametresFicheImpListe p;
     p.CleTitreFenetre = "FicImpRessourceMatiereContraintesTitreFenetre";
     p.CleTitrePage = "FicImpRessourceMatiereContraintesListeDesContraintes";
+    p.CleTitrePageOuverture = "FicImpRessourceMatiereContraintesListeContraintes";
     p.CleCadreOptions = "WinImpressionDisposition";
     p.AvecRessources = true;
     p.AvecPeriode = false;
     p.LignesDisposees = true;
     p.LignesMinimum = LignesMinimumContraintesCouples;
+    p.Largeur = 553;
+    p.Hauteur = 485;
     p.CleUnBlocParPage = "FicImpRessourceMatiereContraintesUnCoupleParPage";
     p.OptionUnBlocParPage = "UnCoupleParPage";
     return p;

@@ -32,6 +32,8 @@ TParametresFicheImpListe Parametres()
     p.AvecRessources = false;
     p.LignesDisposees = true;
     p.LignesMinimum = LignesMinimumPoidsMatieres;
+    p.Largeur = 553;
+    p.Hauteur = 400;
     p.CleUnBlocParPage = "FicImpRessourceMatierePoidsUnTableauParClasse";
     p.OptionUnBlocParPage = "UneClasseParPage";
     return p;

@@ -61,15 +61,6 @@ std::string SansBlancs(const std::string& texte)
     return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
 }
 
-uint32_t NombreLignes(uint16_t options)
-{
-    TypeContenuListeClasses contenu;
-    RemplirContenuListeClasses(contenu, EtatTriListes().TriClassesImpression, options);
-    const uint32_t n = NombreLignesClasses(contenu);
-    LibererContenuListeClasses(contenu);
-    return n;
-}
-
 // "X" + text + "X" in the font, tenths of a millimetre (an empty text measures nothing).
 double Largeur(const QFontMetricsF& mesure, const std::string& texte)
 {
@@ -232,9 +223,7 @@ void TFicheImpVOKClassesEquipePedagogique::EnregistrerOptions()
 
 void TFicheImpVOKClassesEquipePedagogique::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
-    selection = int32_t(InfosGenre(fice::GenreAffichageClasses).Selection.Nombre);
-    extraction = int32_t(fice::NombreLignes(TFicheImpRessourceClasseListe::OptionsContenu(false, true)));
-    tout = int32_t(fice::NombreLignes(TFicheImpRessourceClasseListe::OptionsContenu(false, false)));
+    TFicheImpRessourceClasseListe::CompterClassesAffichees(selection, extraction, tout);
 }
 
 std::vector<TEquipeImp> TFicheImpVOKClassesEquipePedagogique::Equipes() const

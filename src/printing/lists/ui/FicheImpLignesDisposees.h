@@ -3,6 +3,8 @@
 // A list print form that lays out its own lines for the page's N lines: the lines kept for one print and
 // the current line for the cell routines; the form says how its lines fall and draws its own columns.
 
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/FicImpListeBase.h"
 
@@ -31,7 +33,14 @@ public:
 
 protected:
     virtual std::vector<TLigne> DisposerLignes(uint32_t N) = 0;
-    uint32_t PreparerLignes() override { return ConstruireLignes(Rapport().LignesParPage); }
+    // Building the lines of a large base takes a while: under the wait window.
+    uint32_t PreparerLignes() override
+    {
+        uint32_t lignes = 0;
+        ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"),
+                             [&] { lignes = ConstruireLignes(Rapport().LignesParPage); });
+        return lignes;
+    }
     void LireLigne(uint32_t numero) override
     {
         FCourante = numero >= 1 && numero <= FLignes.size() ? &FLignes[numero - 1] : nullptr;

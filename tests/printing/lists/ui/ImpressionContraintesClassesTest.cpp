@@ -19,6 +19,8 @@
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "printing/lists/ui/PageDeFiche.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,52 @@ TEST_F(ImpressionContraintesClassesTest, PrintedToPdf)
                                        std::string("Mathématiques"), std::string("Français")})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
     EXPECT_EQ(texte.find(titre + " 6B"), std::string::npos);
+}
+
+// At its own size, with the class list display's counts beside the choices (6B alone extracted), and the
+// page title of the subject form.
+TEST_F(ImpressionContraintesClassesTest, OpensAtItsSizeWithTheClassListsCounts)
+{
+    auto* t = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(t, classe2));
+    t->EstExtraite = 1;
+    ASSERT_TRUE(XiModifier(t));
+    TFicheImpRessourceClasseContraintes f;
+    f.show();
+    EXPECT_EQ(f.width(), 553);
+    EXPECT_EQ(f.height(), 442);
+    const TQxSkinImprimante& p = *f.Imprimante();
+    EXPECT_TRUE(p.RadioSelection->Caption().endsWith(QStringLiteral(" (1)"))) << p.RadioSelection->Caption().toStdString();
+    EXPECT_TRUE(p.RadioExtraction->Caption().endsWith(QStringLiteral(" (1)"))) << p.RadioExtraction->Caption().toStdString();
+    EXPECT_TRUE(p.RadioTout->Caption().endsWith(QStringLiteral(" (2)"))) << p.RadioTout->Caption().toStdString();
+    EXPECT_EQ(TFicheImpRessourceClasseContraintes::Classes(Choix::Extraction), (std::vector<uint32_t>{classe2}));
+    EXPECT_EQ(f.Imprimante()->A_TitrePage(), TraduireCle("FicImpRessourceMatiereContraintesListeContraintes"));
+}
+
+// A page of six lines is refused from the print button; seven print.
+TEST_F(ImpressionContraintesClassesTest, APageOfFewerThanSevenLinesIsRefused)
+{
+    TFicheImpRessourceClasseContraintes f;
+    f.show();
+    TQRVCLReport& r = f.Rapport();
+    r.CoeffHauteurLigne = f.Parametres().CoeffHauteurLigne;
+    DossierTemporaire dossier{"vok-contraintes-classes-page"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("court.pdf"); }};
+    MessagesEnregistres messages;
+
+    LongueurPagePourLignes(r, LignesMinimumContraintesClasses - 1);
+    EXPECT_FALSE(f.CliquerBouton(2));
+    EXPECT_EQ(r.LignesParPage, LignesMinimumContraintesClasses - 1);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "court.pdf"));
+
+    LongueurPagePourLignes(r, LignesMinimumContraintesClasses);
+    EXPECT_TRUE(f.CliquerBouton(2));
+    EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dossier / "court.pdf"));
 }
 
 } // namespace impression_contraintes_classes_test

@@ -22,6 +22,8 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
+#include "framework/base/Patience.h"
+#include "printing/lists/ui/PageDeFiche.h"
 
 #include <gtest/gtest.h>
 
@@ -232,8 +234,95 @@ TEST_F(ImpressionContraintesMatieresTest, PrintedToPdfAsTheLayoutGives)
          {Titre("Mathématiques", "Allemand"), Titre("Mathématiques", "Français"), Titre("Français", "Mathématiques"),
           std::string("6A"), std::string("6B"), TraduireCle("FicContrainteMatiereClasseClasse"),
           TraduireCle("FicContrainteMatiereClasseIncompatibilite"),
-          TraduireCle("FicImpRessourceMatiereContraintesListeDesContraintes")})
+          TraduireCle("FicImpRessourceMatiereContraintesListeContraintes")})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+}
+
+// In black and white a rule is marked with "X" in place of the red cross: 6A's two successions of the
+// selected pair, and none in colour.
+TEST_F(ImpressionContraintesMatieresTest, BlackAndWhiteMarksTheRulesWithAnX)
+{
+    DossierTemporaire dossier{"vok-contraintes-matieres-nb"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    std::string nom;
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier(nom); }};
+    for (const bool noirEtBlanc : {true, false}) {
+        SCOPED_TRACE(noirEtBlanc);
+        nom = noirEtBlanc ? "nb.pdf" : "couleur.pdf";
+        TFicheImpRessourceMatiereContraintes f;
+        f.show();
+        Choisir(f, Choix::Couple);
+        f.Imprimante()->SetImprimerNoirEtBlanc(noirEtBlanc);
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = SortieDeCommande("pdftotext -layout '" + (dossier / nom).string() + "' -");
+        size_t marques = 0;
+        for (size_t i = texte.find('X'); i != std::string::npos; i = texte.find('X', i + 1))
+            ++marques;
+        EXPECT_EQ(marques, noirEtBlanc ? 2u : 0u) << texte;
+        const size_t ligne6A = texte.find("6A");
+        ASSERT_NE(ligne6A, std::string::npos) << texte;
+        if (noirEtBlanc)
+            EXPECT_LT(texte.find('X', ligne6A), texte.find('\n', ligne6A)) << texte;
+    }
+}
+
+// The window at its own size; at every opening the page title is the form's, whatever was saved.
+TEST_F(ImpressionContraintesMatieresTest, OpensAtItsSizeWithItsPageTitle)
+{
+    TProprietes options;
+    {
+        TFicheImpRessourceMatiereContraintes premiere;
+        premiere.OptionsDefinition = &options;
+        premiere.show();
+        premiere.Imprimante()->SetA_TitrePage("Titre tapé");
+        premiere.close();
+    }
+    TFicheImpRessourceMatiereContraintes f;
+    f.OptionsDefinition = &options;
+    f.show();
+    EXPECT_EQ(f.width(), 553);
+    EXPECT_EQ(f.height(), 485);
+    EXPECT_EQ(f.Imprimante()->A_TitrePage(), TraduireCle("FicImpRessourceMatiereContraintesListeContraintes"));
+}
+
+// A page of four lines is refused from the print button before any line; five lines print, the lines
+// built under the wait window.
+TEST_F(ImpressionContraintesMatieresTest, APageOfFewerThanFiveLinesIsRefused)
+{
+    TFicheImpRessourceMatiereContraintes f;
+    f.show();
+    Choisir(f, Choix::Couple);
+    TQRVCLReport& r = f.Rapport();
+    r.CoeffHauteurLigne = f.Parametres().CoeffHauteurLigne;
+    DossierTemporaire dossier{"vok-contraintes-matieres-page"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("court.pdf"); }};
+    // A spy in front of the program's wait window, which still runs.
+    std::vector<std::string> attentes;
+    TInstallationCrochet patience(CrochetsDeLaPatience().Executer,
+                                  TCrochetPatience([&, reel = CrochetsDeLaPatience().Executer](
+                                                       const std::string& m, const std::function<void()>& travail) {
+                                      attentes.push_back(m);
+                                      reel(m, travail);
+                                  }));
+    MessagesEnregistres messages;
+
+    LongueurPagePourLignes(r, LignesMinimumContraintesCouples - 1);
+    EXPECT_FALSE(f.CliquerBouton(2));
+    EXPECT_EQ(r.LignesParPage, LignesMinimumContraintesCouples - 1);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+    EXPECT_TRUE(attentes.empty());
+    EXPECT_FALSE(std::filesystem::exists(dossier / "court.pdf"));
+
+    LongueurPagePourLignes(r, LignesMinimumContraintesCouples);
+    EXPECT_TRUE(f.CliquerBouton(2));
+    EXPECT_EQ(messages.Nombre(), 1u) << messages.Recus.back().Texte;
+    EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("FicEtatTraitementEnCours")}));
+    EXPECT_TRUE(std::filesystem::exists(dossier / "court.pdf"));
 }
 
 } // namespace impression_contraintes_matieres_test

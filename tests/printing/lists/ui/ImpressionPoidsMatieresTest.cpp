@@ -4,6 +4,9 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "controls/QxSkinCheckBox.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/WinPoidsMa.h"
@@ -191,6 +194,28 @@ TEST_F(ImpressionPoidsMatieresTest, PrintedToPdfAsTheLayoutGives)
          {std::string("4A"), std::string("4B"), std::string("4C"), std::string("Mathématiques"),
           TraduireCle("FicPoidsMaLimitesTitre"), TraduireCle("FicImpRessourceMatierePoidsTitre")})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+}
+
+// 553 by 400 pixels; with periods the period box shows and the window is 20 pixels higher.
+TEST_F(ImpressionPoidsMatieresTest, OpensAtItsSizeOneLineHigherWithPeriods)
+{
+    ClassesSelectionnees() = {a};
+    {
+        TFicheImpRessourceMatierePoids f;
+        f.show();
+        EXPECT_EQ(f.size(), QSize(553, 400));
+        EXPECT_TRUE(f.CheckBoxPeriodeDansLeTitre()->isHidden());
+    }
+    uint32_t calendrier = CalendrierDuRang(1);
+    if (calendrier == 0)
+        calendrier = CalendrierSansLibelle();
+    ASSERT_TRUE(CreerPeriode("Trimestre 1", TypeDomaineHebdomadaire::DeA(1, 12), calendrier));
+    ASSERT_TRUE(ChercherPeriodeAnneeComplete());
+    ASSERT_GT(NombrePeriodes(), 1);
+    TFicheImpRessourceMatierePoids f;
+    f.show();
+    EXPECT_EQ(f.size(), QSize(553, 420));
+    EXPECT_FALSE(f.CheckBoxPeriodeDansLeTitre()->isHidden());
 }
 
 } // namespace impression_poids_matieres_test

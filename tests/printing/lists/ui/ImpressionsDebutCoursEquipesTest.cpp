@@ -110,6 +110,15 @@ TEST_F(ImpressionsDebutCoursEquipesTest, TheFormsTakeTheirSizeAndTheStartStateDi
         f.Aujourdhui = [&] { return Jour(3, 2); };
         f.show();
         EXPECT_EQ(f.size(), QSize(553, 520));
+        // The sort frame 15 pixels from the left, the dates beside it up to 530, both as high.
+        auto* tri = f.findChild<QWidget*>(QStringLiteral("GroupBoxTri"));
+        auto* dates = f.findChild<QWidget*>(QStringLiteral("GroupBoxDate"));
+        ASSERT_TRUE(tri != nullptr && dates != nullptr);
+        const QRect t(tri->mapTo(&f, QPoint(0, 0)), tri->size()), d(dates->mapTo(&f, QPoint(0, 0)), dates->size());
+        EXPECT_EQ(t.left(), 15);
+        EXPECT_EQ(d.left(), t.right() + 1 + 5);
+        EXPECT_EQ(d.right() + 1, 530);
+        EXPECT_EQ(std::make_pair(d.top(), d.height()), std::make_pair(t.top(), t.height()));
         TQxSkinImprimante& p = *f.Imprimante();
         EXPECT_FALSE(p.GroupeRessources->isHidden());
         EXPECT_TRUE(p.RadioTout->isEnabled());
