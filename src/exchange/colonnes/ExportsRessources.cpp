@@ -620,14 +620,15 @@ TExportEnColonnesEleve::~TExportEnColonnesEleve() { Terminer(); }
 
 void TExportEnColonnesEleve::DeclarerColonnes()
 {
-    // The SMS columns hold "OUI" and "NON" whole.
-    static const TColonneDeclaree colonnes[] = {
+    // SEXE holds the translated sex whole, the SMS columns "OUI" and "NON".
+    const int32_t largeurSexe = std::max(5, exr::LargeurDesTextes({"WinAffEleveF", "WinAffEleveM"}));
+    const TColonneDeclaree colonnes[] = {
         {"NUMERO", exr::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
         {"NOM", exr::Txt, 26, "WinExportNomEleve", "WinExporNom"},
         {"PRENOM", exr::Txt, 26, "WinExportPrenomEleve", "WinExporPrenom"},
         {"DATENAIS", exr::Txt, 11, "WinExportDateNaissanceEleve", "WinImportExportDateNaisEleve"},
         {"CLASSE", exr::Txt, 17, "WinExportClasseEleve", "WinExporClasse"},
-        {"SEXE", exr::Txt, 5, "WinExportSexeEleve", "WinExporSexe"},
+        {"SEXE", exr::Txt, largeurSexe, "WinExportSexeEleve", "WinExporSexe"},
         {"LIEUNAIS", exr::Txt, 31, "WinExportLieuNaissanceEleve", "WinImportExportLieuNaisEleve"},
         {"NATIONALITE", exr::Txt, 31, "WinExportNationaliteEleve", "WinExporNationalite"},
         {"NUMNATIONAL", exr::Txt, 17, "WinExportNumeroNationalEleve", "WinExporNoNational"},

@@ -236,6 +236,53 @@ TEST_F(ExportsRessourcesTest, TeacherDBaseFileLaysOutEveryColumnOfTheTable)
     EXPECT_EQ(o.back(), 0x1A);
 }
 
+// The student file: the guardian columns named by their codes, the SMS columns holding "OUI" and "NON" whole.
+TEST_F(ExportsRessourcesTest, StudentDBaseFileLaysOutEveryColumnOfTheTable)
+{
+    std::vector<std::pair<std::string, int>> champs = {
+        {"NUMERO", 7},   {"Nom", 26},       {"PRENOM", 26},   {"DATENAIS", 11}, {"CLASSE", 17},   {"SEXE", 8},
+        {"LIEUNAIS", 31}, {"NATIONAL", 31}, {"NUMNATION", 17}, {"EMAIL", 61},   {"FORMATION", 41}, {"REDOUBLANT", 1},
+        {"REGIME", 41}};
+    for (int i = 1; i <= 6; ++i)
+        champs.push_back({"OPTION" + std::to_string(i), 30});
+    for (const auto& c : std::vector<std::pair<std::string, int>>{{"SMS", 3},      {"TELELEVE", 20}, {"ADRESSE1", 32},
+                                                                  {"ADRESSE2", 32}, {"ADRESSE3", 32}, {"ADRESSE4", 32},
+                                                                  {"CODEPOSTAL", 5}, {"VILLE", 30},   {"PAYS", 30}})
+        champs.push_back(c);
+    for (const std::string r : {"1", "2"})
+        for (const auto& c : std::vector<std::pair<std::string, int>>{
+                 {"CIVR", 6},       {"NOMR", 20},      {"PRENOMR", 25},  {"ADRESSE1R", 32}, {"ADRESSE2R", 32},
+                 {"ADRESSE3R", 32}, {"ADRESSE4R", 32}, {"CPR", 5},       {"VILLER", 30},    {"PAYSR", 30},
+                 {"EMAILR", 50},    {"TELR", 20},      {"TELPORTR", 20}, {"TELAUTRER", 20}, {"DESTCONVR", 1},
+                 {"SMSR", 3}})
+            champs.push_back({c.first + r, c.second});
+    AjouterEleveDeTest("Durand", "Léa", c6a);
+    auto eleves = CreerAvecProprietes<TExportEnColonnesEleve>(nullptr);
+    TMemoryStream flux;
+    TSourceExportDBaseConfigurationExterne cible(flux);
+    ASSERT_EQ(eleves->Exporter(cible, nullptr, nullptr), 1);
+    EXPECT_TRUE(eleves->Remarques.empty()) << eleves->Remarques.front();
+    const std::vector<uint8_t>& o = flux.Octets();
+    const size_t entete = 32 + 32 * champs.size() + 2;
+    ASSERT_EQ(size_t(o[8] | o[9] << 8), entete);
+    size_t longueur = 1;
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const size_t d = 32 + 32 * i;
+        std::string nom = champs[i].first;
+        nom.resize(11, '\0');
+        EXPECT_EQ(std::string(o.begin() + long(d), o.begin() + long(d + 11)), nom) << i;
+        EXPECT_EQ(o[d + 11], 'C') << i;
+        EXPECT_EQ(o[d + 16], champs[i].second) << champs[i].first;
+        longueur += size_t(champs[i].second);
+    }
+    EXPECT_EQ(size_t(o[10] | o[11] << 8), longueur);
+    ASSERT_EQ(o.size(), entete + longueur + 1);
+    // Deletion flag, number, names in the DOS page, class.
+    EXPECT_EQ(std::string(o.begin() + long(entete), o.begin() + long(entete) + 1 + 7 + 26 + 26 + 11 + 17),
+              " 1      Durand" + std::string(20, ' ') + "L\x82" "a" + std::string(23, ' ') + std::string(11, ' ') + "6A" +
+                  std::string(15, ' '));
+}
+
 TEST_F(ExportsRessourcesTest, StudentGuardiansAndOptions)
 {
     const uint32_t eleve = AjouterEleveDeTest("Durand", "Léa", c6a);
