@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -15,7 +16,16 @@
 #include "lists/WinAffEleve.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Disciplines.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/EffectifsCalcules.h"
@@ -142,6 +152,7 @@ const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes()
         {"EXP_GRP", "WinConstGroupes", &exr::Creer<TExportEnColonnesGroupe>},
         {"EXP_CLAS", "WinConstClasses", &exr::Creer<TExportEnColonnesClasse>},
         {"EXP_SAL", "WinConstSalles", &exr::Creer<TExportEnColonnesSalle>},
+        {"EXP_CRS", "FicExporCours", &exr::Creer<TExportEnColonnesCours>},
         {"EXP_ELEV", "WinConstEleves", &exr::Creer<TExportEnColonnesEleve>},
     };
     return famille;
@@ -739,4 +750,241 @@ bool TExportEnColonnesEleve::Suivant(TExport& exportation)
         return true;
     }
     return false;
+}
+
+// ---- Courses
+
+namespace exports_ressources {
+
+// The columns of the course rows, in declaration order; NUMERO apart.
+constexpr const char* ColonnesCours[] = {"DUREE",  "PERIODE",  "PROFESSEUR", "CODEMAT", "LIBELLEMAT",
+                                         "CLASSE", "SALLE",    "DISC",       "ALT",     "MODALITE",
+                                         "COENS",  "PONDERATION", "JOUR",    "HEURE"};
+enum RangCours { Duree, Periode, Professeur, CodeMat, LibelleMat, Classe, SalleCours, Disc, Alt, Modalite, CoEns,
+                 Ponderation, Jour, Heure };
+
+void* TableDuGenre(uint8_t genre)
+{
+    switch (genre) {
+    case 0: return cadre::Handle(TableProfesseur);
+    case 1: return cadre::Handle(groupes::TableGroupe);
+    case 2: return cadre::Handle(TableClasse);
+    case 3: return cadre::Handle(TablePartieDeClasse);
+    case 4: return cadre::Handle(TableSalle);
+    default: return nullptr;
+    }
+}
+
+// The first index a table declares: its names (a part's partition then name).
+constexpr int32_t IndexDesNoms = 3;
+
+// At most the characters given, cut after the last whole character.
+std::string PremiersCaracteresUtf8(std::string texte, size_t nombre)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < texte.size(); ++i)
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && n++ == nombre)
+            return texte.substr(0, i);
+    return texte;
+}
+
+} // namespace exports_ressources
+
+std::string TExportEnColonnesCours::TitreDeClasse() { return TraduireCle("FicExporCours"); }
+TExportEnColonnesCours::TExportEnColonnesCours() = default;
+TExportEnColonnesCours::~TExportEnColonnesCours() { Terminer(); }
+
+void TExportEnColonnesCours::DeclarerColonnes()
+{
+    // DISC holds its code, "+" and its label whole.
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoCours", "WinExportNumero"},
+        {"DUREE", exr::Txt, 6, "WinExportDuree", "WinExporDUREEC"},
+        {"PERIODE", exr::Txt, 8, "WinExportPeriode", "WinExporPERIODE"},
+        {"PROFESSEUR", exr::Txt, 255, "WinExporProfesseur", "WinExportProfesseur"},
+        {"CODEMAT", exr::Txt, 8, "WinExportCodeMatiere", "WinExportCODEMAT"},
+        {"LIBELLEMAT", exr::Txt, 31, "WinExportLibelleMatiere", "WinExporMATIEREC"},
+        {"CLASSE", exr::Txt, 255, "WinExporClasse", "WinExporCLASSEC"},
+        {"SALLE", exr::Txt, 255, "WinExporSalle", "WinExporSALLEC"},
+        {"DISC", exr::Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"},
+        {"ALT", exr::Txt, 4, "WinExportAlternance", "WinExporALTC"},
+        {"MODALITE", exr::Txt, 4, "WinExportModalite", "WinExporMODC"},
+        {"COENS", exr::Txt, 3, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
+        {"PONDERATION", exr::Txt, 8, "WinExportPonderation", "WinExporPONDERE"},
+        {"JOUR", exr::Txt, 10, "WinExportJour", "WinExportJourC"},
+        {"HEURE", exr::Txt, 10, "WinExportHeure", "WinExportHeureC"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    Options.Ajouter("NOMSCOMPLETS", ValeurBooleen(false));
+    Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    Options.Ajouter("NUMEROPERIODE", ValeurCardinal(IdentPeriodeAnneeComplete()));
+}
+
+std::string TExportEnColonnesCours::NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options,
+                                                                const std::string& separateur,
+                                                                const TypeDomaineHebdomadaire& semaines)
+{
+    const uint32_t cours = CoursCourant();
+    std::string texte;
+    if (genre != 2) {
+        void* h = exr::TableDuGenre(genre);
+        for (uint32_t r : RessourcesDeGenreDuCours(cours, genre, semaines))
+            if (h != nullptr && XiLireArticle(h, r))
+                AjouterNomRessourceCourante(genre, options, separateur, texte);
+        return texte;
+    }
+    // Groups, then classes, then parts, each in name order; a class or part a group of the course brings is
+    // not named again.
+    std::map<std::pair<uint8_t, uint32_t>, bool> nommees;
+    for (uint8_t g : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
+        void* h = exr::TableDuGenre(g);
+        if (h == nullptr)
+            continue;
+        std::vector<std::pair<uint32_t, uint32_t>> positions;
+        for (uint32_t r : RessourcesDeGenreDuCours(cours, g, semaines))
+            positions.emplace_back(XiPositionDeArticle(h, r, exr::IndexDesNoms), r);
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        for (const auto& [position, r] : positions) {
+            if (nommees[{g, r}] || !XiLireArticle(h, r))
+                continue;
+            nommees[{g, r}] = true;
+            AjouterNomRessourceCourante(g, options, separateur, texte);
+            if (g == 1)
+                ParcourirComposantesDuGroupeCourant(
+                    [&](const TVisiteRessource& visite) {
+                        nommees[{visite.Genre, visite.Ressource}] = true;
+                        return false;
+                    },
+                    nullptr);
+        }
+    }
+    return texte;
+}
+
+// A list of resources past the cap is cut after its last whole name, and the cut reported.
+std::string TExportEnColonnesCours::Borner(std::string texte, const std::string& separateur)
+{
+    if (NombreDeCaracteres(texte) <= LongueurMaxRessources)
+        return texte;
+    std::string coupe = exr::PremiersCaracteresUtf8(texte, LongueurMaxRessources);
+    const size_t fin = separateur.empty() ? std::string::npos : coupe.rfind(separateur);
+    if (fin != std::string::npos && fin + separateur.size() <= coupe.size() &&
+        texte.compare(fin, separateur.size(), separateur) == 0)
+        coupe.resize(fin);
+    Remarques.push_back(TraduireCleFormat("ExportColonnesRessourcesCoupees_DD",
+                                          {FCompteur, int32_t(LongueurMaxRessources)}));
+    return coupe;
+}
+
+void TExportEnColonnesCours::AjouterLigneCours()
+{
+    const TCours& c = *TableCoursCourante();
+    TLigne ligne;
+    ligne.Numero = ++FCompteur;
+    ligne.Textes.resize(std::size(exr::ColonnesCours));
+    auto& t = ligne.Textes;
+    const bool complets = exr::NomsComplets(Options);
+    TOptionsNommage nommage;
+    nommage.AvecPrenom = true;
+    nommage.AvecComposantes = nommage.PartieComplete = complets;
+    const std::string separateur = exr::Separateur(Options);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    const uint32_t cours = CoursCourant();
+    const auto relire = [&] { XiLireArticle(TableCoursCourante(), cours); };
+    TexteDureeCoursCourant(t[exr::Duree]);
+    bool fixe = false;
+    t[exr::Periode] = TexteFrequenceCoursCourant(fixe);
+    t[exr::Professeur] = Borner(NomsRessourcesDeGenreDuCours(0, nommage, separateur, FSemaines), separateur);
+    relire();
+    t[exr::CodeMat] = CodeMatiere(c.Matiere);
+    t[exr::LibelleMat] = LibelleMatiere(c.Matiere);
+    t[exr::Classe] = Borner(NomsRessourcesDeGenreDuCours(2, nommage, separateur, FSemaines), separateur);
+    relire();
+    t[exr::SalleCours] = NomsRessourcesDeGenreDuCours(4, nommage, separateur, FSemaines);
+    relire();
+    TexteDisciplineCoursCourant("+", t[exr::Disc]);
+    if (t[exr::Disc] == "+")
+        t[exr::Disc].clear();
+    TexteAlternanceDuCours(1, false, annee, t[exr::Alt]);
+    TexteModaliteCoursCourant(t[exr::Modalite]);
+    relire();
+    t[exr::CoEns] = TestCoursCourantSimple() ? "1" : "0";
+    TextePonderationDuCours(annee, true, t[exr::Ponderation]);
+    relire();
+    TexteJourCoursCourant(t[exr::Jour]);
+    TexteHeureDebutCoursCourant(t[exr::Heure]);
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i != exr::Professeur && i != exr::Classe)
+            t[i] = exr::PremiersCaracteresUtf8(t[i], 255);
+    relire();
+    FLignes.push_back(std::move(ligne));
+}
+
+void TExportEnColonnesCours::Commencer()
+{
+    FCompteur = 0;
+    FRang = 0;
+    FLignes.clear();
+    EmpilerToutesLesTables();
+    FTablesEmpilees = true;
+    // The flags follow the main window's period again on every way out.
+    struct Retour {
+        int32_t& Compteur;
+        ~Retour()
+        {
+            Compteur = 0;
+            CalculerCoursDansDomaine();
+        }
+    } retour{FCompteur};
+    const uint32_t identPeriode = Options.LireCardinal("NUMEROPERIODE", IdentPeriodeAnneeComplete());
+    const uint32_t periode = PeriodeDIdent(identPeriode);
+    const bool lue = periode != 0 && PeriodeExiste(periode);
+    FSemaines = lue ? DomaineSemainesPeriode(periode) : TypeDomaineHebdomadaire::DeA(1, 52);
+    if (lue)
+        CalculerCoursDansDomainePourPeriode(periode);
+    TCours* h = TableCoursCourante();
+    if (h == nullptr)
+        return;
+    std::vector<uint32_t> cours;
+    // Without a period to read, the whole year: every extracted teaching course.
+    for (bool ok = XiPremier(h, IndexCours::Tri); ok; ok = XiSuivant(h, IndexCours::Tri)) {
+        if (h->StatutCours != 0 || (lue && h->DansDomaine == 0))
+            break;
+        if (h->EstExtrait != 0 && h->Parente != ParenteCours::Fils)
+            cours.push_back(XiNumeroCourant(h));
+    }
+    for (uint32_t n : cours) {
+        if (!XiLireArticle(h, n))
+            continue;
+        if (h->Parente == ParenteCours::Simple) {
+            AjouterLigneCours();
+            continue;
+        }
+        ParcourirCoursFilsDuCoursCourant([&] {
+            AjouterLigneCours();
+            return 0;
+        });
+    }
+}
+
+void TExportEnColonnesCours::Terminer()
+{
+    FLignes.clear();
+    if (FTablesEmpilees)
+        DepilerToutesLesTables();
+    FTablesEmpilees = false;
+}
+
+bool TExportEnColonnesCours::Suivant(TExport& exportation)
+{
+    if (FRang == 0)
+        FixerNombreAExporter(static_cast<int32_t>(FLignes.size()));
+    if (FRang >= FLignes.size())
+        return false;
+    const TLigne& ligne = FLignes[FRang++];
+    EcrireEntier(exportation, "NUMERO", ligne.Numero);
+    for (size_t i = 0; i < ligne.Textes.size(); ++i)
+        EcrireTexte(exportation, exr::ColonnesCours[i], ligne.Textes[i]);
+    return true;
 }

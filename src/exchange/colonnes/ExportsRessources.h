@@ -14,6 +14,7 @@
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffSalle.h"
+#include "framework/time/Semaines.h"
 
 class XiPositionGuard;
 
@@ -143,6 +144,44 @@ private:
     uint32_t FLigne = 0;
     TypeContenuListeProfesseurs FContenu;
     std::optional<GardePointeursProfesseurs> FPositions;
+};
+
+// One row per session of the extracted courses of the period NUMEROPERIODE, with the resources linked within
+// its weeks. The rows are built by Commencer; the courses' in-period flags are those of the main window's
+// period again whenever Commencer returns.
+class TExportEnColonnesCours : public TExportationEnColonnes {
+public:
+    static std::string NomSectionDeClasse() { return "EXP_CRS"; }
+    static std::string TitreDeClasse();
+    // A cell of teachers or of groups, classes and parts holds at most this many characters.
+    static constexpr size_t LongueurMaxRessources = 3000;
+    TExportEnColonnesCours();
+    ~TExportEnColonnesCours() override;
+
+    void DeclarerColonnes() override;
+    void Commencer() override;
+    void Terminer() override;
+    bool Suivant(TExport& exportation) override;
+    std::string Titre() const override { return TitreDeClasse(); }
+    std::string NomSection() const override { return NomSectionDeClasse(); }
+
+    // The row of the current course (a simple course or a session).
+    void AjouterLigneCours();
+    // The resources of the genre linked to the current course within the weeks (2: groups, classes and parts).
+    std::string NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options,
+                                             const std::string& separateur, const TypeDomaineHebdomadaire& semaines);
+
+private:
+    struct TLigne {
+        int32_t Numero = 0;
+        std::vector<std::string> Textes;
+    };
+    std::string Borner(std::string texte, const std::string& separateur);
+    int32_t FCompteur = 0;
+    size_t FRang = 0;
+    std::vector<TLigne> FLignes;
+    TypeDomaineHebdomadaire FSemaines;
+    bool FTablesEmpilees = false;
 };
 
 class TExportEnColonnesEleve : public TExportationEnColonnes {

@@ -8,6 +8,9 @@
 #include "lists/WinTri.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Civilites.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/InfosProfesseurs.h"
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -350,6 +354,97 @@ TEST_F(ExportsRessourcesTest, ARowThatCannotBeReadIsSkippedAndReported)
     EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().end()), "1;A\r\n2;C");
     ASSERT_EQ(salles->Remarques.size(), 1u);
     EXPECT_NE(salles->Remarques[0].find("2"), std::string::npos);
+}
+
+} // namespace exports_ressources_test
+
+namespace exports_ressources_test {
+
+// Courses over the school above; every course extracted.
+class ExportCoursTest : public ExportsRessourcesTest {
+protected:
+    uint32_t Extrait(uint32_t cours)
+    {
+        EXPECT_TRUE(ExtraireCours(cours, true));
+        return cours;
+    }
+    std::vector<Lignes> Lignes_(const Lignes& colonnes) { return Exporter(*FExport, colonnes); }
+    std::unique_ptr<TExportEnColonnesCours> FExport = CreerAvecProprietes<TExportEnColonnesCours>(nullptr);
+};
+
+TEST_F(ExportCoursTest, OneRowPerSessionAndTheGroupsBeforeTheClassesTheyBring)
+{
+    const uint32_t simple = Extrait(Cours(S::Toutes()));
+    Relation(simple, 1, g1);
+    Relation(simple, 2, c6a);
+    const uint32_t pere = Extrait(Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Pere));
+    std::vector<uint32_t> seances;
+    for (int i = 0; i < 3; ++i) {
+        seances.push_back(Extrait(Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Fils)));
+        Famille(pere, seances.back());
+        Relation(seances.back(), 2, i == 1 ? c6b : c6a);
+    }
+    Placer(seances[0], 3, S::Toutes());
+    const auto lignes = Lignes_({"NUMERO", "CLASSE", "JOUR", "HEURE"});
+    ASSERT_EQ(lignes.size(), 4u);
+    for (size_t i = 0; i < lignes.size(); ++i)
+        EXPECT_EQ(lignes[i][0], std::to_string(i + 1));
+    // The simple course names G1 alone: 6A comes with it.
+    std::vector<std::string> classes;
+    for (const Lignes& l : lignes)
+        classes.push_back(l[1]);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<std::string>{"6A", "6A", "6B", "G1"}));
+    // Only the placed session has a day and an hour.
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [](const Lignes& l) { return !l[2].empty(); }), 1);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(), [](const Lignes& l) { return !l[3].empty(); }), 1);
+
+    FExport->Options.Remplacer("NOMSCOMPLETS", ValeurBooleen(true));
+    const auto complets = Lignes_({"CLASSE"});
+    EXPECT_EQ(std::count(complets.begin(), complets.end(), Lignes{"G1{6A+6B}"}), 1);
+    EXPECT_EQ(std::count(complets.begin(), complets.end(), Lignes{"<6A> <Langues> Allemand"}), 0);
+}
+
+TEST_F(ExportCoursTest, TeachersOfThePeriodOnlyAndAVanishedPeriodCoversTheYear)
+{
+    const uint32_t cours = Extrait(Cours(S::Toutes()));
+    const uint32_t a = Professeur("Avant"), b = Professeur("Apres");
+    Relation(cours, 0, a, S::DeA(1, 20));
+    Relation(cours, 0, b, S::DeA(21, 52));
+    ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 12), 0));
+    const uint32_t t1 = PeriodeCourante();
+    ASSERT_NE(t1, 0u);
+    CalculerCoursDansDomaine();
+    std::vector<uint8_t> avant;
+    for (uint32_t n : cadre::NumerosDansIndex(TableCours, 0))
+        avant.push_back(XiLireArticle(TableCoursCourante(), n) ? TableCoursCourante()->DansDomaine : 2);
+
+    FExport->Options.Remplacer("NUMEROPERIODE", ValeurCardinal(IdentDePeriode(t1)));
+    EXPECT_EQ(Lignes_({"PROFESSEUR", "DISC"}), (std::vector<Lignes>{{"Avant", ""}}));
+    // The main window's flags are back.
+    std::vector<uint8_t> apres;
+    for (uint32_t n : cadre::NumerosDansIndex(TableCours, 0))
+        apres.push_back(XiLireArticle(TableCoursCourante(), n) ? TableCoursCourante()->DansDomaine : 2);
+    EXPECT_EQ(apres, avant);
+
+    FExport->Options.Remplacer("NUMEROPERIODE", ValeurCardinal(0xFFFFFF));
+    EXPECT_EQ(Lignes_({"PROFESSEUR"}), (std::vector<Lignes>{{"Avant+Apres"}}));
+}
+
+// A list of teachers past the cap stops after its last whole name and the run says so.
+TEST_F(ExportCoursTest, ATeacherListPastTheCapIsCutAfterAWholeName)
+{
+    const uint32_t cours = Extrait(Cours(S::Toutes()));
+    for (int i = 0; i < 120; ++i) {
+        const std::string nom = "Professeur-au-nom-long-" + std::to_string(100 + i);
+        Relation(cours, 0, Professeur(nom));
+    }
+    const auto lignes = Lignes_({"PROFESSEUR"});
+    ASSERT_EQ(lignes.size(), 1u);
+    const std::string& texte = lignes[0][0];
+    EXPECT_LE(texte.size(), TExportEnColonnesCours::LongueurMaxRessources);
+    EXPECT_EQ(texte.size() % 27, 26u) << texte.substr(texte.size() - 30);
+    ASSERT_EQ(FExport->Remarques.size(), 1u);
 }
 
 } // namespace exports_ressources_test
