@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "exchange/ChampsStandard.h"
 #include "framework/base/Patience.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/translation/Dictionnaire.h"
@@ -112,6 +113,32 @@ void TExportationEnColonnes::FixerLargeurColonne(const std::string& nom, int32_t
         infos->Largeur = largeur;
 }
 
+void TExportationEnColonnes::DeclarerColonnes(const TColonneDeclaree* colonnes, size_t nombre)
+{
+    for (size_t i = 0; i < nombre; ++i) {
+        const TColonneDeclaree& c = colonnes[i];
+        DeclarerColonne(c.Nom, c.Classe, c.Largeur, c.CleTitre == nullptr ? std::string() : TraduireCle(c.CleTitre),
+                        TraduireCle(c.CleLibelle));
+    }
+}
+
+void TExportationEnColonnes::SignalerLigneRefusee(const std::string& description)
+{
+    Remarques.push_back(TraduireCleFormat("ExportColonnesLigneRefusee_S", {description}));
+}
+
+void TExportationEnColonnes::EcrireTexte(TExport& exportation, std::string_view colonne, std::string valeur)
+{
+    if (auto* champ = dynamic_cast<TChampStdString*>(exportation.ChampParNom(colonne)))
+        champ->Valeur = std::move(valeur);
+}
+
+void TExportationEnColonnes::EcrireEntier(TExport& exportation, std::string_view colonne, int32_t valeur)
+{
+    if (auto* champ = dynamic_cast<TChampStringInteger*>(exportation.ChampParNom(colonne)))
+        champ->Valeur = valeur;
+}
+
 void TExportationEnColonnes::FixerNombreAExporter(int32_t nombre)
 {
     if (FProgression == nullptr)
@@ -149,7 +176,11 @@ int32_t TExportationEnColonnes::Exporter(TSourceExport& cible, IPatience* progre
     configuration->FixerExportation(this);
     const auto remarquesDeLaCible = [&] {
         if (const auto* dbase = dynamic_cast<const TSourceExportDBase*>(&cible))
-            Remarques = dbase->Renommages;
+            Remarques.insert(Remarques.end(), dbase->Renommages.begin(), dbase->Renommages.end());
+        if (const auto* largeurs = dynamic_cast<const TSourceExportLargeurs*>(&cible)) {
+            const std::vector<std::string> coupures = largeurs->Coupures();
+            Remarques.insert(Remarques.end(), coupures.begin(), coupures.end());
+        }
     };
     try {
         const int32_t n = exportation.Exporter(cible, correspondance);

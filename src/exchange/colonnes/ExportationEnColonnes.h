@@ -71,14 +71,33 @@ public:
     void LireColonnesChoisies(std::vector<std::string>& noms) const { noms = ColonnesChoisies; }
     void FixerNombreAExporter(int32_t nombre);
 
+    // One row of a column table: the keys are translated when declared; no title key, the label in capitals.
+    struct TColonneDeclaree {
+        const char* Nom;
+        TClasseChamp Classe;
+        int32_t Largeur;
+        const char* CleLibelle;
+        const char* CleTitre;
+    };
+    void DeclarerColonnes(const TColonneDeclaree* colonnes, size_t nombre);
+    template <size_t N>
+    void DeclarerColonnes(const TColonneDeclaree (&colonnes)[N])
+    {
+        DeclarerColonnes(colonnes, N);
+    }
+    // A row the walk had to leave out (its records could not be read): the run goes on and reports it.
+    void SignalerLigneRefusee(const std::string& description);
+    static void EcrireTexte(TExport& exportation, std::string_view colonne, std::string valeur);
+    static void EcrireEntier(TExport& exportation, std::string_view colonne, int32_t valeur);
+
     // Writes the chosen columns of every record through the target; the number of records written. The
     // choice of columns is saved in the settings (when given) whatever happens.
     int32_t Exporter(TSourceExport& cible, IPatience* progression, TProprietes* reglages);
 
     std::vector<std::string> ColonnesChoisies;
     TProprietes Options;
-    // What the last run has to tell besides its refusals (DBase fields renamed); the refusals' report holds it
-    // too.
+    // What the last run has to tell besides its refusals (rows left out, DBase fields renamed, values cut);
+    // the refusals' report holds it too.
     std::vector<std::string> Remarques;
 
 private:

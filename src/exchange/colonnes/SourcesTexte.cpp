@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::string_view FinDeLigne = "\r\n";
 
-size_t NombreDeCaracteres(std::string_view texte)
-{
-    return static_cast<size_t>(std::count_if(texte.begin(), texte.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 } // namespace
 
@@ -260,6 +254,13 @@ std::string JoindreValeurs(const std::vector<std::string>& valeurs, char separat
     return ligne;
 }
 
+size_t NombreDeCaracteres(std::string_view texte)
+{
+    return static_cast<size_t>(std::count_if(texte.begin(), texte.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 std::string AjusterLargeur(std::string_view texte, int32_t largeur)
 {
     if (largeur <= 0)
@@ -409,12 +410,36 @@ void TSourceExportTxt::EcrireLigne(TCorrespondanceExport& correspondance)
     FLecteur.EcrireLigne(JoindreValeurs(valeurs, Separateur));
 }
 
+// ---- TSourceExportLargeurs
+
+void TSourceExportLargeurs::NoterCoupure(const std::string& colonne, const std::string& valeur, int32_t largeur)
+{
+    for (TCoupure& c : FCoupures)
+        if (c.Colonne == colonne) {
+            ++c.Nombre;
+            return;
+        }
+    FCoupures.push_back({colonne, valeur, largeur, 1});
+}
+
+std::vector<std::string> TSourceExportLargeurs::Coupures() const
+{
+    std::vector<std::string> lignes;
+    for (const TCoupure& c : FCoupures)
+        lignes.push_back(c.Nombre == 1 ? TraduireCleFormat("ExportColonnesValeurCoupee_SDS",
+                                                           {c.Colonne, c.Largeur, c.Premiere})
+                                       : TraduireCleFormat("ExportColonnesValeursCoupees_SDDS",
+                                                           {c.Colonne, c.Nombre, c.Largeur, c.Premiere}));
+    return lignes;
+}
+
 // ---- TSourceExportTxtColonnesFixes
 
 TSourceExportTxtColonnesFixes::TSourceExportTxtColonnesFixes(TStream& flux) : FLecteur(&flux) {}
 
 void TSourceExportTxtColonnesFixes::Commencer(TCorrespondanceExport& correspondance)
 {
+    OublierCoupures();
     if (!AvecTitres)
         return;
     std::string ligne;
@@ -431,7 +456,11 @@ void TSourceExportTxtColonnesFixes::EcrireLigne(TCorrespondanceExport& correspon
     std::string nom, texte;
     for (int32_t i = 0; i < correspondance.Nombre(); ++i) {
         correspondance.Valeur(i, nom, texte);
-        ligne += AjusterLargeur(texte, LargeurColonne(correspondance.Champ(i)->Nom));
+        const std::string& colonne = correspondance.Champ(i)->Nom;
+        const int32_t largeur = LargeurColonne(colonne);
+        if (NombreDeCaracteres(texte) > size_t(std::max(largeur, 0)))
+            NoterCoupure(colonne, texte, largeur);
+        ligne += AjusterLargeur(texte, largeur);
     }
     FLecteur.EcrireLigne(ligne);
 }
@@ -453,6 +482,7 @@ bool NomPris(const std::vector<std::string>& noms, const std::string& nom)
 void TSourceExportDBase::Commencer(TCorrespondanceExport& correspondance)
 {
     DBaseNouveau("", FFichier);
+    OublierCoupures();
     FNomsChamps.clear();
     Renommages.clear();
     for (int32_t i = 0; i < correspondance.Nombre(); ++i) {
@@ -482,6 +512,10 @@ void TSourceExportDBase::EcrireLigne(TCorrespondanceExport& correspondance)
     std::string nom, texte;
     for (int32_t i = 0; i < correspondance.Nombre() && size_t(i) < FNomsChamps.size(); ++i) {
         correspondance.Valeur(i, nom, texte);
+        const std::string& colonne = correspondance.Champ(i)->Nom;
+        const int32_t largeur = std::clamp(LargeurColonne(colonne), 1, 255);
+        if (Utf8VersCp850(texte).size() > size_t(largeur))
+            NoterCoupure(colonne, texte, largeur);
         DBaseEcrireChaine(FFichier, FNomsChamps[size_t(i)], texte);
     }
     DBaseEcrireArticleFlux(FFlux, FFichier);

@@ -53,6 +53,8 @@ std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur
                                          bool* complet = nullptr);
 // The values joined by the separator; a value holding a double quote or the separator is quoted.
 std::string JoindreValeurs(const std::vector<std::string>& valeurs, char separateur);
+// The characters of a UTF-8 text.
+size_t NombreDeCaracteres(std::string_view texte);
 // Cut or padded with spaces on the right to `largeur` characters.
 std::string AjusterLargeur(std::string_view texte, int32_t largeur);
 
@@ -115,6 +117,21 @@ class TSourceExportLargeurs : public TSourceExport {
 public:
     virtual int32_t LargeurColonne(const std::string& nom) = 0;
     virtual std::string TitreColonne(const std::string& nom) = 0;
+    // One line per column some of whose values did not hold in its width, in the order they came.
+    std::vector<std::string> Coupures() const;
+
+protected:
+    void NoterCoupure(const std::string& colonne, const std::string& valeur, int32_t largeur);
+    void OublierCoupures() { FCoupures.clear(); }
+
+private:
+    struct TCoupure {
+        std::string Colonne;
+        std::string Premiere;
+        int32_t Largeur = 0;
+        int32_t Nombre = 0;
+    };
+    std::vector<TCoupure> FCoupures;
 };
 
 // Each value cut or padded to its column's width, no separator.

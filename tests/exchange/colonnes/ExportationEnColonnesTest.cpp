@@ -332,3 +332,21 @@ TEST(ExportationEnColonnes, TheBarGoesFromTheAnnouncedCountByRecordToItsEnd)
     exportation->Exporter(cible, nullptr, nullptr);
     EXPECT_EQ(barre.Valeurs.size(), 4u);
 }
+
+TEST(ExportationEnColonnes, ValuesWiderThanTheirColumnAreReportedOncePerColumn)
+{
+    auto exportation = CreerAvecProprietes<ExportDeTest>(
+        nullptr, std::vector<ExportDeTest::Colonne>{{"A", Txt, 3, "A", "A"}, {"B", Txt, 3, "B", "B"}},
+        std::vector<Lignes>{{"long", "ok"}, {"plus long", "été"}, {"abc", "éték"}});
+    for (int cible = 0; cible < 2; ++cible) {
+        TMemoryStream flux;
+        TSourceExportTxtColonnesFixesConfigurationExterne fixe(flux);
+        TSourceExportDBaseConfigurationExterne dbase(flux);
+        TSourceExport& c = cible == 0 ? static_cast<TSourceExport&>(fixe) : dbase;
+        ASSERT_EQ(exportation->Exporter(c, nullptr, nullptr), 3);
+        ASSERT_EQ(exportation->Remarques.size(), 2u) << cible;
+        EXPECT_EQ(exportation->Remarques[0], "Colonne «\u00a0A\u00a0»\u00a0: 2 valeurs dépassent 3 caractères et sont "
+                                             "coupées (la première\u00a0: «\u00a0long\u00a0»).");
+        EXPECT_NE(exportation->Remarques[1].find("éték"), std::string::npos);
+    }
+}

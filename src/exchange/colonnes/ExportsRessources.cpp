@@ -1,0 +1,990 @@
+#include "exchange/colonnes/ExportsRessources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/ChampsStandard.h"
+#include "forecast/WinMEF.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/FormatSettings.h"
+#include "framework/base/DateUtils.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffEleve.h"
+#include "lists/WinMatiere.h"
+#include "lists/WinTri.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Disciplines.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Eleves.h"
+#include "model/records/Groupes.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+#include "model/records/Salles.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinPays.h"
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace exports_ressources {
+
+const TClasseChamp Txt = &ClasseChamp<TChampStdString>;
+const TClasseChamp Ent = &ClasseChamp<TChampStringInteger>;
+
+std::string Separateur(const TProprietes& options)
+{
+    return options.Existe("SEPARATEURRESSOURCE") ? options.LireChaine("SEPARATEURRESSOURCE", "+") : std::string("+");
+}
+
+bool NomsComplets(const TProprietes& options)
+{
+    return options.Existe("NOMSCOMPLETS") && options.LireBooleen("NOMSCOMPLETS", false);
+}
+
+std::string Numero(int32_t ressource, int32_t composante)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%0.4d.%0.2d", ressource, composante);
+    return texte;
+}
+
+std::string Occupation(uint8_t genre)
+{
+    std::string texte;
+    TexteDureeRessourceCourante(genre, texte);
+    return texte;
+}
+
+std::string ProfPrincipaux(const TClasse& classe, const std::string& separateur)
+{
+    const auto nom = [](uint32_t p) { return NomProfesseur(p) + "/" + PrenomProfesseur(p); };
+    std::string texte = nom(classe.ProfPrincipal);
+    if (classe.ProfPrincipal2 != 0 && classe.ProfPrincipal2 != ProfesseurSansNom())
+        texte += separateur + nom(classe.ProfPrincipal2);
+    return texte;
+}
+
+// The longest of the translated texts: a column holding them is never cut.
+int32_t LargeurDesTextes(std::initializer_list<const char*> cles)
+{
+    size_t largeur = 1;
+    for (const char* cle : cles)
+        largeur = std::max(largeur, NombreDeCaracteres(TraduireCle(cle)));
+    return static_cast<int32_t>(largeur);
+}
+
+std::string Date(double date) { return date > 0 ? DateToStr(date) : std::string(); }
+
+} // namespace exports_ressources
+namespace exr = exports_ressources;
+
+// ---- Naming
+
+void AjouterNomRessourceCourante(uint8_t genre, const TOptionsNommage& options, const std::string& separateur,
+                                 std::string& texte)
+{
+    if (!texte.empty())
+        texte += separateur;
+    switch (genre) {
+    case 0: {
+        texte += NomProfesseurCourant();
+        const std::string prenom = PrenomProfesseurCourant();
+        if (options.AvecPrenom && !prenom.empty())
+            texte += "/" + prenom;
+        break;
+    }
+    case 1:
+        texte += groupes::NomGroupeCourant();
+        if (options.AvecComposantes) {
+            std::string composantes;
+            ParcourirComposantesDuGroupeCourant(
+                [&](const TVisiteRessource& visite) {
+                    AjouterNomRessourceCourante(visite.Genre, options, separateur, composantes);
+                    return false;
+                },
+                nullptr);
+            texte += "{" + composantes + "}";
+        }
+        break;
+    case 2: texte += NomClasseCourante(); break;
+    case 3: texte += NomPartieCourante(options.PartieComplete ? 3 : 0); break;
+    case 4: texte += NomSalleCourante(); break;
+    default: break;
+    }
+}
+
+// ---- The family
+
+namespace exports_ressources {
+
+template <class Exportation>
+std::unique_ptr<TExportationEnColonnes> Creer(const TProprietes* choixSauve)
+{
+    return CreerAvecProprietes<Exportation>(choixSauve);
+}
+
+} // namespace exports_ressources
+
+const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes()
+{
+    static const std::vector<TMembreFamilleExports> famille{
+        {"EXP_MAT", "FicExporMatieres", &exr::Creer<TExportEnColonnesMatiere>},
+        {"EXP_PROF", "WinConstProfesseurs", &exr::Creer<TExportEnColonnesProfesseur>},
+        {"EXP_GRP", "WinConstGroupes", &exr::Creer<TExportEnColonnesGroupe>},
+        {"EXP_CLAS", "WinConstClasses", &exr::Creer<TExportEnColonnesClasse>},
+        {"EXP_SAL", "WinConstSalles", &exr::Creer<TExportEnColonnesSalle>},
+        {"EXP_CRS", "FicExporCours", &exr::Creer<TExportEnColonnesCours>},
+        {"EXP_ELEV", "WinConstEleves", &exr::Creer<TExportEnColonnesEleve>},
+    };
+    return famille;
+}
+
+const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection)
+{
+    for (const TMembreFamilleExports& m : FamilleExportsEnColonnes())
+        if (nomSection == m.NomSection)
+            return &m;
+    return nullptr;
+}
+
+// ---- Subjects
+
+std::string TExportEnColonnesMatiere::TitreDeClasse() { return TraduireCle("FicExporMatieres"); }
+TExportEnColonnesMatiere::TExportEnColonnesMatiere() = default;
+TExportEnColonnesMatiere::~TExportEnColonnesMatiere() = default;
+
+void TExportEnColonnesMatiere::DeclarerColonnes()
+{
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoMatiere", "WinExportNumero"},
+        {"CODE", exr::Txt, 7, "WinExporCODE1", "WinExporCODE"},
+        {"LIBELLE", exr::Txt, 31, "WinExporLibelle", "WinExporLIBELLEC"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+}
+
+void TExportEnColonnesMatiere::Commencer()
+{
+    FCompteur = 0;
+    FLigne = 0;
+    FPosition = std::make_unique<XiPositionGuard>(cadre::Handle(TableMatiere));
+}
+
+void TExportEnColonnesMatiere::Terminer() { FPosition.reset(); }
+
+bool TExportEnColonnesMatiere::Suivant(TExport& exportation)
+{
+    void* h = cadre::Handle(TableMatiere);
+    if (h == nullptr)
+        return false;
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(XiNombreArticles(h)));
+    const uint32_t n = NombreMatieresExtraites();
+    while (++FLigne <= n) {
+        const uint32_t matiere = MatiereALaLigne(FLigne);
+        if (matiere == MatiereSansNom())
+            continue;
+        if (matiere == 0 || !XiLireArticle(h, matiere)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+            continue;
+        }
+        EcrireEntier(exportation, "NUMERO", ++FCompteur);
+        EcrireTexte(exportation, "CODE", CodeMatiereCourante());
+        EcrireTexte(exportation, "LIBELLE", LibelleMatiereCourante());
+        return true;
+    }
+    return false;
+}
+
+// ---- Groups
+
+std::string TExportEnColonnesGroupe::TitreDeClasse() { return TraduireCle("WinConstGroupes"); }
+TExportEnColonnesGroupe::TExportEnColonnesGroupe() = default;
+TExportEnColonnesGroupe::~TExportEnColonnesGroupe() { Terminer(); }
+
+void TExportEnColonnesGroupe::DeclarerColonnes()
+{
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Txt, 7, "WinExportNoGroupe", "WinExportNumero"},
+        {"NOM", exr::Txt, 255, "WinExporNom", "WinExporNOMC"},
+        {"EFFECTIF", exr::Ent, 8, "WinExportEff", "WinExportEffectif"},
+        {"NIVEAU", exr::Txt, 8, "WinExportNiv", "WinExportNiveau"},
+        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    Options.Ajouter("NOMSCOMPLETS", ValeurBooleen(false));
+    Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+}
+
+void TExportEnColonnesGroupe::Commencer()
+{
+    FCompteur = FComposante = 0;
+    FLigne = 0;
+    FPositions.emplace();
+    RemplirContenuListeGroupes(FContenu, EtatTriListes().TriGroupes,
+                               OptionsListeGroupes::Extraites | OptionsListeGroupes::SuivreDeploiement);
+    FixerLargeurColonne("NOM", exr::NomsComplets(Options) ? 255 : 17);
+}
+
+void TExportEnColonnesGroupe::Terminer()
+{
+    LibererContenuListeGroupes(FContenu);
+    FPositions.reset();
+}
+
+bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
+{
+    const uint32_t n = NombreLignesGroupes(FContenu);
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(n));
+    TOptionsNommage nommage;
+    nommage.AvecComposantes = exr::NomsComplets(Options) && !AfficherComposantesGroupes;
+    const std::string separateur = exr::Separateur(Options);
+    while (++FLigne <= n) {
+        LigneListeGroupes ligne{};
+        if (!LigneGroupeALaPosition(FContenu, FLigne, ligne) || !AllerALigneGroupe(FContenu, FLigne)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+            continue;
+        }
+        std::string nom;
+        switch (ligne.Sorte) {
+        case SorteLigneGroupe::Groupe:
+            FComposante = 0;
+            EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
+            AjouterNomRessourceCourante(1, nommage, separateur, nom);
+            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(1)));
+            EcrireTexte(exportation, "NIVEAU", groupes::LibelleNiveauGroupeCourant());
+            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(1));
+            break;
+        case SorteLigneGroupe::Classe:
+            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
+            nom = NomClasseCourante();
+            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(2)));
+            EcrireTexte(exportation, "NIVEAU", LibelleNiveauClasseCourante());
+            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(2));
+            break;
+        default:
+            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
+            nom = NomPartieCourante(0);
+            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(3)));
+            EcrireTexte(exportation, "NIVEAU", std::string());
+            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(3));
+            break;
+        }
+        EcrireTexte(exportation, "NOM", nom);
+        return true;
+    }
+    return false;
+}
+
+// ---- Classes
+
+std::string TExportEnColonnesClasse::TitreDeClasse() { return TraduireCle("WinConstClasses"); }
+TExportEnColonnesClasse::TExportEnColonnesClasse() = default;
+TExportEnColonnesClasse::~TExportEnColonnesClasse() { Terminer(); }
+
+void TExportEnColonnesClasse::DeclarerColonnes()
+{
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Txt, 7, "WinExportNoClasse", "WinExportNumero"},
+        {"NOM", exr::Txt, 17, "WinExporNom", "WinExporNOMC"},
+        {"EFFECTIF", exr::Ent, 8, "WinExportEff", "WinExportEffectif"},
+        {"NIVEAU", exr::Txt, 8, "WinExportNiv", "WinExportNiveau"},
+        {"MAXIMAHORAIRE", exr::Txt, 6, "WinExporMh", "WinExporMH"},
+        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
+        {"PROFPRINC", exr::Txt, 94, "WinExporProfPrincipal", "WinExporPRINCIPAL"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+}
+
+void TExportEnColonnesClasse::Commencer()
+{
+    FCompteur = FComposante = 0;
+    FLigne = 0;
+    FPositions.emplace();
+    RemplirContenuListeClasses(FContenu, EtatTriListes().TriClasses,
+                               OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement);
+    FixerLargeurColonne("NOM", 100);
+}
+
+void TExportEnColonnesClasse::Terminer()
+{
+    LibererContenuListeClasses(FContenu);
+    FPositions.reset();
+}
+
+bool TExportEnColonnesClasse::Suivant(TExport& exportation)
+{
+    const uint32_t n = NombreLignesClasses(FContenu);
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(n));
+    TOptionsNommage nommage;
+    nommage.PartieComplete = true;
+    const std::string separateur = exr::Separateur(Options);
+    while (++FLigne <= n) {
+        LigneListeClasses ligne{};
+        if (!LigneClasseALaPosition(FContenu, FLigne, ligne) || !AccederLigneClasse(FContenu, FLigne)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+            continue;
+        }
+        std::string nom;
+        if (ligne.Sorte == SorteLigneClasse::Partie) {
+            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
+            AjouterNomRessourceCourante(3, nommage, separateur, nom);
+            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(3)));
+            EcrireTexte(exportation, "NIVEAU", std::string());
+            EcrireTexte(exportation, "MAXIMAHORAIRE", std::string());
+            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(3));
+            EcrireTexte(exportation, "PROFPRINC", std::string());
+        } else {
+            const TClasse* classe = cadre::Article<TClasse>(TableClasse);
+            FComposante = 0;
+            EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
+            AjouterNomRessourceCourante(2, nommage, separateur, nom);
+            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(2)));
+            EcrireTexte(exportation, "NIVEAU", LibelleNiveauClasseCourante());
+            EcrireTexte(exportation, "MAXIMAHORAIRE", TexteMaxHeuresParJourClasseCourante());
+            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(2));
+            // The names below move the teacher table only: the class stays current.
+            EcrireTexte(exportation, "PROFPRINC", exr::ProfPrincipaux(*classe, separateur));
+        }
+        EcrireTexte(exportation, "NOM", nom);
+        return true;
+    }
+    return false;
+}
+
+// ---- Rooms
+
+std::string TExportEnColonnesSalle::TitreDeClasse() { return TraduireCle("WinConstSalles"); }
+TExportEnColonnesSalle::TExportEnColonnesSalle() = default;
+TExportEnColonnesSalle::~TExportEnColonnesSalle() { Terminer(); }
+
+void TExportEnColonnesSalle::DeclarerColonnes()
+{
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoSalle", "WinExportNumero"},
+        {"NOM", exr::Txt, 16, "WinExporNom", "WinExporNOMC"},
+        {"CAPACITE", exr::Ent, 8, "WinExporCapacite", "WinExportCapacite"},
+        {"NOMBRE", exr::Ent, 8, "WinExporNombre", "WinExportNbSalles"},
+        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
+        {"INFOS", exr::Txt, 40, "WinExportInfos", "WinExportInfos"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+}
+
+void TExportEnColonnesSalle::Commencer()
+{
+    FCompteur = 0;
+    FLigne = 0;
+    FPosition = std::make_unique<XiPositionGuard>(cadre::Handle(TableSalle));
+    RemplirContenuListeSalles(FContenu, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
+}
+
+void TExportEnColonnesSalle::Terminer()
+{
+    LibererContenuListeSalles(FContenu);
+    FPosition.reset();
+}
+
+bool TExportEnColonnesSalle::Suivant(TExport& exportation)
+{
+    const uint32_t n = NombreLignesSalles(FContenu);
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(n));
+    while (++FLigne <= n) {
+        if (!AccederLigneSalle(FContenu, FLigne)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+            continue;
+        }
+        EcrireEntier(exportation, "NUMERO", ++FCompteur);
+        EcrireTexte(exportation, "NOM", NomSalleCourante());
+        EcrireEntier(exportation, "CAPACITE", int32_t(EffectifRessourceCourante(4)));
+        EcrireEntier(exportation, "NOMBRE", int32_t(NombreDOccurencesSalleCourante()));
+        EcrireTexte(exportation, "OCCUPATION", exr::Occupation(4));
+        EcrireTexte(exportation, "INFOS", InfosSalleCourante());
+        return true;
+    }
+    return false;
+}
+
+// ---- Teachers
+
+namespace exports_ressources {
+
+// The overtime the teacher list shows, from its row model.
+std::string HSA(uint32_t professeur)
+{
+    const auto& colonnes = ColonnesProfesseurs();
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (colonnes[i].Nom == std::string_view("ColProfHSA"))
+            return ModeleLignesProfesseurs().Texte(professeur, static_cast<uint8_t>(i));
+    return {};
+}
+
+} // namespace exports_ressources
+
+std::string TExportEnColonnesProfesseur::TitreDeClasse() { return TraduireCle("WinConstProfesseurs"); }
+TExportEnColonnesProfesseur::TExportEnColonnesProfesseur() = default;
+TExportEnColonnesProfesseur::~TExportEnColonnesProfesseur() { Terminer(); }
+
+void TExportEnColonnesProfesseur::DeclarerColonnes()
+{
+    // DISC, DISCRECRUT, NOTEINSP and SMS hold their longest value (code, blanks and label; 100.00; the
+    // translated true or false): a narrower column cut every value.
+    const int32_t largeurSMS = exr::LargeurDesTextes({"WinConst/Vrai", "WinConst/Faux"});
+    const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
+        {"CIV", exr::Txt, 6, "WinExportCiv", "WinExportCivil"},
+        {"NOM", exr::Txt, 31, "WinExporNom", "WinExporNOMC"},
+        {"PRENOM", exr::Txt, 17, "WinExportPrenom", "WinExporPrenomC"},
+        {"APPORT", exr::Txt, 8, "WinExportApp", "WinExportApport"},
+        {"OCCUP", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
+        {"OCCUPPOND", exr::Txt, 8, "WinExportOccPond", "WinExporPONDERE"},
+        {"AHEE", exr::Txt, 8, "WinExporAHE", "WinExporAHEC"},
+        {"AHEA", exr::Txt, 8, "WinExporAHEA", "WinExporAHEAC"},
+        {"HSA", exr::Txt, 8, "WinExporHSA", "WinExporHSAC"},
+        {"DISC", exr::Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"},
+        {"MAXHORAIRE", exr::Txt, 6, "WinExporMh", "WinExporMH"},
+        {"STATUT", exr::Txt, 13, "WinExportStatut", "WinExportStatutC"},
+        {"ABS", exr::Txt, 6, "WinExportAbsences", "WinExportAbsence"},
+        {"ABREV", exr::Txt, 5, "WinExportAbreviation", "WinExportABREV"},
+        {"EMAIL", exr::Txt, 60, "WinExportEmail", "WinExportEMail"},
+        {"SMS", exr::Txt, largeurSMS, "WinExportAccepteSMS", "WinExportAccepteSMS"},
+        {"NOMJEUNEFILLE", exr::Txt, 30, "WinExportNomJeuneFille", "WinImportExportNomJeuneFille"},
+        {"ADRESSE1", exr::Txt, 32, "WinExportAdresse1", "WinExportAdresse1C"},
+        {"ADRESSE2", exr::Txt, 32, "WinExportAdresse2", "WinExportAdresse2C"},
+        {"ADRESSE3", exr::Txt, 32, "WinExportAdresse3", "WinExportAdresse3C"},
+        {"ADRESSE4", exr::Txt, 32, "WinExportAdresse4", "WinExportAdresse4C"},
+        {"CODEPOSTAL", exr::Txt, 5, "WinExportCodePostal", "WinImportExportCodePostalC"},
+        {"VILLE", exr::Txt, 30, "WinExportVille", "WinImportExportVille"},
+        {"PAYS", exr::Txt, 30, "WinExportationEnColonnesDataPays", nullptr},
+        {"TEL1", exr::Txt, 20, "WinExportTel1", "WinImportExportTel1"},
+        {"TEL2", exr::Txt, 20, "WinExportTel2", "WinImportExportTel2"},
+        {"DATENAIS", exr::Txt, 10, "WinExportDateNaissance", "WinImportExportDateNaisEleve"},
+        {"LIEUNAIS", exr::Txt, 30, "WinExportLieuNaissance", "WinImportExportLieuNaisEleve"},
+        {"INSEE", exr::Txt, 13, "WinExportNumeroInsee", "WinImportExportNumeroINSEE"},
+        {"DISCRECRUT", exr::Txt, 26, "WinExportDisciplineRecrutement", "WinImportExportDisciplineRecrut"},
+        {"DATEAFFECT", exr::Txt, 10, "WinExportDateAffectation", "WinImportExportDateAffectation"},
+        {"MODAFFECT", exr::Txt, 25, "WinExportModaliteAffectation", "WinImportExportModaliteAffectation"},
+        {"MODSERV", exr::Txt, 25, "WinExportModaliteService", "WinImportExportModaliteService"},
+        {"DATEINSP", exr::Txt, 10, "WinExportDateInspection", "WinImportExportDateInspection"},
+        {"NOTEINSP", exr::Txt, 6, "WinExportNoteInspection", "WinImportExportNoteInspection"},
+        {"GRADE", exr::Txt, 25, "WinExportGrade", "WinImportExportGradeC"},
+        {"DATEGRADE", exr::Txt, 10, "WinExportDateGrade", "WinImportExportDateGradeC"},
+        {"ECHELONGRADE", exr::Txt, 2, "WinExportEchelonGrade", "WinImportExportEchelonGrade"},
+        {"DATEENTREEECHELON", exr::Txt, 10, "WinExportDateEntreeEchelon", "WinImportExportDateEntreeEchelonC"},
+        {"DIPLOME", exr::Txt, 60, "WinExportDiplome", "WinImportExportProfesseurDiplomeC"},
+        {"FONCTION", exr::Txt, 25, "WinExportFonction", "WinImportExportProfesseurFonction"},
+        {"SUPPORT", exr::Txt, 10, "WinExportSupport", "WinImportExportProfesseurSupport"},
+        {"NATURESUPPORT", exr::Txt, 25, "WinExportNatureSupport", "WinImportExportProfesseurNatureSupport"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+}
+
+void TExportEnColonnesProfesseur::Commencer()
+{
+    FCompteur = 0;
+    FLigne = 0;
+    FPositions.emplace();
+    RemplirContenuListeProfesseurs(FContenu, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
+}
+
+void TExportEnColonnesProfesseur::Terminer()
+{
+    LibererContenuListeProfesseurs(FContenu);
+    FPositions.reset();
+}
+
+bool TExportEnColonnesProfesseur::Suivant(TExport& exportation)
+{
+    const uint32_t n = NombreLignesProfesseurs(FContenu);
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(n));
+    while (++FLigne <= n) {
+        const uint32_t professeur = ProfesseurALaPosition(FContenu, FLigne);
+        const std::string hsa = exr::HSA(professeur);
+        // Read only: a teacher without identity record gets empty identity columns and the base stays as it is.
+        if (professeur == 0 || !AccederProfesseurDeLigne(FContenu, FLigne) ||
+            !LireInfosProfesseurPourLecture(professeur)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+            continue;
+        }
+        const TProfesseur& p = *cadre::Article<TProfesseur>(TableProfesseur);
+        const std::string occupation = exr::Occupation(0);
+        EcrireEntier(exportation, "NUMERO", ++FCompteur);
+        EcrireTexte(exportation, "CIV", LibelleCiviliteProfesseurCourant());
+        EcrireTexte(exportation, "NOM", NomProfesseurCourant());
+        EcrireTexte(exportation, "PRENOM", PrenomProfesseurCourant());
+        EcrireTexte(exportation, "APPORT", TexteQuotiteProfesseurCourant());
+        EcrireTexte(exportation, "OCCUP", occupation);
+        EcrireTexte(exportation, "OCCUPPOND", TexteOccupationPondereeProfesseurCourant());
+        EcrireTexte(exportation, "AHEE", TexteAHEProfesseurCourant());
+        EcrireTexte(exportation, "AHEA", TexteDechargeProfesseurCourant());
+        EcrireTexte(exportation, "HSA", hsa);
+        EcrireTexte(exportation, "DISC", NomDiscipline(p.Discipline, " "));
+        EcrireTexte(exportation, "MAXHORAIRE", TexteMaxHeuresParJourProfesseurCourant());
+        EcrireTexte(exportation, "STATUT", LibelleStatutProfesseurCourant());
+        EcrireTexte(exportation, "ABS", std::to_string(DemiJourneesAbsenceProfesseurCourant()));
+        EcrireTexte(exportation, "ABREV", CodeProfesseurCourant());
+        EcrireTexte(exportation, "EMAIL", EMailProfesseurCourant());
+        EcrireTexte(exportation, "SMS", TraduireCle(p.AccepteSMS != 0 ? "WinConst/Vrai" : "WinConst/Faux"));
+        EcrireTexte(exportation, "NOMJEUNEFILLE", NomJeuneFilleInfosProfesseurCourant());
+        EcrireTexte(exportation, "ADRESSE1", Adresse1InfosProfesseurCourant());
+        EcrireTexte(exportation, "ADRESSE2", Adresse2InfosProfesseurCourant());
+        EcrireTexte(exportation, "ADRESSE3", Adresse3InfosProfesseurCourant());
+        EcrireTexte(exportation, "ADRESSE4", Adresse4InfosProfesseurCourant());
+        EcrireTexte(exportation, "CODEPOSTAL", CodePostalInfosProfesseurCourant());
+        EcrireTexte(exportation, "VILLE", VilleInfosProfesseurCourant());
+        EcrireTexte(exportation, "PAYS", PaysInfosProfesseurCourant());
+        EcrireTexte(exportation, "TEL1", NumeroTel1InfosProfesseurCourant());
+        EcrireTexte(exportation, "TEL2", NumeroTel2InfosProfesseurCourant());
+        EcrireTexte(exportation, "DATENAIS", exr::Date(p.DateNaissance));
+        EcrireTexte(exportation, "LIEUNAIS", LieuNaissanceProfesseurCourant());
+        EcrireTexte(exportation, "INSEE", NumeroInseeProfesseurCourant());
+        EcrireTexte(exportation, "DISCRECRUT", DisciplineInfosProfesseurCourant());
+        EcrireTexte(exportation, "DATEAFFECT", DateAffectationInfosProfesseurCourant());
+        EcrireTexte(exportation, "MODAFFECT", ModaliteAffectationInfosProfesseurCourant());
+        EcrireTexte(exportation, "MODSERV", ModaliteServiceInfosProfesseurCourant());
+        EcrireTexte(exportation, "DATEINSP", DateInspectionInfosProfesseurCourant());
+        EcrireTexte(exportation, "NOTEINSP", TexteNoteInspectionProfesseurCourant());
+        EcrireTexte(exportation, "GRADE", GradeInfosProfesseurCourant());
+        EcrireTexte(exportation, "DATEGRADE", DateGradeInfosProfesseurCourant());
+        EcrireTexte(exportation, "ECHELONGRADE", EchelonGradeInfosProfesseurCourant());
+        EcrireTexte(exportation, "DATEENTREEECHELON", exr::Date(p.DateEntreeEchelon));
+        EcrireTexte(exportation, "DIPLOME", DiplomeProfesseurCourant());
+        EcrireTexte(exportation, "FONCTION", FonctionProfInfosProfesseurCourant());
+        EcrireTexte(exportation, "SUPPORT", SupportInfosProfesseurCourant());
+        EcrireTexte(exportation, "NATURESUPPORT", NatureSupportInfosProfesseurCourant());
+        return true;
+    }
+    return false;
+}
+
+// ---- Students
+
+namespace exports_ressources {
+
+constexpr const char* ColonnesResponsable[] = {"CIV",      "NOM",        "PRENOM", "ADRESSE1", "ADRESSE2",
+                                               "ADRESSE3", "ADRESSE4",   "CODEPOSTAL", "VILLE", "PAYS",
+                                               "EMAIL",    "TEL",        "TELPORT", "TELAUTRE", "DESTCONVO",
+                                               "SMS"};
+constexpr int32_t LargeursResponsable[] = {6, 20, 25, 32, 32, 32, 32, 5, 30, 30, 50, 20, 20, 20, 1, 3};
+constexpr const char* ClesResponsable[] = {"Civilite", "Nom",      "Prenoms",  "Adresse1",   "Adresse2",
+                                           "Adresse3", "Adresse4", "CodePostal", "Ville",    "",
+                                           "Email",    "Telephone", "TelPortable", "TelAutre",
+                                           "DestinataireConvocations", "AccepteSMS"};
+
+// The guardian columns of rank 1 or 2 ("CIVR1"...), their values empty when `valeurs` is.
+void EcrireResponsable(TExport& exportation, int rang, const std::vector<std::string>& valeurs)
+{
+    for (size_t i = 0; i < std::size(ColonnesResponsable); ++i)
+        TExportationEnColonnes::EcrireTexte(exportation, std::string(ColonnesResponsable[i]) + "R" + std::to_string(rang),
+                                            valeurs.empty() ? std::string() : valeurs[i]);
+}
+
+// The values of guardian `rang` of the current student; empty when the student has none there.
+std::vector<std::string> ValeursResponsable(uint32_t eleve, int rang)
+{
+    if (!ChercherResponsablesEleve(eleve))
+        return {};
+    const TResponsablesEleve& lien = *cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
+    const uint32_t responsable = rang == 1 ? lien.Responsable1 : lien.Responsable2;
+    const bool convoque = (rang == 1 ? lien.Responsable1Convoque : lien.Responsable2Convoque) != 0;
+    void* h = cadre::Handle(TableResponsable);
+    if (responsable == 0 || h == nullptr || !XiLireArticle(h, responsable))
+        return {};
+    const TResponsable& r = *cadre::Article<TResponsable>(TableResponsable);
+    return {LibelleCiviliteResponsableCourant(), NomResponsableCourant(), PrenomsResponsableCourant(),
+            AdresseResponsableCourant(1), AdresseResponsableCourant(2), AdresseResponsableCourant(3),
+            AdresseResponsableCourant(4), CodePostalResponsableCourant(), LibelleVilleResponsableCourant(),
+            NomPaysResponsableCourant(), EMailResponsableCourant(), TelephoneResponsableCourant(),
+            TelephonePortableResponsableCourant(), AutreTelephoneResponsableCourant(), convoque ? "1" : "0",
+            r.AvecSMS != 0 ? "OUI" : "NON"};
+}
+
+} // namespace exports_ressources
+
+std::string TExportEnColonnesEleve::TitreDeClasse() { return TraduireCle("WinConstEleves"); }
+TExportEnColonnesEleve::TExportEnColonnesEleve() = default;
+TExportEnColonnesEleve::~TExportEnColonnesEleve() { Terminer(); }
+
+void TExportEnColonnesEleve::DeclarerColonnes()
+{
+    // SEXE holds the translated sex whole, the SMS columns "OUI" and "NON".
+    const int32_t largeurSexe = std::max(5, exr::LargeurDesTextes({"WinAffEleveF", "WinAffEleveM"}));
+    const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
+        {"NOM", exr::Txt, 26, "WinExportNomEleve", "WinExporNom"},
+        {"PRENOM", exr::Txt, 26, "WinExportPrenomEleve", "WinExporPrenom"},
+        {"DATENAIS", exr::Txt, 11, "WinExportDateNaissanceEleve", "WinImportExportDateNaisEleve"},
+        {"CLASSE", exr::Txt, 17, "WinExportClasseEleve", "WinExporClasse"},
+        {"SEXE", exr::Txt, largeurSexe, "WinExportSexeEleve", "WinExporSexe"},
+        {"LIEUNAIS", exr::Txt, 31, "WinExportLieuNaissanceEleve", "WinImportExportLieuNaisEleve"},
+        {"NATIONALITE", exr::Txt, 31, "WinExportNationaliteEleve", "WinExporNationalite"},
+        {"NUMNATIONAL", exr::Txt, 17, "WinExportNumeroNationalEleve", "WinExporNoNational"},
+        {"EMAIL", exr::Txt, 61, "WinExportEmailEleve", "WinExporEmail"},
+        {"FORMATION", exr::Txt, 41, "WinExportFormationEleve", "WinExporFormation"},
+        {"REDOUBLANT", exr::Txt, 1, "WinExportRedoublantEleve", "WinExporRedoublant"},
+        {"REGIME", exr::Txt, 41, "WinExportRegime", "WinExporRegime"},
+        {"OPTION1", exr::Txt, 30, "WinExportOption1Eleve", "WinExporOption1"},
+        {"OPTION2", exr::Txt, 30, "WinExportOption2Eleve", "WinExporOption2"},
+        {"OPTION3", exr::Txt, 30, "WinExportOption3Eleve", "WinExporOption3"},
+        {"OPTION4", exr::Txt, 30, "WinExportOption4Eleve", "WinExporOption4"},
+        {"OPTION5", exr::Txt, 30, "WinExportOption5Eleve", "WinExporOption5"},
+        {"OPTION6", exr::Txt, 30, "WinExportOption6Eleve", "WinExporOption6"},
+        {"SMS", exr::Txt, 3, "WinExportAccepteSMSEleve", "WinExporAccepteSMSEleve"},
+        {"TELELEVE", exr::Txt, 20, "WinExportTelephoneEleve", "WinExporTelephoneEleve"},
+        {"ADRESSE1ELEVE", exr::Txt, 32, "WinExportAdresse1Eleve", "WinExporAdresse1Eleve"},
+        {"ADRESSE2ELEVE", exr::Txt, 32, "WinExportAdresse2Eleve", "WinExporAdresse2Eleve"},
+        {"ADRESSE3ELEVE", exr::Txt, 32, "WinExportAdresse3Eleve", "WinExporAdresse3Eleve"},
+        {"ADRESSE4ELEVE", exr::Txt, 32, "WinExportAdresse4Eleve", "WinExporAdresse4Eleve"},
+        {"CODEPOSPTALELEVE", exr::Txt, 5, "WinExportCodePostalEleve", "WinExporCodePostalEleve"},
+        {"VILLEE", exr::Txt, 30, "WinExportVilleEleve", "WinExporVilleEleve"},
+        {"PAYSE", exr::Txt, 30, "WinExportationEnColonnesDataPays", nullptr},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    for (int rang = 1; rang <= 2; ++rang) {
+        const std::string r = std::to_string(rang);
+        for (size_t i = 0; i < std::size(exr::ColonnesResponsable); ++i) {
+            const std::string nom = std::string(exr::ColonnesResponsable[i]) + "R" + r;
+            if (std::string_view(exr::ColonnesResponsable[i]) == "PAYS") {
+                DeclarerColonne(nom, exr::Txt, exr::LargeursResponsable[i], std::string(),
+                                TraduireCle("WinExportationEnColonnesDataPaysR" + r));
+                continue;
+            }
+            const std::string cle = "WinExportResp" + r + exr::ClesResponsable[i];
+            DeclarerColonne(nom, exr::Txt, exr::LargeursResponsable[i], TraduireCle(cle), TraduireCle(cle));
+        }
+    }
+}
+
+void TExportEnColonnesEleve::Commencer()
+{
+    FCompteur = 0;
+    FRang = 0;
+    FEleves.clear();
+    EmpilerToutesLesTables();
+    FTablesEmpilees = true;
+    ParcourirElevesExtraits([&] {
+        if (void* h = cadre::Handle(TableEleve))
+            FEleves.push_back(XiNumeroCourant(h));
+        return false;
+    });
+}
+
+void TExportEnColonnesEleve::Terminer()
+{
+    FEleves.clear();
+    if (FTablesEmpilees)
+        DepilerToutesLesTables();
+    FTablesEmpilees = false;
+}
+
+bool TExportEnColonnesEleve::Suivant(TExport& exportation)
+{
+    void* h = cadre::Handle(TableEleve);
+    if (h == nullptr)
+        return false;
+    if (FRang == 0 && FCompteur == 0)
+        FixerNombreAExporter(static_cast<int32_t>(XiNombreArticles(h)));
+    while (FRang < FEleves.size()) {
+        const uint32_t eleve = FEleves[FRang++];
+        if (!XiLireArticle(h, eleve)) {
+            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FRang)}));
+            continue;
+        }
+        const TEleve e = *cadre::Article<TEleve>(TableEleve);
+        EcrireEntier(exportation, "NUMERO", ++FCompteur);
+        EcrireTexte(exportation, "NOM", NomEleveCourant());
+        EcrireTexte(exportation, "PRENOM", PrenomEleveCourant());
+        EcrireTexte(exportation, "DATENAIS", exr::Date(e.Date));
+        EcrireTexte(exportation, "CLASSE", NomClasseEleveCourant());
+        XiLireArticle(h, eleve);
+        EcrireTexte(exportation, "SEXE", TraduireCle(e.Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"));
+        EcrireTexte(exportation, "LIEUNAIS", e.Lieu == 0 ? std::string() : LibelleLieu(e.Lieu));
+        EcrireTexte(exportation, "NATIONALITE", e.PaysNat == 0 ? std::string() : NationalitePays(e.PaysNat));
+        EcrireTexte(exportation, "NUMNATIONAL", NumeroNationalEleveCourant());
+        EcrireTexte(exportation, "EMAIL", EmailEleveCourant());
+        EcrireTexte(exportation, "FORMATION", e.MEF == 0 ? std::string() : LibelleLongMEF(e.MEF));
+        EcrireTexte(exportation, "REDOUBLANT", e.Redoublant != 0 ? "1" : "0");
+        XiLireArticle(h, eleve);
+        EcrireTexte(exportation, "REGIME", LibelleRegimeEleveCourant());
+        for (uint32_t rang = 1; rang <= 6; ++rang) {
+            const uint32_t matiere = MatiereDeEleveAuRang(eleve, rang);
+            EcrireTexte(exportation, "OPTION" + std::to_string(rang),
+                        matiere == 0 ? std::string() : LibelleMatiere(matiere));
+        }
+        XiLireArticle(h, eleve);
+        EcrireTexte(exportation, "SMS", e.AvecSMS != 0 ? "OUI" : "NON");
+        EcrireTexte(exportation, "TELELEVE", TelephoneEleveCourant());
+        EcrireTexte(exportation, "ADRESSE1ELEVE", Adresse1EleveCourant());
+        EcrireTexte(exportation, "ADRESSE2ELEVE", Adresse2EleveCourant());
+        EcrireTexte(exportation, "ADRESSE3ELEVE", Adresse3EleveCourant());
+        EcrireTexte(exportation, "ADRESSE4ELEVE", Adresse4EleveCourant());
+        EcrireTexte(exportation, "CODEPOSPTALELEVE", CodePostalEleveCourant());
+        EcrireTexte(exportation, "VILLEE", LibelleVilleEleveCourant());
+        EcrireTexte(exportation, "PAYSE", LibellePaysEleveCourant());
+        for (int rang = 1; rang <= 2; ++rang)
+            exr::EcrireResponsable(exportation, rang, exr::ValeursResponsable(eleve, rang));
+        return true;
+    }
+    return false;
+}
+
+// ---- Courses
+
+namespace exports_ressources {
+
+// The columns of the course rows, in declaration order; NUMERO apart.
+constexpr const char* ColonnesCours[] = {"DUREE",  "PERIODE",  "PROFESSEUR", "CODEMAT", "LIBELLEMAT",
+                                         "CLASSE", "SALLE",    "DISC",       "ALT",     "MODALITE",
+                                         "COENS",  "PONDERATION", "JOUR",    "HEURE"};
+enum RangCours { Duree, Periode, Professeur, CodeMat, LibelleMat, Classe, SalleCours, Disc, Alt, Modalite, CoEns,
+                 Ponderation, Jour, Heure };
+
+void* TableDuGenre(uint8_t genre)
+{
+    switch (genre) {
+    case 0: return cadre::Handle(TableProfesseur);
+    case 1: return cadre::Handle(groupes::TableGroupe);
+    case 2: return cadre::Handle(TableClasse);
+    case 3: return cadre::Handle(TablePartieDeClasse);
+    case 4: return cadre::Handle(TableSalle);
+    default: return nullptr;
+    }
+}
+
+// The first index a table declares: its names (a part's partition then name).
+constexpr int32_t IndexDesNoms = 3;
+
+// At most the characters given, cut after the last whole character.
+std::string PremiersCaracteresUtf8(std::string texte, size_t nombre)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < texte.size(); ++i)
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && n++ == nombre)
+            return texte.substr(0, i);
+    return texte;
+}
+
+} // namespace exports_ressources
+
+std::string TExportEnColonnesCours::TitreDeClasse() { return TraduireCle("FicExporCours"); }
+TExportEnColonnesCours::TExportEnColonnesCours() = default;
+TExportEnColonnesCours::~TExportEnColonnesCours() { Terminer(); }
+
+void TExportEnColonnesCours::DeclarerColonnes()
+{
+    // DISC holds its code, "+" and its label whole.
+    static const TColonneDeclaree colonnes[] = {
+        {"NUMERO", exr::Ent, 7, "WinExportNoCours", "WinExportNumero"},
+        {"DUREE", exr::Txt, 6, "WinExportDuree", "WinExporDUREEC"},
+        {"PERIODE", exr::Txt, 8, "WinExportPeriode", "WinExporPERIODE"},
+        {"PROFESSEUR", exr::Txt, 255, "WinExporProfesseur", "WinExportProfesseur"},
+        {"CODEMAT", exr::Txt, 8, "WinExportCodeMatiere", "WinExportCODEMAT"},
+        {"LIBELLEMAT", exr::Txt, 31, "WinExportLibelleMatiere", "WinExporMATIEREC"},
+        {"CLASSE", exr::Txt, 255, "WinExporClasse", "WinExporCLASSEC"},
+        {"SALLE", exr::Txt, 255, "WinExporSalle", "WinExporSALLEC"},
+        {"DISC", exr::Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"},
+        {"ALT", exr::Txt, 4, "WinExportAlternance", "WinExporALTC"},
+        {"MODALITE", exr::Txt, 4, "WinExportModalite", "WinExporMODC"},
+        {"COENS", exr::Txt, 3, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
+        {"PONDERATION", exr::Txt, 8, "WinExportPonderation", "WinExporPONDERE"},
+        {"JOUR", exr::Txt, 10, "WinExportJour", "WinExportJourC"},
+        {"HEURE", exr::Txt, 10, "WinExportHeure", "WinExportHeureC"},
+    };
+    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    Options.Ajouter("NOMSCOMPLETS", ValeurBooleen(false));
+    Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    Options.Ajouter("NUMEROPERIODE", ValeurCardinal(IdentPeriodeAnneeComplete()));
+}
+
+std::string TExportEnColonnesCours::NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options,
+                                                                const std::string& separateur,
+                                                                const TypeDomaineHebdomadaire& semaines)
+{
+    const uint32_t cours = CoursCourant();
+    std::string texte;
+    if (genre != 2) {
+        void* h = exr::TableDuGenre(genre);
+        for (uint32_t r : RessourcesDeGenreDuCours(cours, genre, semaines))
+            if (h != nullptr && XiLireArticle(h, r))
+                AjouterNomRessourceCourante(genre, options, separateur, texte);
+        return texte;
+    }
+    // Groups, then classes, then parts, each in name order; a class or part a group of the course brings is
+    // not named again.
+    std::map<std::pair<uint8_t, uint32_t>, bool> nommees;
+    for (uint8_t g : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
+        void* h = exr::TableDuGenre(g);
+        if (h == nullptr)
+            continue;
+        std::vector<std::pair<uint32_t, uint32_t>> positions;
+        for (uint32_t r : RessourcesDeGenreDuCours(cours, g, semaines))
+            positions.emplace_back(XiPositionDeArticle(h, r, exr::IndexDesNoms), r);
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        for (const auto& [position, r] : positions) {
+            if (nommees[{g, r}] || !XiLireArticle(h, r))
+                continue;
+            nommees[{g, r}] = true;
+            AjouterNomRessourceCourante(g, options, separateur, texte);
+            if (g == 1)
+                ParcourirComposantesDuGroupeCourant(
+                    [&](const TVisiteRessource& visite) {
+                        nommees[{visite.Genre, visite.Ressource}] = true;
+                        return false;
+                    },
+                    nullptr);
+        }
+    }
+    return texte;
+}
+
+// A list of resources past the cap is cut after its last whole name, and the cut reported.
+std::string TExportEnColonnesCours::Borner(std::string texte, const std::string& separateur)
+{
+    if (NombreDeCaracteres(texte) <= LongueurMaxRessources)
+        return texte;
+    std::string coupe = exr::PremiersCaracteresUtf8(texte, LongueurMaxRessources);
+    const size_t fin = separateur.empty() ? std::string::npos : coupe.rfind(separateur);
+    if (fin != std::string::npos && fin + separateur.size() <= coupe.size() &&
+        texte.compare(fin, separateur.size(), separateur) == 0)
+        coupe.resize(fin);
+    Remarques.push_back(TraduireCleFormat("ExportColonnesRessourcesCoupees_DD",
+                                          {FCompteur, int32_t(LongueurMaxRessources)}));
+    return coupe;
+}
+
+void TExportEnColonnesCours::AjouterLigneCours()
+{
+    const TCours& c = *TableCoursCourante();
+    TLigne ligne;
+    ligne.Numero = ++FCompteur;
+    ligne.Textes.resize(std::size(exr::ColonnesCours));
+    auto& t = ligne.Textes;
+    const bool complets = exr::NomsComplets(Options);
+    TOptionsNommage nommage;
+    nommage.AvecPrenom = true;
+    nommage.AvecComposantes = nommage.PartieComplete = complets;
+    const std::string separateur = exr::Separateur(Options);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    const uint32_t cours = CoursCourant();
+    const auto relire = [&] { XiLireArticle(TableCoursCourante(), cours); };
+    TexteDureeCoursCourant(t[exr::Duree]);
+    bool fixe = false;
+    t[exr::Periode] = TexteFrequenceCoursCourant(fixe);
+    t[exr::Professeur] = Borner(NomsRessourcesDeGenreDuCours(0, nommage, separateur, FSemaines), separateur);
+    relire();
+    t[exr::CodeMat] = CodeMatiere(c.Matiere);
+    t[exr::LibelleMat] = LibelleMatiere(c.Matiere);
+    t[exr::Classe] = Borner(NomsRessourcesDeGenreDuCours(2, nommage, separateur, FSemaines), separateur);
+    relire();
+    t[exr::SalleCours] = NomsRessourcesDeGenreDuCours(4, nommage, separateur, FSemaines);
+    relire();
+    TexteDisciplineCoursCourant("+", t[exr::Disc]);
+    if (t[exr::Disc] == "+")
+        t[exr::Disc].clear();
+    TexteAlternanceDuCours(1, false, annee, t[exr::Alt]);
+    TexteModaliteCoursCourant(t[exr::Modalite]);
+    relire();
+    t[exr::CoEns] = TestCoursCourantSimple() ? "1" : "0";
+    TextePonderationDuCours(annee, true, t[exr::Ponderation]);
+    relire();
+    TexteJourCoursCourant(t[exr::Jour]);
+    TexteHeureDebutCoursCourant(t[exr::Heure]);
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i != exr::Professeur && i != exr::Classe)
+            t[i] = exr::PremiersCaracteresUtf8(t[i], 255);
+    relire();
+    FLignes.push_back(std::move(ligne));
+}
+
+void TExportEnColonnesCours::Commencer()
+{
+    FCompteur = 0;
+    FRang = 0;
+    FLignes.clear();
+    EmpilerToutesLesTables();
+    FTablesEmpilees = true;
+    // The flags follow the main window's period again on every way out.
+    struct Retour {
+        int32_t& Compteur;
+        ~Retour()
+        {
+            Compteur = 0;
+            CalculerCoursDansDomaine();
+        }
+    } retour{FCompteur};
+    const uint32_t identPeriode = Options.LireCardinal("NUMEROPERIODE", IdentPeriodeAnneeComplete());
+    const uint32_t periode = PeriodeDIdent(identPeriode);
+    const bool lue = periode != 0 && PeriodeExiste(periode);
+    FSemaines = lue ? DomaineSemainesPeriode(periode) : TypeDomaineHebdomadaire::DeA(1, 52);
+    if (lue)
+        CalculerCoursDansDomainePourPeriode(periode);
+    TCours* h = TableCoursCourante();
+    if (h == nullptr)
+        return;
+    std::vector<uint32_t> cours;
+    // Without a period to read, the whole year: every extracted teaching course.
+    for (bool ok = XiPremier(h, IndexCours::Tri); ok; ok = XiSuivant(h, IndexCours::Tri)) {
+        if (h->StatutCours != 0 || (lue && h->DansDomaine == 0))
+            break;
+        if (h->EstExtrait != 0 && h->Parente != ParenteCours::Fils)
+            cours.push_back(XiNumeroCourant(h));
+    }
+    for (uint32_t n : cours) {
+        if (!XiLireArticle(h, n))
+            continue;
+        if (h->Parente == ParenteCours::Simple) {
+            AjouterLigneCours();
+            continue;
+        }
+        ParcourirCoursFilsDuCoursCourant([&] {
+            AjouterLigneCours();
+            return 0;
+        });
+    }
+}
+
+void TExportEnColonnesCours::Terminer()
+{
+    FLignes.clear();
+    if (FTablesEmpilees)
+        DepilerToutesLesTables();
+    FTablesEmpilees = false;
+}
+
+bool TExportEnColonnesCours::Suivant(TExport& exportation)
+{
+    if (FRang == 0)
+        FixerNombreAExporter(static_cast<int32_t>(FLignes.size()));
+    if (FRang >= FLignes.size())
+        return false;
+    const TLigne& ligne = FLignes[FRang++];
+    EcrireEntier(exportation, "NUMERO", ligne.Numero);
+    for (size_t i = 0; i < ligne.Textes.size(); ++i)
+        EcrireTexte(exportation, exr::ColonnesCours[i], ligne.Textes[i]);
+    return true;
+}
