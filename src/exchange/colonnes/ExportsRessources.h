@@ -40,7 +40,20 @@ struct TMembreFamilleExports {
 const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes();
 const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection);
 
-class TExportEnColonnesMatiere : public TExportationEnColonnes {
+// What every member of the family shares: its title and section asked of the class, its row counter and its
+// place in the walk.
+template <class Membre>
+class TExportDeFamille : public TExportationEnColonnes {
+public:
+    std::string Titre() const override { return Membre::TitreDeClasse(); }
+    std::string NomSection() const override { return Membre::NomSectionDeClasse(); }
+
+protected:
+    int32_t FCompteur = 0;
+    uint32_t FLigne = 0;
+};
+
+class TExportEnColonnesMatiere : public TExportDeFamille<TExportEnColonnesMatiere> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_MAT"; }
     static std::string TitreDeClasse();
@@ -51,16 +64,12 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
-    uint32_t FLigne = 0;
     std::unique_ptr<XiPositionGuard> FPosition;
 };
 
-class TExportEnColonnesGroupe : public TExportationEnColonnes {
+class TExportEnColonnesGroupe : public TExportDeFamille<TExportEnColonnesGroupe> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_GRP"; }
     static std::string TitreDeClasse();
@@ -71,18 +80,14 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
     int32_t FComposante = 0;
-    uint32_t FLigne = 0;
     TContenuListeGroupes FContenu;
     std::optional<GardePositionsGroupes> FPositions;
 };
 
-class TExportEnColonnesClasse : public TExportationEnColonnes {
+class TExportEnColonnesClasse : public TExportDeFamille<TExportEnColonnesClasse> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_CLAS"; }
     static std::string TitreDeClasse();
@@ -93,18 +98,14 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
     int32_t FComposante = 0;
-    uint32_t FLigne = 0;
     TypeContenuListeClasses FContenu;
     std::optional<GardePointeursClasses> FPositions;
 };
 
-class TExportEnColonnesSalle : public TExportationEnColonnes {
+class TExportEnColonnesSalle : public TExportDeFamille<TExportEnColonnesSalle> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_SAL"; }
     static std::string TitreDeClasse();
@@ -115,17 +116,13 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
-    uint32_t FLigne = 0;
     TContenuListeSalles FContenu;
     std::unique_ptr<XiPositionGuard> FPosition;
 };
 
-class TExportEnColonnesProfesseur : public TExportationEnColonnes {
+class TExportEnColonnesProfesseur : public TExportDeFamille<TExportEnColonnesProfesseur> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_PROF"; }
     static std::string TitreDeClasse();
@@ -136,12 +133,8 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
-    uint32_t FLigne = 0;
     TypeContenuListeProfesseurs FContenu;
     std::optional<GardePointeursProfesseurs> FPositions;
 };
@@ -149,7 +142,7 @@ private:
 // One row per session of the extracted courses of the period NUMEROPERIODE, with the resources linked within
 // its weeks. The rows are built by Commencer; the courses' in-period flags are those of the main window's
 // period again whenever Commencer returns.
-class TExportEnColonnesCours : public TExportationEnColonnes {
+class TExportEnColonnesCours : public TExportDeFamille<TExportEnColonnesCours> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_CRS"; }
     static std::string TitreDeClasse();
@@ -162,8 +155,6 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
     // The row of the current course (a simple course or a session).
     void AjouterLigneCours();
@@ -177,14 +168,13 @@ private:
         std::vector<std::string> Textes;
     };
     std::string Borner(std::string texte, const std::string& separateur);
-    int32_t FCompteur = 0;
     size_t FRang = 0;
     std::vector<TLigne> FLignes;
     TypeDomaineHebdomadaire FSemaines;
     bool FTablesEmpilees = false;
 };
 
-class TExportEnColonnesEleve : public TExportationEnColonnes {
+class TExportEnColonnesEleve : public TExportDeFamille<TExportEnColonnesEleve> {
 public:
     static std::string NomSectionDeClasse() { return "EXP_ELEV"; }
     static std::string TitreDeClasse();
@@ -195,11 +185,8 @@ public:
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
 
 private:
-    int32_t FCompteur = 0;
     size_t FRang = 0;
     std::vector<uint32_t> FEleves;
     bool FTablesEmpilees = false;

@@ -58,6 +58,34 @@ std::vector<Lignes> Exporter(TExportationEnColonnes& exportation, std::vector<st
     return lignes;
 }
 
+using Champs = std::vector<std::pair<std::string, int>>;
+
+// The header of a DBase file of one record: version, count, lengths, one character field per column, the end
+// mark, the record and the end of file. Answers where the record starts.
+size_t VerifierEnteteDBase(const std::vector<uint8_t>& o, const Champs& champs)
+{
+    const size_t entete = 32 + 32 * champs.size() + 2;
+    size_t longueur = 1;
+    EXPECT_EQ(o.at(0), 0x03);
+    EXPECT_EQ(o.at(4), 1);
+    EXPECT_EQ(size_t(o.at(8) | o.at(9) << 8), entete);
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const size_t d = 32 + 32 * i;
+        std::string nom = champs[i].first;
+        nom.resize(11, '\0');
+        EXPECT_EQ(std::string(o.begin() + long(d), o.begin() + long(d + 11)), nom) << i;
+        EXPECT_EQ(o.at(d + 11), 'C') << i;
+        EXPECT_EQ(o.at(d + 16), champs[i].second) << champs[i].first;
+        longueur += size_t(champs[i].second);
+    }
+    EXPECT_EQ(size_t(o.at(10) | o.at(11) << 8), longueur);
+    EXPECT_EQ(o.at(entete - 2), 0x0D);
+    EXPECT_EQ(o.at(entete - 1), 0x00);
+    EXPECT_EQ(o.size(), entete + longueur + 1);
+    EXPECT_EQ(o.back(), 0x1A);
+    return entete;
+}
+
 // A base of a school: subjects, classes 6A (part Allemand of partition Langues) and 6B, group G1 of 6A and 6B,
 // rooms, teachers and students, all extracted.
 class ExportsRessourcesTest : public FixtureOperationsCours {
@@ -195,7 +223,7 @@ TEST_F(ExportsRessourcesTest, TeacherCellsAsTheirRecordsGiveThem)
 // the table says (DISC, DISCRECRUT, NOTEINSP and SMS widened to their longest value).
 TEST_F(ExportsRessourcesTest, TeacherDBaseFileLaysOutEveryColumnOfTheTable)
 {
-    const std::vector<std::pair<std::string, int>> champs = {
+    const Champs champs = {
         {"NUMERO", 7},      {"CIV", 6},        {"NOM", 31},        {"PRENOM", 17},     {"APPORT", 8},
         {"OCCUPATION", 8},  {"OCCUPPOND", 8},  {"AHEE", 8},        {"AHEA", 8},        {"HSA", 8},
         {"DISC", 24},       {"MAXHORAIRE", 6}, {"STATUT", 13},     {"ABS", 6},         {"ABREV", 5},
@@ -215,35 +243,17 @@ TEST_F(ExportsRessourcesTest, TeacherDBaseFileLaysOutEveryColumnOfTheTable)
     ASSERT_EQ(profs->Exporter(cible, nullptr, nullptr), 1);
     EXPECT_TRUE(profs->Remarques.empty());
     const std::vector<uint8_t>& o = flux.Octets();
-    int longueur = 1;
-    for (const auto& c : champs)
-        longueur += c.second;
-    const size_t entete = 32 + 32 * champs.size() + 2;
-    EXPECT_EQ(o[0], 0x03);
-    EXPECT_EQ(o[4], 1);
-    EXPECT_EQ(size_t(o[8] | o[9] << 8), entete);
-    EXPECT_EQ(o[10] | o[11] << 8, longueur);
-    for (size_t i = 0; i < champs.size(); ++i) {
-        const size_t d = 32 + 32 * i;
-        std::string nom = champs[i].first;
-        nom.resize(11, '\0');
-        EXPECT_EQ(std::string(o.begin() + long(d), o.begin() + long(d + 11)), nom) << i;
-        EXPECT_EQ(o[d + 11], 'C') << i;
-        EXPECT_EQ(o[d + 16], champs[i].second) << champs[i].first;
-    }
-    EXPECT_EQ(o[entete - 2], 0x0D);
-    EXPECT_EQ(o[entete - 1], 0x00);
-    ASSERT_EQ(o.size(), entete + size_t(longueur) + 1);
+    const size_t entete = VerifierEnteteDBase(o, champs);
+    ASSERT_GT(o.size(), entete + 8 + 6 + 31 + 17);
     // The record: deletion flag, number 1, civility, names.
     EXPECT_EQ(std::string(o.begin() + long(entete), o.begin() + long(entete) + 8 + 6 + 31 + 17),
               " 1      " + std::string(6, ' ') + "Martin" + std::string(25, ' ') + "Luc" + std::string(14, ' '));
-    EXPECT_EQ(o.back(), 0x1A);
 }
 
 // The student file: the guardian columns named by their codes, the SMS columns holding "OUI" and "NON" whole.
 TEST_F(ExportsRessourcesTest, StudentDBaseFileLaysOutEveryColumnOfTheTable)
 {
-    std::vector<std::pair<std::string, int>> champs = {
+    Champs champs = {
         {"NUMERO", 7},   {"Nom", 26},       {"PRENOM", 26},   {"DATENAIS", 11}, {"CLASSE", 17},   {"SEXE", 8},
         {"LIEUNAIS", 31}, {"NATIONAL", 31}, {"NUMNATION", 17}, {"EMAIL", 61},   {"FORMATION", 41}, {"REDOUBLANT", 1},
         {"REGIME", 41}};
@@ -267,20 +277,8 @@ TEST_F(ExportsRessourcesTest, StudentDBaseFileLaysOutEveryColumnOfTheTable)
     ASSERT_EQ(eleves->Exporter(cible, nullptr, nullptr), 1);
     EXPECT_TRUE(eleves->Remarques.empty()) << eleves->Remarques.front();
     const std::vector<uint8_t>& o = flux.Octets();
-    const size_t entete = 32 + 32 * champs.size() + 2;
-    ASSERT_EQ(size_t(o[8] | o[9] << 8), entete);
-    size_t longueur = 1;
-    for (size_t i = 0; i < champs.size(); ++i) {
-        const size_t d = 32 + 32 * i;
-        std::string nom = champs[i].first;
-        nom.resize(11, '\0');
-        EXPECT_EQ(std::string(o.begin() + long(d), o.begin() + long(d + 11)), nom) << i;
-        EXPECT_EQ(o[d + 11], 'C') << i;
-        EXPECT_EQ(o[d + 16], champs[i].second) << champs[i].first;
-        longueur += size_t(champs[i].second);
-    }
-    EXPECT_EQ(size_t(o[10] | o[11] << 8), longueur);
-    ASSERT_EQ(o.size(), entete + longueur + 1);
+    const size_t entete = VerifierEnteteDBase(o, champs);
+    ASSERT_GT(o.size(), entete + 1 + 7 + 26 + 26 + 11 + 17);
     // Deletion flag, number, names in the DOS page, class.
     EXPECT_EQ(std::string(o.begin() + long(entete), o.begin() + long(entete) + 1 + 7 + 26 + 26 + 11 + 17),
               " 1      Durand" + std::string(20, ' ') + "L\x82" "a" + std::string(23, ' ') + std::string(11, ' ') + "6A" +
