@@ -544,6 +544,11 @@ void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QObject* sender)
     // The mail (ButtonMailer) asks its questions in the e-mail window, which comes with the publication.
     if (cible == 0)
         return;
+    ProduireEtFermer(cible, sorteApercu);
+}
+
+void TFicheImpressionEmploi::ProduireEtFermer(uint8_t cible, uint8_t sorteApercu)
+{
     AppliquerOptions();
     bool fermer = false;
     {

@@ -266,6 +266,9 @@ protected:
     TProprietes& ArbreOptions();
     // One output of a target (1 preview, 2 web pages, 3 print); whether the window is to close.
     bool Sortie(uint8_t cible, uint8_t sorteApercu);
+    // The options applied, the output made, the options kept whatever happens; the window closes when the
+    // output says so.
+    void ProduireEtFermer(uint8_t cible, uint8_t sorteApercu);
 
     TParametresImpressionEmploi FParametres;
     uint8_t FGenreRessource = 0;

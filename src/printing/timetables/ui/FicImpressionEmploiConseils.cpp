@@ -399,17 +399,7 @@ void TFicheImpressionEmploiConseils::ButtonApercuOuImprimerClick(QObject* sender
                         TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 0);
         return;
     }
-    AppliquerOptions();
-    bool fermer = false;
-    {
-        struct Fin {
-            TFicheImpressionEmploiConseils& Fiche;
-            ~Fin() { Fiche.MemoriserOptions(); }
-        } fin{*this};
-        fermer = Sortie(cible, sorteApercu);
-    }
-    if (fermer)
-        accept();
+    ProduireEtFermer(cible, sorteApercu);
 }
 
 void InscrireFicheImpressionEmploiConseils()
