@@ -114,14 +114,6 @@ void TPermanenceCommun::FixerEntite(uint8_t entite)
         CalculerStatistiques();
 }
 
-bool TPermanenceCommun::DansPlageMidi(uint32_t place) const
-{
-    if (FPlacesParJour == 0)
-        return false;
-    const uint32_t p = place % FPlacesParJour;
-    return p >= FDebutMidi && p < FFinMidi;
-}
-
 bool TPermanenceCommun::JourFerme(uint32_t jour) const
 {
     const TypeInfosBase& infos = InfosBase();
@@ -619,49 +611,6 @@ const TOccupationAB* TPermanenceCommun::OccupationPrevue(uint8_t genre, uint32_t
     return infos ? &infos->Prevue : nullptr;
 }
 
-bool TPermanenceCommun::JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place)
-{
-    const TInfosRessource* infos = InfosRessource(genre, ressource);
-    if (!infos || FPlacesParJour == 0)
-        return false;
-    const uint32_t jour = place / FPlacesParJour;
-    return jour < 7 && infos->JoursAvecCours[jour];
-}
-
-bool TPermanenceCommun::DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place)
-{
-    const TInfosRessource* infos = InfosRessource(genre, ressource);
-    if (!infos || FPlacesParJour == 0)
-        return false;
-    const uint32_t jour = place / FPlacesParJour;
-    const int32_t p = int32_t(place % FPlacesParJour);
-    return jour < 7 && infos->JoursAvecCours[jour] && infos->Amplitudes[jour].Debut <= p &&
-           p <= infos->Amplitudes[jour].Fin;
-}
-
-bool TPermanenceCommun::CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux,
-                                      uint8_t* masque) const
-{
-    if (place >= infos.Reelle[0].size())
-        return false;
-    if (rang == 2) {
-        const bool a = ValeurCase(infos.Reelle[0][place]) != 0, b = ValeurCase(infos.Reelle[1][place]) != 0;
-        if (masque)
-            *masque = a && b ? 7 : a ? 1 : b ? 2 : 0;
-        return lesDeux ? a && b : a || b;
-    }
-    const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
-    bool cours = false;
-    if (ValeurCase(tenu))
-        cours = !(EstPermanence(tenu) && (FMotifs & MotifPermanence::CoursPermanence));
-    else if (ValeurCase(prevu))
-        // Planned but not held: the course was cancelled or replaced in the week.
-        cours = !(FMotifs & MotifPermanence::CoursNonRemplaces);
-    if (masque)
-        *masque = cours ? 7 : 0;
-    return cours;
-}
-
 void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos, uint8_t jours, bool propres)
 {
     const uint8_t rang = RangAlternance();
@@ -748,43 +697,10 @@ void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos, uint8_t jours
     }
 }
 
-uint32_t TPermanenceCommun::CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties)
-{
-    if (++FMarque == 0) {
-        std::fill(FMarquesClasses.begin(), FMarquesClasses.end(), 0);
-        FMarque = 1;
-    }
-    uint32_t nombre = 0;
-    const auto marquer = [this, &nombre](uint32_t classe) {
-        if (classe >= FMarquesClasses.size())
-            FMarquesClasses.resize(size_t{classe} + 1, 0);
-        if (FMarquesClasses[classe] != FMarque) {
-            FMarquesClasses[classe] = FMarque;
-            ++nombre;
-        }
-    };
-    for (uint32_t classe : classes)
-        marquer(classe);
-    for (uint32_t partie : parties) {
-        const TInfosRessource* infos = InfosRessource(GenreRessource::Partie, partie);
-        if (const uint32_t classe = infos ? infos->Classe : ClasseDePartie(partie))
-            marquer(classe);
-    }
-    return nombre;
-}
-
 void TPermanenceCommun::RetenirRessource(uint8_t genre, uint32_t ressource)
 {
     if (InfosRessource(genre, ressource))
         AjouterIndiceTrie(FRetenues[genre - 2], ressource);
-}
-
-const TInfosRessource* TPermanenceCommun::InfosLues(uint8_t genre, uint32_t ressource) const
-{
-    if (uint32_t(genre) - 2u >= 2u)
-        return nullptr;
-    const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
-    return ressource < index.size() && index[ressource] >= 0 ? FInfos[size_t(index[ressource])].get() : nullptr;
 }
 
 template <class T> T* TPermanenceCommun::NouvellePlage(uint32_t place)

@@ -15,23 +15,6 @@
 #include <memory>
 #include <vector>
 
-// Range options.
-namespace OptionPlagePermanence {
-constexpr uint8_t DebutsEtFins = 1;     // every free place of a day with a course counts
-constexpr uint8_t Indisponibilites = 2; // a free place under a hard unavailability counts
-constexpr uint8_t Midi = 4;             // the lunch range counts
-} // namespace OptionPlagePermanence
-// Reasons.
-namespace MotifPermanence {
-constexpr uint8_t CoursNonRemplaces = 1; // a cancelled or replaced course leaves its students waiting
-constexpr uint8_t CoursPermanence = 2;   // a course noted study hall counts as one
-constexpr uint8_t PlacesSansCours = 4;   // free places count
-} // namespace MotifPermanence
-// What a range's value counts.
-namespace EntitePermanence {
-constexpr uint8_t Classes = 0, ElevesDesClasses = 1, Eleves = 2;
-}
-
 struct TStatistiquesPermanence {
     double Moyenne = 0;
     double EcartType = 0;
@@ -52,14 +35,6 @@ public:
     virtual uint32_t NombreAuMaximum() const = 0;
 };
 
-// What a resource's availability flags were read under: the stamps of the availability and class-part
-// tables (a part's carrier is its class), the weeks and the two halves of the alternation.
-struct TCleDisponibilites {
-    uint64_t Disponibilites = 0, Parties = 0;
-    TypeDomaineHebdomadaire Semaines{}, SemainesA{}, SemainesB{};
-    friend bool operator==(const TCleDisponibilites&, const TCleDisponibilites&) = default;
-};
-
 // A year's computation brought up to date (see TPermanenceCommun::ActualiserApresDeplacements): the
 // availability flags kept and read, the class examinations of a changed place that the day condition
 // spared and those made; while `Active`, each kept answer is made again and compared (slow).
@@ -73,37 +48,6 @@ struct TVerificationPermanences {
     uint64_t CoursChangesVerifies = 0, CoursChangesDifferents = 0;
 };
 TVerificationPermanences& VerificationPermanences();
-
-// One examined class or class part.
-struct TInfosRessource {
-    struct Amplitude {
-        int32_t Debut = 0;
-        int32_t Fin = -1;
-    };
-    uint8_t Genre = 0;
-    uint32_t Ressource = 0;
-    // Per place and row (0 weeks A, 1 weeks B): the course held there (0xFFFFFF several, bit 31 a course
-    // noted study hall) and the resource's availability flags (bit 30 hard unavailability).
-    TOccupationAB Reelle;
-    // The same without the week's cancellations (week computations only).
-    TOccupationAB Prevue;
-    // Year computations: the availability flags of Reelle alone, and what they were read under; a resource
-    // read again after moves takes them back while that holds.
-    TOccupationAB Disponibilites;
-    TCleDisponibilites CleDisponibilites;
-    // A class: its parts; a part: the parts linked to it.
-    std::vector<uint32_t> Liees;
-    uint32_t Classe = 0;
-    uint32_t Partition = 0;
-    uint32_t Effectif = 0;
-    TIndicesPermanence Eleves;
-    std::vector<uint32_t> RangsEleves; // their ranks among the computation's retained students
-    std::array<Amplitude, 7> AmplitudesEleves{};
-    std::array<bool, 7> JoursAvecCours{};
-    std::array<Amplitude, 7> Amplitudes{};
-    std::array<bool, 7> JoursCoursPropres{};
-    std::array<Amplitude, 7> AmplitudesPropres{};
-};
 
 class TPermanence {
 public:
@@ -143,7 +87,7 @@ public:
     virtual int32_t FixerBorneRamassage(uint8_t laquelle, int32_t place) = 0;
 };
 
-class TPermanenceCommun : public TPermanence {
+class TPermanenceCommun : public TPermanence, public TProprietairePlages {
 public:
     explicit TPermanenceCommun(const TypeDomaineHebdomadaire& domaine);
     ~TPermanenceCommun() override;
@@ -176,8 +120,6 @@ public:
     int32_t BorneRamassage(uint8_t laquelle) const override;
     int32_t FixerBorneRamassage(uint8_t laquelle, int32_t place) override;
 
-    // 0 week A, 1 week B (week computations), 2 both rows (domain computations).
-    virtual uint8_t RangAlternance() const = 0;
     virtual void Vider();
     // Every day's ranges: what the days share prepared once, then each day's.
     void CreerPlages();
@@ -186,38 +128,10 @@ public:
     // Whether a range reads the day of its resources beyond their spans (the students' day in course).
     virtual bool PlagesLisentLeJour() const { return false; }
 
-    // Created on first request; none for a record that cannot be read. The ranges ask for a resource's at
-    // every place they examine: those already made are found inline, by genre (classes 2, parts 3) and
-    // number.
-    TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource)
-    {
-        if (uint32_t(genre) - 2u < 2u) {
-            const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
-            if (ressource < index.size() && index[ressource] >= 0)
-                return FInfos[size_t(index[ressource])].get();
-        }
-        return NouvellesInfosRessource(genre, ressource);
-    }
-    // Already read, none otherwise (a resource no range has read yet).
-    const TInfosRessource* InfosLues(uint8_t genre, uint32_t ressource) const;
     const TOccupationAB* OccupationReelle(uint8_t genre, uint32_t ressource);
     const TOccupationAB* OccupationPrevue(uint8_t genre, uint32_t ressource);
-    bool JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place);
-    bool DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place);
-    // A course of the resource at the place for the row (0, 1 or 2); for row 2 `lesDeux` asks for one in
-    // both weeks. `masque`: 0 none, 1 week A only, 2 week B only, 7 both.
-    bool CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux = false,
-                       uint8_t* masque = nullptr) const;
-
-    // The number of distinct classes among `classes` (sorted, distinct) and the classes of `parties`:
-    // a range's count of classes without its list.
-    uint32_t CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties);
-    const TIndicesPermanence& ClassesRetenues() const { return FRetenues[0]; }
-    const TIndicesPermanence& PartiesRetenues() const { return FRetenues[1]; }
-    uint32_t PlacesParJour() const { return FPlacesParJour; }
     uint32_t NombreJours() const { return FNombreJours; }
     uint32_t PlacesSemaine() const { return FPlacesParJour * FNombreJours; }
-    bool DansPlageMidi(uint32_t place) const;
     bool JourFerme(uint32_t jour) const;
     // A public holiday on that day of the current week (week computations).
     bool JourFerie(uint32_t jour) const;
@@ -256,18 +170,13 @@ protected:
     TypeDomaineHebdomadaire FDomaine{};
     int32_t FSemaine = 0;
     uint8_t FOptionsPlages = 0;
-    uint8_t FMotifs = 0;
     uint8_t FChoixClasses = 2;
     uint8_t FEntite = 0;
     // Place to range; a merged range holds every place it covers.
     std::vector<TPlagePermanence*> FPlagesParPlace;
     std::vector<std::unique_ptr<TPlagePermanence>> FPlages, FReserve;
-    // Per genre 2 and 3: record number to position in FInfos (-1 none), and the retained records.
-    TInfosRessource* NouvellesInfosRessource(uint8_t genre, uint32_t ressource);
-    std::array<std::vector<int32_t>, 2> FIndexInfos;
-    std::vector<std::unique_ptr<TInfosRessource>> FInfos;
+    TInfosRessource* NouvellesInfosRessource(uint8_t genre, uint32_t ressource) override;
     size_t FNombreInfos = 0;
-    std::array<TIndicesPermanence, 2> FRetenues;
     int32_t FArrivee = 0, FDepart = 0;
     TStatistiquesPermanence FStatistiques;
     bool FStatistiquesCalculees = false;
@@ -283,8 +192,7 @@ protected:
     uint64_t FSommeValeurs = 0, FSommeCarres = 0;
     void AjouterValeur(uint32_t valeur);
     void RetirerValeur(uint32_t valeur);
-    uint32_t FPlacesParJour = 0, FNombreJours = 0;
-    uint32_t FDebutMidi = 0, FFinMidi = 0;
+    uint32_t FNombreJours = 0;
     std::array<bool, 7> FJoursFeries{};
     // Read once a computation: (class, part) of every part, (part, linked part) of every link.
     std::vector<std::pair<uint32_t, uint32_t>> FPartiesDesClasses, FLiens;
@@ -325,9 +233,6 @@ private:
     std::vector<uint32_t> FFils;
     // Per class read again by the update in progress, the days on which its occupancy changed (bit per day).
     std::vector<uint8_t> FJoursChangesClasse;
-    // Per class, the count of CompterClasses that last met it.
-    std::vector<uint32_t> FMarquesClasses;
-    uint32_t FMarque = 0;
     TOccupationAB FAncienne;
     std::vector<bool> FPlacesChangees;
     std::vector<uint32_t> FListePlacesChangees;

@@ -14,7 +14,6 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
-#include "placement/studyhalls/Permanences.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
@@ -69,9 +68,64 @@ void RetirerIndices(TIndicesPermanence& tableau, const TIndicesPermanence& retir
     tableau.erase(garde, tableau.end());
 }
 
+// ---- TProprietairePlages -------------------------------------------------------------------------------
+
+bool TProprietairePlages::DansPlageMidi(uint32_t place) const
+{
+    if (FPlacesParJour == 0)
+        return false;
+    const uint32_t p = place % FPlacesParJour;
+    return p >= FDebutMidi && p < FFinMidi;
+}
+
+bool TProprietairePlages::JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    if (!infos || FPlacesParJour == 0)
+        return false;
+    const uint32_t jour = place / FPlacesParJour;
+    return jour < 7 && infos->JoursAvecCours[jour];
+}
+
+bool TProprietairePlages::DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    if (!infos || FPlacesParJour == 0)
+        return false;
+    const uint32_t jour = place / FPlacesParJour;
+    const int32_t p = int32_t(place % FPlacesParJour);
+    return jour < 7 && infos->JoursAvecCours[jour] && infos->Amplitudes[jour].Debut <= p &&
+           p <= infos->Amplitudes[jour].Fin;
+}
+
+uint32_t TProprietairePlages::CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties)
+{
+    if (++FMarque == 0) {
+        std::fill(FMarquesClasses.begin(), FMarquesClasses.end(), 0);
+        FMarque = 1;
+    }
+    uint32_t nombre = 0;
+    const auto marquer = [this, &nombre](uint32_t classe) {
+        if (classe >= FMarquesClasses.size())
+            FMarquesClasses.resize(size_t{classe} + 1, 0);
+        if (FMarquesClasses[classe] != FMarque) {
+            FMarquesClasses[classe] = FMarque;
+            ++nombre;
+        }
+    };
+    for (uint32_t classe : classes)
+        marquer(classe);
+    for (uint32_t partie : parties) {
+        const TInfosRessource* infos = InfosRessource(GenreRessource::Partie, partie);
+        if (const uint32_t classe = infos ? infos->Classe : ClasseDePartie(partie))
+            marquer(classe);
+    }
+    return nombre;
+}
+
 // ---- TPlagePermanence ----------------------------------------------------------------------------------
 
-TPlagePermanence::TPlagePermanence(uint32_t place, TPermanenceCommun* proprietaire, uint32_t duree)
+TPlagePermanence::TPlagePermanence(uint32_t place, TProprietairePlages* proprietaire, uint32_t duree)
     : FDuree(duree), FPlace(place), FProprietaire(proprietaire)
 {
 }
@@ -265,13 +319,13 @@ void TPlagePermanenceClasse::AjouterPartieEnCours(uint32_t classe, uint32_t part
 namespace {
 
 // The head count of a part, read from the owner's information when it has one.
-uint32_t EffectifPartie(TPermanenceCommun* proprietaire, uint32_t partie)
+uint32_t EffectifPartie(TProprietairePlages* proprietaire, uint32_t partie)
 {
     const TInfosRessource* infos = proprietaire ? proprietaire->InfosRessource(GenreRessource::Partie, partie) : nullptr;
     return infos ? infos->Effectif : EffectifRessource(GenreRessource::Partie, partie);
 }
 
-uint32_t EffectifDeClasse(TPermanenceCommun* proprietaire, uint32_t classe)
+uint32_t EffectifDeClasse(TProprietairePlages* proprietaire, uint32_t classe)
 {
     const TInfosRessource* infos = proprietaire ? proprietaire->InfosRessource(GenreRessource::Classe, classe) : nullptr;
     return infos ? infos->Effectif : EffectifRessource(GenreRessource::Classe, classe);

@@ -5,13 +5,34 @@
 // resources are in study hall there, and merges equal neighbours for a single week. Ranges give the
 // value the statistics measure, the texts of the study-hall grids and the student lists.
 
+#include "framework/time/Semaines.h"
+#include "placement/model/OccupationAnnuelle.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-class TPermanenceCommun;
+// Range options.
+namespace OptionPlagePermanence {
+constexpr uint8_t DebutsEtFins = 1;     // every free place of a day with a course counts
+constexpr uint8_t Indisponibilites = 2; // a free place under a hard unavailability counts
+constexpr uint8_t Midi = 4;             // the lunch range counts
+} // namespace OptionPlagePermanence
+// Reasons.
+namespace MotifPermanence {
+constexpr uint8_t CoursNonRemplaces = 1; // a cancelled or replaced course leaves its students waiting
+constexpr uint8_t CoursPermanence = 2;   // a course noted study hall counts as one
+constexpr uint8_t PlacesSansCours = 4;   // free places count
+} // namespace MotifPermanence
+// What a range's value counts.
+namespace EntitePermanence {
+constexpr uint8_t Classes = 0, ElevesDesClasses = 1, Eleves = 2;
+}
+
 
 // Sorted sets of record numbers; the computation reuses their room from one run to the next.
 using TIndicesPermanence = std::vector<uint32_t>;
@@ -20,9 +41,130 @@ bool ContientIndice(const TIndicesPermanence& tableau, uint32_t valeur);
 // Takes off the values of `retirees` (sorted) in one walk.
 void RetirerIndices(TIndicesPermanence& tableau, const TIndicesPermanence& retirees);
 
+// What a resource's availability flags were read under: the stamps of the availability and class-part
+// tables (a part's carrier is its class), the weeks and the two halves of the alternation.
+struct TCleDisponibilites {
+    uint64_t Disponibilites = 0, Parties = 0;
+    TypeDomaineHebdomadaire Semaines{}, SemainesA{}, SemainesB{};
+    friend bool operator==(const TCleDisponibilites&, const TCleDisponibilites&) = default;
+};
+
+// One examined class or class part.
+struct TInfosRessource {
+    struct Amplitude {
+        int32_t Debut = 0;
+        int32_t Fin = -1;
+    };
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    // Per place and row (0 weeks A, 1 weeks B): the course held there (0xFFFFFF several, bit 31 a course
+    // noted study hall) and the resource's availability flags (bit 30 hard unavailability).
+    TOccupationAB Reelle;
+    // The same without the week's cancellations (week computations only).
+    TOccupationAB Prevue;
+    // Year computations: the availability flags of Reelle alone, and what they were read under; a resource
+    // read again after moves takes them back while that holds.
+    TOccupationAB Disponibilites;
+    TCleDisponibilites CleDisponibilites;
+    // A class: its parts; a part: the parts linked to it.
+    std::vector<uint32_t> Liees;
+    uint32_t Classe = 0;
+    uint32_t Partition = 0;
+    uint32_t Effectif = 0;
+    TIndicesPermanence Eleves;
+    std::vector<uint32_t> RangsEleves; // their ranks among the computation's retained students
+    std::array<Amplitude, 7> AmplitudesEleves{};
+    std::array<bool, 7> JoursAvecCours{};
+    std::array<Amplitude, 7> Amplitudes{};
+    std::array<bool, 7> JoursCoursPropres{};
+    std::array<Amplitude, 7> AmplitudesPropres{};
+};
+
+// What a range reads of the computation that owns it (Permanences.h): its settings, the resources it
+// examined, those it retained, and the grid's day and lunch range. The computation fills the members.
+class TProprietairePlages {
+public:
+    virtual int32_t Semaine() const = 0;
+    virtual uint8_t OptionsPlages() const = 0;
+    virtual uint8_t Motifs() const = 0;
+    virtual uint8_t Entite() const = 0;
+    // 0 week A, 1 week B (week computations), 2 both rows (domain computations).
+    virtual uint8_t RangAlternance() const = 0;
+
+    // Created on first request; none for a record that cannot be read. The ranges ask for a resource's at
+    // every place they examine: those already made are found inline, by genre (classes 2, parts 3) and
+    // number.
+    TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource)
+    {
+        if (uint32_t(genre) - 2u < 2u) {
+            const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
+            if (ressource < index.size() && index[ressource] >= 0)
+                return FInfos[size_t(index[ressource])].get();
+        }
+        return NouvellesInfosRessource(genre, ressource);
+    }
+    // Already read, none otherwise (a resource no range has read yet).
+    const TInfosRessource* InfosLues(uint8_t genre, uint32_t ressource) const
+    {
+        if (uint32_t(genre) - 2u >= 2u)
+            return nullptr;
+        const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
+        return ressource < index.size() && index[ressource] >= 0 ? FInfos[size_t(index[ressource])].get() : nullptr;
+    }
+    bool JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place);
+    bool DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place);
+    // A course of the resource at the place for the row (0, 1 or 2); for row 2 `lesDeux` asks for one in
+    // both weeks. `masque`: 0 none, 1 week A only, 2 week B only, 7 both.
+    bool CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux = false,
+                       uint8_t* masque = nullptr) const
+    {
+        if (place >= infos.Reelle[0].size())
+            return false;
+        if (rang == 2) {
+            const bool a = (infos.Reelle[0][place] & CaseAnnuelle::Valeur) != 0,
+                       b = (infos.Reelle[1][place] & CaseAnnuelle::Valeur) != 0;
+            if (masque)
+                *masque = a && b ? 7 : a ? 1 : b ? 2 : 0;
+            return lesDeux ? a && b : a || b;
+        }
+        const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
+        bool cours = false;
+        if (tenu & CaseAnnuelle::Valeur)
+            cours = !((tenu & CaseAnnuelle::CoursPermanence) && (FMotifs & MotifPermanence::CoursPermanence));
+        else if (prevu & CaseAnnuelle::Valeur)
+            // Planned but not held: the course was cancelled or replaced in the week.
+            cours = !(FMotifs & MotifPermanence::CoursNonRemplaces);
+        if (masque)
+            *masque = cours ? 7 : 0;
+        return cours;
+    }
+    // The number of distinct classes among `classes` (sorted, distinct) and the classes of `parties`:
+    // a range's count of classes without its list.
+    uint32_t CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties);
+    const TIndicesPermanence& ClassesRetenues() const { return FRetenues[0]; }
+    const TIndicesPermanence& PartiesRetenues() const { return FRetenues[1]; }
+    uint32_t PlacesParJour() const { return FPlacesParJour; }
+    bool DansPlageMidi(uint32_t place) const;
+
+protected:
+    ~TProprietairePlages() = default;
+    // A resource not read yet.
+    virtual TInfosRessource* NouvellesInfosRessource(uint8_t genre, uint32_t ressource) = 0;
+
+    uint8_t FMotifs = 0;
+    uint32_t FPlacesParJour = 0;
+    uint32_t FDebutMidi = 0, FFinMidi = 0;
+    // Per genre 2 and 3: record number to position in FInfos (-1 none), and the retained records.
+    std::array<std::vector<int32_t>, 2> FIndexInfos;
+    std::vector<std::unique_ptr<TInfosRessource>> FInfos;
+    std::array<TIndicesPermanence, 2> FRetenues;
+    // Per class, the count of CompterClasses that last met it.
+    std::vector<uint32_t> FMarquesClasses;
+    uint32_t FMarque = 0;
+};
 class TPlagePermanence {
 public:
-    TPlagePermanence(uint32_t place, TPermanenceCommun* proprietaire, uint32_t duree);
+    TPlagePermanence(uint32_t place, TProprietairePlages* proprietaire, uint32_t duree);
     virtual ~TPlagePermanence() = default;
     TPlagePermanence(const TPlagePermanence&) = delete;
     TPlagePermanence& operator=(const TPlagePermanence&) = delete;
@@ -58,7 +200,7 @@ public:
 
     bool EstPermanence() const { return FPermanence; }
     bool EstConcernee() const { return FConcernee; }
-    TPermanenceCommun* Proprietaire() const { return FProprietaire; }
+    TProprietairePlages* Proprietaire() const { return FProprietaire; }
     // Back to a fresh range of one place, keeping the room of the arrays (the computation reuses ranges).
     virtual void Reinitialiser(uint32_t place);
     // Room for the computation's retained classes and parts, so that filling the range allocates nothing.
@@ -73,7 +215,7 @@ protected:
 
     uint32_t FDuree;
     uint32_t FPlace;
-    TPermanenceCommun* FProprietaire;
+    TProprietairePlages* FProprietaire;
     int32_t FNombreClasses = -1;
     int32_t FNombreEleves = -1;
     bool FPermanence = true;
