@@ -1,6 +1,7 @@
 // The plannings of 150 teachers of the generated large lycée (seed 2026; 171 teachers), placed at its hidden
 // timetable, five days on one page, ten teachers a grid, A4 landscape, printed into one PDF (written on the
-// memory file system; VOK_BANC_GARDER_PDF keeps it there).
+// memory file system; VOK_BANC_GARDER_PDF keeps it there). The teachers' list window, which the bench does not
+// open, gives its first 150 rows.
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
@@ -9,6 +10,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/WinPrPla.h"
 #include "settings/InfosBase.h"
@@ -21,28 +23,26 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
 
 constexpr uint32_t NombrePlannings = 150;
 
-// The school placed once, its first 150 teachers extracted: the print takes the extraction.
-void PreparerEcole()
+// The school placed once; its first 150 teachers.
+const std::vector<uint32_t>& PreparerEcole()
 {
-    static const bool prete = [] {
+    static const std::vector<uint32_t> professeurs = [] {
         const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(2);
         ecoles::PoserEmploiDuTempsCache(ecole);
         ChercherPeriodeAnneeComplete();
-        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
-        for (size_t i = 0; i < ecole.Professeurs.size(); ++i)
-            if (XiLireArticle(p, ecole.Professeurs[i])) {
-                p->EstExtrait = i < NombrePlannings;
-                XiModifier(p);
-            }
-        return true;
+        std::vector<uint32_t> premiers;
+        for (size_t i = 0; i < ecole.Professeurs.size() && i < NombrePlannings; ++i)
+            premiers.push_back(ecole.Professeurs[i]);
+        return premiers;
     }();
-    (void)prete;
+    return professeurs;
 }
 
 void PlanningsPdf(benchmark::State& etat)
@@ -52,10 +52,15 @@ void PlanningsPdf(benchmark::State& etat)
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return pdf.string(); }};
-    PreparerEcole();
+    const std::vector<uint32_t>& professeurs = PreparerEcole();
+    TInstallationCrochet<CrochetsImpressionCommun::TRemplissage> liste{
+        CrochetsDeImpressionCommun().RemplirContenuListeProfesseurs, [&](uint32_t, TLignesContenuListeImp& lignes) {
+            for (uint32_t p : professeurs)
+                lignes.push_back({0, p, 0});
+        }};
     ReinitialiserOptionsPlanning(false);
     GenrePlanning() = gplProfesseurs;
-    PorteeImpressionPlannings() = 1;
+    PorteeImpressionPlannings() = 2;
     TOptionsPlanning& o = OptionsPlanning();
     const size_t g = gplProfesseurs;
     for (size_t d = 0; d < 7; ++d)

@@ -394,7 +394,7 @@ void DessinerRessource(TImpression& p, int32_t jour, int32_t x0, int32_t y0, siz
             EcrireTexte(xNoms + largeurNoms / 10, bande.center().y() - hNom / 2, nom);
         else
             EcrireTexte(bande.center().x() - VokPrinter().Canvas().TextWidth(nom) / 2,
-                        y0 + d.HauteurGrille / 18 - hNom, nom);
+                        y0 + d.HauteurGrille * d.GrillesEnHauteur / 18 - hNom, nom);
         VokPrinter().Canvas().Font.setBold(false);
     }
 
