@@ -7,6 +7,8 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
 #include "model/records/RessourcesPlanning.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
@@ -167,6 +169,34 @@ TEST_F(MoteurPlanningsRessources, OneGridPerPeriodPrintsEachPeriodInTurn)
     O().UneGrilleParPeriode[G] = false;
     ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
     EXPECT_EQ(Pages(), 1);
+}
+
+// Hours in the courses: a course's start and end times in its corners; a course of one fortnight shows its
+// week's name.
+TEST_F(MoteurPlanningsRessources, CornersHoldTheHoursAndTheWeeksName)
+{
+    vok::test::GardeValeur<std::string> a{InfosBase().NomSemaineQ1, std::string("SemA")};
+    vok::test::GardeValeur<std::string> b{InfosBase().NomSemaineQ2, std::string("SemB")};
+    for (uint32_t cours : {coursA, coursB}) {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        c->DomainePotentiel = S::Toutes();
+        ASSERT_TRUE(XiModifier(c));
+    }
+    Jours({0, 3});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = 2;
+    O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 6;
+    O().HorairesDansCours[G] = true;
+    O().HorairesSurGrille[G] = false;
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    const std::string texte = Texte();
+    // MARTIN's course of Monday from place 2 to place 4; the axis shows only the first and last hours.
+    for (int32_t place : {2, 4})
+        EXPECT_NE(texte.find(TexteHoraire(GenreHoraireDebut, place)), std::string::npos) << place << "\n" << texte;
+    EXPECT_NE(texte.find("SemA"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("SemB"), std::string::npos) << texte;
 }
 
 // The four arrangements from bytes 160 and 165, and the single grid only along the long side of the page.
