@@ -65,6 +65,8 @@ struct TEtatPlanning {
     bool MatiereSeule = false, BlocsVides = false, NomDesGroupes = false, PartiesAuLieuDesGroupes = false;
     bool AvecCivilite = true, AvecPrenom = false, InitialePrenom = false, PartieAvecClasse = false;
     bool HorairesDansLesCours = false, HorairesSurLaGrille = false;
+    // The room kept for a course's single hour text doubled (byte 132 of the engine's reduced record).
+    bool HoraireDouble = false;
     bool UnPlanningParPeriode = false, SeulsCoursAnnuels = true;
     int32_t NumeroPeriodeCourante = 2;
 

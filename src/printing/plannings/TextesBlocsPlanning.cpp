@@ -183,7 +183,7 @@ TMesureBloc MesurerTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32
         if (demi)
             g = hauteur > h ? hauteur - h : 1;
         if (avecHoraire) {
-            const int32_t n = horairesDiscontinus && !HeuresEnTravers(e) ? 2 : 1;
+            const int32_t n = (horairesDiscontinus && !HeuresEnTravers(e)) || e.HoraireDouble ? 2 : 1;
             g = hauteur > n * h ? hauteur - n * h : 1;
         }
         return g;

@@ -23,6 +23,11 @@
 #include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/ProgressionImpression.h"
 #include "settings/InfosBase.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
+#include "model/records/RessourcesPlanning.h"
+#include "printing/plannings/FicPParm.h"
+#include "printing/plannings/RessourcesPlanning.h"
 
 #include <QtGui/QColor>
 
@@ -76,6 +81,9 @@ struct TImpression {
     int32_t TailleCours = 1, TailleNoms = 1;
     bool PolesDisciplinaires = false;
     TMesureTexteBloc Mesure;
+    bool Discontinus = false;
+    bool ParPeriode = false; // the print made again for each period
+    QStringList Debuts, Fins; // the start and end texts of the day's places
 };
 
 // The content switches of the teachers', classes' or rooms' kind (the hide bytes of their genre).
@@ -227,93 +235,245 @@ TCouleursBloc CouleursDuBloc(const TImpression& p, uint32_t cours, uint32_t mati
     return c;
 }
 
-// One course block in its rectangle: background, texts fitted from the course size down, outline.
-void DessinerBloc(TImpression& p, const QRect& r, uint32_t cours, size_t tailleGroupe)
+// What a block takes from its course: its place in the week and the half of its weeks over the period printed.
+TCoursDuBloc InfosDuBloc(const TImpression& p, uint32_t cours)
+{
+    TCoursDuBloc b;
+    TCours* table = TableCoursCourante();
+    if (table == nullptr)
+        return b;
+    XiPositionGuard garde(table);
+    if (!XiLireArticle(table, cours)) {
+        b.Ignore = true;
+        return b;
+    }
+    b.Place = table->Place;
+    b.Duree = table->Duree;
+    b.Matiere = table->Matiere;
+    const TypeDomaineHebdomadaire semaines = p.Periode.Periodes && !p.Periode.Periodes->empty()
+                                                 ? (*p.Periode.Periodes)[std::min(p.Periode.Entree,
+                                                                                  p.Periode.Periodes->size() - 1)]
+                                                       .Semaines
+                                                 : p.Periode.SemainesFenetre;
+    b.Alternance = AlternanceSurPeriode(uint8_t(std::min<int>(table->Periode, 2)), semaines, InfosBase().SemainesQ1,
+                                        InfosBase().SemainesQ2, NombrePeriodes());
+    return b;
+}
+
+// The names of the periods a course runs in, joined by two blanks, when its calendar holds several and the
+// print mixes the periods in one grid; empty otherwise.
+QString PeriodesDuCours(const TImpression& p, const TCours& c)
+{
+    const TEtatPlanning& e = EtatPlanning();
+    if (p.Periode.Periodes == nullptr || p.Periode.Periodes->size() < 2 || e.SeulsCoursAnnuels ||
+        e.UnPlanningParPeriode || c.DomaineCours == InfosBase().SemainesAnnee)
+        return {};
+    QStringList noms;
+    int32_t duCalendrier = 0;
+    for (const TEntreePeriode& entree : *p.Periode.Periodes) {
+        if (EstDomaineAnneeComplete(entree.Semaines))
+            continue;
+        if (c.Calendrier == 0 ? entree.Periode == 0 : !PeriodeDansCalendrier(entree.Periode, c.Calendrier))
+            continue;
+        ++duCalendrier;
+        if (!(entree.Semaines & c.DomaineCours).EstVide())
+            noms << QString::fromStdString(entree.Libelle);
+    }
+    return duCalendrier > 1 ? noms.join(QStringLiteral("  ")) : QString();
+}
+
+// The corner texts of a block: its times with the hours in the courses, its week's name when it alternates,
+// the periods it runs in just left of that name.
+void EtiquettesDuBloc(const TImpression& p, const TBlocPlanning& b, const TCours& c, const TRectanglePlanning& r)
+{
+    const TEtatPlanning& e = EtatPlanning();
+    const bool travers = p.D.Disposition == 1 || p.D.Disposition == 3;
+    const int32_t placesParJour = std::max(InfosBase().NombrePlacesParJour, 1);
+    int32_t droite = r.X2;
+    if (e.HorairesDansLesCours && p.NombrePlaces > 1) {
+        const int32_t debut = int32_t(b.Debut) % placesParJour;
+        const int32_t fin = debut + int32_t(b.Duree);
+        if (b.DebutAffiche)
+            EtiquetteHautGauche(p.Debuts.value(debut), r.X1, r.Y1);
+        if (b.FinAffichee && fin < e.FinHeures && fin > 0) {
+            const QString texte = p.Discontinus ? p.Fins.value(fin - 1) : p.Debuts.value(fin);
+            if (travers) {
+                EtiquetteHautDroite(texte, r.X2, r.Y1);
+                droite -= VokPrinter().Canvas().TextWidth(texte) + 4;
+            } else {
+                EtiquetteBasGauche(texte, r.X1, r.Y2);
+            }
+        }
+    }
+    if (c.Periode == PeriodeCours::SemaineA || c.Periode == PeriodeCours::SemaineB) {
+        const std::string& nom = c.Periode == PeriodeCours::SemaineA ? InfosBase().NomSemaineQ1 : InfosBase().NomSemaineQ2;
+        const QString texte = QStringLiteral(" ") + QString::fromStdString(nom).left(11) + QStringLiteral(" ");
+        EtiquetteHautDroite(texte, droite, r.Y1);
+        droite -= VokPrinter().Canvas().TextWidth(texte) + 4;
+    }
+    const QString periodes = PeriodesDuCours(p, c);
+    if (!periodes.isEmpty())
+        EtiquetteHautDroite(periodes, droite, r.Y1);
+}
+
+// One course block: background, texts fitted from the course size down (the room of its corner texts kept),
+// corner texts, outline.
+void DessinerBloc(TImpression& p, const TBlocPlanning& b, size_t tailleGroupe)
 {
     TEtatPlanning& e = EtatPlanning();
-    uint32_t matiere = 0;
+    const int32_t placesParJour = std::max(InfosBase().NombrePlacesParJour, 1);
+    const TRectanglePlanning rect = RectangleDuBloc(b, e, uint32_t(placesParJour));
+    const QRect r(QPoint(rect.X1, rect.Y1), QPoint(rect.X2, rect.Y2));
+    TCours cours{};
     if (TCours* table = TableCoursCourante()) {
         XiPositionGuard garde(table);
-        if (XiLireArticle(table, cours))
-            matiere = table->Matiere;
+        if (XiLireArticle(table, b.Cours))
+            cours = *table;
     }
-    const TCouleursBloc c = CouleursDuBloc(p, cours, matiere);
+    const TCouleursBloc c = CouleursDuBloc(p, b.Cours, cours.Matiere);
     VokPrinter().Canvas().Brush = QBrush(QCouleur(c.Fond));
     VokCanvasDestination().FillRect(RectangleDePage(r.left(), r.top(), r.right(), r.bottom()));
     const int32_t marge = std::max(VokPrinter().PageWidth() / 500, 0);
     const bool avecMarge = r.width() >= 10 * marge && r.height() >= 10 * marge;
-    const int32_t seuil = p.D.Disposition == 1 || p.D.Disposition == 3 ? p.D.HauteurCellule : p.D.LargeurCellule;
-    if (!c.SansTexte && !e.BlocsVides && std::min(r.width(), r.height()) * std::max(e.SeuilBloc, 1) >= seuil) {
+    const bool travers = p.D.Disposition == 1 || p.D.Disposition == 3;
+    const int32_t seuil = travers ? p.D.HauteurCellule : p.D.LargeurCellule;
+    const int32_t etendue = travers ? r.height() : r.width();
+    e.HauteurPolice = p.TailleCours;
+    if (!c.SansTexte && !e.BlocsVides && etendue * std::max(e.SeuilBloc, 1) >= seuil) {
         std::vector<TTexteBloc> textes;
         TContexteTextesBloc contexte;
         contexte.SemainesFenetre = p.Periode.SemainesFenetre;
+        contexte.Alternance = b.Alternance;
         const int32_t m = avecMarge ? marge : 0;
-        e.HauteurPolice = p.TailleCours;
-        if (ConstruireTextesDuBloc(cours, textes, e, contexte)) {
-            const TMesureBloc mesure = AjusterTextesBloc(textes, r.left() + m, r.right() - m, r.top() + m,
-                                                         r.bottom() - m, tailleGroupe, e, p.Mesure);
+        const bool etiquettes = (p.NombrePlaces > 1 && BlocAvecHoraire(b, e)) || cours.Periode == PeriodeCours::SemaineA ||
+                                cours.Periode == PeriodeCours::SemaineB;
+        if (ConstruireTextesDuBloc(b.Cours, textes, e, contexte)) {
+            const TMesureBloc mesure =
+                AjusterTextesBloc(textes, r.left() + m, r.right() - m, r.top() + m, r.bottom() - m, tailleGroupe, e,
+                                  p.Mesure, b.Alternance, etiquettes, p.Discontinus);
             VokPrinter().Canvas().Pen.setColor(QCouleur(c.Texte));
             VokPrinter().Canvas().Brush = QBrush(QCouleur(c.Fond));
             if (mesure.Repartir)
                 DessinerTextesBloc(textes, r.left() + m, r.right() - m, r.top() + m, mesure.Decalage, r.bottom() - m);
             else
                 DessinerTextesRepartis(textes, r.left() + m, r.right() - m, r.top() + m, mesure.Decalage,
-                                       r.bottom() - m);
+                                       r.bottom() - m, b.Alternance);
             VokPrinter().Canvas().Pen.setColor(Qt::black);
         }
     }
+    if (!c.SansTexte) {
+        VokPrinter().Canvas().Brush = QBrush(Qt::white);
+        EtiquettesDuBloc(p, b, cours, rect);
+    }
+    e.HauteurPolice = p.TailleCours;
     VokPrinter().Canvas().Brush = Qt::NoBrush;
     DessinerCadre(r.left(), r.top(), r.right(), r.bottom());
 }
 
 // The name, frame, unavailabilities and courses of the printed resource at rank `indice` of a day grid.
-void DessinerRessource(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t indice, uint32_t& numero)
+void DessinerRessource(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t indice, uint32_t& numero,
+                       bool avecNom)
 {
     TEtatPlanning& e = EtatPlanning();
     const TDispositionPlanningRessources& d = p.D;
     const bool travers = d.Disposition == 1 || d.Disposition == 3;
     const QRect bande = BandeRessource(d, x0, y0, indice);
 
-    QString nom = QString::fromStdString(NomRessourceAffiche(uint8_t(e.GenreImprime), e.RessourceImprimee, e, false,
-                                                             false));
-    VokPrinter().Canvas().Font.setBold(true);
-    DefinirHauteurPolice(p.TailleNoms);
-    const int32_t place = travers ? d.LargeurColonneGauche : bande.width();
-    TronquerTexte(nom, place >= 7 ? place - 6 : place);
-    const int32_t hNom = VokPrinter().Canvas().TextHeight(nom);
-    if (travers)
-        EcrireTexte(x0 + d.LargeurColonneGauche / 10, bande.center().y() - hNom / 2, nom);
-    else
-        EcrireTexte(bande.center().x() - VokPrinter().Canvas().TextWidth(nom) / 2, y0 + d.HauteurGrille / 18 - hNom,
-                    nom);
-    VokPrinter().Canvas().Font.setBold(false);
+    if (avecNom) {
+        QString nom = QString::fromStdString(
+            NomRessourceAffiche(uint8_t(e.GenreImprime), e.RessourceImprimee, e, false, false));
+        VokPrinter().Canvas().Font.setBold(true);
+        DefinirHauteurPolice(p.TailleNoms);
+        // With the days in one grid, the row titles stand in the title column at the page's left.
+        const int32_t xNoms = travers && d.GrilleUnique ? 0 : x0;
+        const int32_t largeurNoms = travers && d.GrilleUnique ? d.ColonneTitre : d.LargeurColonneGauche;
+        const int32_t place = travers ? largeurNoms : bande.width();
+        TronquerTexte(nom, place >= 7 ? place - 6 : place);
+        const int32_t hNom = VokPrinter().Canvas().TextHeight(nom);
+        if (travers)
+            EcrireTexte(xNoms + largeurNoms / 10, bande.center().y() - hNom / 2, nom);
+        else
+            EcrireTexte(bande.center().x() - VokPrinter().Canvas().TextWidth(nom) / 2,
+                        y0 + d.HauteurGrille * d.GrillesEnHauteur / 18 - hNom, nom);
+        VokPrinter().Canvas().Font.setBold(false);
+    }
 
     VokPrinter().Canvas().Brush = QBrush(Qt::white);
     DessinerRectangle(bande.left(), bande.top(), bande.right(), bande.bottom());
     if (e.Indisponibilites)
         DessinerIndisponibilites(p, bande, jour);
 
+    // The blocks are laid out in the band as a grid of one day: the band is that day's row (or column).
+    struct TGardeGeometrie {
+        TEtatPlanning& E;
+        TEtatPlanning Avant;
+        ~TGardeGeometrie()
+        {
+            E.PremierJour = Avant.PremierJour;
+            E.DernierJour = Avant.DernierJour;
+            E.OrigineX = Avant.OrigineX;
+            E.OrigineY = Avant.OrigineY;
+            E.LargeurUnite = Avant.LargeurUnite;
+            E.HauteurUnite = Avant.HauteurUnite;
+        }
+    } garde{e, e};
+    e.PremierJour = e.DernierJour = jour + 1;
+    e.OrigineX = bande.left();
+    e.OrigineY = bande.top();
+    if (travers) {
+        e.LargeurUnite = d.LargeurCellule;
+        e.HauteurUnite = bande.height();
+    } else {
+        e.LargeurUnite = bande.width();
+        e.HauteurUnite = d.HauteurCellule;
+    }
     const int32_t placesParJour = std::max(InfosBase().NombrePlacesParJour, 1);
     const int32_t premiere = jour * placesParJour + p.PremierePlace;
+    const TInfosCoursBloc infos = [&p](uint32_t cours) { return InfosDuBloc(p, cours); };
     for (const TGroupePlanning& g : BatirIntervallesDuJour(jour, e, p.Periode)) {
         if (p.Arret.Verifier())
             return;
-        const int32_t a = int32_t(g.Debut) - premiere, b = int32_t(g.Fin()) - premiere;
         if (g.Cours.size() > MaxCoursDessines) {
             // Too many courses sharing places to draw one by one: a numbered cell.
+            const int32_t a = int32_t(g.Debut) - premiere, b = int32_t(g.Fin()) - premiere;
             const QRect r = RectanglePlaces(d, bande, a, b, 0, 1);
             Remplir(r, 0xFFFFFF);
             DefinirHauteurPolice(p.TailleCours);
             Centrer(r, QStringLiteral("(%1)").arg(++numero));
             continue;
         }
-        for (size_t i = 0; i < g.Cours.size(); ++i) {
+        for (const TBlocPlanning& b : BatirBlocsDuGroupe(g, infos, uint32_t(placesParJour), p.Discontinus)) {
             if (p.Arret.Verifier())
                 return;
-            DessinerBloc(p, RectanglePlaces(d, bande, a, b, int32_t(i), int32_t(g.Cours.size())), g.Cours[i],
-                         g.Cours.size());
+            DessinerBloc(p, b, g.Cours.size());
         }
     }
+}
+
+// The period name the titles carry (byte 4572): the first period's, or with one grid per period the name of
+// the period printed.
+QString NomPeriodeImprimee(const TImpression& p)
+{
+    if (!EtatPlanning().PeriodeDansTitre || p.Periode.Periodes == nullptr || p.Periode.Periodes->empty())
+        return {};
+    if (NombrePeriodes() < 2 && !EstDomaineAnneeComplete(p.Periode.SemainesFenetre))
+        return {};
+    const std::vector<TEntreePeriode>& t = *p.Periode.Periodes;
+    return QString::fromStdString(t[p.ParPeriode ? std::min(p.Periode.Entree, t.size() - 1) : 0].Libelle);
+}
+
+// The resources of the print: the chosen kind's for the scope (the department's teachers on its display); for
+// the general and subject plannings, the resources put in the occupation planning, with their genres.
+bool ListerRessourcesDuGenre(TImpression& p)
+{
+    if (p.G >= gplCours) {
+        for (const TRessourcePlanning& r : RessourcesPlanning())
+            if (r.GenreChoisi <= 4 && r.RessourceChoisie != 0)
+                p.Liste.Ajouter(r.RessourceChoisie, r.GenreChoisi);
+        return !p.Liste.Vide();
+    }
+    const uint8_t genres[] = {0, 2, 4};
+    return ListerRessourcesAImprimer(p.Liste, genres[p.G], p.PolesDisciplinaires ? 2 : PorteeImpressionPlannings());
 }
 
 // The title of a grid: the day, the comment, the period, the department and its coordinator.
@@ -323,10 +483,13 @@ QString TitreGrille(const TImpression& p, int32_t jour)
     const QString commentaire = QString::fromStdString(p.O.TitreDePage[p.G]);
     if (!commentaire.isEmpty())
         titre += (titre.isEmpty() ? QString() : QStringLiteral("  ")) + commentaire;
+    const QString periode = NomPeriodeImprimee(p);
+    if (!periode.isEmpty())
+        titre += (titre.isEmpty() ? QString() : QStringLiteral(" - ")) + periode;
     if (p.PolesDisciplinaires) {
         const uint32_t pole = CrochetsDesListesPlanning().PoleCourant ? CrochetsDesListesPlanning().PoleCourant() : 0;
         if (pole != 0) {
-            titre += QStringLiteral(" - ") + QString::fromStdString(LibellePole(pole));
+            titre += (titre.isEmpty() ? QString() : QStringLiteral(" - ")) + QString::fromStdString(LibellePole(pole));
             if (const uint32_t coordinateur = CoordinateurPole(pole))
                 titre += QStringLiteral(" - ") + QString::fromStdString(TraduireCle("WinPrPlaCoordinateur")) +
                          QStringLiteral(" ") +
@@ -336,42 +499,84 @@ QString TitreGrille(const TImpression& p, int32_t jour)
     return titre;
 }
 
-// One day's grid at (x0, y0): title, then every resource of [premier, fin) of the list.
+// A bold title centred over `largeur` from x0, its font lowered from T until its width × num / den is below
+// `largeur`.
+void EcrireTitre(const TImpression& p, const QString& titre, int32_t x0, int32_t y0, int32_t largeur, int32_t num,
+                 int32_t den)
+{
+    if (titre.isEmpty())
+        return;
+    VokPrinter().Canvas().Font.setBold(true);
+    // Each title starts again at the title line height.
+    const int32_t hauteur = HauteurTitreAjustee(p.D.HauteurTitre, largeur, num, den, [&](int32_t h) {
+        DefinirHauteurPolice(h);
+        return VokPrinter().Canvas().TextWidth(titre);
+    });
+    DefinirHauteurPolice(hauteur);
+    EcrireTexte(x0 + (largeur - VokPrinter().Canvas().TextWidth(titre)) / 2, y0, titre);
+    VokPrinter().Canvas().Font.setBold(false);
+}
+
+// The title of a page whose days make one grid: the comment, period and department, without a day; over all
+// the page's grids.
+void EcrireTitreGrilleUnique(const TImpression& p)
+{
+    EcrireTitre(p, TitreGrille(p, -1), p.D.ColonneTitre, 0, p.D.LargeurGrille * p.D.GrillesEnLargeur, 3, 2);
+}
+
+// One day's grid at (x0, y0): title, then every resource of [premier, fin) of the list. With the days in one
+// grid, `suite` marks a day after the first: its boundary drawn thick and the names left to the first.
 void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t premier, size_t fin, bool unJour,
-                    uint32_t& numero)
+                    uint32_t& numero, bool suite = false)
 {
     TEtatPlanning& e = EtatPlanning();
-    const QString titre = TitreGrille(p, jour);
-    VokPrinter().Canvas().Font.setBold(true);
-    // Each grid's title starts again at the title line height.
-    const int32_t hauteur = HauteurTitreAjustee(p.D.HauteurTitre, p.D.LargeurGrille, unJour ? 3 : 5, unJour ? 2 : 4,
-                                                [&](int32_t h) {
-                                                    DefinirHauteurPolice(h);
-                                                    return VokPrinter().Canvas().TextWidth(titre);
-                                                });
-    DefinirHauteurPolice(hauteur);
-    EcrireTexte(x0 + (p.D.LargeurGrille - VokPrinter().Canvas().TextWidth(titre)) / 2, y0, titre);
-    VokPrinter().Canvas().Font.setBold(false);
+    const TDispositionPlanningRessources& d = p.D;
+    const bool travers = d.Disposition == 1 || d.Disposition == 3;
+    if (!d.GrilleUnique) {
+        EcrireTitre(p, TitreGrille(p, jour), x0, y0, d.LargeurGrille, unJour ? 3 : 5, unJour ? 2 : 4);
+    } else if (travers) {
+        // Hours across: each day's title is its name alone, under the page's title.
+        EcrireTitre(p, NomDuJour(jour), x0, y0 + d.HauteurTitre, d.LargeurGrille, 5, 4);
+    } else {
+        // Resources across: the day's name turned in the title column, between thick lines.
+        const int32_t haut = y0 + d.HautDeGrille, bas = y0 + d.HautDeGrille + d.HauteurCellule * p.NombrePlaces;
+        VokPrinter().Canvas().Font.setBold(true);
+        DefinirHauteurPolice(std::max(std::min(p.TailleCours, std::max(d.ColonneTitre - 2, 1)), 1));
+        const QString nom = NomDuJour(jour);
+        const int32_t l = VokPrinter().Canvas().TextWidth(nom);
+        EcrireTexteDansRect(QRect(QPoint(-d.ColonneTitre, haut), QPoint(0, bas)), 1,
+                            std::max((bas - haut - l) / 2, 0), nom, 0, 900);
+        VokPrinter().Canvas().Font.setBold(false);
+        VokPrinter().Canvas().Pen.setWidth(4);
+        for (int32_t y : {haut, bas}) {
+            AllerA(-d.ColonneTitre, y);
+            TracerVers(0, y);
+        }
+        VokPrinter().Canvas().Pen.setWidth(1);
+    }
 
     // The time axis along the grid.
-    const bool travers = p.D.Disposition == 1 || p.D.Disposition == 3;
-    e.OrigineX = x0 + p.D.LargeurColonneGauche;
-    e.OrigineY = y0 + p.D.HautDeGrille;
-    e.LargeurUnite = p.D.LargeurCellule;
-    e.HauteurUnite = p.D.HauteurCellule;
-    e.BordDroit = x0 + p.D.LargeurGrille;
-    e.BordBas = y0 + p.D.HauteurGrille;
+    e.OrigineX = x0 + d.LargeurColonneGauche;
+    e.OrigineY = y0 + d.HautDeGrille;
+    e.LargeurUnite = d.LargeurCellule;
+    e.HauteurUnite = d.HauteurCellule;
+    e.BordDroit = x0 + d.LargeurGrille;
+    e.BordBas = y0 + d.HauteurGrille;
     e.XColonneNoms = x0;
-    e.YBandeHeures = y0 + p.D.HautDeGrille;
-    e.YTexteHeures = y0 + p.D.HautDeGrille - p.D.HauteurTitre;
-    e.HauteurLigneTitre = p.D.HauteurTitre;
+    e.YBandeHeures = y0 + d.HautDeGrille;
+    e.YTexteHeures = y0 + d.HautDeGrille - d.HauteurTitre;
+    e.HauteurLigneTitre = d.HauteurTitre;
     if (p.NombrePlaces > 1) {
+        const int32_t origine = travers ? e.OrigineX : e.OrigineY;
         if (e.HorairesSurLaGrille)
-            DessinerHeuresSurLaGrille(travers, travers ? e.OrigineX : e.OrigineY);
-        else if (!e.HorairesDansLesCours)
-            DessinerHeuresParSequence(travers, travers ? e.OrigineX : e.OrigineY);
+            DessinerHeuresSurLaGrille(travers, origine);
+        else if (e.HorairesDansLesCours)
+            DessinerHeuresExtremes(travers, origine);
+        else
+            DessinerHeuresParSequence(travers, origine);
     }
     DefinirHauteurPolice(p.TailleCours);
+    size_t dessinees = 0;
     for (size_t i = premier; i < fin && i < p.Liste.Nombre(); ++i) {
         if (p.Arret.Verifier())
             return;
@@ -381,7 +586,22 @@ void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t
             ChargerContenus(e, p.O, p.G, p.Liste.Genres[i] == 0 ? 0 : p.Liste.Genres[i] == 4 ? 4 : 2);
         if (!unJour)
             numero = 0;
-        DessinerRessource(p, jour, x0, y0, i - premier, numero);
+        DessinerRessource(p, jour, x0, y0, i - premier, numero, !suite);
+        ++dessinees;
+    }
+    if (suite && dessinees > 0) {
+        // The boundary with the day before, drawn thick.
+        const QRect premiere = BandeRessource(d, x0, y0, 0);
+        const QRect derniere = BandeRessource(d, x0, y0, dessinees - 1);
+        VokPrinter().Canvas().Pen.setWidth(8);
+        if (travers) {
+            AllerA(premiere.left(), premiere.top());
+            TracerVers(premiere.left(), derniere.bottom());
+        } else {
+            AllerA(premiere.left(), premiere.top());
+            TracerVers(derniere.right(), premiere.top());
+        }
+        VokPrinter().Canvas().Pen.setWidth(1);
     }
 }
 
@@ -414,7 +634,8 @@ bool OptionsPlanningRessourcesUtilisables(const TOptionsPlanning& o, size_t g)
 }
 
 TDispositionPlanningRessources CalculerDispositionPlanning(const TOptionsPlanning& o, size_t g, int32_t W0, int32_t H,
-                                                           int32_t F, int32_t L, int32_t tailleCours)
+                                                           int32_t F, int32_t L, int32_t tailleCours,
+                                                           int32_t largeurTitresConvertie)
 {
     TDispositionPlanningRessources d;
     const bool portrait = o.Portrait[g];
@@ -429,7 +650,8 @@ TDispositionPlanningRessources CalculerDispositionPlanning(const TOptionsPlannin
     } else {
         d.GrillesEnHauteur = std::max(o.NombreDeBlocs[g], 1);
     }
-    const int32_t largeurTitres = std::clamp(o.LargeurTitreLignes[g], 1, 199);
+    const int32_t largeurTitres =
+        largeurTitresConvertie > 0 ? largeurTitresConvertie : std::clamp(o.LargeurTitreLignes[g], 1, 199);
     if (d.GrilleUnique)
         d.ColonneTitre = portrait ? 2 * tailleCours : largeurTitres;
     const int32_t W = W0 - d.ColonneTitre;
@@ -479,11 +701,13 @@ int32_t HauteurTitreAjustee(int32_t hauteur, int32_t limite, int32_t num, int32_
 }
 
 TMesureBloc AjusterTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                              size_t tailleGroupe, TEtatPlanning& e, const TMesureTexteBloc& mesure)
+                              size_t tailleGroupe, TEtatPlanning& e, const TMesureTexteBloc& mesure,
+                              uint8_t alternance, bool avecHoraire, bool horairesDiscontinus)
 {
     TMesureBloc m;
     do {
-        m = MesurerTextesBloc(textes, x1, x2, y1, y2, 2, false, false, tailleGroupe, e, mesure);
+        m = MesurerTextesBloc(textes, x1, x2, y1, y2, alternance, avecHoraire, horairesDiscontinus, tailleGroupe, e,
+                              mesure);
         if (m.Ajuster)
             e.HauteurPolice = HauteurPoliceReduite(e.HauteurPolice, e.HauteurPoliceMin, e.ReductionRapide);
     } while (m.Ajuster);
@@ -512,7 +736,7 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     p.PolesDisciplinaires = LieuPlanningCourant().PoleDisciplinaire();
     const uint8_t genres[] = {0, 2, 4};
     const uint8_t genre = p.G <= gplSalles ? genres[p.G] : 0;
-    if (!ListerRessourcesAImprimer(p.Liste, genre, p.PolesDisciplinaires ? 2 : PorteeImpressionPlannings())) {
+    if (!ListerRessourcesDuGenre(p)) {
         Informer("WinImpressionAucuneDonneeAImprimer", "WinImpressionImpressionImpossible");
         return;
     }
@@ -524,6 +748,24 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     p.PremierePlace = p.O.PremiereHeure[p.G];
     p.NombrePlaces = p.O.DerniereHeure[p.G] + 1 - p.PremierePlace;
     p.Mesure = MesureImprimante();
+    p.Discontinus = HorairesDiscontinus(e);
+    p.Debuts = TextesHoraires(true);
+    p.Fins = TextesHoraires(false);
+    e.HoraireDouble = ParametresPlanning().Octet(132, 0) != 0;
+
+    // The periods: the main window's; over the whole year, each period again with one grid per period.
+    struct TGardePeriodes {
+        std::vector<TEntreePeriode> Avant = TablePeriodes();
+        ~TGardePeriodes() { TablePeriodes() = std::move(Avant); }
+    } gardePeriodes;
+    CreerTablePeriodes();
+    p.Periode.SemainesFenetre = SemainesCourantes();
+    RemplirTablePeriodes(p.Periode.SemainesFenetre, PeriodeCourante(), e.NumeroPeriodeCourante);
+    const std::vector<TEntreePeriode> periodes = TablePeriodes();
+    p.Periode.Periodes = &periodes;
+    p.ParPeriode = periodes.size() > 1 && EstDomaineAnneeComplete(p.Periode.SemainesFenetre) && !e.SeulsCoursAnnuels &&
+                   e.UnPlanningParPeriode;
+    const size_t tours = p.ParPeriode ? periodes.size() : 1;
 
     OuvrirDocumentPlanning();
     ConvertirEnUnitesImprimante(true);
@@ -536,7 +778,7 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     const int32_t H = VokPrinter().PageHeight() - e.MargeHaut - e.MargeBas;
     const int32_t F = HauteurTitrePlanning(W, QString::fromStdString(p.O.PiedDePage[p.G]));
     const int32_t L = p.G == gplMatieres && !MatieresChoisies().empty() ? H / 39 : 0;
-    p.D = CalculerDispositionPlanning(p.O, p.G, W, H, F, L, p.TailleCours);
+    p.D = CalculerDispositionPlanning(p.O, p.G, W, H, F, L, p.TailleCours, std::max(e.LargeurColonneNoms, 1));
     e.HauteurUtile = H;
     e.LargeurUtile = W;
     e.Disposition = p.D.Disposition;
@@ -561,37 +803,44 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     };
 
     uint32_t numero = 0;
-    if (!unJourParPage) {
-        const int32_t pages = NombrePagesPlanning(int32_t(n), R);
-        for (int32_t page = 0; page < pages && !p.Arret.Verifier(); ++page) {
-            int32_t bloc = 0;
-            for (int32_t jour : p.Jours) {
-                if (p.Arret.Verifier() || bloc >= blocs)
-                    break;
-                const QPoint o = origine(bloc++);
-                DessinerGrille(p, jour, o.x(), o.y(), size_t(page) * size_t(R), size_t(page + 1) * size_t(R), false,
-                               numero);
+    for (size_t tour = 0; tour < tours && !p.Arret.Verifier(); ++tour) {
+        p.Periode.Entree = tour;
+        const bool dernierTour = tour + 1 == tours;
+        if (!unJourParPage) {
+            const int32_t pages = NombrePagesPlanning(int32_t(n), R);
+            for (int32_t page = 0; page < pages && !p.Arret.Verifier(); ++page) {
+                if (p.D.GrilleUnique)
+                    EcrireTitreGrilleUnique(p);
+                int32_t bloc = 0;
+                for (int32_t jour : p.Jours) {
+                    if (p.Arret.Verifier() || bloc >= blocs)
+                        break;
+                    const QPoint o = origine(bloc);
+                    DessinerGrille(p, jour, o.x(), o.y(), size_t(page) * size_t(R), size_t(page + 1) * size_t(R),
+                                   false, numero, p.D.GrilleUnique && bloc > 0);
+                    ++bloc;
+                }
+                FinDePage(p, (dernierTour && page + 1 == pages) || p.Arret.Demande);
+                if (redessiner())
+                    --page;
             }
-            FinDePage(p, page + 1 == pages || p.Arret.Demande);
-            if (redessiner())
-                --page;
-        }
-    } else {
-        for (size_t k = 0; k < p.Jours.size() && !p.Arret.Verifier(); ++k) {
-            int32_t bloc = 0;
-            size_t debutPage = 0;
-            numero = 0;
-            for (size_t debut = 0; debut < n && !p.Arret.Verifier();) {
-                const QPoint o = origine(bloc++);
-                DessinerGrille(p, p.Jours[k], o.x(), o.y(), debut, debut + size_t(R), true, numero);
-                debut += size_t(R);
-                const bool finJour = debut >= n;
-                if (bloc == blocs || finJour || p.Arret.Demande) {
-                    FinDePage(p, (finJour && k + 1 == p.Jours.size()) || p.Arret.Demande);
-                    bloc = 0;
-                    if (redessiner())
-                        debut = debutPage;
-                    debutPage = debut;
+        } else {
+            for (size_t k = 0; k < p.Jours.size() && !p.Arret.Verifier(); ++k) {
+                int32_t bloc = 0;
+                size_t debutPage = 0;
+                numero = 0;
+                for (size_t debut = 0; debut < n && !p.Arret.Verifier();) {
+                    const QPoint o = origine(bloc++);
+                    DessinerGrille(p, p.Jours[k], o.x(), o.y(), debut, debut + size_t(R), true, numero);
+                    debut += size_t(R);
+                    const bool finJour = debut >= n;
+                    if (bloc == blocs || finJour || p.Arret.Demande) {
+                        FinDePage(p, (dernierTour && finJour && k + 1 == p.Jours.size()) || p.Arret.Demande);
+                        bloc = 0;
+                        if (redessiner())
+                            debut = debutPage;
+                        debutPage = debut;
+                    }
                 }
             }
         }

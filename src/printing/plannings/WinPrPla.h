@@ -43,10 +43,12 @@ struct TDispositionPlanningRessources {
 // Counts the engine divides by or loops over, of the set `genre`, lie in range (1..199 for the row titles).
 bool OptionsPlanningRessourcesUtilisables(const TOptionsPlanning& options, size_t genre);
 
-// The layout of a page of `largeur` × `hauteur` device units inside the margins given in device units.
+// The layout of a page of `largeur` × `hauteur` device units inside the margins given in device units; the row
+// title width converted to device units when given, else the stored millimetres.
 TDispositionPlanningRessources CalculerDispositionPlanning(const TOptionsPlanning& options, size_t genre,
                                                            int32_t largeur, int32_t hauteur, int32_t hauteurPied,
-                                                           int32_t hauteurLegende, int32_t tailleCours);
+                                                           int32_t hauteurLegende, int32_t tailleCours,
+                                                           int32_t largeurTitresConvertie = 0);
 
 // Pages of all-days-on-one-page prints: one per R resources.
 int32_t NombrePagesPlanning(int32_t ressources, int32_t ressourcesParGrille);
@@ -59,9 +61,11 @@ int32_t HauteurTitreAjustee(int32_t hauteur, int32_t limite, int32_t num, int32_
                             const std::function<int32_t(int32_t)>& mesure);
 
 // The texts of a course block fitted in (x1, y1)–(x2, y2) from HauteurPolice down: by halves of the gap to the
-// smallest size under speed priority, by 2 under quality priority.
+// smallest size under speed priority, by 2 under quality priority; `alternance` the block's half,
+// `avecHoraire` whether corner texts take their room.
 TMesureBloc AjusterTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                              size_t tailleGroupe, TEtatPlanning& e, const TMesureTexteBloc& mesure);
+                              size_t tailleGroupe, TEtatPlanning& e, const TMesureTexteBloc& mesure,
+                              uint8_t alternance = 2, bool avecHoraire = false, bool horairesDiscontinus = false);
 
 // The subjects of the subject planning, alive for one print (the list's selection is put in by its caller).
 std::set<uint32_t>& MatieresChoisies();

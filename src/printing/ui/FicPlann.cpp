@@ -1,5 +1,7 @@
 #include "printing/ui/FicPlann.h"
 
+#include "printing/ui/ControlesDialoguesPlannings.h"
+
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -68,24 +70,22 @@ TQxbsSkinComboBox* Liste(QWidget* parent, int x, int y, int w, int premier, int 
     return l;
 }
 
+// Two digits, a comma, one digit: a length in centimetres up to 99.9; blanks are read as 0.
 TQxbsSkinEdit* Masque(QWidget* parent, int x, int y)
 {
-    auto* e = new TQxbsSkinEdit(parent);
-    // One digit, a comma, one digit: a length in centimetres; blanks are read as 0.
-    e->setInputMask(QStringLiteral("9,9; "));
-    e->setGeometry(x, y, 40, 21);
-    return e;
+    return EditCentimetres(parent, x, y, 2);
 }
 
 // A masked edit's centimetres, blanks as 0, in millimetres.
 int32_t Millimetres(const TQxbsSkinEdit* e)
 {
-    return TexteCmEnMm(BlancsEnZeros(e->text()));
+    return DixiemesSaisis(e);
 }
 
+// Every digit shown, so that the field reads back as the value stored.
 QString Centimetres(int32_t mm)
 {
-    return QStringLiteral("%1,%2").arg(mm / 10 % 10).arg(mm % 10);
+    return TexteDixiemes(mm, 2);
 }
 
 int32_t Nombre(const TQxbsSkinComboBox* l)
@@ -962,10 +962,13 @@ void TFicheImprimerPlannings::EditTailleNoms1Change()
     TVisualisation& v = *Visualisation1;
     const int32_t limite = VokPrinter().Orientation() == 1 ? v.HauteurPage() / (v.NombreY() * 10)
                                                            : v.LargeurPage() / (v.NombreX() * 10);
-    int32_t mm = fic_plann::Millimetres(EditTailleNoms);
-    // The limit is in centimetres.
-    if (mm > limite * 10) {
-        mm = limite * 10;
+    const int32_t saisie = fic_plann::Millimetres(EditTailleNoms);
+    // The stored width lies in 1..199 mm: the grids-per-page limit divides by it. The limit is in centimetres.
+    int32_t mm = std::clamp(saisie, 1, 199);
+    if (mm > limite * 10)
+        mm = std::max(limite * 10, 1);
+    if (mm != saisie) {
+        const QSignalBlocker garde(EditTailleNoms);
         EditTailleNoms->setText(fic_plann::Centimetres(mm));
     }
     Options().LargeurTitreLignes[Genre()] = mm;

@@ -16,6 +16,10 @@
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"
+#include "printing/ProgressionImpression.h"
+#include "printing/plannings/ListesPlanning.h"
+#include "printing/plannings/WinPrPla.h"
+#include "settings/InfosBase.h"
 
 #include <QtGui/QImage>
 
@@ -23,18 +27,19 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace planning_trois_professeurs_test {
 
 using vok::test::SortieDeCommande;
 
 // The placement school with a subject on each placed course and a third teacher (a weekly course on Monday
-// and, alone on Tuesday, a course of weeks A), printed one teacher a page to the PDF destination by a test
-// engine: it stands for the planning print engine of the timetable print forms, not built yet, and walks
-// the days, groups and blocks as that engine does, each block labelled by the texts built from the base.
+// and, alone on Tuesday, a course of weeks A), printed by the planning engine to the PDF destination: all
+// days on one page, one teacher a page, the five days one under the other, the hours across.
 class PlanningTroisProfesseurs : public vok::test::EcolePlacement {
 protected:
     static constexpr int32_t Places = 8;
+    static constexpr size_t G = gplProfesseurs;
     vok::test::DossierTemporaire dossier{"vok-planning-trois"};
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
@@ -42,17 +47,20 @@ protected:
     vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
     vok::test::GardeValeur<TOptionsPlanning> options{OptionsPlanning()};
     vok::test::GardeValeur<uint8_t> genre{GenrePlanning(), uint8_t(gplProfesseurs)};
+    vok::test::GardeValeur<uint8_t> portee{PorteeImpressionPlannings(), uint8_t(2)};
+    vok::test::GardeValeur<TVokCanvasDestination> destination{VokCanvasDestination()};
     uint32_t prof3 = 0, maths = 0, anglais = 0;
     std::map<uint32_t, std::vector<std::string>> matieresParProf, classesParProf;
 
-    void Matiere(uint32_t cours, const std::string& libelle)
+    uint32_t Matiere(uint32_t cours, const std::string& libelle)
     {
-        ASSERT_TRUE(CreerMatiere(libelle.substr(0, 4), libelle));
+        EXPECT_TRUE(CreerMatiere(libelle.substr(0, 4), libelle));
         const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
         TCours* c = TableCoursCourante();
-        ASSERT_TRUE(XiLireArticle(c, cours));
+        EXPECT_TRUE(XiLireArticle(c, cours));
         c->Matiere = matiere;
-        ASSERT_TRUE(XiModifier(c));
+        EXPECT_TRUE(XiModifier(c));
+        return matiere;
     }
 
     void SetUp() override
@@ -63,159 +71,119 @@ protected:
         Placer(maths, 4, S::Toutes());
         anglais = Cours(2, {{GProf, prof3}, {GClasse, classe1}}, PeriodeCours::SemaineA);
         Placer(anglais, Places + 0, SemainesA());
+        // As the course editor makes them: the courses of one fortnight possible over the whole year, placed
+        // on their weeks.
+        for (uint32_t cours : {anglais, coursA, coursB}) {
+            TCours* c = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(c, cours));
+            c->DomainePotentiel = S::Toutes();
+            ASSERT_TRUE(XiModifier(c));
+        }
         const std::vector<std::pair<uint32_t, const char*>> matieres = {
             {c1, "Français"},      {c2, "Histoire"},    {c9, "Musique"},     {c4, "Physique"},
             {coursA, "Allemand"},  {coursB, "Espagnol"}, {c11, "Technologie"}, {maths, "Mathématiques"},
             {anglais, "Anglais"}};
-        for (auto [cours, libelle] : matieres)
+        for (auto [cours, libelle] : matieres) {
             Matiere(cours, libelle);
+            // Red for the weekly course of Monday, blue for the fortnight's of Tuesday, white for the others.
+            ASSERT_TRUE(ModifierCouleurMatiereCourante(cours == maths ? 0x0000FF : cours == anglais ? 0xFF0000
+                                                                                                     : 0xFFFFFF));
+        }
         matieresParProf = {{prof1, {"Français", "Histoire", "Musique"}},
                            {prof2, {"Physique", "Allemand", "Espagnol", "Technologie"}},
                            {prof3, {"Mathématiques", "Anglais"}}};
         // The classes (a part for DURAND's course of 6A1) a teacher's blocks name.
         classesParProf = {{prof1, {"6A", "6B"}}, {prof2, {"6A1", "6B"}}, {prof3, {"6A", "6B"}}};
 
+        InfosBase().PremierJour = 2;
+        InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+        ReinitialiserOptionsPlanning(false);
         VokCanvasDestination().SetSurImprimante(true);
-        VokPrinter().SetOrientation(1);
-        VokPrinter().Canvas().Font = QFont(QStringLiteral("Arial"));
-        OptionsPlanning().TitreDePage[gplProfesseurs] = "Planning des professeurs";
-        TEtatPlanning& e = EtatPlanning();
-        e = TEtatPlanning{};
-        e.FamillePlanning = 3;
-        e.EntetePage = true;
-        e.Disposition = 3; // landscape, the hours across, the days down
-        e.MaxCoursParGroupe = 15;
-        e.PremierJour = 1;
-        e.DernierJour = 5;
-        e.PremiereHeure = 0;
-        e.FinHeures = Places;
-        e.NombreHeures = Places;
-        e.MargeGauche = e.MargeHaut = e.MargeDroite = e.MargeBas = 200;
-        e.HauteurPolice = e.HauteurLigneTitre = 60;
-        e.HauteurPoliceMin = 20;
-        e.PlanningsEnLargeur = e.PlanningsEnHauteur = 1;
-        e.YEnteteInitiale = 0;
-        e.YBandeHeuresInitiale = 200;
-        e.OrigineX = e.OrigineXInitiale = 600;
-        e.OrigineY = e.OrigineYInitiale = 300;
-        e.HauteurUnite = 400;
-        e.LargeurUnite = (VokPrinter().PageWidth() - e.MargeGauche - e.MargeDroite - e.OrigineX) / Places;
-        e.BordDroit = e.OrigineX + Places * e.LargeurUnite;
-        e.BordBas = e.OrigineY + 5 * e.HauteurUnite;
-        e.HauteurUtile = e.BordBas + 100;
-    }
-    void TearDown() override { VokCanvasDestination().SetSurImprimante(false); }
-
-    // What a block takes from its course: the places and the half of its weeks, over a base of one period.
-    static TCoursDuBloc Infos(uint32_t cours)
-    {
-        TCours* c = TableCoursCourante();
-        EXPECT_TRUE(XiLireArticle(c, cours));
-        TCoursDuBloc b;
-        b.Place = c->Place;
-        b.Duree = c->Duree;
-        b.Matiere = c->Matiere;
-        b.Alternance = AlternanceSurPeriode(uint8_t(std::min<int>(c->Periode, 2)), S::Toutes(), SemainesA(),
-                                            SemainesB(), 1);
-        return b;
+        TOptionsPlanning& o = OptionsPlanning();
+        for (size_t d = 0; d < 7; ++d)
+            o.Jours[d][G] = d < 5;
+        o.TitreDePage[G] = "Planning des professeurs";
+        o.NumeroDePage[G] = true;
+        o.TousLesJoursSurUnePage[G] = true;
+        o.UneSeuleGrille[G] = false;
+        o.Portrait[G] = false;
+        o.HeuresEnAbscisse[G] = true;
+        o.NombreX[G] = 1;
+        o.NombreY[G] = 5;
+        o.RessourcesParGrille[G] = 1;
+        o.PremiereHeure[G] = 0;
+        o.DerniereHeure[G] = Places - 1;
+        o.FondCouleur[G] = true;
+        o.FondGris[G] = o.TexteCouleur[G] = o.SansCouleur[G] = false;
+        o.MargeGauche[G] = o.MargeHaut[G] = o.MargeDroite[G] = o.MargeBas[G] = 10;
     }
 
-    // One page per teacher: the frame, the teacher's name, then each block framed and labelled.
-    std::map<uint32_t, TRectanglePlanning> Imprimer(const std::vector<uint32_t>& profs)
+    std::string Pdf() const { return (dossier / "planning.pdf").string(); }
+    std::string Page(int32_t page)
     {
-        std::map<uint32_t, TRectanglePlanning> rectangles;
-        TEtatPlanning& e = EtatPlanning();
-        int32_t pages = 0;
-        OuvrirDocumentPlanning();
-        for (size_t i = 0; i < profs.size(); ++i) {
-            e.GenreImprime = GProf;
-            e.RessourceImprimee = profs[i];
-            DessinerCadrePage(pages);
-            DefinirHauteurPolice(e.HauteurPolice);
-            EcrireTexte(0, e.OrigineY, QString::fromStdString(NomProfesseur(profs[i])));
-            const bool discontinus = HorairesDiscontinus(e);
-            for (int32_t jour = 0; jour < 5; ++jour) {
-                for (const TGroupePlanning& g : BatirIntervallesDuJour(jour, e, TPeriodePlanning{})) {
-                    for (const TBlocPlanning& b : BatirBlocsDuGroupe(g, Infos, Places, discontinus)) {
-                        const TRectanglePlanning r = RectangleDuBloc(b, e, Places);
-                        rectangles[b.Cours] = r;
-                        DessinerCadre(r.X1, r.Y1, r.X2, r.Y2);
-                        std::vector<TTexteBloc> textes;
-                        TContexteTextesBloc contexte;
-                        contexte.Alternance = b.Alternance;
-                        EXPECT_TRUE(ConstruireTextesDuBloc(b.Cours, textes, e, contexte));
-                        const int32_t hauteur = e.HauteurPolice;
-                        TMesureBloc m;
-                        do {
-                            m = MesurerTextesBloc(textes, r.X1, r.X2, r.Y1, r.Y2, b.Alternance, BlocAvecHoraire(b, e),
-                                                  discontinus, g.Cours.size(), e, MesureImprimante());
-                            if (m.Ajuster)
-                                e.HauteurPolice = HauteurPoliceReduite(e.HauteurPolice, e.HauteurPoliceMin,
-                                                                       e.ReductionRapide);
-                        } while (m.Ajuster);
-                        if (m.Repartir)
-                            DessinerTextesBloc(textes, r.X1, r.X2, r.Y1, m.Decalage, r.Y2);
-                        else
-                            DessinerTextesRepartis(textes, r.X1, r.X2, r.Y1, m.Decalage, r.Y2, b.Alternance);
-                        EXPECT_EQ(textes[0].Renvoi, 0u) << textes[0].Matiere.toStdString();
-                        e.HauteurPolice = hauteur;
-                    }
-                }
-            }
-            NouvellePagePlanning(i + 1 == profs.size());
-        }
-        FermerDocumentPlanning(true, true);
-        return rectangles;
+        const std::string n = std::to_string(page);
+        return SortieDeCommande("pdftotext -raw -f " + n + " -l " + n + " '" + Pdf() + "' -");
     }
 };
 
 TEST_F(PlanningTroisProfesseurs, EachPageBearsItsTeachersSubjectsAndTheHeader)
 {
-    const std::vector<uint32_t> profs = {prof1, prof2, prof3};
-    Imprimer(profs);
-    const std::string pdf = (dossier / "planning.pdf").string();
-    EXPECT_NE(SortieDeCommande("pdfinfo '" + pdf + "'").find("Pages:           3\n"), std::string::npos);
-    for (size_t i = 0; i < profs.size(); ++i) {
-        const std::string page = std::to_string(i + 1);
-        SCOPED_TRACE("page " + page);
-        const std::string texte = SortieDeCommande("pdftotext -raw -f " + page + " -l " + page + " '" + pdf + "' -");
-        EXPECT_NE(texte.find("Page " + page), std::string::npos) << texte;
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    EXPECT_NE(SortieDeCommande("pdfinfo '" + Pdf() + "'").find("Pages:           3\n"), std::string::npos);
+    std::set<uint32_t> vus;
+    for (int32_t page = 1; page <= 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string texte = Page(page);
+        EXPECT_NE(texte.find("Page " + std::to_string(page)), std::string::npos) << texte;
         EXPECT_NE(texte.find("Planning des professeurs"), std::string::npos) << texte;
-        EXPECT_NE(texte.find(NomProfesseur(profs[i])), std::string::npos) << texte;
-        for (const std::string& classe : classesParProf.at(profs[i]))
+        uint32_t prof = 0;
+        for (const auto& [p, matieres] : matieresParProf)
+            if (texte.find(NomProfesseur(p)) != std::string::npos)
+                prof = p;
+        ASSERT_NE(prof, 0u) << texte;
+        vus.insert(prof);
+        for (const std::string& classe : classesParProf.at(prof))
             EXPECT_NE(texte.find(classe), std::string::npos) << classe << "\n" << texte;
-        for (const auto& [prof, matieres] : matieresParProf)
+        for (const auto& [p, matieres] : matieresParProf)
             for (const std::string& m : matieres)
-                EXPECT_EQ(texte.find(m) != std::string::npos, prof == profs[i]) << m << "\n" << texte;
+                EXPECT_EQ(texte.find(m) != std::string::npos, p == prof) << m << "\n" << texte;
     }
+    EXPECT_EQ(vus.size(), 3u) << "un professeur par page";
 }
 
 TEST_F(PlanningTroisProfesseurs, ACourseOfOneFortnightAloneFillsTheUpperHalfOfItsRow)
 {
-    const auto rectangles = Imprimer({prof3});
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    // BERNARD's page.
+    int32_t page = 1;
+    while (page <= 3 && Page(page).find(NomProfesseur(prof3)) == std::string::npos)
+        ++page;
+    ASSERT_LE(page, 3);
     const std::string base = (dossier / "page").string();
-    SortieDeCommande("pdftoppm -r 60 -png -f 1 -l 1 -singlefile '" + (dossier / "planning.pdf").string() + "' '" + base + "'");
+    const std::string n = std::to_string(page);
+    SortieDeCommande("pdftoppm -r 60 -png -f " + n + " -l " + n + " -singlefile '" + Pdf() + "' '" + base + "'");
     QImage image(QString::fromStdString(base + ".png"));
     ASSERT_FALSE(image.isNull());
-    const double sx = double(image.width()) / VokPrinter().PageWidth();
-    const double sy = double(image.height()) / VokPrinter().PageHeight();
-    const TEtatPlanning& e = EtatPlanning();
-    // The row of a block's day, in the picture: ink from its top down to where the block ends.
-    auto encre = [&](uint32_t cours) {
-        const TRectanglePlanning r = rectangles.at(cours);
-        const int32_t haut = r.Y1 + e.MargeHaut, bas = haut + e.HauteurUnite;
-        const QRect zone(QPoint(int((r.X1 + e.MargeGauche) * sx) - 2, int(haut * sy) - 2),
-                         QPoint(int((r.X2 + e.MargeGauche) * sx) + 2, int(bas * sy) + 2));
-        return std::pair{vok::test::EtendueEncre(image, Qt::white, zone), int(bas * sy)};
+    // The blocks by their subjects' colours.
+    auto etendue = [&](auto estCouleur) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (estCouleur(image.pixelColor(x, y)))
+                    r = r.united(QRect(x, y, 1, 1));
+        return r;
     };
-    const auto [entier, basEntier] = encre(maths);
-    const auto [demi, basDemi] = encre(anglais);
+    const QRect entier = etendue([](QColor c) { return c.red() > 220 && c.green() < 40 && c.blue() < 40; });
+    const QRect demi = etendue([](QColor c) { return c.blue() > 220 && c.red() < 40 && c.green() < 40; });
     ASSERT_FALSE(entier.isEmpty());
     ASSERT_FALSE(demi.isEmpty());
-    const int rangee = int(e.HauteurUnite * sy);
-    EXPECT_NEAR(entier.bottom(), basEntier, 2) << "un cours de chaque semaine prend toute la rangée";
-    EXPECT_NEAR(demi.bottom(), basDemi - rangee / 2, 2) << "un cours de semaine A seul en prend la moitié haute";
-    EXPECT_NEAR(demi.top(), entier.top() + rangee, 2);
+    EXPECT_NEAR(demi.width(), entier.width(), 3) << "deux heures chacun";
+    EXPECT_NEAR(demi.height() * 2, entier.height(), 4) << "un cours de semaine A seul prend la moitié de sa rangée";
+    // Under it, the other half of its row stays blank down to the row's frame.
+    int y = demi.bottom() + 2;
+    while (y < image.height() && image.pixelColor(demi.center().x(), y).lightness() > 128)
+        ++y;
+    EXPECT_NEAR(y - demi.bottom(), demi.height(), 4) << "la moitié haute";
 }
 
 } // namespace planning_trois_professeurs_test

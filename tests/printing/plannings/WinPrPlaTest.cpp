@@ -2,6 +2,14 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Domaines.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "model/records/RessourcesPlanning.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/VCLPrint.h"
@@ -124,6 +132,73 @@ TEST_F(MoteurPlanningsRessources, TwentyFiveTeachersSixAGridMakeFivePages)
     EXPECT_EQ(NombrePagesPlanning(0, 6), 0);
 }
 
+// One grid per period over the whole year: the print made again for each period of the base, each page
+// titled with the period printed; all courses in one grid print once, under the first period's name.
+TEST_F(MoteurPlanningsRessources, OneGridPerPeriodPrintsEachPeriodInTurn)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    S s1 = S::Vide(), s2 = S::Vide();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s <= 26 ? s1 : s2).Inclure(s);
+    ASSERT_TRUE(CreerPeriode("Semestre 1", s1, calendrier));
+    ASSERT_TRUE(CreerPeriode("Semestre 2", s2, calendrier));
+    vok::test::GardeValeur<S> semaines{SemainesCourantes(), S::Toutes()};
+    Jours({0});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 6;
+    O().PeriodeDansTitre[G] = true;
+    O().CoursAnnuelsSeuls[G] = false;
+
+    O().UneGrilleParPeriode[G] = true;
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    const int32_t periodes = NombrePeriodes();
+    ASSERT_GE(periodes, 2);
+    EXPECT_EQ(Pages(), periodes) << "une page par période";
+    std::set<std::string> titres;
+    for (int32_t page = 1; page <= Pages(); ++page) {
+        const std::string n = std::to_string(page);
+        const std::string texte = SortieDeCommande("pdftotext -raw -f " + n + " -l " + n + " '" + Pdf() + "' -");
+        for (const char* nom : {"Semestre 1", "Semestre 2"})
+            if (texte.find(nom) != std::string::npos)
+                titres.insert(nom);
+    }
+    EXPECT_EQ(titres.size(), 2u) << Texte();
+
+    O().UneGrilleParPeriode[G] = false;
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    EXPECT_EQ(Pages(), 1);
+}
+
+// Hours in the courses: a course's start and end times in its corners; a course of one fortnight shows its
+// week's name.
+TEST_F(MoteurPlanningsRessources, CornersHoldTheHoursAndTheWeeksName)
+{
+    vok::test::GardeValeur<std::string> a{InfosBase().NomSemaineQ1, std::string("SemA")};
+    vok::test::GardeValeur<std::string> b{InfosBase().NomSemaineQ2, std::string("SemB")};
+    for (uint32_t cours : {coursA, coursB}) {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        c->DomainePotentiel = S::Toutes();
+        ASSERT_TRUE(XiModifier(c));
+    }
+    Jours({0, 3});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = 2;
+    O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 6;
+    O().HorairesDansCours[G] = true;
+    O().HorairesSurGrille[G] = false;
+    ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+    const std::string texte = Texte();
+    // MARTIN's course of Monday from place 2 to place 4; the axis shows only the first and last hours.
+    for (int32_t place : {2, 4})
+        EXPECT_NE(texte.find(TexteHoraire(GenreHoraireDebut, place)), std::string::npos) << place << "\n" << texte;
+    EXPECT_NE(texte.find("SemA"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("SemB"), std::string::npos) << texte;
+}
+
 // The four arrangements from bytes 160 and 165, and the single grid only along the long side of the page.
 TEST_F(MoteurPlanningsRessources, TheArrangementsAndTheirCells)
 {
@@ -192,6 +267,12 @@ TEST_F(MoteurPlanningsRessources, OtherSubjectsAreGreyWithoutText)
     O().NombreY[M] = 1;
     O().RessourcesParGrille[M] = 2;
     O().Portrait[M] = false;
+    // The teachers put in the occupation planning are the rows of the subject planning.
+    struct TVider {
+        ~TVider() { ViderRessourcesPlanning(); }
+    } vider;
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof1));
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof2));
     MatieresChoisies() = {francais, histoire};
     EXPECT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
     EXPECT_TRUE(MatieresChoisies().empty()) << "libérées à la fin de l'impression";

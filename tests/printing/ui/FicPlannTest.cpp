@@ -147,10 +147,10 @@ TEST_F(DialoguePlannings, TurningTheLandscapePageToPortraitTurnsItsMargins)
     EXPECT_TRUE(O().Portrait[k]);
     EXPECT_EQ(f.Visualisation1->Format(), TFormat::Portrait);
     EXPECT_EQ(VokPrinter().Orientation(), 0);
-    EXPECT_EQ(f.MaskEditGauche->text(), "1,0");
-    EXPECT_EQ(f.MaskEditDroite->text(), "2,0");
-    EXPECT_EQ(f.MaskEditHaut->text(), "0,5");
-    EXPECT_EQ(f.MaskEditBas->text(), "0,7");
+    EXPECT_EQ(f.MaskEditGauche->text(), "01,0");
+    EXPECT_EQ(f.MaskEditDroite->text(), "02,0");
+    EXPECT_EQ(f.MaskEditHaut->text(), "00,5");
+    EXPECT_EQ(f.MaskEditBas->text(), "00,7");
     EXPECT_EQ((std::array{O().MargeHaut[k], O().MargeBas[k], O().MargeGauche[k], O().MargeDroite[k]}),
               (std::array{5, 7, 10, 20}));
 }

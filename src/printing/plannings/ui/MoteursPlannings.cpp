@@ -1,5 +1,6 @@
 #include "printing/plannings/ui/MoteursPlannings.h"
 
+#include "controls/WinAffichage.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/records/Cours.h"
@@ -58,14 +59,26 @@ void ClassesSansCours(QWidget* fiche, bool surApercu)
     ImprimerClassesSansCours(*permanence, surApercu);
 }
 
+// The plannings of resources; the subject planning draws the subjects selected in the subjects list.
+void PlanningsRessources(bool surApercu)
+{
+    if (GenrePlanning() == gplMatieres) {
+        MatieresChoisies().clear();
+        const TListeCardinaux& selection = InfosGenre(1).Selection;
+        for (uint32_t i = 0; i < selection.Nombre; ++i)
+            MatieresChoisies().insert(selection.Elements[i]);
+    }
+    LancerPlanningsRessources(surApercu);
+}
+
 } // namespace moteurs_plannings
 
 void InscrireMoteursPlannings()
 {
     VOK_UNITE_INSCRITE();
     TMoteurPlanning ressources;
-    ressources.Apercu = [](QWidget*) { LancerPlanningsRessources(true); };
-    ressources.Imprimer = [](QWidget*) { LancerPlanningsRessources(false); };
+    ressources.Apercu = [](QWidget*) { moteurs_plannings::PlanningsRessources(true); };
+    ressources.Imprimer = [](QWidget*) { moteurs_plannings::PlanningsRessources(false); };
     InscrireMoteurPlanning(ProcedurePlanning::PlanningsRessources, std::move(ressources));
 
     TMoteurPlanning poles;

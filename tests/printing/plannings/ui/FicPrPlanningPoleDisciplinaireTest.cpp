@@ -131,6 +131,37 @@ TEST_F(FenetrePlanningPole, GridsPerPageAreLimitedByTheRowTitleWidth)
     EXPECT_EQ(P().NombreDeBlocs[0], 3);
 }
 
+// Portrait, a page 297 mm high and a bottom margin of 10 cm: 12 cm typed at the top is lowered to 9,8 cm, two
+// thirds of the page less the bottom margin.
+TEST_F(FenetrePlanningPole, ATopMarginTooLargeIsLoweredToTheLimit)
+{
+    P().Portrait[0] = true;
+    P().MargeHaut[0] = 10;
+    P().MargeBas[0] = 100;
+    auto& f = Ouvrir();
+    f.Visualisation1->SetHauteurPage(297);
+    EXPECT_EQ(f.MaskEditBas->text(), QStringLiteral("10,0")) << "les deux chiffres des centimètres";
+    f.MaskEditHaut->setText(QStringLiteral("12,0"));
+    emit f.MaskEditHaut->textEdited(f.MaskEditHaut->text());
+    EXPECT_EQ(f.MaskEditHaut->text(), QStringLiteral("09,8"));
+    EXPECT_EQ(P().MargeHaut[0], 98);
+}
+
+// A row title width of 0 (or above 199 mm) typed is stored within 1..199: the grids-per-page limit divides by it.
+TEST_F(FenetrePlanningPole, TheRowTitleWidthIsKeptWithinItsRange)
+{
+    P().Portrait[0] = false;
+    P().HeuresEnAbscisse[0] = true;
+    auto& f = Ouvrir();
+    f.EditTailleNoms->setEnabled(true);
+    f.EditTailleNoms->setText(QStringLiteral("00,0"));
+    emit f.EditTailleNoms->editingFinished();
+    EXPECT_EQ(P().LargeurTitreLignes[0], 1);
+    EXPECT_EQ(f.EditTailleNoms->text(), QStringLiteral("00,1"));
+    f.NbBloc->setCurrentIndex(5);
+    EXPECT_GE(P().NombreDeBlocs[0], 1);
+}
+
 TEST_F(FenetrePlanningPole, PeriodButtonsWriteTheDepartmentsOptionsOnly)
 {
     const TOptionsPlanning courantes = OptionsPlanning();
