@@ -4,6 +4,7 @@
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpGroupeEtComposante.h"
 #include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
+#include "printing/lists/ui/FicImpRessourceClasseLien.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
@@ -47,4 +48,5 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceClasseContraintes>("TFicheImpRessourceClasseContraintes");
     impressions_listes::Inscrire<TFicheImpGroupeEtComposante>("TFicheImpGroupeEtComposante");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeComposante>("TFicheImpRessourceGroupeComposante");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseLien>("TFicheImpRessourceClasseLien");
 }
