@@ -1,6 +1,7 @@
 #include "printing/lists/ui/ImpressionsListes.h"
 
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/ui/FicImpEleves.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpGroupeEtComposante.h"
 #include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
@@ -49,4 +50,5 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpGroupeEtComposante>("TFicheImpGroupeEtComposante");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeComposante>("TFicheImpRessourceGroupeComposante");
     impressions_listes::Inscrire<TFicheImpRessourceClasseLien>("TFicheImpRessourceClasseLien");
+    impressions_listes::Inscrire<TFicheImpEleves>("TFicheImpEleves");
 }
