@@ -241,6 +241,7 @@ void TFicheImpListe::FormShow()
         FChoix = std::make_unique<TChoixColonnesQx>(*FListeParametrable);
         FGestionnaire = std::make_unique<TGestionnaireColonnes>(*FTransfert, FParametres.GenreImpression,
                                                                 ContexteCourantColonnes(), *FChoix);
+        FGestionnaire->FixerColonnesProposees(FParametres.ColonneProposee);
         FGestionnaire->Initialiser(TitreStandardColonne(FGestionnaire->GroupeTravail(), FParametres.GenreImpression));
         FListeParametrable->GestionnaireColonnes = FGestionnaire.get();
     }

@@ -9,6 +9,7 @@
 #include "printing/lists/VclQrBande.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ struct TParametresFicheImpListe {
     std::string OptionUnBlocParPage;
     // The period box, for a print whose content depends on the period.
     bool AvecPeriode = true;
+    // The columns of its kind the form offers; all of them when empty.
+    std::function<bool(const std::string& nom)> ColonneProposee;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {

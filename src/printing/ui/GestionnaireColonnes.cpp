@@ -114,7 +114,7 @@ void TGestionnaireColonnes::Initialiser(const TRoutineDessinColonne& titre)
         for (uint32_t numero : DefinitionsParPosition()) {
             if (!gco::AllerA(numero))
                 continue;
-            const bool proposee = (t->Options & OptionsColonne::Proposee) != 0;
+            const bool proposee = Proposee(*t);
             const bool imprimee = proposee && (t->Options & OptionsColonne::Affichee) != 0;
             if (proposee)
                 FTransfert.Ajouter(numero, imprimee);
@@ -141,6 +141,11 @@ void TGestionnaireColonnes::Initialiser(const TRoutineDessinColonne& titre)
     FTransfert.Actualiser();
 }
 
+bool TGestionnaireColonnes::Proposee(const TDefinitionColonne& d) const
+{
+    return (d.Options & OptionsColonne::Proposee) != 0 && (!FProposee || FProposee(NomColonne(d)));
+}
+
 void TGestionnaireColonnes::RemplirTransfert()
 {
     FTransfert.Vider();
@@ -148,7 +153,7 @@ void TGestionnaireColonnes::RemplirTransfert()
     if (t != nullptr) {
         XiPositionGuard garde(t);
         for (uint32_t numero : DefinitionsParPosition())
-            if (gco::AllerA(numero) && (t->Options & OptionsColonne::Proposee) != 0)
+            if (gco::AllerA(numero) && Proposee(*t))
                 FTransfert.Ajouter(numero, (t->Options & OptionsColonne::Affichee) != 0);
     }
     FTransfert.Actualiser();

@@ -9,6 +9,7 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ constexpr uint8_t Cours = 1, Matieres = 3, Professeurs = 5, Groupes = 7, Classes
 // A column the user may never take out of a print; drawn red among the printed ones.
 bool ColonneImpressionObligatoire(std::string_view nom);
 
+struct TDefinitionColonne;
+
 class TGestionnaireColonnes : public IGestionnaireColonnes {
 public:
     static constexpr int32_t LargeurColonneCourte = 45;
@@ -72,6 +75,9 @@ public:
 
     // The transfer lists and the chooser's columns built from the table; `titre` draws a chooser title.
     void Initialiser(const TRoutineDessinColonne& titre);
+    // A form that offers only some of its kind's columns: the others are neither choosable nor printed
+    // while it lives, their definitions left as they are.
+    void FixerColonnesProposees(std::function<bool(const std::string& nom)> proposee) { FProposee = std::move(proposee); }
 
     void EnregistrerDisposition();
     void RemplirTransfert();
@@ -94,7 +100,10 @@ private:
     // The definitions of the workgroup and kind, by position (record numbers).
     std::vector<uint32_t> DefinitionsParPosition() const;
     void RevoirTris(const std::string& nom);
+    // The definition made current may be chosen (its bit, and the form's rule).
+    bool Proposee(const TDefinitionColonne& d) const;
 
+    std::function<bool(const std::string& nom)> FProposee;
     ITransfertColonnes& FTransfert;
     uint8_t FGenre;
     uint8_t FGroupeTravail;

@@ -1,11 +1,15 @@
 #include "printing/lists/ui/ImpressionsListes.h"
 
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/ui/FicImpEleves.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
+#include "printing/lists/ui/FicImpGroupeEtComposante.h"
 #include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
+#include "printing/lists/ui/FicImpRessourceClasseLien.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCours.h"
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
+#include "printing/lists/ui/FicImpRessourceGroupeComposante.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceMatiereContraintes.h"
@@ -43,4 +47,8 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
     impressions_listes::Inscrire<TFicheImpRessourceMatiereContraintes>("TFicheImpRessourceMatiereContraintes");
     impressions_listes::Inscrire<TFicheImpRessourceClasseContraintes>("TFicheImpRessourceClasseContraintes");
+    impressions_listes::Inscrire<TFicheImpGroupeEtComposante>("TFicheImpGroupeEtComposante");
+    impressions_listes::Inscrire<TFicheImpRessourceGroupeComposante>("TFicheImpRessourceGroupeComposante");
+    impressions_listes::Inscrire<TFicheImpRessourceClasseLien>("TFicheImpRessourceClasseLien");
+    impressions_listes::Inscrire<TFicheImpEleves>("TFicheImpEleves");
 }
