@@ -334,17 +334,7 @@ TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheList
 
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
-    setObjectName(QStringLiteral("FicheListeGroupes"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreGroupes"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeGroupes"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeGroupes"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreGroupes"));
+    ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
     FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
     FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
     FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
@@ -683,10 +673,7 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
     if (!editable)
         FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(AfficherComposantesGroupes ? FTitreDeploye : FTitre));
-    FPanelFenetre->show();
+    MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
     MettreAJourBoutonComposantes();
     if (FCoursNonPlaces)
@@ -743,8 +730,7 @@ void TFicheListeGroupes::Vider()
     if (FCoursNonPlaces && CoursNonPlacesAttache())
         DetacherCoursNonPlaces();
     FCoursNonPlaces = false;
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()

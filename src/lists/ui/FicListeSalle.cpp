@@ -295,17 +295,7 @@ TCustomFicheListeSalles::TCustomFicheListeSalles(QWidget* parent) : TFicheListeG
 
 TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(parent)
 {
-    setObjectName(QStringLiteral("FicheListeSalles"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreSalles"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeSalles"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeSalles"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreSalles"));
+    ConstruirePanneaux({"FicheListeSalles", "PanelFenetreSalles", "PanelListeSalles", "ListeSalles", "PanelTitreSalles"});
     FPanneauCoursNonPlaces =
         std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, CoursNonPlacesDeploye(), [this] { Disposer(); });
 
@@ -416,13 +406,7 @@ void TFicheListeSalles::SButtonEditerColonnesSallesClick()
 
 void TFicheListeSalles::Disposer()
 {
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden() && FPanelTitre->parentWidget() == FPanelFenetre) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    if (FPanelListe->parentWidget() == FPanelFenetre)
-        FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    DisposerPanelListe(DisposerTitre(5));
     const int32_t b = FPanelListe->BorderWidth();
     FPanneauCoursNonPlaces->Disposer(*FListe, b, b, FPanelListe->width() - 2 * b, FPanelListe->height() - 2 * b - 4);
 }
@@ -439,10 +423,7 @@ void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     if (!editable)
         FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
     MettreAJourBoutonComposantes();
 }
@@ -490,7 +471,7 @@ void TFicheListeSalles::Vider()
     FPanelFenetre->hide();
     FPanneauCoursNonPlaces->Detacher();
     FCoursNonPlaces = false;
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeSalles::MettreAJourBoutonComposantes()
