@@ -193,15 +193,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
 // The column chooser of the shell, given at registration.
 const TPersonnalisationColonnesGroupes* Personnaliser = nullptr;
 
-// Rows dragged out of the list and dropped on an open timetable grid are shown there.
-bool SousUneGrilleOuverte()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 TFicheListeGroupes* ListeGroupesAffichee()
 {
@@ -394,7 +385,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->SurSelection = [this](QObject*) { ListeGroupesSurSelection(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeGroupesSurSuppression(clavier, !clavier && flg::SousUneGrilleOuverte());
+        ListeGroupesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {

@@ -189,15 +189,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
 // The column chooser of the shell, given at registration.
 const TPersonnalisationColonnes* Personnaliser = nullptr;
 
-// Rows dragged out of the list and dropped on an open timetable grid are shown there.
-bool SousUneGrilleOuverte()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 TFicheListeSalles* ListeSallesAffichee()
 {
@@ -334,7 +325,7 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeSallesSurSuppression(clavier, !clavier && fls::SousUneGrilleOuverte());
+        ListeSallesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {

@@ -12,7 +12,9 @@
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoom.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
@@ -53,6 +55,14 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
     p->restore();
 }
 
+bool CurseurSurUneGrilleOuverte()
+{
+    const QPoint curseur = QCursor::pos();
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
+            return true;
+    return false;
+}
 
 void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)
 {

@@ -62,6 +62,10 @@ struct TGenreFicheListe {
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
 void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);
 
+// The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
+// in it, never deleted.
+bool CurseurSurUneGrilleOuverte();
+
 // The object names of a kind's window and of the panels it builds; a null name leaves the widget unnamed.
 struct TNomsFicheListe {
     const char* Fiche;

@@ -35,15 +35,6 @@ constexpr uint8_t GenreResponsables = 17;
 
 TResponsable* RespListe() { return cadre::Article<TResponsable>(TableResponsable); }
 
-// Rows dragged out of the list and dropped on an open timetable grid are not deleted.
-bool SousUneGrilleDeResponsables()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 } // namespace fiche_liste_responsables
 namespace flr = fiche_liste_responsables;
@@ -123,7 +114,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     FListe->SurSelection = [this](QObject*) { ApresSelectionResponsables(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeResponsablesSurSuppression(clavier, !clavier && flr::SousUneGrilleDeResponsables());
+        ListeResponsablesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeResponsablesSurTrierColonnes(); };
     FListe->SurContinuerEdition = ContinuerEditionResponsables;
