@@ -314,17 +314,7 @@ void BasculerModeStatistiqueClasses()
 
 TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(flc::Genre, parent)
 {
-    setObjectName(QStringLiteral("FicheListeClasses"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreClasses"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeClasse"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeClasses"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreClasses"));
+    ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
     FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
     FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
     FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
@@ -688,10 +678,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
         FTitre = TraduireCle("FicListeClasseTitre");
         FTitreDeploye = TraduireCle("FicListeClasseTitreDeployee");
     }
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
-    FPanelFenetre->show();
+    MontrerDans(hote, DeploiementClasses ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flc::GenreClasses).Selection);
     MettreAJourBoutonComposantes();
     if (FCoursNonPlaces)
@@ -722,8 +709,7 @@ void TFicheListeClasses::Vider()
     if (FCoursNonPlaces && CoursNonPlacesAttache())
         DetacherCoursNonPlaces();
     FCoursNonPlaces = false;
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 // ---- Handlers

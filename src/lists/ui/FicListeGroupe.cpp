@@ -193,15 +193,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
 // The column chooser of the shell, given at registration.
 const TPersonnalisationColonnesGroupes* Personnaliser = nullptr;
 
-// Rows dragged out of the list and dropped on an open timetable grid are shown there.
-bool SousUneGrilleOuverte()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 TFicheListeGroupes* ListeGroupesAffichee()
 {
@@ -334,17 +325,7 @@ TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheList
 
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
-    setObjectName(QStringLiteral("FicheListeGroupes"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreGroupes"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeGroupes"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeGroupes"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreGroupes"));
+    ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
     FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
     FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
     FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
@@ -404,7 +385,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->SurSelection = [this](QObject*) { ListeGroupesSurSelection(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeGroupesSurSuppression(clavier, !clavier && flg::SousUneGrilleOuverte());
+        ListeGroupesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
@@ -683,10 +664,7 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
     if (!editable)
         FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(AfficherComposantesGroupes ? FTitreDeploye : FTitre));
-    FPanelFenetre->show();
+    MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
     MettreAJourBoutonComposantes();
     if (FCoursNonPlaces)
@@ -743,8 +721,7 @@ void TFicheListeGroupes::Vider()
     if (FCoursNonPlaces && CoursNonPlacesAttache())
         DetacherCoursNonPlaces();
     FCoursNonPlaces = false;
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()

@@ -189,15 +189,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
 // The column chooser of the shell, given at registration.
 const TPersonnalisationColonnes* Personnaliser = nullptr;
 
-// Rows dragged out of the list and dropped on an open timetable grid are shown there.
-bool SousUneGrilleOuverte()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 TFicheListeSalles* ListeSallesAffichee()
 {
@@ -295,17 +286,7 @@ TCustomFicheListeSalles::TCustomFicheListeSalles(QWidget* parent) : TFicheListeG
 
 TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(parent)
 {
-    setObjectName(QStringLiteral("FicheListeSalles"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreSalles"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeSalles"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeSalles"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreSalles"));
+    ConstruirePanneaux({"FicheListeSalles", "PanelFenetreSalles", "PanelListeSalles", "ListeSalles", "PanelTitreSalles"});
     FPanneauCoursNonPlaces =
         std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, CoursNonPlacesDeploye(), [this] { Disposer(); });
 
@@ -344,7 +325,7 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeSallesSurSuppression(clavier, !clavier && fls::SousUneGrilleOuverte());
+        ListeSallesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
@@ -416,13 +397,7 @@ void TFicheListeSalles::SButtonEditerColonnesSallesClick()
 
 void TFicheListeSalles::Disposer()
 {
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden() && FPanelTitre->parentWidget() == FPanelFenetre) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    if (FPanelListe->parentWidget() == FPanelFenetre)
-        FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    DisposerPanelListe(DisposerTitre(5));
     const int32_t b = FPanelListe->BorderWidth();
     FPanneauCoursNonPlaces->Disposer(*FListe, b, b, FPanelListe->width() - 2 * b, FPanelListe->height() - 2 * b - 4);
 }
@@ -439,10 +414,7 @@ void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     if (!editable)
         FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
     MettreAJourBoutonComposantes();
 }
@@ -490,7 +462,7 @@ void TFicheListeSalles::Vider()
     FPanelFenetre->hide();
     FPanneauCoursNonPlaces->Detacher();
     FCoursNonPlaces = false;
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeSalles::MettreAJourBoutonComposantes()

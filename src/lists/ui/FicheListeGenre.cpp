@@ -4,13 +4,17 @@
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoom.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
@@ -51,6 +55,14 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
     p->restore();
 }
 
+bool CurseurSurUneGrilleOuverte()
+{
+    const QPoint curseur = QCursor::pos();
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
+            return true;
+    return false;
+}
 
 void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)
 {
@@ -78,6 +90,81 @@ void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes)
 TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
     : TCustomFicheListe(parent), FGenre(genre)
 {
+}
+
+void TFicheListeGenre::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr || FGenre.ElementDeLigne == nullptr)
+        return;
+    const int32_t n = NombreLignesALire(*liste);
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t e = FGenre.ElementDeLigne(liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(e, selection);
+}
+
+void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr || FGenre.LigneDElement == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = FGenre.LigneDElement(selection.Elements[i]))
+            liste->SelectionnerLigne(ligne);
+    liste->Liste()->update();
+}
+
+void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms)
+{
+    setObjectName(QString::fromLatin1(noms.Fiche));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QString::fromLatin1(noms.Fenetre));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QString::fromLatin1(noms.PanelListe));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QString::fromLatin1(noms.Liste));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    if (noms.Titre != nullptr)
+        FPanelTitre->setObjectName(QString::fromLatin1(noms.Titre));
+}
+
+void TFicheListeGenre::MontrerDans(QWidget* hote, const std::string& titre)
+{
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(titre));
+    FPanelFenetre->show();
+}
+
+void TFicheListeGenre::Reprendre()
+{
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+int32_t TFicheListeGenre::DisposerTitre(int32_t ecart)
+{
+    if (FPanelTitre->isHidden() || FPanelTitre->parentWidget() != FPanelFenetre)
+        return 0;
+    FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+    return FPanelTitre->height() + ecart;
+}
+
+void TFicheListeGenre::DisposerPanelListe(int32_t haut)
+{
+    if (FPanelListe->parentWidget() == FPanelFenetre)
+        FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+}
+
+void TFicheListeGenre::DisposerListe(int32_t bas)
+{
+    const int32_t b = FPanelListe->BorderWidth();
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
+                        std::max(0, FPanelListe->height() - 2 * b - bas));
 }
 
 void TFicheListeGenre::Remplir()
@@ -135,6 +222,34 @@ void TFicheListeGenre::AffecterTriStocke()
 void TFicheListeGenre::MemoriserColonnes()
 {
     MemoriserDefinitionsColonnes(*FListe, FGenre.GenreColonnes);
+}
+
+void TFicheListeGenre::MemoriserLargeurColonne(int32_t colonne)
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    const std::string nom = FListe->NomColonne(colonne);
+    XiPositionGuard garde(table);
+    if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), FGenre.GenreColonnes, nom))
+        return;
+    table->Largeurs[IndiceLargeurCourante()] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
+    XiModifier(table);
+}
+
+void TFicheListeGenre::MemoriserPositionsColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+        const std::string nom = FListe->NomColonne(i);
+        if (!ChercherDefinitionColonne(ContexteColonnes(), FGenre.GenreColonnes, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
+        XiModifier(table);
+    }
 }
 
 void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)

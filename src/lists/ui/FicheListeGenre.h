@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 class TQxSkinListe;
 class TQxSkinPanel;
@@ -51,11 +52,28 @@ struct TGenreFicheListe {
     uint8_t ColonneCreation = 0;
     // The column is declared at all; null: every one.
     bool (*Declaree)(uint8_t colonne) = nullptr;
+    // The record of a data row (0: none) and the row of a record (0: not shown), through which the window
+    // reads and writes its selection; null: the kind's window does it itself.
+    uint32_t (*ElementDeLigne)(uint32_t ligne) = nullptr;
+    uint32_t (*LigneDElement)(uint32_t element) = nullptr;
 };
 
 // The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
 void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);
+
+// The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
+// in it, never deleted.
+bool CurseurSurUneGrilleOuverte();
+
+// The object names of a kind's window and of the panels it builds; a null name leaves the widget unnamed.
+struct TNomsFicheListe {
+    const char* Fiche;
+    const char* Fenetre;
+    const char* PanelListe;
+    const char* Liste;
+    const char* Titre;
+};
 
 // What a kind's content hooks answer of its selection: the kept one (list 1) or the one waiting to be
 // made; the rows selected in the kind's shown window, or the kept selection without one; a selection kept
@@ -69,6 +87,9 @@ public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
 
     TQxSkinListe* Liste() override { return FListe; }
+    // The selected rows' records, in record order; the rows of the records selected.
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
     // The columns declared again, the rows filled by the stored sort, the layout of the definitions applied.
     void Remplir() override;
     void AppliquerColonnes() override;
@@ -79,8 +100,24 @@ public:
     TQxSkinPanel* PanelListe() const { return FPanelListe; }
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     void MemoriserColonnes();
+    // One column's width, or every declared column's position, written into the column definitions.
+    void MemoriserLargeurColonne(int32_t colonne);
+    void MemoriserPositionsColonnes();
 
 protected:
+    // The window panel (borderless), the list's panel with its list, and the title panel inside it, named.
+    void ConstruirePanneaux(const TNomsFicheListe& noms);
+    // The window panel put into its host with its title, and shown.
+    void MontrerDans(QWidget* hote, const std::string& titre);
+    // The window panel hidden and taken back from its host.
+    void Reprendre();
+    // The title panel at the top of the window panel while it is shown there; the height it takes with the
+    // gap under it (0 without it).
+    int32_t DisposerTitre(int32_t ecart);
+    // The list's panel under the title, while it stands in the window panel.
+    void DisposerPanelListe(int32_t haut);
+    // The list inside its panel's border, `bas` pixels short of its bottom.
+    void DisposerListe(int32_t bas);
     // The panels inside the window once it has its size.
     virtual void Disposer() {}
     // Before the columns are declared again.

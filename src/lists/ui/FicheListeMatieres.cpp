@@ -95,18 +95,8 @@ void SelectionMatieresChangee()
 
 TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMatieres(parent)
 {
-    setObjectName(QStringLiteral("FicheListeMatieres"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreMatieres"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeMatieres"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreMatieres"));
-    FPanelTitre->SetCaption(QStringLiteral("Liste Matières"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeMatieres"));
+    ConstruirePanneaux({"FicheListeMatieres", "PanelFenetreMatieres", "PanelListeMatieres", "ListeMatieres",
+                        "PanelTitreMatieres"});
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
     FListe->SetAvecBoutonCle(true);
@@ -162,8 +152,11 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) {
+        if (flm::Table() != nullptr)
+            MemoriserLargeurColonne(colonne);
+    };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
     FListe->OnBoutonCleClick = [this](QObject*) {
         PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Matieres, [this] { AppliquerColonnes(); });
     };
@@ -212,8 +205,7 @@ void TFicheListeMatieres::AppliquerColonnes()
     TDefinitionColonne* table = TableColonnes();
     if (table == nullptr)
         return;
-    // Read first: hiding the sort column moves the list's cursor, which must not stand for the user's sort.
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Matieres, EtatTriListes().TriMatieres));
+    // Hiding the sort column moves the list's cursor, which must not stand for the user's sort.
     const bool visible = !FListe->isHidden();
     FListe->hide();
     FApplicationColonnes = true;
@@ -248,51 +240,14 @@ void TFicheListeMatieres::AppliquerColonnes()
         FEtiquettes = {{"ColMatiereLibelle", 1}, {"ColMatiereCouleur", 2}, {"ColMatiereDiscipline", 3},
                        {"ColMatiereEffectifParGroupe", 4}, {"ColMatiereFamille", 5}};
     FApplicationColonnes = false;
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColMatiereLibelle"));
+    AffecterTriStocke();
     FListe->setVisible(visible);
 }
 
-void TFicheListeMatieres::MemoriserLargeur(int32_t colonne)
+void TFicheListeMatieres::Disposer()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr || flm::Table() == nullptr)
-        return;
-    const std::string nom = FListe->NomColonne(colonne);
-    XiPositionGuard garde(table);
-    if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Matieres, nom))
-        return;
-    table->Largeurs[IndiceLargeurCourante()] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
-    XiModifier(table);
-}
-
-void TFicheListeMatieres::MemoriserPositions()
-{
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    XiPositionGuard garde(table);
-    for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-        const std::string nom = FListe->NomColonne(i);
-        if (!ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Matieres, nom))
-            continue;
-        table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
-        XiModifier(table);
-    }
-}
-
-void TFicheListeMatieres::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Matieres, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b));
+    DisposerPanelListe(DisposerTitre(5));
+    DisposerListe(0);
 }
 
 void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
@@ -304,13 +259,10 @@ void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
     l.SetVokOptions(contexte >= 1 && contexte <= 3 ? l.VokOptions() | AvecModification | AvecCreation
                                                     : l.VokOptions() & ~(AvecModification | AvecCreation));
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
     FTitreLong = TraduireCle("FicListeMatieresTitreLong");
     FTitre = TraduireCle("FicListeMatieresTitre");
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreMatieresExtraites()), 0, 0);
+    MontrerDans(hote, Titre(drapeaux));
+    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
     EcrireSelection(InfosGenre(flm::GenreMatieres).Selection);
 }
 
@@ -333,8 +285,7 @@ void TFicheListeMatieres::Vider()
 {
     if (GenreCourant() != flm::GenreMatieres)
         return;
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeMatieres::ListeMatieresSurTrierColonnes()

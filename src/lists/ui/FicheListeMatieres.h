@@ -10,25 +10,17 @@
 #include <map>
 #include <string>
 
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
-
 class TFicheListeMatieres : public TCustomFicheListeMatieres {
 public:
     explicit TFicheListeMatieres(QWidget* parent = nullptr);
     ~TFicheListeMatieres() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     // The tag of a column (the subject column index the list's printed and typed orders read): set by
     // the shown columns; 0 for an unknown name.
     int32_t EtiquetteColonne(const std::string& nom) const;
@@ -40,15 +32,12 @@ public:
     void ListeMatieresSurTerminerEdition();
     void ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
 
+protected:
+    void Disposer() override;
+
 private:
     void DeclarerColonnes();
-    void MemoriserLargeur(int32_t colonne);
-    void MemoriserPositions();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     // While the columns are applied: the list's own moves of its sort cursor are not sorts.
     bool FApplicationColonnes = false;
     std::map<std::string, int32_t> FEtiquettes;

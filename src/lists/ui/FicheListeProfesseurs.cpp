@@ -71,17 +71,8 @@ void BasculerModeStatistique()
 
 TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheListeProfesseurs(parent)
 {
-    setObjectName(QStringLiteral("FicheListeProfesseurs"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreProfesseurs"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeProfesseurs"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreProfesseurs"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeProfesseurs"));
+    ConstruirePanneaux({"FicheListeProfesseurs", "PanelFenetreProfesseurs", "PanelListeProfesseurs", "ListeProfesseurs",
+                        "PanelTitreProfesseurs"});
     FCoursNonPlaces = std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, flp::CoursNonPlacesDeploye,
                                                                [this] { PanelListeProfesseursPreResize(); });
 
@@ -98,25 +89,13 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
     FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeProfesseurHintPersonnaliserListe"));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederProfesseurDeLigne(ContenuListeProfesseurs, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursProfesseurs>(); };
-    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(PositionTexteListeProfesseurs(texte));
-    };
+    BrancherListeProfesseurs();
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !flp::EnConsultation() && CreationProfesseurPermise(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return !flp::EnConsultation(); };
     FListe->SurRequeteSuppression = FListe->SurRequeteModification;
     FListe->SurSelection = [this](QObject*) { ListeProfesseursSurSelection(); };
     FListe->SurSuppression = [this](QObject*) { ListeProfesseursSurSuppression(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeProfesseursSurTrierColonnes(); };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeProfesseurs(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
         return LibelleSelectionProfesseurs(InfosGenre(flp::GenreProfesseurs).Selection);
     };
@@ -127,7 +106,6 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
-    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0))
             return;
@@ -135,8 +113,8 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeurColonne(colonne); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
     FListe->OnBoutonCleClick = [this](QObject*) {
         PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Professeurs, [this] { AppliquerColonnes(); });
     };
@@ -176,7 +154,7 @@ void TFicheListeProfesseurs::Remplir()
     l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
     DeclarerColonnes();
     FListe->SetNombreTris(1);
-    RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
+    FGenre.RemplirLignes(FGenre.Tri());
     AppliquerColonnes();
     FListe->setVisible(visible);
 }
@@ -186,15 +164,13 @@ void TFicheListeProfesseurs::AppliquerColonnes()
     TDefinitionColonne* table = TableColonnes();
     if (table == nullptr)
         return;
-    // Read first: hiding the sort column moves the list's cursor, which must not stand for the user's sort.
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Professeurs, EtatTriListes().TriProfesseurs));
     const bool visible = !FListe->isHidden();
     FListe->hide();
+    // Hiding the sort column moves the list's cursor, which must not stand for the user's sort.
     FApplicationColonnes = true;
     AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs);
-    // A sort on a hidden column goes back to the name.
     FApplicationColonnes = false;
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColProfNom"));
+    AffecterTriStocke();
     FListe->setVisible(visible);
     MettreAJourBoutonStatistiques();
 }
@@ -206,45 +182,9 @@ void TFicheListeProfesseurs::MettreAJourBoutonStatistiques()
     FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
 }
 
-void TFicheListeProfesseurs::MemoriserLargeur(int32_t colonne)
+void TFicheListeProfesseurs::Disposer()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    const std::string nom = FListe->NomColonne(colonne);
-    XiPositionGuard garde(table);
-    if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Professeurs, nom))
-        return;
-    table->Largeurs[IndiceLargeurCourante()] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
-    XiModifier(table);
-}
-
-void TFicheListeProfesseurs::MemoriserPositions()
-{
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    XiPositionGuard garde(table);
-    for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-        const std::string nom = FListe->NomColonne(i);
-        if (!ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Professeurs, nom))
-            continue;
-        table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
-        XiModifier(table);
-    }
-}
-
-void TFicheListeProfesseurs::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Professeurs, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    DisposerPanneaux();
     PanelListeProfesseursPreResize();
 }
 
@@ -272,30 +212,15 @@ void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
                                        : FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
     FListe->SetAvecBoutonStat(contexte != flp::ContextePrevisionnel);
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 0, 0);
+    MontrerDans(hote, Titre(drapeaux));
+    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
     EcrireSelection(InfosGenre(flp::GenreProfesseurs).Selection);
 }
 
 void TFicheListeProfesseurs::Actualiser(bool etapePropre)
 {
     PanelListeProfesseursPreResize();
-    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs,
-                                       SourceProfesseurs::Extraits);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        VerifierContenuListeProfesseurs(ContenuListeProfesseurs);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     TransmettreSelection(etapePropre);
 }
 
@@ -307,7 +232,7 @@ void TFicheListeProfesseurs::Vider()
     FPanelFenetre->hide();
     FCoursNonPlaces->Detacher();
     FAvecCoursNonPlaces = false;
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 // ---- Handlers

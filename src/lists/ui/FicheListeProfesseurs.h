@@ -11,11 +11,9 @@
 #include <memory>
 #include <string>
 
-class GardePointeursProfesseurs;
 class TPanneauCoursNonPlaces;
 class TQxSkinListe;
 class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheListeProfesseurs : public TCustomFicheListeProfesseurs {
 public:
@@ -23,16 +21,12 @@ public:
     ~TFicheListeProfesseurs() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
     TQxSkinPanel* PanelCoursNonPlace() const;
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     bool AvecCoursNonPlaces() const { return FAvecCoursNonPlaces; }
     // The hint given to a column at declaration.
     std::string ConseilColonne(const std::string& nom) const;
@@ -49,21 +43,14 @@ public:
 protected:
     // The columns the list offers; the lists of other workgroups declare their own set.
     virtual void DeclarerColonnes();
-
+    void Disposer() override;
 
 private:
     void TransmettreSelection(bool actualiser);
-    void MemoriserLargeur(int32_t colonne);
-    void MemoriserPositions();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     // While the columns are applied: the list's own moves of its sort cursor are not sorts.
     bool FApplicationColonnes = false;
     bool FAvecCoursNonPlaces = false;
-    std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
     std::unique_ptr<TPanneauCoursNonPlaces> FCoursNonPlaces;
 };
 

@@ -81,17 +81,8 @@ CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses()
 TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
     : TCustomFicheListeClasses(flrc::Genre, parent)
 {
-    setObjectName(QStringLiteral("FicheListeRepartitionClasses"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreRepartitionClasses"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreRepartitionClasses"));
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeRepartitionClasse"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeRepartitionClasses"));
+    ConstruirePanneaux({"FicheListeRepartitionClasses", "PanelFenetreRepartitionClasses", "PanelListeRepartitionClasse",
+                        "ListeRepartitionClasses", "PanelTitreRepartitionClasses"});
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecModification);
     l.LibelleCreationCourt = TraduireCle("FicListeRepartitionClassesNouveauCourt");
@@ -131,19 +122,7 @@ TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
         if (BaseChargee(0))
             FPanelTitre->SetCaption(TexteTraduit("FicListeRepartitionClasseTitre"));
     };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
-        TDefinitionColonne* table = TableColonnes();
-        if (table == nullptr)
-            return;
-        XiPositionGuard garde(table);
-        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-            const std::string nom = FListe->NomColonne(i);
-            if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Classes, nom)) {
-                table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
-                XiModifier(table);
-            }
-        }
-    };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
     FPanelFenetre->hide();
 }
 
@@ -170,15 +149,8 @@ void TFicheListeRepartitionClasses::Remplir()
 
 void TFicheListeRepartitionClasses::Disposer()
 {
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
-                        std::max(0, FPanelListe->height() - 2 * b - 4));
+    DisposerPanelListe(DisposerTitre(5));
+    DisposerListe(4);
 }
 
 void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
@@ -187,11 +159,8 @@ void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     // Never an entry: the classes are edited in the class list.
     FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
     FPanelTitre->show();
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
     EcrireSelection(InfosGenre(flrc::GenreClasses).Selection);
 }
@@ -208,8 +177,7 @@ void TFicheListeRepartitionClasses::Vider()
         return;
     LibererContenuListeClasses(ContenuListeClasses);
     FPanelTitre->hide();
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)

@@ -35,15 +35,6 @@ constexpr uint8_t GenreResponsables = 17;
 
 TResponsable* RespListe() { return cadre::Article<TResponsable>(TableResponsable); }
 
-// Rows dragged out of the list and dropped on an open timetable grid are not deleted.
-bool SousUneGrilleDeResponsables()
-{
-    const QPoint curseur = QCursor::pos();
-    for (TCustomGrilleZoom* g : GrillesOuvertes())
-        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
-            return true;
-    return false;
-}
 
 } // namespace fiche_liste_responsables
 namespace flr = fiche_liste_responsables;
@@ -68,17 +59,8 @@ void SelectionResponsablesChangee(bool notifier)
 
 TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFicheListeResponsables(parent)
 {
-    setObjectName(QStringLiteral("FicheListeResponsables"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreResponsables"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeResponsables"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreResponsables"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeResponsables"));
+    ConstruirePanneaux({"FicheListeResponsables", "PanelFenetreResponsables", "PanelListeResponsables",
+                        "ListeResponsables", "PanelTitreResponsables"});
     FLabelClasse = new QLabel(FPanelTitre);
     FLabelClasse->setObjectName(QStringLiteral("LabelClasse"));
     FLabelClasse->setText(TexteTraduit("WinConstClasses"));
@@ -132,7 +114,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     FListe->SurSelection = [this](QObject*) { ApresSelectionResponsables(); };
     FListe->SurSuppression = [this](QObject*) {
         const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeResponsablesSurSuppression(clavier, !clavier && flr::SousUneGrilleDeResponsables());
+        ListeResponsablesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeResponsablesSurTrierColonnes(); };
     FListe->SurContinuerEdition = ContinuerEditionResponsables;
@@ -207,11 +189,9 @@ void TFicheListeResponsables::Remplir()
     FListe->SetNombreTris(2);
     FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
     FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
-    const TEtatTriListes& e = EtatTriListes();
-    RemplirContenuListeResponsables(ContenuResponsables, e.TriResponsables1, e.TriResponsables2,
-                                    FiltreResponsables::Extraits);
+    FGenre.RemplirLignes(FGenre.Tri());
     AppliquerColonnes();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables)), 0, 0);
+    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
     FListe->setVisible(visible);
 }
 
@@ -230,13 +210,7 @@ void TFicheListeResponsables::AppliquerColonnes()
     FListe->setVisible(visible);
 }
 
-void TFicheListeResponsables::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Responsables, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFenetreResponsablesPreResize();
-}
+void TFicheListeResponsables::Disposer() { PanelFenetreResponsablesPreResize(); }
 
 void TFicheListeResponsables::PanelFenetreResponsablesPreResize()
 {
@@ -252,20 +226,15 @@ void TFicheListeResponsables::PanelFenetreResponsablesPreResize()
         FComboClasse->move(FLabelClasse->geometry().right() + 1 + 6,
                            (FPanelTitre->height() - FComboClasse->height()) / 2);
     }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
-                        std::max(0, FPanelListe->height() - 2 * b - 4));
+    DisposerPanelListe(haut);
+    DisposerListe(4);
 }
 
 void TFicheListeResponsables::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanelFenetre->hide();
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(flr::GenreResponsables).Selection);
 }
 
@@ -277,21 +246,13 @@ void TFicheListeResponsables::Actualiser(bool etapePropre)
         TListeCardinaux lue{};
         InitialiserListeCardinaux(lue);
         LireSelection(lue);
-        const TEtatTriListes& e = EtatTriListes();
-        RemplirContenuListeResponsables(ContenuResponsables, e.TriResponsables1, e.TriResponsables2,
-                                        FiltreResponsables::Extraits);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables)), 2, 0);
+        FGenre.RemplirLignes(FGenre.Tri());
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
         EcrireSelection(lue);
         LibererListeCardinaux(lue);
     } else {
-        if (ContenuResponsables.Lignes == nullptr) {
-            const TEtatTriListes& e = EtatTriListes();
-            RemplirContenuListeResponsables(ContenuResponsables, e.TriResponsables1, e.TriResponsables2,
-                                            FiltreResponsables::Extraits);
-        } else {
-            EpurerContenuListeResponsables(ContenuResponsables);
-        }
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables)), 2, 0);
+        FGenre.MettreAJourLignes();
+        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
         EcrireSelection(infos.ASelectionner);
     }
     FAReconstruire = false;
@@ -303,8 +264,7 @@ void TFicheListeResponsables::Vider()
     if (GenreCourant() != flr::GenreResponsables)
         return;
     LibererContenuListeResponsables(ContenuResponsables);
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListeResponsables::ApresSelectionResponsables()

@@ -9,9 +9,6 @@
 #include <cstdint>
 
 class QLabel;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TQxbsSkinComboBox;
 
 class TFicheListeResponsables : public TCustomFicheListeResponsables {
@@ -20,16 +17,12 @@ public:
     ~TFicheListeResponsables() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
     void ApresSelectionResponsables();
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     TQxbsSkinComboBox* ComboClasse() const { return FComboClasse; }
     QLabel* LabelClasse() const { return FLabelClasse; }
 
@@ -38,14 +31,13 @@ public:
     void ListeResponsablesSurSuppression(bool clavier, bool deposeeSurGrille);
     void ListeResponsablesSurTrierColonnes();
 
+protected:
+    void Disposer() override;
+
 private:
     void RemplirFiltreClasses();
     void PanelFenetreResponsablesPreResize();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     QLabel* FLabelClasse = nullptr;
     TQxbsSkinComboBox* FComboClasse = nullptr;
     // While the columns are applied: the list's own moves of its sort cursors are not sorts.

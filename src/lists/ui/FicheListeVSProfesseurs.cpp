@@ -74,17 +74,8 @@ void PositionnerColonnesVSProfesseurs()
 
 TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFicheListeProfesseurs(parent)
 {
-    setObjectName(QStringLiteral("FicheListeVSProfesseurs"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreVSProfesseurs"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeVSProfesseurs"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeVSProfesseurs"));
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->SetCaption(QStringLiteral("VSProfesseur"));
+    ConstruirePanneaux({"FicheListeVSProfesseurs", "PanelFenetreVSProfesseurs", "PanelListeVSProfesseurs",
+                        "ListeVSProfesseurs", nullptr});
 
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
@@ -92,25 +83,12 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
     FTitre = TraduireCle("FicListeProfesseurTitre");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederProfesseurDeLigne(ContenuListeProfesseurs,
-                                 static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursProfesseurs>(); };
-    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(PositionTexteListeProfesseurs(texte));
-    };
+    BrancherListeProfesseurs();
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeProfesseursSurRequeteEdition(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurSelection = [this](QObject*) { ListeVSProfesseursSurSelection(); };
     FListe->SurSuppression = [this](QObject*) { ListeVSProfesseursSurSuppression(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeVSProfesseursSurTrierColonnes(); };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeProfesseurs(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                          TListCoord& suivant) {
         FSaisieEnchainee = true;
@@ -124,7 +102,6 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
-    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         int32_t total = 0, affiches = 0, choisis = 0;
         Compteurs(total, affiches, choisis);
@@ -179,7 +156,7 @@ void TFicheListeVSProfesseurs::Remplir()
     FListe->Liste()->SetFixedRows(2);
     // Never a creation row: teachers are created in the timetable workgroup's list.
     FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
+    FGenre.RemplirLignes(FGenre.Tri());
     AppliquerColonnes();
     FListe->setVisible(visible);
 }
@@ -190,34 +167,13 @@ void TFicheListeVSProfesseurs::AppliquerColonnes()
     if (table == nullptr)
         return;
     AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs, 0);
-    const std::string tri(NomColonneDIndice(GenreListeColonnes::Professeurs, EtatTriListes().TriProfesseurs));
-    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColProfNom"));
-}
-
-void TFicheListeVSProfesseurs::MemoriserColonnes()
-{
-    MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs);
-}
-
-void TFicheListeVSProfesseurs::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
-{
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Professeurs, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    Disposer();
+    AffecterTriStocke();
 }
 
 void TFicheListeVSProfesseurs::Disposer()
 {
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
-                        std::max(0, FPanelListe->height() - 2 * b - 4));
+    DisposerPanneaux();
+    DisposerListe(4);
 }
 
 // ---- Life in a display
@@ -231,29 +187,14 @@ void TFicheListeVSProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
     FIntegree = true;
     FListe->AffecterColonneDeTri(1, "ColProfNom");
     TrierListeProfesseurs(0, true, false);
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 0, 0);
+    MontrerDans(hote, Titre(drapeaux));
+    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
     EcrireSelection(InfosGenre(flvs::GenreProfesseurs).Selection);
 }
 
 void TFicheListeVSProfesseurs::Actualiser(bool etapePropre)
 {
-    TypeInfosListe& infos = InfosGenre(flvs::GenreProfesseurs);
-    if (!ModeActualisation) {
-        LireSelection(infos.Selection);
-        RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs,
-                                       SourceProfesseurs::Extraits);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        VerifierContenuListeProfesseurs(ContenuListeProfesseurs);
-        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    FAReconstruire = false;
+    ActualiserLignes();
     if (etapePropre)
         RemisEnSelection(!ModeActualisation);
 }
@@ -268,7 +209,7 @@ void TFicheListeVSProfesseurs::Vider()
     if (FIntegree)
         EtatTriListes().TriProfesseurs = FTriGarde;
     FIntegree = false;
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 // ---- Handlers

@@ -9,13 +9,6 @@
 #include "lists/ui/WinAffProfesseur.h"
 
 #include <cstdint>
-#include <memory>
-
-class GardePointeursProfesseurs;
-
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheListeVSProfesseurs : public TCustomFicheListeProfesseurs {
 public:
@@ -23,15 +16,11 @@ public:
     ~TFicheListeVSProfesseurs() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     // The teacher sort column kept at integration, given back when the window is emptied.
     uint8_t TriGarde() const { return FTriGarde; }
     // On from the first continue-editing event to the end of the entry (the service-sheet dates read it).
@@ -43,20 +32,16 @@ public:
     void ListeVSProfesseursSurSuppression();
     void ListeVSProfesseursSurSelection();
 
+protected:
+    void Disposer() override;
+
 private:
     void DeclarerColonnes();
     void RemisEnSelection(bool complet);
-    void Disposer();
-    void MemoriserColonnes();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     uint8_t FTriGarde = 2;
     bool FIntegree = false;
     bool FSaisieEnchainee = false;
-    std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
 };
 
 // The default order of the services context's teacher screen list: the service-sheet columns first, in

@@ -273,9 +273,22 @@ TCustomFicheListe* ListeMatieresAffichee()
     return dynamic_cast<TCustomFicheListe*>(InfosGenre(GenreMatieres).Affichage.get());
 }
 
+// The rows are the extraction index's: nothing to fill, its order is the sort's.
+const TGenreFicheListe GenreFicheMat{
+    .GenreRessource = 1,
+    .GenreColonnes = GenreListeColonnes::Matieres,
+    .ColonneTriParDefaut = "ColMatiereLibelle",
+    .Tri = [] { return EtatTriListes().TriMatieres; },
+    .RemplirLignes = [](uint8_t) {},
+    .MettreAJourLignes = [] {},
+    .NombreLignes = [] { return NombreMatieresExtraites(); },
+};
+
 } // namespace aff_matieres_ui
 
 using namespace aff_matieres_ui;
+
+const TGenreFicheListe& GenreFicheMatieres() { return GenreFicheMat; }
 
 TMatiereEnAttente& MatiereEnAttente()
 {

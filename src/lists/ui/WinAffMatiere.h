@@ -4,7 +4,7 @@
 // table (row r is position r of its extraction index); the cells, titles and entries of the subject columns,
 // the creation of subjects in the creation row, and the commands and chooser on subjects.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 
@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
-class TCustomFicheListeMatieres : public TCustomFicheListe {
+// The subjects' kind as the list windows see it: the rows of the extraction index, sorted by the subject
+// sort column, the label when the stored one is not shown.
+const TGenreFicheListe& GenreFicheMatieres();
+
+class TCustomFicheListeMatieres : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeMatieres(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    explicit TCustomFicheListeMatieres(QWidget* parent = nullptr) : TFicheListeGenre(GenreFicheMatieres(), parent) {}
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;

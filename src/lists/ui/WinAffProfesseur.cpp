@@ -6,6 +6,7 @@
 
 #include "absences/WinAbsen.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
@@ -453,28 +454,51 @@ CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs()
     return crochets;
 }
 
-void TCustomFicheListeProfesseurs::LireSelection(TListeCardinaux& selection)
+namespace aff_professeurs_ui {
+
+const TGenreFicheListe GenreFicheProf{
+    .GenreRessource = GenreProfesseurs,
+    .GenreColonnes = GenreListeColonnes::Professeurs,
+    .ColonneTriParDefaut = "ColProfNom",
+    .Tri = [] { return EtatTriListes().TriProfesseurs; },
+    .RemplirLignes =
+        [](uint8_t tri) { RemplirContenuListeProfesseurs(ContenuListeProfesseurs, tri, SourceProfesseurs::Extraits); },
+    .MettreAJourLignes = [] { VerifierContenuListeProfesseurs(ContenuListeProfesseurs); },
+    .NombreLignes = [] { return NombreLignesProfesseurs(ContenuListeProfesseurs); },
+    .ElementDeLigne = [](uint32_t ligne) { return ProfesseurALaPosition(ContenuListeProfesseurs, ligne); },
+    .LigneDElement = [](uint32_t element) { return PositionDuProfesseur(ContenuListeProfesseurs, element); },
+};
+
+} // namespace aff_professeurs_ui
+
+const TGenreFicheListe& GenreFicheProfesseurs() { return GenreFicheProf; }
+
+TCustomFicheListeProfesseurs::TCustomFicheListeProfesseurs(QWidget* parent) : TFicheListeGenre(GenreFicheProf, parent) {}
+
+TCustomFicheListeProfesseurs::~TCustomFicheListeProfesseurs() = default;
+
+void TCustomFicheListeProfesseurs::BrancherListeProfesseurs()
 {
-    ReinitialiserListeCardinaux(selection);
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t p = ProfesseurALaPosition(ContenuListeProfesseurs, liste->LigneSelectionnee(i)))
-            AjouterDansListeTrieeSansDoublon(p, selection);
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederProfesseurDeLigne(ContenuListeProfesseurs, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursProfesseurs>(); };
+    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(PositionTexteListeProfesseurs(texte));
+    };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeProfesseurs(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    MontrerCompteurs(*FListe);
 }
 
-void TCustomFicheListeProfesseurs::EcrireSelection(const TListeCardinaux& selection)
+void TCustomFicheListeProfesseurs::DisposerPanneaux()
 {
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t position = PositionDuProfesseur(ContenuListeProfesseurs, selection.Elements[i]))
-            liste->SelectionnerLigne(position);
-    liste->Liste()->update();
+    const int32_t haut = DisposerTitre(5);
+    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
 }
 
 bool TCustomFicheListeProfesseurs::LocaliserElement(uint32_t element, uint32_t& premiereRessource,

@@ -4,7 +4,7 @@
 // (lists/WinAffProfesseur), read by position while painting; the cell, title and hint routines that the
 // concrete windows give their columns.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 #include "lists/ColonnesListe.h"
@@ -13,23 +13,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GardePointeursProfesseurs;
 class TQxSkinListe;
 
-class TCustomFicheListeProfesseurs : public TCustomFicheListe {
-public:
-    explicit TCustomFicheListeProfesseurs(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+// The teachers' kind as the list windows see it: the shown teacher content, sorted by the teacher sort
+// column, the name when the stored one is not shown.
+const TGenreFicheListe& GenreFicheProfesseurs();
 
-    void LireSelection(TListeCardinaux& selection) override;
-    void EcrireSelection(const TListeCardinaux& selection) override;
+class TCustomFicheListeProfesseurs : public TFicheListeGenre {
+public:
+    explicit TCustomFicheListeProfesseurs(QWidget* parent = nullptr);
+    ~TCustomFicheListeProfesseurs() override;
+
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
     void Vider() override;
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+
+protected:
+    // The list's row access, saved and restored records, typed search and hints, over the teacher content.
+    void BrancherListeProfesseurs();
+    // The title at the top, the list's panel under it.
+    void DisposerPanneaux();
+
+    std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
 };
 
 // The cell routine of a teacher column (its index in the teacher column table): the row's teacher made

@@ -210,33 +210,36 @@ void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, i
         ApresModificationResp(colonne);
 }
 
+void RemplirResponsables(uint8_t tri)
+{
+    RemplirContenuListeResponsables(ContenuResponsables, tri, EtatTriListes().TriResponsables2,
+                                    FiltreResponsables::Extraits);
+}
+
+const TGenreFicheListe GenreFicheResp{
+    .GenreRessource = GenreResponsables,
+    .GenreColonnes = GenreListeColonnes::Responsables,
+    .ColonneTriParDefaut = "",
+    .Tri = [] { return EtatTriListes().TriResponsables1; },
+    .RemplirLignes = RemplirResponsables,
+    // The rows kept, less those gone; filled when there were none.
+    .MettreAJourLignes =
+        [] {
+            if (ContenuResponsables.Lignes == nullptr)
+                RemplirResponsables(EtatTriListes().TriResponsables1);
+            else
+                EpurerContenuListeResponsables(ContenuResponsables);
+        },
+    .NombreLignes = [] { return NombreLignesResponsables(ContenuResponsables); },
+    .ElementDeLigne = [](uint32_t ligne) { return ResponsableALaPosition(ContenuResponsables, ligne); },
+    .LigneDElement = [](uint32_t element) { return PositionDuResponsable(ContenuResponsables, element); },
+};
+
 } // namespace aff_responsables_ui
 
 using namespace aff_responsables_ui;
 
-void TCustomFicheListeResponsables::LireSelection(TListeCardinaux& selection)
-{
-    ReinitialiserListeCardinaux(selection);
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t r = ResponsableALaPosition(ContenuResponsables, liste->LigneSelectionnee(i)))
-            AjouterDansListeTrieeSansDoublon(r, selection);
-}
-
-void TCustomFicheListeResponsables::EcrireSelection(const TListeCardinaux& selection)
-{
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t position = PositionDuResponsable(ContenuResponsables, selection.Elements[i]))
-            liste->SelectionnerLigne(position);
-    liste->Liste()->update();
-}
+const TGenreFicheListe& GenreFicheResponsables() { return GenreFicheResp; }
 
 bool TCustomFicheListeResponsables::LocaliserElement(uint32_t element, uint32_t& premiereRessource,
                                                      uint8_t& premierGenre, uint32_t& derniereRessource,

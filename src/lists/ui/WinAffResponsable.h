@@ -4,7 +4,7 @@
 // read by position while painting; the cell, title and hint routines of the guardian columns, their in-place
 // editors, the rules that continue and end an edit, and the guardian genre's entry in the selections by genre.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 
@@ -15,12 +15,17 @@
 
 class TQxSkinListe;
 
-class TCustomFicheListeResponsables : public TCustomFicheListe {
-public:
-    explicit TCustomFicheListeResponsables(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+// The guardians' kind as the list windows see it: the extracted guardians' content, sorted by the two
+// guardian sort columns (the first is the kind's sort column).
+const TGenreFicheListe& GenreFicheResponsables();
 
-    void LireSelection(TListeCardinaux& selection) override;
-    void EcrireSelection(const TListeCardinaux& selection) override;
+class TCustomFicheListeResponsables : public TFicheListeGenre {
+public:
+    explicit TCustomFicheListeResponsables(QWidget* parent = nullptr)
+        : TFicheListeGenre(GenreFicheResponsables(), parent)
+    {
+    }
+
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;

@@ -1,3 +1,4 @@
+#include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/WinCustomFicheListe.h"
 #include "lists/ui/WinElargissementColonne.h"
 
@@ -5,6 +6,8 @@
 #include "controls/MenuContextuel.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/VokStringList.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -414,6 +417,31 @@ TEST_F(FicheListeHebergee, ConsultationTakesAwayCreationAndEditing)
         ASSERT_NE(fiche, nullptr);
         EXPECT_EQ(fiche->Liste()->Liste()->FixedRows(), c.Fixes) << int(c.Mode) << " " << c.Integration;
         EXPECT_EQ(fiche->Liste()->Liste()->VokOptions(), c.Options) << int(c.Mode) << " " << c.Integration;
+    }
+}
+
+// The resource lists the displays name are the one list window over their kind: the kind's genre, and the
+// window panel holding the title and the list's panel, the list inside it, hidden until a display shows it.
+TEST(FicheListe, TheResourceListsAreTheListWindowOfTheirKind)
+{
+    struct Cas {
+        const char* Classe;
+        uint8_t Genre;
+    };
+    for (const Cas& c : {Cas{"TFicheListeProfesseurs", 2}, Cas{"TFicheListeVSProfesseurs", 2},
+                         Cas{"TFicheListeAbsenceProfesseurs", 2}, Cas{"TFicheListeMatieres", 1},
+                         Cas{"TFicheListeClasses", 3}, Cas{"TFicheListeRepartitionClasses", 3},
+                         Cas{"TFicheListeGroupes", 5}, Cas{"TFicheListeSalles", 6}, Cas{"TFicheListeResponsables", 17}}) {
+        const std::unique_ptr<QWidget> fenetre = CreerClasseAffichage(c.Classe);
+        auto* fiche = dynamic_cast<TFicheListeGenre*>(fenetre.get());
+        ASSERT_NE(fiche, nullptr) << c.Classe;
+        EXPECT_EQ(fiche->GenreRessource(), c.Genre) << c.Classe;
+        ASSERT_NE(fiche->PanelFenetre(), nullptr) << c.Classe;
+        EXPECT_EQ(fiche->PanelFenetre()->parentWidget(), fiche) << c.Classe;
+        EXPECT_EQ(fiche->PanelTitre()->parentWidget(), fiche->PanelFenetre()) << c.Classe;
+        EXPECT_EQ(fiche->PanelListe()->parentWidget(), fiche->PanelFenetre()) << c.Classe;
+        EXPECT_EQ(fiche->Liste()->parentWidget(), fiche->PanelListe()) << c.Classe;
+        EXPECT_TRUE(fiche->PanelFenetre()->isHidden()) << c.Classe;
     }
 }
 
