@@ -2,6 +2,8 @@
 
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
+#include "printing/lists/ui/FicImpFicheIdentite.h"
+#include "printing/lists/ui/FicImpInfosEleveIdent.h"
 #include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceCours.h"
@@ -43,4 +45,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceMatierePoids>("TFicheImpRessourceMatierePoids");
     impressions_listes::Inscrire<TFicheImpRessourceMatiereContraintes>("TFicheImpRessourceMatiereContraintes");
     impressions_listes::Inscrire<TFicheImpRessourceClasseContraintes>("TFicheImpRessourceClasseContraintes");
+    impressions_listes::Inscrire<TFicheImpInfosEleveIdent>("TFicheImpInfosEleveIdent");
+    impressions_listes::Inscrire<TFicheImpProfesseurFicheIdent>("TFicheImpProfesseurFicheIdent");
+    impressions_listes::Inscrire<TFicheImpResponsableFicheIdent>("TFicheImpResponsableFicheIdent");
 }
