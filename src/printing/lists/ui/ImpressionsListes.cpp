@@ -4,6 +4,8 @@
 #include "printing/lists/ui/FicImpEleves.h"
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpGroupeEtComposante.h"
+#include "printing/lists/ui/FicImpFicheIdentite.h"
+#include "printing/lists/ui/FicImpInfosEleveIdent.h"
 #include "printing/lists/ui/FicImpRessourceClasseContraintes.h"
 #include "printing/lists/ui/FicImpRessourceClasseLien.h"
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
@@ -51,4 +53,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceGroupeComposante>("TFicheImpRessourceGroupeComposante");
     impressions_listes::Inscrire<TFicheImpRessourceClasseLien>("TFicheImpRessourceClasseLien");
     impressions_listes::Inscrire<TFicheImpEleves>("TFicheImpEleves");
+    impressions_listes::Inscrire<TFicheImpInfosEleveIdent>("TFicheImpInfosEleveIdent");
+    impressions_listes::Inscrire<TFicheImpProfesseurFicheIdent>("TFicheImpProfesseurFicheIdent");
+    impressions_listes::Inscrire<TFicheImpResponsableFicheIdent>("TFicheImpResponsableFicheIdent");
 }
