@@ -79,6 +79,7 @@
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/CrochetsGroupesDeSalles.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Eleves.h"
@@ -178,6 +179,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaConversionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisciplinesGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCalendriers);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDomaines);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDonneesRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);

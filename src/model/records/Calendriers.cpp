@@ -22,7 +22,6 @@
 #include "model/records/Cours.h"
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
-#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -129,13 +128,15 @@ const Table* TableDeGenre(uint8_t genre)
 // weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
 bool SemainesCompatiblesCalendrier(uint32_t calendrier)
 {
+    const CrochetsSemainesCalendriers& domaines = CrochetsDesSemainesCalendriers();
     const int32_t rangCours = int32_t(CrochetsDesCoursRessources().RangCalendrierCoursCourant());
     const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
-    const TypeDomaineHebdomadaire& clotureesCours = SemainesClotureesDesCalendriers(rangCours);
-    const TypeDomaineHebdomadaire& cloturees = SemainesClotureesDesCalendriers(rang);
+    const TypeDomaineHebdomadaire& clotureesCours = domaines.SemainesClotureesDesCalendriers(rangCours);
+    const TypeDomaineHebdomadaire& cloturees = domaines.SemainesClotureesDesCalendriers(rang);
     const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
     if (!CrochetsDesCoursRessources().CoursCompatibleCalendrier(calendrier)) {
-        const TypeDomaineHebdomadaire domaine = DomaineSemainesCalendrier(SemainesDesCalendriers(rangCours), calendrier);
+        const TypeDomaineHebdomadaire domaine =
+            DomaineSemainesCalendrier(domaines.SemainesDesCalendriers(rangCours), calendrier);
         if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
             return false;
     }
@@ -170,6 +171,12 @@ void DeclarerTableCalendrier(TNetBase& base)
     Declarer(TableCalendrier, base);
     TNetXi* t = base.ChercherTable(TableCalendrier.nom);
     t->SurTransfert = FusionCalendriers;
+}
+
+CrochetsSemainesCalendriers& CrochetsDesSemainesCalendriers()
+{
+    static CrochetsSemainesCalendriers crochets;
+    return crochets;
 }
 
 void InscrireTableCalendriers()

@@ -5,6 +5,8 @@
 // the first). No record stands for "no calendar": that is 0.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,15 @@ constexpr uint8_t Trimestriel = 0, Semestriel = 1, Personnalise = 2;
 namespace RangSuppressionCalendrier {
 constexpr int32_t Classes = 1, Periodes = 2, Relations = 3, Cours = 4, Publications = 5;
 } // namespace RangSuppressionCalendrier
+
+// The weeks of each calendar rank as the domains of the base compute them (the open weeks, and the weeks
+// closed), given by the domains' unit, which is built on the calendars.
+struct CrochetsSemainesCalendriers {
+    std::function<const TypeDomaineHebdomadaire&(int32_t rang)> SemainesDesCalendriers;
+    std::function<const TypeDomaineHebdomadaire&(int32_t rang)> SemainesClotureesDesCalendriers;
+};
+VOK_CROCHETS(CrochetsSemainesCalendriers, SemainesDesCalendriers, SemainesClotureesDesCalendriers);
+CrochetsSemainesCalendriers& CrochetsDesSemainesCalendriers();
 
 // Installs the table, its hooks and the steps of its deletion.
 void InscrireTableCalendriers();

@@ -269,6 +269,9 @@ void ActualiserDomaines(bool relire)
 void InscrireDomaines()
 {
     VOK_UNITE_INSCRITE();
+    CrochetsSemainesCalendriers& calendriers = CrochetsDesSemainesCalendriers();
+    calendriers.SemainesDesCalendriers = SemainesDesCalendriers;
+    calendriers.SemainesClotureesDesCalendriers = SemainesClotureesDesCalendriers;
     auto& cours = CrochetsDesCours();
     // Computed at each call: the dates may change without telling.
     cours.SemainesAnneeScolaire = [] {

@@ -18,8 +18,6 @@
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
-#include "model/records/GenresRessources.h"
-#include "model/records/OperationsEleves.h"
 
 #include <array>
 #include <cstddef>
@@ -313,10 +311,6 @@ void InscrireTableEleve()
     // The places and countries of students read from an old single stream are old numbers until
     // every block is read.
     InscrireEtapeApresAncienFormat(TraduireLieuxEtPaysEleves);
-    // The students are the extended genre 5 of the resources.
-    CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
-    genres.TableEleve = [] { return &TableEleve; };
-    genres.NomEleveCourant = NomCompletEleveCourant;
 }
 
 void InitialiserArticleEleve()

@@ -4,6 +4,8 @@
 // afternoon's, and the shortened days keep within the week and within the day. The records are packed:
 // fields are read and written by value.
 
+#include "model/records/WinMultiBases.h"
+
 #include <cstdint>
 
 // Shortened days: at most the week's days; their step stays below the day's last.
@@ -24,9 +26,14 @@ void PoserMaxHeuresParJour(R& r, uint32_t pas)
 }
 
 // The day's and half-days' maxima of a record merged from base `baseSource` into `baseCible`, in the
-// steps of the target (instantiated for classes and teachers in LimitesJournalieres.cpp).
+// steps of the target.
 template <class R>
-void ConvertirMaxHeuresArticle(R& r, int32_t baseCible, int32_t baseSource);
+void ConvertirMaxHeuresArticle(R& r, int32_t baseCible, int32_t baseSource)
+{
+    uint32_t jour = r.MaxHeuresParJour, matin = r.MaxHeuresMatin, apresMidi = r.MaxHeuresApresMidi;
+    ConvertirMaxHeures(jour, matin, apresMidi, baseCible, baseSource);
+    r.MaxHeuresParJour = jour, r.MaxHeuresMatin = matin, r.MaxHeuresApresMidi = apresMidi;
+}
 
 // A half-day's maximum, within the day's when there is one.
 template <class R>

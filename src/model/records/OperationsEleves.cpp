@@ -106,6 +106,10 @@ bool DrapeauSuppressionEleve() { return Conseil(); }
 void InscrireCascadesEleves()
 {
     VOK_UNITE_INSCRITE();
+    // The students are the extended genre 5 of the resources.
+    CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
+    genres.TableEleve = [] { return &TableEleve; };
+    genres.NomEleveCourant = NomCompletEleveCourant;
     // A GEP division that goes leaves the students that name it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Eleves, [](uint32_t division) {
         ParcourirElevesDeDivisionGEP(division, [] {
@@ -464,6 +468,27 @@ bool ParcourirElevesDeRegimeCourant(const std::function<bool()>& r)
 bool ParcourirElevesDeRegimeSortieCourant(const std::function<bool()>& r)
 {
     return ParcourirElevesDeRegimeSortie(OperationsElevesCourante(TableRegimeSortie), r);
+}
+
+namespace {
+// The records of the table that at least one student in a class points to, in record-number order.
+void ListerDesEleves(const Table& table, TListeCardinaux& liste,
+                     bool (*parcourirEleves)(uint32_t, const std::function<bool()>&))
+{
+    ReinitialiserListeCardinaux(liste);
+    Parcourir(table, 0, [&] {
+        const uint32_t numero = XiNumeroCourant(Handle(table));
+        if (parcourirEleves(numero, [] { return ClasseDeEleveCourant() != 0; }))
+            AjouterEnFinDeListe(numero, liste);
+        return false;
+    });
+}
+} // namespace
+
+void ListerRegimesDesEleves(TListeCardinaux& liste) { ListerDesEleves(TableRegime, liste, ParcourirElevesDeRegime); }
+void ListerRegimesSortieDesEleves(TListeCardinaux& liste)
+{
+    ListerDesEleves(TableRegimeSortie, liste, ParcourirElevesDeRegimeSortie);
 }
 bool ParcourirElevesDeDivisionGEPCourante(const std::function<bool()>& r)
 {

@@ -135,6 +135,10 @@ bool ParcourirElevesDeMEFCourant(const std::function<bool()>& routine);
 uint32_t NombreDElevesDeMEFCourant();
 bool ParcourirElevesDeRegimeCourant(const std::function<bool()>& routine);
 bool ParcourirElevesDeRegimeSortieCourant(const std::function<bool()>& routine);
+// Empties the list, then adds, in record-number order, each regime (exit regime) held by a student who is in
+// a class.
+void ListerRegimesDesEleves(TListeCardinaux& liste);
+void ListerRegimesSortieDesEleves(TListeCardinaux& liste);
 bool ParcourirElevesDeDivisionGEPCourante(const std::function<bool()>& routine);
 bool ParcourirElevesDeVilleCourante(const std::function<bool()>& routine);
 bool ParcourirElevesDePaysCourant(const std::function<bool()>& routine);

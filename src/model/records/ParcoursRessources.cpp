@@ -4,7 +4,6 @@
 #include "datafile/Xi.h"
 #include "model/records/Eleves.h"
 #include "model/records/Professeurs.h"
-#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 
@@ -232,20 +231,16 @@ bool ParcourirRessourcesDeEleveCourant(uint8_t genre, const TRoutineVisite& rout
         return false;
     void* h = TableDeGenreParcoursRessources(genre);
     void* eleves = cadre::Handle(TableEleve);
-    void* relations = cadre::Handle(TableRelationRessourceEleve);
-    if (!h || !eleves || !relations || XiNumeroCourant(eleves) == 0)
+    const auto& ressourcesDeEleve = CrochetsDuParcoursRessources().RessourcesDeEleve;
+    if (!h || !eleves || !ressourcesDeEleve || XiNumeroCourant(eleves) == 0)
         return false;
     XiPositionGuard garde(h);
     // Each membership is visited, even a part reached twice.
     Parcours p{routine, donnees, {}};
     p.memoriserParties = false;
-    auto visiter = [&] {
-        const uint32_t ressource = static_cast<const TRelationRessourceEleve*>(relations)->Ressource;
+    return ressourcesDeEleve(genre, XiNumeroCourant(eleves), [&](uint32_t ressource) {
         return ressource != 0 && XiLireArticle(h, ressource) && VisiterParcoursRessources(p, genre);
-    };
-    const uint32_t eleve = XiNumeroCourant(eleves);
-    return genre == GenreRessource::Classe ? ParcourirClassesDeEleve(eleve, visiter)
-                                           : ParcourirPartiesDeEleve(eleve, visiter);
+    });
 }
 
 bool ParcourirRessourcesDeEleve(uint32_t eleve, uint8_t genre, const TRoutineVisite& routine, void* donnees)

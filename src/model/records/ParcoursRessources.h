@@ -40,9 +40,13 @@ struct CrochetsParcoursRessources {
     std::function<uint32_t()> ClasseDeLaPartieCourante;
     // The class parts linked to a part.
     std::function<bool(uint32_t partie, const std::function<bool(uint32_t partie)>&)> PartiesLiees;
+    // The classes (genre 2) or the parts (genre 3) a student belongs to, each membership current during the
+    // call, until the routine answers true.
+    std::function<bool(uint8_t genre, uint32_t eleve, const std::function<bool(uint32_t ressource)>&)>
+        RessourcesDeEleve;
 };
 VOK_CROCHETS(CrochetsParcoursRessources, Table, ComposantesDuGroupeCourant, GroupesContenant, PartiesDeClasseCourante,
-             ClasseDeLaPartieCourante, PartiesLiees);
+             ClasseDeLaPartieCourante, PartiesLiees, RessourcesDeEleve);
 CrochetsParcoursRessources& CrochetsDuParcoursRessources();
 
 struct DrapeauxParcours {

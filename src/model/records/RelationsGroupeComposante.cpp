@@ -9,7 +9,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/records/RessourcesParGenre.h"
+#include "model/records/EnsemblesRessourcesParGenre.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -21,6 +21,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -235,6 +236,15 @@ void InscrireTableRelationsRessourceEleve()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationRessourceEleve);
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
+    CrochetsDuParcoursRessources().RessourcesDeEleve = [](uint8_t genre, uint32_t eleve,
+                                                          const std::function<bool(uint32_t)>& routine) {
+        void* relations = Handle(TableRelationRessourceEleve);
+        if (!relations)
+            return false;
+        const auto visiter = [&] { return routine(static_cast<const TRelationRessourceEleve*>(relations)->Ressource); };
+        return genre == GenreRessource::Classe ? ParcourirClassesDeEleve(eleve, visiter)
+                                               : ParcourirPartiesDeEleve(eleve, visiter);
+    };
     // A class or a part that goes takes its memberships with it.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Eleves, [](uint32_t classe) {
         ParcourirElevesDeClasse(classe, [] {

@@ -9,10 +9,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/records/OperationsEleves.h"
-#include "model/records/RelationsRessourceEleve.h"
 
 #include <array>
 #include <cstddef>
@@ -143,19 +140,6 @@ constexpr Index IndexEtablissementVS[] = {{true, CleEtablissementVS}};
 constexpr Champ ChampsEtablissementVS[] = {ChampIdent, {4, 101, ENom, 101, Conversion::Texte}};
 constexpr Disposition DispositionsEtablissementVS[] = {{108, ChampsEtablissementVS}};
 constexpr ChampTrace TraceEtablissementVS[] = {{"Nom = '%s';", ENom, 101}};
-
-// The records of the table that at least one student in a class points to, in record-number order.
-void ListerDesEleves(const Table& table, TListeCardinaux& liste,
-                     bool (*parcourirEleves)(uint32_t, const std::function<bool()>&))
-{
-    ReinitialiserListeCardinaux(liste);
-    Parcourir(table, 0, [&] {
-        const uint32_t numero = XiNumeroCourant(Handle(table));
-        if (parcourirEleves(numero, [] { return ClasseDeEleveCourant() != 0; }))
-            AjouterEnFinDeListe(numero, liste);
-        return false;
-    });
-}
 
 } // namespace
 
@@ -348,7 +332,6 @@ bool ModifierCodeGEPRegimeCourant(std::string_view texte)
 uint32_t UtilisationsRegimeCourant(uint32_t demandees) { return UtilisationsCourant(TableRegime, demandees); }
 bool RegimeCourantNonSupprimable() { return CourantNonSupprimable(TableRegime); }
 bool SupprimerRegimeCourant(bool forcer) { return SupprimerCourant(TableRegime, forcer); }
-void ListerRegimesDesEleves(TListeCardinaux& liste) { ListerDesEleves(TableRegime, liste, ParcourirElevesDeRegime); }
 std::string TracerRegimeCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
 {
     return TracerCourant(TableRegime, champs, suffixe, false, false, indentation);
@@ -476,10 +459,6 @@ uint32_t UtilisationsRegimeSortieCourant(uint32_t demandees)
 }
 bool RegimeSortieCourantNonSupprimable() { return CourantNonSupprimable(TableRegimeSortie); }
 bool SupprimerRegimeSortieCourant(bool forcer) { return SupprimerCourant(TableRegimeSortie, forcer); }
-void ListerRegimesSortieDesEleves(TListeCardinaux& liste)
-{
-    ListerDesEleves(TableRegimeSortie, liste, ParcourirElevesDeRegimeSortie);
-}
 std::string TracerRegimeSortieCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
 {
     return TracerCourant(TableRegimeSortie, champs, suffixe, false, false, indentation);

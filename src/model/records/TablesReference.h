@@ -12,7 +12,6 @@
 #include <string_view>
 
 class TFluxAncienFormat;
-struct TListeCardinaux;
 
 #pragma pack(push, 1)
 struct TRegime {
@@ -122,8 +121,6 @@ bool ModifierCodeGEPRegimeCourant(std::string_view texte);
 uint32_t UtilisationsRegimeCourant(uint32_t demandees);
 bool RegimeCourantNonSupprimable();
 bool SupprimerRegimeCourant(bool forcer);
-// Empties the list, then adds, in record-number order, each regime held by a student who is in a class.
-void ListerRegimesDesEleves(TListeCardinaux& liste);
 std::string TracerRegimeCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
 std::string TracerRegime(uint32_t regime, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
 
@@ -175,8 +172,6 @@ bool ModifierDescriptionRegimeSortieCourante(std::string_view description);
 uint32_t UtilisationsRegimeSortieCourant(uint32_t demandees);
 bool RegimeSortieCourantNonSupprimable();
 bool SupprimerRegimeSortieCourant(bool forcer);
-// Empties the list, then adds, in record-number order, each exit regime held by a student who is in a class.
-void ListerRegimesSortieDesEleves(TListeCardinaux& liste);
 std::string TracerRegimeSortieCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
 std::string TracerRegimeSortie(uint32_t regime, uint64_t champs, const std::string& suffixe = "",
                                int32_t indentation = 0);
