@@ -14,10 +14,13 @@
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <set>
 #include <string>
@@ -226,6 +229,22 @@ TEST_F(WinClassePrevTest, TheClassOfEmptyNameIsAlwaysThereCannotBeRenamedNorTied
     EXPECT_TRUE(SupprimerClassePrevCourante(true));
     EXPECT_EQ(NombreDeClassesPrev(), 0u);
     EXPECT_EQ(ClassePrevSansNom(), 0u);
+}
+
+// The example school's file was written before the forecast classes: opening it gives the table its
+// class of empty name, as any file without the table.
+TEST_F(WinClassePrevTest, AFileWithoutTheTableOpensWithTheClassOfEmptyNameAlone)
+{
+    const char* donnees = std::getenv("VOK_DATA_DIR");
+    ASSERT_NE(donnees, nullptr);
+    vok::test::DossierTemporaire dossier("vok-classes-prev");
+    const std::string fichier = dossier.Fichier("College.vok");
+    std::filesystem::copy_file(std::filesystem::path(donnees) / "exemples" / "College.vok", fichier);
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->Charger(fichier));
+    EXPECT_EQ(NombreDeClassesPrev(), 1u);
+    EXPECT_NE(ClassePrevSansNom(), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationClassePrevMEF), 0u);
 }
 
 TEST_F(WinClassePrevTest, NamesAreUniqueCaseIgnoredAndTheHeadCountAndMEFTextComeFromTheTies)
