@@ -3,14 +3,11 @@
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinRelationClassePrevMEF.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Niveaux.h"
 
 #include <cstddef>
-#include <vector>
 
 using namespace cadre;
 
@@ -156,54 +153,12 @@ uint32_t NombreDeClassesPrevDuNiveau(uint32_t niveau)
     return nombre;
 }
 
-uint32_t EffectifClassePrevCourante()
-{
-    const uint32_t classe = ClassePrevCourante();
-    uint32_t somme = 0;
-    if (classe != 0)
-        PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return CumulerEffectifRelationClassePrevMEF(somme); });
-    return somme;
-}
-
-uint32_t EffectifClassePrev(uint32_t classe)
-{
-    return SurArticle(TableClassePrev, classe, 0u, [](void*) { return EffectifClassePrevCourante(); });
-}
-
 std::string NomClassePrevCourante()
 {
     return ClassePrevCourante() != 0 ? TexteCourant(TableClassePrev, CpNom, LCpNom) : std::string();
 }
 
 std::string NomClassePrev(uint32_t classe) { return Texte(TableClassePrev, classe, CpNom, LCpNom); }
-
-std::string TexteMEFClassePrevCourante()
-{
-    const uint32_t classe = ClassePrevCourante();
-    if (classe == 0)
-        return {};
-    TListeCardinaux positions;
-    InitialiserListeCardinaux(positions);
-    PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return AjouterPositionMEFCourantALaListe(positions); });
-    std::string texte = TexteCodesMEF(positions);
-    LibererListeCardinaux(positions);
-    return texte;
-}
-
-std::string TexteMEFClassePrev(uint32_t classe)
-{
-    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteMEFClassePrevCourante(); });
-}
-
-std::string TexteEffectifClassePrevCourante()
-{
-    return ClassePrevCourante() != 0 ? std::to_string(EffectifClassePrevCourante()) : std::string();
-}
-
-std::string TexteEffectifClassePrev(uint32_t classe)
-{
-    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteEffectifClassePrevCourante(); });
-}
 
 std::string LibelleNiveauClassePrevCourante()
 {
@@ -246,12 +201,6 @@ bool AjouterClassePrevCouranteALaListe(TListeCardinaux& liste)
 {
     if (const uint32_t classe = ClassePrevCourante())
         AjouterDansListeTrieeSansDoublon(classe, liste);
-    return false;
-}
-
-bool CumulerEffectifClassePrev(uint32_t& somme)
-{
-    somme += EffectifClassePrevCourante();
     return false;
 }
 

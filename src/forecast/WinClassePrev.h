@@ -46,7 +46,7 @@ constexpr int32_t Services = 2;
 
 void InscrireTableClassesPrev();
 
-// ---- Lookups ----
+// ---- Lookups (the head count and the MEF text, which come from the ties: WinRelationClassePrevMEF.h) ----
 bool ClassePrevExiste(uint32_t classe);
 bool ExisteClassePrevDIdent(uint32_t ident);
 bool ChercherClassePrevParIdent(uint32_t ident);
@@ -61,16 +61,8 @@ bool ClassePrevCouranteSansNom();
 uint32_t NiveauClassePrev(uint32_t classe);
 uint32_t NombreDeClassesPrev();
 uint32_t NombreDeClassesPrevDuNiveau(uint32_t niveau);
-// The sum of the head counts of the class's ties to MEF.
-uint32_t EffectifClassePrevCourante();
-uint32_t EffectifClassePrev(uint32_t classe);
 std::string NomClassePrevCourante();
 std::string NomClassePrev(uint32_t classe);
-// The codes of the class's MEF in code order, joined by ", ".
-std::string TexteMEFClassePrevCourante();
-std::string TexteMEFClassePrev(uint32_t classe);
-std::string TexteEffectifClassePrevCourante();
-std::string TexteEffectifClassePrev(uint32_t classe);
 std::string LibelleNiveauClassePrevCourante();
 std::string LibelleNiveauClassePrev(uint32_t classe);
 
@@ -82,7 +74,6 @@ bool PourChaqueClassePrevDuNiveauCourant(const std::function<bool()>& routine);
 bool ClassePrevCouranteDuNiveau(uint32_t niveau);
 // Walk actions on the current class (each answers false, so that the walk goes on).
 bool AjouterClassePrevCouranteALaListe(TListeCardinaux& liste);
-bool CumulerEffectifClassePrev(uint32_t& somme);
 
 // ---- Changes ----
 // Cleared: no level.

@@ -264,6 +264,56 @@ bool ModifierEffectifRelationClassePrevMEFVisitee(uint32_t effectif)
     return false;
 }
 
+// ---- What the forecast classes answer of their ties ----------------------------------------------
+
+uint32_t EffectifClassePrevCourante()
+{
+    const uint32_t classe = ClassePrevCourante();
+    uint32_t somme = 0;
+    if (classe != 0)
+        PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return CumulerEffectifRelationClassePrevMEF(somme); });
+    return somme;
+}
+
+uint32_t EffectifClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, 0u, [](void*) { return EffectifClassePrevCourante(); });
+}
+
+std::string TexteMEFClassePrevCourante()
+{
+    const uint32_t classe = ClassePrevCourante();
+    if (classe == 0)
+        return {};
+    TListeCardinaux positions;
+    InitialiserListeCardinaux(positions);
+    PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return AjouterPositionMEFCourantALaListe(positions); });
+    std::string texte = TexteCodesMEF(positions);
+    LibererListeCardinaux(positions);
+    return texte;
+}
+
+std::string TexteMEFClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteMEFClassePrevCourante(); });
+}
+
+std::string TexteEffectifClassePrevCourante()
+{
+    return ClassePrevCourante() != 0 ? std::to_string(EffectifClassePrevCourante()) : std::string();
+}
+
+std::string TexteEffectifClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteEffectifClassePrevCourante(); });
+}
+
+bool CumulerEffectifClassePrev(uint32_t& somme)
+{
+    somme += EffectifClassePrevCourante();
+    return false;
+}
+
 // ---- Changes ------------------------------------------------------------------------------------
 
 void InitialiserRelationClassePrevMEF() { InitialiserCourant(TableRelationClassePrevMEF); }

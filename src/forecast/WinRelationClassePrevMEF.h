@@ -73,6 +73,17 @@ bool CumulerEffectifRelationClassePrevMEF(uint32_t& somme);
 bool SupprimerRelationClassePrevMEFVisitee();
 bool ModifierEffectifRelationClassePrevMEFVisitee(uint32_t effectif);
 
+// ---- The forecast classes' texts that come from their ties ----
+// The sum of the head counts of the class's ties to MEF.
+uint32_t EffectifClassePrevCourante();
+uint32_t EffectifClassePrev(uint32_t classe);
+// The codes of the class's MEF in code order, joined by ", ".
+std::string TexteMEFClassePrevCourante();
+std::string TexteMEFClassePrev(uint32_t classe);
+std::string TexteEffectifClassePrevCourante();
+std::string TexteEffectifClassePrev(uint32_t classe);
+bool CumulerEffectifClassePrev(uint32_t& somme);
+
 // ---- Changes ----
 void InitialiserRelationClassePrevMEF();
 // The work record under the next Ident; false when the pair exists.

@@ -19,8 +19,6 @@
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <cstring>
 #include <set>
 #include <string>
@@ -231,20 +229,25 @@ TEST_F(WinClassePrevTest, TheClassOfEmptyNameIsAlwaysThereCannotBeRenamedNorTied
     EXPECT_EQ(ClassePrevSansNom(), 0u);
 }
 
-// The example school's file was written before the forecast classes: opening it gives the table its
-// class of empty name, as any file without the table.
+// A file that holds no forecast class table (here one the kernel makes, holding no table's data) gets the
+// class of empty name from the table's defaults; once saved, the table is read as it stands.
 TEST_F(WinClassePrevTest, AFileWithoutTheTableOpensWithTheClassOfEmptyNameAlone)
 {
-    const char* donnees = std::getenv("VOK_DATA_DIR");
-    ASSERT_NE(donnees, nullptr);
     vok::test::DossierTemporaire dossier("vok-classes-prev");
-    const std::string fichier = dossier.Fichier("College.vok");
-    std::filesystem::copy_file(std::filesystem::path(donnees) / "exemples" / "College.vok", fichier);
+    const std::string fichier = dossier.Fichier("Prevision.vok");
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->Charger(fichier));
     EXPECT_EQ(NombreDeClassesPrev(), 1u);
     EXPECT_NE(ClassePrevSansNom(), 0u);
     EXPECT_EQ(cadre::Nombre(TableRelationClassePrevMEF), 0u);
+    ASSERT_TRUE(cadre::Chercher(TableClassePrev, ClassePrevSansNom()));
+    ASSERT_TRUE(SupprimerClassePrevCourante(true));
+    Classe("6A");
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    EXPECT_EQ(NombreDeClassesPrev(), 1u);
+    EXPECT_EQ(ClassePrevSansNom(), 0u);
 }
 
 TEST_F(WinClassePrevTest, NamesAreUniqueCaseIgnoredAndTheHeadCountAndMEFTextComeFromTheTies)
