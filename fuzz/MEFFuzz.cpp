@@ -4,6 +4,8 @@
 // walks by level and by GEP MEF, the default levels, the dumps and the check with repair over what was kept.
 // The subject-MEF relations follow the MEF in either form (their 88-byte records in the base file; after
 // the MEF block, the 32-, 36- or 40-byte records of the older streams, ranks translated at the end).
+// The forecast classes (28-byte records) and their ties to MEF (16-byte records) come with the base file:
+// their walks, texts, dumps and checks with repair run over what was kept.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,7 +16,9 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
@@ -79,6 +83,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     PourChaqueRelationMatiereMEFDuMEF(1, [] { return false; });
     VerifierRelationsMatiereMEF(true, false);
+    PourChaqueClassePrev(3, [] {
+        TracerClassePrevCourante(0x1F, "", 2, true, true);
+        TexteMEFClassePrevCourante();
+        TexteEffectifClassePrevCourante();
+        PourChaqueClassePrevDuNiveau(NiveauClassePrev(ClassePrevCourante()), [] { return false; });
+        return false;
+    });
+    cadre::Parcourir(TableRelationClassePrevMEF, 0, [] {
+        TracerRelationClassePrevMEFCourante(0x3F, "", 2, true, true);
+        return false;
+    });
+    PourChaqueRelationClassePrevMEFDuMEF(1, [] { return false; });
+    VerifierClassesPrev(true, false);
+    VerifierRelationsClassePrevMEF(true, false);
     DetruireTranslations();
     ErreurChargement() = false;
     base->DetruireTables();

@@ -19,7 +19,9 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
@@ -146,6 +148,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

@@ -75,7 +75,9 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
@@ -323,6 +325,8 @@ void InscrirePrevisions()
     InscrireTableModalites();
     InscrireTableMEF();
     InscrireTableRelationMatiereMEF();
+    InscrireTableClassesPrev();
+    InscrireTableRelationClassePrevMEF();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();

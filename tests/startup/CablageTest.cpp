@@ -303,8 +303,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table RELATIONCOURSSERVICEPREVISIONNEL", "les prévisions et la répartition"},
     {"table COURSPREVISIONNEL", "les prévisions et la répartition"},
     {"table RELATIONSERVICEMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table CLASSEPREV", "les prévisions et la répartition"},
-    {"table RELATIONCLASSEPREVMEF", "les prévisions et la répartition"},
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONSERVICESCLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONSERVICECLASSEPREVMATIEREMEF", "les prévisions et la répartition"},

@@ -1,0 +1,102 @@
+#pragma once
+
+// The forecast classes: next year's classes as the forecast plans them, each a name (unique, case
+// ignored) and a level. Their pupils come from the MEF tied to them (WinRelationClassePrevMEF), whose
+// head counts make theirs. Every base holds the class of empty name, which cannot be renamed and goes
+// only when forced.
+
+#include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#pragma pack(push, 1)
+struct TClassePrev {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Nom[17];
+    uint32_t Niveau; // 0 none
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableClassePrev;
+
+// The services of the forecast classes, kept by a unit built later in this folder; with none filled a
+// change touches the class alone.
+struct CrochetsClassesPrev {
+    // The class's level changed: the structures of its services recomputed.
+    std::function<void(uint32_t classePrev)> NiveauChange;
+    VOK_ATTEND(NiveauChange, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
+    // Before the class goes, once its ties are gone: every service of the class removed.
+    std::function<void(uint32_t classePrev)> ServicesASupprimer;
+    VOK_ATTEND(ServicesASupprimer, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
+};
+VOK_CROCHETS(CrochetsClassesPrev, NiveauChange, ServicesASupprimer);
+CrochetsClassesPrev& CrochetsDesClassesPrev();
+
+// The steps of a class's deletion, in this order.
+namespace RangSuppressionClassePrev {
+constexpr int32_t RelationsMEF = 1;
+constexpr int32_t Services = 2;
+} // namespace RangSuppressionClassePrev
+
+void InscrireTableClassesPrev();
+
+// ---- Lookups (the head count and the MEF text, which come from the ties: WinRelationClassePrevMEF.h) ----
+bool ClassePrevExiste(uint32_t classe);
+bool ExisteClassePrevDIdent(uint32_t ident);
+bool ChercherClassePrevParIdent(uint32_t ident);
+uint32_t IdentClassePrev(uint32_t classe);
+uint32_t ClassePrevDIdent(uint32_t ident);
+uint32_t ClassePrevCourante();
+// The name compared case ignored, cut to 16 characters.
+bool ChercherClassePrevParNom(std::string_view nom);
+bool ChercherClassePrevSansNom();
+uint32_t ClassePrevSansNom();
+bool ClassePrevCouranteSansNom();
+uint32_t NiveauClassePrev(uint32_t classe);
+uint32_t NombreDeClassesPrev();
+uint32_t NombreDeClassesPrevDuNiveau(uint32_t niveau);
+std::string NomClassePrevCourante();
+std::string NomClassePrev(uint32_t classe);
+std::string LibelleNiveauClassePrevCourante();
+std::string LibelleNiveauClassePrev(uint32_t classe);
+
+// ---- Walks: each class current in turn until the routine answers true; the current class kept ----
+bool PourChaqueClassePrev(int32_t index, const std::function<bool()>& routine);
+// In record order; the numbers are taken first, so the routine may change or delete the class.
+bool PourChaqueClassePrevDuNiveau(uint32_t niveau, const std::function<bool()>& routine);
+bool PourChaqueClassePrevDuNiveauCourant(const std::function<bool()>& routine);
+bool ClassePrevCouranteDuNiveau(uint32_t niveau);
+// Walk actions on the current class (each answers false, so that the walk goes on).
+bool AjouterClassePrevCouranteALaListe(TListeCardinaux& liste);
+
+// ---- Changes ----
+// Cleared: no level.
+void InitialiserClassePrev();
+// The work record under the next Ident; false on a name already there.
+bool AjouterClassePrevCourante();
+// The name cut to 16 characters; false when it is taken. The new class is current.
+bool CreerClassePrev(std::string_view nom);
+// False for the class of empty name and for a name taken.
+bool ModifierNomClassePrevCourante(std::string_view nom);
+// False for a level that does not exist.
+bool ModifierNiveauClassePrevCourante(uint32_t niveau);
+bool EffacerNiveauClassePrevCourante();
+// Without `forcer` the class of empty name is refused. Its ties to MEF go first, then its services.
+bool SupprimerClassePrevCourante(bool forcer = false);
+bool SupprimerClassePrev(uint32_t classe);
+
+// ---- Check and dump ----
+// A level that does not exist: cleared when repairing, the class deleted when it stays wrong.
+bool VerifierClassesPrev(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 name, 4 level.
+std::string TracerClassePrevCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                     bool recursif = false, bool idents = false);
+// "%*sClassePrev N°%d inconnu" for an unknown class.
+std::string TracerClassePrev(uint32_t classe, uint64_t champs, const std::string& suffixe = "",
+                             int32_t indentation = 0, bool recursif = false, bool idents = false);
