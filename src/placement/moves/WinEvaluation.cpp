@@ -93,14 +93,10 @@ struct TListesFigures {
     std::vector<uint32_t> Fils;
 };
 
-// The figures of one course (not a father).
-void FiguresDuCours(TListesFigures& listes, uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
+// The figures of one course (not a father), its subject and father given.
+void FiguresDuCours(TListesFigures& listes, uint32_t cours, uint32_t matiere, uint32_t pere, const S& semaines,
+                    int32_t& w, int32_t& k)
 {
-    TCours* c = TableCoursCourante();
-    if (!XiLireArticle(c, cours))
-        return;
-    const uint32_t matiere = c->Matiere;
-    const uint32_t pere = c->Parente == ParenteCours::Fils ? c->CoursPere : 0;
     std::vector<TRessource>& ressources = listes.Ressources;
     ressources.clear();
     ParcourirRessourcesDuCours(
@@ -144,27 +140,29 @@ void FiguresDuCours(TListesFigures& listes, uint32_t cours, const S& semaines, i
     k = std::max(k, plus.Plus);
 }
 
-// The figures w and k of the current course; positions put back.
-void Figures(TListesFigures& listes, const S& semaines, int32_t& w, int32_t& k)
+// The figures w and k of the course of the view (the current one); positions put back.
+void Figures(TListesFigures& listes, const TVueCours& vue, const S& semaines, int32_t& w, int32_t& k)
 {
     w = 0;
     k = 0;
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!c || vue.Numero == 0)
         return;
     XiPositionGuard garde(c);
-    const uint32_t cours = CoursCourant();
-    if (c->Parente == ParenteCours::Pere) {
+    if (vue.Parente == ParenteCours::Pere) {
         std::vector<uint32_t>* fils = &listes.Fils;
         fils->clear();
-        ParcourirCoursFilsDeCours(cours, [fils] {
+        ParcourirCoursFilsDeCours(vue.Numero, [fils] {
             fils->push_back(CoursCourant());
             return 0;
         });
-        for (uint32_t f : *fils)
-            FiguresDuCours(listes, f, semaines, w, k);
+        for (uint32_t f : *fils) {
+            if (!XiLireArticle(c, f))
+                continue;
+            FiguresDuCours(listes, f, c->Matiere, c->Parente == ParenteCours::Fils ? c->CoursPere : 0, semaines, w, k);
+        }
     } else {
-        FiguresDuCours(listes, cours, semaines, w, k);
+        FiguresDuCours(listes, vue.Numero, vue.Matiere, vue.Pere, semaines, w, k);
     }
 }
 
@@ -208,15 +206,16 @@ TFiguresGardees& FiguresGardees(TContextePlacementDeplacements& x)
     return x.FiguresGardees.Obtenir<TFiguresGardees>();
 }
 
-// The figures of the current course, kept ones while they hold.
-void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const S& semaines, int32_t& w, int32_t& k)
+// The figures of the course of the view, kept ones while they hold.
+void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const TVueCours& vue, const S& semaines, int32_t& w,
+                               int32_t& k)
 {
     const TGardesFiguresEvaluation& gardes = x.GardesFigures;
     TCours* c = TableCoursCourante();
-    const uint32_t cours = c ? XiNumeroCourant(c) : 0;
+    const uint32_t cours = vue.Numero;
     TFiguresGardees& f = FiguresGardees(x);
     if (gardes.Gardes == 0 || cours == 0) {
-        Figures(f.Listes, semaines, w, k);
+        Figures(f.Listes, vue, semaines, w, k);
         return;
     }
     const TEstampillesFigures e = EstampillesFigures();
@@ -232,13 +231,32 @@ void FiguresGardeesOuCalculees(TContextePlacementDeplacements& x, const S& semai
         k = entree.K;
         return;
     }
-    Figures(f.Listes, semaines, w, k);
+    Figures(f.Listes, vue, semaines, w, k);
     entree = {f.Generation, semaines, w, k};
 }
 
 bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
+// The figures of the current course, for the questions asked outside an evaluation.
+void FiguresDuCoursCourant(TListesFigures& listes, const S& semaines, int32_t& w, int32_t& k)
+{
+    w = 0;
+    k = 0;
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    Figures(listes, TVueCours(*c, XiNumeroCourant(c)), semaines, w, k);
+}
+
 } // namespace
+
+TVueCours::TVueCours(const TCours& article, uint32_t numero)
+    : Article(article), Numero(numero), Place(article.Place), Duree(article.Duree), Matiere(article.Matiere),
+      Pere(article.Parente == ParenteCours::Fils ? article.CoursPere : 0), Etat(article.Etat),
+      Periode(article.Periode), Parente(article.Parente), Statut(article.StatutCours),
+      FilsVolatiles(article.CoursFilsVolatiles != 0)
+{
+}
 
 TGardeFiguresEvaluation::TGardeFiguresEvaluation(TContextePlacementDeplacements& contexte) : FContexte(contexte)
 {
@@ -264,20 +282,25 @@ S SemainesEffectivesCalcul(uint32_t cours, const S& semaines, bool modeCalcul)
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
         return {};
-    return SemainesEffectivesDe(*c, semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
+    return SemainesEffectivesCalcul(*c, semaines, modeCalcul);
+}
+
+S SemainesEffectivesCalcul(const TCours& article, const S& semaines, bool modeCalcul)
+{
+    return SemainesEffectivesDe(article, semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
 }
 
 int32_t PoidsRessourcesCours(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     int32_t w = 0, k = 0;
-    Figures(FiguresGardees(contexte).Listes, semaines, w, k);
+    FiguresDuCoursCourant(FiguresGardees(contexte).Listes, semaines, w, k);
     return w;
 }
 
 int32_t PoidsCoursLies(TContextePlacementDeplacements& contexte, const S& semaines)
 {
     int32_t w = 0, k = 0;
-    Figures(FiguresGardees(contexte).Listes, semaines, w, k);
+    FiguresDuCoursCourant(FiguresGardees(contexte).Listes, semaines, w, k);
     return k;
 }
 
@@ -311,8 +334,24 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
                         const S& semaines, TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
-    if (!LireCoursTraite(c, cours) || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
+    if (!LireCoursTraite(c, cours))
         return false;
+    return EvaluerPlacesCoursLu(x, TVueCours(*c, cours), mode, avecDiagnostics, semaines, typesIgnores);
+}
+
+bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vue, int32_t mode, bool avecDiagnostics,
+                          const S& semaines, TypeDiagnostics typesIgnores)
+{
+    if (vue.Duree == 0 || vue.Statut != StatutCours::Enseignement)
+        return false;
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = vue.Numero;
+    // The walks below read other courses into the work record and put the course back: read again only
+    // when one left another current.
+    auto redevenirCourant = [c, cours] {
+        if (XiNumeroCourant(c) != cours)
+            XiLireArticle(c, cours);
+    };
     auto& jeu = x.JeuNormal;
     auto& valeursPlaces = x.Valeurs;
     if (!jeu || !valeursPlaces)
@@ -332,22 +371,25 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     publie.PlafondTrou = std::max(midi, ppj - apresMidi);
 
     // 3, 4. The effective weeks and the figures.
-    const S E = SemainesEffectivesCalcul(cours, semaines, jeu->EnModeCalcul);
+    const S E = SemainesEffectivesCalcul(vue.Article, semaines, jeu->EnModeCalcul);
     int32_t w = 0, k = 0;
-    FiguresGardeesOuCalculees(x, E, w, k);
+    FiguresGardeesOuCalculees(x, vue, E, w, k);
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
     publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
     publie.ExcesCoursLies = std::max(k - 1, 0);
-    XiLireArticle(c, cours);
+    redevenirCourant();
 
     // 5. The values.
     TValeursPlaces& valeurs = *valeursPlaces;
     const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
-    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
+    if (vue.Parente == ParenteCours::Pere && vue.FilsVolatiles && volatils.Evaluer) {
+        // The sons' evaluation writes the father: read as it left it.
         volatils.Evaluer(x, cours, E, mode, avecDiagnostics, valeurs, typesIgnores);
-    else
+        XiLireArticle(c, cours);
+    } else {
         jeu->CalculerValeurs(cours, E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
-    XiLireArticle(c, cours);
+        redevenirCourant();
+    }
     if (mode != ModeEvaluationCours::Normal && mode != ModeEvaluationCours::Bousculement)
         return true;
 
@@ -365,7 +407,7 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     if ((b1 == 0 && (e & semainesA) != 0) || (b2 == 0 && (e & semainesB) != 0))
         b0 = 0;
     const int32_t seuil = SatureEvaluation(int64_t(c->NonUrgence) * 2);
-    const uint32_t duree = c->Duree;
+    const uint32_t duree = vue.Duree;
     const uint32_t placesSemaine = std::min(valeurs.NombrePlaces(), np);
     TCandidat meilleur{}, second{};
     meilleur.Place = second.Place = np;
@@ -544,9 +586,12 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32
     RetirerCoursEvalueDeLaListe(x, *c, mode, typesIgnores, semaines);
 
     // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
-    if (EvaluationSansSemainesAMeilleurePlace(*c))
+    if (EvaluationSansSemainesAMeilleurePlace(*c)) {
         PlacerCours(x, cours, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
-    XiLireArticle(c, cours);
+        XiLireArticle(c, cours);
+    } else {
+        redevenirCourant();
+    }
     return true;
 }
 

@@ -19,6 +19,26 @@ constexpr int32_t Normal = 0, Bousculement = 2;
 }
 
 struct TContextePlacementDeplacements;
+struct TCours;
+
+// What an evaluation reads of its course, taken once at its entry from the current record and handed down
+// read only: the walks below read other records into the same work record, so what they need of the course
+// is kept here. The weeks are not copied: they are read from `Article` while the course is current.
+struct TVueCours {
+    const TCours& Article;
+    uint32_t Numero;
+    uint32_t Place;
+    uint32_t Duree;
+    uint32_t Matiere;
+    uint32_t Pere; // a son's father, 0 otherwise
+    uint8_t Etat;
+    uint8_t Periode;
+    uint8_t Parente;
+    uint8_t Statut;
+    bool FilsVolatiles;
+
+    TVueCours(const TCours& article, uint32_t numero);
+};
 
 // False, the record untouched, for a course of zero duration or not of normal teaching. The course is
 // left the current record. The passes hand their context; the windows and commands take the one installed.
@@ -26,17 +46,22 @@ bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours
                         const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
                         TypeDiagnostics typesIgnores);
+// The same for the course read just before (current, `vue` made from it): nothing read again at the entry.
+bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& contexte, const TVueCours& vue, int32_t mode,
+                          bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCoursSemaines(TContextePlacementDeplacements& contexte, uint32_t cours,
                                 const TypeDomaineHebdomadaire& semaines);
 // What an evaluation does after its values, for one that replays another's (the course current): leaving the
 // list of courses to evaluate again when made over every week it may take; and whether its best place without
 // weeks sends the failed or unplaced course to no place.
-struct TCours;
 void RetirerCoursEvalueDeLaListe(TContextePlacementDeplacements& contexte, const TCours& c, int32_t mode,
                                  TypeDiagnostics typesIgnores, const TypeDomaineHebdomadaire& semaines);
 bool EvaluationSansSemainesAMeilleurePlace(const TCours& c);
 // The effective weeks of the course within the weeks, limited to the calculation weeks; the course is left current.
 TypeDomaineHebdomadaire SemainesEffectivesCalcul(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                 bool modeCalcul);
+// The same of a course already read.
+TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TCours& article, const TypeDomaineHebdomadaire& semaines,
                                                  bool modeCalcul);
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();

@@ -679,7 +679,8 @@ bool CoursPeutEtrePlace(TContextePlacement& contexte, uint32_t cours, int32_t pl
         c->Parente == ParenteCours::Fils)
         return true;
     const S semaines = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
-    if (!EvaluerPlacesCours(contexte, cours, 1, false, semaines, {}))
+    // The record just read is handed down: the evaluation does not read it again at its entry.
+    if (!EvaluerPlacesCoursLu(contexte, TVueCours(*c, cours), 1, false, semaines, {}))
         return true;
     return p < valeurs->NombrePlaces() &&
            valeurs->SemainesPossibles(MotSemaines(semaines & InfosBase().SemainesAnnee), p);
