@@ -15,6 +15,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
+#include "support/CalendrierDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -242,15 +243,67 @@ TEST_F(FicheExportColonnesTest, PreviewAndFileAndTheConfirmationBeforeReplacing)
     EXPECT_EQ(fiche->LignesVisualisation()[0].substr(0, 4), "CODE");
 }
 
-// A base with calendars shows the period group; the course export asks for a period before anything is written.
-TEST_F(FicheExportColonnesTest, TheCourseExportNeedsAPeriodWhenTheBaseHasCalendars)
+// Without calendars the period group is hidden and the course export runs over the current period.
+TEST_F(FicheExportColonnesTest, WithoutCalendarsTheCourseExportAsksNoPeriod)
 {
     genre = 7;
-    {
-        auto fiche = Ouvrir();
-        EXPECT_TRUE(fiche->GroupBoxChoixPeriode->isHidden());
-        EXPECT_EQ(fiche->Exportation()->NomSection(), "EXP_CRS");
-    }
+    OptionsSauvees({{"CHEMINPARDEFAUT", dossier.Chemin().string()}});
+    auto fiche = Ouvrir();
+    EXPECT_TRUE(fiche->GroupBoxChoixPeriode->isHidden());
+    ASSERT_EQ(fiche->Exportation()->NomSection(), "EXP_CRS");
+    boites.Effacer();
+    fiche->GoExportClick();
+    EXPECT_FALSE(boites.Contient(TraduireCle("FicExportChoisirPeriode")));
+    EXPECT_TRUE(std::filesystem::exists(dossier / "EXP_CRS.TXT"));
+}
+
+// With calendars, the course export lists the periods of the first calendar then of the second and needs one
+// chosen before any file is touched; the chosen period reaches the export as its ident.
+TEST_F(FicheExportColonnesTest, TheCourseExportNeedsAPeriodChosenWhenTheBaseHasCalendars)
+{
+    const uint32_t c1 = AjouterCalendrierDeRang("Trimestres", 1);
+    const uint32_t c2 = AjouterCalendrierDeRang("Semestres", 2);
+    const uint32_t t2 = AjouterPeriodeDeTest("T2", Semaines(13, 24), c1);
+    const uint32_t t1 = AjouterPeriodeDeTest("T1", Semaines(1, 12), c1);
+    const uint32_t s1 = AjouterPeriodeDeTest("S1", Semaines(1, 26), c2);
+    ASSERT_TRUE(ChercherPeriodeAnneeComplete());
+    genre = 7;
+    OptionsSauvees({{"CHEMINPARDEFAUT", dossier.Chemin().string()}});
+    auto fiche = Ouvrir();
+    EXPECT_FALSE(fiche->GroupBoxChoixPeriode->isHidden());
+    EXPECT_TRUE(fiche->ComboChoixPeriode->isEnabled());
+    std::vector<std::string> items;
+    for (int i = 0; i < fiche->ComboChoixPeriode->count(); ++i)
+        items.push_back(fiche->ComboChoixPeriode->itemText(i).toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"T1", "T2", "S1"}));
+    EXPECT_EQ(fiche->ComboChoixPeriode->currentIndex(), -1);
+
+    boites.Effacer();
+    fiche->GoExportClick();
+    ASSERT_EQ(boites.Nombre(), 1u);
+    EXPECT_EQ(boites.Recus[0].Texte, TraduireCle("FicExportChoisirPeriode"));
+    fiche->BoutonVoirClick();
+    EXPECT_EQ(boites.Nombre(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "EXP_CRS.TXT"));
+
+    fiche->ComboChoixPeriode->setCurrentIndex(2);
+    EXPECT_EQ(fiche->PeriodeChoisie(), s1);
+    fiche->ComboChoixPeriode->setCurrentIndex(1);
+    EXPECT_EQ(fiche->PeriodeChoisie(), t2);
+    fiche->GoExportClick();
+    EXPECT_TRUE(std::filesystem::exists(dossier / "EXP_CRS.TXT"));
+    EXPECT_EQ(fiche->Exportation()->Options.LireCardinal("NUMEROPERIODE", 0), IdentDePeriode(t2));
+
+    // An export without period offers the full year only, chosen, the combo disabled.
+    fiche->ChoixItems->setCurrentIndex(0);
+    EXPECT_FALSE(fiche->ComboChoixPeriode->isEnabled());
+    EXPECT_EQ(fiche->ComboChoixPeriode->count(), 4);
+    EXPECT_EQ(fiche->ComboChoixPeriode->currentText().toStdString(), TraduireCle("FicExportAnneeComplete"));
+
+    // The main window's current period is preselected.
+    ASSERT_TRUE(ChercherPeriodeDIdent(IdentDePeriode(t1)));
+    auto autre = Ouvrir();
+    EXPECT_EQ(autre->ComboChoixPeriode->currentText().toStdString(), "T1");
 }
 
 } // namespace fiche_export_colonnes_test
