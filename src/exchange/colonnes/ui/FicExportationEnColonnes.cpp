@@ -16,6 +16,7 @@
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "exchange/colonnes/ExportsRessources.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
@@ -816,6 +817,7 @@ void TFicheExportationEnColonnes::BtnFermerClick()
 
 void InscrireExportationEnColonnes(std::function<void()>& exporter)
 {
+    VOK_UNITE_INSCRITE();
     exporter = [] {
         std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsExportColonnes;
         if (!arbre)
