@@ -15,6 +15,10 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/Streams.h"
+#include "model/courses/ExtractionCours.h"
+#include "support/BaseOuverte.h"
 #include "support/CalendrierDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
@@ -24,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -304,6 +310,52 @@ TEST_F(FicheExportColonnesTest, TheCourseExportNeedsAPeriodChosenWhenTheBaseHasC
     ASSERT_TRUE(ChercherPeriodeDIdent(IdentDePeriode(t1)));
     auto autre = Ouvrir();
     EXPECT_EQ(autre->ComboChoixPeriode->currentText().toStdString(), "T1");
+}
+
+} // namespace fiche_export_colonnes_test
+
+namespace fiche_export_colonnes_test {
+
+// The example school opened as the program opens it, every course extracted.
+class FicheExportColonnesExempleTest : public BaseOuverte {
+protected:
+    void SetUp() override
+    {
+        const std::string chemin = dossier.Fichier("College.vok");
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("VOK_DATA_DIR")) / "exemples" / "College.vok",
+                                   chemin);
+        ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+        FixerExtractionTousCours(true);
+        genre.emplace(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(7); });
+        DerniereClasseExportChoisie().clear();
+    }
+    void TearDown() override
+    {
+        DerniereClasseExportChoisie().clear();
+        BaseOuverte::TearDown();
+    }
+    std::optional<TInstallationCrochet<std::function<uint8_t()>>> genre;
+};
+
+// The course file the window writes is the one the export writes by itself over the same extraction.
+TEST_F(FicheExportColonnesExempleTest, TheWindowsCourseFileIsTheHeadlessExport)
+{
+    TProprietes arbre;
+    TFicheExportationEnColonnes fiche;
+    fiche.ChargerOptions(&arbre);
+    fiche.Preparer();
+    ASSERT_EQ(fiche.Exportation()->NomSection(), "EXP_CRS");
+    const std::filesystem::path fichier = dossier / "EXP_CRS.TXT";
+    fiche.EditNomFichier->setText(QString::fromStdString(fichier.string()));
+    fiche.GoExportClick();
+    ASSERT_TRUE(messages.Contient(TraduireCle("FicExporExportTermine"))) << ::testing::PrintToString(messages.Textes());
+
+    auto seule = CreerAvecProprietes<TExportEnColonnesCours>(nullptr);
+    TMemoryStream flux;
+    TSourceExportTxtConfigurationExterne cible(flux, '\t');
+    EXPECT_GT(seule->Exporter(cible, nullptr, nullptr), 400);
+    const std::string attendu(flux.Octets().begin(), flux.Octets().end());
+    EXPECT_EQ(Contenu(fichier), attendu);
 }
 
 } // namespace fiche_export_colonnes_test
