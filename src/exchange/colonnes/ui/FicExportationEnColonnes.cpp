@@ -19,7 +19,9 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/files/Proprietes.h"
+#include "framework/base/Serialisation.h"
 #include "framework/files/Registre.h"
+#include "framework/files/SauvegardeurTLV.h"
 #include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
@@ -815,15 +817,59 @@ void TFicheExportationEnColonnes::BtnFermerClick()
     done(1);
 }
 
+namespace fic_export_colonnes {
+
+TProprietes& ArbrePreferences();
+
+} // namespace fic_export_colonnes
+
+void InscrirePreferencesExportColonnes()
+{
+    using fic_export_colonnes::ArbrePreferences;
+    InscrireProprietairePreferences(
+        ItemPreferences::OptionsExportColonnes,
+        {[](TBinaryFormatterWithSize& flux) {
+             TProprietes& arbre = ArbrePreferences();
+             try {
+                 return TSauvegardeurTLV::LireTLV(arbre, flux.Flux()) == 0;
+             } catch (const Exception&) {
+                 arbre.Vider();
+                 return false;
+             }
+         },
+         [](TBinaryFormatterWithSize& flux) {
+             try {
+                 TSauvegardeurTLV::EcrireTLV(&ArbrePreferences(), flux.Flux());
+                 return true;
+             } catch (const Exception&) {
+                 return false;
+             }
+         },
+         [](bool) { ArbrePreferences().Vider(); }});
+}
+
+namespace fic_export_colonnes {
+
+TProprietes& ArbrePreferences()
+{
+    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsExportColonnes;
+    if (!arbre)
+        arbre = std::make_unique<TProprietes>();
+    return *arbre;
+}
+
+} // namespace fic_export_colonnes
+
 void InscrireExportationEnColonnes(std::function<void()>& exporter)
 {
     VOK_UNITE_INSCRITE();
+    using namespace fic_export_colonnes;
+    // The window's settings tree goes with the user's preferences as a TLV block; a damaged block gives an
+    // empty tree.
+    InscrirePreferencesExportColonnes();
     exporter = [] {
-        std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsExportColonnes;
-        if (!arbre)
-            arbre = std::make_unique<TProprietes>();
         TFicheExportationEnColonnes fiche;
-        fiche.ChargerOptions(arbre.get());
+        fiche.ChargerOptions(&fic_export_colonnes::ArbrePreferences());
         fiche.exec();
     };
 }

@@ -140,5 +140,7 @@ private:
 // The last kind accepted in the window while the program runs (its section name; empty: none).
 std::string& DerniereClasseExportChoisie();
 
+// The owner of the preferences' block of the window's settings tree (part of the registration below).
+void InscrirePreferencesExportColonnes();
 // Fills the File menu's column export command (the shell's hook).
 void InscrireExportationEnColonnes(std::function<void()>& exporter);

@@ -9,12 +9,14 @@
 #include "controls/WinAffichage.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "exchange/colonnes/ExportsRessources.h"
+#include "framework/base/Serialisation.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/Streams.h"
 #include "model/courses/ExtractionCours.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
