@@ -314,6 +314,16 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     FPeriode = PeriodeCourante();
     FSemaines = FPeriode != 0 ? DomaineSemainesPeriode(FPeriode) : TypeDomaineHebdomadaire::DeA(1, 52);
     GroupBoxChoixPeriode->setVisible(calendriers >= 1);
+    // Without the period group, what lies below it moves up into its place.
+    if (calendriers < 1) {
+        const int32_t ecart = GroupBoxFichier->y() - GroupBoxChoixPeriode->y();
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBoxFichier, GroupBoxOption, GroupBoxType,
+                                                          GroupBoxVisualisation, GoExport, BoutonVoir, BtnFermer})
+            w->move(w->x(), w->y() - ecart);
+        GroupBoxChamps->resize(GroupBoxChamps->width(), GroupBoxChamps->height() - ecart);
+        Champs->resize(Champs->width(), Champs->height() - ecart);
+        SetClientHeight(ClientHeight() - ecart);
+    }
     RemplirPeriodes();
     MettreAJourOptions();
     MettreAJourBoutons();
