@@ -50,7 +50,6 @@ struct CrochetsCommandesEchanges {
     std::function<void(bool pressePapier)> ImporterEnColonnes;
     VOK_ATTEND(ImporterEnColonnes, "exchange/colonnes/ui/FicImportationEnColonnes", "la fenêtre d'import en colonnes");
     std::function<void()> ExporterEnColonnes;
-    VOK_ATTEND(ExporterEnColonnes, "exchange/colonnes/ui/FicExportationEnColonnes", "la fenêtre d'export en colonnes");
 
     // ---- STS-Web and SCONET: the driver's import (1 build, 2 second base, 3 correspondences, 4 teacher data)
     // and export (8 with the wizard, 9 without) operations, the file viewer, the SCONET student import

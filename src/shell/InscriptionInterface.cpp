@@ -11,6 +11,7 @@
 #include "courses/ui/FenetresCours.h"
 #include "courses/ui/FicExtCours.h"
 #include "courses/ui/FicTrans.h"
+#include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -263,6 +264,7 @@ void InscrireUnitesDeLInterface()
     // The exchange, print, Options, language, debug and maker's commands.
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
     InscrireCommandesEchanges();
+    InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "controls/QxFormArrondie.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TExportationEnColonnes;
+class TProprietes;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TQxbsSkinEdit;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
+class TQxSkinMemo;
+class TQxSkinRadioButton;
+class TQxSkinTransfert;
+class TSourceExport;
+class TStream;
+struct TMembreFamilleExports;
+
+// "Exportation des données extraites": one kind of data of the open base written to a file, the columns
+// chosen and ordered by the user, as DBase, as text with a separator or as text with fixed widths.
+class TFicheExportationEnColonnes : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    enum class TClasseCible { Texte, ColonnesFixes, DBase };
+
+    explicit TFicheExportationEnColonnes(QWidget* owner = nullptr);
+    ~TFicheExportationEnColonnes() override;
+
+    TQxSkinGroupBox* GroupBoxChoixItems = nullptr;
+    TQxbsSkinComboBox* ChoixItems = nullptr;
+    TQxSkinGroupBox* GroupBoxChoixPeriode = nullptr;
+    TQxbsSkinComboBox* ComboChoixPeriode = nullptr;
+    TQxSkinGroupBox* GroupBoxChamps = nullptr;
+    TQxSkinTransfert* Champs = nullptr;
+    TQxSkinGroupBox* GroupBoxType = nullptr;
+    TQxSkinRadioButton* RadioExpDbase = nullptr;
+    TQxSkinRadioButton* RadioExpTXT = nullptr;
+    TQxSkinRadioButton* RadioExpTXTFixe = nullptr;
+    TQxSkinRadioButton* SelTab = nullptr;
+    TQxSkinRadioButton* SelPointVirgule = nullptr;
+    TQxSkinRadioButton* SelVirgule = nullptr;
+    TQxSkinRadioButton* SelEspace = nullptr;
+    TQxSkinRadioButton* SelAutre = nullptr;
+    TQxbsSkinEdit* EditAutre = nullptr;
+    TQxSkinGroupBox* GroupBoxOption = nullptr;
+    TQxSkinCheckBox* ChampsPremiereLigne = nullptr;
+    TQxSkinCheckBox* CheckBoxNomsComplets = nullptr;
+    QLabel* LabelSepRessource = nullptr;
+    TQxbsSkinEdit* EditSepRessource = nullptr;
+    TQxSkinGroupBox* GroupBoxFichier = nullptr;
+    QLabel* LNomDuFichier = nullptr;
+    TQxbsSkinEdit* EditNomFichier = nullptr;
+    TQxbsSkinButton* BtnParcourir = nullptr;
+    TQxSkinGroupBox* GroupBoxVisualisation = nullptr;
+    TQxSkinMemo* AffListe = nullptr;
+    TQxbsSkinButton* GoExport = nullptr;
+    TQxbsSkinButton* BoutonVoir = nullptr;
+    TQxbsSkinButton* BtnFermer = nullptr;
+
+    // The export settings tree of the user's preferences (not owned; none: the defaults, nothing saved).
+    void ChargerOptions(TProprietes* arbre);
+    // What showing the window does, once: the options into the controls, the kind of the current display.
+    void Preparer();
+
+    void ChoixItemsChange();
+    void ComboChoixPeriodeExportChange();
+    void ChoixExportClick(TQxSkinRadioButton* radio);
+    void ChoixSeparateurClick(TQxSkinRadioButton* radio);
+    void EditAutreChange();
+    void EditSepRessourceChange();
+    void MettreAJourBoutons();
+    void ProposerNomFichier();
+    void BoutonVoirClick();
+    void GoExportClick();
+    void BtnParcourirClick();
+    void BtnFermerClick();
+
+    // The state the controls show.
+    const std::vector<const TMembreFamilleExports*>& Exports() const { return FExports; }
+    TExportationEnColonnes* Exportation() const { return FExportation.get(); }
+    std::vector<std::string> NomsChoisis() const;
+    const std::vector<std::string>& LignesVisualisation() const { return FLignes; }
+    TClasseCible ClasseCible() const { return FCible; }
+    char Separateur() const { return FSeparateur; }
+    const std::string& SeparateurRessource() const { return FSeparateurRessource; }
+    const std::string& CheminParDefaut() const { return FCheminParDefaut; }
+    // The chosen period's record number (0 for the full year) and weeks.
+    uint32_t PeriodeChoisie() const { return FPeriode; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    struct TLignePeriodeExport {
+        std::string Libelle;
+        TypeDomaineHebdomadaire Semaines;
+        uint32_t Periode = 0;
+    };
+
+    void RemplirChoixExports();
+    void MettreAJourOptions();
+    void RemplirListesChamps();
+    void RemplirPeriodes();
+    void AfficherVisualisation(bool reinitialiser);
+    bool VerifierPeriode();
+    bool UtilisePeriode() const;
+    void TransmettreOptions();
+    std::unique_ptr<TSourceExport> CreerCible(TStream& flux, bool pourVisualisation);
+    void SelectionnerExport(const std::string& nomSection);
+    TProprietes* ChoixSauve(const std::string& nomSection, bool creer);
+
+    std::vector<const TMembreFamilleExports*> FExports;
+    std::unique_ptr<TExportationEnColonnes> FExportation;
+    std::vector<std::string> FLignes;
+    TClasseCible FCible = TClasseCible::Texte;
+    bool FAvecEntete = false;
+    bool FNomsComplets = false;
+    std::string FCheminParDefaut;
+    char FSeparateur = '\t';
+    std::string FSeparateurRessource = "+";
+    TProprietes* FArbre = nullptr;
+    std::vector<TLignePeriodeExport> FPeriodes[2];
+    uint32_t FPeriode = 0;
+    TypeDomaineHebdomadaire FSemaines;
+    // The declared column the cell routines draw.
+    int32_t FColonneCourante = -1;
+    bool FPrepare = false;
+    bool FDansChoix = false;
+};
+
+// The last kind accepted in the window while the program runs (its section name; empty: none).
+std::string& DerniereClasseExportChoisie();
+
+// The owner of the preferences' block of the window's settings tree (part of the registration below).
+void InscrirePreferencesExportColonnes();
+// Fills the File menu's column export command (the shell's hook).
+void InscrireExportationEnColonnes(std::function<void()>& exporter);
