@@ -4,6 +4,7 @@
 #include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "framework/files/Proprietes.h"
 #include "framework/files/QxStream.h"
 #include "framework/files/Streams.h"
 #include "framework/time/OutilDuree.h"
@@ -240,6 +241,39 @@ TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
     EXPECT_FALSE(PreferencesUtilisateur().NePasAnnulerCoursGenants);
     EXPECT_FALSE(PreferencesUtilisateur().FiltreCoursServices);
     EXPECT_EQ(lu, 0x2A);
+}
+
+// The column export's settings tree goes with the preferences; a file written before that block existed keeps
+// every later item.
+TEST_F(Preferences, TheColumnExportTreeComesBackAndAnOlderFileWithoutItKeepsItsLaterItems)
+{
+    auto& arbre = PreferencesUtilisateur().OptionsExportColonnes;
+    ASSERT_TRUE(ProprietaireDePreferences(I::OptionsExportColonnes).Lire) << "the export window enters its block";
+    const auto poser = [&] {
+        if (!arbre)
+            arbre = std::make_unique<TProprietes>();
+        arbre->Remplacer("SEPARATEUR", ValeurChaine("|"));
+    };
+    PreferencesChangees();
+    poser();
+    const std::string fichier = Ecrire();
+    PreferencesUtilisateurParDefaut();
+    EXPECT_TRUE(Lire(fichier));
+    VerifierChangees();
+    ASSERT_TRUE(arbre);
+    EXPECT_EQ(arbre->LireChaine("SEPARATEUR", ""), "|");
+
+    std::string ancien;
+    {
+        TInstallationCrochet sansBloc{ProprietaireDePreferences(I::OptionsExportColonnes), ProprietairePreferences{}};
+        PreferencesChangees();
+        ancien = Ecrire();
+    }
+    PreferencesUtilisateurParDefaut();
+    poser();
+    EXPECT_TRUE(Lire(ancien));
+    VerifierChangees();
+    EXPECT_FALSE(arbre && arbre->Existe("SEPARATEUR"));
 }
 
 TEST_F(Preferences, AFileCutInsideAnOwnersBlockKeepsWhatCameBefore)

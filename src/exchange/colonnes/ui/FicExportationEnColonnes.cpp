@@ -840,12 +840,21 @@ void InscrirePreferencesExportColonnes()
         ItemPreferences::OptionsExportColonnes,
         {[](TBinaryFormatterWithSize& flux) {
              TProprietes& arbre = ArbrePreferences();
+             // A file written before this block existed holds the next items here: when the bytes are no
+             // settings tree, the block counts as absent and the next items are read where they stand, so
+             // the rest of the user's preferences is kept.
+             const int64_t debut = flux.Flux().Position();
+             bool lu = false;
              try {
-                 return TSauvegardeurTLV::LireTLV(arbre, flux.Flux()) == 0;
+                 lu = TSauvegardeurTLV::LireTLV(arbre, flux.Flux()) == 0;
              } catch (const Exception&) {
-                 arbre.Vider();
-                 return false;
+                 lu = false;
              }
+             if (!lu) {
+                 arbre.Vider();
+                 flux.Flux().SetPosition(debut);
+             }
+             return true;
          },
          [](TBinaryFormatterWithSize& flux) {
              try {
