@@ -10,6 +10,7 @@
 
 #include <random>
 #include <vector>
+#include "BancQt.h"
 
 namespace {
 
@@ -81,13 +82,4 @@ BENCHMARK(TextesCellules10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return LancerBancQt(argc, argv); }

@@ -17,6 +17,7 @@
 #include <QtGui/QPainter>
 
 #include <vector>
+#include "BancQt.h"
 
 namespace {
 
@@ -89,14 +90,4 @@ BENCHMARK(Formater1000Blocs)->Arg(0)->Arg(1)->ArgName("cache_chaud")->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    InstallerPolicesProgramme();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return LancerBancQt(argc, argv, InstallerPolicesProgramme); }

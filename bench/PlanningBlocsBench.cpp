@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "BancQt.h"
 
 namespace {
 
@@ -137,13 +138,4 @@ BENCHMARK(BlocsEtTextesDe60Classes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return LancerBancQt(argc, argv); }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include "BancQt.h"
 
 namespace {
 
@@ -84,13 +85,4 @@ BENCHMARK(PlanningsPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return LancerBancQt(argc, argv); }
