@@ -1,6 +1,7 @@
 #include "exchange/colonnes/ExportsRessources.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -603,24 +604,29 @@ void EcrireResponsable(TExport& exportation, int rang, const std::vector<std::st
                                             valeurs.empty() ? std::string() : valeurs[i]);
 }
 
-// The values of guardian `rang` of the current student; empty when the student has none there.
-std::vector<std::string> ValeursResponsable(uint32_t eleve, int rang)
+// The values of guardians 1 and 2 of the student, from its one link; empty for a guardian it has not.
+std::array<std::vector<std::string>, 2> ValeursResponsables(uint32_t eleve)
 {
+    std::array<std::vector<std::string>, 2> valeurs;
     if (!ChercherResponsablesEleve(eleve))
-        return {};
-    const TResponsablesEleve& lien = *cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
-    const uint32_t responsable = rang == 1 ? lien.Responsable1 : lien.Responsable2;
-    const bool convoque = (rang == 1 ? lien.Responsable1Convoque : lien.Responsable2Convoque) != 0;
+        return valeurs;
+    const TResponsablesEleve lien = *cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
     void* h = cadre::Handle(TableResponsable);
-    if (responsable == 0 || h == nullptr || !XiLireArticle(h, responsable))
-        return {};
-    const TResponsable& r = *cadre::Article<TResponsable>(TableResponsable);
-    return {LibelleCiviliteResponsableCourant(), NomResponsableCourant(), PrenomsResponsableCourant(),
+    for (int rang = 1; rang <= 2; ++rang) {
+        const uint32_t responsable = rang == 1 ? lien.Responsable1 : lien.Responsable2;
+        const bool convoque = (rang == 1 ? lien.Responsable1Convoque : lien.Responsable2Convoque) != 0;
+        if (responsable == 0 || h == nullptr || !XiLireArticle(h, responsable))
+            continue;
+        const TResponsable& r = *cadre::Article<TResponsable>(TableResponsable);
+        valeurs[size_t(rang - 1)] = {
+            LibelleCiviliteResponsableCourant(), NomResponsableCourant(), PrenomsResponsableCourant(),
             AdresseResponsableCourant(1), AdresseResponsableCourant(2), AdresseResponsableCourant(3),
             AdresseResponsableCourant(4), CodePostalResponsableCourant(), LibelleVilleResponsableCourant(),
             NomPaysResponsableCourant(), EMailResponsableCourant(), TelephoneResponsableCourant(),
             TelephonePortableResponsableCourant(), AutreTelephoneResponsableCourant(), convoque ? "1" : "0",
             r.AvecSMS != 0 ? "OUI" : "NON"};
+    }
+    return valeurs;
 }
 
 } // namespace exports_ressources
@@ -745,8 +751,9 @@ bool TExportEnColonnesEleve::Suivant(TExport& exportation)
         EcrireTexte(exportation, "CODEPOSPTALELEVE", CodePostalEleveCourant());
         EcrireTexte(exportation, "VILLEE", LibelleVilleEleveCourant());
         EcrireTexte(exportation, "PAYSE", LibellePaysEleveCourant());
+        const auto responsables = exr::ValeursResponsables(eleve);
         for (int rang = 1; rang <= 2; ++rang)
-            exr::EcrireResponsable(exportation, rang, exr::ValeursResponsable(eleve, rang));
+            exr::EcrireResponsable(exportation, rang, responsables[size_t(rang - 1)]);
         return true;
     }
     return false;
@@ -777,16 +784,6 @@ void* TableDuGenre(uint8_t genre)
 
 // The first index a table declares: its names (a part's partition then name).
 constexpr int32_t IndexDesNoms = 3;
-
-// At most the characters given, cut after the last whole character.
-std::string PremiersCaracteresUtf8(std::string texte, size_t nombre)
-{
-    size_t n = 0;
-    for (size_t i = 0; i < texte.size(); ++i)
-        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && n++ == nombre)
-            return texte.substr(0, i);
-    return texte;
-}
 
 } // namespace exports_ressources
 
@@ -867,10 +864,9 @@ std::string TExportEnColonnesCours::Borner(std::string texte, const std::string&
 {
     if (NombreDeCaracteres(texte) <= LongueurMaxRessources)
         return texte;
-    std::string coupe = exr::PremiersCaracteresUtf8(texte, LongueurMaxRessources);
+    std::string coupe = PremiersCaracteres(texte, LongueurMaxRessources);
     const size_t fin = separateur.empty() ? std::string::npos : coupe.rfind(separateur);
-    if (fin != std::string::npos && fin + separateur.size() <= coupe.size() &&
-        texte.compare(fin, separateur.size(), separateur) == 0)
+    if (fin != std::string::npos)
         coupe.resize(fin);
     Remarques.push_back(TraduireCleFormat("ExportColonnesRessourcesCoupees_DD",
                                           {FCompteur, int32_t(LongueurMaxRessources)}));
@@ -916,7 +912,7 @@ void TExportEnColonnesCours::AjouterLigneCours()
     TexteHeureDebutCoursCourant(t[exr::Heure]);
     for (size_t i = 0; i < t.size(); ++i)
         if (i != exr::Professeur && i != exr::Classe)
-            t[i] = exr::PremiersCaracteresUtf8(t[i], 255);
+            t[i] = PremiersCaracteres(t[i], 255);
     relire();
     FLignes.push_back(std::move(ligne));
 }

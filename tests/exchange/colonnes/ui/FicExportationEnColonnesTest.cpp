@@ -70,6 +70,7 @@ protected:
         ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
         ASSERT_TRUE(ExtraireMatiereCourante(true));
         Classe("6A");
+        // What the main window shows: the test picks the display the window opens over.
         Installer(CrochetsDesAffichages().GenreAffichageCourant, [this] { return genre; });
         DerniereClasseExportChoisie().clear();
     }
@@ -329,6 +330,7 @@ protected:
                                    chemin);
         ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
         FixerExtractionTousCours(true);
+        // Opened over the course list, as from the Cours tab.
         genre.emplace(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(7); });
         DerniereClasseExportChoisie().clear();
     }
