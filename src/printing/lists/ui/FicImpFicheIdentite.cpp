@@ -10,6 +10,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicAffInfosProfesseurIdent.h"
 #include "model/records/Civilites.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
@@ -31,6 +32,7 @@ namespace F = FormatTexteBande;
 using Genre = GenreFicheIdentite;
 // The resolution at which the address is measured, as the printer draws it.
 constexpr double Resolution = 600;
+constexpr uint8_t GenreProfesseurs = 2;
 
 TParametresFicheImpListe Parametres(Genre genre)
 {
@@ -288,6 +290,14 @@ std::vector<TPersonneFicheIdentite> TFicheImpFicheIdentite::Personnes()
                     personnes.push_back(ProfesseurCourant(prof));
         }
         LibererContenuListeProfesseurs(contenu);
+        // The list's first selected teacher becomes current again, and the identity panel shows him.
+        const TypeInfosListe& infos = InfosGenre(fifi::GenreProfesseurs);
+        if (infos.Selection.Nombre > 0) {
+            if (auto* t = cadre::Article<TProfesseur>(TableProfesseur); t != nullptr)
+                XiLireArticle(t, infos.Selection.Elements[0]);
+            if (FicheIdentiteProfesseurAffichee())
+                ActualiserFicheIdentiteProfesseur();
+        }
         return personnes;
     }
     auto* t = cadre::Article<TResponsable>(TableResponsable);

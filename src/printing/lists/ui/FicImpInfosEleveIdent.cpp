@@ -10,6 +10,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
+#include "lists/WinTri.h"
 #include "model/records/Classes.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
@@ -244,7 +245,16 @@ std::vector<uint32_t> TFicheImpInfosEleveIdent::ElevesAImprimer() const
         return fiei::ElevesSelectionnes();
     if (p->RessourceExtraction())
         return ElevesDesLignes();
-    return fiei::TousLesEleves();
+    // Every student in the list's sort; the list window then gets its own extraction back.
+    const TEtatTriListes& tri = EtatTriListes();
+    const bool avecContenu = LignesEleves != nullptr;
+    RemplirContenuElevesDe(fiei::TousLesEleves(), tri.TriEleves1, tri.TriEleves2);
+    std::vector<uint32_t> eleves = ElevesDesLignes();
+    if (avecContenu)
+        RemplirContenuEleves(tri.TriEleves1, tri.TriEleves2);
+    else
+        LibererContenuEleves();
+    return eleves;
 }
 
 TFicheEleveImprimee TFicheImpInfosEleveIdent::FicheEleve(uint32_t eleve)

@@ -274,6 +274,37 @@ TEST_F(ImpressionsFichesIdentiteTest, ThreeSelectedTeachersGiveThreePagesEachUnd
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
+TEST_F(ImpressionsFichesIdentiteTest, AfterTheTeacherPrintTheFirstSelectedTeacherIsCurrent)
+{
+    Selectionner(2, {profs[2], profs[1]});
+    auto* t = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(t, profs[0]));
+    TFicheImpProfesseurFicheIdent f;
+    f.show();
+    SortiePdf pdf;
+    ASSERT_TRUE(f.CliquerBouton(2));
+    EXPECT_EQ(XiNumeroCourant(t), std::min(profs[1], profs[2]));
+}
+
+// The "all" choice is kept off by the form; forced, it walks every student in the list's sort and leaves the
+// list window with its own rows.
+TEST_F(ImpressionsFichesIdentiteTest, AllStudentsInTheListSortThenTheListGetsItsRowsBack)
+{
+    TFicheImpInfosEleveIdent f;
+    f.show();
+    RemplirContenuElevesDe({petit}, EtatTriListes().TriEleves1, EtatTriListes().TriEleves2);
+    RemplirContenuEleves(EtatTriListes().TriEleves1, EtatTriListes().TriEleves2);
+    const std::vector<uint32_t> avant = ElevesDesLignes();
+    f.Imprimante()->SetRessourceSelection(false);
+    f.Imprimante()->SetRessourceExtraction(false);
+    f.Imprimante()->SetRessourceTout(true);
+    EXPECT_EQ(f.ElevesAImprimer(), (std::vector<uint32_t>{dupont, martin, petit}));
+    EXPECT_EQ(ElevesDesLignes(), avant);
+    LibererContenuEleves();
+    EXPECT_EQ(f.ElevesAImprimer(), (std::vector<uint32_t>{dupont, martin, petit}));
+    EXPECT_EQ(LignesEleves, nullptr);
+}
+
 TEST_F(ImpressionsFichesIdentiteTest, InConsultationModeATeacherPrintWritesNothing)
 {
     Selectionner(2, {profs[0], profs[1]});
