@@ -83,6 +83,8 @@ struct TImpression {
     TMesureTexteBloc Mesure;
     bool Discontinus = false;
     bool ParPeriode = false; // the print made again for each period
+    // With every day on one page, the numbered cells count per resource across its days.
+    std::vector<uint32_t> NumerosParRessource;
     QStringList Debuts, Fins; // the start and end texts of the day's places
 };
 
@@ -584,9 +586,9 @@ void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t
         e.RessourceImprimee = p.Liste.Enregistrements[i];
         if (p.G >= gplCours)
             ChargerContenus(e, p.O, p.G, p.Liste.Genres[i] == 0 ? 0 : p.Liste.Genres[i] == 4 ? 4 : 2);
-        if (!unJour)
-            numero = 0;
-        DessinerRessource(p, jour, x0, y0, i - premier, numero, !suite);
+        if (!unJour && p.NumerosParRessource.size() < p.Liste.Nombre())
+            p.NumerosParRessource.resize(p.Liste.Nombre(), 0);
+        DessinerRessource(p, jour, x0, y0, i - premier, unJour ? numero : p.NumerosParRessource[i], !suite);
         ++dessinees;
     }
     if (suite && dessinees > 0) {
@@ -805,6 +807,7 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     uint32_t numero = 0;
     for (size_t tour = 0; tour < tours && !p.Arret.Verifier(); ++tour) {
         p.Periode.Entree = tour;
+        p.NumerosParRessource.assign(p.Liste.Nombre(), 0);
         const bool dernierTour = tour + 1 == tours;
         if (!unJourParPage) {
             const int32_t pages = NombrePagesPlanning(int32_t(n), R);

@@ -307,6 +307,48 @@ TEST_F(MoteurPlanningsRessources, SixteenCoursesSharingPlacesAreOneNumberedCell)
     EXPECT_EQ(texte.find("(2)"), std::string::npos) << texte;
 }
 
+// MARTIN has 16 courses at one place on Monday and on Tuesday, DURAND on Monday: with every day on one page the
+// numbers run per resource across its days; with one day per page they start again with each day.
+TEST_F(MoteurPlanningsRessources, NumberedCellsCountPerResourceOrPerDay)
+{
+    const int32_t placesParJour = InfosBase().NombrePlacesParJour;
+    for (int i = 0; i < 16; ++i) {
+        Placer(Cours(1, {{GProf, prof1}}), 5, S::Toutes());
+        Placer(Cours(1, {{GProf, prof1}}), placesParJour + 5, S::Toutes());
+        Placer(Cours(1, {{GProf, prof2}}), 5, S::Toutes());
+    }
+    Jours({0, 1});
+    O().NombreX[G] = 2;
+    O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 2;
+    auto page = [this](int n) {
+        return SortieDeCommande("pdftotext -raw -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + Pdf() +
+                                "' -");
+    };
+    auto compte = [](const std::string& texte, const std::string& motif) {
+        size_t n = 0;
+        for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1))
+            ++n;
+        return n;
+    };
+    struct Cas {
+        bool unePage;
+        std::vector<std::pair<size_t, size_t>> unsDeuxParPage;
+    };
+    for (const Cas& c : {Cas{true, {{2, 1}}}, Cas{false, {{1, 1}, {1, 0}}}}) {
+        SCOPED_TRACE(c.unePage);
+        O().TousLesJoursSurUnePage[G] = c.unePage;
+        ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+        ASSERT_EQ(Pages(), int32_t(c.unsDeuxParPage.size()));
+        for (size_t k = 0; k < c.unsDeuxParPage.size(); ++k) {
+            const std::string texte = page(int(k) + 1);
+            EXPECT_EQ(compte(texte, "(1)"), c.unsDeuxParPage[k].first) << texte;
+            EXPECT_EQ(compte(texte, "(2)"), c.unsDeuxParPage[k].second) << texte;
+            EXPECT_EQ(compte(texte, "(3)"), 0u) << texte;
+        }
+    }
+}
+
 // The title font lowered one step at a time while the title is too wide; each grid starts again at T.
 TEST_F(MoteurPlanningsRessources, ATooWideTitleShrinksAlone)
 {
