@@ -162,8 +162,7 @@ void TracerVers(int32_t x, int32_t y)
 void EcrireTexteDansRect(QRect rect, int32_t dx, int32_t dy, const QString& texte, uint32_t formats, int32_t angle)
 {
     const TEtatPlanning& e = EtatPlanning();
-    QRect r(QPoint(rect.left() + e.MargeGauche, rect.top() + e.MargeHaut),
-            QPoint(rect.right() - e.MargeGauche, rect.bottom() - e.MargeHaut));
+    QRect r = rect.translated(e.MargeGauche + e.DecalageGauche, e.MargeHaut);
     const int32_t bas = r.top() + r.height();
     VokCanvasDestination().DrawText(r, r.left() + dx, bas - dy, texte, formats | FormatTexte::SansPrefixe,
                                     angle / 10);

@@ -61,7 +61,7 @@ QRect RectangleDePageVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void DessinerCadre(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void AllerA(int32_t x, int32_t y);
 void TracerVers(int32_t x, int32_t y);
-// `rect` in page coordinates, shrunk by the margins; with an angle (tenths of degree) the text is turned, from
+// `rect` in page coordinates, shifted by the margins; with an angle (tenths of degree) the text is turned, from
 // (left + dx, bottom - dy), clipped to the rectangle.
 void EcrireTexteDansRect(QRect rect, int32_t dx, int32_t dy, const QString& texte, uint32_t formats, int32_t angle);
 // The maker's mark and the year at the foot of the page, in page coordinates; the font height put back after.

@@ -546,13 +546,14 @@ void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t
         DefinirHauteurPolice(std::max(std::min(p.TailleCours, std::max(d.ColonneTitre - 2, 1)), 1));
         const QString nom = NomDuJour(jour);
         const int32_t l = VokPrinter().Canvas().TextWidth(nom);
-        EcrireTexteDansRect(QRect(QPoint(-d.ColonneTitre, haut), QPoint(0, bas)), 1,
+        // The title column is the page's first d.ColonneTitre units, left of the grids.
+        EcrireTexteDansRect(QRect(QPoint(0, haut), QPoint(d.ColonneTitre, bas)), 1,
                             std::max((bas - haut - l) / 2, 0), nom, 0, 900);
         VokPrinter().Canvas().Font.setBold(false);
         VokPrinter().Canvas().Pen.setWidth(4);
         for (int32_t y : {haut, bas}) {
-            AllerA(-d.ColonneTitre, y);
-            TracerVers(0, y);
+            AllerA(0, y);
+            TracerVers(d.ColonneTitre, y);
         }
         VokPrinter().Canvas().Pen.setWidth(1);
     }
@@ -563,7 +564,7 @@ void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t
     e.LargeurUnite = d.LargeurCellule;
     e.HauteurUnite = d.HauteurCellule;
     e.BordDroit = x0 + d.LargeurGrille;
-    e.BordBas = y0 + d.HauteurGrille;
+    e.BordBas = d.Disposition == 0 && d.GrilleUnique ? e.OrigineY + d.PasVertical : y0 + d.HauteurGrille;
     e.XColonneNoms = x0;
     e.YBandeHeures = y0 + d.HautDeGrille;
     e.YTexteHeures = y0 + d.HautDeGrille - d.HauteurTitre;
@@ -675,8 +676,13 @@ TDispositionPlanningRessources CalculerDispositionPlanning(const TOptionsPlannin
     } else {
         d.LargeurColonneGauche = d.LargeurGrille / 26;
         d.LargeurCellule = (d.LargeurGrille - d.LargeurColonneGauche) / R;
-        d.HauteurCellule = d.GrilleUnique ? (d.HauteurGrille - tailleCours - legende) / d.NombrePlaces
-                                          : (d.HauteurGrille - d.HautDeGrille - legende) / d.NombrePlaces;
+        d.HauteurCellule = (d.HauteurGrille - d.HautDeGrille - legende) / d.NombrePlaces;
+    }
+    d.PasVertical = d.HauteurGrille;
+    if (d.Disposition == 0 && d.GrilleUnique) {
+        // One top band over all the days: the rows share what is left of the page.
+        d.HauteurCellule = std::max((B - d.HautDeGrille - L) / (d.GrillesEnHauteur * d.NombrePlaces), 1);
+        d.PasVertical = d.HauteurCellule * d.NombrePlaces;
     }
     return d;
 }
@@ -793,7 +799,7 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
     auto origine = [&](int32_t bloc) {
         const int32_t cx = basDAbord ? bloc / p.D.GrillesEnHauteur : bloc % p.D.GrillesEnLargeur;
         const int32_t cy = basDAbord ? bloc % p.D.GrillesEnHauteur : bloc / p.D.GrillesEnLargeur;
-        return QPoint(p.D.ColonneTitre + cx * p.D.LargeurGrille, cy * p.D.HauteurGrille);
+        return QPoint(p.D.ColonneTitre + cx * p.D.LargeurGrille, cy * p.D.PasVertical);
     };
     // A zoom changed in the preview while a page showed: that page is drawn again.
     auto redessiner = [&] {

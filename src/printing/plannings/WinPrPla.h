@@ -38,6 +38,9 @@ struct TDispositionPlanningRessources {
     int32_t LargeurColonneGauche = 0;
     int32_t LargeurCellule = 0, HauteurCellule = 0;
     int32_t NombrePlaces = 0;
+    // From one grid's top to the next one's below: the grid height, or with the days in one grid down the page
+    // the height of a day's places, so that the days follow one another and the last ends on the page.
+    int32_t PasVertical = 0;
 };
 
 // Counts the engine divides by or loops over, of the set `genre`, lie in range (1..199 for the row titles).

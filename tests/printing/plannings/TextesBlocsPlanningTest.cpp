@@ -60,6 +60,22 @@ TEST(TextesBlocsPlanningTest, ABlockTwoLinesHighTriesThePackedLayoutThenASmaller
     EXPECT_EQ(m.Decalage, (100 - 50) / 2 + 5);
 }
 
+// A block writing its times keeps one line for them, two when byte 132 doubles the single-hour room (or the
+// hours are discontinuous down the grid): five lines of 10 in 60 hold one item a line only with one.
+TEST(TextesBlocsPlanningTest, TheTimesRoomIsDoubledWhenAsked)
+{
+    struct Cas {
+        bool double_, discontinus, repartir;
+    };
+    for (const Cas& c : {Cas{false, false, true}, Cas{true, false, false}, Cas{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.double_ << c.discontinus);
+        TEtatPlanning e = Etat(10, 4);
+        e.HoraireDouble = c.double_;
+        std::vector<TTexteBloc> textes{Cours()};
+        EXPECT_EQ(MesurerTextesBloc(textes, 0, 60, 0, 60, 2, true, c.discontinus, 1, e, Mesure).Repartir, c.repartir);
+    }
+}
+
 TEST(TextesBlocsPlanningTest, BlocksThatCannotHoldGetAReferenceNumber)
 {
     struct Cas {

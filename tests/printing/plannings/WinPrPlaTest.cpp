@@ -171,6 +171,47 @@ TEST_F(MoteurPlanningsRessources, OneGridPerPeriodPrintsEachPeriodInTurn)
     EXPECT_EQ(Pages(), 1);
 }
 
+// Over the whole year in one grid, a course of one semester of the calendar names that semester in its
+// block; a yearly course names none.
+TEST_F(MoteurPlanningsRessources, ACourseOfOnePeriodNamesItInItsBlock)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    S s1 = S::Vide(), s2 = S::Vide();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s <= 26 ? s1 : s2).Inclure(s);
+    ASSERT_TRUE(CreerPeriode("Semestre 1", s1, calendrier));
+    ASSERT_TRUE(CreerPeriode("Semestre 2", s2, calendrier));
+    vok::test::GardeValeur<S> semaines{SemainesCourantes(), S::Toutes()};
+    const uint32_t semestre = Cours(1, {{GProf, prof2}});
+    Placer(semestre, 4, s1);
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, semestre));
+    c->Calendrier = calendrier;
+    ASSERT_TRUE(XiModifier(c));
+    Jours({0});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 6;
+    O().PeriodeDansTitre[G] = false;
+    O().CoursAnnuelsSeuls[G] = false;
+    O().UneGrilleParPeriode[G] = false;
+    struct Cas {
+        S domaine;
+        bool nomme;
+    };
+    for (const Cas& k : {Cas{s1, true}, Cas{S::Toutes(), false}}) {
+        SCOPED_TRACE(k.nomme);
+        ASSERT_TRUE(XiLireArticle(c, semestre));
+        c->DomaineCours = k.domaine;
+        ASSERT_TRUE(XiModifier(c));
+        ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+        const std::string texte = Texte();
+        EXPECT_EQ(texte.find("Semestre 1") != std::string::npos, k.nomme) << texte;
+        EXPECT_EQ(texte.find("Semestre 2"), std::string::npos) << texte;
+    }
+}
+
 // Hours in the courses: a course's start and end times in its corners; a course of one fortnight shows its
 // week's name.
 TEST_F(MoteurPlanningsRessources, CornersHoldTheHoursAndTheWeeksName)
@@ -197,6 +238,63 @@ TEST_F(MoteurPlanningsRessources, CornersHoldTheHoursAndTheWeeksName)
         EXPECT_NE(texte.find(TexteHoraire(GenreHoraireDebut, place)), std::string::npos) << place << "\n" << texte;
     EXPECT_NE(texte.find("SemA"), std::string::npos) << texte;
     EXPECT_NE(texte.find("SemB"), std::string::npos) << texte;
+}
+
+// Days in one grid: each day's name once, the resources' names only beside the first day; days apart: the
+// names beside every day.
+TEST_F(MoteurPlanningsRessources, TheSingleGridNamesTheResourcesOnce)
+{
+    Jours({0, 1, 2});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().RessourcesParGrille[G] = 2;
+    O().LargeurTitreLignes[G] = 100;
+    auto compte = [](const std::string& texte, const std::string& motif) {
+        size_t n = 0;
+        for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1))
+            ++n;
+        return n;
+    };
+    struct Cas {
+        bool portrait, heures, uneGrille;
+        size_t noms;
+    };
+    for (const Cas& c : {Cas{true, false, true, 1}, Cas{false, true, true, 1}, Cas{false, true, false, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.portrait << c.heures << c.uneGrille);
+        O().Portrait[G] = c.portrait;
+        O().HeuresEnAbscisse[G] = c.heures;
+        O().UneSeuleGrille[G] = c.uneGrille;
+        O().NombreX[G] = 1;
+        O().NombreY[G] = 3;
+        ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+        ASSERT_EQ(Pages(), 1);
+        const std::string texte = Texte();
+        for (int32_t jour : {0, 1, 2})
+            EXPECT_EQ(compte(texte, Jour(jour)), 1u) << Jour(jour) << "\n" << texte;
+        EXPECT_EQ(compte(texte, "MARTIN"), c.noms) << texte;
+    }
+}
+
+// Days in one grid down a portrait page: they follow one another under one band of names and the last ends
+// on the page, whatever the number of days.
+TEST_F(MoteurPlanningsRessources, TheSingleGridDownThePageEndsOnIt)
+{
+    O().Portrait[G] = true;
+    O().HeuresEnAbscisse[G] = false;
+    O().UneSeuleGrille[G] = true;
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = 1;
+    O().RessourcesParGrille[G] = 2;
+    for (int32_t jours : {1, 3, 5}) {
+        SCOPED_TRACE(jours);
+        O().NombreY[G] = jours;
+        const int32_t H = 2600, L = 0;
+        const TDispositionPlanningRessources d = CalculerDispositionPlanning(O(), G, 2000, H, 100, L, 40);
+        ASSERT_TRUE(d.GrilleUnique);
+        EXPECT_EQ(d.PasVertical, d.HauteurCellule * d.NombrePlaces) << "pas d'écart entre les jours";
+        const int32_t bas = (jours - 1) * d.PasVertical + d.HautDeGrille + d.HauteurCellule * d.NombrePlaces;
+        EXPECT_LE(bas, H - 100);
+        EXPECT_GT(bas, H - 100 - jours * d.NombrePlaces) << "la page est remplie";
+    }
 }
 
 // The four arrangements from bytes 160 and 165, and the single grid only along the long side of the page.
