@@ -129,6 +129,28 @@ void ChargerContenus(TEtatPlanning& e, const TOptionsPlanning& o, size_t g, uint
     e.MatiereSeule = autres && !e.SansMatiere;
 }
 
+// Byte 185: without the content of the courses, blocks are drawn empty; the general and subject plannings
+// write it when either of them does, and the subject planning of several chosen subjects names the subject.
+void ChargerContenuDesCours(TEtatPlanning& e, const TOptionsPlanning& o, size_t g)
+{
+    const bool contenu = g >= gplCours ? o.ContenuDesCours[gplCours] || o.ContenuDesCours[gplMatieres]
+                                       : o.ContenuDesCours[g];
+    if (!contenu) {
+        e.SansProfesseurs = e.SansClasses = e.SansGroupes = e.SansSalles = true;
+        e.SansMatiere = e.SansPonderation = e.SansAlternance = e.SansSite = e.SansLibelle = true;
+        e.NomDesGroupes = e.PartiesAuLieuDesGroupes = e.MatiereSeule = false;
+        e.BlocsVides = true;
+        return;
+    }
+    if (g == gplMatieres && MatieresChoisies().size() > 1 && e.SansMatiere) {
+        e.SansMatiere = false;
+        if (e.BlocsVides) {
+            e.BlocsVides = false;
+            e.MatiereSeule = true;
+        }
+    }
+}
+
 TColor Couleur(int r, int v, int b)
 {
     return TColor(uint32_t(r) | uint32_t(v) << 8 | uint32_t(b) << 16);
@@ -585,8 +607,10 @@ void DessinerGrille(TImpression& p, int32_t jour, int32_t x0, int32_t y0, size_t
             return;
         e.GenreImprime = p.Liste.Genres[i];
         e.RessourceImprimee = p.Liste.Enregistrements[i];
-        if (p.G >= gplCours)
+        if (p.G >= gplCours) {
             ChargerContenus(e, p.O, p.G, p.Liste.Genres[i] == 0 ? 0 : p.Liste.Genres[i] == 4 ? 4 : 2);
+            ChargerContenuDesCours(e, p.O, p.G);
+        }
         if (!unJour && p.NumerosParRessource.size() < p.Liste.Nombre())
             p.NumerosParRessource.resize(p.Liste.Nombre(), 0);
         DessinerRessource(p, jour, x0, y0, i - premier, unJour ? numero : p.NumerosParRessource[i], !suite);
@@ -748,8 +772,10 @@ void ImprimerLesPlannings(bool unJourParPage, ProgressionImpression* progression
         Informer("WinImpressionAucuneDonneeAImprimer", "WinImpressionImpressionImpossible");
         return;
     }
-    if (p.G <= gplSalles)
+    if (p.G <= gplSalles) {
         ChargerContenus(e, p.O, p.G, genre);
+        ChargerContenuDesCours(e, p.O, p.G);
+    }
     for (size_t d = 0; d < 7; ++d)
         if (p.O.Jours[d][p.G] && InfosBase().JoursOuvres[d])
             p.Jours.push_back(PositionJourOuvre(int32_t(d)));

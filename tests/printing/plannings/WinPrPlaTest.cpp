@@ -389,6 +389,33 @@ TEST_F(MoteurPlanningsRessources, OtherSubjectsAreGreyWithoutText)
         for (int x = 0; x < image.width() && !gris; ++x)
             gris = image.pixelColor(x, y) == QColor(210, 210, 210);
     EXPECT_TRUE(gris);
+
+    // The course content written when the general or the subject planning writes it.
+    EXPECT_NE(texte.find("6A"), std::string::npos) << texte;
+    for (const bool general : {false, true}) {
+        SCOPED_TRACE(general);
+        O().ContenuDesCours[gplCours] = general;
+        O().ContenuDesCours[M] = false;
+        MatieresChoisies() = {francais, histoire};
+        ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+        EXPECT_EQ(Texte().find("6A") != std::string::npos, general) << Texte();
+    }
+}
+
+TEST_F(MoteurPlanningsRessources, WithoutTheCourseContentTheBlocksAreEmpty)
+{
+    Jours({0});
+    O().TousLesJoursSurUnePage[G] = true;
+    O().NombreX[G] = O().NombreY[G] = 1;
+    O().RessourcesParGrille[G] = 2;
+    for (const bool contenu : {true, false}) {
+        SCOPED_TRACE(contenu);
+        O().ContenuDesCours[G] = contenu;
+        ASSERT_EQ(LancerPlanningsRessources(false), IssuePlanningsRessources::Imprime);
+        const std::string texte = Texte();
+        EXPECT_EQ(texte.find("S101") != std::string::npos, contenu) << texte;
+        EXPECT_NE(texte.find("MARTIN"), std::string::npos) << texte;
+    }
 }
 
 TEST_F(MoteurPlanningsRessources, SixteenCoursesSharingPlacesAreOneNumberedCell)
