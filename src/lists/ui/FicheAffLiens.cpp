@@ -175,7 +175,8 @@ void TFicheAffLiens::Entrer()
                                               TraduireCle("FicAffLiensPanelTitreLiens")));
     if (!DeploiementClasses) {
         DeploiementClasses = true;
-        ActualiserAffichages(true, true, true, 0);
+        // The lists rebuild their rows (the part rows come); an update of the rows they have would not.
+        ActualiserAffichages(true, false, true, 0);
         InfosGenre(fal::GenreClasses).Affichage->MettreAJourBoutonComposantes();
     }
     Actualiser(0);

@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicListeGroupe.h"
+#include "lists/ui/FicheAffLiens.h"
 #include "lists/ui/MenusTitresListes.h"
 
 #include "controls/QxPopupMenu.h"
@@ -55,7 +56,7 @@ using namespace vok::test;
 // Classes 6A (two parts in one partition) and 6B, extracted.
 class FicListeClasseTest : public TablesDeTest {
 protected:
-    FicListeClasseTest() : TablesDeTest(31, {}) {}
+    explicit FicListeClasseTest(int32_t emplacement = 31) : TablesDeTest(emplacement, {}) {}
     void SetUp() override
     {
         TablesDeTest::SetUp();
@@ -179,6 +180,25 @@ TEST_F(FicListeClasseTest, TheExpandButtonShowsThePartsAndSwitchesTheTitleAndThe
     fiche->ListeClassesBoutonDeploiementClick();
     EXPECT_EQ(LignesDeDonnees(), 2);
     EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeClasseTitre"));
+}
+
+// The displays refresh for the main base only: the links display is entered on it.
+class FicListeClasseBasePrincipaleTest : public FicListeClasseTest {
+protected:
+    FicListeClasseBasePrincipaleTest() : FicListeClasseTest(0) {}
+};
+
+// The links display beside a folded list unfolds it: the parts are rows at once, as the title says.
+TEST_F(FicListeClasseBasePrincipaleTest, TheLinksDisplayShowsThePartsAsSoonAsItIsEntered)
+{
+    Ouvrir();
+    ASSERT_EQ(LignesDeDonnees(), 2);
+    TFicheAffLiens liens;
+    liens.Entrer();
+    EXPECT_TRUE(DeploiementClasses);
+    EXPECT_EQ(LignesDeDonnees(), 4);
+    EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeClasseTitreDeployee"));
+    liens.Sortir();
 }
 
 TEST_F(FicListeClasseTest, TheDisplayBesideTheListFollowsItsSelection)
