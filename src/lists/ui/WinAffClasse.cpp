@@ -111,8 +111,11 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     }
     if (colonne == 22 && l.Sorte == SorteLigneClasse::Classe && -c.Valeur > 100 && (etat & gdSelected) == 0)
         p->setPen(Qt::red);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), FormatCl(c.Alignement));
-    if (colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie) {
+    // A part's name stands six blanks in, beside its mark, as in the group list.
+    const bool nomDePartie = colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie;
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(nomDePartie ? "      " + c.Texte : c.Texte),
+                         FormatCl(c.Alignement));
+    if (nomDePartie) {
         // The part's mark: fuchsia for the partitions of the default colour, lime for the others.
         const uint32_t partition = PartitionDePartie(l.Element >> 16);
         auto* t = cadre::Article<TPartition>(TablePartition);

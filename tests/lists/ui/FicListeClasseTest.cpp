@@ -177,6 +177,19 @@ TEST_F(FicListeClasseTest, TheExpandButtonShowsThePartsAndSwitchesTheTitleAndThe
     EXPECT_TRUE(CrochetsDesBlocsGrille().PartiesDeClassesDepliees());
     const QImage image = Capturer(*fiche->PanelFenetre(), QStringLiteral("liste-classes-deployee"));
     EXPECT_FALSE(image.isNull());
+    {
+        // A part's name starts after its mark: no dark text pixel beside the mark.
+        TVokStringList* l = fiche->Liste()->Liste();
+        const int32_t colonne = fiche->Liste()->PositionColonneNommee(std::to_string(ColonneClasse::Nom)) - 1;
+        const int32_t ligne = l->FixedRows() + 1;
+        const QRect cellule = l->RectangleZone(colonne, ligne, colonne, ligne);
+        const QImage vue = l->viewport()->grab().toImage();
+        int32_t sombres = 0;
+        for (int32_t x = cellule.left() + 2; x < cellule.left() + 18; ++x)
+            for (int32_t y = cellule.top() + 2; y < cellule.bottom() - 1; ++y)
+                sombres += qGray(vue.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_EQ(sombres, 0);
+    }
     fiche->ListeClassesBoutonDeploiementClick();
     EXPECT_EQ(LignesDeDonnees(), 2);
     EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeClasseTitre"));
