@@ -67,8 +67,10 @@ void TDefinitionImpression::Initialiser()
 void TDefinitionImpression::Ajouter(std::string cle, std::unique_ptr<TDefFormImpression> definition)
 {
     // Registered once at start-up: a second entry under one key would never be reached.
-    if (Definition(cle) == nullptr)
+    if (Definition(cle) == nullptr) {
+        definition->Cle = cle;
         FDefinitions.emplace_back(std::move(cle), std::move(definition));
+    }
 }
 
 void TDefinitionImpression::AjouterFormulaire(const std::string& classe, const std::string& nomOptions,

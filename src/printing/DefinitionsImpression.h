@@ -40,6 +40,8 @@ struct TDefFormImpression {
     bool PlanningGeneral = false;
     ProcedurePlanning Procedure = ProcedurePlanning::PlanningsRessources;
     int32_t Tag = 0;
+    // The display it prints: workgroup, tab and display ("VOK.GROUPE.ELEVE").
+    std::string Cle;
 };
 
 // What the definitions ask of the display state and of the windows.

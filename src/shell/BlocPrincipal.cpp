@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/Application.h"
+#include "controls/ApplicationTarvesk.h"
 #include "controls/QxPatience.h"
 #include "controls/VokMessage.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -223,7 +224,11 @@ void InscrireBlocPrincipal()
     VOK_UNITE_INSCRITE();
     CrochetsDuMessage().AfficherMessage = AfficherMessageSkin;
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
-    CrochetsDeLaPatience().CreerPatience = CreerFenetrePatience;
+    // The progress windows take the application's skin 1, none before the application object exists.
+    CrochetsDeLaPatience().CreerPatience = [](const std::string& message, TQxPatienceOptions options) {
+        return std::shared_ptr<IPatience>(std::make_shared<TQxSkinPatience>(
+            message, options, TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr));
+    };
     // The kernel's warnings (a base's settings file held by another workstation) go to the same box.
     CrochetsDesFichiersBase().Avertir = [](const std::string& texte) {
         AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);

@@ -242,9 +242,14 @@ void TFicheImpListe::FormShow()
         FGestionnaire = std::make_unique<TGestionnaireColonnes>(*FTransfert, FParametres.GenreImpression,
                                                                 ContexteCourantColonnes(), *FChoix);
         FGestionnaire->FixerColonnesProposees(FParametres.ColonneProposee);
-        FGestionnaire->Initialiser(TitreStandardColonne(FGestionnaire->GroupeTravail(), FParametres.GenreImpression));
+        FGestionnaire->Initialiser(RoutineTitreChoix());
         FListeParametrable->GestionnaireColonnes = FGestionnaire.get();
     }
+}
+
+TRoutineDessinColonne TFicheImpListe::RoutineTitreChoix()
+{
+    return TitreStandardColonne(FGestionnaire->GroupeTravail(), FParametres.GenreImpression);
 }
 
 std::string TFicheImpListe::TitrePageAvecPeriode(const std::string& titre) const

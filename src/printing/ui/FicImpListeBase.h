@@ -6,6 +6,7 @@
 // routines, its resource counts); the base opens, prints or previews, and keeps the options.
 
 #include "controls/QxSkinFormImpression.h"
+#include "controls/VokStringList.h"
 #include "printing/lists/VclQrBande.h"
 
 #include <cstdint>
@@ -125,6 +126,8 @@ protected:
     virtual void DefinirColonnes(TQRVCLBande& bande);
     // The workgroup whose column definitions give the titles.
     virtual uint8_t GroupeTravailTitres() const;
+    // The routine that titles the chooser's columns; the standard one by default.
+    virtual TRoutineDessinColonne RoutineTitreChoix();
     // The form's own frame at the top of the panel, in place of the options frame; none by default.
     virtual QWidget* CadreContenu() const { return nullptr; }
     // Lays the window out again, after the form's frame changed.

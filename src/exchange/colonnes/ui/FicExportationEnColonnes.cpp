@@ -4,7 +4,6 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
-#include "controls/QxSkinMemo.h"
 #include "controls/QxSkinTransfert.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclDlgs.h"
@@ -18,6 +17,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/Serialisation.h"
 #include "framework/files/Registre.h"
@@ -32,6 +32,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -207,11 +208,31 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     GroupBoxVisualisation = new TQxSkinGroupBox(zone);
     GroupBoxVisualisation->SetCaption(Entoure("FicExporVisualisation"));
     GroupBoxVisualisation->setGeometry(8, 332, Largeur - 16, 150);
-    AffListe = new TQxSkinMemo(GroupBoxVisualisation);
+    AffListe = new TQxSkinListe(GroupBoxVisualisation);
     AffListe->setObjectName(QStringLiteral("AffListe"));
-    AffListe->setReadOnly(true);
-    AffListe->setLineWrapMode(QPlainTextEdit::NoWrap);
     AffListe->setGeometry(8, 18, Largeur - 32, 124);
+    {
+        TVokStringList* l = AffListe->Liste();
+        l->SetDefaultRowHeight(16);
+        l->SetFixedCols(0);
+        l->SetFixedRows(0);
+        l->SetVokOptions(SansSelection);
+        AffListe->LibelleExtraction().SetVisible(false);
+        AffListe->LibelleSelection().SetVisible(false);
+        AffListe->SupprimerColonnes();
+        AffListe->AjouterColonne(
+            "1", AffListe->width() - TQxSkinListe::LargeurAscenseur(), nullptr, nullptr,
+            [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                QPainter* p = liste->Canvas();
+                const int32_t r = ligne - liste->FixedRows();
+                if (p == nullptr || r < 0 || static_cast<size_t>(r) >= FLignes.size())
+                    return;
+                DessinerTexteCellule(*p, rect, 5, 2, QString::fromStdString(FLignes[static_cast<size_t>(r)]),
+                                     DT_LEFT | DT_SINGLELINE);
+            },
+            nullptr, "");
+        AffListe->InitialiserLignes(0, 0, 0);
+    }
 
     const auto bouton = [zone](const char* cle, int32_t x) {
         auto* b = new TQxbsSkinButton(zone);
@@ -259,6 +280,8 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
         l->AjouterColonne(droite ? "AExporter" : "Dispo", 140, titre(droite ? "FicExporAExporter" : "FicExporDisponibles"),
                           nullptr, cellule, nullptr, "");
     }
+    // "Tous >" starts again from every column in declaration order, not the panel's append.
+    Champs->BtnTous->OnClick = [this](QObject*) { BtnTousClick(); };
     Champs->OnListeChange = [this](QObject*) { MettreAJourBoutons(); };
     Champs->SurSelectionOrigine = [this](QObject*) { MettreAJourBoutons(); };
     Champs->SurSelectionDestination = [this](QObject*) { MettreAJourBoutons(); };
@@ -546,6 +569,18 @@ std::vector<std::string> TFicheExportationEnColonnes::NomsChoisis() const
     return noms;
 }
 
+void TFicheExportationEnColonnes::BtnTousClick()
+{
+    if (!FExportation)
+        return;
+    std::vector<std::string> toutes;
+    for (int32_t i = 0; i < FExportation->NombreColonnes(); ++i)
+        toutes.push_back(FExportation->NomColonne(i));
+    FExportation->FixerColonnesChoisies(toutes);
+    RemplirListesChamps();
+    MettreAJourBoutons();
+}
+
 void TFicheExportationEnColonnes::MettreAJourBoutons()
 {
     const bool choisies = FExportation && Champs->ElementsDestination.Nombre > 0;
@@ -701,15 +736,19 @@ std::unique_ptr<TSourceExport> TFicheExportationEnColonnes::CreerCible(TStream& 
 
 void TFicheExportationEnColonnes::AfficherVisualisation(bool reinitialiser)
 {
-    if (reinitialiser)
+    if (reinitialiser) {
         FLignes.clear();
-    QString texte;
-    for (size_t i = 0; i < FLignes.size(); ++i) {
-        if (i > 0)
-            texte += QLatin1Char('\n');
-        texte += QString::fromStdString(FLignes[i]);
+    } else {
+        // The column widens to the longest line, never narrows.
+        int32_t longueur = 0;
+        for (const std::string& ligne : FLignes)
+            longueur = std::max<int32_t>(longueur, static_cast<int32_t>(QString::fromStdString(ligne).size()));
+        const int32_t largeur = longueur * QFontMetrics(AffListe->Liste()->font()).horizontalAdvance(QLatin1Char('W'));
+        if (largeur > AffListe->LargeurColonneNommee("1"))
+            AffListe->AffecterLargeurColonneNommee("1", largeur);
     }
-    AffListe->setPlainText(texte);
+    AffListe->InitialiserLignes(static_cast<int32_t>(FLignes.size()), 0, 0);
+    AffListe->Liste()->update();
 }
 
 namespace fic_export_colonnes {
@@ -728,6 +767,20 @@ std::vector<std::string> LignesDuFlux(const TMemoryStream& flux)
     }
     return lignes;
 }
+
+// The progress window of a run, shown while it lives and hidden on every path, before any message box
+// (the window takes the input of the others while shown).
+class TProgressionExport {
+public:
+    TProgressionExport() : FPatience(CreerPatience(std::string(), QxPOPourcentageProgression)) { FPatience->Afficher(); }
+    ~TProgressionExport() { FPatience->Masquer(); }
+    TProgressionExport(const TProgressionExport&) = delete;
+    TProgressionExport& operator=(const TProgressionExport&) = delete;
+    IPatience* Interface() const { return FPatience.get(); }
+
+private:
+    std::shared_ptr<IPatience> FPatience;
+};
 
 std::string TexteEchec(const Exception& e)
 {
@@ -750,7 +803,8 @@ void TFicheExportationEnColonnes::BoutonVoirClick()
         std::unique_ptr<TSourceExport> cible = CreerCible(flux, true);
         FExportation->FixerColonnesChoisies(NomsChoisis());
         TransmettreOptions();
-        FExportation->Exporter(*cible, nullptr, nullptr);
+        const TProgressionExport progression;
+        FExportation->Exporter(*cible, progression.Interface(), nullptr);
     } catch (const Exception& e) {
         Informer(TexteEchec(e), 3);
         return;
@@ -776,7 +830,8 @@ void TFicheExportationEnColonnes::GoExportClick()
         std::unique_ptr<TSourceExport> cible = CreerCible(flux, false);
         FExportation->FixerColonnesChoisies(NomsChoisis());
         TransmettreOptions();
-        FExportation->Exporter(*cible, nullptr, ChoixSauve(FExportation->NomSection(), true));
+        const TProgressionExport progression;
+        FExportation->Exporter(*cible, progression.Interface(), ChoixSauve(FExportation->NomSection(), true));
     } catch (const Exception& echec) {
         Informer(TexteEchec(echec), 3);
         return;

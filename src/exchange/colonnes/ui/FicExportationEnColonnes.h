@@ -17,7 +17,7 @@ class TQxbsSkinComboBox;
 class TQxbsSkinEdit;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
-class TQxSkinMemo;
+class TQxSkinListe;
 class TQxSkinRadioButton;
 class TQxSkinTransfert;
 class TSourceExport;
@@ -61,7 +61,7 @@ public:
     TQxbsSkinEdit* EditNomFichier = nullptr;
     TQxbsSkinButton* BtnParcourir = nullptr;
     TQxSkinGroupBox* GroupBoxVisualisation = nullptr;
-    TQxSkinMemo* AffListe = nullptr;
+    TQxSkinListe* AffListe = nullptr;
     TQxbsSkinButton* GoExport = nullptr;
     TQxbsSkinButton* BoutonVoir = nullptr;
     TQxbsSkinButton* BtnFermer = nullptr;
@@ -77,6 +77,7 @@ public:
     void ChoixSeparateurClick(TQxSkinRadioButton* radio);
     void EditAutreChange();
     void EditSepRessourceChange();
+    void BtnTousClick();
     void MettreAJourBoutons();
     void ProposerNomFichier();
     void BoutonVoirClick();

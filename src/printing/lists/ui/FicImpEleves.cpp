@@ -22,10 +22,12 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "printing/DefinitionsImpression.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 #include <set>
@@ -205,10 +207,38 @@ std::vector<TEleveImp> ElevesTries(const std::vector<uint32_t>& eleves)
     return textes;
 }
 
+// The short and long titles of a student column: the option columns by the number the student display gives
+// them, the others from their definition in the workgroup; false when it has none.
+bool Titres(uint8_t groupeTravail, uint8_t indice, std::string& court, std::string& long_)
+{
+    if (indice >= C::Option1 && indice <= C::Option3) {
+        const int64_t rang = TFicheAffEleves::RangsOptions()[size_t(indice - C::Option1)];
+        long_ = TraduireCleFormat("FicLstSelectionOption_I", {rang});
+        court = TraduireCleFormat("FicAffElevesCourtOption_I", {rang});
+        return true;
+    }
+    TDefinitionColonne* t = TableColonnes();
+    if (t == nullptr)
+        return false;
+    XiPositionGuard garde(t);
+    if (!ChercherDefinitionColonne(groupeTravail, GenreImpressionColonnes::Eleves,
+                                   NomColonneDIndice(GenreImpressionColonnes::Eleves, indice)))
+        return false;
+    court = TitreCourtColonne(*t);
+    long_ = TitreLongColonne(*t);
+    return true;
+}
+
 } // namespace fic_imp_eleves
 namespace fie = fic_imp_eleves;
 
-TFicheImpEleves::TFicheImpEleves(QWidget* owner) : TFicheImpLignesDisposees(fie::Parametres(), owner)
+TFicheImpEleves::TFicheImpEleves(QWidget* owner)
+    : TFicheImpEleves(DefinitionParGroupe(DefinitionsImpression().CleAffichageCourant()), owner)
+{
+}
+
+TFicheImpEleves::TFicheImpEleves(bool parGroupe, QWidget* owner)
+    : TFicheImpLignesDisposees(fie::Parametres(), owner), FParGroupe(parGroupe)
 {
     FGroupBoxOptions = new TQxSkinGroupBox(this);
     FGroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
@@ -232,10 +262,33 @@ TFicheImpEleves::~TFicheImpEleves() = default;
 
 QWidget* TFicheImpEleves::CadreContenu() const { return FGroupBoxOptions; }
 
-bool TFicheImpEleves::ParGroupe()
+bool TFicheImpEleves::DefinitionParGroupe(const std::string& cle) { return cle == "VOK.GROUPE.ELEVE"; }
+
+QString TFicheImpEleves::TitreChoix(uint8_t groupeTravail, const std::string& nomColonne, int32_t largeur,
+                                    const QFontMetrics& metriques)
 {
-    const auto& onglet = CrochetsDesAffichages().GenreOngletCourant;
-    return onglet && onglet() == fie::GenreGroupe;
+    std::string court, long_;
+    if (!fie::Titres(groupeTravail, IndiceColonneEleves(nomColonne), court, long_))
+        return {};
+    const QString texte = QString::fromStdString(long_);
+    return metriques.horizontalAdvance(texte) <= largeur - 8 ? texte : QString::fromStdString(court);
+}
+
+TRoutineDessinColonne TFicheImpEleves::RoutineTitreChoix()
+{
+    const uint8_t groupe = Gestionnaire() != nullptr ? Gestionnaire()->GroupeTravail() : fie::GroupeTravailTitres;
+    return [groupe](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+        QPainter* p = l->Canvas();
+        if (p == nullptr || ligne != 0)
+            return;
+        p->save();
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+        const QString texte = TitreChoix(groupe, std::string(l->NomColonneVisible(colonne + 1)), rect.width(), QFontMetrics(f));
+        p->drawText(rect.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, texte);
+        p->restore();
+    };
 }
 
 bool TFicheImpEleves::ColonneEleveProposee(const std::string& nom) { return fie::Indice(IndiceColonneEleves(nom)); }
@@ -333,6 +386,9 @@ std::vector<TLigneEleves> TFicheImpEleves::DisposerLignes(uint32_t N)
 {
     bool total = false;
     const std::vector<TTableauElevesImp> tableaux = Tableaux(total);
+    // The list windows' print contents served the print: the current display shows its own again.
+    if (const auto& actualiser = CrochetsDesAffichages().ActualiserAffichageCourant)
+        actualiser(0);
     return LignesElevesParClasse(N, tableaux, FOptions.UnTableauParClasse, FOptions.UnTableauParPage, total,
                         {TraduireCle("FicImpElevesSuite"), TraduireCle("FicImpElevesNombreDEleves")});
 }
@@ -370,18 +426,8 @@ void TFicheImpEleves::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, con
     }
     case fie::GE::Titres: {
         std::string court, long_;
-        if (indice >= fie::C::Option1 && indice <= fie::C::Option3) {
-            const int64_t rang = TFicheAffEleves::RangsOptions()[size_t(indice - fie::C::Option1)];
-            long_ = TraduireCleFormat("FicLstSelectionOption_I", {rang});
-            court = TraduireCleFormat("FicAffElevesCourtOption_I", {rang});
-        } else if (TDefinitionColonne* t = TableColonnes()) {
-            XiPositionGuard garde(t);
-            if (!ChercherDefinitionColonne(fie::GroupeTravailTitres, GenreImpressionColonnes::Eleves,
-                                           NomColonneDIndice(GenreImpressionColonnes::Eleves, indice)))
-                return;
-            court = TitreCourtColonne(*t);
-            long_ = TitreLongColonne(*t);
-        }
+        if (!fie::Titres(fie::GroupeTravailTitres, indice, court, long_))
+            return;
         bande.AppliquerPolice(canevas, clBlack, true, false);
         QString essai = QString::fromStdString(long_);
         const bool coupe = TQRVCLBande::TronquerTexte(essai, canevas, rect, QString());

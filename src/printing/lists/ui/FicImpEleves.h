@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QFontMetrics;
+class QString;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
@@ -19,7 +21,10 @@ class TFicheImpEleves : public TFicheImpLignesDisposees<TLigneEleves> {
     Q_OBJECT
 
 public:
+    // The kind follows the current display.
     explicit TFicheImpEleves(QWidget* owner = nullptr);
+    // The kind given: the students of groups, else of classes.
+    explicit TFicheImpEleves(bool parGroupe, QWidget* owner = nullptr);
     ~TFicheImpEleves() override;
 
     struct TOptionsEleves {
@@ -36,7 +41,13 @@ public:
     void CheckBoxAvecNomPartitionClick();
 
     // The print of the groups tab's student display, else of the classes tab's.
-    static bool ParGroupe();
+    bool ParGroupe() const { return FParGroupe; }
+    // The definition (or display) key of the groups tab's student display.
+    static bool DefinitionParGroupe(const std::string& cle);
+    // The chooser's title of a student column for a cell of that width: the long title when it fits less
+    // 8 pixels, else the short one; the option columns by the number the student display gives them.
+    static QString TitreChoix(uint8_t groupeTravail, const std::string& nomColonne, int32_t largeur,
+                              const QFontMetrics& metriques);
     // The seven student columns this print offers.
     static bool ColonneEleveProposee(const std::string& nom);
     // The tables of the panel's choice, in the list's order, their students sorted.
@@ -49,11 +60,13 @@ protected:
     std::vector<TLigneEleves> DisposerLignes(uint32_t N) override;
     TDessinColonne RoutineColonne(const std::string& nomColonne) override;
     QWidget* CadreContenu() const override;
+    TRoutineDessinColonne RoutineTitreChoix() override;
 
 private:
     void ActiverOptions();
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint8_t indice);
 
+    bool FParGroupe = false;
     TOptionsEleves FOptions;
     bool FOptionsLues = false;
     TQxSkinGroupBox* FGroupBoxOptions = nullptr;

@@ -52,7 +52,10 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpGroupeEtComposante>("TFicheImpGroupeEtComposante");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeComposante>("TFicheImpRessourceGroupeComposante");
     impressions_listes::Inscrire<TFicheImpRessourceClasseLien>("TFicheImpRessourceClasseLien");
-    impressions_listes::Inscrire<TFicheImpEleves>("TFicheImpEleves");
+    // One form for the students of classes and of groups: the definition says which.
+    InscrireFabriqueImpression("TFicheImpEleves", [](const TDefFormImpression& d) {
+        return std::make_unique<TFicheImpEleves>(TFicheImpEleves::DefinitionParGroupe(d.Cle));
+    });
     impressions_listes::Inscrire<TFicheImpInfosEleveIdent>("TFicheImpInfosEleveIdent");
     impressions_listes::Inscrire<TFicheImpProfesseurFicheIdent>("TFicheImpProfesseurFicheIdent");
     impressions_listes::Inscrire<TFicheImpResponsableFicheIdent>("TFicheImpResponsableFicheIdent");

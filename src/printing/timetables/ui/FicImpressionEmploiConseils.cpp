@@ -273,6 +273,35 @@ void TFicheImpressionEmploiConseils::AdapterALaVariante()
     if (FDispose)
         return;
     FDispose = true;
+    // The council window's own size; the tabs and the buttons take what the frame leaves, the buttons at
+    // the foot.
+    resize(767, 478);
+    const int largeur = ClientWidth() - 10;
+    Visualisation1->resize(largeur + 5 - Visualisation1->x(), Visualisation1->height());
+    PanelBoutonLancementImpression->setGeometry(5, ClientHeight() - 33, largeur, 30);
+    PageControl->setGeometry(PageControl->x(), PageControl->y(), largeur,
+                             PanelBoutonLancementImpression->y() - 3 - PageControl->y());
+    // The tabs are shorter in this window: the left column of the layout tab closes up, and the hours group
+    // keeps its two choices only.
+    const auto serrer = [](QWidget* groupe, int y, std::initializer_list<QWidget*> lignes, int pas) {
+        groupe->move(groupe->x(), y);
+        int haut = 16;
+        for (QWidget* w : lignes) {
+            w->move(w->x(), haut);
+            haut += pas;
+        }
+        groupe->resize(groupe->width(), lignes.size() == 0 ? groupe->height() : haut - pas + 17 + 6);
+    };
+    serrer(GroupBoxOrientation, 5, {RadioButtonPortrait, RadioButtonPaysage}, 17);
+    serrer(GroupBoxAxes, GroupBoxOrientation->geometry().bottom() + 3, {RadioButtonJoursColonneHeuresLigne,
+                                                                       RadioButtonJoursLigneHeureColonne}, 17);
+    GroupBoxPlageAImprimer->move(GroupBoxPlageAImprimer->x(), GroupBoxAxes->geometry().bottom() + 3);
+    for (auto [w, y] : {std::pair<QWidget*, int>{CheckBoxPlagesUtiles, 68}, {LabelPiedGrille, 86}, {EditPiedGrille, 102}})
+        w->move(w->x(), y);
+    GroupBoxPlageAImprimer->resize(GroupBoxPlageAImprimer->width(), EditPiedGrille->geometry().bottom() + 7);
+    GroupBoxDispoBlocs->resize(GroupBoxDispoBlocs->width(),
+                               GroupBoxPlageAImprimer->geometry().bottom() + 1 - GroupBoxDispoBlocs->y());
+    GroupBoxHoraires->resize(GroupBoxHoraires->width(), RadioButtonHorairesCours->geometry().bottom() + 7);
     if (FPlanningGeneral) {
         // No participant to choose: everything below the scope moves up by its height less 10 pixels.
         const int d = GroupBoxChoixDonnees->height() - 10;

@@ -3,7 +3,8 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinMemo.h"
+#include "controls/QxPatience.h"
+#include "controls/QxSkinListe.h"
 #include "controls/QxSkinTransfert.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/WinAffichage.h"
@@ -29,6 +30,8 @@
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtGui/QFontMetrics>
 
 #include <cstdlib>
 #include <filesystem>
@@ -192,14 +195,21 @@ TEST_F(FicheExportColonnesTest, ADeletedDefaultFolderFallsBackToTheLastBase)
     EXPECT_EQ(fiche->EditNomFichier->text().toStdString(), (dossier / "bases" / "EXP_MAT.TXT").string());
 }
 
-// "Tous >" then "< Aucun": nothing to run.
+// "Tous >" starts again from every column in declaration order; then "< Aucun": nothing to run.
 TEST_F(FicheExportColonnesTest, WithoutColumnsNothingCanRun)
 {
     genre = 1;
     auto fiche = Ouvrir();
     EXPECT_TRUE(fiche->GoExport->isEnabled());
+    fiche->Champs->BtnAucun->OnClick(fiche->Champs->BtnAucun);
+    fiche->Champs->AjouterElement(3, true);
+    fiche->Champs->AjouterElement(1, true);
+    ASSERT_EQ(fiche->NomsChoisis(), (std::vector<std::string>{"LIBELLE", "NUMERO"}));
+    EXPECT_TRUE(fiche->Champs->BtnTous->isEnabled());
     fiche->Champs->BtnTous->OnClick(fiche->Champs->BtnTous);
     EXPECT_EQ(fiche->NomsChoisis(), (std::vector<std::string>{"NUMERO", "CODE", "LIBELLE"}));
+    EXPECT_EQ(fiche->Champs->ElementsOrigine.Nombre, 0u);
+    EXPECT_FALSE(fiche->Champs->BtnTous->isEnabled());
     EXPECT_TRUE(fiche->BoutonVoir->isEnabled());
     fiche->Champs->BtnAucun->OnClick(fiche->Champs->BtnAucun);
     EXPECT_TRUE(fiche->NomsChoisis().empty());
@@ -218,9 +228,12 @@ TEST_F(FicheExportColonnesTest, PreviewAndFileAndTheConfirmationBeforeReplacing)
     fiche->Champs->AjouterElement(2, true);
     fiche->Champs->AjouterElement(3, true);
     ASSERT_EQ(fiche->NomsChoisis(), (std::vector<std::string>{"CODE", "LIBELLE"}));
+    const int32_t largeurInitiale = fiche->AffListe->LargeurColonneNommee("1");
     fiche->BoutonVoirClick();
     EXPECT_EQ(fiche->LignesVisualisation(), (std::vector<std::string>{"MATHS>Mathématiques", "FRANC>Français"}));
-    EXPECT_NE(fiche->AffListe->toPlainText().toStdString().find("MATHS>Mathématiques"), std::string::npos);
+    // One row per line; the column keeps its width while the lines fit, widens to the longest one else.
+    EXPECT_EQ(fiche->AffListe->RowCount(), 2);
+    EXPECT_EQ(fiche->AffListe->LargeurColonneNommee("1"), largeurInitiale);
     TypeValeurPropriete v;
     EXPECT_FALSE(arbre.Chercher("TExportEnColonnesMatiere", v));
 
@@ -251,6 +264,75 @@ TEST_F(FicheExportColonnesTest, PreviewAndFileAndTheConfirmationBeforeReplacing)
     fiche->BoutonVoirClick();
     ASSERT_EQ(fiche->LignesVisualisation().size(), 3u);
     EXPECT_EQ(fiche->LignesVisualisation()[0].substr(0, 4), "CODE");
+}
+
+// A real progress window that remembers being shown.
+class PatienceObservee : public TQxSkinPatience {
+public:
+    using TQxSkinPatience::TQxSkinPatience;
+    void Afficher() override
+    {
+        ++Affichages;
+        TQxSkinPatience::Afficher();
+    }
+    int32_t Affichages = 0;
+};
+
+// A preview and an export run under the progress window, which counts the records and is hidden once done;
+// the preview's column widens to its longest line and never narrows.
+TEST_F(FicheExportColonnesTest, RunsShowTheProgressAndThePreviewWidensToItsLongestLine)
+{
+    ASSERT_TRUE(CreerMatiere("LONG", std::string(200, 'x')));
+    ASSERT_TRUE(ExtraireMatiereCourante(true));
+    std::vector<std::shared_ptr<PatienceObservee>> fenetres;
+    std::vector<TQxPatienceOptions> options;
+    Installer(CrochetsDeLaPatience().CreerPatience, [&](const std::string& message, TQxPatienceOptions o) {
+        fenetres.push_back(std::make_shared<PatienceObservee>(message, o));
+        options.push_back(o);
+        return std::shared_ptr<IPatience>(fenetres.back());
+    });
+    genre = 1;
+    OptionsSauvees({{"CHEMINPARDEFAUT", dossier.Chemin().string()}});
+    auto fiche = Ouvrir();
+    EXPECT_GT(fiche->AffListe->LargeurColonneNommee("1"), 0);
+    // Narrower than the lines to come, so that the preview has to widen it.
+    const int32_t largeurInitiale = 40;
+    fiche->AffListe->AffecterLargeurColonneNommee("1", largeurInitiale);
+    fiche->BoutonVoirClick();
+    ASSERT_EQ(fenetres.size(), 1u);
+    EXPECT_EQ(options[0], QxPOPourcentageProgression);
+    EXPECT_EQ(fenetres[0]->Affichages, 1);
+    EXPECT_TRUE(fenetres[0]->isHidden());
+    EXPECT_GE(fenetres[0]->ValeurMax(), 3u);
+    EXPECT_EQ(fenetres[0]->Valeur(), fenetres[0]->ValeurMax());
+
+    const std::vector<std::string>& lignes = fiche->LignesVisualisation();
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(fiche->AffListe->RowCount(), 3);
+    int32_t longueur = 0;
+    for (const std::string& l : lignes)
+        longueur = std::max<int32_t>(longueur, static_cast<int32_t>(QString::fromStdString(l).size()));
+    const int32_t largeur = longueur * QFontMetrics(fiche->AffListe->Liste()->font()).horizontalAdvance(QLatin1Char('W'));
+    ASSERT_GT(largeur, largeurInitiale);
+    EXPECT_EQ(fiche->AffListe->LargeurColonneNommee("1"), largeur);
+    Capturer(*fiche, QStringLiteral("export-colonnes-visualisation"));
+    // Changing an option clears the preview and keeps the width; shorter lines do not narrow it.
+    fiche->SelVirgule->SetChecked(true);
+    EXPECT_EQ(fiche->AffListe->RowCount(), 1); // a grid keeps one row, drawn empty
+    EXPECT_TRUE(fiche->LignesVisualisation().empty());
+    EXPECT_EQ(fiche->AffListe->LargeurColonneNommee("1"), largeur);
+    fiche->Champs->BtnAucun->OnClick(fiche->Champs->BtnAucun);
+    fiche->Champs->AjouterElement(1, true);
+    fiche->BoutonVoirClick();
+    EXPECT_EQ(fiche->AffListe->RowCount(), 3);
+    EXPECT_EQ(fiche->AffListe->LargeurColonneNommee("1"), largeur);
+
+    fiche->GoExportClick();
+    ASSERT_EQ(fenetres.size(), 3u);
+    EXPECT_EQ(fenetres[2]->Affichages, 1);
+    EXPECT_TRUE(fenetres[2]->isHidden());
+    EXPECT_EQ(fenetres[2]->Valeur(), fenetres[2]->ValeurMax());
+    EXPECT_TRUE(boites.Contient(TraduireCle("FicExporExportTermine")));
 }
 
 // Without calendars the period group is hidden and the course export runs over the current period.

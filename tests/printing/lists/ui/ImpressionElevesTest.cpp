@@ -26,6 +26,10 @@
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "lists/ui/FicheAffEleves.h"
+
+#include <QtGui/QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +42,7 @@ using namespace vok::test;
 namespace GE = GenreLigneEleves;
 
 // Classes 4A (DUPONT Jean and MARTIN Léa, DUPONT in the part "Allemand" of the partition "PAllemand") and
-// 4B (PETIT Paul); the classes tab is current.
+// 4B (PETIT Paul); no current display: the classes print.
 class ImpressionElevesTest : public FixtureOperationsCours {
 protected:
     void SetUp() override
@@ -48,7 +52,6 @@ protected:
         ConstruireTableColonnes();
         ReinitialiserTris();
         DeploiementClasses = false;
-        Installer(CrochetsDesAffichages().GenreOngletCourant, [] { return uint8_t(2); });
         a = Classe("4A");
         b = Classe("4B");
         allemand = Partie("Allemand", a);
@@ -234,6 +237,66 @@ TEST_F(ImpressionElevesTest, WithoutTheNameColumnTheHeadingsPrintNothing)
     EXPECT_EQ(texte.find(TraduireCle("FicAffPartiesElevesDeLaClasse")), std::string::npos) << texte;
     EXPECT_EQ(texte.find("DUPONT"), std::string::npos) << texte;
     EXPECT_NE(texte.find("4B"), std::string::npos) << texte;
+}
+
+// The kind comes from the definition that opens the form (or, made by itself, from the current display);
+// building the rows refreshes the current display.
+TEST_F(ImpressionElevesTest, TheKindFollowsTheDefinitionAndThePrintRefreshesTheDisplay)
+{
+    const TDefFormImpression* groupes = DefinitionsImpression().Definition("VOK.GROUPE.ELEVE");
+    const TDefFormImpression* classes = DefinitionsImpression().Definition("VOK.CLA.ELEVE");
+    ASSERT_NE(groupes, nullptr);
+    ASSERT_NE(classes, nullptr);
+    EXPECT_TRUE(TFicheImpEleves::DefinitionParGroupe(groupes->Cle));
+    EXPECT_FALSE(TFicheImpEleves::DefinitionParGroupe(classes->Cle));
+    {
+        TFicheImpEleves f(true);
+        f.show();
+        EXPECT_TRUE(f.ParGroupe());
+        EXPECT_EQ(f.CheckBoxUnTableauParClasse()->Caption(), TexteTraduit("FicImpElevesUnTableauParGroupe"));
+    }
+    // Made by itself over the groups tab's student display, whatever tab last gave its genre.
+    Installer(CrochetsDesDefinitionsImpression().CheminAffichageCourant, [] { return std::string("VOK.GROUPE.ELEVE"); });
+    EXPECT_TRUE(TFicheImpEleves().ParGroupe());
+    Installer(CrochetsDesDefinitionsImpression().CheminAffichageCourant, [] { return std::string("VOK.CLA.ELEVE"); });
+    TFicheImpEleves f;
+    EXPECT_FALSE(f.ParGroupe());
+    f.show();
+    EXPECT_EQ(f.CheckBoxUnTableauParClasse()->Caption(), TexteTraduit("FicImpElevesUnTableauParClasse"));
+
+    int actualisations = 0;
+    Installer(CrochetsDesAffichages().ActualiserAffichageCourant, [&](int32_t) { ++actualisations; });
+    Choix(f, false);
+    f.ConstruireLignes(40);
+    EXPECT_EQ(actualisations, 1);
+    f.LibererLignes();
+}
+
+// The chooser titles a column with its long title when it fits the cell less 8 pixels, else its short one;
+// the option columns by the number the student display gives them.
+TEST_F(ImpressionElevesTest, TheChooserTitlesLongWhenTheyFitElseShort)
+{
+    QFont police;
+    police.setBold(true);
+    const QFontMetrics m(police);
+    std::string court, long_;
+    {
+        TDefinitionColonne* t = TableColonnes();
+        XiPositionGuard garde(t);
+        ASSERT_TRUE(ChercherDefinitionColonne(ContexteCourantColonnes(), GenreImpressionColonnes::Eleves, "ColEleveNaissance"));
+        court = TitreCourtColonne(*t);
+        long_ = TitreLongColonne(*t);
+    }
+    ASSERT_NE(court, long_);
+    const int32_t juste = m.horizontalAdvance(QString::fromStdString(long_)) + 8;
+    const uint8_t groupe = ContexteCourantColonnes();
+    EXPECT_EQ(TFicheImpEleves::TitreChoix(groupe, "ColEleveNaissance", juste, m).toStdString(), long_);
+    EXPECT_EQ(TFicheImpEleves::TitreChoix(groupe, "ColEleveNaissance", juste - 1, m).toStdString(), court);
+    const int64_t rang = TFicheAffEleves::RangsOptions()[1];
+    EXPECT_EQ(TFicheImpEleves::TitreChoix(groupe, "ColEleveOption2", 1000, m).toStdString(),
+              TraduireCleFormat("FicLstSelectionOption_I", {rang}));
+    EXPECT_EQ(TFicheImpEleves::TitreChoix(groupe, "ColEleveOption2", 10, m).toStdString(),
+              TraduireCleFormat("FicAffElevesCourtOption_I", {rang}));
 }
 
 TEST_F(ImpressionElevesTest, APageWithoutRoomIsRefused)

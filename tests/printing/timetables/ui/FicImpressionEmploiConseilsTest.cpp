@@ -30,6 +30,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -161,6 +162,23 @@ TEST_F(FenetreConseils, TheGeneralPlanningHasNoScopeNorMailAndIsShorter)
     EXPECT_TRUE(general->CheckBoxTitreCivilite->isHidden());
     EXPECT_EQ(general->CheckBoxTitreDate->x(), participants->CheckBoxTitreCivilite->x());
     const int d = participants->GroupBoxChoixDonnees->height() - 10;
+    EXPECT_EQ(participants->size(), QSize(767, 478));
+    EXPECT_EQ(general->size(), QSize(767, 478 - d));
+    for (const auto* f : {participants.get(), general.get()}) {
+        EXPECT_LE(f->PanelBoutonLancementImpression->geometry().bottom(), f->ClientHeight());
+        EXPECT_LE(f->PageControl->geometry().bottom(), f->PanelBoutonLancementImpression->y());
+        EXPECT_LE(f->PanelBoutonLancementImpression->geometry().right(), f->ClientWidth());
+    }
+    // What each tab shows fits in the shorter window.
+    for (int onglet = 0; onglet < participants->PageControl->count(); ++onglet) {
+        participants->PageControl->setCurrentIndex(onglet);
+        QWidget* page = participants->PageControl->widget(onglet);
+        for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                EXPECT_LE(w->geometry().bottom(), page->height()) << w->objectName().toStdString();
+        vok::test::Capturer(*participants, QStringLiteral("conseils-participants-%1").arg(onglet));
+    }
+    vok::test::Capturer(*general, QStringLiteral("conseils-general"));
     EXPECT_EQ(participants->ClientHeight() - general->ClientHeight(), d);
     EXPECT_EQ(participants->PageControl->y() - general->PageControl->y(), d);
     EXPECT_EQ(participants->PanelBoutonLancementImpression->y() - general->PanelBoutonLancementImpression->y(), d);
