@@ -289,23 +289,29 @@ TEST_F(ServicesDesCoursTest, TwinsOnACommonCourseMergeOnlyWhenTheirWeeksAreDisjo
     }
 }
 
-// The nameless discipline is its placeholder record, wherever it lies in the table.
+// The nameless discipline is its placeholder record, wherever it lies in the table: here a real discipline
+// holds record 1 and the placeholder a later one, as in a base whose placeholder was made again.
 TEST_F(ServicesDesCoursTest, TheTeachersDisciplineStandsInOnlyForTheNamelessOne)
 {
+    {
+        cadre::TCascadesRetirees sansCascades(TableDiscipline);
+        ASSERT_TRUE(cadre::Supprimer(TableDiscipline, DisciplineSansNom(), true));
+    }
     ASSERT_TRUE(CreerDiscipline("MATH"));
     const uint32_t discMaths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    cadre::RecreerSansLibelle(TableDiscipline);
+    const uint32_t sansNom = DisciplineSansNom();
     ASSERT_TRUE(CreerDiscipline("LETT"));
     const uint32_t discLettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    ASSERT_EQ(discMaths, 1u);
+    ASSERT_GE(sansNom, 2u);
     ASSERT_TRUE(ModifierDisciplineProfesseur(prof1, discLettres));
-    const uint32_t sansNom = DisciplineSansNom();
-    ASSERT_NE(sansNom, 0u);
     struct Cas {
         const char* nom;
         uint32_t discipline, attendue;
         uint8_t duProf;
     };
-    for (const Cas& cas : {Cas{"sans nom", sansNom, discLettres, 1}, Cas{"propre", discMaths, discMaths, 0},
-                           Cas{"premier enregistrement", 1, 1 == sansNom ? discLettres : 1u, uint8_t(1 == sansNom)}}) {
+    for (const Cas& cas : {Cas{"sans nom", sansNom, discLettres, 1}, Cas{"premier enregistrement", discMaths, discMaths, 0}}) {
         SCOPED_TRACE(cas.nom);
         const uint32_t cours = CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
         ASSERT_TRUE(cadre::Chercher(TableCours, cours));
