@@ -11,6 +11,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinTri.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"
@@ -759,6 +760,12 @@ private:
 
 using namespace services_depuis_cours;
 
+CrochetsServicesDesCours& CrochetsDesServicesDesCours()
+{
+    static CrochetsServicesDesCours crochets;
+    return crochets;
+}
+
 void InscrireServicesRepartition()
 {
     VOK_UNITE_INSCRITE();
@@ -1506,7 +1513,12 @@ void AppliquerRepartitionAuxCours()
     size_t i = 0;
     AttendreAvecCompteur(
         TraduireCle("WinServiceRepartEnCours"), [&] { EtapePere(v, peres[i++]); }, uint32_t(peres.size()));
+    TEtatTriListes& tris = EtatTriListes();
+    uint8_t enAttente = 6; // both sort keys
+    TrierListeCours(enAttente, tris.TriCours1, tris.TriCours2, true, true, true);
     MarkCurrentBaseModified();
+    if (const auto& afficher = CrochetsDesServicesDesCours().AfficherListeCours)
+        afficher();
 }
 
 // ---- Collections ----------------------------------------------------------------------------------------------

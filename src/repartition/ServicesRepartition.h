@@ -6,11 +6,21 @@
 // volumes; and the validation that writes the allocated teachers back into the courses. Every routine acts
 // on the current base and puts back the current records of the tables it moves through.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+struct CrochetsServicesDesCours {
+    // The main window shows the course list once a validation has changed the courses.
+    std::function<void()> AfficherListeCours;
+    VOK_PAR_INTERFACE(AfficherListeCours, "shell/ApplicationVok", "la fenêtre principale (liste des cours)");
+};
+VOK_CROCHETS(CrochetsServicesDesCours, AfficherListeCours);
+CrochetsServicesDesCours& CrochetsDesServicesDesCours();
 
 void InscrireServicesRepartition();
 
