@@ -22,6 +22,7 @@
 #include "support/CalendrierDeTest.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/ReferencesPendantes.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,14 @@ protected:
     static std::vector<uint32_t> ProfesseursDu(uint32_t cours)
     {
         return RessourcesDeGenreDuCours(cours, GProf, S::Toutes());
+    }
+    static std::vector<std::string> RemarquesSurLesServices()
+    {
+        std::vector<std::string> remarques;
+        for (const std::string& r : vok::test::VerificationDeLaBase().Signales)
+            if (r.find("Repart") != std::string::npos)
+                remarques.push_back(r);
+        return remarques;
     }
     // The teacher's relation to the course made to hold another teacher, as a course edit would.
     static void ChangerProfesseur(uint32_t cours, uint32_t ancien, uint32_t nouveau)
@@ -410,12 +419,10 @@ TEST_F(ServicesDesCoursTest, ARebuildKeepsWhatWasAllocated)
         c.changer(a, b, jumeau);
         RecalculerServicesRepartition();
         c.verifier(a, b, jumeau, sa, sb, avant);
-        // Nothing named by a share or class relation is missing.
-        cadre::Parcourir(TableRelationServiceRepartCours, 0, [] {
-            EXPECT_TRUE(ServiceRepartitionExiste(RelationServiceRepartCoursCourante()->NumeroServiceRepart));
-            EXPECT_TRUE(cadre::Existe(TableCours, RelationServiceRepartCoursCourante()->NumeroCours));
-            return false;
-        });
+        // Every reference names a record, and the base's checks find nothing to say of the services (the
+        // fixture's hand-made courses have their own remarks).
+        EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+        EXPECT_EQ(RemarquesSurLesServices(), std::vector<std::string>{});
     }
 }
 
@@ -556,6 +563,8 @@ TEST_F(ServicesDesCoursTest, FathersGoUnderTheFirstAndSonsComeBackOut)
     EXPECT_EQ(+Lu(sa).Professeur, prof2);
     EXPECT_EQ(+Lu(sa).Matiere, maths);
     EXPECT_EQ(NombreRelationsServicesRepartition(), 0u);
+    EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+    EXPECT_EQ(RemarquesSurLesServices(), std::vector<std::string>{});
 }
 
 TEST_F(ServicesDesCoursTest, AShareDetachedBecomesAServiceWithItsFathersAllocation)
@@ -583,6 +592,56 @@ TEST_F(ServicesDesCoursTest, AShareDetachedBecomesAServiceWithItsFathersAllocati
     EXPECT_FALSE(ServiceRepartitionExiste(detache));
     EXPECT_EQ(CoursDuService(service), (std::vector<uint32_t>{a, b}));
     EXPECT_DOUBLE_EQ(Heures(Lu(service).DureeService), 3);
+}
+
+// A share detached from a son leaves the son in its group: the group is not dissolved for it.
+TEST_F(ServicesDesCoursTest, AShareDetachedFromASonLeavesTheGroupWhole)
+{
+    const uint32_t a = CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
+    const uint32_t b = CoursDe(maths, 4, {{GProf, prof1}, {GClasse, classe1}});
+    const uint32_t c = CoursDe(francais, 2, {{GProf, prof2}, {GClasse, classe2}});
+    GenererServicesRepartition();
+    const uint32_t sab = ServiceDe(a), sc = ServiceDe(c);
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, sc));
+    uint32_t cible = sab;
+    RattacherServiceRepartition(0, cible, false);
+    const uint32_t tete = PereDeServiceRepartition(sab);
+    ASSERT_NE(tete, sab);
+    Allouer(tete, prof3, EtatServiceRepartition::VerrouilleRepart);
+    ASSERT_TRUE(ChercherRelationServiceRepartCours(sab, b));
+    const uint32_t part = XiNumeroCourant(RelationServiceRepartCoursCourante());
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, sab));
+    uint32_t ancien = 0;
+    DetacherPartage(part, ancien);
+    EXPECT_EQ(ancien, tete);
+    EXPECT_TRUE(ServiceRepartitionExiste(tete));
+    EXPECT_EQ(Fils(tete).size(), 2u);
+    EXPECT_DOUBLE_EQ(Heures(Lu(tete).DureeService), 2);
+    const uint32_t detache = ServiceDe(b);
+    EXPECT_TRUE(Lu(detache).EstPere);
+    EXPECT_EQ(+Lu(detache).Professeur, prof3); // the group's allocation goes with it
+    EXPECT_DOUBLE_EQ(Heures(Lu(detache).DureeService), 2);
+    EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+}
+
+// An old share of no duration that no course gives any more goes alone: its service's other shares, and the
+// allocation they carry, stay.
+TEST_F(ServicesDesCoursTest, AnEmptyShareLeftOverDoesNotTakeItsServiceWithIt)
+{
+    const uint32_t a = CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
+    const uint32_t vide = CoursDe(maths, 0, {{GProf, prof1}, {GClasse, classe1}});
+    GenererServicesRepartition();
+    const uint32_t sa = ServiceDe(a);
+    ASSERT_EQ(ServiceDe(vide), sa);
+    Allouer(sa, prof2, EtatServiceRepartition::Attribue);
+    ASSERT_TRUE(cadre::Chercher(TableCours, vide));
+    TableCoursCourante()->StatutCours = StatutCours::Annule;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    RecalculerServicesRepartition();
+    EXPECT_EQ(ServiceDe(a), sa);
+    EXPECT_EQ(CoursDuService(sa), std::vector<uint32_t>{a});
+    EXPECT_EQ(+Lu(sa).Professeur, prof2);
+    EXPECT_EQ(+Lu(sa).EtatService, EtatServiceRepartition::Attribue);
 }
 
 // ---- Validation -----------------------------------------------------------------------------------------------
