@@ -9,7 +9,9 @@
 #include "framework/time/Temps.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
@@ -642,6 +644,54 @@ TEST_F(ServicesDesCoursTest, AnEmptyShareLeftOverDoesNotTakeItsServiceWithIt)
     EXPECT_EQ(CoursDuService(sa), std::vector<uint32_t>{a});
     EXPECT_EQ(+Lu(sa).Professeur, prof2);
     EXPECT_EQ(+Lu(sa).EtatService, EtatServiceRepartition::Attribue);
+}
+
+// The collections the allocation reads of a group: its sons' courses, classes, subjects and durations by level.
+TEST_F(ServicesDesCoursTest, AGroupsCollectionsGatherItsSons)
+{
+    ASSERT_TRUE(CreerNiveau("6EME"));
+    const uint32_t sixieme = XiNumeroCourant(cadre::Handle(TableNiveau));
+    ASSERT_TRUE(CreerNiveau("5EME"));
+    const uint32_t cinquieme = XiNumeroCourant(cadre::Handle(TableNiveau));
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe1));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(sixieme, false));
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe2));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(cinquieme, false));
+    const uint32_t a = CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
+    const uint32_t b = CoursDe(francais, 4, {{GProf, prof2}, {GClasse, classe2}});
+    const uint32_t c = CoursDe(francais, 6, {{GProf, prof3}, {GClasse, classe1}});
+    GenererServicesRepartition();
+    uint32_t cible = ServiceDe(a);
+    for (uint32_t x : {b, c}) {
+        ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, ServiceDe(x)));
+        RattacherServiceRepartition(0, cible, false);
+    }
+    const uint32_t tete = PereDeServiceRepartition(ServiceDe(a));
+    Allouer(tete, prof3, EtatServiceRepartition::Attribue);
+
+    auto elements = [](const TListeCardinaux& l) { return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre); };
+    TListeCardinaux liste;
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, tete));
+    CoursDuServiceOuDeSesFils(liste);
+    EXPECT_EQ(elements(liste), (std::vector<uint32_t>{a, b, c}));
+    ClassesDuServiceOuDeSesFils(liste);
+    EXPECT_EQ(elements(liste), (std::vector<uint32_t>{std::min(classe1, classe2), std::max(classe1, classe2)}));
+    MatieresDuServiceOuDeSesFils(liste);
+    EXPECT_EQ(elements(liste), (std::vector<uint32_t>{std::min(maths, francais), std::max(maths, francais)}));
+    std::vector<double> durees;
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, ServiceDe(b))); // a son stands for its group
+    DureesParNiveauDuGroupe(liste, durees);
+    std::map<uint32_t, double> parNiveau;
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        parNiveau[liste.Elements[i]] = Heures(durees[i]);
+    EXPECT_EQ(parNiveau, (std::map<uint32_t, double>{{sixieme, 4}, {cinquieme, 2}}));
+    LibererListeCardinaux(liste);
+
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof3));
+    EXPECT_TRUE(ProfesseurCourantAMatiere(maths));
+    EXPECT_TRUE(ProfesseurCourantANiveau(cinquieme));
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof1));
+    EXPECT_FALSE(ProfesseurCourantAMatiere(maths));
 }
 
 // ---- Validation -----------------------------------------------------------------------------------------------
