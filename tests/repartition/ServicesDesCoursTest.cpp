@@ -802,6 +802,27 @@ TEST_F(ValidationServicesTest, WithTheOptionUnallocatedServicesGiveTheNonDesigna
     EXPECT_EQ(+Lu(sc).ProfInitial, prof2);
 }
 
+// The sons of a complex course give the services; the allocated teacher goes into his son and into the father.
+TEST_F(ValidationServicesTest, ASonsTeacherIsReplacedInItsFamily)
+{
+    const uint32_t p = CoursDe(maths, 3, {{GClasse, classe1}, {GProf, prof1}, {GProf, prof2}});
+    const uint32_t f1 = CoursDe(maths, 2, {{GProf, prof1}, {GPartie, partie1}});
+    const uint32_t f2 = CoursDe(maths, 2, {{GProf, prof2}, {GPartie, partie2}});
+    Famille(p, f1, 0);
+    Famille(p, f2, 1);
+    GenererServicesRepartition();
+    EXPECT_TRUE(ServicesDe(p).empty());
+    EXPECT_EQ(ClassesDuService(ServiceDe(f1)), std::vector<uint32_t>{classe1});
+    Allouer(ServiceDe(f1), prof3, EtatServiceRepartition::Attribue);
+    Allouer(ServiceDe(f2), prof2, EtatServiceRepartition::VerrouilleRepart);
+    AppliquerRepartitionAuxCours();
+    EXPECT_EQ(ProfesseursDu(f1), std::vector<uint32_t>{prof3});
+    EXPECT_EQ(ProfesseursDu(f2), std::vector<uint32_t>{prof2});
+    std::vector<uint32_t> duPere = ProfesseursDu(p);
+    std::sort(duPere.begin(), duPere.end());
+    EXPECT_EQ(duPere, (std::vector<uint32_t>{std::min(prof2, prof3), std::max(prof2, prof3)}));
+}
+
 TEST_F(ValidationServicesTest, NothingAllocatedShowsNoWindow)
 {
     CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
