@@ -314,7 +314,19 @@ void RemplacerProfesseurDuPartage(uint32_t ancien, int32_t rang, uint32_t nouvea
         return;
     if (present(nouveau))
         RemplacerRessourceDansCours(GenreRessource::Professeur, nouveau, 1, true, TSemaines::Toutes(), 0, 0);
-    const uint32_t k = rang <= 0 ? 1u : uint32_t(rang);
+    // The share's rank counts the course's teacher relations; the replacement counts the teacher's own.
+    uint32_t k = 1;
+    if (const uint32_t relation = rang > 0 ? RelationDuProfesseur(cours, ancien, rang, TSemaines::Toutes()) : 0) {
+        TRelationCoursRessource* r = HR();
+        XiPositionGuard garde(r);
+        uint32_t vus = 0;
+        for (uint32_t n : RelationsDuCours(cours))
+            if (XiLireArticle(r, n) && r->GenreRessource == GenreRessource::Professeur && r->Ressource == ancien &&
+                ++vus && n == relation) {
+                k = vus;
+                break;
+            }
+    }
     if (!present(ancien)) {
         if (nouveau != 0)
             AjouterRessourceAuCoursSurSemaines(TSemaines::Toutes(), GenreRessource::Professeur, nouveau);
@@ -365,11 +377,6 @@ void EtapePartage(TValidation& v, const TRelationServiceRepartCours& part, uint3
         if (prof != 0 && (etat == EtatServiceRepartition::Attribue || etat == EtatServiceRepartition::VerrouilleRepart))
             m = std::max(m, ++parProfesseur[prof]);
     }
-    if (!(m > 1 || part.NumeroProfDuCours != affecte))
-        return;
-    if (!Chercher(TableCours, courant))
-        return;
-    DeplacerCoursCourant();
     auto professeurDe = [&](const TRelationServiceRepartCours& p) -> std::optional<uint32_t> {
         const uint32_t prof = ProfesseurDuGroupe(p.NumeroServiceRepart);
         if (prof != 0)
@@ -378,6 +385,17 @@ void EtapePartage(TValidation& v, const TRelationServiceRepartCours& part, uint3
             return v.nonDesigne;
         return std::nullopt;
     };
+    // The family is marked done at its first share: any of its shares changing teacher is a change, not only
+    // the first one met, or the others' allocations would never reach the course.
+    bool change = m > 1 || part.NumeroProfDuCours != affecte;
+    for (const TRelationServiceRepartCours& p : parts)
+        if (const std::optional<uint32_t> prof = professeurDe(p); prof && *prof != p.NumeroProfDuCours)
+            change = true;
+    if (!change)
+        return;
+    if (!Chercher(TableCours, courant))
+        return;
+    DeplacerCoursCourant();
     if (m <= 1 || familleFils) {
         for (const TRelationServiceRepartCours& p : parts) {
             const std::optional<uint32_t> prof = professeurDe(p);

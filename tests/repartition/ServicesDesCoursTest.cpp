@@ -823,6 +823,27 @@ TEST_F(ValidationServicesTest, ASonsTeacherIsReplacedInItsFamily)
     EXPECT_EQ(duPere, (std::vector<uint32_t>{std::min(prof2, prof3), std::max(prof2, prof3)}));
 }
 
+// A teacher of two occurrences holds two relations to the course: the one of the share allocated to another
+// teacher is the one replaced.
+TEST_F(ValidationServicesTest, TheShareOfATeacherOfTwoOccurrencesIsReplacedAtItsRank)
+{
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof2));
+    ASSERT_TRUE(ModifierNombreDOccurencesProfesseurCourant(2));
+    const uint32_t cours = CoursDe(maths, 4, {{GProf, prof1}, {GProf, prof2}, {GProf, prof2}, {GClasse, classe1}});
+    GenererServicesRepartition();
+    std::map<int32_t, uint32_t> parRang;
+    for (uint32_t s : ServicesDe(cours))
+        parRang[+Lu(s).IndiceProfInitial] = s;
+    ASSERT_EQ(parRang.size(), 3u);
+    Allouer(parRang[0], prof1, EtatServiceRepartition::Attribue);
+    Allouer(parRang[2], prof2, EtatServiceRepartition::Attribue);
+    Allouer(parRang[3], prof3, EtatServiceRepartition::Attribue);
+    AppliquerRepartitionAuxCours();
+    std::vector<uint32_t> profs = ProfesseursDu(cours);
+    std::sort(profs.begin(), profs.end());
+    EXPECT_EQ(profs, (std::vector<uint32_t>{prof1, prof2, prof3}));
+}
+
 TEST_F(ValidationServicesTest, NothingAllocatedShowsNoWindow)
 {
     CoursDe(maths, 2, {{GProf, prof1}, {GClasse, classe1}});
