@@ -9,6 +9,7 @@
 #include "model/Fusion.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "repartition/ServicesRepartition.h"
 
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxHint.h"
@@ -103,6 +104,10 @@ void InscrireApplicationVok()
     };
     CrochetsDesRelationsCoursRessource().SignalerChangementMatiere = [] { SignalerChangementApplication(0); };
     CrochetsDuPlacement().ChangementBase = [] { SignalerChangementApplication(0); };
+    CrochetsDesServicesDesCours().AfficherListeCours = [] {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage("VOK", "COURS", false, "LISTE");
+    };
     const auto module = [](bool TApplicationVok::*reglage) {
         return [reglage] { return TInstanceApplicationTarvesk::Existe() && ApplicationVok().*reglage; };
     };

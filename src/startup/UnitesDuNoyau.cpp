@@ -170,6 +170,7 @@
 #include "repartition/DeductionRelationsProfesseurs.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinRelationServiceRepartCours.h"
+#include "repartition/ServicesRepartition.h"
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "settings/DefautsParametres.h"
@@ -369,7 +370,8 @@ void InscrireAbsences()
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,
-// whose steps run when a service goes, then what the teachers' relations take from them and the courses.
+// whose steps run when a service goes, then what the teachers' relations take from them and the courses, then
+// the services built from the courses (with the conversion step that rebuilds them).
 void InscrireRepartition()
 {
     InscrireTableServiceRepartition();
@@ -377,6 +379,7 @@ void InscrireRepartition()
     InscrireTableRelationsServiceRepartClasse();
     InscrireTableRelationsServiceRepartCours();
     InscrireDeductionRelationsProfesseurs();
+    InscrireServicesRepartition();
 }
 
 } // namespace

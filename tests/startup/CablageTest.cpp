@@ -341,7 +341,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::Rencontres1051", "les rencontres"},
     {"EtapeConversion::Cours1051", "les cours"},
     {"EtapeConversion::CoursEnfants", "les cours"},
-    {"EtapeConversion::Repartition", "les prévisions et la répartition"},
     {"EtapeConversion::MarcheCours11022", "les cours"},
     {"EtapeConversion::AHE", "les prévisions et la répartition"},
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
