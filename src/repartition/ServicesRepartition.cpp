@@ -306,6 +306,42 @@ struct TValidation {
     bool option = false;
 };
 
+// The groups, classes, parts and rooms of a teacher relation's share of its course.
+void PartageDeRelation(uint32_t relation, RessourcesParGenre& partage)
+{
+    for (const uint8_t part : {PartCours::Groupes, PartCours::Eleves, PartCours::Salles}) {
+        PrecisionCoursLocale p;
+        ListerRessourcesPrecisionRelation(part, relation, TSemaines::Toutes(), p.p);
+        ReunirRessourcesParGenre(p.p.Ressources, partage);
+    }
+}
+
+// A teacher leaving a copy of the course takes out of it what his share alone held: the resources of his
+// share that no other teacher's share of the course holds.
+void RetirerPartageSeul(uint32_t cours, uint32_t relation)
+{
+    if (relation == 0)
+        return;
+    RessourcesParGenreLocales sien, autres;
+    PartageDeRelation(relation, sien.r);
+    {
+        TRelationCoursRessource* r = HR();
+        XiPositionGuard garde(r);
+        for (uint32_t n : RelationsDuCours(cours))
+            if (n != relation && XiLireArticle(r, n) && r->GenreRessource == GenreRessource::Professeur)
+                PartageDeRelation(n, autres.r);
+    }
+    RetrancherRessourcesParGenre(autres.r, sien.r);
+    // The shares were read through other records: the copy is made current again.
+    if (!Chercher(TableCours, cours))
+        return;
+    for (uint8_t genre = GenreRessource::Groupe; genre < NombreGenresRessources; ++genre) {
+        const TListeCardinaux& liste = sien.r.Listes[genre];
+        for (uint32_t i = 0; i < liste.Nombre; ++i)
+            RemplacerRessourceDansCours(genre, liste.Elements[i], 1, true, TSemaines::Toutes(), 0, 0);
+    }
+}
+
 void RemplacerProfesseurDuPartage(uint32_t ancien, int32_t rang, uint32_t nouveau)
 {
     const uint32_t cours = CoursCourant();
@@ -332,6 +368,8 @@ void RemplacerProfesseurDuPartage(uint32_t ancien, int32_t rang, uint32_t nouvea
             AjouterRessourceAuCoursSurSemaines(TSemaines::Toutes(), GenreRessource::Professeur, nouveau);
         return;
     }
+    if (nouveau == 0)
+        RetirerPartageSeul(cours, RelationDuProfesseur(cours, ancien, rang, TSemaines::Toutes()));
     RemplacerRessourceDansCours(GenreRessource::Professeur, ancien, k, true, TSemaines::Toutes(), 0, nouveau);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/time/Temps.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
@@ -763,6 +764,35 @@ TEST_F(ValidationServicesTest, OneTeacherGivenBothSharesOfACourseGetsOneCopyEach
         for (uint32_t c : CoursDuService(s))
             coursDesParts.insert(c);
     EXPECT_EQ(coursDesParts, (std::set<uint32_t>{cours, copie}));
+}
+
+// MARTIN teaches 6A only and DURAND 6B only (each excludes the other's class): when one teacher takes both
+// shares, each copy keeps the class of the share it stands for.
+TEST_F(ValidationServicesTest, EachCopyKeepsOnlyWhatItsShareHeld)
+{
+    const uint32_t cours = CoursDe(maths, 4, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
+    for (auto [prof, exclue] : {std::pair{prof1, classe2}, std::pair{prof2, classe1}}) {
+        uint32_t relation = 0;
+        for (uint32_t n : RelationsDeRessource(GProf, prof))
+            if (CoursDeRelation(n) == cours)
+                relation = n;
+        ASSERT_NE(relation, 0u);
+        ASSERT_TRUE(AjouterPrecision(relation, cours, prof, GClasse, exclue));
+    }
+    GenererServicesRepartition();
+    const std::vector<uint32_t> services = ServicesDe(cours);
+    ASSERT_EQ(services.size(), 2u);
+    for (uint32_t s : services)
+        Allouer(s, prof3, EtatServiceRepartition::Attribue);
+    AppliquerRepartitionAuxCours();
+    const uint32_t copie = NombreCours();
+    ASSERT_NE(copie, cours);
+    std::set<std::vector<uint32_t>> classes;
+    for (uint32_t c : {cours, copie}) {
+        EXPECT_EQ(ProfesseursDu(c), std::vector<uint32_t>{prof3});
+        classes.insert(RessourcesDeGenreDuCours(c, GClasse, S::Toutes()));
+    }
+    EXPECT_EQ(classes, (std::set<std::vector<uint32_t>>{{classe1}, {classe2}}));
 }
 
 TEST_F(ValidationServicesTest, WithTheOptionUnallocatedServicesGiveTheNonDesignatedTeacherAndSonsAreLeftAlone)
