@@ -55,11 +55,11 @@ struct CrochetsCommandesEchanges {
     // and export (8 with the wizard, 9 without) operations, the file viewer, the SCONET student import
     // (update when true).
     std::function<void(int32_t operation, int32_t etablissement)> OperationSTSWeb;
-    VOK_ATTEND(OperationSTSWeb, "exchange/sts/", "les échanges STS-Web et SCONET");
+    VOK_ATTEND(OperationSTSWeb, "exchange/sts/ui/EchangesSTS", "les échanges STS-Web et SCONET");
     std::function<void()> VisualiserFichierSTSWeb;
-    VOK_ATTEND(VisualiserFichierSTSWeb, "exchange/sts/", "les échanges STS-Web et SCONET");
+    VOK_ATTEND(VisualiserFichierSTSWeb, "exchange/sts/ui/FicVisionneurSTSWeb", "les échanges STS-Web et SCONET");
     std::function<void(bool miseAJour)> ImporterElevesSconet;
-    VOK_ATTEND(ImporterElevesSconet, "exchange/sts/", "les échanges STS-Web et SCONET");
+    VOK_ATTEND(ImporterElevesSconet, "exchange/sts/ui/FicImportSconet", "les échanges STS-Web et SCONET");
 
     // ---- Printing: the printers installed (the printer object's list, the PDF destination among them; filled here), the print of the current
     // display, the HTML publication of the print definitions (the HTML flag set when true), a named

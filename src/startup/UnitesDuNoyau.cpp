@@ -51,6 +51,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -437,6 +438,8 @@ void InscrireUnitesDuNoyau()
     InscrireCours();
     InscrirePrevisions();
     InscrireTablesGEP();
+    // The article classes of the SCONET XML database.
+    InscrireBaseDbXML();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
     // The placement's libraries above it: the optimiser, then the multi-calculation.

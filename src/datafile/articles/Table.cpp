@@ -24,6 +24,7 @@
 #include "platform/TexteAscii.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -168,7 +169,9 @@ bool TCustomTable::ChampsCompatibles(TCustomTable& source) const
     const int32_t n = NombreChamps();
     for (int32_t i = 0; i < n; ++i) {
         TCustomChamp* champ = source.Champ(i);
-        if (champ == nullptr || champ->ClassName() != Champ(i)->ClassName())
+        TCustomChamp* propre = Champ(i);
+        // The same dynamic class, told without building its name: this runs at every write of a record.
+        if (champ == nullptr || propre == nullptr || typeid(*champ) != typeid(*propre))
             return false;
     }
     return true;

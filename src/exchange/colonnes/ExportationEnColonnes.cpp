@@ -43,7 +43,7 @@ TExportationEnColonnes::TInfosChamps* TExportationEnColonnes::Chercher(const std
     return nullptr;
 }
 
-void TExportationEnColonnes::DeclarerColonne(const std::string& nom, TClasseChamp classe, int32_t largeur,
+void TExportationEnColonnes::DeclarerColonne(const std::string& nom, TClasseChampColonne classe, int32_t largeur,
                                              const std::string& titre, const std::string& libelle)
 {
     TInfosChamps* infos = Chercher(nom);
@@ -67,13 +67,13 @@ const TExportationEnColonnes::TInfosChamps* TExportationEnColonnes::InfosColonne
     return Chercher(nom);
 }
 
-TClasseChamp TExportationEnColonnes::ClasseDeColonne(const std::string& nom) const
+TClasseChampColonne TExportationEnColonnes::ClasseDeColonne(const std::string& nom) const
 {
     const TInfosChamps* infos = Chercher(nom);
     return infos == nullptr ? nullptr : infos->ClasseChamp;
 }
 
-TClasseChamp TExportationEnColonnes::ClasseColonne(int32_t index) const
+TClasseChampColonne TExportationEnColonnes::ClasseColonne(int32_t index) const
 {
     if (index < 0 || size_t(index) >= FColonnes.size())
         return nullptr;
@@ -198,7 +198,7 @@ int32_t TExportationEnColonnes::Exporter(TSourceExport& cible, IPatience* progre
 void TExportConfigurationExterne::DeclarerChamps()
 {
     for (int32_t i = 0; i < FExportation.NombreColonnes(); ++i)
-        if (TClasseChamp classe = FExportation.ClasseColonne(i))
+        if (TClasseChampColonne classe = FExportation.ClasseColonne(i))
             AjouterChamp(classe(FExportation.NomColonne(i)));
 }
 

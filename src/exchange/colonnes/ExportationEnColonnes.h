@@ -13,7 +13,7 @@
 class IPatience;
 
 // The class of a column's field: makes the field under the given name; none for a column without field.
-using TClasseChamp = std::unique_ptr<TChampImportExport> (*)(std::string nom);
+using TClasseChampColonne = std::unique_ptr<TChampImportExport> (*)(std::string nom);
 
 template <class Champ>
 std::unique_ptr<TChampImportExport> ClasseChamp(std::string nom)
@@ -27,7 +27,7 @@ class TExportationEnColonnes : public TObject {
 public:
     class TInfosChamps : public TObject {
     public:
-        TClasseChamp ClasseChamp = nullptr;
+        TClasseChampColonne ClasseChamp = nullptr;
         std::string Libelle;
         // May be empty: the label in capitals stands for it.
         std::string Titre;
@@ -56,13 +56,13 @@ public:
     virtual std::string Titre() const = 0;
     virtual std::string NomSection() const = 0;
 
-    void DeclarerColonne(const std::string& nom, TClasseChamp classe, int32_t largeur, const std::string& titre,
+    void DeclarerColonne(const std::string& nom, TClasseChampColonne classe, int32_t largeur, const std::string& titre,
                          const std::string& libelle);
     int32_t NombreColonnes() const { return static_cast<int32_t>(FColonnes.size()); }
     std::string NomColonne(int32_t index) const;
     const TInfosChamps* InfosColonne(const std::string& nom) const;
-    TClasseChamp ClasseDeColonne(const std::string& nom) const;
-    TClasseChamp ClasseColonne(int32_t index) const;
+    TClasseChampColonne ClasseDeColonne(const std::string& nom) const;
+    TClasseChampColonne ClasseColonne(int32_t index) const;
     std::string LibelleColonne(const std::string& nom) const;
     std::string TitreColonne(const std::string& nom) const;
     int32_t LargeurColonne(const std::string& nom) const;
@@ -74,7 +74,7 @@ public:
     // One row of a column table: the keys are translated when declared; no title key, the label in capitals.
     struct TColonneDeclaree {
         const char* Nom;
-        TClasseChamp Classe;
+        TClasseChampColonne Classe;
         int32_t Largeur;
         const char* CleLibelle;
         const char* CleTitre;

@@ -48,8 +48,8 @@
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace exports_ressources {
 
-const TClasseChamp Txt = &ClasseChamp<TChampStdString>;
-const TClasseChamp Ent = &ClasseChamp<TChampStringInteger>;
+const TClasseChampColonne Txt = &ClasseChamp<TChampStdString>;
+const TClasseChampColonne Ent = &ClasseChamp<TChampStringInteger>;
 
 std::string Separateur(const TProprietes& options)
 {

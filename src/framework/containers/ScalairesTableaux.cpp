@@ -51,6 +51,9 @@ std::string TexteLargeEnPageDeCode(const std::u16string& texte)
 
 int32_t ComparerChainesSansCasse(const std::string& a, const std::string& b)
 {
+    // The same bytes are the same text: no conversion, no collation (most compared values are unchanged).
+    if (a == b)
+        return 0;
     return ComparerTextesSansCasse(TChaineUnicode::Utf8ToWide(a), TChaineUnicode::Utf8ToWide(b));
 }
 

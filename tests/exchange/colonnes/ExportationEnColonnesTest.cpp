@@ -28,7 +28,7 @@ class ExportDeTest : public TExportationEnColonnes {
 public:
     struct Colonne {
         std::string Nom;
-        TClasseChamp Classe;
+        TClasseChampColonne Classe;
         int32_t Largeur;
         std::string Titre;
         std::string Libelle;
@@ -72,7 +72,7 @@ private:
     size_t FRang = 0;
 };
 
-const TClasseChamp Txt = &ClasseChamp<TChampStdString>;
+const TClasseChampColonne Txt = &ClasseChamp<TChampStdString>;
 
 std::unique_ptr<ExportDeTest> Eleves(const TProprietes* choix = nullptr)
 {
