@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,17 @@ public:
         if (EstLibre(position))
             return -2;
         return Methodes::Comparer(Typer(autre).Valeur(positionAutre), Valeur(position), mode, option);
+    }
+
+    bool MemeValeur(TCustomChamp& autre, int32_t positionAutre, int32_t position) override
+    {
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::u16string>) {
+            if (EstLibre(position))
+                return false;
+            return Typer(autre).Valeur(positionAutre) == Valeur(position);
+        } else {
+            return TCustomChamp::MemeValeur(autre, positionAutre, position);
+        }
     }
 
     void CopierValeur(TCustomChamp& source, int32_t positionSource, int32_t position) override

@@ -145,6 +145,12 @@ public:
     // The order of Autre's value at PositionAutre against this field's value at Position.
     virtual int32_t Comparer(TCustomChamp& autre, int32_t positionAutre, int32_t position, int32_t mode,
                              int32_t option) = 0;
+    // Autre's value at PositionAutre is this field's value at Position as it stands: texts compare without
+    // case for the order, but a change of case is a change to write.
+    virtual bool MemeValeur(TCustomChamp& autre, int32_t positionAutre, int32_t position)
+    {
+        return Comparer(autre, positionAutre, position, 0, 0) == 0;
+    }
     virtual void CopierValeur(TCustomChamp& source, int32_t positionSource, int32_t position) = 0;
     // After a change; false when the field refuses the value.
     virtual bool Indexer(int32_t position)

@@ -1398,7 +1398,7 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
         return false;
     std::vector<int32_t> modifies;
     for (int32_t i = 0; i < n && i <= 255; ++i)
-        if (nouveau || Champ(i)->Comparer(*source->Champ(i), article.Position(), position, 0, 0) != 0)
+        if (nouveau || !Champ(i)->MemeValeur(*source->Champ(i), article.Position(), position))
             modifies.push_back(i);
     if (modifies.empty())
         return true;

@@ -5,6 +5,7 @@
 #include "datafile/articles/Article.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
+#include "datafile/articles/Table.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "support/InscriptionsDeTest.h"
 
@@ -136,6 +137,26 @@ TEST(ChampsTypes, ComparisonsFollowTheElementOrder)
 
     // A field of another type is no partner.
     EXPECT_THROW(c->Comparer(*i, 1, 1, 0, 0), EInvalidCast);
+}
+
+// Texts sort without case, but a record whose text changes only in case is written.
+TEST(ChampsTypes, AChangeOfCaseIsWritten)
+{
+    TTable table(ClassOf<TArticleMesure>(), 1024, true, nullptr);
+    auto* nouveau = dynamic_cast<TArticleMesure*>(
+        CreerArticle(ClassOf<TArticleMesure>(), nullptr, nullptr, PositionAucune, MA_Transitoire));
+    ASSERT_NE(nouveau, nullptr);
+    nouveau->SetLibelle("Dupont");
+    std::unique_ptr<TErreur> erreur(nouveau->Creer(&table));
+    ASSERT_EQ(erreur, nullptr);
+    nouveau->Rendre();
+    auto* copie = dynamic_cast<TArticleMesure*>(TArticle::ObtenirArticle(ClassOf<TArticleMesure>(), &table, 1));
+    ASSERT_NE(copie, nullptr);
+    copie->SetLibelle("DUPONT");
+    erreur.reset(copie->Modifier());
+    EXPECT_EQ(erreur, nullptr);
+    copie->Rendre();
+    EXPECT_EQ(dynamic_cast<TArticleMesure*>(table.Article(1))->Libelle(), "DUPONT");
 }
 
 TEST(ChampsTypes, SearchRunsOverTheRanksOfTheHeldValues)
