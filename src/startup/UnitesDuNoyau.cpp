@@ -79,6 +79,8 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationDisciplineStructurePRV.h"
+#include "forecast/WinStructurePRV.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfMatiere.h"
@@ -330,6 +332,8 @@ void InscrirePrevisions()
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
+    InscrireTableStructurePRV();
+    InscrireTableRelationDisciplineStructurePRV();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource
