@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the readers of the forecast structures and of their slots: a base file holding
 // their tables (48-byte structures, 24-byte slots, Idents turned into records, a record naming an unknown
 // one left out, counts bounded), or the blocks of older single streams in the layout of a version the bytes
-// choose (24, 32, 36 or 48-byte structures, then 20 or 24-byte slots, ranks translated); then the walks,
-// texts and dumps, and the checks with repair over what was kept.
+// choose (24, 32, 36 or 48-byte structures, then 20 or 24-byte slots, then 8 or 12-byte links to the
+// subject-MEF relations, ranks translated). The base file brings the links and the mother and daughter
+// links (12 bytes each) too. Then the walks, texts, derived counts and dumps, the slot synchronisation, and
+// the checks with repair over what was kept.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,6 +17,8 @@
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
+#include "forecast/WinRelationRelationsMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
@@ -58,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         try {
             LireStructuresPRV(flux, data[2] & 0x0F, true);
             LirePostesStructuresPRV(flux, data[2] >> 4, true);
+            LireRelationsStructureMatiereMEF(flux, data[1] & 0x07, true);
         } catch (const Exception&) {
         }
     }
@@ -66,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TexteDureeMEF();
         TexteGenreDuree();
         TexteModaliteStructurePRV();
+        EffectifStructurePRV();
+        EffectifParClasseMinimal();
+        uint32_t compteurs[6] = {};
+        CompterEffectifsMEFStructurePRV(compteurs);
+        PourChaqueLienEtMEFDeStructurePRVCourante([] {
+            TracerRelationStructureMatiereMEFCourante(0x1F, "", 2, true, true);
+            return false;
+        });
         PourChaquePosteDeStructurePRVCourante([] {
             TracerPosteStructurePRVCourant(0xFF, "", 2, true, true);
             TexteGenreStructure();
@@ -75,8 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     PourChaqueStructurePRVDuNiveau(1, [] { return false; });
     PourChaquePosteDeClasse(ClasseSansNom(), [] { return false; });
+    cadre::Parcourir(TableRelationRelationsMatiereMEF, 0, [] {
+        TracerRelationRelationsMatiereMEFCourante(0x1F, "", 2, true, true);
+        return false;
+    });
     VerifierPostesStructurePRV(true, false);
+    VerifierRelationsStructureMatiereMEF(true, false);
+    VerifierRelationsRelationsMatiereMEF(true, false);
     VerifierStructuresPRV(true, false);
+    RecalculerDisciplinesStructuresPRV();
+    PourChaqueStructurePRV(0, [] { return SynchroniserPostesStructurePRV(), false; });
     DetruireTranslations();
     ErreurChargement() = false;
     base->DetruireTables();

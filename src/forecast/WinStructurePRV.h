@@ -56,15 +56,10 @@ struct CrochetsStructuresPRV {
     std::function<void(uint8_t genre, uint32_t voulu)> AjusterPostes;
     // The number of links of the structure.
     std::function<uint32_t(uint32_t structure)> NombreLiens;
-    VOK_ATTEND(NombreLiens, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");
     // The relations that match the current structure attached to it.
     std::function<void()> RattacherRelations;
-    VOK_ATTEND(RattacherRelations, "forecast/WinRelationStructureMatiereMEF",
-               "les liens des structures prévisionnelles");
     // The discipline of the structure's first linked relation; false without a link.
     std::function<bool(uint32_t structure, uint32_t& discipline)> DisciplinePremiereRelation;
-    VOK_ATTEND(DisciplinePremiereRelation, "forecast/WinRelationStructureMatiereMEF",
-               "les liens des structures prévisionnelles");
 };
 VOK_CROCHETS(CrochetsStructuresPRV, NombrePostes, AjusterPostes, NombreLiens, RattacherRelations, DisciplinePremiereRelation);
 CrochetsStructuresPRV& CrochetsDesStructuresPRV();

@@ -81,6 +81,8 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructurePRV.h"
+#include "forecast/WinRelationRelationsMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfMatiere.h"
@@ -334,6 +336,8 @@ void InscrirePrevisions()
     InscrireTableRelationProfsIncompatibles();
     InscrireTableStructurePRV();
     InscrireTableRelationDisciplineStructurePRV();
+    InscrireTableRelationStructureMatiereMEF();
+    InscrireTableRelationRelationsMatiereMEF();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -11,6 +11,7 @@
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
@@ -65,12 +66,14 @@ protected:
         EXPECT_TRUE(ModifierNiveauClasseCourante(niveau, false));
         return XiNumeroCourant(cadre::Handle(TableClasse));
     }
-    // A relation of the subject in a new MEF of the level, so that the level check holds.
-    static void RelationDuNiveau(const char* code, uint32_t niveau, uint32_t matiere)
+    // A relation of the subject, modality 2, in a new MEF of the level, so that the level check holds.
+    static uint32_t RelationDuNiveau(const char* code, uint32_t niveau, uint32_t matiere)
     {
-        ASSERT_TRUE(CreerMEF(code, "1", "", code, true));
-        ASSERT_TRUE(ModifierNiveauMEFCourant(niveau));
-        ASSERT_TRUE(CreerRelationMatiereMEF(0, matiere, MEFCourant()));
+        EXPECT_TRUE(CreerMEF(code, "1", "", code, true));
+        EXPECT_TRUE(ModifierNiveauMEFCourant(niveau));
+        EXPECT_TRUE(CreerRelationMatiereMEF(0, matiere, MEFCourant()));
+        EXPECT_TRUE(ModifierModaliteDElectionRelationCourante(2));
+        return RelationMatiereMEFCourante();
     }
     static TStructurePRV& Courante() { return *Article<TStructurePRV>(TableStructurePRV); }
     static uint32_t Structure(uint32_t niveau, uint32_t matiere, double duree, uint8_t genre = GenreDureeClasse,
@@ -364,8 +367,9 @@ TEST_F(WinStructurePRVTest, TheKeyOfEightPartsAndTheWalks)
 TEST_F(WinStructurePRVTest, TheChecksInTheirOrderWithTheirTexts)
 {
     const uint32_t niveau = Niveau("Niv"), fr = Matiere("FR");
-    RelationDuNiveau("M1", niveau, fr);
+    const uint32_t relation = RelationDuNiveau("M1", niveau, fr);
     const uint32_t s = Structure(niveau, fr, 2 * Heure);
+    ASSERT_TRUE(AjouterLienStructureRelation(s, relation));
     const std::string ligne = "StructurePRV : N\xC2\xB0" + std::to_string(s) + ";";
     EXPECT_TRUE(VerifierStructuresPRV(false, true));
 
@@ -380,21 +384,15 @@ TEST_F(WinStructurePRVTest, TheChecksInTheirOrderWithTheirTexts)
 
     // Slot counts out of line: message 7 without its trailing blank, then the slots given back.
     ASSERT_TRUE(ModifierNombreGroupesStructurePRV(2));
-    // Stands for the links to the relations, not built yet: one link, its discipline the placeholder.
-    Installer(CrochetsDesStructuresPRV().DisciplinePremiereRelation, [](uint32_t, uint32_t& d) {
-        d = DisciplineSansNom();
-        return true;
-    });
     EXPECT_FALSE(VerifierStructuresPRV(true, true));
     EXPECT_EQ(Postes(s), 2u);
     EXPECT_TRUE(VerifierStructuresPRV(false, false));
 
     // No link: message 8 without its trailing blank, the repair asked to attach.
-    bool rattachee = false;
-    Installer(CrochetsDesStructuresPRV().NombreLiens, [&rattachee](uint32_t) { return rattachee ? 1u : 0u; });
-    Installer(CrochetsDesStructuresPRV().RattacherRelations, [&rattachee] { rattachee = true; });
+    ASSERT_TRUE(ChercherLienStructureRelation(s, relation));
+    ASSERT_TRUE(SupprimerLienStructureRelationCourant());
     EXPECT_FALSE(VerifierStructuresPRV(true, true));
-    EXPECT_TRUE(rattachee);
+    EXPECT_TRUE(ChercherLienStructureRelation(s, relation));
     EXPECT_TRUE(VerifierStructuresPRV(false, false));
 
     const auto textes = boite.Textes();

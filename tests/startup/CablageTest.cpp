@@ -273,8 +273,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONCLASSEMEF", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONSTRUCTUREMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONRELATIONSMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PERIODESESSIONCONSEIL", "les conseils de classe"},
     {"table SESSIONCONSEIL", "les conseils de classe"},
     {"table HORAIRESESSION", "les conseils de classe"},
