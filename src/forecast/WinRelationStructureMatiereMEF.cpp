@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "forecast/WinMEF.h"
@@ -258,6 +259,15 @@ void InscrireTableRelationStructureMatiereMEF()
     InscrireDeclaration(TableRelationStructureMatiereMEF);
     InscrireCascadesLiens();
     InscrireCrochetsLiens();
+    // After an old single stream: bases before 9.0 kept no links, so the structures find their relations;
+    // then each structure takes the discipline its slots, relations or subject give.
+    InscrireEtapeApresAncienFormat([] {
+        if (NombreStructuresPRV() == 0)
+            return;
+        if (VersionAnterieureA(EnteteBaseCourante(), 9, 0, 0, 0, 3))
+            RattacherRelationsAToutesStructuresPRV();
+        RecalculerDisciplinesStructuresPRV();
+    });
 }
 
 // ---- Links --------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // above the structures and their slots.
 
 #include "datafile/CadreTables.h"
+#include "forecast/WinStructurePRV.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -92,8 +93,8 @@ void PropagerDisciplineMatiere(uint32_t ancienne);
 // ---- Slots in line with the counts of the current structure ----
 void SynchroniserPostesStructurePRV(bool* changement = nullptr);
 bool ModifierNombreClassesEtPostes(uint32_t nombre, bool* changement = nullptr);
-// The forecast windows' name of the same change.
-inline bool ModifierNombreClassesStructurePRVEtPostes(uint32_t nombre, bool* changement = nullptr)
+// The forecast windows' name of the same change: the count with its slots, the change flag given.
+inline bool ModifierNombreClassesStructurePRV(uint32_t nombre, bool* changement)
 {
     return ModifierNombreClassesEtPostes(nombre, changement);
 }

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
@@ -332,6 +333,12 @@ TEST_F(LiensStructuresPRVTest, LinkLayoutsAndChecks)
     octets::PutU32(&flux8[4], 1);
     TFluxAncienFormat flux(flux8);
     LireRelationsStructureMatiereMEF(flux, 1, true);
+    EXPECT_TRUE(ChercherLienStructureRelation(s, relation));
+    // A base before 9.0 kept no links: after its stream the structures find their relations again.
+    EnteteBaseCourante().Majeure = 8;
+    ASSERT_TRUE(ChercherLienStructureRelation(s, relation));
+    ASSERT_TRUE(SupprimerLienStructureRelationCourant());
+    ExecuterEtapesApresAncienFormat();
     EXPECT_TRUE(ChercherLienStructureRelation(s, relation));
     TFluxAncienFormat court(flux8);
     EXPECT_THROW(LireRelationsStructureMatiereMEF(court, 2, true), EReadVokError);
