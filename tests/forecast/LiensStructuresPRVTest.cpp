@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
@@ -12,6 +14,7 @@
 #include "forecast/WinRelationRelationsMatiereMEF.h"
 #include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Classes.h"
@@ -354,6 +357,39 @@ TEST_F(LiensStructuresPRVTest, LinkLayoutsAndChecks)
                                       "RelationStructureMatiereMEF : N",
                                       0),
               0u);
+}
+
+TEST_F(LiensStructuresPRVTest, AMergeBringsTheLinksOfTheStructuresItBrings)
+{
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    const uint32_t relation = Relation(Mef("A", niveau), fr, 3 * Heure);
+    const uint32_t ici = StructuresDe(relation).at(0);
+    const int32_t autre = Slot + 1;
+    {
+        BaseCouranteGuard g(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerNiveau("Niv"));
+        const uint32_t n = XiNumeroCourant(cadre::Handle(TableNiveau));
+        const uint32_t m = Matiere("FR");
+        const uint32_t mef = Mef("B", n);
+        const uint32_t mere = Relation(mef, m, 3 * Heure);
+        Relation(mef, Matiere("LA"), Heure, 0, 0, mere);
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    // B's relation of the same key meets A's structure; its daughter's structure comes with its link.
+    ASSERT_TRUE(cadre::Chercher(TableStructurePRV, ici));
+    EXPECT_EQ(NombreLiensStructurePRV(), 2u);
+    EXPECT_EQ(NombreStructuresPRV(), 2u);
+    EXPECT_EQ(cadre::Nombre(TableRelationStructureMatiereMEF), 3u);
+    ASSERT_EQ(cadre::Nombre(TableRelationRelationsMatiereMEF), 1u);
+    const auto* l = Article<TRelationRelationsMatiereMEF>(TableRelationRelationsMatiereMEF);
+    ASSERT_TRUE(cadre::Chercher(TableRelationRelationsMatiereMEF, cadre::NumerosDansIndex(TableRelationRelationsMatiereMEF, 0).front()));
+    EXPECT_EQ(TeteRelationMatiereMEF(l->RelationFille), l->RelationMere);
+    vok::test::LibererEmplacementBase(autre);
 }
 
 } // namespace test_liens_structures_prv
