@@ -220,6 +220,11 @@ void InscrireCrochetsLiens()
                     [ancienne, nouvelle] { return AppliquerDisciplineRelation(ancienne, nouvelle), true; });
     };
     r.StructuresASuivre = SuivreRelation;
+    // A MEF's new level: each of its relations is linked again.
+    CrochetsDesMEF().StructuresASuivre = [](uint32_t mef) {
+        XiPositionGuard garde(Handle(TableRelationMatiereMEF));
+        PourChaqueRelationMatiereMEFDuMEF(mef, [] { return ReconstruireLiensDeRelation(), false; });
+    };
     // A subject's new discipline: its relations that held the old one follow (their links with them),
     // then the slots of its structures.
     CrochetsDesMatieres().DisciplineChangee = [](uint32_t matiere, uint32_t ancienne, uint32_t nouvelle) {

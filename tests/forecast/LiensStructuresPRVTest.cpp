@@ -211,13 +211,29 @@ TEST_F(LiensStructuresPRVTest, LinksFollowTheRelationsChanges)
     EXPECT_EQ(Postes(existante), 0u);
     EXPECT_EQ(NombreLiensStructurePRV(), 2u);
 
+    // A MEF's new level: its relation's structure follows to that level.
+    ASSERT_TRUE(CreerNiveau("Autre"));
+    const uint32_t autreNiveau = XiNumeroCourant(cadre::Handle(TableNiveau));
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, c));
+    const uint32_t mefC = Article<TRelationMatiereMEF>(TableRelationMatiereMEF)->MEF;
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mefC));
+    ASSERT_TRUE(ModifierNiveauMEFCourant(autreNiveau));
+    ASSERT_EQ(StructuresDe(c).size(), 1u);
+    ASSERT_TRUE(cadre::Chercher(TableStructurePRV, StructuresDe(c)[0]));
+    EXPECT_EQ(+Courante().Niveau, autreNiveau);
+    EXPECT_EQ(StructuresDe(b), std::vector<uint32_t>{existante});
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mefC));
+    ASSERT_TRUE(ModifierNiveauMEFCourant(niveau));
+    EXPECT_EQ(StructuresDe(c), StructuresDe(b));
+    const uint32_t partageeBC = StructuresDe(b).at(0);
+
     // Deleting a relation deletes its links; the structure goes with its last one.
     ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, b));
     ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
-    ASSERT_TRUE(StructurePRVExiste(existante));
+    ASSERT_TRUE(StructurePRVExiste(partageeBC));
     ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, c));
     ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
-    EXPECT_FALSE(StructurePRVExiste(existante));
+    EXPECT_FALSE(StructurePRVExiste(partageeBC));
     EXPECT_EQ(cadre::Nombre(TableRelationStructureMatiereMEF), 0u);
 }
 
