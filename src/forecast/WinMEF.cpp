@@ -531,6 +531,10 @@ bool ModifierNiveauMEFCourant(uint32_t niveau)
         XiPositionGuard garde(Handle(TableMEF));
         change(mef);
     }
+    if (const auto& suivre = CrochetsDesMEF().StructuresASuivre) {
+        XiPositionGuard garde(Handle(TableMEF));
+        suivre(mef);
+    }
     return true;
 }
 

@@ -56,11 +56,13 @@ struct CrochetsMEF {
     // Each subject relation of a MEF whose level changed, handed to the forecast services.
     std::function<void(uint32_t mef)> NiveauChange;
     VOK_ATTEND(NiveauChange, "forecast/WinServicePrev", "les services prévisionnels");
+    // The same for the links of the forecast structures.
+    std::function<void(uint32_t mef)> StructuresASuivre;
     // The MEF a class of the current year follows, in the order of the class-MEF relations.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
     VOK_ATTEND(MEFsDeClasse, "forecast/StructuresMEF", "les structures MEF des prévisions");
 };
-VOK_CROCHETS(CrochetsMEF, ReporterEffectif, NiveauChange, MEFsDeClasse);
+VOK_CROCHETS(CrochetsMEF, ReporterEffectif, NiveauChange, StructuresASuivre, MEFsDeClasse);
 CrochetsMEF& CrochetsDesMEF();
 
 // The steps of a MEF's deletion, in this order; the units that keep what refers to one register

@@ -347,6 +347,13 @@ void InscrireCrochetsRelations()
     };
 }
 
+// The links of the forecast structures follow a change of the current relation.
+void SuivreStructures(ChangementRelationMatiereMEF quoi, int32_t genre = -1, double ancienne = 0)
+{
+    AppelerCrochet(CrochetsDesRelationsMatiereMEF().StructuresASuivre, RelationMatiereMEFCourante(), quoi, genre,
+                   ancienne);
+}
+
 // A change of one field of the current relation under its code.
 bool ModifierRelation(uint8_t variante, const std::function<void(TRel&)>& changer)
 {
@@ -375,6 +382,8 @@ bool ModifierDureeEtablissement(uint8_t variante, uint16_t membre, int32_t genre
     if (!ModifierDuree(variante, membre, duree))
         return false;
     const uint32_t relation = RelationMatiereMEFCourante();
+    if (!DureesEgales(AffecterDuree(ancienne), AffecterDuree(duree)))
+        SuivreStructures(ChangementRelationMatiereMEF::Duree, genre, ancienne);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, relation);
     if (!DureesEgales(AffecterDuree(ancienne), AffecterDuree(duree)))
         AppelerCrochet(CrochetsDesRelationsMatiereMEF().DureeEtablissementChangee, relation, genre, ancienne);
@@ -604,6 +613,7 @@ bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere)
 {
     if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& r) { r.Matiere = matiere; }))
         return false;
+    SuivreStructures(ChangementRelationMatiereMEF::Matieres);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
     return true;
 }
@@ -613,6 +623,7 @@ bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation)
     if (!PonderationExiste(ponderation) ||
         !ModifierRelation(0x02, [ponderation](TRel& r) { r.Ponderation = ponderation; }))
         return false;
+    SuivreStructures(ChangementRelationMatiereMEF::Ponderation);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
     return true;
 }
@@ -634,6 +645,7 @@ bool ModifierEffectifRelationCourante(uint32_t effectif)
 {
     if (!ModifierRelation(0x06, [effectif](TRel& r) { r.Effectif = effectif; }))
         return false;
+    SuivreStructures(ChangementRelationMatiereMEF::Effectif);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().EffectifsARecalculer, RelationMatiereMEFCourante());
     return true;
 }
@@ -642,6 +654,7 @@ bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif)
 {
     if (!ModifierRelation(0x08, [effectif](TRel& r) { r.EffectifParGroupe = effectif; }))
         return false;
+    SuivreStructures(ChangementRelationMatiereMEF::EffectifParGroupe);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().GroupesARecalculer, RelationMatiereMEFCourante());
     return true;
 }
@@ -669,6 +682,7 @@ bool ModifierModaliteDElectionRelationCourante(uint8_t modalite)
 {
     if (!ModifierRelation(0x16, [modalite](TRel& r) { r.ModaliteDElection = modalite; }))
         return false;
+    SuivreStructures(ChangementRelationMatiereMEF::Modalite);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
     return true;
 }

@@ -50,6 +50,9 @@ struct TServicesDeRelation {
     uint32_t DernierEffectif = 0;
 };
 
+// What changed in a relation, for the links of the forecast structures that follow it.
+enum class ChangementRelationMatiereMEF : uint8_t { Ponderation, Modalite, Matieres, Effectif, EffectifParGroupe, Duree };
+
 // The forecast records built later in this folder, to which the relation changes that matter to the
 // services are handed; with none filled a change touches the relation alone.
 struct CrochetsRelationsMatiereMEF {
@@ -58,11 +61,13 @@ struct CrochetsRelationsMatiereMEF {
     VOK_ATTEND(ServicesAMettreAJour, "forecast/WinServicePrev", "les services prévisionnels");
     // The structures of the old discipline moved to the new one.
     std::function<void(uint32_t relation, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
-    VOK_ATTEND(DisciplineChangee, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");
     std::function<void(uint32_t relation)> EffectifsARecalculer;
     VOK_ATTEND(EffectifsARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
     std::function<void(uint32_t relation)> GroupesARecalculer;
     VOK_ATTEND(GroupesARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
+    // The forecast structures' links follow a change (for a duration: its kind and its old value).
+    std::function<void(uint32_t relation, ChangementRelationMatiereMEF quoi, int32_t genre, double ancienne)>
+        StructuresASuivre;
     // A school duration of kind 0 (class), 1 (split) or 2 (reduced) changed from `ancienne`.
     std::function<void(uint32_t relation, int32_t genre, double ancienne)> DureeEtablissementChangee;
     VOK_ATTEND(DureeEtablissementChangee, "forecast/WinServicePrev", "les services prévisionnels");
@@ -74,7 +79,6 @@ struct CrochetsRelationsMatiereMEF {
     VOK_ATTEND(ServicesASupprimer, "forecast/WinServicePrev", "les services prévisionnels");
     // A daughter linked to its head in the link table (at creation and when an old base is read).
     std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
-    VOK_ATTEND(FilleLiee, "forecast/WinRelationStructureMatiereMEF", "les liens des relations mères et filles");
     // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
     // services made; head and daughter refreshed.
     std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
@@ -102,7 +106,7 @@ struct CrochetsRelationsMatiereMEF {
     VOK_ATTEND(DisciplineGEPDeMatiereGEP, "exchange/gep/import/", "l'import des données GEP");
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
-VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, EffectifsARecalculer,
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre, EffectifsARecalculer,
              GroupesARecalculer, DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee,
              FilleCreee, ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
              UtiliseeParUnService, MatiereGEPAssociee,

@@ -245,10 +245,8 @@ struct CrochetsListeClasses {
     std::function<bool(uint32_t classe)> ClasseAvecMEF;
     // Per level of the forecast structures: the largest count of classes needed; the planned head count.
     std::function<void(const std::function<void(uint32_t niveau, uint32_t classes)>&)> ParcourirBesoinsNiveaux;
-    VOK_ATTEND(ParcourirBesoinsNiveaux, "forecast/WinStructure", "les structures du prévisionnel");
     std::function<uint32_t(uint32_t niveau)> EffectifPrevuNiveau;
     std::function<bool()> BesoinsMasques;
-    VOK_ATTEND(BesoinsMasques, "forecast/WinStructure", "les structures du prévisionnel");
     // The displays on screen that change cells: the GEP class list, the forecast service preparation.
     std::function<bool()> ListeClassesGEPAffichee;
     VOK_ATTEND(ListeClassesGEPAffichee, "exchange/gep/ui/", "les correspondances GEP");

@@ -23,6 +23,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinStructurePRV.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -151,6 +152,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

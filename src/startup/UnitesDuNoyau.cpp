@@ -80,6 +80,10 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationDisciplineStructurePRV.h"
+#include "forecast/WinStructurePRV.h"
+#include "forecast/WinRelationRelationsMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfMatiere.h"
@@ -332,6 +336,10 @@ void InscrirePrevisions()
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
+    InscrireTableStructurePRV();
+    InscrireTableRelationDisciplineStructurePRV();
+    InscrireTableRelationStructureMatiereMEF();
+    InscrireTableRelationRelationsMatiereMEF();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -67,7 +67,6 @@ struct CrochetsMatieres {
     std::function<void(uint32_t matiere, int32_t ancien, int32_t nouveau)> EffectifParGroupeChange;
     // After a subject's discipline changed: its subject-MEF relations and forecast structures follow.
     std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
-    VOK_ATTEND(DisciplineChangee, "forecast/WinRelationStructureMatiereMEF", "les liens des structures prévisionnelles");
     // A new subject gets the subject-pair constraints every subject starts with.
     std::function<void(uint32_t matiere)> CreerContraintesMatiere;
 };
