@@ -24,6 +24,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinModalite.h"
+#include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -150,6 +151,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

@@ -84,6 +84,7 @@
 #include "forecast/WinRelationProfMatiere.h"
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/WinServi.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -330,6 +331,7 @@ void InscrirePrevisions()
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
+    InscrireServicesAffiches();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource
