@@ -388,3 +388,26 @@ TEST_F(ServicesAffiches, CouncilSubjectsOfATeacher)
 }
 
 } // namespace test_win_servi
+
+namespace test_win_servi {
+
+// The forecast structures are not built: the test answers for them (the TRMD needs of a discipline).
+TEST_F(ServicesAffiches, TrmdNeedsAskTheBaseDisciplineOfTheLineAndAddTheContribution)
+{
+    std::vector<uint32_t> demandees;
+    Installer(CrochetsDesServicesAffiches().BesoinsTRMDDiscipline, [&](uint32_t discipline) {
+        demandees.push_back(discipline);
+        return 10 * Heure;
+    });
+    Calculer(1);
+    NumeroLigneServiceCourante() = Lignes(GenreLigneService::Discipline, "MATHS").at(0);
+    EXPECT_EQ(TexteBesoinsTRMDLigne(), D(12)) << "10 h and MARTIN's 2 h of contribution";
+    EXPECT_EQ(demandees, std::vector<uint32_t>{maths});
+    // The nameless discipline is the placeholder record, wherever it stands.
+    demandees.clear();
+    NumeroLigneServiceCourante() = LigneServiceDAffichage(1);
+    EXPECT_NEAR(BesoinsTRMDLigne(), 10 * Heure, 1e-9);
+    EXPECT_EQ(demandees, std::vector<uint32_t>{DisciplineSansNom()});
+}
+
+} // namespace test_win_servi
