@@ -30,6 +30,8 @@
 #include <functional>
 #include <tuple>
 
+namespace AffService {
+
 namespace aff_service {
 
 bool Professeurs() { return ReglagesServices().Affichage == AffichageServices::Professeur; }
@@ -652,3 +654,5 @@ bool BasculerLigneService()
     NumeroLigneServiceCourante() = courante;
     return true;
 }
+
+} // namespace AffService

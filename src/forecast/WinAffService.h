@@ -12,6 +12,9 @@
 
 struct TLigneService;
 
+// In a namespace of their own: other units have text routines of the same names.
+namespace AffService {
+
 // Unit settings, reset at program start.
 struct TReglagesAffService {
     uint8_t ChoixAffichagePonderation = 0; // 0 the weighting difference, else the weighting's label
@@ -107,3 +110,5 @@ const std::vector<TTotalService>& TotauxDesServices();
 
 // Expands or collapses the group of the current line, which stays current; false for a detail line.
 bool BasculerLigneService();
+
+} // namespace AffService

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 namespace services_affiches {
 
@@ -49,14 +50,45 @@ TEtat& Etat()
     return etat;
 }
 
-// The merge key of a line: index 1 without `Visible`, so that a line is one line whatever its visibility.
-using TCle = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, std::vector<uint32_t>, uint32_t, int32_t, uint32_t,
-                        uint32_t, uint32_t, uint32_t>;
+// The entries already found during one computation, by base and record: each name is keyed once.
+struct TEntreesVues {
+    std::map<std::pair<int32_t, uint32_t>, uint32_t> Disciplines, Professeurs, Matieres;
+    std::map<std::tuple<int32_t, uint8_t, uint32_t>, uint32_t> Ressources;
+    void Vider()
+    {
+        Disciplines.clear();
+        Professeurs.clear();
+        Matieres.clear();
+        Ressources.clear();
+    }
+};
 
-TCle Cle(const TLigneService& l)
+TEntreesVues& Vues()
 {
-    return {l.RangDiscipline, l.RangPrincipal, l.RangSecondaire, l.RangMatiere, l.Ressources, l.Modalite,
-            l.Base,           l.Cours,         l.Discipline,     l.Ressource,   l.Matiere};
+    static TEntreesVues vues;
+    return vues;
+}
+
+// The merge key of a line: index 1 without `Visible`, so that a line is one line whatever its visibility.
+bool MemeCle(const TLigneService& a, const TLigneService& b)
+{
+    return a.RangDiscipline == b.RangDiscipline && a.RangPrincipal == b.RangPrincipal &&
+           a.RangSecondaire == b.RangSecondaire && a.RangMatiere == b.RangMatiere && a.Modalite == b.Modalite &&
+           a.Base == b.Base && a.Cours == b.Cours && a.Discipline == b.Discipline && a.Ressource == b.Ressource &&
+           a.Matiere == b.Matiere && a.Ressources == b.Ressources;
+}
+
+uint64_t HacherCle(const TLigneService& l)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto melanger = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (uint64_t v : {uint64_t(l.RangDiscipline), uint64_t(l.RangPrincipal), uint64_t(l.RangSecondaire),
+                       uint64_t(l.RangMatiere), uint64_t(l.Modalite), uint64_t(uint32_t(l.Base)), uint64_t(l.Cours),
+                       uint64_t(l.Discipline), uint64_t(l.Ressource), uint64_t(l.Matiere)})
+        melanger(v);
+    for (uint32_t r : l.Ressources)
+        melanger(r);
+    return h;
 }
 
 bool AvantDansIndex1(const TLigneService& a, const TLigneService& b)
@@ -80,27 +112,35 @@ bool AvantDansIndex1(const TLigneService& a, const TLigneService& b)
            std::tie(b.Modalite, b.Base, b.Cours, b.Discipline, b.Ressource, b.Matiere);
 }
 
-// Lines are inserted, or their durations added to the line of the same key.
+// Lines are inserted, or their durations added to the line of the same key; a lookup allocates nothing.
 class TInsertion {
 public:
     explicit TInsertion(std::vector<TLigneService>& lignes) : FLignes(lignes)
     {
+        FParCle.reserve(lignes.size() * 2 + 64);
         for (uint32_t i = 0; i < FLignes.size(); ++i)
-            FCles.emplace(Cle(FLignes[i]), i + 1);
+            FParCle.emplace(HacherCle(FLignes[i]), i + 1);
     }
-    // The record number of the line of that key, the line added when new (`cree`).
-    uint32_t Inserer(TLigneService&& ligne, bool& cree)
+    // The record number of the line of that key, the line moved in when new (`cree`); otherwise it is left
+    // as it was, for the caller to add its durations to the line found.
+    uint32_t Inserer(TLigneService& ligne, bool& cree)
     {
-        auto [it, nouvelle] = FCles.try_emplace(Cle(ligne), uint32_t(FLignes.size() + 1));
-        cree = nouvelle;
-        if (nouvelle)
-            FLignes.push_back(std::move(ligne));
-        return it->second;
+        const uint64_t h = HacherCle(ligne);
+        for (auto [it, fin] = FParCle.equal_range(h); it != fin; ++it)
+            if (MemeCle(FLignes[it->second - 1], ligne)) {
+                cree = false;
+                return it->second;
+            }
+        cree = true;
+        FLignes.push_back(std::move(ligne));
+        const uint32_t n = uint32_t(FLignes.size());
+        FParCle.emplace(h, n);
+        return n;
     }
 
 private:
     std::vector<TLigneService>& FLignes;
-    std::map<TCle, uint32_t> FCles;
+    std::unordered_multimap<uint64_t, uint32_t> FParCle;
 };
 
 void AjouterTrie(std::vector<uint32_t>& liste, uint32_t valeur)
@@ -122,7 +162,9 @@ std::vector<int32_t> BasesOuvertesServices()
 
 // ---- Dictionary entries of the current base's records --------------------------------------------------
 
-uint32_t EntreeDiscipline(uint32_t discipline)
+uint32_t EntreeRessource(uint8_t genre, uint32_t ressource);
+
+uint32_t LireEntreeDiscipline(uint32_t discipline)
 {
     const std::string code = discipline != 0 ? NomDeDiscipline(discipline) : std::string();
     bool cree = false;
@@ -136,7 +178,7 @@ uint32_t EntreeDiscipline(uint32_t discipline)
     return entree;
 }
 
-uint32_t EntreeProfesseur(uint32_t professeur)
+uint32_t LireEntreeProfesseur(uint32_t professeur)
 {
     void* h = cadre::Handle(TableProfesseur);
     if (h == nullptr || professeur == 0)
@@ -160,7 +202,7 @@ uint32_t EntreeProfesseur(uint32_t professeur)
     return entree;
 }
 
-uint32_t EntreeRessource(uint8_t genre, uint32_t ressource)
+uint32_t LireEntreeRessource(uint8_t genre, uint32_t ressource)
 {
     TDictionnairesServices& d = DictionnairesServices();
     std::string nomClasse, nom;
@@ -188,7 +230,7 @@ uint32_t EntreeRessource(uint8_t genre, uint32_t ressource)
     return entree;
 }
 
-uint32_t EntreeMatiere(uint32_t matiere)
+uint32_t LireEntreeMatiere(uint32_t matiere)
 {
     const std::string libelle = matiere != 0 ? LibelleMatiere(matiere) : std::string();
     const std::string code = matiere != 0 ? CodeMatiere(matiere) : std::string();
@@ -198,6 +240,38 @@ uint32_t EntreeMatiere(uint32_t matiere)
     if (cree)
         *d.Matieres.Article(entree) = {libelle, code};
     return entree;
+}
+
+uint32_t EntreeDiscipline(uint32_t discipline)
+{
+    auto [it, nouvelle] = Vues().Disciplines.try_emplace({NumeroBaseCourante, discipline}, 0);
+    if (nouvelle)
+        it->second = LireEntreeDiscipline(discipline);
+    return it->second;
+}
+
+uint32_t EntreeProfesseur(uint32_t professeur)
+{
+    auto [it, nouvelle] = Vues().Professeurs.try_emplace({NumeroBaseCourante, professeur}, 0);
+    if (nouvelle)
+        it->second = LireEntreeProfesseur(professeur);
+    return it->second;
+}
+
+uint32_t EntreeRessource(uint8_t genre, uint32_t ressource)
+{
+    auto [it, nouvelle] = Vues().Ressources.try_emplace({NumeroBaseCourante, genre, ressource}, 0);
+    if (nouvelle)
+        it->second = LireEntreeRessource(genre, ressource);
+    return it->second;
+}
+
+uint32_t EntreeMatiere(uint32_t matiere)
+{
+    auto [it, nouvelle] = Vues().Matieres.try_emplace({NumeroBaseCourante, matiere}, 0);
+    if (nouvelle)
+        it->second = LireEntreeMatiere(matiere);
+    return it->second;
 }
 
 // ---- The courses that count ------------------------------------------------------------------------------
@@ -313,15 +387,14 @@ void DetailsProfesseursDeLaBase(TInsertion& insertion, std::vector<TLigneService
             l.Duree = prorata;
             l.DureePonderee = AppliquerPonderation(TypeDuree{prorata}, coefficient).Valeur;
             l.Ecart = l.DureePonderee - l.Duree;
-            TLigneService copie = l;
             bool cree = false;
-            const uint32_t n = insertion.Inserer(std::move(l), cree);
+            const uint32_t n = insertion.Inserer(l, cree);
             if (!cree) {
                 TLigneService& e = lignes[n - 1];
-                e.Duree += copie.Duree;
-                e.DureeComplementaire += copie.DureeComplementaire;
-                e.DureePonderee += copie.DureePonderee;
-                e.Ecart += copie.Ecart;
+                e.Duree += l.Duree;
+                e.DureeComplementaire += l.DureeComplementaire;
+                e.DureePonderee += l.DureePonderee;
+                e.Ecart += l.Ecart;
             }
         }
     }
@@ -371,8 +444,10 @@ void CalculerServicesProfesseurs()
     std::map<uint32_t, bool> professeurVu;
     TInsertion insertion(etat.Lignes);
     const size_t nombreDetails = etat.Lignes.size();
+    // At most three total lines a detail line, and the empty discipline lines: no line moves below.
+    etat.Lignes.reserve(4 * nombreDetails + d.Disciplines.Nombre() + 16);
     for (size_t i = 0; i < nombreDetails; ++i) {
-        const TLigneService detail = etat.Lignes[i];
+        const TLigneService& detail = etat.Lignes[i];
         const TEntreeProfesseur* prof = d.Professeurs.Article(detail.Ressource);
         double q = 0, a = 0;
         const bool premiere = !professeurVu[detail.RangPrincipal];
@@ -390,11 +465,10 @@ void CalculerServicesProfesseurs()
         ld.Quotite = q;
         ld.Apport = a;
         Ajouter(ld, detail);
-        TLigneService copie = ld;
-        uint32_t n = insertion.Inserer(std::move(ld), cree);
+        uint32_t n = insertion.Inserer(ld, cree);
         if (!cree) {
             TLigneService& e = etat.Lignes[n - 1];
-            Ajouter(e, copie);
+            Ajouter(e, ld);
             e.Quotite += q;
             e.Apport += a;
         }
@@ -409,12 +483,11 @@ void CalculerServicesProfesseurs()
         lp.Quotite = q;
         lp.Apport = a;
         Ajouter(lp, detail);
-        copie = lp;
-        n = insertion.Inserer(std::move(lp), cree);
+        n = insertion.Inserer(lp, cree);
         {
             TLigneService& e = etat.Lignes[n - 1];
             if (!cree) {
-                Ajouter(e, copie);
+                Ajouter(e, lp);
                 e.Quotite += q;
                 e.Apport += a;
             }
@@ -434,10 +507,9 @@ void CalculerServicesProfesseurs()
         lm.Ecart = detail.Ecart;
         lm.Visible = niveau > 2;
         lm.Alternance = 0;
-        copie = lm;
-        n = insertion.Inserer(std::move(lm), cree);
+        n = insertion.Inserer(lm, cree);
         if (!cree)
-            Ajouter(etat.Lignes[n - 1], copie);
+            Ajouter(etat.Lignes[n - 1], lm);
     }
     TTotauxServices& totaux = TotauxServices();
     for (TLigneService& l : etat.Lignes) {
@@ -472,7 +544,7 @@ void CalculerServicesProfesseurs()
             l.RangDiscipline = d.Disciplines.Rang(e);
             l.Visible = true;
             bool cree = false;
-            insertion.Inserer(std::move(l), cree);
+            insertion.Inserer(l, cree);
         }
     }
     for (TLigneService& l : etat.Lignes)
@@ -555,14 +627,13 @@ void DetailsClassesDeLaBase(TInsertion& insertion, std::vector<TLigneService>& l
             for (const auto& [g, r] : ressources.Toutes)
                 if (!(g == genre && r == ressource) && g < l.CoursAvec.size())
                     AjouterTrie(l.CoursAvec[g], r);
-            TLigneService copie = l;
             bool cree = false;
-            const uint32_t n = insertion.Inserer(std::move(l), cree);
+            const uint32_t n = insertion.Inserer(l, cree);
             if (!cree) {
                 TLigneService& e = lignes[n - 1];
-                e.Duree += copie.Duree;
-                e.DureeComplementaire += copie.DureeComplementaire;
-                e.DureePonderee += copie.DureePonderee;
+                e.Duree += l.Duree;
+                e.DureeComplementaire += l.DureeComplementaire;
+                e.DureePonderee += l.DureePonderee;
             }
         }
     }
@@ -597,8 +668,10 @@ void CalculerServicesClasses()
     }
     TInsertion insertion(etat.Lignes);
     const size_t nombreDetails = etat.Lignes.size();
+    // At most three total lines a detail line: no line moves below.
+    etat.Lignes.reserve(4 * nombreDetails + 16);
     for (size_t i = 0; i < nombreDetails; ++i) {
-        const TLigneService detail = etat.Lignes[i];
+        const TLigneService& detail = etat.Lignes[i];
         const bool horsEnseignement = detail.LigneDePartie;
         const auto totaliser = [&](uint32_t rangSecondaire, uint32_t ressource) {
             TLigneService l;
@@ -613,14 +686,13 @@ void CalculerServicesClasses()
                 l.DureeComplementaire = detail.DureeComplementaire;
             }
             l.DureePonderee = detail.DureePonderee;
-            const TLigneService copie = l;
             bool cree = false;
-            const uint32_t n = insertion.Inserer(std::move(l), cree);
+            const uint32_t n = insertion.Inserer(l, cree);
             if (!cree) {
                 TLigneService& e = etat.Lignes[n - 1];
-                e.DureePonderee += copie.DureePonderee;
-                e.Duree += copie.Duree;
-                e.DureeComplementaire += copie.DureeComplementaire;
+                e.DureePonderee += l.DureePonderee;
+                e.Duree += l.Duree;
+                e.DureeComplementaire += l.DureeComplementaire;
             }
         };
         totaliser(detail.RangPrincipal, detail.Classe);
@@ -634,14 +706,13 @@ void CalculerServicesClasses()
         for (auto& g : lm.CoursAvec)
             g.clear();
         lm.Visible = niveau > 1;
-        const TLigneService copie = lm;
         bool cree = false;
-        const uint32_t n = insertion.Inserer(std::move(lm), cree);
+        const uint32_t n = insertion.Inserer(lm, cree);
         if (!cree) {
             TLigneService& e = etat.Lignes[n - 1];
-            e.Duree += copie.Duree;
-            e.DureeComplementaire += copie.DureeComplementaire;
-            e.DureePonderee += copie.DureePonderee;
+            e.Duree += lm.Duree;
+            e.DureeComplementaire += lm.DureeComplementaire;
+            e.DureePonderee += lm.DureePonderee;
         }
     }
 }
@@ -718,6 +789,7 @@ void LibererTableServices()
 
 void CreerDictionnairesServices()
 {
+    sa::Vues().Vider();
     TDictionnairesServices& d = DictionnairesServices();
     d.Disciplines.Vider();
     d.Professeurs.Vider();
@@ -731,6 +803,7 @@ void CalculerServicesSansPatience()
     etat.Lignes.clear();
     etat.Courante = 0;
     TotauxServices() = {};
+    sa::Vues().Vider();
     if (ReglagesServices().Affichage == AffichageServices::Classe)
         sa::CalculerServicesClasses();
     else

@@ -26,6 +26,7 @@
 namespace test_win_servi {
 
 using vok::test::GardeValeur;
+using namespace AffService;
 
 constexpr double Heure = 1.0 / 24;
 
