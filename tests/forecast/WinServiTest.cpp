@@ -412,3 +412,51 @@ TEST_F(ServicesAffiches, TrmdNeedsAskTheBaseDisciplineOfTheLineAndAddTheContribu
 }
 
 } // namespace test_win_servi
+
+namespace test_win_servi {
+
+// A part of class out of teaching brings its class and its part only its weighted duration.
+TEST_F(ServicesAffiches, APartOutOfTeachingCountsOnlyInTheWeightedHoursOfItsClass)
+{
+    auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+    ASSERT_TRUE(XiLireArticle(p, partie1));
+    p->HorsEnseignement = 1;
+    ASSERT_TRUE(XiModifier(p));
+    Cours(2, {{GProf, prof2}, {GPartie, partie1}});
+    ToutDansLaPeriode();
+    ReglagesServices().Affichage = AffichageServices::Classe;
+    ReglagesServices().NiveauDetailClasse = 3;
+    CreerTableServices();
+    CalculerServicesSansPatience();
+    const TJeuCouleursService jeu{};
+    bool classe = false, partie = false, detail = false;
+    for (uint32_t n = 1; n <= NombreLignesServices(); ++n) {
+        NumeroLigneServiceCourante() = n;
+        const TLigneService& l = *LigneServiceCourante();
+        if (l.Base != Slot && l.Cours != 0)
+            continue;
+        if (GenreDeLigne(l) == GenreLigneService::Ressource && TexteRessourcePrincipaleLigne() == "6A") {
+            std::string nomPartie;
+            TextePartieDeClasseLigne(nomPartie);
+            if (nomPartie.empty()) {
+                classe = true;
+                EXPECT_NEAR(l.Duree, 17 * Heure, 1e-9);
+                EXPECT_NEAR(l.DureePonderee, 18 * Heure, 1e-9);
+            } else {
+                partie = true;
+                EXPECT_EQ(l.Duree, 0);
+                EXPECT_NEAR(l.DureePonderee, 1 * Heure, 1e-9);
+            }
+        }
+        if (GenreDeLigne(l) == GenreLigneService::Detail && l.LigneDePartie) {
+            detail = true;
+            EXPECT_EQ(CelluleService("FicAffServiceClasseDureeEnseigneeAlterClasse", jeu, false, 0, 0).Image,
+                      "CocheCroixRouge");
+        }
+    }
+    EXPECT_TRUE(classe);
+    EXPECT_TRUE(partie);
+    EXPECT_TRUE(detail);
+}
+
+} // namespace test_win_servi
