@@ -85,7 +85,7 @@ struct CrochetsCommandesCours {
     // The weighting chooser over the rectangle (empty: the screen's work area): the weighting chosen; false
     // when cancelled.
     std::function<bool(uint32_t& ponderation, const TRectangleCellule& rectangle)> ChoisirPonderation;
-    VOK_ATTEND(ChoisirPonderation, "forecast/ui/", "les fenêtres du prévisionnel (choix d'une pondération)");
+    VOK_ATTEND(ChoisirPonderation, "repartition/ui/FicPrApp", "les fenêtres du prévisionnel (choix d'une pondération)");
     // The periods chooser: the periods of each calendar ticked into the common or partial weeks of the choice,
     // which the chooser keeps valid; false when cancelled.
     std::function<bool(TChoixPeriodesCours& choix)> ChoisirPeriodes;

@@ -4,6 +4,8 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "forecast/WinPonderation.h"
+#include "forecast/WinServi.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
@@ -154,6 +156,29 @@ void InscrireTableRelationDisciplineStructurePRV()
     InscrireCascadesPostes();
     CrochetsDesStructuresPRV().NombrePostes = NombrePostesDeStructurePRV;
     CrochetsDesStructuresPRV().AjusterPostes = AjusterPostesStructurePRV;
+    // The service displays: the disciplines the slots hold, and a discipline's needs, the weighted
+    // duration of the structure of each of its slots.
+    CrochetsDesServicesAffiches().PourChaquePosteStructurePRV = [](const std::function<void(uint32_t)>& routine) {
+        TPoste* p = PosteCourant();
+        if (p == nullptr)
+            return;
+        XiPositionGuard garde(p);
+        PourChaquePosteStructurePRV(0, [&] { return routine(p->Discipline), false; });
+    };
+    CrochetsDesServicesAffiches().BesoinsTRMDDiscipline = [](uint32_t discipline) {
+        TPoste* p = PosteCourant();
+        auto* s = Article<TStructurePRV>(TableStructurePRV);
+        double besoins = 0;
+        if (p == nullptr || s == nullptr)
+            return besoins;
+        XiPositionGuard gardePostes(p), gardeStructures(s);
+        PourChaquePosteDeDiscipline(discipline, [&] {
+            if (XiLireArticle(s, p->StructurePRV))
+                besoins += AppliquerPonderation(s->DureeMEF, CoefficientPonderation(s->Ponderation));
+            return false;
+        });
+        return besoins;
+    };
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------

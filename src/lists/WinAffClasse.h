@@ -251,7 +251,7 @@ struct CrochetsListeClasses {
     std::function<bool()> ListeClassesGEPAffichee;
     VOK_ATTEND(ListeClassesGEPAffichee, "exchange/gep/ui/", "les correspondances GEP");
     std::function<bool()> PreparationServicesAffichee;
-    VOK_ATTEND(PreparationServicesAffichee, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(PreparationServicesAffichee, "forecast/ui/FicAffPreparationService", "les fenêtres du prévisionnel");
     // The publication mark of a class or part (genre 2 or 3).
     std::function<int32_t(uint8_t genre, uint32_t ressource)> ValeurPublication;
     VOK_ATTEND(ValeurPublication, "publication/", "la publication");

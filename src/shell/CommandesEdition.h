@@ -67,7 +67,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterAbreviation;
     std::function<void()> AffecterRenseignement;
     std::function<void()> AffecterApport;
-    VOK_ATTEND(AffecterApport, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
+    VOK_ATTEND(AffecterApport, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
     std::function<void()> AffecterDecharge;
     std::function<void(uint8_t genre)> AffecterDiscipline;
@@ -88,7 +88,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierRegimeSortieEleves;
     std::function<void()> ModifierCalendrierClasses;
     std::function<void()> ModifierElevesParGroupeMatiere;
-    VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
+    VOK_ATTEND(ModifierElevesParGroupeMatiere, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;
     std::function<void()> RemplirGroupes;
     std::function<void()> RetablirLiensParDefaut;
@@ -275,7 +275,7 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionRepartition Repartition;
     VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     TCrochetsEditionPrevisionnel Previsionnel;
-    VOK_ATTEND(Previsionnel, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(Previsionnel, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     TCrochetsEditionAbsences Absences;
     // The standard-grid window, modal, for the classes or for the teachers.
     std::function<void(bool classes)> GrilleStandard;

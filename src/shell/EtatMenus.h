@@ -53,7 +53,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> RepartitionProfesseursAffichee;
     VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     std::function<bool()> AlignementClasseAffiche;
-    VOK_ATTEND(AlignementClasseAffiche, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(AlignementClasseAffiche, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     std::function<bool()> AutresParticipantsAffiches;
     VOK_ATTEND(AutresParticipantsAffiches, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsenceClasseAffichee;
@@ -76,7 +76,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ServicesPartagesSelectionnes;
     VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
     std::function<bool()> ClassesPrevAffichees;
-    VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/FicListeClassePrev", "les fenêtres du prévisionnel");
     std::function<bool()> LigneSelectionneePoidsMatieres;
     // Every selected course is held for the chosen period.
     std::function<bool()> SelectionRetenueDansPeriode;
@@ -176,7 +176,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ConseilsDeSessionDistincts;
     VOK_ATTEND(ConseilsDeSessionDistincts, "councils/", "les conseils de classe");
     std::function<bool()> PreparationServiceAffichee;
-    VOK_ATTEND(PreparationServiceAffichee, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(PreparationServiceAffichee, "forecast/ui/FicAffPreparationService", "les fenêtres du prévisionnel");
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.
     std::function<bool()> SelectionDepuisGrille;
@@ -206,7 +206,7 @@ struct CrochetsEtatDesMenus {
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
     // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau".
     std::function<bool(const std::string& test)> TestAlignement;
-    VOK_ATTEND(TestAlignement, "forecast/ui/", "les fenêtres du prévisionnel");
+    VOK_ATTEND(TestAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,

@@ -5,6 +5,7 @@
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
+#include "forecast/ui/OptionsServicesAffiches.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -441,6 +442,8 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
     // The department list and planning, the teacher information displays.
     InscrireFenetresProfesseursPoles(CrochetsDesGroupesDeTravail().OublierDepartementPlanning);
+    // The services lists' options, which the teaching panel of the teacher sheet opens.
+    InscrireOptionsServicesAffiches();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -25,6 +25,7 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinModalite.h"
+#include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -153,6 +154,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModifications);

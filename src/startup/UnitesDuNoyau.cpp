@@ -89,6 +89,7 @@
 #include "forecast/WinRelationProfMatiere.h"
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/WinServi.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -340,6 +341,7 @@ void InscrirePrevisions()
     InscrireTableRelationDisciplineStructurePRV();
     InscrireTableRelationStructureMatiereMEF();
     InscrireTableRelationRelationsMatiereMEF();
+    InscrireServicesAffiches();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -33,12 +33,10 @@ struct TActiviteComplementaire {
 
 // What the panel reads of units built later.
 struct CrochetsEnseignementProfesseur {
-    // The services list's option that shows the courses of coefficient 0; on while it is not given.
+    // The services list's option that shows the courses of coefficient 0.
     std::function<bool()> AfficherPonderationNulle;
-    VOK_ATTEND(AfficherPonderationNulle, "forecast/ui/", "la liste des services");
     // The settings box of the services list; true when validated.
     std::function<bool()> ReglerListeServices;
-    VOK_ATTEND(ReglerListeServices, "forecast/ui/", "la liste des services");
     // The teacher's activities, in the order of the teacher-AHE relations.
     std::function<std::vector<TActiviteComplementaire>(uint32_t professeur)> ActivitesComplementaires;
     VOK_ATTEND(ActivitesComplementaires, "forecast/WinRelationProfAHE", "les AHE des professeurs");

@@ -109,7 +109,7 @@ struct CrochetsFicheAffEleves {
     // The list selection window of students, opened at a point with a title: the chosen students; none when
     // cancelled.
     std::function<std::vector<uint32_t>(QPoint position, const std::string& titre)> ChoisirEleves;
-    VOK_ATTEND(ChoisirEleves, "forecast/ui/", "la liste de sélection des professeurs et des élèves du prévisionnel");
+    VOK_ATTEND(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
     // The main screen's reference font has the larger size (12 points, as on a 96 dpi screen).
     std::function<bool()> PolicesAgrandies;
 };

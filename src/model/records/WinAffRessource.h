@@ -135,7 +135,6 @@ struct CrochetsAffRessource {
     VOK_PAR_INTERFACE(Selection, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The forecast: a teacher renamed (civility) in the service computations.
     std::function<void(uint32_t professeur)> ProfesseurRenomme;
-    VOK_ATTEND(ProfesseurRenomme, "forecast/WinServi", "les affichages des services");
 };
 VOK_CROCHETS(CrochetsAffRessource, Selection, ProfesseurRenomme);
 CrochetsAffRessource& CrochetsDeAffRessource();
