@@ -51,6 +51,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -414,6 +415,7 @@ void InscrireTablesGEP()
     InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
+    InscrireFichiersGEP();
 }
 
 void InscrireUnitesDuNoyau()
