@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/DBase.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/GepDeDBF.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
+#include "settings/InfosBase.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_lecteurs_gep {
+
+struct Champ {
+    std::string Nom;
+    TTypeChampDBase Type;
+    uint8_t Longueur;
+    uint8_t Decimales = 0;
+};
+using Ligne = std::map<std::string, std::string>;
+
+class LecteursGEPTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 33;
+    LecteursGEPTest()
+        : TablesDeTest(Slot, {&TableMatiereGEP, &TableProfesseurGEP, &TableDivisionGEP, &TableGroupeGEP,
+                              &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
+                              &TableModaliteGEP, &TableMEFGEP, &TableRelationMatiereMEFGEP, &TableDisciplineGEP,
+                              &TableEtablissement})
+    {
+    }
+
+    // The file written by the program's DBF writer, then read record by record by its reader.
+    void Lire(const std::string& nom, const std::vector<Champ>& champs, const std::vector<Ligne>& lignes)
+    {
+        const std::string chemin = dossier.Fichier(nom);
+        {
+            TFichierDBase f;
+            DBaseNouveau(chemin, f);
+            for (const Champ& c : champs)
+                DBaseAjouterChamp(c.Nom, c.Type, c.Longueur, f, c.Decimales);
+            size_t i = 0;
+            DBaseEcrireFichier(f, nullptr, [&](TFichierDBase& d) {
+                if (i == lignes.size())
+                    return true;
+                for (const auto& paire : lignes[i]) {
+                    const std::string& champ = paire.first;
+                    const std::string& valeur = paire.second;
+                    const bool nombre = std::find_if(champs.begin(), champs.end(), [&](const Champ& c) {
+                                            return c.Nom == champ && c.Type == tcdNumerique;
+                                        }) != champs.end();
+                    if (nombre)
+                        DBaseEcrireNombre(d, champ, std::stod(valeur));
+                    else
+                        DBaseEcrireChaine(d, champ, valeur);
+                }
+                ++i;
+                return false;
+            }, nullptr);
+        }
+        TFichierDBase f;
+        ASSERT_TRUE(DBaseOuvrir(chemin, f));
+        const TLecteurFichierGEP lecteur = LecteurFichierGEP(nom);
+        ASSERT_NE(lecteur, nullptr) << nom;
+        LireEnregistrementsGEP(lecture, f, lecteur);
+        DBaseFermer(f);
+    }
+    static std::vector<Champ> Textes(std::initializer_list<std::pair<const char*, uint8_t>> champs)
+    {
+        std::vector<Champ> v;
+        for (auto [nom, longueur] : champs)
+            v.push_back({nom, tcdCaractere, longueur});
+        return v;
+    }
+    static std::string NomDivision(uint32_t n)
+    {
+        return cadre::Texte(TableDivisionGEP, n, offsetof(TDivisionGEP, Nom), sizeof(TDivisionGEP::Nom));
+    }
+    static std::vector<std::string> Divisions()
+    {
+        std::vector<std::string> noms;
+        for (uint32_t n : cadre::NumerosDansIndex(TableDivisionGEP, 1))
+            noms.push_back(NomDivision(n));
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+    void Structure()
+    {
+        Lire("X_DIV.DBF", Textes({{"DIVCOD", 16}}), {{{"DIVCOD", "3A"}}, {{"DIVCOD", "TERMINALE1"}}});
+        Lire("X_GRO.DBF", Textes({{"GROCOD", 16}}), {{{"GROCOD", "LV2ESP"}}, {{"GROCOD", "SPECIALITE"}}});
+    }
+
+    vok::test::DossierTemporaire dossier{"vok-gep-lecteurs"};
+    TLectureGEP lecture;
+};
+
+TEST_F(LecteursGEPTest, TeachersTakeTheirSexFromTheCivility)
+{
+    Lire("X_IND.DBF", Textes({{"NUMIND", 10}, {"AINOMU", 30}, {"AIPREN", 16}, {"AICIVI", 3}}),
+         {{{"NUMIND", "1"}, {"AINOMU", "DURAND"}, {"AIPREN", "ANNE"}, {"AICIVI", "MLE"}},
+          {{"NUMIND", "2"}, {"AINOMU", "DUPONT"}, {"AIPREN", "LUCIE"}, {"AICIVI", "MME"}},
+          {{"NUMIND", "3"}, {"AINOMU", "MARTIN"}, {"AIPREN", "PAUL"}, {"AICIVI", "M."}}});
+    Lire("X_IND.DBF", Textes({{"NUMIND", 10}, {"AINOMU", 30}, {"AIPREN", 16}, {"AICIVI", 3}}),
+         {{{"NUMIND", "4"}, {"AINOMU", "PETIT"}, {"AIPREN", "CLAUDE"}, {"AICIVI", ""}}});
+    const std::map<std::string, int32_t> attendus{{"1", 3}, {"2", 2}, {"3", 1}, {"4", 0}};
+    for (const auto& [numero, sexe] : attendus) {
+        ASSERT_TRUE(ChercherProfesseurGEPParNumero(EtablissementCourant(), numero)) << numero;
+        EXPECT_EQ(+cadre::Article<TProfesseurGEP>(TableProfesseurGEP)->Sexe, sexe) << numero;
+    }
+}
+
+TEST_F(LecteursGEPTest, AGroupClassLinkCreatesThePartLinkedToBoth)
+{
+    Structure();
+    Lire("X_GPD.DBF", Textes({{"GROCOD", 10}, {"DIVCOD", 10}}),
+         {{{"GROCOD", "LV2ESP"}, {"DIVCOD", "3A"}},
+          {{"GROCOD", "SPECIALITE"}, {"DIVCOD", "TERMINALE1"}},
+          {{"GROCOD", "LV2ESP"}, {"DIVCOD", "4Z"}}});
+    EXPECT_EQ(Divisions(), (std::vector<std::string>{"3A", "3A LV2ESP", "TERMINALE1", "TERMINALE1 SPECI"}));
+    ASSERT_TRUE(ChercherDivisionGEP(EtablissementCourant(), true, "3A LV2ESP"));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    EXPECT_EQ(cadre::Article<TDivisionGEP>(TableDivisionGEP)->Partie, 1);
+    ASSERT_TRUE(ChercherDivisionGEP(EtablissementCourant(), false, "3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    ASSERT_TRUE(ChercherGroupeGEP(EtablissementCourant(), "LV2ESP"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(TableGroupeGEP));
+    EXPECT_TRUE(ChercherRelationGroupeDivisionGEP(false, classe, partie));
+    EXPECT_TRUE(ChercherRelationGroupeDivisionGEP(true, groupe, partie));
+    // The row of a class that does not exist is dropped.
+    EXPECT_EQ(cadre::Nombre(TableRelationGroupeDivisionGEP), 4u);
+}
+
+TEST_F(LecteursGEPTest, ServicesWithoutClassAreDroppedAndTheRunGoesOn)
+{
+    Structure();
+    Lire("X_TMT.DBF", Textes({{"MATICO", 6}, {"MATIMN", 6}, {"MATILC", 25}}),
+         {{{"MATICO", "0100"}, {"MATIMN", "MATHS"}, {"MATILC", "MATHEMATIQUES"}}});
+    std::vector<Champ> champs = Textes({{"MENNUM", 5}, {"MATIMN", 6}, {"MOCOCO", 2}, {"ELSTTY", 1}, {"ELSTCO", 8}});
+    for (const char* n : {"MENHEN", "MENHAG"})
+        champs.push_back({n, tcdNumerique, 6, 2});
+    Lire("X_MEN.DBF", champs,
+         {{{"MENNUM", "Y0003"}, {"MATIMN", "MATHS"}, {"MOCOCO", "CG"}, {"ELSTTY", ""}, {"ELSTCO", "3A"}},
+          {{"MENNUM", "Y0012"}, {"MATIMN", "MATHS"}, {"MOCOCO", "CG"}, {"ELSTTY", "D"}, {"ELSTCO", "3A"},
+           {"MENHEN", "1.25"}, {"MENHAG", "0.2"}},
+          {{"MENNUM", "Y0013"}, {"MATIMN", "MATHS"}, {"MOCOCO", "CG"}, {"ELSTTY", "G"}, {"ELSTCO", "LV2ESP"},
+           {"MENHEN", "2"}}});
+    ASSERT_EQ(cadre::Nombre(TableServiceGEP), 2u);
+    EXPECT_EQ(NumeroMaxServiceGEP(), 13);
+    ASSERT_TRUE(ChercherServiceGEPParMatricule(EtablissementCourant(), "Y0012"));
+    const TServiceGEP s = *cadre::Article<TServiceGEP>(TableServiceGEP);
+    EXPECT_EQ(s.TypeGroupe, 0);
+    EXPECT_EQ(NomDivision(s.GroupeOuDivision), "3A");
+    EXPECT_EQ(+s.DureeEnseignementGroupe, 3) << "1.25 h is 2.5 half-hours, rounded";
+    EXPECT_EQ(+s.DureeEnseignee, 1) << "under one half-hour gives one";
+    EXPECT_TRUE(ChercherModaliteGEPParCode("CG")) << "an unknown modality is added";
+    ASSERT_TRUE(ChercherServiceGEPParMatricule(EtablissementCourant(), "Y0013"));
+    EXPECT_EQ(cadre::Article<TServiceGEP>(TableServiceGEP)->TypeGroupe, 1);
+}
+
+TEST_F(LecteursGEPTest, ANumberThatDoesNotParseSkipsItsRecordWithAWarning)
+{
+    std::vector<Champ> champs = Textes({{"CSTDEB", 4}, {"CSTDUR", 4}, {"CSTS01", 4}});
+    champs.push_back({"CSTSEM", tcdNumerique, 3});
+    Lire("X_CST.DBF", champs,
+         {{{"CSTDEB", "8H"}, {"CSTDUR", "55"}, {"CSTSEM", "36"}},
+          {{"CSTDEB", "800"}, {"CSTDUR", ""}, {"CSTS01", "12"}, {"CSTSEM", "36"}}});
+    ASSERT_EQ(lecture.Avertissements.size(), 1u);
+    EXPECT_NE(lecture.Avertissements[0].find("X_CST.DBF"), std::string::npos) << lecture.Avertissements[0];
+    EXPECT_NE(lecture.Avertissements[0].find("CSTDEB"), std::string::npos) << lecture.Avertissements[0];
+    EXPECT_NE(lecture.Avertissements[0].find(" 1"), std::string::npos) << lecture.Avertissements[0];
+    ASSERT_EQ(cadre::Nombre(TableConstanteGEP), 1u);
+    const auto* c = cadre::SurArticle(TableConstanteGEP, cadre::NumerosDansIndex(TableConstanteGEP, 1).front(),
+                                      static_cast<TConstanteGEP*>(nullptr),
+                                      [](void* a) { return static_cast<TConstanteGEP*>(a); });
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(+c->CSTDEB, 800);
+    EXPECT_EQ(+c->CSTDUR, 0) << "an empty text is 0";
+    EXPECT_EQ(+c->Paires[0].CSTS, 12);
+    EXPECT_EQ(+c->CSTSEM, 36);
+}
+
+TEST_F(LecteursGEPTest, SubjectNumbersAreGeneratedForTheNewerFiles)
+{
+    for (uint8_t version : {2, 3, 4, 7}) {
+        RecreerTablesGEP(1);
+        lecture.Version = version;
+        Lire("X_TMT.DBF", Textes({{"MATICO", 6}, {"MATIMN", 6}}),
+             {{{"MATICO", "0100"}, {"MATIMN", "MATHS"}}, {{"MATICO", "0200"}, {"MATIMN", "FRANC"}}});
+        ASSERT_TRUE(ChercherMatiereGEPParCode(EtablissementCourant(), "FRANC"));
+        EXPECT_EQ(MatriculeMatiereGEP(), version >= 4 ? "2" : "0200") << int(version);
+    }
+}
+
+TEST_F(LecteursGEPTest, LeadingBlanksOfClassCodesStayOnlyForSTSStudentRuns)
+{
+    struct Cas {
+        uint8_t Logiciel, Mode;
+        const char* Attendu;
+    };
+    for (const Cas& c : {Cas{2, 16, " 3A"}, Cas{2, 32, " 3A"}, Cas{2, 1, "3A"}, Cas{1, 16, "3A"}}) {
+        RecreerTablesGEP(1);
+        ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), c.Logiciel));
+        lecture = {};
+        lecture.Mode = c.Mode;
+        Lire("X_DIV.DBF", Textes({{"DIVCOD", 8}}), {{{"DIVCOD", " 3A"}}});
+        EXPECT_EQ(Divisions(), std::vector<std::string>{c.Attendu}) << int(c.Logiciel) << " " << int(c.Mode);
+        // The souple look-up finds the code with or without its leading blank.
+        EXPECT_TRUE(ChercherDivisionGEPSouple(lecture, "3A"));
+        EXPECT_TRUE(ChercherDivisionGEPSouple(lecture, " 3A"));
+    }
+    EXPECT_TRUE(DBaseSupprimerEspaces);
+}
+
+TEST_F(LecteursGEPTest, ProgrammeRowsTakeTheirModalityAndDurationsInHalfHours)
+{
+    lecture.Version = 5;
+    Lire("X_TMT.DBF", Textes({{"MATIMN", 6}}), {{{"MATIMN", "MATHS"}}});
+    Lire("X_MEF.DBF", Textes({{"MEFLCF", 6}, {"MEFLCM", 5}}), {{{"MEFLCF", "3EME"}, {"MEFLCM", "GEN"}}});
+    const std::vector<Champ> programme = Textes({{"MATIMN", 6}, {"MEFLCF", 6}, {"MEFLCM", 5}, {"PRGELE", 1}});
+    Lire("X_PRG.DBF", programme, {{{"MATIMN", "MATHS"}, {"MEFLCF", "3EME"}, {"MEFLCM", "GEN"}, {"PRGELE", "O"}}});
+    std::vector<Champ> durees = programme;
+    durees.push_back({"PRGHU", tcdNumerique, 5, 2});
+    durees.push_back({"PRGDB", tcdNumerique, 5, 2});
+    Lire("F_PRG.DBF", durees,
+         {{{"MATIMN", "MATHS"}, {"MEFLCF", "3EME"}, {"MEFLCM", "GEN"}, {"PRGELE", "O"}, {"PRGHU", "3.5"},
+           {"PRGDB", "1"}}});
+    ASSERT_TRUE(ChercherMatiereGEPParCode(EtablissementCourant(), "MATHS"));
+    const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    ASSERT_TRUE(ChercherMEFGEPParCodes("3EME", "GEN"));
+    const uint32_t mef = XiNumeroCourant(cadre::Handle(TableMEFGEP));
+    ASSERT_TRUE(ChercherRelationMatiereMEFGEP(matiere, mef, 2));
+    const auto* r = cadre::Article<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP);
+    EXPECT_EQ(+r->DureeService, 7u);
+    EXPECT_EQ(+r->DureeDedoublee, 2u);
+}
+
+TEST(DureeGEP, HoursBecomeHalfHours)
+{
+    const std::vector<std::pair<double, uint32_t>> cas = {{1, 2}, {1.25, 3}, {0.2, 1}, {0, 0}, {-1, 0}, {26, 52}};
+    for (auto [heures, attendu] : cas)
+        EXPECT_EQ(DureeGEPEnPas(heures), attendu) << heures;
+}
+
+} // namespace test_lecteurs_gep
