@@ -29,6 +29,7 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "framework/time/ComparaisonCles.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "lists/LignesSelection.h"
@@ -43,6 +44,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -466,4 +468,66 @@ void InscrireFichiersGEP()
     CrochetsDesFormationsEditables().NomLogicielEleves = [] { return NomLogicielGestion(1); };
     CrochetsDesLignesSelection().RangsMEFMatiere = RangsMEFDeMatiere;
     CrochetsDesRelationsMatiereMEF().DisciplineGEPDeMatiereGEP = DisciplineDeMatiereGEPParServices;
+}
+
+// ---- Staging tables.
+
+TablesPrevisionGEP& TablesDePrevisionGEP()
+{
+    static TablesPrevisionGEP tables;
+    return tables;
+}
+
+namespace {
+
+template <class T>
+void CreerTablePrevisionGEP(T*& h, std::initializer_list<std::tuple<size_t, uint32_t, TComparaisonCle>> cle)
+{
+    XiCreerTable(h, 0, sizeof(T), 1);
+    XiDefinirIndex(h, 1, int32_t(cle.size()), true);
+    int32_t partie = 1;
+    for (const auto& [decalage, largeur, comparer] : cle)
+        XiDefinirCle(h, 1, partie++, reinterpret_cast<const uint8_t*>(h) + decalage, largeur, comparer);
+}
+
+template <class T>
+void LibererTablePrevisionGEP(T*& h)
+{
+    XiDetruireTable(h);
+    h = nullptr;
+}
+
+} // namespace
+
+void CreerTablesPrevisionGEP()
+{
+    LibererTablesPrevisionGEP();
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    CreerTablePrevisionGEP(t.Enseignants, {{offsetof(TPrevisionEnseignantGEP, Enseignant), 4, ComparerCardinaux}});
+    CreerTablePrevisionGEP(t.AHEEnseignants, {{offsetof(TPrevisionAHEEnseignantGEP, Enseignant), 4, ComparerCardinaux},
+                                              {offsetof(TPrevisionAHEEnseignantGEP, AHE), 4, ComparerCardinaux}});
+    CreerTablePrevisionGEP(t.Grades, {{offsetof(TPrevisionGradeGEP, CodeGrade), 4, ComparerEntiers}});
+    CreerTablePrevisionGEP(t.ModalitesAffectation, {{offsetof(TPrevisionModaliteAffectationGEP, Code), 4, ComparerEntiers}});
+    CreerTablePrevisionGEP(t.Echelons, {{offsetof(TPrevisionEchelonGEP, NumeroAgent), 4, ComparerEntiers}});
+    CreerTablePrevisionGEP(t.Inspections, {{offsetof(TPrevisionInspectionGEP, NumeroAgent), 4, ComparerEntiers}});
+    CreerTablePrevisionGEP(t.Supports, {{offsetof(TPrevisionSupportGEP, NumeroSupport), 4, ComparerEntiers}});
+    CreerTablePrevisionGEP(t.Fonctions, {{offsetof(TPrevisionFonctionGEP, Code), 5, ComparerChainesCourtes}});
+    CreerTablePrevisionGEP(t.ModalitesService, {{offsetof(TPrevisionModaliteServiceGEP, Code), 3, ComparerChainesCourtes}});
+    CreerTablePrevisionGEP(t.ModalitesServiceAgents,
+                           {{offsetof(TPrevisionModaliteServiceAgentGEP, NumeroAgent), 4, ComparerEntiers}});
+}
+
+void LibererTablesPrevisionGEP()
+{
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    LibererTablePrevisionGEP(t.Enseignants);
+    LibererTablePrevisionGEP(t.AHEEnseignants);
+    LibererTablePrevisionGEP(t.Grades);
+    LibererTablePrevisionGEP(t.ModalitesAffectation);
+    LibererTablePrevisionGEP(t.Echelons);
+    LibererTablePrevisionGEP(t.Inspections);
+    LibererTablePrevisionGEP(t.Supports);
+    LibererTablePrevisionGEP(t.Fonctions);
+    LibererTablePrevisionGEP(t.ModalitesService);
+    LibererTablePrevisionGEP(t.ModalitesServiceAgents);
 }

@@ -57,3 +57,92 @@ uint8_t GroupesAGenerer();
 int32_t NumeroMaxServiceGEP();
 // Raises the highest GEP service number to `numero` when it is higher.
 void ReleverNumeroMaxServiceGEP(int32_t numero);
+
+// ---- The forecast staging tables that the teacher files fill and the base construction reads. They are
+// record tables of the engine, one for the whole program (not per base), each with one unique index 1 on
+// its key; texts are a length byte and their capacity of characters.
+#pragma pack(push, 1)
+struct TPrevisionEnseignantGEP {
+    uint32_t Enseignant; // key: record of PROFESSEURGEP
+    uint8_t Nom[31];
+    uint8_t Adresse1[33];
+    uint8_t Adresse2[33];
+    uint8_t Telephone[21];
+    uint8_t Telephone2[21];
+    uint8_t CodePostal[6];
+    uint32_t Ville;
+    uint8_t GenreNatureSupport;
+    uint8_t CodeDiscipline[9];
+    int32_t CodeGrade;
+    uint32_t NatureSupport;
+    int32_t Echelon;
+    uint32_t ModaliteAffectation;
+    uint32_t ModaliteService;
+    uint32_t Fonction;
+    double Quotite;
+    double DateGrade;
+    double DateInspection;
+    double DateAffectation;
+    double DateNaissance;
+};
+struct TPrevisionAHEEnseignantGEP {
+    uint32_t Enseignant; // key, with the AHE
+    uint32_t AHE;
+    double Heures;
+};
+struct TPrevisionGradeGEP {
+    uint8_t Libelle[26];
+    int32_t CodeGrade; // key
+};
+struct TPrevisionModaliteAffectationGEP {
+    uint8_t Libelle[26];
+    uint8_t Code[7]; // key: its first 4 bytes as an integer
+};
+struct TPrevisionEchelonGEP {
+    int32_t Echelon;
+    int32_t NumeroAgent; // key
+    double Date;
+};
+struct TPrevisionInspectionGEP {
+    double Date;
+    int32_t NumeroAgent; // key
+};
+struct TPrevisionSupportGEP {
+    uint8_t Genre; // 0 principal, 1 secondary, 2 other, 3 from the post-nature list
+    uint8_t Libelle[26];
+    int32_t NumeroSupport; // key
+    double Quotite;
+    double DateFin;
+};
+struct TPrevisionFonctionGEP {
+    uint8_t Libelle[17];
+    uint8_t Code[5]; // key, case ignored
+};
+struct TPrevisionModaliteServiceGEP {
+    uint8_t Libelle[26];
+    uint8_t Code[3]; // key, case ignored
+};
+struct TPrevisionModaliteServiceAgentGEP {
+    uint8_t Libelle[26];
+    double Date;
+    int32_t NumeroAgent; // key
+};
+#pragma pack(pop)
+
+struct TablesPrevisionGEP {
+    TPrevisionEnseignantGEP* Enseignants = nullptr;
+    TPrevisionAHEEnseignantGEP* AHEEnseignants = nullptr;
+    TPrevisionGradeGEP* Grades = nullptr;
+    TPrevisionModaliteAffectationGEP* ModalitesAffectation = nullptr;
+    TPrevisionEchelonGEP* Echelons = nullptr;
+    TPrevisionInspectionGEP* Inspections = nullptr;
+    TPrevisionSupportGEP* Supports = nullptr;
+    TPrevisionFonctionGEP* Fonctions = nullptr;
+    TPrevisionModaliteServiceGEP* ModalitesService = nullptr;
+    TPrevisionModaliteServiceAgentGEP* ModalitesServiceAgents = nullptr;
+};
+// The handles (each one also its table's work record); all null outside a run.
+TablesPrevisionGEP& TablesDePrevisionGEP();
+// Frees them first when they exist.
+void CreerTablesPrevisionGEP();
+void LibererTablesPrevisionGEP();

@@ -304,4 +304,30 @@ TEST_F(FichiersGEPTest, GroupsToGenerateAreStoredPerBase)
     EXPECT_EQ(GroupesAGenerer(), 0);
 }
 
+TEST(TablesPrevisionGEP, EachStagingTableKeepsOneRecordPerKey)
+{
+    CreerTablesPrevisionGEP();
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    ASSERT_NE(t.Enseignants, nullptr);
+    t.Enseignants->Enseignant = 7;
+    EXPECT_TRUE(XiAjouter(t.Enseignants));
+    EXPECT_FALSE(XiAjouter(t.Enseignants)) << "one row per teacher";
+    // Texts case ignored: the function codes "AB" and "ab" are one key.
+    cadre::PoserTexte(t.Fonctions, offsetof(TPrevisionFonctionGEP, Code), 5, "AB");
+    EXPECT_TRUE(XiAjouter(t.Fonctions));
+    cadre::PoserTexte(t.Fonctions, offsetof(TPrevisionFonctionGEP, Code), 5, "ab");
+    EXPECT_FALSE(XiAjouter(t.Fonctions));
+    t.AHEEnseignants->Enseignant = 7;
+    t.AHEEnseignants->AHE = 1;
+    EXPECT_TRUE(XiAjouter(t.AHEEnseignants));
+    t.AHEEnseignants->AHE = 2;
+    EXPECT_TRUE(XiAjouter(t.AHEEnseignants)) << "the key is the pair";
+    // Created again: empty.
+    CreerTablesPrevisionGEP();
+    EXPECT_EQ(XiNombreArticles(TablesDePrevisionGEP().Enseignants), 0u);
+    LibererTablesPrevisionGEP();
+    EXPECT_EQ(TablesDePrevisionGEP().Enseignants, nullptr);
+    EXPECT_EQ(TablesDePrevisionGEP().ModalitesServiceAgents, nullptr);
+}
+
 } // namespace test_fichiers_gep
