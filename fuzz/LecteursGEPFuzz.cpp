@@ -8,7 +8,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "exchange/DBase.h"
-#include "exchange/gep/import/GepDeDBF.h"
+#include "exchange/gep/import/gepdedbf.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Traces.h"
 #include "framework/codes/WinTranslation.h"

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "exchange/DBase.h"
 #include "exchange/gep/import/GEPStruc.h"
-#include "exchange/gep/import/GepDeDBF.h"
+#include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"

@@ -1,4 +1,4 @@
-#include "exchange/gep/import/GepDeDBF.h"
+#include "exchange/gep/import/gepdedbf.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
