@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the readers of the GEP structure files: the first byte picks one reader, the
+// Feeds arbitrary bytes to the readers of the GEP structure and teacher files: the first byte picks one reader, the
 // rest is opened as a DBF file and walked record by record into a fresh base, checked afterwards.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "exchange/DBase.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Traces.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr const char* FichiersLus[] = {
     "F_UAA.DBF", "F_UAM.DBF", "X_CST.DBF", "X_TMT.DBF", "F_TMT.DBF", "X_ALT.DBF", "X_TMC.DBF", "X_IND.DBF",
     "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_TIH.DBF", "X_MEF.DBF", "X_DAF.DBF", "X_PRG.DBF", "F_PRG.DBF",
-    "X_SAL.DBF", "X_MEN.DBF", "F_MEN.DBF", "F_TDI.DBF"};
+    "X_SAL.DBF", "X_MEN.DBF", "F_MEN.DBF", "F_TDI.DBF", "F_TGR.DBF", "F_TMO.DBF", "F_TMA.DBF", "F_TFC.DBF",
+    "F_SAF.DBF", "F_OCC.DBF", "F_ECH.DBF", "F_NTE.DBF", "F_MSE.DBF", "F_WIND.DBF", "F_AFF.DBF", "F_AGT.DBF"};
 
 } // namespace
 
@@ -36,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const char* nom = FichiersLus[data[0] % std::size(FichiersLus)];
     BaseCouranteGuard garde(3);
+    CreerTablesPrevisionGEP();
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     InitialiserTranslations();
@@ -55,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             DBaseFermer(fichier);
         }
     }
+    LibererTablesPrevisionGEP();
     BaseCourante()->VerifierTables(true, false);
     DetruireTranslations();
     BaseCourante()->DetruireTables();

@@ -20,7 +20,9 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"
+#include "settings/InfosBase.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -102,6 +104,14 @@ int32_t EntierDe(const std::string& brut, const char* champ)
     if (erreur != std::errc() || fin != t.data() + t.size())
         throw ChampGEPIllisible{champ};
     return v;
+}
+
+// An agent number: an empty text is no number either.
+int32_t NumeroAgent(const std::string& brut)
+{
+    if (SansBlancs(brut).empty())
+        throw ChampGEPIllisible{"NUMAGT"};
+    return EntierDe(brut, "NUMAGT");
 }
 
 // A text field read as an integer; empty gives 0.
@@ -658,6 +668,306 @@ void LireTDI(TLectureGEP& l, TFichierDBase& f)
         });
 }
 
+// ---- Teacher files, into the staging tables.
+
+double Date(TFichierDBase& f, const char* champ)
+{
+    double v = 0;
+    if (DBaseChamp(f, champ) == nullptr)
+        return 0;
+    try {
+        DBaseLireDate(f, champ, v);
+    } catch (const EConvertError&) {
+        throw ChampGEPIllisible{champ};
+    }
+    return std::isfinite(v) ? v : 0;
+}
+
+// The staging row of that key made current (its work record read); false when there is none.
+template <class T, class Cle>
+bool ChercherPrevision(T* h, Cle poserCle)
+{
+    if (h == nullptr)
+        return false;
+    poserCle(*h);
+    XiChercher(h, 1);
+    return XiResultat == 1;
+}
+
+// The base's nomenclature row of that label, found or added; 0 when it cannot be.
+template <class Chercher, class Creer>
+uint32_t TrouverOuCreer(const cadre::Table& t, const std::string& libelle, Chercher chercher, Creer creer)
+{
+    if (libelle.empty())
+        return 0;
+    if (chercher(libelle) || creer(libelle))
+        return Courant(t);
+    return 0;
+}
+
+void LireTGR(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionGradeGEP* h = TablesDePrevisionGEP().Grades;
+    const std::string code = SansBlancs(Texte(f, "GRADCO"));
+    if (h == nullptr || code.empty())
+        return;
+    const int32_t numero = EntierDe(code, "GRADCO");
+    const std::string libelle = Texte(f, "GRADLC");
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionGradeGEP, Libelle), sizeof h->Libelle, libelle);
+    h->CodeGrade = numero;
+    XiAjouter(h);
+    TrouverOuCreer(TableGrade, libelle.substr(0, 25), ChercherGradeParLibelle, CreerGrade);
+}
+
+void LireTMO(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionModaliteServiceGEP* h = TablesDePrevisionGEP().ModalitesService;
+    const std::string libelle = Texte(f, "MOSELC");
+    TrouverOuCreer(TableModaliteService, libelle.substr(0, 25), ChercherModaliteServiceParLibelle, CreerModaliteService);
+    if (h == nullptr)
+        return;
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Libelle), sizeof h->Libelle, libelle);
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Code), sizeof h->Code, Texte(f, "MOSECO"));
+    XiAjouter(h);
+}
+
+void LireTMA(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionModaliteAffectationGEP* h = TablesDePrevisionGEP().ModalitesAffectation;
+    const std::string libelle = Texte(f, "AFMILC");
+    TrouverOuCreer(TableModaliteAffectation, libelle.substr(0, 25), ChercherModaliteAffectationParLibelle,
+                   CreerModaliteAffectation);
+    if (h == nullptr)
+        return;
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Libelle), sizeof h->Libelle, libelle);
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Code), sizeof h->Code, Texte(f, "AFMICO"));
+    XiAjouter(h);
+}
+
+void LireTFC(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionFonctionGEP* h = TablesDePrevisionGEP().Fonctions;
+    const std::string libelle = Texte(f, "FONCLC");
+    if (h != nullptr) {
+        *h = {};
+        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Code), sizeof h->Code, Texte(f, "FONCCO"));
+        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Libelle), sizeof h->Libelle, libelle);
+        XiAjouter(h);
+    }
+    TrouverOuCreer(TableFonctionProf, libelle.substr(0, 25), ChercherFonctionProfParLibelle, CreerFonctionProf);
+}
+
+void LireSAF(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionSupportGEP* h = TablesDePrevisionGEP().Supports;
+    const std::string libelle = Texte(f, "NSAFCO");
+    const int32_t numero = Entier(f, "SAFNUM");
+    TrouverOuCreer(TableNatureSupport, libelle.substr(0, 25), ChercherNatureSupportParLibelle, CreerNatureSupport);
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->Genre = 3;
+    cadre::PoserTexte(h, offsetof(TPrevisionSupportGEP, Libelle), sizeof h->Libelle, libelle);
+    h->NumeroSupport = numero;
+    XiAjouter(h);
+}
+
+uint8_t GenreOccupation(const std::string& type)
+{
+    const std::string t = Majuscules(SansBlancs(type));
+    if (t == "P" || t == "PRINCIPAL")
+        return 0;
+    if (t == "S" || t == "SECONDAIRE")
+        return 1;
+    return 2;
+}
+
+// The row with the latest end date wins.
+void LireOCC(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionSupportGEP* h = TablesDePrevisionGEP().Supports;
+    const int32_t numero = Entier(f, "SAFNUM");
+    const std::string type = Texte(f, "OCCTYP");
+    const double quotite = Nombre(f, "OCCQS") / 24, fin = Date(f, "OCCDF");
+    if (ChercherPrevision(h, [&](TPrevisionSupportGEP& r) { r.NumeroSupport = numero; })) {
+        if (h->DateFin < fin) {
+            h->Genre = GenreOccupation(type);
+            h->Quotite = quotite;
+            h->DateFin = fin;
+            XiModifier(h);
+        }
+        return;
+    }
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->Genre = GenreOccupation(type);
+    cadre::PoserTexte(h, offsetof(TPrevisionSupportGEP, Libelle), sizeof h->Libelle, type);
+    h->NumeroSupport = numero;
+    h->Quotite = quotite;
+    h->DateFin = fin;
+    XiAjouter(h);
+}
+
+// One row per agent, the latest date kept: an earlier row goes before the new one is added.
+template <class T, class Remplir>
+void GarderLePlusRecent(T* h, int32_t agent, double date, Remplir remplir)
+{
+    if (ChercherPrevision(h, [&](T& r) { r.NumeroAgent = agent; })) {
+        if (!(h->Date < date))
+            return;
+        XiSupprimer(h);
+    }
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->NumeroAgent = agent;
+    h->Date = date;
+    remplir(*h);
+    XiAjouter(h);
+}
+
+void LireECH(TLectureGEP&, TFichierDBase& f)
+{
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    const int32_t echelon = Entier(f, "ECHENR");
+    const double date = Date(f, "ECAIDD");
+    GarderLePlusRecent(TablesDePrevisionGEP().Echelons, agent, date,
+                       [&](TPrevisionEchelonGEP& r) { r.Echelon = echelon; });
+}
+
+void LireNTE(TLectureGEP&, TFichierDBase& f)
+{
+    if (SansBlancs(Texte(f, "NOTECO")) != "9")
+        return;
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    GarderLePlusRecent(TablesDePrevisionGEP().Inspections, agent, Date(f, "NOTDAT"), [](TPrevisionInspectionGEP&) {});
+}
+
+void LireMSE(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    const double date = Date(f, "MSERDF");
+    const std::string code = Texte(f, "MOSECO");
+    std::string libelle = code;
+    if (ChercherPrevision(t.ModalitesService, [&](TPrevisionModaliteServiceGEP& r) {
+            cadre::PoserTexte(&r, offsetof(TPrevisionModaliteServiceGEP, Code), sizeof r.Code, code);
+        }))
+        libelle = cadre::LireTexte(t.ModalitesService, offsetof(TPrevisionModaliteServiceGEP, Libelle),
+                                   sizeof t.ModalitesService->Libelle);
+    GarderLePlusRecent(t.ModalitesServiceAgents, agent, date, [&](TPrevisionModaliteServiceAgentGEP& r) {
+        cadre::PoserTexte(&r, offsetof(TPrevisionModaliteServiceAgentGEP, Libelle), sizeof r.Libelle, libelle);
+    });
+}
+
+// The GEP teacher of NUMIND in the current establishment; 0 when none.
+uint32_t ProfesseurDeNUMIND(TFichierDBase& f)
+{
+    return ChercherProfesseurGEPParNumero(EtablissementCourant(), Texte(f, "NUMIND")) ? Courant(TableProfesseurGEP)
+                                                                                       : 0;
+}
+
+void LireWIND(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const uint32_t professeur = ProfesseurDeNUMIND(f);
+    if (professeur == 0 || t.Enseignants == nullptr)
+        return;
+    const std::string agentTexte = SansBlancs(Texte(f, "NUMAGT")), support = SansBlancs(Texte(f, "SAFNUM")),
+                      grade = SansBlancs(Texte(f, "GRADCO")), fonction = Texte(f, "FONCCO"),
+                      discipline = Texte(f, "DISCCO").substr(0, 5);
+    const int32_t agent = agentTexte.empty() ? 0 : EntierDe(agentTexte, "NUMAGT");
+    const int32_t numeroSupport = support.empty() ? 0 : EntierDe(support, "SAFNUM");
+    const int32_t codeGrade = grade.empty() ? 0 : EntierDe(grade, "GRADCO");
+    TPrevisionEnseignantGEP r{};
+    r.Enseignant = professeur;
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Nom), sizeof r.Nom, Texte(f, "AINOMN"));
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Adresse1), sizeof r.Adresse1,
+                      Texte(f, "AIADNO") + " " + Texte(f, "AIADNV") + " " + Texte(f, "AIADDV"));
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, CodePostal), sizeof r.CodePostal, Texte(f, "AIADCP"));
+    if (const std::string ville = Texte(f, "AIADBD"); !ville.empty())
+        r.Ville = TrouverOuCreerVille(ville);
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Telephone), sizeof r.Telephone, Texte(f, "AITELE"));
+    if (ChercherPrevision(t.Fonctions, [&](TPrevisionFonctionGEP& l) {
+            cadre::PoserTexte(&l, offsetof(TPrevisionFonctionGEP, Code), sizeof l.Code, fonction);
+        }) &&
+        ChercherFonctionProfParLibelle(
+            cadre::LireTexte(t.Fonctions, offsetof(TPrevisionFonctionGEP, Libelle), sizeof t.Fonctions->Libelle)))
+        r.Fonction = Courant(TableFonctionProf);
+    if (!discipline.empty() && (ChercherDisciplineGEPParNom(discipline) || CreerDisciplineGEP(discipline)))
+        cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof r.CodeDiscipline,
+                          cadre::LireTexte(cadre::Article<TDisciplineGEP>(TableDisciplineGEP),
+                                           offsetof(TDisciplineGEP, Nom), sizeof(TDisciplineGEP::Nom)));
+    r.CodeGrade = codeGrade;
+    if (!agentTexte.empty()) {
+        if (ChercherPrevision(t.Echelons, [&](TPrevisionEchelonGEP& l) { l.NumeroAgent = agent; }))
+            r.Echelon = t.Echelons->Echelon;
+        if (ChercherPrevision(t.Inspections, [&](TPrevisionInspectionGEP& l) { l.NumeroAgent = agent; }))
+            r.DateInspection = t.Inspections->Date;
+        if (ChercherPrevision(t.ModalitesServiceAgents, [&](TPrevisionModaliteServiceAgentGEP& l) { l.NumeroAgent = agent; }) &&
+            ChercherModaliteServiceParLibelle(cadre::LireTexte(t.ModalitesServiceAgents,
+                                                               offsetof(TPrevisionModaliteServiceAgentGEP, Libelle),
+                                                               sizeof t.ModalitesServiceAgents->Libelle)))
+            r.ModaliteService = Courant(TableModaliteService);
+    }
+    if (!support.empty()) {
+        if (ChercherPrevision(t.Supports, [&](TPrevisionSupportGEP& l) { l.NumeroSupport = numeroSupport; })) {
+            if (ChercherNatureSupportParLibelle(
+                    cadre::LireTexte(t.Supports, offsetof(TPrevisionSupportGEP, Libelle), sizeof t.Supports->Libelle)))
+                r.NatureSupport = Courant(TableNatureSupport);
+            r.GenreNatureSupport = t.Supports->Genre;
+            r.Quotite = t.Supports->Quotite;
+        } else
+            r.Quotite = InfosBase().QuotiteParDefaut;
+    }
+    r.DateNaissance = Date(f, "AINADD");
+    *t.Enseignants = r;
+    XiAjouter(t.Enseignants);
+}
+
+// The staging row of the teacher of NUMIND made current; false when there is none.
+bool LigneEnseignant(TFichierDBase& f)
+{
+    const uint32_t professeur = ProfesseurDeNUMIND(f);
+    return professeur != 0 && ChercherPrevision(TablesDePrevisionGEP().Enseignants,
+                                                [&](TPrevisionEnseignantGEP& r) { r.Enseignant = professeur; });
+}
+
+void LireAFF(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const std::string code = Texte(f, "AFMICO");
+    const double date = Date(f, "AFFDD");
+    if (!ChercherPrevision(t.ModalitesAffectation, [&](TPrevisionModaliteAffectationGEP& r) {
+            cadre::PoserTexte(&r, offsetof(TPrevisionModaliteAffectationGEP, Code), sizeof r.Code, code);
+        }))
+        return;
+    const std::string libelle = cadre::LireTexte(t.ModalitesAffectation, offsetof(TPrevisionModaliteAffectationGEP, Libelle),
+                                                 sizeof t.ModalitesAffectation->Libelle);
+    if (!ChercherModaliteAffectationParLibelle(libelle))
+        return;
+    const uint32_t modalite = Courant(TableModaliteAffectation);
+    if (LigneEnseignant(f) && date > t.Enseignants->DateAffectation) {
+        t.Enseignants->ModaliteAffectation = modalite;
+        t.Enseignants->DateAffectation = date;
+        XiModifier(t.Enseignants);
+    }
+}
+
+void LireAGT(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const double date = Date(f, "GRSTDD");
+    if (LigneEnseignant(f) && date > t.Enseignants->DateGrade) {
+        t.Enseignants->DateGrade = date;
+        XiModifier(t.Enseignants);
+    }
+}
+
 struct LigneLecteur {
     const char* Fichier;
     TLecteurFichierGEP Lecteur;
@@ -670,6 +980,9 @@ constexpr LigneLecteur Lecteurs[] = {
     {"F_MEF.DBF", LireMEF}, {"X_DAF.DBF", LireDAF}, {"F_DAF.DBF", LireDAF},   {"X_PRG.DBF", LireXPRG},
     {"F_PRG.DBF", LireFPRG}, {"X_SAL.DBF", LireSAL}, {"X_MEN.DBF", LireXMEN}, {"F_MEN.DBF", LireFMEN},
     {"F_TDI.DBF", LireTDI},
+    {"F_TGR.DBF", LireTGR}, {"F_TMO.DBF", LireTMO}, {"F_TMA.DBF", LireTMA},   {"F_TFC.DBF", LireTFC},
+    {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
+    {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
 };
 
 } // namespace gep_de_dbf

@@ -6,6 +6,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
@@ -63,11 +64,12 @@ protected:
                 for (const auto& paire : lignes[i]) {
                     const std::string& champ = paire.first;
                     const std::string& valeur = paire.second;
-                    const bool nombre = std::find_if(champs.begin(), champs.end(), [&](const Champ& c) {
-                                            return c.Nom == champ && c.Type == tcdNumerique;
-                                        }) != champs.end();
-                    if (nombre)
+                    const auto c = std::find_if(champs.begin(), champs.end(),
+                                                [&](const Champ& c) { return c.Nom == champ; });
+                    if (c != champs.end() && c->Type == tcdNumerique)
                         DBaseEcrireNombre(d, champ, std::stod(valeur));
+                    else if (c != champs.end() && c->Type == tcdDate)
+                        DBaseEcrireDate(d, champ, std::stod(valeur));
                     else
                         DBaseEcrireChaine(d, champ, valeur);
                 }
@@ -249,6 +251,48 @@ TEST_F(LecteursGEPTest, ProgrammeRowsTakeTheirModalityAndDurationsInHalfHours)
     const auto* r = cadre::Article<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP);
     EXPECT_EQ(+r->DureeService, 7u);
     EXPECT_EQ(+r->DureeDedoublee, 2u);
+}
+
+TEST_F(LecteursGEPTest, TeacherFilesKeepTheLatestDatesInTheStagingTables)
+{
+    CreerTablesPrevisionGEP();
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    std::vector<Champ> occ = Textes({{"SAFNUM", 6}, {"OCCTYP", 12}});
+    occ.push_back({"OCCQS", tcdNumerique, 6, 2});
+    occ.push_back({"OCCDF", tcdDate, 8});
+    Lire("F_OCC.DBF", occ,
+         {{{"SAFNUM", "10"}, {"OCCTYP", "Secondaire"}, {"OCCQS", "9"}, {"OCCDF", "45000"}},
+          {{"SAFNUM", "10"}, {"OCCTYP", "P"}, {"OCCQS", "18"}, {"OCCDF", "45100"}},
+          {{"SAFNUM", "10"}, {"OCCTYP", "autre"}, {"OCCQS", "3"}, {"OCCDF", "44000"}}});
+    ASSERT_EQ(XiNombreArticles(t.Supports), 1u);
+    ASSERT_TRUE(XiPremier(t.Supports, 1));
+    EXPECT_EQ(+t.Supports->Genre, 0) << "the principal occupation, of the latest end date";
+    EXPECT_DOUBLE_EQ(+t.Supports->Quotite, 18.0 / 24);
+    EXPECT_DOUBLE_EQ(+t.Supports->DateFin, 45100);
+    std::vector<Champ> ech = Textes({{"NUMAGT", 8}, {"ECHENR", 2}});
+    ech.push_back({"ECAIDD", tcdDate, 8});
+    Lire("F_ECH.DBF", ech,
+         {{{"NUMAGT", "77"}, {"ECHENR", "5"}, {"ECAIDD", "45000"}},
+          {{"NUMAGT", ""}, {"ECHENR", "9"}, {"ECAIDD", "46000"}},
+          {{"NUMAGT", "77"}, {"ECHENR", "4"}, {"ECAIDD", "44000"}}});
+    ASSERT_EQ(XiNombreArticles(t.Echelons), 1u);
+    ASSERT_TRUE(XiPremier(t.Echelons, 1));
+    EXPECT_EQ(+t.Echelons->Echelon, 5);
+    ASSERT_EQ(lecture.Avertissements.size(), 1u) << "the empty agent number";
+    EXPECT_NE(lecture.Avertissements[0].find("NUMAGT"), std::string::npos);
+    // The teacher row gathers them by agent and support number.
+    Lire("X_IND.DBF", Textes({{"NUMIND", 10}, {"AINOMU", 30}}), {{{"NUMIND", "123"}, {"AINOMU", "DURAND"}}});
+    Lire("F_SAF.DBF", Textes({{"NSAFCO", 25}, {"SAFNUM", 6}}), {{{"NSAFCO", "POSTE FIXE"}, {"SAFNUM", "11"}}});
+    Lire("F_WIND.DBF", Textes({{"NUMIND", 10}, {"AINOMN", 30}, {"NUMAGT", 8}, {"SAFNUM", 6}, {"AIADBD", 20}}),
+         {{{"NUMIND", "123"}, {"AINOMN", "DURAND"}, {"NUMAGT", "77"}, {"SAFNUM", "11"}, {"AIADBD", "LYON"}},
+          {{"NUMIND", "999"}, {"AINOMN", "INCONNU"}}});
+    ASSERT_EQ(XiNombreArticles(t.Enseignants), 1u);
+    ASSERT_TRUE(XiPremier(t.Enseignants, 1));
+    EXPECT_EQ(+t.Enseignants->Echelon, 5);
+    EXPECT_EQ(+t.Enseignants->GenreNatureSupport, 3);
+    EXPECT_EQ(LibelleNatureSupport(t.Enseignants->NatureSupport), "POSTE FIXE");
+    EXPECT_NE(+t.Enseignants->Ville, 0u);
+    LibererTablesPrevisionGEP();
 }
 
 TEST(DureeGEP, HoursBecomeHalfHours)
