@@ -21,7 +21,8 @@ constexpr const char* FichiersLus[] = {
     "F_UAA.DBF", "F_UAM.DBF", "X_CST.DBF", "X_TMT.DBF", "F_TMT.DBF", "X_ALT.DBF", "X_TMC.DBF", "X_IND.DBF",
     "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_TIH.DBF", "X_MEF.DBF", "X_DAF.DBF", "X_PRG.DBF", "F_PRG.DBF",
     "X_SAL.DBF", "X_MEN.DBF", "F_MEN.DBF", "F_TDI.DBF", "F_TGR.DBF", "F_TMO.DBF", "F_TMA.DBF", "F_TFC.DBF",
-    "F_SAF.DBF", "F_OCC.DBF", "F_ECH.DBF", "F_NTE.DBF", "F_MSE.DBF", "F_WIND.DBF", "F_AFF.DBF", "F_AGT.DBF"};
+    "F_SAF.DBF", "F_OCC.DBF", "F_ECH.DBF", "F_NTE.DBF", "F_MSE.DBF", "F_WIND.DBF", "F_AFF.DBF", "F_AGT.DBF",
+    "F_TCDP.DBF", "F_TABN.DBF"};
 
 } // namespace
 

@@ -22,6 +22,8 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "settings/InfosBase.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -968,6 +970,53 @@ void LireAGT(TLectureGEP&, TFichierDBase& f)
     }
 }
 
+// ---- Places and regimes: a row that cannot be read is passed over.
+
+void LireTCDP(TLectureGEP&, TFichierDBase& f)
+{
+    try {
+        const std::string nature = Majuscules(Texte(f, "CDPNAT")), code = Texte(f, "CDPCOP"),
+                          departement = Texte(f, "CDPDPT"), libelle = Texte(f, "CDPLIB");
+        const auto ajouter = [](const std::string& lieu) {
+            if (!lieu.empty() && !ChercherLieuParLibelle(lieu))
+                CreerLieu(lieu);
+        };
+        switch (nature.empty() ? ' ' : nature[0]) {
+        case 'C': ajouter(libelle + " (" + departement.substr(std::min<size_t>(1, departement.size()), 2) + ")"); break;
+        case 'D':
+            if (departement > "970" && departement < "990")
+                ajouter(libelle);
+            break;
+        case 'P':
+            if (!libelle.empty() && !ChercherPaysParNom(libelle))
+                CreerPays(libelle, libelle, code);
+            ajouter(libelle);
+            break;
+        default: break;
+        }
+    } catch (const ChampGEPIllisible&) {
+    }
+}
+
+void LireTABN(TLectureGEP&, TFichierDBase& f)
+{
+    try {
+        if (SansBlancs(Texte(f, "TABNAT")) != "RG")
+            return;
+        const std::string code = Texte(f, "TABCOD"), libelleLong = Texte(f, "TABLIL"), libelleCourt = Texte(f, "TABLIC");
+        if (ChercherRegimeParCodeGEP(code) && LibelleLongRegimeCourant() != libelleLong)
+            ModifierCodeGEPRegimeCourant("");
+        if (ChercherRegimeParLibelle(libelleLong)) {
+            if (CodeGEPRegimeCourant() != code)
+                ModifierCodeGEPRegimeCourant(code);
+        } else if (CreerRegime(libelleLong)) {
+            ModifierCodeGEPRegimeCourant(code);
+            ModifierLibelleCourtRegimeCourant(libelleCourt);
+        }
+    } catch (const ChampGEPIllisible&) {
+    }
+}
+
 struct LigneLecteur {
     const char* Fichier;
     TLecteurFichierGEP Lecteur;
@@ -982,6 +1031,7 @@ constexpr LigneLecteur Lecteurs[] = {
     {"F_TDI.DBF", LireTDI},
     {"F_TGR.DBF", LireTGR}, {"F_TMO.DBF", LireTMO}, {"F_TMA.DBF", LireTMA},   {"F_TFC.DBF", LireTFC},
     {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
+    {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
     {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
 };
 

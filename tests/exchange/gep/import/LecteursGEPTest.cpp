@@ -7,6 +7,9 @@
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "model/records/NomenclaturesProfesseurs.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
@@ -44,7 +47,7 @@ protected:
         : TablesDeTest(Slot, {&TableMatiereGEP, &TableProfesseurGEP, &TableDivisionGEP, &TableGroupeGEP,
                               &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
                               &TableModaliteGEP, &TableMEFGEP, &TableRelationMatiereMEFGEP, &TableDisciplineGEP,
-                              &TableEtablissement})
+                              &TableEtablissement, &TableLieu, &TablePays, &TableRegime})
     {
     }
 
@@ -293,6 +296,33 @@ TEST_F(LecteursGEPTest, TeacherFilesKeepTheLatestDatesInTheStagingTables)
     EXPECT_EQ(LibelleNatureSupport(t.Enseignants->NatureSupport), "POSTE FIXE");
     EXPECT_NE(+t.Enseignants->Ville, 0u);
     LibererTablesPrevisionGEP();
+}
+
+TEST_F(LecteursGEPTest, PlacesAndRegimesFromTheirLists)
+{
+    Lire("F_TCDP.DBF", Textes({{"CDPNAT", 1}, {"CDPCOP", 3}, {"CDPDPT", 3}, {"CDPLIB", 30}}),
+         {{{"CDPNAT", "C"}, {"CDPDPT", "069"}, {"CDPLIB", "LYON"}},
+          {{"CDPNAT", "D"}, {"CDPDPT", "975"}, {"CDPLIB", "SAINT PIERRE"}},
+          {{"CDPNAT", "P"}, {"CDPCOP", "134"}, {"CDPLIB", "ESPAGNE"}}});
+    Lire("F_TCDP.DBF", Textes({{"CDPNAT", 1}, {"CDPDPT", 3}, {"CDPLIB", 30}}),
+         {{{"CDPNAT", "D"}, {"CDPDPT", "069"}, {"CDPLIB", "RHONE"}}});
+    EXPECT_TRUE(ChercherLieuParLibelle("LYON (69)"));
+    EXPECT_TRUE(ChercherLieuParLibelle("SAINT PIERRE"));
+    EXPECT_TRUE(ChercherLieuParLibelle("ESPAGNE"));
+    EXPECT_FALSE(ChercherLieuParLibelle("RHONE")) << "a department outside 970-990 is no place";
+    ASSERT_TRUE(ChercherPaysParNom("ESPAGNE"));
+    EXPECT_EQ(CodePaysCourant(), "134");
+    // A code held by another regime moves to the one of that label.
+    const std::vector<Champ> regimes = Textes({{"TABNAT", 2}, {"TABCOD", 2}, {"TABLIL", 40}, {"TABLIC", 10}});
+    Lire("F_TABN.DBF", regimes,
+         {{{"TABNAT", "RG"}, {"TABCOD", "2"}, {"TABLIL", "DEMI-PENSIONNAIRE"}, {"TABLIC", "DP"}},
+          {{"TABNAT", "XX"}, {"TABCOD", "3"}, {"TABLIL", "AUTRE"}}});
+    Lire("F_TABN.DBF", regimes, {{{"TABNAT", "RG"}, {"TABCOD", "2"}, {"TABLIL", "EXTERNAT SURVEILLE"}, {"TABLIC", "EXT"}}});
+    ASSERT_TRUE(ChercherRegimeParCodeGEP("2"));
+    EXPECT_EQ(LibelleLongRegimeCourant(), "EXTERNAT SURVEILLE");
+    ASSERT_TRUE(ChercherRegimeParLibelle("DEMI-PENSIONNAIRE"));
+    EXPECT_EQ(CodeGEPRegimeCourant(), "");
+    EXPECT_FALSE(ChercherRegimeParLibelle("AUTRE"));
 }
 
 TEST(DureeGEP, HoursBecomeHalfHours)
