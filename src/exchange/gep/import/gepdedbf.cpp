@@ -7,6 +7,9 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
@@ -26,6 +29,7 @@
 #include "model/records/WinPays.h"
 #include "settings/InfosBase.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/Eleves.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 
@@ -1017,6 +1021,161 @@ void LireTABN(TLectureGEP&, TFichierDBase& f)
     }
 }
 
+// ---- Students.
+
+// Whether a field of any type holds something.
+bool NonVide(TFichierDBase& f, const char* champ)
+{
+    std::string t;
+    return DBaseChamp(f, champ) != nullptr && DBaseValeur(f, champ, false, t) != 0 && !SansBlancs(t).empty();
+}
+
+uint32_t PaysDeCode(const std::string& code)
+{
+    if (code.empty())
+        return 0;
+    for (uint32_t n : cadre::NumerosDansIndex(TablePays, 1))
+        if (CodePays(n) == code)
+            return n;
+    return 0;
+}
+
+// The student already in ELEVEGEP: by national number, then by establishment number with two of name,
+// first name and birth date, then by the whole identity, provided the student found has no other
+// national number. Twins of one name and date differ by their first names.
+uint32_t EleveGEPDejaPresent(const std::string& national, const std::string& numero, const std::string& nom,
+                             const std::string& prenom, double date)
+{
+    void* h = cadre::Handle(TableEleveGEP);
+    if (h == nullptr)
+        return 0;
+    if (!national.empty() && ChercherEleveGEPParNumeroNational(national))
+        return XiNumeroCourant(h);
+    const auto autreNational = [&] {
+        const std::string lu = cadre::LireTexte(h, offsetof(TEleveGEP, NumeroNational), sizeof(TEleveGEP::NumeroNational));
+        return !national.empty() && !lu.empty() && lu != national;
+    };
+    if (!numero.empty() && ChercherEleveGEPParNumeroEtIdentite(numero, nom, prenom, date) && !autreNational())
+        return XiNumeroCourant(h);
+    if (ChercherEleveGEPParIdentite(nom, prenom, date) && !autreNational())
+        return XiNumeroCourant(h);
+    return 0;
+}
+
+uint32_t DivisionDeLEleve(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string code = CodeClasse(l, f, "DIVCOD");
+    if (code.empty())
+        return 0;
+    if (ChercherDivisionGEPSouple(l, code))
+        return Courant(TableDivisionGEP);
+    const std::string cherche = Majuscules(SansBlancs(code));
+    for (uint32_t n : cadre::NumerosDansIndex(TableDivisionGEP, 1))
+        if (Majuscules(SansBlancs(NomDivisionGEP(n))) == cherche)
+            return n;
+    return 0;
+}
+
+void LireELE(TLectureGEP& l, TFichierDBase& f)
+{
+    if (NonVide(f, "ELEDSE"))
+        return;
+    const std::string numero = Texte(f, "ELENOET"), nom = Texte(f, "ELENOM"), prenom = Texte(f, "ELEPRE");
+    if (numero.empty() || nom.empty() || prenom.empty())
+        return;
+    const double date = Date(f, "ELEDATNAIS");
+    if (!(date > 0))
+        return;
+    const std::string national = Texte(f, "ELENONAT");
+    const std::string ville = Texte(f, "ELELNAIS"), departement = Texte(f, "ELEDEPNAIS"), pays = Texte(f, "ELECNAIS");
+    uint32_t lieu = 0;
+    if (!ville.empty() || !departement.empty() || !pays.empty())
+        lieu = ChercherLieuNaissanceGEP(ville, departement, pays);
+    const uint32_t nationalite = PaysDeCode(Texte(f, "ELENAT").substr(0, 3));
+    const uint8_t sexe = Majuscules(SansBlancs(Texte(f, "ELESEXE"))) == "F" ? 1 : 0;
+    const uint8_t redoublant = Majuscules(SansBlancs(Texte(f, "ELEDOUBL"))) == "O" ? 1 : 0;
+    const uint32_t division = DivisionDeLEleve(l, f);
+    uint32_t mef = 0;
+    if (const std::string code = Texte(f, "MEFLCF"); !code.empty() && ChercherMEFGEPParCodes(code, Texte(f, "MEFLCM")))
+        mef = Courant(TableMEFGEP);
+    const uint32_t regime = ChercherRegimeParCodeGEP(Texte(f, "ELEREG")) ? Courant(TableRegime) : RegimeSansLibelle();
+    uint32_t famille = 0;
+    if (const std::string ere = SansBlancs(Texte(f, "ERENO")); !ere.empty() && ere != "0") {
+        const int32_t n = EntierDe(ere, "ERENO");
+        if (n > 0 && ChercherResponsablesEleveGEPParNumero(uint32_t(n)))
+            famille = Courant(TableResponsablesEleveGEP);
+    }
+    void* h = cadre::Handle(TableEleveGEP);
+    if (h == nullptr)
+        return;
+    uint32_t eleve = EleveGEPDejaPresent(national, numero, nom, prenom, date);
+    if (eleve == 0) {
+        InitialiserEleveGEP();
+        FixerIdentiteEleveGEPCourant(nom, prenom, date);
+        auto& e = Travail<TEleveGEP>(TableEleveGEP);
+        cadre::PoserTexte(&e, offsetof(TEleveGEP, NumeroDansEtablissement), sizeof e.NumeroDansEtablissement, numero);
+        cadre::PoserTexte(&e, offsetof(TEleveGEP, NumeroNational), sizeof e.NumeroNational, national);
+        e.Lieu = lieu;
+        e.Nationalite = nationalite;
+        e.Sexe = sexe;
+        e.Redoublant = redoublant;
+        e.DivisionGEP = division;
+        e.MEFGEP = mef;
+        e.Regime = regime;
+        e.ResponsablesEleveGEP = famille;
+        if (!AjouterEleveGEPCourant())
+            return;
+        eleve = XiNumeroCourant(h);
+        MarquerEleveGEPCourant(true);
+    } else {
+        if (NomEleveGEPCourant() != nom)
+            ModifierNomEleveGEPCourant(nom);
+        if (PrenomEleveGEPCourant() != prenom)
+            ModifierPrenomEleveGEPCourant(prenom);
+        if (Travail<TEleveGEP>(TableEleveGEP).Date != date)
+            ModifierDateEleveGEPCourant(date);
+        ModifierNumeroDansEtablissementEleveGEPCourant(numero);
+        ModifierResponsablesEleveGEPCourant(famille);
+        ModifierNumeroNationalEleveGEPCourant(national);
+        ModifierLieuEleveGEPCourant(lieu);
+        ModifierNationaliteEleveGEPCourant(nationalite);
+        ModifierSexeEleveGEPCourant(sexe);
+        ModifierRedoublantEleveGEPCourant(redoublant);
+        ModifierDivisionGEPEleveGEPCourant(division);
+        ModifierMEFGEPEleveGEPCourant(mef);
+        ModifierRegimeEleveGEPCourant(regime);
+        MarquerEleveGEPCourant(true);
+        if (l.Present("F_EAG.DBF"))
+            SupprimerOu(TableRelationGroupeEleveGEP, offsetof(TRelationGroupeEleveGEP, EleveGEP), eleve);
+    }
+    SupprimerOu(TableRelationMatiereEleveGEP, offsetof(TRelationMatiereEleveGEP, EleveGEP), eleve);
+    char champ[10];
+    for (int32_t rang = 1; rang <= 12; ++rang) {
+        std::snprintf(champ, sizeof champ, "ELEOPT%d", rang);
+        const std::string code = SansBlancs(Texte(f, champ));
+        if (code.empty())
+            break;
+        if (ChercherMatiereGEPParCode(EtablissementCourant(), code))
+            CreerRelationMatiereEleveGEP(rang, eleve, Courant(TableMatiereGEP));
+    }
+}
+
+void LireEAG(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string numero = SansBlancs(Texte(f, "ELENOET"));
+    if (numero.empty() || EntierDe(numero, "ELENOET") <= 0 || !ChercherEleveGEPParNumero(numero))
+        return;
+    const uint32_t eleve = Courant(TableEleveGEP);
+    if (l.Mode == 16) {
+        const auto& e = Travail<TEleveGEP>(TableEleveGEP);
+        if (ChercherEleveParNomPrenomDate(cadre::LireTexte(&e, offsetof(TEleveGEP, Nom), sizeof e.Nom),
+                                     cadre::LireTexte(&e, offsetof(TEleveGEP, Prenom), sizeof e.Prenom), e.Date))
+            return;
+    }
+    if (ChercherGroupeGEP(EtablissementCourant(), SansBlancsFin(Texte(f, "GROCOD"))))
+        CreerRelationGroupeEleveGEP(eleve, Courant(TableGroupeGEP));
+}
+
 struct LigneLecteur {
     const char* Fichier;
     TLecteurFichierGEP Lecteur;
@@ -1031,7 +1190,7 @@ constexpr LigneLecteur Lecteurs[] = {
     {"F_TDI.DBF", LireTDI},
     {"F_TGR.DBF", LireTGR}, {"F_TMO.DBF", LireTMO}, {"F_TMA.DBF", LireTMA},   {"F_TFC.DBF", LireTFC},
     {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
-    {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
+    {"F_ELE.DBF", LireELE}, {"F_EAG.DBF", LireEAG}, {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
     {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
 };
 
@@ -1081,6 +1240,25 @@ bool ChercherGroupeGEPSouple(TLectureGEP& lecture, std::string_view code)
 {
     return gep_de_dbf::ChercherSouple<TGroupeGEP>(lecture.Groupes, TableGroupeGEP, false, code,
                                       [](const std::string& c) { return ChercherGroupeGEP(EtablissementCourant(), c); });
+}
+
+uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& departement, const std::string& pays)
+{
+    const bool outreMer = departement > "970" && departement < "990";
+    std::string nom;
+    if (outreMer)
+        nom = ville + " (" + departement + ")";
+    else if (departement > "095")
+        nom = ville;
+    else
+        nom = ville + " (" + departement.substr(std::min<size_t>(1, departement.size()), 2) + ")";
+    if (ChercherLieuParLibelle(nom))
+        return XiNumeroCourant(cadre::Handle(TableLieu));
+    if (departement > "095" && !outreMer && departement != "999")
+        return 0;
+    if (departement == "999" && !ville.empty() && !ChercherPaysParNom(ville))
+        CreerPays(ville, ville, pays);
+    return !nom.empty() && CreerLieu(nom) ? XiNumeroCourant(cadre::Handle(TableLieu)) : 0;
 }
 
 bool CodeClasseAvecBlancsDeTete(uint8_t mode)

@@ -52,5 +52,8 @@ uint32_t DureeGEPEnPas(double heures);
 bool ChercherDivisionGEPSouple(TLectureGEP& lecture, std::string_view code);
 bool ChercherGroupeGEPSouple(TLectureGEP& lecture, std::string_view code);
 
+// The place of birth of a student (town, department, country code), found or added; 0 for none.
+uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& departement, const std::string& pays);
+
 // Leading blanks of class codes are kept only for STS (first establishment's software 2) in the student runs.
 bool CodeClasseAvecBlancsDeTete(uint8_t mode);

@@ -11,6 +11,8 @@
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
@@ -47,7 +49,8 @@ protected:
         : TablesDeTest(Slot, {&TableMatiereGEP, &TableProfesseurGEP, &TableDivisionGEP, &TableGroupeGEP,
                               &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
                               &TableModaliteGEP, &TableMEFGEP, &TableRelationMatiereMEFGEP, &TableDisciplineGEP,
-                              &TableEtablissement, &TableLieu, &TablePays, &TableRegime})
+                              &TableEtablissement, &TableLieu, &TablePays, &TableRegime, &TableEleveGEP,
+                              &TableRelationMatiereEleveGEP})
     {
     }
 
@@ -323,6 +326,50 @@ TEST_F(LecteursGEPTest, PlacesAndRegimesFromTheirLists)
     ASSERT_TRUE(ChercherRegimeParLibelle("DEMI-PENSIONNAIRE"));
     EXPECT_EQ(CodeGEPRegimeCourant(), "");
     EXPECT_FALSE(ChercherRegimeParLibelle("AUTRE"));
+}
+
+TEST_F(LecteursGEPTest, StudentsAreUpdatedByNumberAndTwinsStayApart)
+{
+    Lire("X_TMT.DBF", Textes({{"MATIMN", 6}}), {{{"MATIMN", "MATHS"}}, {{"MATIMN", "FRANC"}}});
+    std::vector<Champ> champs = Textes({{"ELENOET", 11}, {"ELENOM", 25}, {"ELEPRE", 25}, {"ELENONAT", 16},
+                                        {"ELESEXE", 1}, {"ELEOPT1", 6}, {"ELEOPT2", 6}, {"ELEOPT3", 6},
+                                        {"ELELNAIS", 20}, {"ELEDEPNAIS", 3}});
+    champs.push_back({"ELEDATNAIS", tcdDate, 8});
+    champs.push_back({"ELEDSE", tcdDate, 8});
+    Lire("F_ELE.DBF", champs,
+         {{{"ELENOET", "1"}, {"ELENOM", "MARTIN"}, {"ELEPRE", "JEAN PIERRE"}, {"ELEDATNAIS", "40000"},
+           {"ELENONAT", "N1"}, {"ELEOPT1", "MATHS"}, {"ELEOPT3", "FRANC"}, {"ELELNAIS", "SAINT PIERRE"},
+           {"ELEDEPNAIS", "975"}},
+          {{"ELENOET", "2"}, {"ELENOM", "MARTIN"}, {"ELEPRE", "JEAN MARC"}, {"ELEDATNAIS", "40000"},
+           {"ELELNAIS", "LYON"}, {"ELEDEPNAIS", "069"}},
+          {{"ELENOET", "3"}, {"ELENOM", "PARTI"}, {"ELEPRE", "LEO"}, {"ELEDATNAIS", "40000"}, {"ELEDSE", "45000"}}});
+    EXPECT_EQ(NombreElevesGEP(), 2u) << "twins of one name and date stay two; a student who left is ignored";
+    // Read again with the same national number and another first name: updated, not duplicated.
+    Lire("F_ELE.DBF", champs,
+         {{{"ELENOET", "1"}, {"ELENOM", "MARTIN"}, {"ELEPRE", "JEAN-PIERRE"}, {"ELEDATNAIS", "40000"},
+           {"ELENONAT", "N1"}, {"ELESEXE", "F"}, {"ELEOPT1", "MATHS"}, {"ELEOPT3", "FRANC"}}});
+    EXPECT_EQ(NombreElevesGEP(), 2u);
+    ASSERT_TRUE(ChercherEleveGEPParNumeroNational("N1"));
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleveGEP));
+    EXPECT_EQ(PrenomEleveGEPCourant(), "JEAN-PIERRE");
+    EXPECT_NE(+cadre::Article<TEleveGEP>(TableEleveGEP)->Sexe, 0);
+    ASSERT_TRUE(ChercherMatiereGEPParCode(EtablissementCourant(), "MATHS"));
+    EXPECT_TRUE(ChercherRelationMatiereEleveGEP(eleve, 1, XiNumeroCourant(cadre::Handle(TableMatiereGEP))));
+    EXPECT_EQ(NombreRelationsMatiereEleveGEP(), 1u) << "the options stop at the first empty one";
+    EXPECT_TRUE(ChercherLieuParLibelle("SAINT PIERRE (975)"));
+    EXPECT_TRUE(ChercherLieuParLibelle("LYON (69)"));
+}
+
+TEST_F(LecteursGEPTest, BirthPlacesFollowTheirDepartment)
+{
+    EXPECT_NE(ChercherLieuNaissanceGEP("SAINT PIERRE", "975", ""), 0u);
+    EXPECT_TRUE(ChercherLieuParLibelle("SAINT PIERRE (975)"));
+    EXPECT_NE(ChercherLieuNaissanceGEP("LYON", "069", ""), 0u);
+    EXPECT_TRUE(ChercherLieuParLibelle("LYON (69)"));
+    EXPECT_NE(ChercherLieuNaissanceGEP("MADRID", "999", "134"), 0u);
+    ASSERT_TRUE(ChercherPaysParNom("MADRID"));
+    EXPECT_EQ(CodePaysCourant(), "134");
+    EXPECT_EQ(ChercherLieuNaissanceGEP("NULLE PART", "500", ""), 0u) << "no place is made up for such a department";
 }
 
 TEST(DureeGEP, HoursBecomeHalfHours)
