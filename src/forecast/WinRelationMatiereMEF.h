@@ -103,7 +103,6 @@ struct CrochetsRelationsMatiereMEF {
     // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
     std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
-    VOK_ATTEND(DisciplineGEPDeMatiereGEP, "exchange/gep/import/", "l'import des données GEP");
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
 VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre, EffectifsARecalculer,

@@ -172,7 +172,6 @@ struct CrochetsLignesSelection {
     // Subjects in a course creation: the ranks (bits 0 to 5) under which the subject's GEP subjects appear in
     // the base's GEP relations; -1 when those relations are not loaded.
     std::function<int32_t(uint32_t matiere)> RangsMEFMatiere;
-    VOK_ATTEND(RangsMEFMatiere, "exchange/gep/import/", "les relations GEP des matières");
     // The class councils: the classes of the courses of the current session, and whether the session lists
     // every class as an ordinary resource.
     std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;

@@ -200,7 +200,6 @@ struct CrochetsFormationsEditables {
     std::function<bool(uint32_t mef)> RendreCourant;
     // The name of the student-exchange system ("GEP" or "SCONET").
     std::function<std::string()> NomLogicielEleves;
-    VOK_ATTEND(NomLogicielEleves, "exchange/gep/import/", "l'import des données GEP");
 };
 VOK_CROCHETS(CrochetsFormationsEditables, Formations, Texte, Creer, Modifier, Utilisations, Supprimer, RendreCourant,
              NomLogicielEleves);

@@ -109,6 +109,8 @@ void CopierInfosBase(const TypeInfosBase& s, TypeInfosBase& c)
     c.NumeroMaxAlternanceGEP = s.NumeroMaxAlternanceGEP;
     c.SourceImport = s.SourceImport;
     c.VersionGEP = s.VersionGEP;
+    c.NumeroMaxServiceGEP = s.NumeroMaxServiceGEP;
+    c.GroupesAGenerer = s.GroupesAGenerer;
     c.OptionGeneral2 = s.OptionGeneral2;
     c.RepartiteurIndisponibilites = s.RepartiteurIndisponibilites;
     c.TotalDGH = s.TotalDGH;

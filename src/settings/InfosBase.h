@@ -151,6 +151,10 @@ struct TypeInfosBase {
     int32_t NumeroMaxAlternanceGEP = 0;
     uint8_t SourceImport = 0;
     uint8_t VersionGEP = 0;
+    // The highest GEP service number read and the byte of groups to generate: kept in memory with the
+    // base, not in its parameters stream.
+    int32_t NumeroMaxServiceGEP = 0;
+    uint8_t GroupesAGenerer = 0;
     uint8_t OptionGeneral2 = 0;
     bool RepartiteurIndisponibilites = false;
     double TotalDGH = 0;

@@ -51,6 +51,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
@@ -428,6 +429,7 @@ void InscrireTablesGEP()
     InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
+    InscrireFichiersGEP();
 }
 
 void InscrireUnitesDuNoyau()

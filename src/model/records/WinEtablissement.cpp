@@ -439,7 +439,6 @@ void InstallerTransfertEtablissement()
     };
     t.RendreCourant = [](uint32_t n) { ChercherEtablissement(n); };
     t.OptionPremierEtablissement = [] { return OptionPremierEtablissement(); };
-    t.ParametreOptionPremierEtablissement = [] { return int32_t(InfosBase().VersionGEP); };
 }
 
 } // namespace

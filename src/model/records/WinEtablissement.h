@@ -47,7 +47,6 @@ extern const cadre::Table TableEtablissement;
 // from the principal establishment's origin after the table is loaded.
 struct CrochetsEtablissements {
     std::function<void()> NomLogicielGestion;
-    VOK_ATTEND(NomLogicielGestion, "exchange/gep/import/", "l'import des données GEP");
 };
 VOK_CROCHETS(CrochetsEtablissements, NomLogicielGestion);
 CrochetsEtablissements& CrochetsDesEtablissements();

@@ -1,0 +1,1267 @@
+#include "exchange/gep/import/gepdedbf.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/DBase.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Exception.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/NomenclaturesProfesseurs.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
+#include "settings/InfosBase.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/Eleves.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace gep_de_dbf {
+
+// A field whose number does not parse: the record is skipped.
+struct ChampGEPIllisible {
+    std::string Champ;
+};
+
+std::string SansBlancsFin(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
+    return s;
+}
+
+std::string SansBlancs(std::string s)
+{
+    s = SansBlancsFin(std::move(s));
+    const size_t debut = s.find_first_not_of(" \t");
+    return debut == std::string::npos ? std::string() : s.substr(debut);
+}
+
+std::string Majuscules(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A missing field reads as empty: the older generations of files lack the optional ones.
+std::string Texte(TFichierDBase& f, const char* champ)
+{
+    std::string t;
+    if (DBaseChamp(f, champ) != nullptr)
+        DBaseLireChaine(f, champ, t);
+    return t;
+}
+
+double Nombre(TFichierDBase& f, const char* champ)
+{
+    double v = 0;
+    if (DBaseChamp(f, champ) == nullptr)
+        return 0;
+    try {
+        DBaseLireNombre(f, champ, v);
+    } catch (const EConvertError&) {
+        throw ChampGEPIllisible{champ};
+    }
+    return std::isfinite(v) ? v : 0;
+}
+
+// Truncated toward zero, within the 32-bit range.
+int32_t Tronque(double v)
+{
+    if (!(v > -2147483648.0 && v < 2147483648.0))
+        return 0;
+    return int32_t(v);
+}
+
+int32_t EntierDe(const std::string& brut, const char* champ)
+{
+    const std::string t = SansBlancs(brut);
+    if (t.empty())
+        return 0;
+    const char* debut = t.data() + (t[0] == '+' ? 1 : 0);
+    int32_t v = 0;
+    const auto [fin, erreur] = std::from_chars(debut, t.data() + t.size(), v);
+    if (erreur != std::errc() || fin != t.data() + t.size())
+        throw ChampGEPIllisible{champ};
+    return v;
+}
+
+// An agent number: an empty text is no number either.
+int32_t NumeroAgent(const std::string& brut)
+{
+    if (SansBlancs(brut).empty())
+        throw ChampGEPIllisible{"NUMAGT"};
+    return EntierDe(brut, "NUMAGT");
+}
+
+// A text field read as an integer; empty gives 0.
+int32_t Entier(TFichierDBase& f, const char* champ) { return EntierDe(Texte(f, champ), champ); }
+
+bool VersionSansMatricules(const TLectureGEP& l) { return l.Version >= 4 && l.Version <= 7; }
+bool VersionSansOptions(const TLectureGEP& l) { return l.Version == 4 || l.Version == 5 || l.Version == 7; }
+bool ModeEleves(const TLectureGEP& l) { return (l.Mode & (16 | 32)) != 0; }
+
+// The name of an element in the student runs' "F_" form.
+std::string Element(const TLectureGEP& l, const char* code)
+{
+    return std::string(ModeEleves(l) ? "F_" : "X_") + code + ".DBF";
+}
+
+// A class code: trailing blanks removed, leading ones kept only when the rule says so.
+std::string CodeClasse(TLectureGEP& l, TFichierDBase& f, const char* champ)
+{
+    const bool garder = CodeClasseAvecBlancsDeTete(l.Mode);
+    const bool avant = DBaseSupprimerEspaces;
+    if (garder)
+        DBaseSupprimerEspaces = false;
+    std::string code;
+    try {
+        code = Texte(f, champ);
+    } catch (...) {
+        DBaseSupprimerEspaces = avant;
+        throw;
+    }
+    DBaseSupprimerEspaces = avant;
+    return SansBlancsFin(code);
+}
+
+uint32_t Courant(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
+
+template <class T>
+T& Travail(const cadre::Table& t)
+{
+    return *cadre::Article<T>(t);
+}
+
+// The records of a table whose 32-bit field holds `valeur`, deleted from the last.
+void SupprimerOu(const cadre::Table& t, uint16_t membre, uint32_t valeur)
+{
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : cadre::NumerosDansIndex(t, 1))
+        if (cadre::SurArticle(t, n, false, [&](void* a) { return cadre::Lire32(a, membre) == valeur; }))
+            numeros.push_back(n);
+    for (auto it = numeros.rbegin(); it != numeros.rend(); ++it)
+        cadre::Supprimer(t, *it, true);
+}
+
+uint8_t ModaliteElection(const TLectureGEP& l, TFichierDBase& f)
+{
+    if (l.Version != 5 && l.Version != 7)
+        return 0;
+    const std::string t = Majuscules(Texte(f, "PRGELE"));
+    switch (t.empty() ? ' ' : t[0]) {
+    case 'S': return 1;
+    case 'O': return 2;
+    case 'F': return 3;
+    case 'N': return 4;
+    case 'X': return 5;
+    default: return 0;
+    }
+}
+
+// ---- The souple look-ups' maps.
+
+template <class T>
+TLectureGEP::CarteCodes& Carte(TLectureGEP::CarteCodes& carte, const cadre::Table& table, bool divisions)
+{
+    const uint32_t e = EtablissementCourant();
+    if (carte.Construite && carte.Etablissement == e)
+        return carte;
+    carte = {};
+    carte.Construite = true;
+    carte.Etablissement = e;
+    for (uint32_t n : cadre::NumerosDansIndex(table, 1))
+        cadre::SurArticle(table, n, 0, [&](void* a) {
+            const T& r = *static_cast<T*>(a);
+            bool partie = false;
+            if constexpr (requires { r.Partie; })
+                partie = r.Partie != 0;
+            if (r.Etablissement == e && !(divisions && partie))
+                carte.Numeros.emplace(SansBlancs(cadre::LireTexte(a, offsetof(T, Nom), sizeof r.Nom)), n);
+            return 0;
+        });
+    return carte;
+}
+
+void Noter(TLectureGEP::CarteCodes& carte, const std::string& code, uint32_t n)
+{
+    if (carte.Construite && carte.Etablissement == EtablissementCourant())
+        carte.Numeros.emplace(SansBlancs(code), n);
+}
+
+template <class T, class Exact>
+bool ChercherSouple(TLectureGEP::CarteCodes& carte, const cadre::Table& table, bool divisions, std::string_view code,
+                    Exact exact)
+{
+    const std::string c(code);
+    if (exact(c))
+        return true;
+    const auto& numeros = Carte<T>(carte, table, divisions).Numeros;
+    const auto it = numeros.find(c.substr(0, 16));
+    if (it != numeros.end() && XiLireArticle(cadre::Handle(table), it->second))
+        return true;
+    return exact(SansBlancs(c));
+}
+
+// ---- Readers.
+
+void LireUAA(TLectureGEP& l, TFichierDBase& f)
+{
+    void* h = cadre::Handle(TableEtablissement);
+    if (h == nullptr || !ChercherEtablissement(EtablissementCourant()))
+        return;
+    auto& e = Travail<TEtablissement>(TableEtablissement);
+    const std::string rne = Texte(f, "UAARNE");
+    if (l.Mode == 4)
+        cadre::PoserTexte(&e, offsetof(TEtablissement, NumeroRNE), sizeof e.NumeroRNE, rne);
+    else if (l.Mode != 64 && rne != cadre::LireTexte(&e, offsetof(TEtablissement, NumeroRNE), sizeof e.NumeroRNE)) {
+        XiModifier(h);
+        return;
+    }
+    cadre::PoserTexte(&e, offsetof(TEtablissement, Nom), sizeof e.Nom, Texte(f, "UAADNC"));
+    cadre::PoserTexte(&e, offsetof(TEtablissement, Academie), sizeof e.Academie, Texte(f, "UAALACA"));
+    cadre::PoserTexte(&e, offsetof(TEtablissement, Adresse), sizeof e.Adresse, Texte(f, "UAAADR"));
+    cadre::PoserTexte(&e, offsetof(TEtablissement, CP), sizeof e.CP, Texte(f, "UAACPL"));
+    cadre::PoserTexte(&e, offsetof(TEtablissement, Ville), sizeof e.Ville, Texte(f, "UAALDS"));
+    cadre::PoserTexte(&e, offsetof(TEtablissement, TelSecretariat), sizeof e.TelSecretariat, Texte(f, "UAATEL"));
+    XiModifier(h);
+}
+
+void LireUAM(TLectureGEP&, TFichierDBase& f)
+{
+    const std::string libelle = Texte(f, "UAADNP").substr(0, 25);
+    if (!ChercherGenreEtablissementParLibelle(libelle) &&
+        !cadre::Creer(TableGenreEtablissement, [&](void* a) { cadre::PoserTexte(a, MembreLibelle25, 26, libelle); }))
+        return;
+    const uint32_t genre = Courant(TableGenreEtablissement);
+    ModifierGenreEtablissement(EtablissementCourant(), genre);
+}
+
+void LireCST(TLectureGEP&, TFichierDBase& f)
+{
+    if (!EstEtablissementPrincipalCourant())
+        return;
+    cadre::InitialiserCourant(TableConstanteGEP);
+    auto& c = Travail<TConstanteGEP>(TableConstanteGEP);
+    c.CSTSEM = Tronque(Nombre(f, "CSTSEM"));
+    c.CSTDEB = Entier(f, "CSTDEB");
+    c.CSTDUR = Entier(f, "CSTDUR");
+    char nom[8];
+    for (int i = 1; i <= 25; ++i) {
+        std::snprintf(nom, sizeof nom, "CSTS%02d", i);
+        c.Paires[i - 1].CSTS = Entier(f, nom);
+        if (i <= 24) {
+            std::snprintf(nom, sizeof nom, "CSTD%02d", i);
+            c.Paires[i - 1].CSTD = Tronque(Nombre(f, nom));
+        }
+    }
+    AjouterConstanteGEP();
+}
+
+void LireXTMT(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    const std::string matricule =
+        VersionSansMatricules(l) ? std::to_string(NombreMatieresGEP() + 1) : Texte(f, "MATICO");
+    const std::string code = SansBlancs(Texte(f, "MATIMN"));
+    const std::string libelle = SansBlancs(Texte(f, "MATILC"));
+    const std::string libelleLong = Texte(f, "MATILL");
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante(matricule, code, libelle, libelleLong);
+    Travail<TMatiereGEP>(TableMatiereGEP).Etablissement = e;
+    if (AjouterMatiereGEP() || !ChercherMatiereGEPParCode(e, code))
+        return;
+    if (!VersionSansMatricules(l))
+        ModifierMatriculeMatiereGEP(matricule);
+    ModifierLibelleMatiereGEP(libelle);
+    ModifierLibelleLongMatiereGEP(libelleLong);
+}
+
+void LireFTMT(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    const bool trouvee = (!VersionSansMatricules(l) && ChercherMatiereGEPParMatricule(e, Texte(f, "MATICO"))) ||
+                         ChercherMatiereGEPParCode(e, SansBlancs(Texte(f, "MATIMN")));
+    if (trouvee)
+        ModifierETPMatiereGEP(Majuscules(Texte(f, "MATETP")) == "O");
+}
+
+void LireALT(TLectureGEP& l, TFichierDBase& f)
+{
+    cadre::InitialiserCourant(TableAlternanceGEP);
+    auto& a = Travail<TAlternanceGEP>(TableAlternanceGEP);
+    cadre::PoserTexte(&a, offsetof(TAlternanceGEP, ALTCOD), sizeof a.ALTCOD, Texte(f, "ALTCOD"));
+    a.ALTNUM = Tronque(Nombre(f, "ALTNUM"));
+    if (!VersionSansOptions(l) && l.Version != 4)
+        cadre::PoserTexte(&a, offsetof(TAlternanceGEP, ALTCOF), sizeof a.ALTCOF, Texte(f, "ALTCOF"));
+    cadre::PoserTexte(&a, offsetof(TAlternanceGEP, ALTLIC), sizeof a.ALTLIC, Texte(f, "ALTLIC"));
+    cadre::PoserTexte(&a, offsetof(TAlternanceGEP, ALTLIL), sizeof a.ALTLIL, Texte(f, "ALTLIL"));
+    AjouterAlternanceGEP();
+}
+
+void LireTMC(TLectureGEP&, TFichierDBase& f) { CreerModaliteGEP(Texte(f, "MOCOCO").substr(0, 2)); }
+
+int32_t Sexe(const std::string& civilite)
+{
+    if (civilite.size() < 2)
+        return 0;
+    const char c = char(std::toupper(static_cast<unsigned char>(civilite[1])));
+    return c == 'L' ? 3 : c == 'M' ? 2 : 1;
+}
+
+void LireIND(TLectureGEP& l, TFichierDBase& f)
+{
+    InitialiserProfesseurGEP();
+    FixerIdentiteProfesseurGEPCourant(Texte(f, "NUMIND"), Texte(f, "AINOMU"), Texte(f, "AIPREN"));
+    auto& p = Travail<TProfesseurGEP>(TableProfesseurGEP);
+    p.Etablissement = EtablissementCourant();
+    if (l.Genre == 4)
+        cadre::PoserTexte(&p, offsetof(TProfesseurGEP, Abreviation), sizeof p.Abreviation, Texte(f, "AIABRE"));
+    p.Sexe = Sexe(Texte(f, "AICIVI"));
+    AjouterProfesseurGEPCourant();
+}
+
+int32_t PremierNonNul(TFichierDBase& f, std::initializer_list<const char*> champs)
+{
+    for (const char* c : champs)
+        if (const int32_t v = Tronque(Nombre(f, c)); v != 0)
+            return v;
+    return 0;
+}
+
+void LireDIV(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    const std::string code = CodeClasse(l, f, "DIVCOD");
+    const int32_t effectif = PremierNonNul(f, {"DIVEFCO", "DIVEFDC", "DIVEFPR"});
+    const std::string anff = l.Genre == 4 ? Texte(f, "DIVANFF") : std::string();
+    uint32_t principal = 0;
+    if (!VersionSansMatricules(l) && ChercherProfesseurGEPParNumero(e, Texte(f, "NUMIND")))
+        principal = Courant(TableProfesseurGEP);
+    InitialiserDivisionGEPCourante();
+    FixerNomDivisionGEPCourante(code);
+    auto& d = Travail<TDivisionGEP>(TableDivisionGEP);
+    d.Etablissement = e;
+    d.Effectif = effectif;
+    d.ProfPrincipal = principal;
+    cadre::PoserTexte(&d, offsetof(TDivisionGEP, ANFF), sizeof d.ANFF, anff);
+    if (AjouterDivisionGEPCourante()) {
+        Noter(l.Divisions, code, Courant(TableDivisionGEP));
+        return;
+    }
+    if (!ChercherDivisionGEP(e, false, code))
+        return;
+    const uint32_t division = Courant(TableDivisionGEP);
+    ModifierEffectifDivisionGEPCourante(effectif);
+    ModifierANFFDivisionGEPCourante(anff);
+    ModifierProfPrincipalDivisionGEPCourante(principal);
+    if (l.Present(Element(l, "DAF")))
+        SupprimerOu(TableRelationDivisionMEFGEP, offsetof(TRelationDivisionMEFGEP, DivisionGEP), division);
+    if (l.Present(Element(l, "GPD"))) {
+        std::vector<uint32_t> parties;
+        PourChaquePartieDeDivisionGEP(division, [&] {
+            parties.push_back(Courant(TableDivisionGEP));
+            return false;
+        });
+        for (uint32_t p : parties)
+            if (p != division && cadre::Existe(TableDivisionGEP, p))
+                cadre::Supprimer(TableDivisionGEP, p, true);
+    }
+}
+
+void LireGRO(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    const std::string code = SansBlancsFin(Texte(f, "GROCOD"));
+    int32_t effectif = 0;
+    std::string anff;
+    if (l.Genre == 4) {
+        effectif = Tronque(Nombre(f, "GROEFF"));
+        anff = Texte(f, "GROANFF");
+    } else
+        effectif = PremierNonNul(f, {"GROEFCO", "GROEFDC", "GROEFPR"});
+    InitialiserGroupeGEPCourant();
+    auto& g = Travail<TGroupeGEP>(TableGroupeGEP);
+    cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom, code);
+    g.Etablissement = e;
+    g.Effectif = effectif;
+    cadre::PoserTexte(&g, offsetof(TGroupeGEP, ANFF), sizeof g.ANFF, anff);
+    if (AjouterGroupeGEPCourant()) {
+        Noter(l.Groupes, code, Courant(TableGroupeGEP));
+        return;
+    }
+    if (!ChercherGroupeGEP(e, code))
+        return;
+    const uint32_t groupe = Courant(TableGroupeGEP);
+    ModifierEffectifGroupeGEPCourant(effectif);
+    ModifierANFFGroupeGEPCourant(anff);
+    if (l.Present("F_EAG.DBF"))
+        SupprimerOu(TableRelationGroupeEleveGEP, offsetof(TRelationGroupeEleveGEP, GroupeGEP), groupe);
+    if (l.Present(Element(l, "GPD")))
+        SupprimerOu(TableRelationGroupeDivisionGEP, offsetof(TRelationGroupeDivisionGEP, GroupeGEP), groupe);
+}
+
+void LireGPD(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    const int32_t effectif =
+        l.Genre == 4 ? Tronque(Nombre(f, "DIVEFF")) : PremierNonNul(f, {"GPDEFCO", "GPDEFDC", "GPDEFPR"});
+    const std::string codeGroupe = SansBlancsFin(Texte(f, "GROCOD"));
+    if (!ChercherGroupeGEPSouple(l, codeGroupe)) {
+        if (!CreerGroupeGEP(e, codeGroupe))
+            return;
+        Noter(l.Groupes, codeGroupe, Courant(TableGroupeGEP));
+    }
+    const uint32_t groupe = Courant(TableGroupeGEP);
+    if (!ChercherDivisionGEPSouple(l, CodeClasse(l, f, "DIVCOD")))
+        return;
+    const uint32_t classe = Courant(TableDivisionGEP);
+    auto& d = Travail<TDivisionGEP>(TableDivisionGEP);
+    const std::string code =
+        (cadre::LireTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom) + " " + codeGroupe).substr(0, 16);
+    d.Partie = 1;
+    cadre::PoserTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom, code);
+    d.Effectif = effectif;
+    if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(e, true, code))
+        return;
+    const uint32_t partie = Courant(TableDivisionGEP);
+    CreerRelationGroupeDivisionGEP(false, classe, partie);
+    CreerRelationGroupeDivisionGEP(true, groupe, partie);
+}
+
+void LireTIH(TLectureGEP&, TFichierDBase& f) { CreerMEFStat4GEP(Texte(f, "MEFST4").substr(0, 4)); }
+
+void LireMEF(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string code = Texte(f, "MEFLCF"), code2 = Texte(f, "MEFLCM");
+    const std::string matricule = VersionSansOptions(l) ? std::string() : Texte(f, "MEFCOD");
+    const std::string libelle = VersionSansOptions(l) ? std::string() : Texte(f, "MEFLCF_RAT");
+    const std::string libelleLong = Texte(f, "MEFLLF");
+    std::string stat4;
+    if (!ModeEleves(l)) {
+        stat4 = Texte(f, "MEFSTAT4").substr(0, 4);
+        if (!stat4.empty() && !ChercherMEFStat4GEPParCode(stat4))
+            stat4.clear();
+    }
+    InitialiserMEFGEP();
+    FixerCodesMEFGEP(code, code2);
+    auto& m = Travail<TMEFGEP>(TableMEFGEP);
+    cadre::PoserTexte(&m, offsetof(TMEFGEP, Matricule), sizeof m.Matricule, matricule);
+    cadre::PoserTexte(&m, offsetof(TMEFGEP, Libelle), sizeof m.Libelle, libelle);
+    cadre::PoserTexte(&m, offsetof(TMEFGEP, LibelleLong), sizeof m.LibelleLong, libelleLong);
+    cadre::PoserTexte(&m, offsetof(TMEFGEP, CodeMEFStat4), sizeof m.CodeMEFStat4, stat4);
+    if (AjouterMEFGEP() || !ChercherMEFGEPParCodes(code, code2))
+        return;
+    const uint32_t mef = Courant(TableMEFGEP);
+    ModifierMatriculeMEFGEP(matricule);
+    ModifierLibelleMEFGEP(libelle);
+    ModifierLibelleLongMEFGEP(libelleLong);
+    ModifierCodeMEFStat4MEFGEP(stat4);
+    if (l.Present(ModeEleves(l) ? "F_PRG.DBF" : "X_PRG.DBF"))
+        SupprimerOu(TableRelationMatiereMEFGEP, offsetof(TRelationMatiereMEFGEP, MEFGEP), mef);
+}
+
+void LireDAF(TLectureGEP& l, TFichierDBase& f)
+{
+    if (!ChercherDivisionGEPSouple(l, CodeClasse(l, f, "DIVCOD")))
+        return;
+    const uint32_t division = Courant(TableDivisionGEP);
+    if (!ChercherMEFGEPParCodes(Texte(f, "MEFLCF"), Texte(f, "MEFLCM")))
+        return;
+    const uint32_t mef = Courant(TableMEFGEP);
+    int32_t ajout = 0;
+    for (const char* c : {"DAFEFPR", "DAFEFCO", "DAFEFDC"})
+        if (const int32_t v = Tronque(Nombre(f, c)); v > 0) {
+            ajout = v;
+            break;
+        }
+    AjouterRelationDivisionMEFGEP(division, mef);
+    if (ajout > 0 && XiLireArticle(cadre::Handle(TableMEFGEP), mef))
+        ModifierEffectifMEFGEP(Travail<TMEFGEP>(TableMEFGEP).Effectif + ajout);
+}
+
+// The GEP subject and MEF of a programme row, both current; false when one is missing.
+bool MatiereEtMEF(TFichierDBase& f, uint32_t& matiere, uint32_t& mef)
+{
+    if (!ChercherMatiereGEPParCode(EtablissementCourant(), SansBlancs(Texte(f, "MATIMN"))))
+        return false;
+    matiere = Courant(TableMatiereGEP);
+    if (!ChercherMEFGEPParCodes(Texte(f, "MEFLCF"), Texte(f, "MEFLCM")))
+        return false;
+    mef = Courant(TableMEFGEP);
+    return true;
+}
+
+void LireXPRG(TLectureGEP& l, TFichierDBase& f)
+{
+    uint32_t matiere = 0, mef = 0;
+    if (MatiereEtMEF(f, matiere, mef))
+        CreerRelationMatiereMEFGEP(matiere, mef, ModaliteElection(l, f));
+}
+
+void LireFPRG(TLectureGEP& l, TFichierDBase& f)
+{
+    uint32_t matiere = 0, mef = 0;
+    if (!MatiereEtMEF(f, matiere, mef))
+        return;
+    const uint8_t modalite = ModaliteElection(l, f);
+    const double heures = Nombre(f, "PRGHU"), minimum = Nombre(f, "PRGHMN"), maximum = Nombre(f, "PRGHMX"),
+                 dedoublee = Nombre(f, "PRGDB");
+    if (!ChercherRelationMatiereMEFGEP(matiere, mef, modalite))
+        return;
+    if (heures > 0)
+        ModifierDureeServiceMatiereMEFGEP(DureeGEPEnPas(heures));
+    else {
+        if (minimum > 0)
+            ModifierDureeMinimumMatiereMEFGEP(DureeGEPEnPas(minimum));
+        if (maximum > 0)
+            ModifierDureeMaximumMatiereMEFGEP(DureeGEPEnPas(maximum));
+    }
+    if (dedoublee > 0)
+        ModifierDureeDedoubleeMatiereMEFGEP(DureeGEPEnPas(dedoublee));
+}
+
+void LireSAL(TLectureGEP&, TFichierDBase& f) { CreerSalleGEP(Texte(f, "SALCOD").substr(0, 15)); }
+
+// Steps 2 to 5 of a service row into the cleared work record; false when it names no group nor division.
+bool ConstruireService(TLectureGEP& l, TFichierDBase& f, uint32_t matiere)
+{
+    const uint32_t e = EtablissementCourant();
+    const uint8_t election = ModaliteElection(l, f);
+    const std::string codeModalite = Texte(f, "MOCOCO").substr(0, 2);
+    uint32_t modalite = 0;
+    if (!codeModalite.empty() && (ChercherModaliteGEPParCode(codeModalite) || CreerModaliteGEP(codeModalite)))
+        modalite = Courant(TableModaliteGEP);
+    uint32_t professeur = 0;
+    std::string agent;
+    if (ChercherProfesseurGEPParNumero(e, Texte(f, "NUMIND"))) {
+        professeur = Courant(TableProfesseurGEP);
+        if (!VersionSansMatricules(l))
+            agent = Texte(f, "AINIGR");
+    }
+    const std::string type = Texte(f, "ELSTTY");
+    if (type.empty() || type[0] == ' ')
+        return false;
+    const bool typeGroupe = std::toupper(static_cast<unsigned char>(type[0])) == 'G';
+    uint32_t groupeOuDivision = 0;
+    if (typeGroupe ? ChercherGroupeGEPSouple(l, SansBlancsFin(Texte(f, "ELSTCO")))
+                   : ChercherDivisionGEPSouple(l, CodeClasse(l, f, "ELSTCO")))
+        groupeOuDivision = typeGroupe ? Courant(TableGroupeGEP) : Courant(TableDivisionGEP);
+    if (groupeOuDivision == 0)
+        return false;
+    InitialiserServiceGEP();
+    auto& s = Travail<TServiceGEP>(TableServiceGEP);
+    s.Etablissement = e;
+    s.MatiereGEP = matiere;
+    s.ModaliteDElection = election;
+    s.ModaliteGEP = modalite;
+    s.ProfesseurGEP = professeur;
+    cadre::PoserTexte(&s, offsetof(TServiceGEP, NumeroAgent), sizeof s.NumeroAgent, agent);
+    s.TypeGroupe = typeGroupe ? 1 : 0;
+    s.GroupeOuDivision = groupeOuDivision;
+    return true;
+}
+
+// A number after the leading letter of a service number raises the highest one.
+void ReleverNumeroService(TLectureGEP& l, TFichierDBase& f, const std::string& matricule)
+{
+    if (matricule.empty() || !std::isalpha(static_cast<unsigned char>(matricule[0])))
+        return;
+    try {
+        ReleverNumeroMaxServiceGEP(EntierDe(matricule.substr(1), "MENNUM"));
+    } catch (const ChampGEPIllisible&) {
+        // The service is kept; only its number is left out of the counter.
+        l.Avertissements.push_back(TraduireCleFormat(
+            "GepDeDBFNumeroServiceIllisible_SS", {f.NomFichier, std::to_string(f.NumeroArticle)}));
+    }
+}
+
+void LireXMEN(TLectureGEP& l, TFichierDBase& f)
+{
+    if (!ChercherMatiereGEPParCode(EtablissementCourant(), SansBlancs(Texte(f, "MATIMN"))))
+        return;
+    const uint32_t matiere = Courant(TableMatiereGEP);
+    const std::string matricule = Texte(f, "MENNUM");
+    const double hen = Nombre(f, "MENHEN"), hag = Nombre(f, "MENHAG"), hco = Nombre(f, "MENHCO"),
+                 hpo = Nombre(f, "MENHPO");
+    ReleverNumeroService(l, f, matricule);
+    if (!ConstruireService(l, f, matiere))
+        return;
+    auto& s = Travail<TServiceGEP>(TableServiceGEP);
+    cadre::PoserTexte(&s, offsetof(TServiceGEP, Matricule), sizeof s.Matricule, matricule);
+    if (hen > 0)
+        s.DureeEnseignementGroupe = int32_t(DureeGEPEnPas(hen));
+    if (hag > 0)
+        s.DureeEnseignee = int32_t(DureeGEPEnPas(hag));
+    if (hco > 0 && !VersionSansMatricules(l))
+        s.DureeCoursPlaces = int32_t(DureeGEPEnPas(hco));
+    if (hpo > 0)
+        s.DureePonderee = int32_t(DureeGEPEnPas(hpo));
+    AjouterServiceGEP();
+}
+
+void LireFMEN(TLectureGEP& l, TFichierDBase& f)
+{
+    const uint32_t e = EtablissementCourant();
+    if (!ChercherMatiereGEPParCode(e, SansBlancs(Texte(f, "MATIMN"))))
+        return;
+    const uint32_t matiere = Courant(TableMatiereGEP);
+    if (!ChercherServiceGEPParMatricule(e, Texte(f, "MENNUM"))) {
+        if (!ConstruireService(l, f, matiere))
+            return;
+        const TServiceGEP s = Travail<TServiceGEP>(TableServiceGEP);
+        if (!ChercherServiceGEP(e, s.ProfesseurGEP, s.TypeGroupe, s.GroupeOuDivision, s.MatiereGEP, s.ModaliteGEP,
+                                s.ModaliteDElection))
+            return;
+    }
+    const uint32_t service = Courant(TableServiceGEP);
+    const std::string nom = Texte(f, "DISCCO").substr(0, 5);
+    if (nom.empty())
+        return;
+    if (!ChercherDisciplineGEPParNom(nom)) {
+        if (!CreerDisciplineGEP(nom))
+            return;
+        l.DisciplineAjouteeParServices = true;
+    }
+    const uint32_t discipline = Courant(TableDisciplineGEP);
+    if (!XiLireArticle(cadre::Handle(TableServiceGEP), service))
+        return;
+    ModifierDisciplineGEPDuService(discipline);
+    const uint32_t professeur = Travail<TServiceGEP>(TableServiceGEP).ProfesseurGEP;
+    if (professeur != 0 && XiLireArticle(cadre::Handle(TableProfesseurGEP), professeur)) {
+        const uint32_t actuelle = Travail<TProfesseurGEP>(TableProfesseurGEP).DisciplineGEP;
+        if (actuelle == 0 || actuelle == DisciplineGEPSansNom())
+            ModifierDisciplineProfesseurGEPCourant(discipline);
+    }
+}
+
+void LireTDI(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string nom = Texte(f, "DISCCO").substr(0, 5);
+    const std::string libelle = Texte(f, "DISCLC");
+    if (ChercherDisciplineGEPParNom(nom))
+        ModifierLibelleDisciplineGEP(libelle);
+    else if (!l.DisciplineAjouteeParServices)
+        cadre::Creer(TableDisciplineGEP, [&](void* a) {
+            cadre::PoserTexte(a, offsetof(TDisciplineGEP, Nom), sizeof(TDisciplineGEP::Nom), nom);
+            cadre::PoserTexte(a, offsetof(TDisciplineGEP, Libelle), sizeof(TDisciplineGEP::Libelle), libelle);
+        });
+}
+
+// ---- Teacher files, into the staging tables.
+
+double Date(TFichierDBase& f, const char* champ)
+{
+    double v = 0;
+    if (DBaseChamp(f, champ) == nullptr)
+        return 0;
+    try {
+        DBaseLireDate(f, champ, v);
+    } catch (const EConvertError&) {
+        throw ChampGEPIllisible{champ};
+    }
+    return std::isfinite(v) ? v : 0;
+}
+
+// The staging row of that key made current (its work record read); false when there is none.
+template <class T, class Cle>
+bool ChercherPrevision(T* h, Cle poserCle)
+{
+    if (h == nullptr)
+        return false;
+    poserCle(*h);
+    XiChercher(h, 1);
+    return XiResultat == 1;
+}
+
+// The base's nomenclature row of that label, found or added; 0 when it cannot be.
+template <class Chercher, class Creer>
+uint32_t TrouverOuCreer(const cadre::Table& t, const std::string& libelle, Chercher chercher, Creer creer)
+{
+    if (libelle.empty())
+        return 0;
+    if (chercher(libelle) || creer(libelle))
+        return Courant(t);
+    return 0;
+}
+
+void LireTGR(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionGradeGEP* h = TablesDePrevisionGEP().Grades;
+    const std::string code = SansBlancs(Texte(f, "GRADCO"));
+    if (h == nullptr || code.empty())
+        return;
+    const int32_t numero = EntierDe(code, "GRADCO");
+    const std::string libelle = Texte(f, "GRADLC");
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionGradeGEP, Libelle), sizeof h->Libelle, libelle);
+    h->CodeGrade = numero;
+    XiAjouter(h);
+    TrouverOuCreer(TableGrade, libelle.substr(0, 25), ChercherGradeParLibelle, CreerGrade);
+}
+
+void LireTMO(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionModaliteServiceGEP* h = TablesDePrevisionGEP().ModalitesService;
+    const std::string libelle = Texte(f, "MOSELC");
+    TrouverOuCreer(TableModaliteService, libelle.substr(0, 25), ChercherModaliteServiceParLibelle, CreerModaliteService);
+    if (h == nullptr)
+        return;
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Libelle), sizeof h->Libelle, libelle);
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Code), sizeof h->Code, Texte(f, "MOSECO"));
+    XiAjouter(h);
+}
+
+void LireTMA(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionModaliteAffectationGEP* h = TablesDePrevisionGEP().ModalitesAffectation;
+    const std::string libelle = Texte(f, "AFMILC");
+    TrouverOuCreer(TableModaliteAffectation, libelle.substr(0, 25), ChercherModaliteAffectationParLibelle,
+                   CreerModaliteAffectation);
+    if (h == nullptr)
+        return;
+    *h = {};
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Libelle), sizeof h->Libelle, libelle);
+    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Code), sizeof h->Code, Texte(f, "AFMICO"));
+    XiAjouter(h);
+}
+
+void LireTFC(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionFonctionGEP* h = TablesDePrevisionGEP().Fonctions;
+    const std::string libelle = Texte(f, "FONCLC");
+    if (h != nullptr) {
+        *h = {};
+        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Code), sizeof h->Code, Texte(f, "FONCCO"));
+        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Libelle), sizeof h->Libelle, libelle);
+        XiAjouter(h);
+    }
+    TrouverOuCreer(TableFonctionProf, libelle.substr(0, 25), ChercherFonctionProfParLibelle, CreerFonctionProf);
+}
+
+void LireSAF(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionSupportGEP* h = TablesDePrevisionGEP().Supports;
+    const std::string libelle = Texte(f, "NSAFCO");
+    const int32_t numero = Entier(f, "SAFNUM");
+    TrouverOuCreer(TableNatureSupport, libelle.substr(0, 25), ChercherNatureSupportParLibelle, CreerNatureSupport);
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->Genre = 3;
+    cadre::PoserTexte(h, offsetof(TPrevisionSupportGEP, Libelle), sizeof h->Libelle, libelle);
+    h->NumeroSupport = numero;
+    XiAjouter(h);
+}
+
+uint8_t GenreOccupation(const std::string& type)
+{
+    const std::string t = Majuscules(SansBlancs(type));
+    if (t == "P" || t == "PRINCIPAL")
+        return 0;
+    if (t == "S" || t == "SECONDAIRE")
+        return 1;
+    return 2;
+}
+
+// The row with the latest end date wins.
+void LireOCC(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionSupportGEP* h = TablesDePrevisionGEP().Supports;
+    const int32_t numero = Entier(f, "SAFNUM");
+    const std::string type = Texte(f, "OCCTYP");
+    const double quotite = Nombre(f, "OCCQS") / 24, fin = Date(f, "OCCDF");
+    if (ChercherPrevision(h, [&](TPrevisionSupportGEP& r) { r.NumeroSupport = numero; })) {
+        if (h->DateFin < fin) {
+            h->Genre = GenreOccupation(type);
+            h->Quotite = quotite;
+            h->DateFin = fin;
+            XiModifier(h);
+        }
+        return;
+    }
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->Genre = GenreOccupation(type);
+    cadre::PoserTexte(h, offsetof(TPrevisionSupportGEP, Libelle), sizeof h->Libelle, type);
+    h->NumeroSupport = numero;
+    h->Quotite = quotite;
+    h->DateFin = fin;
+    XiAjouter(h);
+}
+
+// One row per agent, the latest date kept: an earlier row goes before the new one is added.
+template <class T, class Remplir>
+void GarderLePlusRecent(T* h, int32_t agent, double date, Remplir remplir)
+{
+    if (ChercherPrevision(h, [&](T& r) { r.NumeroAgent = agent; })) {
+        if (!(h->Date < date))
+            return;
+        XiSupprimer(h);
+    }
+    if (h == nullptr)
+        return;
+    *h = {};
+    h->NumeroAgent = agent;
+    h->Date = date;
+    remplir(*h);
+    XiAjouter(h);
+}
+
+void LireECH(TLectureGEP&, TFichierDBase& f)
+{
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    const int32_t echelon = Entier(f, "ECHENR");
+    const double date = Date(f, "ECAIDD");
+    GarderLePlusRecent(TablesDePrevisionGEP().Echelons, agent, date,
+                       [&](TPrevisionEchelonGEP& r) { r.Echelon = echelon; });
+}
+
+void LireNTE(TLectureGEP&, TFichierDBase& f)
+{
+    if (SansBlancs(Texte(f, "NOTECO")) != "9")
+        return;
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    GarderLePlusRecent(TablesDePrevisionGEP().Inspections, agent, Date(f, "NOTDAT"), [](TPrevisionInspectionGEP&) {});
+}
+
+void LireMSE(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const int32_t agent = NumeroAgent(Texte(f, "NUMAGT"));
+    const double date = Date(f, "MSERDF");
+    const std::string code = Texte(f, "MOSECO");
+    std::string libelle = code;
+    if (ChercherPrevision(t.ModalitesService, [&](TPrevisionModaliteServiceGEP& r) {
+            cadre::PoserTexte(&r, offsetof(TPrevisionModaliteServiceGEP, Code), sizeof r.Code, code);
+        }))
+        libelle = cadre::LireTexte(t.ModalitesService, offsetof(TPrevisionModaliteServiceGEP, Libelle),
+                                   sizeof t.ModalitesService->Libelle);
+    GarderLePlusRecent(t.ModalitesServiceAgents, agent, date, [&](TPrevisionModaliteServiceAgentGEP& r) {
+        cadre::PoserTexte(&r, offsetof(TPrevisionModaliteServiceAgentGEP, Libelle), sizeof r.Libelle, libelle);
+    });
+}
+
+// The GEP teacher of NUMIND in the current establishment; 0 when none.
+uint32_t ProfesseurDeNUMIND(TFichierDBase& f)
+{
+    return ChercherProfesseurGEPParNumero(EtablissementCourant(), Texte(f, "NUMIND")) ? Courant(TableProfesseurGEP)
+                                                                                       : 0;
+}
+
+void LireWIND(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const uint32_t professeur = ProfesseurDeNUMIND(f);
+    if (professeur == 0 || t.Enseignants == nullptr)
+        return;
+    const std::string agentTexte = SansBlancs(Texte(f, "NUMAGT")), support = SansBlancs(Texte(f, "SAFNUM")),
+                      grade = SansBlancs(Texte(f, "GRADCO")), fonction = Texte(f, "FONCCO"),
+                      discipline = Texte(f, "DISCCO").substr(0, 5);
+    const int32_t agent = agentTexte.empty() ? 0 : EntierDe(agentTexte, "NUMAGT");
+    const int32_t numeroSupport = support.empty() ? 0 : EntierDe(support, "SAFNUM");
+    const int32_t codeGrade = grade.empty() ? 0 : EntierDe(grade, "GRADCO");
+    TPrevisionEnseignantGEP r{};
+    r.Enseignant = professeur;
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Nom), sizeof r.Nom, Texte(f, "AINOMN"));
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Adresse1), sizeof r.Adresse1,
+                      Texte(f, "AIADNO") + " " + Texte(f, "AIADNV") + " " + Texte(f, "AIADDV"));
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, CodePostal), sizeof r.CodePostal, Texte(f, "AIADCP"));
+    if (const std::string ville = Texte(f, "AIADBD"); !ville.empty())
+        r.Ville = TrouverOuCreerVille(ville);
+    cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, Telephone), sizeof r.Telephone, Texte(f, "AITELE"));
+    if (ChercherPrevision(t.Fonctions, [&](TPrevisionFonctionGEP& l) {
+            cadre::PoserTexte(&l, offsetof(TPrevisionFonctionGEP, Code), sizeof l.Code, fonction);
+        }) &&
+        ChercherFonctionProfParLibelle(
+            cadre::LireTexte(t.Fonctions, offsetof(TPrevisionFonctionGEP, Libelle), sizeof t.Fonctions->Libelle)))
+        r.Fonction = Courant(TableFonctionProf);
+    if (!discipline.empty() && (ChercherDisciplineGEPParNom(discipline) || CreerDisciplineGEP(discipline)))
+        cadre::PoserTexte(&r, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof r.CodeDiscipline,
+                          cadre::LireTexte(cadre::Article<TDisciplineGEP>(TableDisciplineGEP),
+                                           offsetof(TDisciplineGEP, Nom), sizeof(TDisciplineGEP::Nom)));
+    r.CodeGrade = codeGrade;
+    if (!agentTexte.empty()) {
+        if (ChercherPrevision(t.Echelons, [&](TPrevisionEchelonGEP& l) { l.NumeroAgent = agent; }))
+            r.Echelon = t.Echelons->Echelon;
+        if (ChercherPrevision(t.Inspections, [&](TPrevisionInspectionGEP& l) { l.NumeroAgent = agent; }))
+            r.DateInspection = t.Inspections->Date;
+        if (ChercherPrevision(t.ModalitesServiceAgents, [&](TPrevisionModaliteServiceAgentGEP& l) { l.NumeroAgent = agent; }) &&
+            ChercherModaliteServiceParLibelle(cadre::LireTexte(t.ModalitesServiceAgents,
+                                                               offsetof(TPrevisionModaliteServiceAgentGEP, Libelle),
+                                                               sizeof t.ModalitesServiceAgents->Libelle)))
+            r.ModaliteService = Courant(TableModaliteService);
+    }
+    if (!support.empty()) {
+        if (ChercherPrevision(t.Supports, [&](TPrevisionSupportGEP& l) { l.NumeroSupport = numeroSupport; })) {
+            if (ChercherNatureSupportParLibelle(
+                    cadre::LireTexte(t.Supports, offsetof(TPrevisionSupportGEP, Libelle), sizeof t.Supports->Libelle)))
+                r.NatureSupport = Courant(TableNatureSupport);
+            r.GenreNatureSupport = t.Supports->Genre;
+            r.Quotite = t.Supports->Quotite;
+        } else
+            r.Quotite = InfosBase().QuotiteParDefaut;
+    }
+    r.DateNaissance = Date(f, "AINADD");
+    *t.Enseignants = r;
+    XiAjouter(t.Enseignants);
+}
+
+// The staging row of the teacher of NUMIND made current; false when there is none.
+bool LigneEnseignant(TFichierDBase& f)
+{
+    const uint32_t professeur = ProfesseurDeNUMIND(f);
+    return professeur != 0 && ChercherPrevision(TablesDePrevisionGEP().Enseignants,
+                                                [&](TPrevisionEnseignantGEP& r) { r.Enseignant = professeur; });
+}
+
+void LireAFF(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const std::string code = Texte(f, "AFMICO");
+    const double date = Date(f, "AFFDD");
+    if (!ChercherPrevision(t.ModalitesAffectation, [&](TPrevisionModaliteAffectationGEP& r) {
+            cadre::PoserTexte(&r, offsetof(TPrevisionModaliteAffectationGEP, Code), sizeof r.Code, code);
+        }))
+        return;
+    const std::string libelle = cadre::LireTexte(t.ModalitesAffectation, offsetof(TPrevisionModaliteAffectationGEP, Libelle),
+                                                 sizeof t.ModalitesAffectation->Libelle);
+    if (!ChercherModaliteAffectationParLibelle(libelle))
+        return;
+    const uint32_t modalite = Courant(TableModaliteAffectation);
+    if (LigneEnseignant(f) && date > t.Enseignants->DateAffectation) {
+        t.Enseignants->ModaliteAffectation = modalite;
+        t.Enseignants->DateAffectation = date;
+        XiModifier(t.Enseignants);
+    }
+}
+
+void LireAGT(TLectureGEP&, TFichierDBase& f)
+{
+    const TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    const double date = Date(f, "GRSTDD");
+    if (LigneEnseignant(f) && date > t.Enseignants->DateGrade) {
+        t.Enseignants->DateGrade = date;
+        XiModifier(t.Enseignants);
+    }
+}
+
+// ---- Places and regimes: a row that cannot be read is passed over.
+
+void LireTCDP(TLectureGEP&, TFichierDBase& f)
+{
+    try {
+        const std::string nature = Majuscules(Texte(f, "CDPNAT")), code = Texte(f, "CDPCOP"),
+                          departement = Texte(f, "CDPDPT"), libelle = Texte(f, "CDPLIB");
+        const auto ajouter = [](const std::string& lieu) {
+            if (!lieu.empty() && !ChercherLieuParLibelle(lieu))
+                CreerLieu(lieu);
+        };
+        switch (nature.empty() ? ' ' : nature[0]) {
+        case 'C': ajouter(libelle + " (" + departement.substr(std::min<size_t>(1, departement.size()), 2) + ")"); break;
+        case 'D':
+            if (departement > "970" && departement < "990")
+                ajouter(libelle);
+            break;
+        case 'P':
+            if (!libelle.empty() && !ChercherPaysParNom(libelle))
+                CreerPays(libelle, libelle, code);
+            ajouter(libelle);
+            break;
+        default: break;
+        }
+    } catch (const ChampGEPIllisible&) {
+    }
+}
+
+void LireTABN(TLectureGEP&, TFichierDBase& f)
+{
+    try {
+        if (SansBlancs(Texte(f, "TABNAT")) != "RG")
+            return;
+        const std::string code = Texte(f, "TABCOD"), libelleLong = Texte(f, "TABLIL"), libelleCourt = Texte(f, "TABLIC");
+        if (ChercherRegimeParCodeGEP(code) && LibelleLongRegimeCourant() != libelleLong)
+            ModifierCodeGEPRegimeCourant("");
+        if (ChercherRegimeParLibelle(libelleLong)) {
+            if (CodeGEPRegimeCourant() != code)
+                ModifierCodeGEPRegimeCourant(code);
+        } else if (CreerRegime(libelleLong)) {
+            ModifierCodeGEPRegimeCourant(code);
+            ModifierLibelleCourtRegimeCourant(libelleCourt);
+        }
+    } catch (const ChampGEPIllisible&) {
+    }
+}
+
+// ---- Students.
+
+// Whether a field of any type holds something.
+bool NonVide(TFichierDBase& f, const char* champ)
+{
+    std::string t;
+    return DBaseChamp(f, champ) != nullptr && DBaseValeur(f, champ, false, t) != 0 && !SansBlancs(t).empty();
+}
+
+uint32_t PaysDeCode(const std::string& code)
+{
+    if (code.empty())
+        return 0;
+    for (uint32_t n : cadre::NumerosDansIndex(TablePays, 1))
+        if (CodePays(n) == code)
+            return n;
+    return 0;
+}
+
+// The student already in ELEVEGEP: by national number, then by establishment number with two of name,
+// first name and birth date, then by the whole identity, provided the student found has no other
+// national number. Twins of one name and date differ by their first names.
+uint32_t EleveGEPDejaPresent(const std::string& national, const std::string& numero, const std::string& nom,
+                             const std::string& prenom, double date)
+{
+    void* h = cadre::Handle(TableEleveGEP);
+    if (h == nullptr)
+        return 0;
+    if (!national.empty() && ChercherEleveGEPParNumeroNational(national))
+        return XiNumeroCourant(h);
+    const auto autreNational = [&] {
+        const std::string lu = cadre::LireTexte(h, offsetof(TEleveGEP, NumeroNational), sizeof(TEleveGEP::NumeroNational));
+        return !national.empty() && !lu.empty() && lu != national;
+    };
+    if (!numero.empty() && ChercherEleveGEPParNumeroEtIdentite(numero, nom, prenom, date) && !autreNational())
+        return XiNumeroCourant(h);
+    if (ChercherEleveGEPParIdentite(nom, prenom, date) && !autreNational())
+        return XiNumeroCourant(h);
+    return 0;
+}
+
+uint32_t DivisionDeLEleve(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string code = CodeClasse(l, f, "DIVCOD");
+    if (code.empty())
+        return 0;
+    if (ChercherDivisionGEPSouple(l, code))
+        return Courant(TableDivisionGEP);
+    const std::string cherche = Majuscules(SansBlancs(code));
+    for (uint32_t n : cadre::NumerosDansIndex(TableDivisionGEP, 1))
+        if (Majuscules(SansBlancs(NomDivisionGEP(n))) == cherche)
+            return n;
+    return 0;
+}
+
+void LireELE(TLectureGEP& l, TFichierDBase& f)
+{
+    if (NonVide(f, "ELEDSE"))
+        return;
+    const std::string numero = Texte(f, "ELENOET"), nom = Texte(f, "ELENOM"), prenom = Texte(f, "ELEPRE");
+    if (numero.empty() || nom.empty() || prenom.empty())
+        return;
+    const double date = Date(f, "ELEDATNAIS");
+    if (!(date > 0))
+        return;
+    const std::string national = Texte(f, "ELENONAT");
+    const std::string ville = Texte(f, "ELELNAIS"), departement = Texte(f, "ELEDEPNAIS"), pays = Texte(f, "ELECNAIS");
+    uint32_t lieu = 0;
+    if (!ville.empty() || !departement.empty() || !pays.empty())
+        lieu = ChercherLieuNaissanceGEP(ville, departement, pays);
+    const uint32_t nationalite = PaysDeCode(Texte(f, "ELENAT").substr(0, 3));
+    const uint8_t sexe = Majuscules(SansBlancs(Texte(f, "ELESEXE"))) == "F" ? 1 : 0;
+    const uint8_t redoublant = Majuscules(SansBlancs(Texte(f, "ELEDOUBL"))) == "O" ? 1 : 0;
+    const uint32_t division = DivisionDeLEleve(l, f);
+    uint32_t mef = 0;
+    if (const std::string code = Texte(f, "MEFLCF"); !code.empty() && ChercherMEFGEPParCodes(code, Texte(f, "MEFLCM")))
+        mef = Courant(TableMEFGEP);
+    const uint32_t regime = ChercherRegimeParCodeGEP(Texte(f, "ELEREG")) ? Courant(TableRegime) : RegimeSansLibelle();
+    uint32_t famille = 0;
+    if (const std::string ere = SansBlancs(Texte(f, "ERENO")); !ere.empty() && ere != "0") {
+        const int32_t n = EntierDe(ere, "ERENO");
+        if (n > 0 && ChercherResponsablesEleveGEPParNumero(uint32_t(n)))
+            famille = Courant(TableResponsablesEleveGEP);
+    }
+    void* h = cadre::Handle(TableEleveGEP);
+    if (h == nullptr)
+        return;
+    uint32_t eleve = EleveGEPDejaPresent(national, numero, nom, prenom, date);
+    if (eleve == 0) {
+        InitialiserEleveGEP();
+        FixerIdentiteEleveGEPCourant(nom, prenom, date);
+        auto& e = Travail<TEleveGEP>(TableEleveGEP);
+        cadre::PoserTexte(&e, offsetof(TEleveGEP, NumeroDansEtablissement), sizeof e.NumeroDansEtablissement, numero);
+        cadre::PoserTexte(&e, offsetof(TEleveGEP, NumeroNational), sizeof e.NumeroNational, national);
+        e.Lieu = lieu;
+        e.Nationalite = nationalite;
+        e.Sexe = sexe;
+        e.Redoublant = redoublant;
+        e.DivisionGEP = division;
+        e.MEFGEP = mef;
+        e.Regime = regime;
+        e.ResponsablesEleveGEP = famille;
+        if (!AjouterEleveGEPCourant())
+            return;
+        eleve = XiNumeroCourant(h);
+        MarquerEleveGEPCourant(true);
+    } else {
+        if (NomEleveGEPCourant() != nom)
+            ModifierNomEleveGEPCourant(nom);
+        if (PrenomEleveGEPCourant() != prenom)
+            ModifierPrenomEleveGEPCourant(prenom);
+        if (Travail<TEleveGEP>(TableEleveGEP).Date != date)
+            ModifierDateEleveGEPCourant(date);
+        ModifierNumeroDansEtablissementEleveGEPCourant(numero);
+        ModifierResponsablesEleveGEPCourant(famille);
+        ModifierNumeroNationalEleveGEPCourant(national);
+        ModifierLieuEleveGEPCourant(lieu);
+        ModifierNationaliteEleveGEPCourant(nationalite);
+        ModifierSexeEleveGEPCourant(sexe);
+        ModifierRedoublantEleveGEPCourant(redoublant);
+        ModifierDivisionGEPEleveGEPCourant(division);
+        ModifierMEFGEPEleveGEPCourant(mef);
+        ModifierRegimeEleveGEPCourant(regime);
+        MarquerEleveGEPCourant(true);
+        if (l.Present("F_EAG.DBF"))
+            SupprimerOu(TableRelationGroupeEleveGEP, offsetof(TRelationGroupeEleveGEP, EleveGEP), eleve);
+    }
+    SupprimerOu(TableRelationMatiereEleveGEP, offsetof(TRelationMatiereEleveGEP, EleveGEP), eleve);
+    char champ[10];
+    for (int32_t rang = 1; rang <= 12; ++rang) {
+        std::snprintf(champ, sizeof champ, "ELEOPT%d", rang);
+        const std::string code = SansBlancs(Texte(f, champ));
+        if (code.empty())
+            break;
+        if (ChercherMatiereGEPParCode(EtablissementCourant(), code))
+            CreerRelationMatiereEleveGEP(rang, eleve, Courant(TableMatiereGEP));
+    }
+}
+
+void LireEAG(TLectureGEP& l, TFichierDBase& f)
+{
+    const std::string numero = SansBlancs(Texte(f, "ELENOET"));
+    if (numero.empty() || EntierDe(numero, "ELENOET") <= 0 || !ChercherEleveGEPParNumero(numero))
+        return;
+    const uint32_t eleve = Courant(TableEleveGEP);
+    if (l.Mode == 16) {
+        const auto& e = Travail<TEleveGEP>(TableEleveGEP);
+        if (ChercherEleveParNomPrenomDate(cadre::LireTexte(&e, offsetof(TEleveGEP, Nom), sizeof e.Nom),
+                                     cadre::LireTexte(&e, offsetof(TEleveGEP, Prenom), sizeof e.Prenom), e.Date))
+            return;
+    }
+    if (ChercherGroupeGEP(EtablissementCourant(), SansBlancsFin(Texte(f, "GROCOD"))))
+        CreerRelationGroupeEleveGEP(eleve, Courant(TableGroupeGEP));
+}
+
+struct LigneLecteur {
+    const char* Fichier;
+    TLecteurFichierGEP Lecteur;
+};
+constexpr LigneLecteur Lecteurs[] = {
+    {"F_UAA.DBF", LireUAA}, {"F_UAM.DBF", LireUAM}, {"X_CST.DBF", LireCST},   {"X_TMT.DBF", LireXTMT},
+    {"F_TMT.DBF", LireFTMT}, {"X_ALT.DBF", LireALT}, {"X_TMC.DBF", LireTMC},  {"X_IND.DBF", LireIND},
+    {"X_DIV.DBF", LireDIV}, {"F_DIV.DBF", LireDIV}, {"X_GRO.DBF", LireGRO},   {"F_GRO.DBF", LireGRO},
+    {"X_GPD.DBF", LireGPD}, {"F_GPD.DBF", LireGPD}, {"X_TIH.DBF", LireTIH},   {"X_MEF.DBF", LireMEF},
+    {"F_MEF.DBF", LireMEF}, {"X_DAF.DBF", LireDAF}, {"F_DAF.DBF", LireDAF},   {"X_PRG.DBF", LireXPRG},
+    {"F_PRG.DBF", LireFPRG}, {"X_SAL.DBF", LireSAL}, {"X_MEN.DBF", LireXMEN}, {"F_MEN.DBF", LireFMEN},
+    {"F_TDI.DBF", LireTDI},
+    {"F_TGR.DBF", LireTGR}, {"F_TMO.DBF", LireTMO}, {"F_TMA.DBF", LireTMA},   {"F_TFC.DBF", LireTFC},
+    {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
+    {"F_ELE.DBF", LireELE}, {"F_EAG.DBF", LireEAG}, {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
+    {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
+};
+
+} // namespace gep_de_dbf
+
+TLecteurFichierGEP LecteurFichierGEP(std::string_view nomFichier)
+{
+    const std::string nom = gep_de_dbf::Majuscules(std::string(nomFichier));
+    for (const gep_de_dbf::LigneLecteur& l : gep_de_dbf::Lecteurs)
+        if (nom == l.Fichier)
+            return l.Lecteur;
+    return nullptr;
+}
+
+void LireEnregistrementsGEP(TLectureGEP& lecture, TFichierDBase& fichier, TLecteurFichierGEP lecteur)
+{
+    if (lecteur == nullptr)
+        return;
+    DBaseParcourir(fichier, [&](TFichierDBase& f) {
+        try {
+            lecteur(lecture, f);
+        } catch (const gep_de_dbf::ChampGEPIllisible& illisible) {
+            lecture.Avertissements.push_back(TraduireCleFormat(
+                "GepDeDBFNombreIllisible_SSS", {f.NomFichier, std::to_string(f.NumeroArticle), illisible.Champ}));
+        }
+        return false;
+    });
+}
+
+uint32_t DureeGEPEnPas(double heures)
+{
+    if (!(heures > 0))
+        return 0;
+    // Beyond a year of hours a value is a mistake of the file: kept within the field.
+    const double demiHeures = std::round(std::min(heures, 1e6) * 2);
+    return demiHeures < 1 ? 1 : uint32_t(demiHeures);
+}
+
+bool ChercherDivisionGEPSouple(TLectureGEP& lecture, std::string_view code)
+{
+    return gep_de_dbf::ChercherSouple<TDivisionGEP>(lecture.Divisions, TableDivisionGEP, true, code, [](const std::string& c) {
+        return ChercherDivisionGEP(EtablissementCourant(), false, c);
+    });
+}
+
+bool ChercherGroupeGEPSouple(TLectureGEP& lecture, std::string_view code)
+{
+    return gep_de_dbf::ChercherSouple<TGroupeGEP>(lecture.Groupes, TableGroupeGEP, false, code,
+                                      [](const std::string& c) { return ChercherGroupeGEP(EtablissementCourant(), c); });
+}
+
+uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& departement, const std::string& pays)
+{
+    const bool outreMer = departement > "970" && departement < "990";
+    std::string nom;
+    if (outreMer)
+        nom = ville + " (" + departement + ")";
+    else if (departement > "095")
+        nom = ville;
+    else
+        nom = ville + " (" + departement.substr(std::min<size_t>(1, departement.size()), 2) + ")";
+    if (ChercherLieuParLibelle(nom))
+        return XiNumeroCourant(cadre::Handle(TableLieu));
+    if (departement > "095" && !outreMer && departement != "999")
+        return 0;
+    if (departement == "999" && !ville.empty() && !ChercherPaysParNom(ville))
+        CreerPays(ville, ville, pays);
+    return !nom.empty() && CreerLieu(nom) ? XiNumeroCourant(cadre::Handle(TableLieu)) : 0;
+}
+
+bool CodeClasseAvecBlancsDeTete(uint8_t mode)
+{
+    return OptionPremierEtablissement() == 2 && (mode & (16 | 32)) != 0;
+}
