@@ -7,6 +7,8 @@
 #include "datafile/Xi.h"
 #include "exchange/colonnes/SourcesTexte.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -525,6 +527,24 @@ uint32_t TImportationEnColonnes::ResoudreAlternance(std::string_view nom, int32_
         });
 }
 
+uint32_t TImportationEnColonnes::ResoudreModaliteCours(std::string_view code, uint32_t courant)
+{
+    return imc::TrouverOuCreer(
+        *this, TableModalite, code, 2, courant, "WinImportationEnColonnesDataImportModalitesCours",
+        [](std::string_view cle) { return ChercherModaliteDeCode(std::string(cle)); },
+        [](std::string_view cle) { return CreerModalite(0, std::string(cle), ""); });
+}
+
+uint32_t TImportationEnColonnes::ResoudrePonderation(double numerateur, double denominateur, uint32_t courant)
+{
+    if (ChercherPonderationDeValeur(numerateur, denominateur))
+        return imc::Courant(TablePonderation);
+    if (denominateur == 0 || !CreerPonderation(numerateur, denominateur, false))
+        return courant;
+    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportPonderations"));
+    return imc::Courant(TablePonderation);
+}
+
 uint32_t TImportationEnColonnes::ResoudreMatiere(std::string_view code, std::string_view libelle, bool parLibelle,
                                                  uint32_t courant)
 {
@@ -621,6 +641,26 @@ uint32_t TImportationEnColonnes::ResoudreRegime(std::string_view texte, uint32_t
 {
     return imc::TrouverOuCreer(*this, TableRegime, texte, 40, courant, "WinImportationEnColonnesRegime",
                                ChercherRegimeParLibelle, CreerRegime);
+}
+
+uint32_t TImportationEnColonnes::ResoudreFormation(std::string_view texte, uint32_t courant)
+{
+    const std::string libelleLong = imc::Cle(texte, 40);
+    if (libelleLong.empty())
+        return courant;
+    if (ChercherMEFParLibelleLong(libelleLong))
+        return imc::Courant(TableMEF);
+    for (size_t coupe = 1; coupe < texte.size(); ++coupe) {
+        const std::string_view reste = imc::SansBlancs(texte.substr(coupe));
+        if (reste.empty())
+            break;
+        // Whole characters only: a cut inside one is no cut.
+        if ((static_cast<unsigned char>(texte[coupe]) & 0xC0) == 0x80)
+            continue;
+        if (ChercherMEFParCodes(imc::Cle(imc::SansBlancs(texte.substr(0, coupe)), 6), imc::Cle(reste, 5)))
+            return imc::Courant(TableMEF);
+    }
+    return courant;
 }
 
 // ---- TImportSimulation

@@ -115,6 +115,8 @@ public:
     uint32_t ResoudrePartition(std::string_view nom, uint32_t classe, uint32_t courant);
     uint32_t ResoudrePartie(std::string_view nom, uint32_t classe, uint32_t partition, uint32_t courant);
     uint32_t ResoudreAlternance(std::string_view nom, int32_t nombreSemaines, uint32_t courant);
+    uint32_t ResoudreModaliteCours(std::string_view code, uint32_t courant);
+    uint32_t ResoudrePonderation(double numerateur, double denominateur, uint32_t courant);
     uint32_t ResoudreMatiere(std::string_view code, std::string_view libelle, bool parLibelle, uint32_t courant);
     uint32_t ResoudreGroupe(std::string_view nom, uint32_t courant, bool* cree = nullptr);
     uint32_t ResoudreSalle(std::string_view nom, uint32_t courant);
@@ -123,6 +125,8 @@ public:
     uint32_t ResoudreNiveau(std::string_view texte, uint32_t courant);
     uint32_t ResoudreLieu(std::string_view texte, uint32_t courant);
     uint32_t ResoudreRegime(std::string_view texte, uint32_t courant);
+    // A MEF by its long label, else by a code and a second code cut anywhere in the text; never created.
+    uint32_t ResoudreFormation(std::string_view texte, uint32_t courant);
 
     // The translated name of the main entity, its key among the counters; set by DeclarerChamps.
     std::string EntitePrincipale;

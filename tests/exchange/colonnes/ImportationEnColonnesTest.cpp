@@ -168,6 +168,32 @@ TEST_F(ImportationEnColonnesTest, NameResolversIgnoreCaseButNotAccents)
     EXPECT_EQ(import.ResoudreAlternance("Q1", 26, 0), import.ResoudreAlternance("q1", 0, 0));
 }
 
+TEST_F(ImportationEnColonnesTest, ReferenceResolvers)
+{
+    TImportSallesDeTest import;
+    const uint32_t p = import.ResoudrePonderation(3, 2, 0);
+    ASSERT_NE(p, 0u);
+    EXPECT_EQ(import.ResoudrePonderation(3, 2, 0), p);
+    EXPECT_EQ(import.ResoudrePonderation(1, 0, 9), 9u);
+    const uint32_t modalite = import.ResoudreModaliteCours("TP", 0);
+    ASSERT_NE(modalite, 0u);
+    EXPECT_EQ(import.ResoudreModaliteCours("tp", 0), modalite);
+    const uint32_t mef = import.ResoudreMEF("10010", "012", "", "3EME GENERALE", 0);
+    ASSERT_NE(mef, 0u);
+    EXPECT_EQ(import.ResoudreMEF("10010", "012", "", "", 0), mef);
+    // A training is its MEF's long label, or its two codes side by side; never created.
+    EXPECT_EQ(import.ResoudreFormation("3eme generale", 0), mef);
+    EXPECT_EQ(import.ResoudreFormation("10010 012", 0), mef);
+    EXPECT_EQ(import.ResoudreFormation("99999 012", 5), 5u);
+    const uint32_t ville = import.ResoudreVille("Lyon", 0);
+    EXPECT_EQ(import.ResoudreVille("LYON", 0), ville);
+    EXPECT_EQ(import.ResoudreNiveau("Niveau inconnu", 4), 4u);
+    for (const char* entite : {"WinImportationEnColonnesDataImportPonderations",
+                               "WinImportationEnColonnesDataImportModalitesCours",
+                               "WinImportationEnColonnesDataImportMEF", "WinImportationEnColonnesDataImportVille"})
+        EXPECT_EQ(import.Compteurs[TraduireCle(entite)].Creations, 1u) << entite;
+}
+
 TEST_F(ImportationEnColonnesTest, AReservedPartitionNameInAnotherCaseTakesTheGeneratedName)
 {
     const uint32_t c6a = Classe("6A");
