@@ -242,7 +242,7 @@ TChampImportExportComposite* TImportationEnColonnes::AjouterEnsemble(const std::
 
 // ---- readers
 
-std::string TImportationEnColonnes::Texte(std::string_view nom) const
+std::string TImportationEnColonnes::TexteDe(std::string_view nom) const
 {
     const TChampImportExport* champ = ChampParNom(nom);
     if (const auto* texte = dynamic_cast<const TChampStdString*>(champ))

@@ -79,7 +79,8 @@ public:
     }
 
     // ---- readers, by name or dotted path
-    std::string Texte(std::string_view nom) const;
+    // The text value (named apart from the translating routines called Texte).
+    std::string TexteDe(std::string_view nom) const;
     bool Booleen(std::string_view nom) const;
     double DateDe(std::string_view nom) const;
     TypeDuree DureeDe(std::string_view nom) const;

@@ -38,7 +38,7 @@ public:
     {
         if (EnSimulation)
             return;
-        ResoudreSalle(Texte("NOM"), 0);
+        ResoudreSalle(TexteDe("NOM"), 0);
     }
 };
 
