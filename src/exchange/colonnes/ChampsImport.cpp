@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/JoursOuvres.h"
@@ -403,8 +404,17 @@ void TChampHeureCours::Vider()
 
 void TChampHeureCours::Importer(std::string_view texte, bool corriger)
 {
-    TChampStringDuree::Importer(texte, corriger);
     Creneau = PlaceNonPlacee();
+    try {
+        TChampStringDuree::Importer(texte, corriger);
+    } catch (const EConvertError&) {
+        // A side of the hour letter without digits ("h08", "8h"): an unknown hour, no place when correcting.
+        Valeur = ValeurParDefaut;
+        if (!corriger)
+            throw EExceptionImportExportHeureCours(TraduireCleFormat("WinImportationEnColonnesDataHeureIncorrecte",
+                                                                     {std::string(chi::SansBlancs(texte))}));
+        return;
+    }
     if (DureeInfinie(Valeur))
         return;
     const TypeInfosBase& infos = InfosBase();

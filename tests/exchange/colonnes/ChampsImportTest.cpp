@@ -221,7 +221,9 @@ TEST_F(ChampsImportTest, DaysAndStartHours)
     };
     // Slots start at 8:00, 9:00, 10:00…; within half a step (15 minutes) of a start falls on it.
     for (const CasH& c : {CasH{"8h00", std::nullopt, 0}, CasH{"9h08", std::nullopt, 1}, CasH{"8h52", std::nullopt, 1},
-                          CasH{"9h20", 1, nonPlace}, CasH{"20h00", 1, nonPlace}, CasH{"", std::nullopt, nonPlace}}) {
+                          CasH{"9h20", 1, nonPlace}, CasH{"20h00", 1, nonPlace}, CasH{"", std::nullopt, nonPlace},
+                          // A side without digits or past the integers is an unknown hour, in either mode.
+                          CasH{"h08", 1, nonPlace}, CasH{"8h", 1, nonPlace}, CasH{"99999999999h00", 1, nonPlace}}) {
         EXPECT_EQ(Statut(heure, c.Cellule), c.Statut) << c.Cellule;
         Corriger(heure, c.Cellule);
         EXPECT_EQ(heure.Creneau, c.Creneau) << c.Cellule;
