@@ -1,4 +1,5 @@
 #include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/ImportsRessources.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -23,24 +24,9 @@ namespace importation_colonnes_test {
 
 using namespace vok::test;
 
-// Stands for the room import (its kind is not built yet): a mandatory name of 15 characters and an optional
-// capacity; a line finds or creates its room.
-class TImportSallesDeTest : public TImportationEnColonnes {
-public:
-    TImportSallesDeTest() { Declarer(); }
-    void DeclarerChamps() override
-    {
-        EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportSalle");
-        AjouterChampTexte("NOM", true, "", true, 15, "Nom");
-        AjouterChampEntier("CAPACITE", false, 999, 0, 0, "Capacité");
-    }
-    void ImporterLigne(int32_t, TCorrespondanceImport&) override
-    {
-        if (EnSimulation)
-            return;
-        ResoudreSalle(TexteDe("NOM"), 0);
-    }
-};
+// The room import drives the tests of what every kind shares: its name is mandatory (15 characters) and its
+// capacity an integer.
+using TImportSallesDeTest = TImportEnColonnesSalle;
 
 class ImportationEnColonnesTest : public FixtureOperationsCours {
 protected:
