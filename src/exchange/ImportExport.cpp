@@ -474,8 +474,10 @@ int32_t TImport::Importer(TSourceImport& source, TCorrespondanceImport& correspo
             ViderEnsemblesIncomplets();
             ImporterLigne(n, correspondance);
             ++n;
-        } catch (const EExceptionImportExport& e) {
+        } catch (const EExceptionSourceImport& e) {
             messages.push_back(e.Message);
+        } catch (const EExceptionImportExport& e) {
+            messages.push_back(source.SituerLigne() + e.Message);
         }
     }
     try {

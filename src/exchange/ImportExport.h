@@ -28,6 +28,12 @@ public:
     using Exception::Exception;
 };
 
+// A refusal of the source itself (a line too long, too many values): it names its file and line already.
+class EExceptionSourceImport : public EExceptionImportExport {
+public:
+    using EExceptionImportExport::EExceptionImportExport;
+};
+
 // The report of a run: one message per refused line or record.
 class ERapportErreurImportExport : public EExceptionImportExport {
 public:
@@ -214,6 +220,9 @@ public:
     virtual void LireLigne(TCorrespondanceImport& correspondance) = 0;
     virtual void Commencer() = 0;
     virtual bool ResteDesLignes() = 0;
+    // Where the line last read stands, to lead the refusals of its fields ("Fichier « X », ligne 3 : "); empty
+    // when the source cannot tell.
+    virtual std::string SituerLigne() const { return {}; }
 };
 
 class TSourceExport : public TObjetInterfacable {

@@ -318,18 +318,23 @@ bool TSourceImportTxt::ResteDesLignes()
     return !FLecteur.FinAtteinte();
 }
 
+std::string TSourceImportTxt::SituerLigne() const
+{
+    return TraduireCleFormat("ImportTexteSituationLigne_SD", {NomFichier, FNumeroLigne});
+}
+
 std::vector<std::string> TSourceImportTxt::DecouperLigne()
 {
     std::string ligne;
     const bool entiere = FLecteur.LireLigne(ligne, LongueurMaxLigne);
     ++FNumeroLigne;
     if (!entiere)
-        throw EExceptionImportExport(TraduireCleFormat(
+        throw EExceptionSourceImport(TraduireCleFormat(
             "ImportTexteLigneTropLongue_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(LongueurMaxLigne)}));
     bool complet = true;
     std::vector<std::string> valeurs = DecouperValeurs(ligne, Separateur, NombreMaxValeurs, &complet);
     if (!complet)
-        throw EExceptionImportExport(TraduireCleFormat(
+        throw EExceptionSourceImport(TraduireCleFormat(
             "ImportTexteTropDeColonnes_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(NombreMaxValeurs)}));
     return valeurs;
 }
@@ -337,7 +342,7 @@ std::vector<std::string> TSourceImportTxt::DecouperLigne()
 void TSourceImportTxt::LireLigne(TCorrespondanceImport& correspondance)
 {
     if (!ResteDesLignes())
-        throw EExceptionImportExport("Import demandé après fin des données");
+        throw EExceptionSourceImport("Import demandé après fin des données");
     struct Suite {
         TSourceImportTxt& Source;
         ~Suite()

@@ -71,6 +71,7 @@ public:
     void Commencer() override;
     bool ResteDesLignes() override;
     void LireLigne(TCorrespondanceImport& correspondance) override;
+    std::string SituerLigne() const override;
     // One column "1", "2"… without field per value of the first line after the skipped ones; the mapping is
     // created when there is none.
     void ColonnesDePremiereLigne(std::unique_ptr<TCorrespondanceImport>& correspondance);

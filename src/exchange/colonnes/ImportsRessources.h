@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "exchange/colonnes/ImportationEnColonnes.h"
+
+// The column imports of subjects, rooms and classes: each creates the records its lines name and leaves the
+// existing ones alone.
+
+class TImportEnColonnesMatiere : public TImportationEnColonnes {
+public:
+    TImportEnColonnesMatiere() { Declarer(); }
+    static std::string NomImport();
+    void DeclarerChamps() override;
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+    void Terminer() override;
+};
+
+class TImportEnColonnesSalle : public TImportationEnColonnes {
+public:
+    TImportEnColonnesSalle() { Declarer(); }
+    static std::string NomImport();
+    void DeclarerChamps() override;
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+    void Terminer() override;
+};
+
+// A line names a class ("6A") or a part of a class ("<6B><LV2>ALL"), which brings its class and partition.
+class TImportEnColonnesClasse : public TImportationEnColonnes {
+public:
+    TImportEnColonnesClasse() { Declarer(); }
+    static std::string NomImport();
+    void Commencer() override;
+    void DeclarerChamps() override;
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+    void Terminer() override;
+};

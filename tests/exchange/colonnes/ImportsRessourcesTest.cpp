@@ -1,0 +1,122 @@
+#include "exchange/colonnes/ImportsRessources.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/colonnes/SourcesTexte.h"
+#include "framework/files/Streams.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace imports_ressources_test {
+
+using namespace vok::test;
+
+class ImportsRessourcesTest : public FixtureOperationsCours {
+protected:
+    // Imports the delimited text, its columns "1", "2"… mapped to the named fields; the summary shown.
+    static std::string Importer(TImportationEnColonnes& import, const std::string& texte,
+                                const std::vector<std::string>& champs)
+    {
+        TMemoryStream flux(std::vector<uint8_t>(texte.begin(), texte.end()));
+        TSourceImportTxt source(flux, 0, ';', "IMPORT.TXT");
+        std::unique_ptr<TCorrespondanceImport> colonnes;
+        source.ColonnesDePremiereLigne(colonnes);
+        TCorrespondanceImport correspondance;
+        for (size_t i = 0; i < champs.size(); ++i)
+            correspondance.Associer(std::to_string(i + 1), import.ChampParNom(champs[i]));
+        MessagesEnregistres messages;
+        import.Importer(source, correspondance);
+        return messages.Nombre() == 1 ? messages.Recus[0].Texte : std::string();
+    }
+};
+
+TEST_F(ImportsRessourcesTest, SubjectsAreCreatedExistingOnesLeftAlone)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    TImportEnColonnesMatiere import;
+    const std::string bilan =
+        Importer(import, "FR;Français\r\nMATHS;Mathématiques\r\nANG;  Anglais  \r\n;Latin", {"CODE", "LIBELLE"});
+    EXPECT_EQ(bilan, TraduireCleFormat("FicImportFormatMessageEntitePrincipale", {3, import.EntitePrincipale}));
+    struct Cas {
+        const char* Code;
+        const char* Libelle;
+    };
+    for (const Cas& c : {Cas{"FR", "Français"}, Cas{"ANG", "Anglais"}, Cas{"", "Latin"}}) {
+        ASSERT_TRUE(ChercherMatiereParLibelleEtCode(c.Libelle, c.Code)) << c.Libelle;
+        EXPECT_TRUE(MatiereExtraite(XiNumeroCourant(cadre::Handle(TableMatiere)))) << c.Libelle;
+    }
+    EXPECT_TRUE(ChercherMatiereParLibelleEtCode("Mathématiques", "MATHS"));
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableMatiere)), maths);
+}
+
+TEST_F(ImportsRessourcesTest, RoomsTakeTheirCapacityNumberAndInformation)
+{
+    const uint32_t labo = Salle("Labo");
+    TImportEnColonnesSalle import;
+    Importer(import, "Salle 12;30;1;Premier étage\r\nLabo;99;3;Rien\r\nGymnase;;4;", {"NOM", "CAPACITE", "NOMBRE", "INFOS"});
+    struct Cas {
+        const char* Nom;
+        int32_t Capacite;
+        uint32_t Nombre;
+        const char* Infos;
+    };
+    for (const Cas& c : {Cas{"Salle 12", 30, 1, "Premier étage"}, Cas{"Gymnase", 0, 4, ""}, Cas{"Labo", 0, 1, ""}}) {
+        ASSERT_TRUE(ChercherSalleDeNom(c.Nom)) << c.Nom;
+        const uint32_t s = XiNumeroCourant(cadre::Handle(TableSalle));
+        EXPECT_EQ(CapaciteSalle(s), c.Capacite) << c.Nom;
+        EXPECT_EQ(NombreDOccurencesSalle(s), c.Nombre) << c.Nom;
+        EXPECT_EQ(InfosSalleCourante(), c.Infos) << c.Nom;
+    }
+    ASSERT_TRUE(ChercherSalleDeNom("Labo"));
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableSalle)), labo);
+    EXPECT_EQ(import.Compteurs.size(), 0u) << "forgotten once shown";
+}
+
+TEST_F(ImportsRessourcesTest, ClassesAndPartsWithTheirClassAndPartition)
+{
+    const uint32_t existante = Classe("3A");
+    ASSERT_TRUE(ModifierEffectifClasseCourante(12));
+    TImportEnColonnesClasse import;
+    const std::string bilan = Importer(import,
+                                       "6A;28;;Martin+Durand/Paul\r\n3A;30;;\r\n<5B><LV2>ALL;;;\r\n<5B><LV2>ESP;;;\r\n"
+                                       "<6A><Groupes>G1;;;",
+                                       {"NOM", "EFFECTIF", "NIVEAU", "PROFPRINC"});
+    ASSERT_TRUE(ChercherClasseDeNom("6A"));
+    const TClasse c6a = *cadre::Article<TClasse>(TableClasse); // a copy: the record is packed
+    EXPECT_EQ(int32_t{c6a.Effectif}, 28);
+    EXPECT_EQ(NomProfesseur(c6a.ProfPrincipal), "Martin");
+    EXPECT_EQ(NomProfesseur(c6a.ProfPrincipal2), "Durand");
+    EXPECT_EQ(PrenomProfesseur(c6a.ProfPrincipal2), "Paul");
+    const uint32_t u6a = XiNumeroCourant(cadre::Handle(TableClasse));
+    // An existing class is left untouched, head count too.
+    ASSERT_TRUE(ChercherClasseDeNom("3A"));
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableClasse)), existante);
+    EXPECT_EQ(int32_t{cadre::Article<TClasse>(TableClasse)->Effectif}, 12);
+    // A part line creates its class and partition.
+    ASSERT_TRUE(ChercherClasseDeNom("5B"));
+    const uint32_t c5b = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(ChercherPartitionDeNom(c5b, "LV2"));
+    const uint32_t lv2 = XiNumeroCourant(cadre::Handle(TablePartition));
+    EXPECT_TRUE(ChercherPartieDeClasseParNom(lv2, "ALL"));
+    EXPECT_TRUE(ChercherPartieDeClasseParNom(lv2, "ESP"));
+    ASSERT_TRUE(ChercherPartitionDeNom(u6a, "Groupes"));
+    EXPECT_TRUE(ChercherPartieDeClasseParNom(XiNumeroCourant(cadre::Handle(TablePartition)), "G1"));
+    EXPECT_NE(bilan.find(TraduireCle("WinImportationEnColonnesDataImportParties")), std::string::npos) << bilan;
+    EXPECT_NE(bilan.find(TraduireCle("WinImportationEnColonnesDataImportProfesseur")), std::string::npos) << bilan;
+}
+
+} // namespace imports_ressources_test
