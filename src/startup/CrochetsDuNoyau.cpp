@@ -23,6 +23,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinServicePrevisionnel.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -149,6 +150,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);

@@ -84,6 +84,9 @@
 #include "forecast/WinRelationProfMatiere.h"
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/WinRelationServiceMatiereMEF.h"
+#include "forecast/WinRelationServicesPrevisionnels.h"
+#include "forecast/WinServicePrevisionnel.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -330,6 +333,9 @@ void InscrirePrevisions()
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
+    InscrireTableServicesPrevisionnels();
+    InscrireTableRelationsServicesPrevisionnels();
+    InscrireTableRelationsServiceMatiereMEF();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource
