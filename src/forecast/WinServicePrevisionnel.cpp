@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -421,6 +422,20 @@ void DeclarerTableServicesPrevisionnels(TNetBase& base)
         XiModifier(s);
     };
     e->descripteur->SurTransfert = CopierServicesPrevisionnels;
+    // A count of children read from a file is no larger than the table; the check brings it to the links.
+    e->descripteur->SurApresLecture = [e](TNetXi&) {
+        auto* s = static_cast<TSP*>(e->h);
+        if (!s)
+            return true;
+        const int32_t plafond = int32_t(std::min<uint32_t>(NumerosDansIndex(s, 0).size(), INT32_MAX));
+        XiPositionGuard garde(s);
+        for (uint32_t n : NumerosDansIndex(s, 0))
+            if (const int32_t lu = XiLireArticle(s, n) ? s->NombreDeFils : 0; lu < 0 || lu > plafond) {
+                s->NombreDeFils = std::clamp(lu, 0, plafond);
+                XiModifier(s);
+            }
+        return true;
+    };
 }
 
 namespace {

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -225,6 +226,9 @@ TEST_F(WinServicePrevisionnelTest, ALoadedBaseListsEachParentBeforeItsChildren)
         return RelationMatiereMEFCourante();
     }()));
     const uint32_t identA = IdentServicePrevisionnel(a), identF1 = IdentServicePrevisionnel(f1);
+    ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, b));
+    ServicePrevisionnelCourant()->NombreDeFils = 1000;
+    ASSERT_TRUE(XiModifier(ServicePrevisionnelCourant()));
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
     const std::vector<uint8_t> relation =
         Mots({{4, identA}, {8, identF1}}, 12);
@@ -243,6 +247,12 @@ TEST_F(WinServicePrevisionnelTest, ALoadedBaseListsEachParentBeforeItsChildren)
     const uint32_t if1 = identF1, if2 = IdentServicePrevisionnel(f2), ig = IdentServicePrevisionnel(g);
     const std::vector<std::pair<uint32_t, uint32_t>> attendu = {{ia, ia}, {if1, ia}, {if2, ia}, {ib, ib}, {ig, ib}};
     EXPECT_EQ(ordre, attendu);
+    // The count read was more than the table holds: cut to it, then brought to the links by the check, which
+    // passes once it is repaired.
+    EXPECT_LE(+Lu(ServicePrevisionnelDIdent(ib)).NombreDeFils, 5);
+    EXPECT_FALSE(VerifierServicesPrevisionnels(false, false));
+    EXPECT_TRUE(VerifierServicesPrevisionnels(true, false));
+    EXPECT_EQ(+Lu(ServicePrevisionnelDIdent(ib)).NombreDeFils, 1);
     ASSERT_TRUE(ChercherServicePrevisionnelDIdent(ib));
     EXPECT_TRUE(PourChaqueRelationMatiereMEFDuServiceCourant([] { return true; }));
     EXPECT_TRUE(VerifierServicesPrevisionnels(false, true));
