@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of the forecast services: a base file holding their table (80-byte
 // records, references as Idents, a record naming an unknown class or subject left out) with the parent-child
-// relations and the subject-MEF links (12-byte records each), or the blocks of older single streams in the
-// layout of a version the bytes choose (56 or 60 bytes, ranks translated; 8-byte links). Then the walks, the
+// relations and the subject-MEF links (12-byte records each) and the course links (16 bytes), or the blocks of older single streams in the
+// layout of a version the bytes choose (56 or 60 bytes, ranks translated; 8-byte links, 12-byte course links). Then the walks, the
 // dumps and the checks with repair over what was kept, and the deletion of every service.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "forecast/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         try {
             LireServicesPrevisionnelsSequentiels(flux, data[2] & 0x0F, true);
             LireRelationsServiceMatiereMEFSequentielles(flux, data[2] >> 4, true);
+            LireRelationsCoursServiceSequentiel(flux, data[1] >> 4 & 0x07, true);
         } catch (const Exception&) {
         }
         RetablirLiensServicesPrevisionnels();
@@ -69,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TracerRelationServicesPrevisionnelsCourante(0x1F, "", 2, true, true);
         return false;
     });
+    cadre::Parcourir(TableRelationCoursServicePrevisionnel, 0, [] {
+        TracerRelationCoursServiceCourante(0x7F, "", 2, true, true);
+        return false;
+    });
+    VerifierRelationsCoursService(true, false);
     VerifierServicesPrevisionnels(true, false);
     VerifierRelationsServicesPrevisionnels(true, false);
     VerifierRelationsServiceMatiereMEF(true, false);

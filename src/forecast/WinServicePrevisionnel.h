@@ -97,7 +97,6 @@ struct CrochetsServicesPrevisionnels {
     VOK_ATTEND(CreerCoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     // Whether courses of the timetable are linked to the service.
     std::function<bool(uint32_t service)> ARelationsCours;
-    VOK_ATTEND(ARelationsCours, "forecast/WinRelationCoursServicePrevisionnel", "les liens des cours aux services prévisionnels");
     // The MEFs a class follows, sorted.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
     VOK_ATTEND(MEFsDeClasse, "forecast/WinRelationClasseMEF", "les MEF des classes");

@@ -84,6 +84,7 @@
 #include "forecast/WinRelationProfMatiere.h"
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
@@ -336,6 +337,7 @@ void InscrirePrevisions()
     InscrireTableServicesPrevisionnels();
     InscrireTableRelationsServicesPrevisionnels();
     InscrireTableRelationsServiceMatiereMEF();
+    InscrireTableRelationCoursServicePrevisionnel();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

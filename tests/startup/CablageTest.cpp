@@ -298,7 +298,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table ALIGNEMENTPREVISIONNEL", "les prévisions et la répartition"},
     {"table ALIGNEMENTMATIEREPREVISIONNEL", "les prévisions et la répartition"},
     {"table RELATIONALIGNEMENTMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONCOURSSERVICEPREVISIONNEL", "les prévisions et la répartition"},
     {"table COURSPREVISIONNEL", "les prévisions et la répartition"},
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONSERVICESCLASSEPREV", "les prévisions et la répartition"},
