@@ -75,6 +75,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinAHE.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
@@ -338,6 +339,7 @@ void InscrirePrevisions()
     InscrireTableRelationsServicesPrevisionnels();
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableRelationCoursServicePrevisionnel();
+    InscrireTableAHE();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

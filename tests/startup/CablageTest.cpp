@@ -268,7 +268,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
@@ -338,7 +337,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::CoursEnfants", "les cours"},
     {"EtapeConversion::Repartition", "les prévisions et la répartition"},
     {"EtapeConversion::MarcheCours11022", "les cours"},
-    {"EtapeConversion::AHE", "les prévisions et la répartition"},
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},
     {"EtapeConversion::Cours12085", "les cours"},
