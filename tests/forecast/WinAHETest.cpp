@@ -160,6 +160,13 @@ TEST_F(WinAHETest, UsesConversionAndTheEditorsHooks)
     uint8_t existant = 0;
     EXPECT_FALSE(k.Creer(double_, article, existant));
     EXPECT_EQ(existant, GenreAHEPrevision::Academie);
+    // The editor gives no code: the label alone then makes the pair.
+    TypeAHE sansCode;
+    sansCode.Libelle = "SOUTIEN";
+    sansCode.LibelleLong = "SOUTIEN SCOLAIRE";
+    EXPECT_TRUE(k.Creer(sansCode, article, existant));
+    sansCode.LibelleLong = "AUTRE";
+    EXPECT_FALSE(k.Creer(sansCode, article, existant));
     const std::vector<TypeAHE> academie = k.Types(GenreAHEPrevision::Academie);
     ASSERT_EQ(academie.size(), 1u);
     EXPECT_EQ(academie[0].Code, "M1");
