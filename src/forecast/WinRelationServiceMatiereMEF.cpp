@@ -130,6 +130,14 @@ void InscrireTableRelationsServiceMatiereMEF()
                              [](uint32_t service) {
                                  LiensDuService(service, [] { return ActionSupprimerLienServiceMatiereMEF(); });
                              });
+    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
+    services.ParcourirRelationsMatiereMEF = PourChaqueRelationMatiereMEFDuService;
+    services.SupprimerLienMatiereMEF = [](uint32_t service, uint32_t relation) {
+        return ChercherLienServiceMatiereMEF(service, relation) && SupprimerLienServiceMatiereMEF(true);
+    };
+    services.AjouterLienMatiereMEF = AjouterLienServiceMatiereMEF;
+    services.RelationLieeDansLaClasse = RelationLieeAUnServiceDeLaClasse;
+    services.LierAuxRelationsDuMEF = LierServiceAuxRelationsDuMEF;
 }
 
 TRelationServiceMatiereMEF* LienServiceMatiereMEFCourant() { return Article<TLien>(TableRelationServiceMatiereMEF); }

@@ -206,6 +206,12 @@ void InscrireTableRelationsServicesPrevisionnels()
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationServicesPrevisionnels.nom, DeclarerTableRelationsServicesPrevisionnels);
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Pere, RetirerDuPere);
+    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
+    services.ParcourirFils = PourChaqueFilsServicePrevisionnel;
+    services.NombreDeFils = NombreFilsServicePrevisionnel;
+    services.LierFilsSeul = [](uint32_t pere, uint32_t fils) {
+        return PoserPaire(pere, fils) && AjouterRelationServicesPrevisionnelsCourante();
+    };
 }
 
 TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante()

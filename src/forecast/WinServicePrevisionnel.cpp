@@ -3,8 +3,6 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationMatiereMEF.h"
-#include "forecast/WinRelationServiceMatiereMEF.h"
-#include "forecast/WinRelationServicesPrevisionnels.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -208,6 +206,23 @@ constexpr Lien LiensServices[] = {
     {"Modalite", MEMBRE(Modalite), 4, true, &TableModalite},
     {"Ponderation", MEMBRE(Ponderation), 4, true, &TablePonderation},
 };
+
+// The relation tables of this folder, through the hooks their units fill.
+bool FilsSP(uint32_t pere, const std::function<bool()>& action, bool sauter = false)
+{
+    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirFils;
+    return f && pere != 0 && f(pere, action, sauter);
+}
+uint32_t NombreFilsSP(uint32_t pere)
+{
+    const auto& f = CrochetsDesServicesPrevisionnels().NombreDeFils;
+    return f && pere != 0 ? f(pere) : 0;
+}
+bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
+{
+    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirRelationsMatiereMEF;
+    return f && service != 0 && f(service, action);
+}
 
 uint32_t CourantDeSP(const Table& t)
 {
@@ -494,7 +509,7 @@ void InscrireCascadesServices()
         if (!s.EstPere)
             return;
         std::vector<uint32_t> fils;
-        PourChaqueFilsServicePrevisionnel(n, [&] { return fils.push_back(NumeroServicePrevisionnelCourant()), false; });
+        FilsSP(n, [&] { return fils.push_back(NumeroServicePrevisionnelCourant()), false; });
         for (uint32_t f : fils)
             SupprimerServicePrevisionnelDeNumero(f);
     });
@@ -642,14 +657,14 @@ uint8_t UtilisationsServicePrevisionnel(uint8_t demandees)
     uint8_t r = 0;
     const uint32_t n = NumeroServicePrevisionnelCourant();
     if (n != 0 && ServiceCourantSP()) {
-        if ((demandees & UtilisationServicePrevisionnel::Fils) && NombreFilsServicePrevisionnel(n) != 0)
+        if ((demandees & UtilisationServicePrevisionnel::Fils) && NombreFilsSP(n) != 0)
             r |= UtilisationServicePrevisionnel::Fils;
         if ((demandees & UtilisationServicePrevisionnel::CoursPrevisionnels) && ParCrochet(K().ACoursPrevisionnel, n))
             r |= UtilisationServicePrevisionnel::CoursPrevisionnels;
         if ((demandees & UtilisationServicePrevisionnel::RelationsCours) && ParCrochet(K().ARelationsCours, n))
             r |= UtilisationServicePrevisionnel::RelationsCours;
         if ((demandees & UtilisationServicePrevisionnel::RelationsMatiereMEF) &&
-            PourChaqueRelationMatiereMEFDuService(n, [] { return true; }))
+            RelationsMEFSP(n, [] { return true; }))
             r |= UtilisationServicePrevisionnel::RelationsMatiereMEF;
     }
     UtilisationsTrouvees() = r;
@@ -695,7 +710,7 @@ bool ServicePrevisionnelDansAlignement(bool& seul)
             seul = true;
     };
     if (s->EstPere)
-        PourChaqueFilsServicePrevisionnel(NumeroServicePrevisionnelCourant(), [&] {
+        FilsSP(NumeroServicePrevisionnelCourant(), [&] {
             examiner(*ServicePrevisionnelCourant());
             return false;
         });
@@ -810,12 +825,12 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
         if (!XiLireArticle(HandleServicesSP(), n))
             return true;
         if (ServicePrevisionnelCourant()->EstPere) {
-            if (!desactive && !ParCrochet(K().ACoursPrevisionnel, n) && NombreFilsServicePrevisionnel(n) == 0 &&
+            if (!desactive && !ParCrochet(K().ACoursPrevisionnel, n) && NombreFilsSP(n) == 0 &&
                 DureeTotaleServicePrevisionnel() > 0 && K().CreerCoursPrevisionnel)
                 K().CreerCoursPrevisionnel(n);
             if (XiLireArticle(HandleServicesSP(), n))
                 DefaireAlignementServicePrevisionnel();
-            PourChaqueFilsServicePrevisionnel(n, [desactive] { return ModifierDesactiveServicePrevisionnel(desactive), false; });
+            FilsSP(n, [desactive] { return ModifierDesactiveServicePrevisionnel(desactive), false; });
         } else if (desactive) {
             if (K().QuitterAlignement)
                 K().QuitterAlignement(n, false);
@@ -890,7 +905,7 @@ bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& r
             continue;
         bool r = routine();
         if (!r && fils)
-            r = PourChaqueFilsServicePrevisionnel(n, routine);
+            r = FilsSP(n, routine);
         if (r)
             return true;
     }
@@ -1020,13 +1035,13 @@ bool VerifierServicePrevisionnelCourant(bool reparer, bool signaler)
     }
     // The count of children against the relations: written directly, passed once repaired.
     const auto compte = [&] {
-        return XiLireArticle(s, n) && s->NombreDeFils >= 0 && uint32_t(s->NombreDeFils) == NombreFilsServicePrevisionnel(n);
+        return XiLireArticle(s, n) && s->NombreDeFils >= 0 && uint32_t(s->NombreDeFils) == NombreFilsSP(n);
     };
     return VerifierAvecReparation(
         reparer, signaler, MessageNombreDeFils, CorrectionImpossible, compte,
         [&] {
             if (XiLireArticle(s, n)) {
-                s->NombreDeFils = int32_t(NombreFilsServicePrevisionnel(n));
+                s->NombreDeFils = int32_t(NombreFilsSP(n));
                 ReecrireServiceSP(s);
             }
         },
@@ -1090,7 +1105,7 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
         const uint32_t classe = ServicePrevisionnelCourant()->Classe;
         const std::vector<uint32_t> mefs = MEFsDeLaClasse(classe);
         std::vector<uint32_t> lies, inutiles;
-        PourChaqueRelationMatiereMEFDuService(n, [&] { return lies.push_back(RelationMatiereMEFCourante()), false; });
+        RelationsMEFSP(n, [&] { return lies.push_back(RelationMatiereMEFCourante()), false; });
         for (uint32_t r : lies)
             if (!CompatibleAvecRelation(n, r) || !std::binary_search(mefs.begin(), mefs.end(), MEFDeRelationSP(r)))
                 inutiles.push_back(r);
@@ -1108,9 +1123,9 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
         if (!reparer)
             return false;
         for (uint32_t r : inutiles)
-            if (ChercherLienServiceMatiereMEF(n, r))
-                SupprimerLienServiceMatiereMEF(true);
-        if (!PourChaqueRelationMatiereMEFDuService(n, [] { return true; })) {
+            if (K().SupprimerLienMatiereMEF)
+                K().SupprimerLienMatiereMEF(n, r);
+        if (!RelationsMEFSP(n, [] { return true; })) {
             if (mefs.empty()) {
                 XiLireArticle(HandleServicesSP(), n);
                 SupprimerServicePrevisionnel(true);
@@ -1135,12 +1150,12 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
                 }
                 uint32_t libre = 0;
                 for (uint32_t r : a)
-                    if (!RelationLieeAUnServiceDeLaClasse(r, classe)) {
+                    if (!(K().RelationLieeDansLaClasse && K().RelationLieeDansLaClasse(r, classe))) {
                         libre = r;
                         break;
                     }
                 if (libre != 0) {
-                    lie = AjouterLienServiceMatiereMEF(n, libre);
+                    lie = K().AjouterLienMatiereMEF && K().AjouterLienMatiereMEF(n, libre);
                 } else if (dernier) {
                     XiLireArticle(HandleServicesSP(), n);
                     SupprimerServicePrevisionnel(true);
@@ -1264,20 +1279,16 @@ void RetablirLiensServicesPrevisionnels()
         s->NumeroServicePere = s->EstPere ? n : pere;
         XiModifier(s);
         if (!s->EstPere && pere != 0 && pere != n && ServicePrevisionnelExiste(pere)) {
-            TRelationServicesPrevisionnels* r = RelationServicesPrevisionnelsCourante();
-            if (r) {
-                std::memset(r, 0, sizeof *r);
-                r->Pere = pere;
-                r->Fils = n;
-                AjouterRelationServicesPrevisionnelsCourante();
-            }
+            if (K().LierFilsSeul)
+                K().LierFilsSeul(pere, n);
         }
     }
     for (auto [service, mef] : MEFsAnciens()) {
         uint32_t m = mef;
         if (!AppliquerTranslation(m, ContexteTable("MEF")) || !XiLireArticle(s, service))
             continue;
-        LierServiceAuxRelationsDuMEF(m, false);
+        if (K().LierAuxRelationsDuMEF)
+            K().LierAuxRelationsDuMEF(m, false);
     }
     MEFsAnciens().clear();
 }

@@ -100,10 +100,25 @@ struct CrochetsServicesPrevisionnels {
     // The MEFs a class follows, sorted.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
     VOK_ATTEND(MEFsDeClasse, "forecast/WinRelationClasseMEF", "les MEF des classes");
+    // The parent-child relations (WinRelationServicesPrevisionnels): the children of a parent, each current
+    // (switched-off ones passed over with `sauter`), their number, and a plain link that touches no service.
+    std::function<bool(uint32_t pere, const std::function<bool()>& action, bool sauter)> ParcourirFils;
+    std::function<uint32_t(uint32_t pere)> NombreDeFils;
+    std::function<bool(uint32_t pere, uint32_t fils)> LierFilsSeul;
+    // The links to subject-MEF relations (WinRelationServiceMatiereMEF): the relations of a service, each
+    // current; a link deleted or added; whether a service of the class holds the relation; the current service
+    // linked to the relations of a MEF.
+    std::function<bool(uint32_t service, const std::function<bool()>& action)> ParcourirRelationsMatiereMEF;
+    std::function<bool(uint32_t service, uint32_t relation)> SupprimerLienMatiereMEF;
+    std::function<bool(uint32_t service, uint32_t relation)> AjouterLienMatiereMEF;
+    std::function<bool(uint32_t relation, uint32_t classe)> RelationLieeDansLaClasse;
+    std::function<bool(uint32_t mef, bool durees)> LierAuxRelationsDuMEF;
 };
 VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
              TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, ACoursPrevisionnel,
-             SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse);
+             SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse, ParcourirFils,
+             NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
+             RelationLieeDansLaClasse, LierAuxRelationsDuMEF);
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();
 
 void InscrireTableServicesPrevisionnels();
