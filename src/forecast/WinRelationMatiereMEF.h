@@ -96,7 +96,6 @@ struct CrochetsRelationsMatiereMEF {
     VOK_ATTEND(DerniereFilleSupprimee, "forecast/WinServicePrev", "les services prévisionnels");
     // The whole-class, split and reduced durations of the current forecast service; false without one.
     std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
-    VOK_ATTEND(DureesServiceCourant, "forecast/WinServicePrevisionnel", "les services prévisionnels");
     // Whether a forecast service uses the relation.
     std::function<bool(uint32_t relation)> UtiliseeParUnService;
     VOK_ATTEND(UtiliseeParUnService, "forecast/WinServicePrev", "les services prévisionnels");

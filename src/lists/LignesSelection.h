@@ -188,11 +188,8 @@ struct CrochetsLignesSelection {
     // teacher's due service in minutes.
     std::function<void(uint32_t professeur, const std::function<void(uint32_t service, bool compte, uint32_t minutes)>&)>
         ParcourirServicesProfesseur;
-    VOK_ATTEND(ParcourirServicesProfesseur, "forecast/WinServicePrevisionnel", "les services prévisionnels");
     std::function<void(uint32_t service, const std::function<void(uint32_t lie)>&)> ParcourirServicesLies;
-    VOK_ATTEND(ParcourirServicesLies, "forecast/WinServicePrevisionnel", "les services prévisionnels");
     std::function<uint32_t(uint32_t professeur)> ServiceDuProfesseur;
-    VOK_ATTEND(ServiceDuProfesseur, "forecast/WinServicePrevisionnel", "les services prévisionnels");
 };
 VOK_CROCHETS(CrochetsLignesSelection, PreparerChoixCours, ConstruireLignesCours, EstRessourceEligible, ParcourirPonderations, LibellePonderation,
              ControleSTSWeb, ParcourirModalites, LibelleModalite, RangsMEFMatiere,

@@ -119,18 +119,13 @@ struct TypeAHE {
 struct CrochetsTypesAHE {
     // The types of a genre in code order (index 3).
     std::function<std::vector<TypeAHE>(uint8_t genre)> Types;
-    VOK_ATTEND(Types, "forecast/WinAHE", "les types d'AHE du prévisionnel");
     // False when the (code, short label) pair exists; the genre of the existing type then.
     std::function<bool(const TypeAHE& type, uint32_t& article, uint8_t& genreExistant)> Creer;
-    VOK_ATTEND(Creer, "forecast/WinAHE", "les types d'AHE du prévisionnel");
     // Field 0 code, 1 short label, 2 long label.
     std::function<bool(uint32_t article, int32_t champ, const std::string& texte, uint8_t& genreExistant)> Modifier;
-    VOK_ATTEND(Modifier, "forecast/WinAHE", "les types d'AHE du prévisionnel");
     // The type deleted with all its teacher relations.
     std::function<bool(uint32_t article)> Supprimer;
-    VOK_ATTEND(Supprimer, "forecast/WinAHE", "les types d'AHE du prévisionnel");
     std::function<bool(uint32_t article)> RendreCourant;
-    VOK_ATTEND(RendreCourant, "forecast/WinAHE", "les types d'AHE du prévisionnel");
     // The teacher's hours (days) on the type; false without a relation.
     std::function<bool(uint32_t professeur, uint32_t article, double& duree)> Duree;
     VOK_ATTEND(Duree, "forecast/WinRelationProfAHE", "les AHE des professeurs");

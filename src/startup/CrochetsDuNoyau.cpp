@@ -24,6 +24,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
+#include "forecast/WinServicePrevisionnel.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
@@ -152,6 +153,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);

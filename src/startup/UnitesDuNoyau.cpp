@@ -77,6 +77,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinAHE.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
@@ -91,6 +92,10 @@
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
 #include "forecast/WinServi.h"
+#include "forecast/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/WinRelationServiceMatiereMEF.h"
+#include "forecast/WinRelationServicesPrevisionnels.h"
+#include "forecast/WinServicePrevisionnel.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -342,6 +347,11 @@ void InscrirePrevisions()
     InscrireTableRelationDisciplineStructurePRV();
     InscrireTableRelationStructureMatiereMEF();
     InscrireTableRelationRelationsMatiereMEF();
+    InscrireTableServicesPrevisionnels();
+    InscrireTableRelationsServicesPrevisionnels();
+    InscrireTableRelationsServiceMatiereMEF();
+    InscrireTableRelationCoursServicePrevisionnel();
+    InscrireTableAHE();
     InscrireServicesAffiches();
 }
 

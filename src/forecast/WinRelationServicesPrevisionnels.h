@@ -1,0 +1,56 @@
+#pragma once
+
+// The parent-child links of the forecast services (table "RELATIONSERVICESPREVISIONNELS"): one relation per
+// child. Adding a relation makes the first service a parent of itself and the second its child; deleting it
+// leaves the child a parent of itself. The parent's count of children is kept by the callers.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#pragma pack(push, 1)
+struct TRelationServicesPrevisionnels {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t Pere;
+    uint32_t Fils;
+};
+#pragma pack(pop)
+
+constexpr uint32_t TailleRelationServicesPrevisionnels = 12;
+namespace IndexRelationServicesPrevisionnels {
+constexpr int32_t PereFils = 3, Fils = 4;
+}
+
+extern const cadre::Table TableRelationServicesPrevisionnels;
+
+void InscrireTableRelationsServicesPrevisionnels();
+void DeclarerTableRelationsServicesPrevisionnels(TNetBase& base);
+
+TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante();
+uint32_t NombreRelationsServicesPrevisionnels();
+// The work record under the next Ident; touches no service.
+bool AjouterRelationServicesPrevisionnelsCourante();
+// Refused when either service does not exist.
+bool AjouterRelationServicesPrevisionnels(uint32_t pere, uint32_t fils);
+// The current relation; its child first becomes a parent of itself.
+bool SupprimerRelationServicesPrevisionnels(bool sansConfirmation = true);
+// The child's relation and its parent made current.
+bool ChercherPereDuServicePrevisionnel(uint32_t fils);
+bool ChercherPereDuServicePrevisionnelCourant();
+// Each child of the parent current in turn (switched-off ones passed over with `sauterDesactives`).
+bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()>& action,
+                                       bool sauterDesactives = false);
+bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives = false);
+// Switched-off children included.
+uint32_t NombreFilsServicePrevisionnel(uint32_t pere);
+bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<bool()>& action);
+
+bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler);
+bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 parent, 4 child.
+std::string TracerRelationServicesPrevisionnelsCourante(uint64_t champs, const std::string& suffixe = "",
+                                                        int32_t indentation = 0, bool recursif = false,
+                                                        bool idents = false);
