@@ -174,7 +174,7 @@ void InscrireTableRelationDisciplineStructurePRV()
         XiPositionGuard gardePostes(p), gardeStructures(s);
         PourChaquePosteDeDiscipline(discipline, [&] {
             if (XiLireArticle(s, p->StructurePRV))
-                besoins += AppliquerPonderation(s->DureeMEF, CoefficientPonderation(s->Ponderation));
+                besoins += AppliquerPonderation(TypeDuree{s->DureeMEF}, CoefficientPonderation(s->Ponderation)).Valeur;
             return false;
         });
         return besoins;

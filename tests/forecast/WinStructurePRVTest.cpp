@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
@@ -7,6 +9,7 @@
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "forecast/WinServi.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
@@ -449,6 +452,25 @@ TEST_F(WinStructurePRVTest, RepairsOfAGoneLevelAndAGoneSubject)
     const std::string ligne = "StructurePRV : N\xC2\xB0" + std::to_string(t) + ";";
     EXPECT_EQ(textes[0], "NumeroMatiere incorrect pour la structurePRV " + ligne);
     EXPECT_EQ(textes[1], "Correction impossible pour la structurePRV " + ligne);
+}
+
+// The service displays read the disciplines the slots hold, and a discipline's needs: the weighted duration of
+// the structure of each of its slots.
+TEST_F(WinStructurePRVTest, TheServiceDisplaysReadTheSlotsDisciplinesAndNeeds)
+{
+    const uint32_t niveau = Niveau("Niv"), fr = Matiere("FR"), latin = Matiere("LAT");
+    const uint32_t d = Discipline("LET"), autre = Discipline("MAT");
+    const uint32_t s1 = Structure(niveau, fr, 2 * Heure), s2 = Structure(niveau, latin, Heure);
+    ASSERT_TRUE(AjouterPosteStructurePRV(s1, 1, d, GenrePosteClasse, ClasseSansNom()));
+    ASSERT_TRUE(AjouterPosteStructurePRV(s1, 2, d, GenrePosteClasse, ClasseSansNom()));
+    ASSERT_TRUE(AjouterPosteStructurePRV(s2, 1, autre, GenrePosteGroupe, ClasseSansNom()));
+    const CrochetsServicesAffiches& k = CrochetsDesServicesAffiches();
+    ASSERT_TRUE(k.PourChaquePosteStructurePRV && k.BesoinsTRMDDiscipline);
+    std::multiset<uint32_t> disciplines;
+    k.PourChaquePosteStructurePRV([&](uint32_t x) { disciplines.insert(x); });
+    EXPECT_EQ(disciplines, (std::multiset<uint32_t>{d, d, autre}));
+    EXPECT_NEAR(k.BesoinsTRMDDiscipline(d), 4 * Heure, 1e-9);
+    EXPECT_NEAR(k.BesoinsTRMDDiscipline(autre), Heure, 1e-9);
 }
 
 TEST_F(WinStructurePRVTest, SlotsTheirNumbersAndTheirChecks)
