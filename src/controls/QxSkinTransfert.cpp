@@ -99,6 +99,8 @@ TQxSkinListe* TQxSkinTransfert::CreerListe(QWidget* parent)
     l->SetColCount(1);
     l->SetFixedCols(0);
     l->SetFixedRows(1);
+    // The owner's caption stands once across the list's columns.
+    l->setProperty("TitreSurToutesLesColonnes", true);
     liste->LibelleExtraction().SetVisible(false);
     liste->LibelleSelection().SetVisible(false);
     liste->SetScrollBars(TScrollStyle::ssVertical);

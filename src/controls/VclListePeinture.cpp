@@ -43,6 +43,24 @@ struct TStylosCellulesListe {
     size_t NombreStylos = 0, ProchainStylo = 0, NombreBrosses = 0, ProchaineBrosse = 0;
 };
 
+namespace {
+
+// A list whose title rows show one caption across all its columns (the transfer lists set it): the first
+// column's title routine draws over the whole row, with no line nor edge between the columns there.
+bool TitreSurToutesLesColonnes(const QObject& liste)
+{
+    return liste.property("TitreSurToutesLesColonnes").toBool();
+}
+
+// The title rows: the fixed rows but the creation row.
+int32_t LignesTitre(const TVokCustomList& liste)
+{
+    const int32_t n = liste.FixedRows();
+    return n > 0 && (liste.VokOptions() & AvecCreation) != 0 ? n - 1 : n;
+}
+
+} // namespace
+
 void TVokCustomList::paintEvent(QPaintEvent* e)
 {
     QPainter peintre(viewport());
@@ -172,11 +190,20 @@ void TVokCustomList::PeindreLignes(QPainter& peintre, const TInfosDessinListe& i
     // A hidden line is a strip of the cells' colour.
     if (lh > 0) {
         const QColor c = verticales ? QCouleur(couleurLigne) : fond;
+        // Under a caption across the columns the lines start below the title rows.
+        int32_t haut = y0;
+        if (ligne == 0 && TitreSurToutesLesColonnes(*this))
+            for (int32_t r = 0; r < LignesTitre(*this) && haut < y1; ++r)
+                haut += HauteurLigneGrille(r) + lv;
         int32_t x = x0;
         for (int32_t i = colonne; i < derniereColonne && x < x1 && x <= clip.right(); ++i) {
             x += LargeurColonneGrille(i);
-            if (x + lh > clip.left())
-                peintre.fillRect(QRect(x, y0, lh, y1 - y0), c);
+            if (x + lh > clip.left()) {
+                if (haut > y0)
+                    peintre.fillRect(QRect(x, y0, lh, std::min(haut, y1) - y0), fond);
+                if (haut < y1)
+                    peintre.fillRect(QRect(x, haut, lh, y1 - haut), c);
+            }
             x += lh;
         }
     }
@@ -251,9 +278,17 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
         const bool creation = EstLigneCreation(r);
         const bool selectionnee = donnee && (FVokOptions & SansSelection) == 0
                                   && LigneEstSelectionnee(static_cast<uint32_t>(r - FFixedRows + 1));
+        const bool titreEntier = r < LignesTitre(*this) && TitreSurToutesLesColonnes(*this);
         int32_t x = x0;
         for (int32_t c = colonne; c < derniereColonne && x < x1 && x <= clip.right(); ++c) {
-            const int32_t w = LargeurColonneGrille(c);
+            int32_t w = LargeurColonneGrille(c);
+            if (titreEntier) {
+                // One cell over every column of the row, drawn by the first one.
+                if (c != colonne)
+                    break;
+                for (int32_t k = c + 1; k < derniereColonne; ++k)
+                    w += lh + LargeurColonneGrille(k);
+            }
             const QRect cellule(x, y, w, h);
             x += w + lh;
             if (w <= 0 || h <= 0 || !cellule.intersects(clip))

@@ -3,6 +3,8 @@
 #include "controls/QxSkinTransfert.h"
 #include "support/ui/Fenetres.h"
 
+#include "controls/VokStringList.h"
+
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -210,6 +212,37 @@ TEST(SkinTransfert, LayoutOfTheColumnsAndButtons)
         EXPECT_EQ(p.t->BtnAucun->geometry().size(), QSize(58, 25));
     }
     vok::test::Capturer(*p.t, "transfert");
+}
+
+// The owners' caption stands once across a list's columns: the first column's title routine gets the whole
+// row, and no line nor edge parts the columns there, while the data rows keep theirs.
+TEST(SkinTransfert, TheCaptionIsDrawnOnceAcrossTheColumns)
+{
+    TQxSkinTransfert t;
+    std::vector<std::pair<int32_t, QRect>> titres;
+    TVokStringList* l = t.ListeOrigine->Liste();
+    for (const char* nom : {"1", "2"})
+        t.ListeOrigine->AjouterColonne(nom, 60, [&titres](TVokStringList*, int32_t colonne, int32_t, QRect& rect,
+                                                         TListVokDrawState) { titres.emplace_back(colonne, rect); },
+                                       nullptr, nullptr, nullptr, "");
+    t.AjouterElement(1, false);
+    t.resize(400, 200);
+    const QImage image = vok::test::Capturer(*t.ListeOrigine, "transfert-titre");
+    ASSERT_FALSE(titres.empty());
+    const int32_t premiere = l->LargeurColonneGrille(0), seconde = l->LargeurColonneGrille(1);
+    for (const auto& [colonne, rect] : titres) {
+        EXPECT_EQ(colonne, 0);
+        EXPECT_EQ(rect.left(), 0);
+        EXPECT_EQ(rect.width(), premiere + 1 + seconde);
+    }
+    // Between the columns: the title row's colour in the title row, a line in the first data row.
+    const QPoint origine = l->viewport()->mapTo(t.ListeOrigine, QPoint(premiere, 0));
+    const int32_t hauteur = l->HauteurLigneGrille(0);
+    const QColor fond = image.pixelColor(origine.x() - 3, origine.y() + hauteur / 2);
+    for (int32_t y = 1; y < hauteur - 1; ++y)
+        EXPECT_EQ(image.pixelColor(origine.x(), origine.y() + y), fond) << y;
+    EXPECT_NE(image.pixelColor(origine.x(), origine.y() + hauteur + 1 + hauteur / 2),
+              image.pixelColor(origine.x() - 3, origine.y() + hauteur + 1 + hauteur / 2));
 }
 
 } // namespace

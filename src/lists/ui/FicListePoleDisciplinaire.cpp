@@ -62,15 +62,8 @@ namespace lp = liste_poles;
 
 TFicheListePoleDisciplinaire::TFicheListePoleDisciplinaire(QWidget* parent) : TCustomFicheListePolesDisciplinaires(parent)
 {
-    setObjectName(QStringLiteral("FicheListePoleDisciplinaire"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetrePoleDisciplinaire"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListePoleDisciplinaire"));
+    ConstruirePanneaux({"FicheListePoleDisciplinaire", "PanelFenetrePoleDisciplinaire", nullptr,
+                        "ListePoleDisciplinaire", nullptr});
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
     l.SetDefaultRowHeight(16);
@@ -93,23 +86,17 @@ TFicheListePoleDisciplinaire::TFicheListePoleDisciplinaire(QWidget* parent) : TC
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListePoleDisciplinaireSurTrierColonnes(); };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) {
         if (!FApplicationColonnes)
-            MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Poles);
+            MemoriserColonnes();
     };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Poles);
-    };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
     FPanelFenetre->hide();
 }
 
 TFicheListePoleDisciplinaire::~TFicheListePoleDisciplinaire() = default;
 
-uint32_t TFicheListePoleDisciplinaire::PoleDeLigne(int32_t ligneDonnees) const
+uint32_t TFicheListePoleDisciplinaire::PoleDeLigne(int32_t ligneDonnees)
 {
-    if (!ContenuListePolesExiste() || ligneDonnees < 1)
-        return 0;
-    const std::vector<TLigneContenuPole>& contenu = ContenuListePoles();
-    // The first row of the content is the department without label, never shown.
-    return static_cast<size_t>(ligneDonnees) < contenu.size() ? contenu[static_cast<size_t>(ligneDonnees)].Pole : 0;
+    return ligneDonnees < 1 ? 0 : PoleALaLigne(static_cast<uint32_t>(ligneDonnees));
 }
 
 void TFicheListePoleDisciplinaire::Remplir()
@@ -154,8 +141,8 @@ void TFicheListePoleDisciplinaire::Remplir()
         EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("FicListePoleDisciplinaireNouveau"), DT_CENTER | DT_SINGLELINE);
         p->restore();
     };
-    auto cellule = [this](bool coordinateur) {
-        return [this, coordinateur](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+    auto cellule = [](bool coordinateur) {
+        return [coordinateur](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
             QPainter* p = liste->Canvas();
             const uint32_t pole = PoleDeLigne(lp::LigneDonnees(liste, ligne));
             if (p == nullptr || pole == 0)
@@ -186,19 +173,10 @@ void TFicheListePoleDisciplinaire::Remplir()
     FListe->setVisible(visible);
 }
 
-void TFicheListePoleDisciplinaire::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+void TFicheListePoleDisciplinaire::Disposer()
 {
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Poles, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
-    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 4));
+    DisposerPanelListe(DisposerTitre(5));
+    DisposerListe(4);
 }
 
 void TFicheListePoleDisciplinaire::Integrer(QWidget* hote, uint16_t drapeaux)
@@ -208,10 +186,7 @@ void TFicheListePoleDisciplinaire::Integrer(QWidget* hote, uint16_t drapeaux)
     Actualiser(false);
     FTitre = TraduireCle("FicListePoleDisciplinaireTitre");
     FTitreLong = TraduireCle("FicListePoleDisciplinaireCoordinateurPoleDisciplinaire");
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
 }
 
 void TFicheListePoleDisciplinaire::Actualiser(bool etapePropre)
@@ -233,32 +208,10 @@ void TFicheListePoleDisciplinaire::Actualiser(bool etapePropre)
             actualiser(0);
 }
 
-void TFicheListePoleDisciplinaire::LireSelection(TListeCardinaux& selection)
-{
-    ReinitialiserListeCardinaux(selection);
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        if (const uint32_t pole = PoleDeLigne(static_cast<int32_t>(FListe->LigneSelectionnee(i))))
-            AjouterDansListeTrieeSansDoublon(pole, selection);
-}
-
-void TFicheListePoleDisciplinaire::EcrireSelection(const TListeCardinaux& selection)
-{
-    FListe->ViderSelection();
-    if (!ContenuListePolesExiste())
-        return;
-    const std::vector<TLigneContenuPole>& contenu = ContenuListePoles();
-    uint32_t position = 0;
-    for (size_t i = 1; i < contenu.size(); ++i)
-        if (ChercherDansListeTriee(contenu[i].Pole, selection, position))
-            FListe->Liste()->SelectionnerLigne(static_cast<uint32_t>(i));
-    FListe->Liste()->update();
-}
-
 void TFicheListePoleDisciplinaire::Vider()
 {
     LibererContenuListePoles();
-    FPanelFenetre->hide();
-    FPanelFenetre->setParent(this);
+    Reprendre();
 }
 
 void TFicheListePoleDisciplinaire::ListePoleDisciplinaireSurSelection()

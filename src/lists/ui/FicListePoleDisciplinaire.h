@@ -10,9 +10,6 @@
 #include <functional>
 #include <string>
 
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -22,15 +19,11 @@ public:
     ~TFicheListePoleDisciplinaire() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
+    // Its own columns, and their layout applied there: nothing more to apply afterwards.
     void Remplir() override;
-    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void AppliquerColonnes() override {}
     void Actualiser(bool etapePropre) override;
-    void LireSelection(TListeCardinaux& selection) override;
-    void EcrireSelection(const TListeCardinaux& selection) override;
     void Vider() override;
-
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
 
     // Handlers reached by the tests.
     void ListePoleDisciplinaireSurSelection();
@@ -42,15 +35,12 @@ public:
     void ChoisirCoordinateurPole(int32_t ligneDonnees);
 
 private:
+    void Disposer() override;
     // The department shown on a data row (from 1); 0 none.
-    uint32_t PoleDeLigne(int32_t ligneDonnees) const;
+    static uint32_t PoleDeLigne(int32_t ligneDonnees);
     void SaisirLibellePole(TVokStringList* liste, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
                            bool& continuer);
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
     int32_t FLigneCourante = 0;
     int32_t FLigneSauvee = 0;
     bool FApplicationColonnes = false;

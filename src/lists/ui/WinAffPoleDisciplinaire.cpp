@@ -1,5 +1,6 @@
 #include "lists/ui/WinAffPoleDisciplinaire.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -66,6 +67,50 @@ void TrierContenuListePoles(uint8_t colonne)
         return a.Cle != b.Cle ? a.Cle < b.Cle : a.PositionPole < b.PositionPole;
     });
 }
+
+uint32_t PoleALaLigne(uint32_t ligne)
+{
+    if (!ContenuListePolesExiste() || ligne < 1)
+        return 0;
+    const std::vector<TLigneContenuPole>& contenu = ContenuListePoles();
+    // The first row of the content is the department without label, never shown.
+    return ligne < contenu.size() ? contenu[ligne].Pole : 0;
+}
+
+uint32_t LigneDuPole(uint32_t pole)
+{
+    if (!ContenuListePolesExiste() || pole == 0)
+        return 0;
+    const std::vector<TLigneContenuPole>& contenu = ContenuListePoles();
+    for (size_t i = 1; i < contenu.size(); ++i)
+        if (contenu[i].Pole == pole)
+            return static_cast<uint32_t>(i);
+    return 0;
+}
+
+namespace aff_poles {
+
+const TGenreFicheListe GenreFichePoles{
+    .GenreRessource = 14,
+    .GenreColonnes = GenreListeColonnes::Poles,
+    .ColonneTriParDefaut = "ColPoleLibelle",
+    .Tri = [] { return EtatTriListes().TriPoles; },
+    // The content is filled and sorted on the stored sort column at once.
+    .RemplirLignes = [](uint8_t) { RemplirContenuListePoles(); },
+    .MettreAJourLignes = [] { RemplirContenuListePoles(); },
+    .NombreLignes =
+        [] {
+            return ContenuListePolesExiste() && !ContenuListePoles().empty()
+                       ? static_cast<uint32_t>(ContenuListePoles().size() - 1)
+                       : 0u;
+        },
+    .ElementDeLigne = PoleALaLigne,
+    .LigneDElement = LigneDuPole,
+};
+
+} // namespace aff_poles
+
+const TGenreFicheListe& GenreFichePoles() { return aff_poles::GenreFichePoles; }
 
 void InscrireWinAffPoleDisciplinaire()
 {

@@ -3,7 +3,7 @@
 // The content of the department list: one row per department with its coordinator, in the order of the sort
 // column (1 the label, 2 the coordinator), and the base of the department list windows.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +26,20 @@ void RemplirContenuListePoles();
 // The keys of the column (1 or 2) set and the rows sorted; another column leaves the keys as they are.
 void TrierContenuListePoles(uint8_t colonne);
 
-// The department list windows add nothing to the list-window base.
-using TCustomFicheListePolesDisciplinaires = TCustomFicheListe;
+// The department of a data row (from 1; 0 none) and the data row of a department (0 not shown), in the
+// shared content; without content, none.
+uint32_t PoleALaLigne(uint32_t ligne);
+uint32_t LigneDuPole(uint32_t pole);
+
+// The department list's kind: its rows are the shared content's, its window declares its own columns.
+const TGenreFicheListe& GenreFichePoles();
+
+class TCustomFicheListePolesDisciplinaires : public TFicheListeGenre {
+public:
+    explicit TCustomFicheListePolesDisciplinaires(QWidget* parent = nullptr)
+        : TFicheListeGenre(GenreFichePoles(), parent)
+    {
+    }
+};
 
 void InscrireWinAffPoleDisciplinaire();
