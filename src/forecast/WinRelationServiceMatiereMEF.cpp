@@ -25,59 +25,59 @@ using namespace cadre;
 namespace liens_services_matiere_mef {
 namespace {
 
-using TLien = TRelationServiceMatiereMEF;
-constexpr uint16_t LService = offsetof(TLien, ServicePrevisionnel), LRelation = offsetof(TLien, RelationMatiereMEF);
-static_assert(LRelation == LService + 4);
+using TLienServiceMEF = TRelationServiceMatiereMEF;
+constexpr uint16_t LServiceMEF = offsetof(TLienServiceMEF, ServicePrevisionnel), LRelationServiceMEF = offsetof(TLienServiceMEF, RelationMatiereMEF);
+static_assert(LRelationServiceMEF == LServiceMEF + 4);
 
 // After the forecast services of an old single stream.
 constexpr int32_t RangAncienLiens = 781;
 
-constexpr PartieCle CleServiceRelation[] = {{LService, 4, ComparerCardinaux}, {LRelation, 4, ComparerCardinaux}};
-constexpr PartieCle CleRelationService[] = {{LRelation, 4, ComparerCardinaux}, {LService, 4, ComparerCardinaux}};
+constexpr PartieCle CleServiceRelation[] = {{LServiceMEF, 4, ComparerCardinaux}, {LRelationServiceMEF, 4, ComparerCardinaux}};
+constexpr PartieCle CleRelationService[] = {{LRelationServiceMEF, 4, ComparerCardinaux}, {LServiceMEF, 4, ComparerCardinaux}};
 constexpr Index IndexLiens[] = {{true, CleServiceRelation}, {false, CleRelationService}};
 
 constexpr Champ ChampsLiens[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, LService, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
-    {8, 4, LRelation, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
+    {4, 4, LServiceMEF, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
+    {8, 4, LRelationServiceMEF, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
 };
 constexpr Disposition DispositionsLiens[] = {{TailleRelationServiceMatiereMEF, ChampsLiens}};
 // Before version 10: the ranks of the service and of the relation in the stream.
-constexpr Champ ChampsLiensAvant10[] = {{0, 4, LService, 4}, {4, 4, LRelation, 4}};
+constexpr Champ ChampsLiensAvant10[] = {{0, 4, LServiceMEF, 4}, {4, 4, LRelationServiceMEF, 4}};
 constexpr Disposition DispositionLiensAvant10{TailleRelationServiceMatiereMEFAvant10, ChampsLiensAvant10};
 
 constexpr ChampTrace TraceLiens[] = {
-    {"ServicePrevisionnel = %d;", LService, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 0},
-    {"RelationMatiereMEF = %d;", LRelation, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 0},
+    {"ServicePrevisionnel = %d;", LServiceMEF, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 0},
+    {"RelationMatiereMEF = %d;", LRelationServiceMEF, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 0},
 };
 
 constexpr ControleReference ReferencesLiens[] = {
-    {LService, &TableServicePrevisionnel, false, "NumeroServicePrev incorrect pour la relationServiceMatiereMEF "},
-    {LRelation, &TableRelationMatiereMEF, false,
+    {LServiceMEF, &TableServicePrevisionnel, false, "NumeroServicePrev incorrect pour la relationServiceMatiereMEF "},
+    {LRelationServiceMEF, &TableRelationMatiereMEF, false,
      "NumeroRelationMatiereMEF incorrect pour la relationServiceMatiereMEF "},
 };
 constexpr const char* MessageHorsMEF = "MEF absent de la classe pour la relationServiceMatiereMEF ";
 
-TLien* LienCourantSMM() { return LienServiceMatiereMEFCourant(); }
+TLienServiceMEF* LienCourantSMM() { return LienServiceMatiereMEFCourant(); }
 
-bool ApresLectureLien(void* article, const Disposition& lue)
+bool ApresLectureLienServiceMEF(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionLiensAvant10)
         return true;
     // The ranks of the two tables read before in the stream.
-    return ChampTraduit(article, LService, TableServicePrevisionnel) &&
-           ChampTraduit(article, LRelation, TableRelationMatiereMEF);
+    return ChampTraduit(article, LServiceMEF, TableServicePrevisionnel) &&
+           ChampTraduit(article, LRelationServiceMEF, TableRelationMatiereMEF);
 }
 
-std::string TraceLien() { return TracerLienServiceMatiereMEFCourant(1); }
+std::string TraceLienServiceMEF() { return TracerLienServiceMatiereMEFCourant(1); }
 
 bool LiensDuService(uint32_t service, const std::function<bool()>& action)
 {
     return service != 0 &&
            ParcourirDepuisCleAvecLien(
                TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-               [service](void* a) { Poser32(a, LService, service); },
-               [service](const void* a) { return Lire32(a, LService) == service; }, LRelation, TableRelationMatiereMEF,
+               [service](void* a) { Poser32(a, LServiceMEF, service); },
+               [service](const void* a) { return Lire32(a, LServiceMEF) == service; }, LRelationServiceMEF, TableRelationMatiereMEF,
                action);
 }
 
@@ -95,11 +95,11 @@ using namespace liens_services_matiere_mef;
 const Table TableRelationServiceMatiereMEF{
     .nom = "RELATIONSERVICEMATIEREMEF",
     .module = 0x76,
-    .tailleArticle = sizeof(TLien),
+    .tailleArticle = sizeof(TLienServiceMEF),
     .index = IndexLiens,
     .dispositions = DispositionsLiens,
     // A pair the destination holds already is matched, not added.
-    .membreCle = LService,
+    .membreCle = LServiceMEF,
     .largeurCle = 8,
     .indexCle = IndexRelationServiceMatiereMEF::ServiceRelation,
     .libelle = "RelationServiceMatiereMEF",
@@ -108,8 +108,8 @@ const Table TableRelationServiceMatiereMEF{
     .correctionImpossible = "Correction impossible pour la relationServiceMatiereMEF ",
     .references = ReferencesLiens,
     .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureLien,
-    .etat = EtatDe<TLien>,
+    .apresLecture = ApresLectureLienServiceMEF,
+    .etat = EtatDe<TLienServiceMEF>,
     .verifier = VerifierRelationsServiceMatiereMEF,
 };
 
@@ -140,14 +140,14 @@ void InscrireTableRelationsServiceMatiereMEF()
     services.LierAuxRelationsDuMEF = LierServiceAuxRelationsDuMEF;
 }
 
-TRelationServiceMatiereMEF* LienServiceMatiereMEFCourant() { return Article<TLien>(TableRelationServiceMatiereMEF); }
+TRelationServiceMatiereMEF* LienServiceMatiereMEFCourant() { return Article<TLienServiceMEF>(TableRelationServiceMatiereMEF); }
 
 uint32_t NombreLiensServiceMatiereMEF() { return Nombre(TableRelationServiceMatiereMEF); }
 
 bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    return ChercherCle<TLien>(TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-                              [&](TLien& l) {
+    return ChercherCle<TLienServiceMEF>(TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
+                              [&](TLienServiceMEF& l) {
                                   std::memset(&l, 0, sizeof l);
                                   l.ServicePrevisionnel = service;
                                   l.RelationMatiereMEF = relation;
@@ -156,12 +156,12 @@ bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 
 bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    TLien* l = LienCourantSMM();
+    TLienServiceMEF* l = LienCourantSMM();
     if (!l || !ServicePrevisionnelExiste(service) || !RelationMatiereMEFExiste(relation))
         return false;
     return Creer(TableRelationServiceMatiereMEF, [&](void* a) {
-        Poser32(a, LService, service);
-        Poser32(a, LRelation, relation);
+        Poser32(a, LServiceMEF, service);
+        Poser32(a, LRelationServiceMEF, relation);
     });
 }
 
@@ -175,10 +175,10 @@ bool ActionSupprimerLienServiceMatiereMEF()
 
 bool ModifierRelationLienServiceMatiereMEF(uint32_t relation)
 {
-    const TLien* l = LienCourantSMM();
+    const TLienServiceMEF* l = LienCourantSMM();
     if (!l || XiNumeroCourant(LienCourantSMM()) == 0 || !RelationMatiereMEFExiste(relation))
         return false;
-    return ModifierChamp32(TableRelationServiceMatiereMEF, 0x02, LRelation, relation);
+    return ModifierChamp32(TableRelationServiceMatiereMEF, 0x02, LRelationServiceMEF, relation);
 }
 
 bool PourChaqueServiceDeLaRelationMatiereMEF(uint32_t relation, const std::function<bool()>& action)
@@ -186,8 +186,8 @@ bool PourChaqueServiceDeLaRelationMatiereMEF(uint32_t relation, const std::funct
     return relation != 0 &&
            ParcourirDepuisCleAvecLien(
                TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::RelationService,
-               [relation](void* a) { Poser32(a, LRelation, relation); },
-               [relation](const void* a) { return Lire32(a, LRelation) == relation; }, LService,
+               [relation](void* a) { Poser32(a, LRelationServiceMEF, relation); },
+               [relation](const void* a) { return Lire32(a, LRelationServiceMEF) == relation; }, LServiceMEF,
                TableServicePrevisionnel, action);
 }
 
@@ -258,7 +258,7 @@ bool LierServiceAuxRelationsDuMEF(uint32_t mef, bool durees)
 
 bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
 {
-    TLien* l = LienCourantSMM();
+    TLienServiceMEF* l = LienCourantSMM();
     if (!l)
         return true;
     bool bon = VerifierChaqueArticle(
@@ -273,11 +273,11 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
             return VerifierAvecReparation(
                        reparer, signaler, ReferencesLiens[0].incorrect, impossible,
                        [l, n] { return XiLireArticle(l, n) && ServicePrevisionnelExiste(l->ServicePrevisionnel); },
-                       [] {}, TraceLien, supprimer) &&
+                       [] {}, TraceLienServiceMEF, supprimer) &&
                    VerifierAvecReparation(
                        reparer, signaler, ReferencesLiens[1].incorrect, impossible,
                        [l, n] { return XiLireArticle(l, n) && RelationMatiereMEFExiste(l->RelationMatiereMEF); },
-                       [] {}, TraceLien, supprimer);
+                       [] {}, TraceLienServiceMEF, supprimer);
         },
         reparer, signaler);
     // The links of each class's services to a MEF the class no longer follows: reported, and deleted only when
@@ -312,7 +312,7 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
                 continue;
             bon = false;
             if (signaler)
-                Signaler(MessageHorsMEF + TraceLien());
+                Signaler(MessageHorsMEF + TraceLienServiceMEF());
             if (reparer)
                 SupprimerLienServiceMatiereMEF(true);
         }
