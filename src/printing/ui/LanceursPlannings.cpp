@@ -180,6 +180,11 @@ void RetirerMoteurPlanning(ProcedurePlanning procedure)
     lanceurs_plannings::Moteur(procedure) = {};
 }
 
+TMoteurPlanning MoteurPlanningDe(ProcedurePlanning procedure)
+{
+    return lanceurs_plannings::Moteur(procedure);
+}
+
 bool MoteurPlanningInscrit(ProcedurePlanning procedure)
 {
     const TMoteurPlanning& m = lanceurs_plannings::Moteur(procedure);

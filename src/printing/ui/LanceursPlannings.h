@@ -32,6 +32,8 @@ struct TMoteurPlanning {
 // Replaces the engine of a procedure; Retirer takes it out.
 void InscrireMoteurPlanning(ProcedurePlanning procedure, TMoteurPlanning moteur);
 void RetirerMoteurPlanning(ProcedurePlanning procedure);
+// A copy of the engine entered for a procedure (empty when none), so that it can be put back.
+TMoteurPlanning MoteurPlanningDe(ProcedurePlanning procedure);
 // An engine can draw the procedure's plannings (its dialog's print and preview buttons are enabled by it).
 bool MoteurPlanningInscrit(ProcedurePlanning procedure);
 

@@ -144,7 +144,7 @@ TEST(ChampsTypes, AChangeOfCaseIsWritten)
 {
     TTable table(ClassOf<TArticleMesure>(), 1024, true, nullptr);
     auto* nouveau = dynamic_cast<TArticleMesure*>(
-        CreerArticle(ClassOf<TArticleMesure>(), nullptr, nullptr, PositionAucune, MA_Transitoire));
+        TArticle::ObtenirArticle(ClassOf<TArticleMesure>(), nullptr, PositionAucune));
     ASSERT_NE(nouveau, nullptr);
     nouveau->SetLibelle("Dupont");
     std::unique_ptr<TErreur> erreur(nouveau->Creer(&table));

@@ -75,16 +75,22 @@ protected:
         InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
         ReinitialiserOptionsPlanningSpecial(false);
         ReinitialiserOptionsPlanning(false);
+        // The start-up's engines are put back at the end; the departments' is taken out for the tests.
+        for (P p : {P::ClassesSansCours, P::PlanningsRessources, P::PlanningPoles})
+            FMoteursDemarrage.emplace_back(p, MoteurPlanningDe(p));
+        RetirerMoteurPlanning(P::PlanningPoles);
         for (P p : {P::ClassesSansCours, P::PlanningsRessources})
             InscrireMoteurPlanning(p, Moteur());
     }
     void TearDown() override
     {
-        for (P p : {P::ClassesSansCours, P::PlanningsRessources, P::PlanningPoles})
-            RetirerMoteurPlanning(p);
+        for (auto& [p, moteur] : FMoteursDemarrage)
+            InscrireMoteurPlanning(p, std::move(moteur));
         LibererFichesFlottantes();
         EcolePlacement::TearDown();
     }
+
+    std::vector<std::pair<P, TMoteurPlanning>> FMoteursDemarrage;
 
     // Three pages through the planning output, on the destination the dialog chose.
     TMoteurPlanning Moteur()
