@@ -454,6 +454,12 @@ uint8_t DBaseAjouterChamp(const std::string& nom, TTypeChampDBase type, uint8_t 
     return longueur;
 }
 
+void DBaseAjouterChamps(std::span<const TDescriptionChampDBase> champs, TFichierDBase& fichier)
+{
+    for (const TDescriptionChampDBase& c : champs)
+        DBaseAjouterChamp(c.Nom, c.Type, c.Longueur, fichier);
+}
+
 void DBaseEcrireEntete(TStream& flux, TFichierDBase& fichier)
 {
     flux.WriteBuffer(fichier.Entete.data(), 32);

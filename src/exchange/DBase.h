@@ -86,10 +86,19 @@ void DBaseLireChaine(TFichierDBase& fichier, const std::string& nom, std::string
 void DBaseLireDate(TFichierDBase& fichier, const std::string& nom, double& date);
 void DBaseLireNombre(TFichierDBase& fichier, const std::string& nom, double& nombre);
 
+// One field of a file's layout, as the tables of the writers and of their tests give it (no decimals).
+struct TDescriptionChampDBase {
+    const char* Nom;
+    TTypeChampDBase Type;
+    uint8_t Longueur;
+};
+
 // Writing.
 void DBaseNouveau(const std::string& nomFichier, TFichierDBase& fichier);
 uint8_t DBaseAjouterChamp(const std::string& nom, TTypeChampDBase type, uint8_t longueur, TFichierDBase& fichier,
                           uint8_t decimales = 0);
+// Appends the fields of a layout in its order.
+void DBaseAjouterChamps(std::span<const TDescriptionChampDBase> champs, TFichierDBase& fichier);
 // Writes the whole file through the crash-safe path: the previous file is kept with the extension .BAK
 // only once the new one is complete. Raises EDBError naming the file when it cannot be written.
 void DBaseEcrireFichier(TFichierDBase& fichier, const TEtapeDBase& debut, const TRappelDBase& article,

@@ -18,6 +18,7 @@
 #include "datafile/WinEnvoiBaseAssistance.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
+#include "exchange/dbase/ConventionsDBase.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
@@ -177,6 +178,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuDomaineAffichage);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLExportDBase);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMasqueCours);

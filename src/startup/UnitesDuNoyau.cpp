@@ -6,6 +6,7 @@
 
 #include "absences/LectureRelationsAnciennes.h"
 #include "absences/CoursNonAssures.h"
+#include "absences/ExportDBaseAbsences.h"
 #include "absences/ImpressionCoursNonAssures.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -50,6 +51,7 @@
 #include "model/records/PaysLieuxGEP.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
+#include "exchange/dbase/Vok2DBase.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
@@ -389,6 +391,7 @@ void InscrireAbsences()
     InscrireObservateurModificationsRessources();
     InscrireCoursNonAssures();
     InscrireImpressionCoursNonAssures();
+    InscrireExportDBaseAbsences();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,
@@ -462,6 +465,7 @@ void InscrireUnitesDuNoyau()
     InscrireTablesGEP();
     // The article classes of the SCONET XML database.
     InscrireBaseDbXML();
+    InscrireVok2DBase();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
     // The placement's libraries above it: the optimiser, then the multi-calculation.

@@ -1,0 +1,126 @@
+#pragma once
+
+// The conventions every file of the DBase export follows (export ranks, the grid's places and steps in
+// minutes, council-session conversions, enumeration texts, the walk of a table into a file) and the state of
+// the export running, shared by the export's driver and its file writers.
+
+#include "exchange/DBase.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cadre {
+struct Table;
+}
+
+// What the export asks of the course distribution, built later: the son courses of the courses of the
+// shared course context built for the export, and removed again after it.
+struct CrochetsExportDBase {
+    std::function<void()> RepartirCoursPourExport;
+    VOK_ATTEND(RepartirCoursPourExport, "repartition/Repartition", "la répartition des cours");
+    std::function<void()> AnnulerRepartitionCoursExport;
+    VOK_ATTEND(AnnulerRepartitionCoursExport, "repartition/AnnulationRepartition",
+               "l'annulation de la répartition des cours");
+    // The files of the absences' tables, written by the unit that keeps them.
+    std::function<void(TFichierDBase&)> EcrireMotifsAbsence;
+    std::function<void(TFichierDBase&)> EcrireAbsences;
+    std::function<void(TFichierDBase&)> EcrireAnnulationsCours;
+    std::function<void(TFichierDBase&)> EcrireRelationsCoursSubstitut;
+};
+VOK_CROCHETS(CrochetsExportDBase, RepartirCoursPourExport, AnnulerRepartitionCoursExport, EcrireMotifsAbsence,
+             EcrireAbsences, EcrireAnnulationsCours, EcrireRelationsCoursSubstitut);
+CrochetsExportDBase& CrochetsDeLExportDBase();
+
+// Whether the current course is one the preparation handed to the distribution.
+bool EstCoursPrepare();
+
+namespace exportdbase {
+
+// One file of the export: its name and its fields, and the writer of its records.
+struct TFichierExportDBase {
+    const char* Nom;
+    std::span<const TDescriptionChampDBase> Champs;
+    void (*Ecrire)(TFichierDBase& fichier);
+};
+
+// ---- State of the export running ----
+bool FiltreActif();
+uint32_t EtablissementExporte();
+double DateExport();
+void FixerEtatExport(bool filtre, uint32_t etablissement, double date);
+// The sorted courses the preparation handed to the distribution.
+std::vector<uint32_t>& CoursPrepares();
+
+// ---- Ranks ----
+// The 1-based position of record n in the index of the table; 0 for none or a record that is gone.
+uint32_t RangExport(const cadre::Table& table, int32_t index, uint32_t numero);
+// The rank in index 3 of the genre's table (low 7 bits: 0 teacher ... 4 room); 0 for another genre.
+uint32_t RangExportRessource(uint8_t genre, uint32_t numero);
+// "Professeur", "Groupe", "Classe", "PartieDivision", "Salle", "???" for another genre.
+std::string TexteGenreRessource(uint8_t genre);
+
+// ---- Conversions of the grid (whole minutes, half up) ----
+int32_t PasEnMinutes(int32_t pas);
+int32_t PasAbsolusEnMinutes(int32_t pas);
+void CalculerPremiereHeure();
+int32_t MinutePremiereHeure();
+// 4294967295 at or past the places of the week.
+uint32_t PlaceEnMinutes(uint32_t place);
+// The calendar days walked from the date to the day after its n-th open day; -1 for a week without open day.
+int32_t JoursOuvresDepuis(int32_t nombre, double date);
+
+// A council session as its conversions read it.
+struct TSessionExport {
+    double DateDebut = 0;
+    uint32_t DureeParJour = 0;      // places of one session day
+    uint32_t PlacesParSequence = 0; // places in one sequence of the grid
+    int32_t MinutePremiereHeure = 0;
+};
+// -1 for the place 65535; false when the session cannot convert it (no place in its day or sequence, a
+// week without open day).
+bool PlaceSessionEnMinutes(uint32_t place, const TSessionExport& session, int32_t& minutes);
+bool DureeSessionEnMinutes(int32_t places, const TSessionExport& session, int32_t& minutes);
+
+// ---- Enumeration texts (blank out of range) ----
+enum class Enumeration : uint8_t {
+    EtatCours,
+    SemaineCours,
+    ModeRepartition,
+    Parente,
+    ModaliteElection,
+    GenreParticipant,
+    PositionPlage,
+    StatutMotif,
+    EtatService,
+};
+std::string TexteEnumeration(Enumeration e, uint32_t valeur);
+// The translated kind of a course ("??" for another) and of a subject constraint of a class.
+std::string TexteStatutCoursExport(uint8_t statut);
+std::string TexteIncompatibiliteExport(uint8_t incompatibilite);
+
+// ---- Writing helpers shared by the file units ----
+// Walks the table in the index from its first record, the current record put back after: each record that
+// the filter (when given) keeps is current while `remplir` fills the fields of one file record.
+void EcrireTable(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
+                 const std::function<bool()>& filtre, const std::function<void(TFichierDBase&)>& remplir);
+void Nombre(TFichierDBase& f, const char* champ, double valeur);
+void Chaine(TFichierDBase& f, const char* champ, const std::string& valeur);
+void Date(TFichierDBase& f, const char* champ, double date);
+// The 52 week fields prefix1 .. prefix52 of a week set.
+void Semaines52(TFichierDBase& f, const char* prefixe, const TypeDomaineHebdomadaire& semaines);
+// A duration in days as whole minutes.
+int32_t MinutesDeDuree(double jours);
+// The texts of a length-prefixed field of a record.
+std::string TexteOctets(const uint8_t* champ, size_t largeur);
+template <size_t N>
+std::string Texte(const uint8_t (&champ)[N])
+{
+    return TexteOctets(champ, N);
+}
+
+} // namespace exportdbase

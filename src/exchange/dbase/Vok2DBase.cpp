@@ -1,0 +1,137 @@
+#include "exchange/dbase/Vok2DBase.h"
+
+#include "courses/SelectionCours.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/dbase/FichiersDBaseCours.h"
+#include "exchange/dbase/FichiersDBaseReferences.h"
+#include "framework/base/Traces.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/WinEtablissement.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// The course selection of before the preparation, put back after it.
+std::vector<uint32_t>& SelectionSauvee()
+{
+    static std::vector<uint32_t> selection;
+    return selection;
+}
+
+// The export's state cleared on every way out of a run.
+struct FinExportDBase {
+    ~FinExportDBase() { exportdbase::FixerEtatExport(false, 0, 0); }
+};
+
+} // namespace
+
+void InscrireVok2DBase()
+{
+    TTraceurParDefaut::Traceur().EcrireLigne("Initialisation du module Vok2DBase.");
+    exportdbase::FixerEtatExport(false, 0, 0);
+    exportdbase::CoursPrepares().clear();
+    SelectionSauvee().clear();
+}
+
+namespace exportdbase {
+
+void EcrireFichierExport(const TFichierExportDBase& f, const std::string& dossier)
+{
+    TFichierDBase fichier;
+    DBaseNouveau((std::filesystem::path(dossier) / f.Nom).string(), fichier);
+    DBaseAjouterChamps(f.Champs, fichier);
+    f.Ecrire(fichier);
+    DBaseFermer(fichier);
+}
+
+std::span<const TFichierExportDBase> FichiersExportDBase()
+{
+    static const std::vector<TFichierExportDBase> fichiers = [] {
+        std::vector<TFichierExportDBase> v;
+        for (const TFichierExportDBase& f : FichiersDBaseReferences())
+            v.push_back(f);
+        for (const TFichierExportDBase& f : FichiersDBaseCours())
+            v.push_back(f);
+        return v;
+    }();
+    return fichiers;
+}
+
+const TFichierExportDBase* FichierExportDBase(std::string_view nom)
+{
+    for (const TFichierExportDBase& f : FichiersExportDBase())
+        if (nom == f.Nom)
+            return &f;
+    return nullptr;
+}
+
+} // namespace exportdbase
+
+TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dateExport, const std::string& dossier)
+{
+    using namespace exportdbase;
+    TResultatExportDBase resultat;
+    ToutesLesTablesGuard tables;
+    FinExportDBase fin;
+    FixerEtatExport(filtreEtablissement != 0, EtablissementCourant(), dateExport);
+    CalculerPremiereHeure();
+    PreparerFichiersDBaseReferences();
+    for (const TFichierExportDBase& f : FichiersExportDBase()) {
+        try {
+            EcrireFichierExport(f, dossier);
+        } catch (const EDBError& erreur) {
+            resultat.Reussi = false;
+            resultat.Fichier = f.Nom;
+            resultat.Message = erreur.Message;
+            break;
+        }
+    }
+    return resultat;
+}
+
+void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
+{
+    std::vector<uint32_t>& prepares = exportdbase::CoursPrepares();
+    const bool filtre = filtreEtablissement != nullptr && *filtreEtablissement != 0;
+    const uint32_t etablissement = EtablissementCourant();
+    prepares.clear();
+    SauverSelectionCours(SelectionSauvee());
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
+    {
+        XiPositionGuard garde(c);
+        for (bool encore = XiPremier(c, IndexCours::Parente); encore; encore = XiSuivant(c, IndexCours::Parente)) {
+            if (c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Simple || !c->DansDomaine ||
+                c->ModeRepartition == 0 || c->ModeRepartition == 5 || c->CoEnseignement)
+                continue;
+            if (filtre && etats.CoursDEtablissement && !etats.CoursDEtablissement(etablissement))
+                continue;
+            RemplirContexteCoursCourant(true, false, contexte, TypeDomaineHebdomadaire::Toutes());
+        }
+    }
+    SauverSelectionCours(prepares);
+    std::sort(prepares.begin(), prepares.end());
+    if (CrochetsDeLExportDBase().RepartirCoursPourExport)
+        CrochetsDeLExportDBase().RepartirCoursPourExport();
+}
+
+void TerminerPreparationCours()
+{
+    if (CrochetsDeLExportDBase().AnnulerRepartitionCoursExport)
+        CrochetsDeLExportDBase().AnnulerRepartitionCoursExport();
+    RestaurerSelectionCours(SelectionSauvee(), &ContexteCoursCourant());
+    SelectionSauvee().clear();
+    exportdbase::CoursPrepares().clear();
+}
+

@@ -1,0 +1,39 @@
+#pragma once
+
+// The whole base written as the VOK_*.DBF files that the school-life product reads: the run of an export
+// (its files in their fixed order, the establishment filter, its failure) and the preparation of the courses
+// around it. The files are the tables of FichiersDBaseReferences and FichiersDBaseCours.
+
+#include "exchange/dbase/ConventionsDBase.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+void InscrireVok2DBase();
+// How an export ended: on failure the file that failed and the engine's French message.
+struct TResultatExportDBase {
+    bool Reussi = true;
+    std::string Fichier;
+    std::string Message;
+};
+
+// Writes the files into the folder (which the process's current folder never becomes). The filter, when
+// not 0, keeps the records of the current establishment. The previous files stay as .BAK; the files
+// written before a failure stay, the failing one is never half-written, the later ones are not written.
+// Every table's current record is the same afterwards.
+TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dateExport, const std::string& dossier);
+void PreparerCoursPourExport(const uint8_t* filtreEtablissement);
+void TerminerPreparationCours();
+namespace exportdbase {
+
+// The 62 files in the order of the export; a file whose table is not kept by this base is written with
+// its fields and no record.
+std::span<const TFichierExportDBase> FichiersExportDBase();
+// The file of that name ("VOK_COURS.DBF"); null when the export has none.
+const TFichierExportDBase* FichierExportDBase(std::string_view nom);
+// Writes one file into the folder; raises EDBError.
+void EcrireFichierExport(const TFichierExportDBase& f, const std::string& dossier);
+
+} // namespace exportdbase

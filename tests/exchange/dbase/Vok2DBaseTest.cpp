@@ -1,0 +1,494 @@
+#include "exchange/dbase/Vok2DBase.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Civilites.h"
+#include "model/records/WinMatiere.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vok2dbase_test {
+
+using namespace vok::test;
+using namespace exportdbase;
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Octets(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+using Article = std::map<std::string, std::string>;
+
+// The records of a file as the engine reads them back, every field by name (texts trimmed).
+std::vector<Article> Articles(const fs::path& p)
+{
+    std::vector<Article> articles;
+    TFichierDBase f;
+    EXPECT_TRUE(DBaseOuvrir(p.string(), f)) << p;
+    DBaseParcourir(f, [&](TFichierDBase& d) {
+        Article a;
+        for (const TChampDBase& c : d.Champs) {
+            std::string t;
+            DBaseValeur(d, c.Nom, false, t);
+            a[c.Nom] = t;
+        }
+        articles.push_back(a);
+        return false;
+    });
+    DBaseFermer(f);
+    return articles;
+}
+
+// A grid of 5 open days Monday to Friday, 8 places a day of 60 min from 08h00, sequences of one hour.
+class Vok2DBaseTest : public FixtureOperationsCours {
+protected:
+    DossierTemporaire dossier{"vok_dbase"};
+    MessagesEnregistres messages;
+
+    void SetUp() override
+    {
+        FixtureOperationsCours::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.PremierJour = 2;
+        infos.NombreJours = 5;
+        infos.JoursOuvres = {true, true, true, true, true, false, false};
+        infos.NombrePlacesParJour = 8;
+        infos.NombrePlacesParSemaine = 40;
+        infos.DureePlace = 1.0 / 24;
+        infos.DureeHeure = 1.0 / 24;
+        if (!infos.HorairesDebut)
+            infos.HorairesDebut = std::make_unique<TableauHoraires>(49);
+        FixerTexteHoraire(GenreHoraireDebut, 0, "08h00");
+        CalculerPremiereHeure();
+    }
+    TResultatExportDBase Exporter(uint8_t filtre = 0)
+    {
+        return ExporterBaseEnDBase(filtre, 47400, dossier.Chemin().string());
+    }
+    std::vector<Article> Fichier(const char* nom) { return Articles(dossier / nom); }
+};
+
+// Fields, header length and record length of each file, from its table; the order is the export's.
+struct Entete {
+    const char* Nom;
+    size_t Champs, LongueurEntete, LongueurArticle;
+};
+constexpr Entete Entetes[] = {
+    {"VOK_MATIERE.DBF", 5, 194, 63},
+    {"VOK_CIVILITE.DBF", 2, 98, 12},
+    {"VOK_VILLE.DBF", 2, 98, 37},
+    {"VOK_DISCIPLINE.DBF", 3, 130, 30},
+    {"VOK_SITE.DBF", 2, 98, 37},
+    {"VOK_PONDERATION.DBF", 4, 162, 58},
+    {"VOK_ALTERNANCE.DBF", 3, 130, 12},
+    {"VOK_PERIODE.DBF", 2, 98, 8},
+    {"VOK_MODALITE.DBF", 3, 130, 24},
+    {"VOK_NIVEAU.DBF", 2, 98, 17},
+    {"VOK_LIBELLECOURS.DBF", 2, 98, 39},
+    {"VOK_PROFESSEUR.DBF", 36, 1186, 529},
+    {"VOK_GROUPE.DBF", 4, 162, 33},
+    {"VOK_CLASSE.DBF", 12, 418, 124},
+    {"VOK_PARTITION.DBF", 3, 130, 25},
+    {"VOK_PARTIE.DBF", 5, 194, 33},
+    {"VOK_SALLE.DBF", 6, 226, 76},
+    {"VOK_CNTMATIERECLASSE.DBF", 5, 194, 40},
+    {"VOK_RELATIONRESSOURCE.DBF", 6, 226, 55},
+    {"VOK_RELATIONPROFMATIERE.DBF", 4, 162, 20},
+    {"VOK_RELATIONPROFNIVEAU.DBF", 3, 130, 19},
+    {"VOK_PROFINCOMPATIBLE.DBF", 3, 130, 19},
+    {"VOK_PRESIDENT.DBF", 3, 130, 43},
+    {"VOK_COURS.DBF", 77, 2498, 348},
+    {"VOK_RELATIONCOURS.DBF", 9, 322, 69},
+    {"VOK_PERIODESESSIONCONSEIL.DBF", 2, 98, 27},
+    {"VOK_SESSIONCONSEIL.DBF", 10, 354, 82},
+    {"VOK_CONSEILDECLASSE.DBF", 4, 162, 27},
+    {"VOK_HORAIRESESSION.DBF", 5, 194, 39},
+    {"VOK_INDISPONIBILITECONSEIL.DBF", 4, 162, 33},
+    {"VOK_INDISPONIBILITEPARTICIPANT.DBF", 6, 226, 54},
+    {"VOK_ELEVECONSEIL.DBF", 4, 162, 49},
+    {"VOK_PARENTDELEVECONSEIL.DBF", 3, 130, 43},
+    {"VOK_AUTREPARTICIPANTCONSEIL.DBF", 4, 162, 59},
+    {"VOK_CONVOCATION.DBF", 4, 162, 34},
+    {"VOK_COURSGENANTSESSION.DBF", 4, 162, 20},
+    {"VOK_PRECISION.DBF", 7, 258, 51},
+    {"VOK_JOURFERIE.DBF", 3, 130, 23},
+    {"VOK_MOTIFDABSENCE.DBF", 4, 162, 57},
+    {"VOK_ABSENCE.DBF", 6, 226, 54},
+    {"VOK_ANNULATIONCOURS.DBF", 55, 1794, 175},
+    {"VOK_RELATIONCOURSSUBSTITUT.DBF", 55, 1794, 175},
+};
+
+TEST_F(Vok2DBaseTest, ChaqueFichierALEnteteDeSaTable)
+{
+    Professeur("Martin");
+    Cours(S::Toutes());
+    const TResultatExportDBase r = Exporter();
+    ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Message;
+    const auto fichiers = FichiersExportDBase();
+    ASSERT_GE(fichiers.size(), std::size(Entetes));
+    for (size_t i = 0; i < std::size(Entetes); ++i) {
+        const Entete& e = Entetes[i];
+        SCOPED_TRACE(e.Nom);
+        EXPECT_STREQ(fichiers[i].Nom, e.Nom);
+        const std::vector<uint8_t> o = Octets(dossier / e.Nom);
+        ASSERT_GE(o.size(), e.LongueurEntete + 1);
+        EXPECT_EQ(std::vector<uint8_t>(o.begin(), o.begin() + 4), (std::vector<uint8_t>{0x03, 0x5F, 0x04, 0x1C}));
+        const uint32_t n = octets::GetU32(o.data() + 4);
+        EXPECT_EQ(octets::GetU16(o.data() + 8), e.LongueurEntete);
+        EXPECT_EQ(octets::GetU16(o.data() + 10), e.LongueurArticle);
+        EXPECT_EQ(34 + 32 * e.Champs, e.LongueurEntete);
+        EXPECT_EQ(o[e.LongueurEntete - 2], 0x0D);
+        EXPECT_EQ(o[e.LongueurEntete - 1], 0x00);
+        EXPECT_EQ(o.size(), e.LongueurEntete + n * e.LongueurArticle + 1);
+        EXPECT_EQ(o.back(), 0x1A);
+        size_t longueur = 1;
+        for (size_t c = 0; c < e.Champs; ++c) {
+            const uint8_t* d = o.data() + 32 + 32 * c;
+            EXPECT_EQ(d[17], 0) << c;
+            longueur += d[16];
+        }
+        EXPECT_EQ(longueur, e.LongueurArticle);
+        for (uint32_t a = 0; a < n; ++a)
+            EXPECT_EQ(o[e.LongueurEntete + a * e.LongueurArticle], 0x20) << a;
+    }
+    // D_1 .. D_52 follow the course's own fields in week order.
+    const std::vector<uint8_t> cours = Octets(dossier / "VOK_COURS.DBF");
+    for (int32_t s = 1; s <= 52; ++s) {
+        const uint8_t* d = cours.data() + 32 + 32 * (24 + s);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(d)), "D_" + std::to_string(s));
+        EXPECT_EQ(d[11], 'N');
+        EXPECT_EQ(d[16], 3);
+    }
+}
+
+// The week file, every byte: without A weeks 52 B records; with A weeks {1, 3}, A B A B then B.
+TEST_F(Vok2DBaseTest, FichierDesSemainesOctetParOctet)
+{
+    for (bool avecA : {false, true}) {
+        SCOPED_TRACE(avecA);
+        InfosBase().SemainesQ1 = S::Vide();
+        if (avecA) {
+            InfosBase().SemainesQ1.Inclure(1);
+            InfosBase().SemainesQ1.Inclure(3);
+        }
+        ASSERT_TRUE(Exporter().Reussi);
+        std::vector<uint8_t> attendu = {0x03, 0x5F, 0x04, 0x1C, 52, 0, 0, 0, 98, 0, 8, 0};
+        attendu.resize(32, 0);
+        for (const auto& [nom, type, longueur] :
+             {std::tuple<std::string, char, uint8_t>{"IDENT", 'N', 6}, {"PERIODE", 'C', 1}}) {
+            std::vector<uint8_t> d(32, 0);
+            std::copy(nom.begin(), nom.end(), d.begin());
+            d[11] = uint8_t(type);
+            d[16] = longueur;
+            attendu.insert(attendu.end(), d.begin(), d.end());
+        }
+        attendu.push_back(0x0D);
+        attendu.push_back(0x00);
+        for (int32_t s = 1; s <= 52; ++s) {
+            std::string n = std::to_string(s);
+            const std::string article = " " + std::string(6 - n.size(), ' ') + n + (avecA && (s == 1 || s == 3) ? "A" : "B");
+            attendu.insert(attendu.end(), article.begin(), article.end());
+        }
+        attendu.push_back(0x1A);
+        EXPECT_EQ(Octets(dossier / "VOK_PERIODE.DBF"), attendu);
+    }
+}
+
+TEST_F(Vok2DBaseTest, ConversionsDeLaGrille)
+{
+    EXPECT_EQ(MinutePremiereHeure(), 480);
+    EXPECT_EQ(PlaceEnMinutes(0), 480u);
+    EXPECT_EQ(PlaceEnMinutes(9), 1980u);
+    EXPECT_EQ(PlaceEnMinutes(40), 4294967295u);
+    EXPECT_EQ(PasEnMinutes(-1), 0);
+    EXPECT_EQ(PasEnMinutes(3), 180);
+    EXPECT_EQ(PasAbsolusEnMinutes(-1), 0);
+    EXPECT_EQ(PasAbsolusEnMinutes(2), 120);
+    const double vendredi = 47368; // Friday 7 September 2029
+    EXPECT_EQ(JoursOuvresDepuis(0, vendredi), 0);
+    EXPECT_EQ(JoursOuvresDepuis(1, vendredi), 1);
+    EXPECT_EQ(JoursOuvresDepuis(2, vendredi), 4);
+
+    TSessionExport session{vendredi, 4, 2, 510};
+    int32_t m = 0;
+    ASSERT_TRUE(PlaceSessionEnMinutes(65535, session, m));
+    EXPECT_EQ(m, -1);
+    ASSERT_TRUE(DureeSessionEnMinutes(3, session, m));
+    EXPECT_EQ(m, 90);
+    ASSERT_TRUE(DureeSessionEnMinutes(-1, session, m));
+    EXPECT_EQ(m, 0);
+    // Place 5: the second day of the session (Friday counted, so one day on), its second place of 30 min.
+    ASSERT_TRUE(PlaceSessionEnMinutes(5, session, m));
+    EXPECT_EQ(m, 1440 + 30 + 510);
+    // A session that cannot convert its places says so rather than dividing by zero.
+    EXPECT_FALSE(PlaceSessionEnMinutes(5, TSessionExport{vendredi, 0, 2, 480}, m));
+    EXPECT_FALSE(PlaceSessionEnMinutes(5, TSessionExport{vendredi, 4, 0, 480}, m));
+    EXPECT_FALSE(DureeSessionEnMinutes(5, TSessionExport{vendredi, 4, 0, 480}, m));
+
+    // Wednesday closed: place 16 is the third open day, Thursday.
+    InfosBase().JoursOuvres = {true, true, false, true, true, false, false};
+    EXPECT_EQ(PlaceEnMinutes(16), 3u * 1440 + 480);
+    // A week without open day: no endless walk.
+    InfosBase().JoursOuvres = {};
+    EXPECT_EQ(JoursOuvresDepuis(2, vendredi), -1);
+    EXPECT_FALSE(PlaceSessionEnMinutes(5, session, m));
+}
+
+TEST_F(Vok2DBaseTest, TextesDesEnumerations)
+{
+    struct Cas {
+        Enumeration e;
+        std::vector<std::string> textes;
+    };
+    const Cas cas[] = {
+        {Enumeration::EtatCours, {"Echec", "Impose", "TjsPose", "Pose", "APoser"}},
+        {Enumeration::SemaineCours, {"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"}},
+        {Enumeration::ModeRepartition, {"", "Simple", "Alterne", "SimpleQ", "AlterneQ", "Personnalise"}},
+        {Enumeration::Parente, {"", "Pere", "Fils"}},
+        {Enumeration::ModaliteElection, {"", "S", "O", "F", "N", "X"}},
+        {Enumeration::GenreParticipant, {"Professeur", "President", "Eleve", "ParentDEleve", "Autre"}},
+        {Enumeration::PositionPlage, {"Debut", "Fin"}},
+        {Enumeration::StatutMotif, {"Administratif", "Personnel"}},
+        {Enumeration::EtatService, {"NonAttribue", "Attribue", "Verrouille", "EnEchec"}},
+    };
+    for (const Cas& c : cas) {
+        for (size_t v = 0; v < c.textes.size(); ++v)
+            EXPECT_EQ(TexteEnumeration(c.e, uint32_t(v)), c.textes[v]) << int(c.e) << " " << v;
+        EXPECT_EQ(TexteEnumeration(c.e, uint32_t(c.textes.size())), "") << int(c.e);
+    }
+    EXPECT_EQ(TexteEnumeration(Enumeration::ModaliteElection, 0x81), "S");
+    EXPECT_EQ(TexteEnumeration(Enumeration::GenreParticipant, 0x84), "Autre");
+    EXPECT_EQ(TexteStatutCoursExport(0), TraduireCle("WinCoursEnseignementNormal"));
+    EXPECT_EQ(TexteStatutCoursExport(5), "??");
+    EXPECT_EQ(TexteIncompatibiliteExport(6), TraduireCle("WinContrainteMatiereClasseAucune"));
+    EXPECT_EQ(TexteGenreRessource(3), "PartieDivision");
+    EXPECT_EQ(TexteGenreRessource(9), "???");
+}
+
+TEST_F(Vok2DBaseTest, ValeursDesReferencesEtDesRessources)
+{
+    ASSERT_TRUE(CreerMatiere("ECO", "Éco"));
+    auto* m = cadre::Article<TMatiere>(TableMatiere);
+    const uint32_t eco = XiNumeroCourant(m);
+    m->MaxHeures = -1;
+    m->CouleurMatiere = 0xFFFFFFFF;
+    ASSERT_TRUE(XiModifier(m));
+    const uint32_t p = Professeur("Durand");
+    auto* t = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(t, p));
+    t->NombreDOccurences = 123456;
+    ASSERT_TRUE(XiModifier(t));
+    const uint32_t c6a = Classe("6A");
+    const uint32_t salle = Salle("S1");
+
+    const uint32_t matiereAvant = XiNumeroCourant(m), salleAvant = XiNumeroCourant(cadre::Handle(TableSalle));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), c6a));
+    ASSERT_TRUE(Exporter().Reussi);
+    EXPECT_EQ(XiNumeroCourant(m), matiereAvant);
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableClasse)), c6a);
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableSalle)), salleAvant);
+
+    bool vu = false;
+    for (const Article& a : Fichier("VOK_MATIERE.DBF"))
+        if (a.at("CODE") == "ECO") {
+            vu = true;
+            EXPECT_EQ(a.at("LIBELLE"), "Éco");
+            EXPECT_EQ(a.at("MH"), "0");
+            EXPECT_EQ(a.at("COULEUR"), "-1");
+            EXPECT_EQ(a.at("IDENT"), std::to_string(XiPositionDeArticle(m, eco, 3)));
+        }
+    EXPECT_TRUE(vu);
+    // The text in the DOS page: É is 0x90.
+    const std::vector<uint8_t> o = Octets(dossier / "VOK_MATIERE.DBF");
+    const uint8_t eco850[] = {0x90, 'c', 'o'};
+    EXPECT_NE(std::search(o.begin(), o.end(), std::begin(eco850), std::end(eco850)), o.end());
+
+    vu = false;
+    for (const Article& a : Fichier("VOK_PROFESSEUR.DBF"))
+        if (a.at("NOM") == "Durand") {
+            vu = true;
+            EXPECT_EQ(a.at("NBOCCUR"), "*****");
+            // Without the teacher's other record: blank address and phones, no city nor country.
+            for (const char* champ : {"JEUNEFILLE", "ADRESSE1", "ADRESSE4", "CODEPOSTAL", "NUMEROTEL1", "NUMEROTEL2"})
+                EXPECT_EQ(a.at(champ), "") << champ;
+            EXPECT_EQ(a.at("IVILLE"), "0");
+            EXPECT_EQ(a.at("IPAYS"), "0");
+            EXPECT_EQ(a.at("IDENT"), std::to_string(XiPositionDeArticle(t, p, 3)));
+        }
+    EXPECT_TRUE(vu);
+    vu = false;
+    for (const Article& a : Fichier("VOK_CLASSE.DBF"))
+        if (a.at("NOM") == "6A") {
+            vu = true;
+            EXPECT_EQ(a.at("NRNE"), "");
+        }
+    EXPECT_TRUE(vu);
+    vu = false;
+    for (const Article& a : Fichier("VOK_SALLE.DBF"))
+        vu = vu || (a.at("NOM") == "S1" && a.at("NBOCCUR") == "1" &&
+                    a.at("IDENT") == std::to_string(XiPositionDeArticle(cadre::Handle(TableSalle), salle, 3)));
+    EXPECT_TRUE(vu);
+}
+
+TEST_F(Vok2DBaseTest, DeuxiemeExportGardeLesFichiersPrecedents)
+{
+    ASSERT_TRUE(Exporter().Reussi);
+    const std::vector<uint8_t> avant = Octets(dossier / "VOK_NIVEAU.DBF");
+    ASSERT_TRUE(Exporter().Reussi);
+    for (const Entete& e : Entetes) {
+        std::string bak = e.Nom;
+        bak.replace(bak.size() - 4, 4, ".BAK");
+        EXPECT_TRUE(fs::exists(dossier / bak)) << bak;
+    }
+    EXPECT_EQ(Octets(dossier / "VOK_NIVEAU.BAK"), avant);
+}
+
+// A file that cannot be put in place ends the export: the earlier files are written, the later ones not.
+TEST_F(Vok2DBaseTest, UnFichierEnEchecArreteLExport)
+{
+    fs::create_directory(dossier / "VOK_SALLE.DBF");
+    fs::create_directory(dossier / "VOK_SALLE.BAK");
+    EcrireFichier(dossier / "VOK_SALLE.BAK" / "x", "x");
+    const TResultatExportDBase r = Exporter();
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Fichier, "VOK_SALLE.DBF");
+    EXPECT_NE(r.Message.find("VOK_SALLE.DBF"), std::string::npos) << r.Message;
+    EXPECT_TRUE(fs::exists(dossier / "VOK_PARTIE.DBF"));
+    EXPECT_FALSE(fs::exists(dossier / "VOK_CNTMATIERECLASSE.DBF"));
+    EXPECT_FALSE(fs::exists(dossier / "VOK_COURS.DBF"));
+    EXPECT_TRUE(fs::is_directory(dossier / "VOK_SALLE.DBF"));
+}
+
+// Which courses and relations the files hold, by kind, week flag and preparation.
+TEST_F(Vok2DBaseTest, CoursEtRelationsEcrits)
+{
+    const uint32_t prof = Professeur("Petit");
+    struct Cas {
+        uint8_t statut;
+        bool dansDomaine;
+        bool dansCours;
+    };
+    const Cas cas[] = {
+        {StatutCours::Enseignement, true, true},   {StatutCours::Enseignement, false, false},
+        {StatutCours::ConseilDeClasse, false, true}, {StatutCours::Remplacement, false, true},
+        {StatutCours::Annule, false, true},        {StatutCours::Permanence, false, true},
+    };
+    std::vector<uint32_t> cours;
+    for (const Cas& c : cas) {
+        const uint32_t n = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, c.statut);
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, n));
+        t->DansDomaine = c.dansDomaine;
+        ASSERT_TRUE(XiModifier(t));
+        Relation(n, 0, prof);
+        cours.push_back(n);
+    }
+    // The first course placed on Tuesday's second place over weeks 2 and 5.
+    Placer(cours[0], 9, [] {
+        S s = S::Vide();
+        s.Inclure(2);
+        s.Inclure(5);
+        return s;
+    }());
+    ASSERT_TRUE(Exporter().Reussi);
+    TCours* t = TableCoursCourante();
+    std::map<std::string, Article> parIdent;
+    for (const Article& a : Fichier("VOK_COURS.DBF"))
+        parIdent[a.at("IDENT")] = a;
+    std::map<std::string, int> relations;
+    for (const Article& a : Fichier("VOK_RELATIONCOURS.DBF"))
+        ++relations[a.at("COURS")];
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(i);
+        const std::string ident = std::to_string(XiPositionDeArticle(t, cours[i], 7));
+        EXPECT_EQ(parIdent.count(ident), cas[i].dansCours ? 1u : 0u);
+        EXPECT_EQ(relations[ident], cas[i].dansCours ? 1 : 0);
+        if (!cas[i].dansCours)
+            continue;
+        const Article& a = parIdent[ident];
+        EXPECT_EQ(a.at("STATUT"), TexteStatutCoursExport(cas[i].statut));
+        if (cas[i].statut == StatutCours::ConseilDeClasse) {
+            // A council course without council: its own fields only.
+            EXPECT_EQ(a.at("PLACE"), "");
+            EXPECT_EQ(a.at("ID_COURS"), "");
+            EXPECT_EQ(a.at("PRESIDENT"), "0");
+        } else {
+            EXPECT_EQ(a.at("ID_COURS"), std::to_string(cadre::IdentDe(TableCours, cours[i])));
+            EXPECT_EQ(a.at("FILSVOLAT"), "");
+            EXPECT_EQ(a.at("PARENTE"), "");
+        }
+    }
+    const Article& place = parIdent[std::to_string(XiPositionDeArticle(t, cours[0], 7))];
+    EXPECT_EQ(place.at("PLACEMN"), "1980");
+    EXPECT_EQ(place.at("PLACE"), "9");
+    EXPECT_EQ(place.at("DUREEMN"), "120");
+    EXPECT_EQ(place.at("ETAT"), "Pose");
+    for (int32_t s = 1; s <= 52; ++s)
+        EXPECT_EQ(place.at("D_" + std::to_string(s)), s == 2 || s == 5 ? "1" : "0") << s;
+}
+
+// An independent reader, when the machine has one, reads every file the export wrote.
+TEST_F(Vok2DBaseTest, RelectureIndependante)
+{
+    std::string python;
+    for (const char* candidat : {"python3", "/usr/bin/python3"})
+        if (python.empty() && std::system((std::string(candidat) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0)
+            python = candidat;
+    if (python.empty())
+        GTEST_SKIP() << "le module python3 dbfread est absent\u00A0: la relecture indépendante n'est pas faite";
+    ASSERT_TRUE(CreerMatiere("ECO", "Éco"));
+    Professeur("Durand");
+    Cours(S::Toutes());
+    ASSERT_TRUE(Exporter().Reussi);
+    // Names, types and lengths of every file, and the number of its records, as our reader reads them.
+    std::string attendu, script = "import dbfread, sys\nfor n in sys.argv[1:]:\n"
+                                  "    t = dbfread.DBF(n, encoding='cp850', char_decode_errors='strict', load=True)\n"
+                                  "    print(n.split('/')[-1], ','.join('%s:%s:%d' % (f.name, f.type, f.length) for f in t.fields), len(t.records))\n"
+                                  "    for r in t.records: print('|'.join(str(v if v is not None else '') for v in r.values()))\n";
+    std::string arguments;
+    for (const Entete& e : Entetes) {
+        arguments += " " + dossier.Fichier(e.Nom);
+        TFichierDBase f;
+        ASSERT_TRUE(DBaseOuvrir(dossier.Fichier(e.Nom), f));
+        attendu += e.Nom + std::string(" ");
+        for (size_t i = 0; i < f.Champs.size(); ++i)
+            attendu += (i ? "," : "") + f.Champs[i].Nom + ":" + f.Champs[i].Type() + ":" +
+                       std::to_string(f.Champs[i].Longueur());
+        attendu += " " + std::to_string(f.NombreArticles()) + "\n";
+        DBaseFermer(f);
+    }
+    EcrireFichier(dossier / "lire.py", script);
+    const std::string sortie = dossier.Fichier("sortie.txt");
+    ASSERT_EQ(std::system((python + " " + dossier.Fichier("lire.py") + arguments + " > " + sortie).c_str()), 0);
+    std::string lu;
+    for (const std::string& ligne : [&] {
+             std::vector<std::string> v;
+             std::ifstream in(sortie);
+             for (std::string l; std::getline(in, l);)
+                 v.push_back(l);
+             return v;
+         }())
+        if (ligne.rfind("VOK_", 0) == 0)
+            lu += ligne + "\n";
+    EXPECT_EQ(lu, attendu);
+    EXPECT_NE(LireFichier(sortie).find("Éco"), std::string::npos);
+}
+
+} // namespace vok2dbase_test
