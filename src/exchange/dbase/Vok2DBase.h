@@ -26,10 +26,19 @@ struct TResultatExportDBase {
 TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dateExport, const std::string& dossier);
 void PreparerCoursPourExport(const uint8_t* filtreEtablissement);
 void TerminerPreparationCours();
+// The courses prepared for its scope, the preparation undone on every way out.
+class [[nodiscard]] TPreparationCoursExport {
+public:
+    explicit TPreparationCoursExport(const uint8_t* filtreEtablissement) { PreparerCoursPourExport(filtreEtablissement); }
+    ~TPreparationCoursExport() { TerminerPreparationCours(); }
+    TPreparationCoursExport(const TPreparationCoursExport&) = delete;
+    TPreparationCoursExport& operator=(const TPreparationCoursExport&) = delete;
+};
+
 namespace exportdbase {
 
-// The 62 files in the order of the export; a file whose table is not kept by this base is written with
-// its fields and no record.
+// The files in the order of the export, from VOK_MATIERE to VOK_RELATIONCOURSSUBSTITUT; a file whose table
+// is not kept by this base is written with its fields and no record.
 std::span<const TFichierExportDBase> FichiersExportDBase();
 // The file of that name ("VOK_COURS.DBF"); null when the export has none.
 const TFichierExportDBase* FichierExportDBase(std::string_view nom);

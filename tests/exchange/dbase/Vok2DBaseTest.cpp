@@ -1,12 +1,19 @@
 #include "exchange/dbase/Vok2DBase.h"
 
+#include "absences/WinAbsence.h"
+#include "absences/WinAnnulationCours.h"
+#include "absences/WinMotifAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "courses/SelectionCours.h"
 #include "model/records/Civilites.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -83,6 +90,16 @@ protected:
         return ExporterBaseEnDBase(filtre, 47400, dossier.Chemin().string());
     }
     std::vector<Article> Fichier(const char* nom) { return Articles(dossier / nom); }
+    // The courses counted in the export's weeks.
+    static void DansDomaine(std::initializer_list<uint32_t> cours)
+    {
+        TCours* t = TableCoursCourante();
+        for (uint32_t c : cours) {
+            ASSERT_TRUE(XiLireArticle(t, c));
+            t->DansDomaine = 1;
+            ASSERT_TRUE(XiModifier(t));
+        }
+    }
 };
 
 // Fields, header length and record length of each file, from its table; the order is the export's.
@@ -489,6 +506,199 @@ TEST_F(Vok2DBaseTest, RelectureIndependante)
             lu += ligne + "\n";
     EXPECT_EQ(lu, attendu);
     EXPECT_NE(LireFichier(sortie).find("Éco"), std::string::npos);
+}
+
+// With the filter on: the classes of the exported establishment, the teachers of its courses, the partitions
+// and parts of its classes; IDENT keeps the rank over the whole table.
+TEST_F(Vok2DBaseTest, FiltreDEtablissement)
+{
+    ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+    const uint32_t etablissement = EtablissementCourant();
+    const uint32_t c6a = Classe("6A"), c6b = Classe("6B");
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    for (const auto& [classe, etab] : {std::pair{c6a, etablissement}, std::pair{c6b, etablissement + 100}}) {
+        ASSERT_TRUE(XiLireArticle(c, classe));
+        c->Etablissement = etab;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    const uint32_t p1 = Professeur("Arnaud"), p2 = Professeur("Bernard");
+    const uint32_t k1 = Cours(S::Toutes()), k2 = Cours(S::Toutes());
+    DansDomaine({k1, k2});
+    Relation(k1, 0, p1);
+    Relation(k1, 2, c6a);
+    Relation(k2, 0, p2);
+    Relation(k2, 2, c6b);
+    Partie("Allemand", c6a);
+    Partie("Espagnol", c6b);
+    const uint32_t orpheline = Partie("Latin", c6a);
+    auto* pa = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+    ASSERT_TRUE(XiLireArticle(pa, orpheline));
+    pa->Partition = 999999;
+    ASSERT_TRUE(XiModifier(pa));
+    ASSERT_TRUE(ChercherEtablissement(etablissement));
+
+    ASSERT_TRUE(Exporter(1).Reussi);
+    const auto noms = [&](const char* fichier, const char* champ) {
+        std::map<std::string, std::string> v;
+        for (const Article& a : Fichier(fichier))
+            v[a.at(champ)] = a.at("IDENT");
+        return v;
+    };
+    const auto classes = noms("VOK_CLASSE.DBF", "NOM");
+    EXPECT_EQ(classes.count("6B"), 0u);
+    ASSERT_EQ(classes.count("6A"), 1u);
+    EXPECT_EQ(classes.at("6A"), std::to_string(XiPositionDeArticle(c, c6a, 3)));
+    const auto profs = noms("VOK_PROFESSEUR.DBF", "NOM");
+    EXPECT_EQ(profs.size(), 1u);
+    EXPECT_EQ(profs.count("Arnaud"), 1u);
+    const auto partitions = noms("VOK_PARTITION.DBF", "NOM");
+    EXPECT_EQ(partitions.count("PAllemand"), 1u);
+    EXPECT_EQ(partitions.count("PEspagnol"), 0u);
+    const auto parties = noms("VOK_PARTIE.DBF", "NOM");
+    EXPECT_EQ(parties.count("Allemand"), 1u);
+    EXPECT_EQ(parties.count("Espagnol"), 0u);
+    EXPECT_EQ(parties.count("Latin"), 0u);
+    EXPECT_EQ(Fichier("VOK_COURS.DBF").size(), 1u);
+
+    // Without the filter everything is written again.
+    ASSERT_TRUE(Exporter(0).Reussi);
+    EXPECT_EQ(noms("VOK_CLASSE.DBF", "NOM").count("6B"), 1u);
+    EXPECT_EQ(noms("VOK_PARTIE.DBF", "NOM").count("Latin"), 1u);
+}
+
+// Fathers, sons and replacements: the fields that depend on the course's family.
+TEST_F(Vok2DBaseTest, CoursDeFamille)
+{
+    ASSERT_TRUE(CreerMatiere("MAT", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FRA", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t pere = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    DansDomaine({pere, fils});
+    Famille(pere, fils);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, fils));
+    t->Matiere = maths;
+    t->Place = 3;
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(XiLireArticle(t, pere));
+    t->CoursFilsVolatiles = 1;
+    ASSERT_TRUE(XiModifier(t));
+    const uint32_t relation = Relation(fils, 0, Professeur("Colin"));
+    auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    ASSERT_TRUE(XiLireArticle(r, relation));
+    r->Matiere = francais;
+    ASSERT_TRUE(XiModifier(r));
+
+    ASSERT_TRUE(Exporter().Reussi);
+    std::map<std::string, Article> cours;
+    for (const Article& a : Fichier("VOK_COURS.DBF"))
+        cours[a.at("IDENT")] = a;
+    const Article& p = cours[std::to_string(XiPositionDeArticle(t, pere, 7))];
+    const Article& f = cours[std::to_string(XiPositionDeArticle(t, fils, 7))];
+    EXPECT_EQ(p.at("PARENTE"), "Pere");
+    EXPECT_EQ(p.at("FILSVOLAT"), "1");
+    EXPECT_EQ(f.at("PARENTE"), "Fils");
+    EXPECT_EQ(f.at("FILSVOLAT"), "");
+    // A son's place is relative to its father's: steps in minutes.
+    EXPECT_EQ(f.at("PLACEMN"), "180");
+    EXPECT_EQ(f.at("COURSPERE"), p.at("IDENT"));
+    const std::vector<Article> relations = Fichier("VOK_RELATIONCOURS.DBF");
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(relations[0].at("MATIERE"), std::to_string(XiPositionDeArticle(cadre::Handle(TableMatiere), maths, 3)));
+    EXPECT_EQ(relations[0].at("GENRE"), "Professeur");
+    EXPECT_EQ(relations[0].at("OBLIGAT"), "");
+}
+
+TEST_F(Vok2DBaseTest, AbsencesAnnulationsEtSubstitutions)
+{
+    ASSERT_TRUE(AjouterMotifAbsence(0xFFFFFFFF, 1, "Stage lointain"));
+    const uint32_t motif = XiNumeroCourant(cadre::Handle(TableMotifAbsence));
+    const uint32_t prof = Professeur("Dupont");
+    ASSERT_TRUE(AjouterAbsence(0, 5, motif, prof, 0));
+    auto* a = cadre::Article<TAbsence>(TableAbsence);
+    const uint32_t absence = XiNumeroCourant(a);
+    a->PlaceDebut = 0xFFFFFFFF;
+    ASSERT_TRUE(XiModifier(a));
+    const uint32_t normal = Cours(S::Toutes()), substitut = Cours(S::Toutes(), PeriodeCours::SemaineAB,
+                                                                   ParenteCours::Simple, StatutCours::Remplacement);
+    S semaines = S::Vide();
+    semaines.Inclure(3);
+    ASSERT_TRUE(AjouterAnnulation(normal, -2, semaines));
+    ASSERT_TRUE(AjouterAnnulation(normal, int32_t(absence), semaines));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(normal, substitut, semaines));
+
+    ASSERT_TRUE(Exporter().Reussi);
+    bool vu = false;
+    for (const Article& m : Fichier("VOK_MOTIFDABSENCE.DBF"))
+        if (m.at("LIBELLE") == "Stage lointain") {
+            vu = true;
+            EXPECT_EQ(m.at("MOTIF"), "Personnel");
+            EXPECT_EQ(m.at("COULEUR"), "-1");
+        }
+    EXPECT_TRUE(vu);
+    const std::vector<Article> absences = Fichier("VOK_ABSENCE.DBF");
+    ASSERT_EQ(absences.size(), 1u);
+    EXPECT_EQ(absences[0].at("DEBUT"), "0");
+    EXPECT_EQ(absences[0].at("FIN"), "300");
+    EXPECT_EQ(absences[0].at("GENRE"), "Professeur");
+    EXPECT_EQ(absences[0].at("RESSOURCE"), std::to_string(XiPositionDeArticle(cadre::Handle(TableProfesseur), prof, 3)));
+    std::vector<std::string> causes;
+    for (const Article& n : Fichier("VOK_ANNULATIONCOURS.DBF")) {
+        causes.push_back(n.at("CAUSE"));
+        EXPECT_EQ(n.at("D_3"), "1");
+        EXPECT_EQ(n.at("D_4"), "0");
+    }
+    std::sort(causes.begin(), causes.end());
+    EXPECT_EQ(causes, (std::vector<std::string>{"-2", std::to_string(XiPositionDeArticle(a, absence, 3))}));
+    const std::vector<Article> substitutions = Fichier("VOK_RELATIONCOURSSUBSTITUT.DBF");
+    ASSERT_EQ(substitutions.size(), 1u);
+    TCours* t = TableCoursCourante();
+    EXPECT_EQ(substitutions[0].at("CRSNORM"), std::to_string(XiPositionDeArticle(t, normal, 7)));
+    EXPECT_EQ(substitutions[0].at("CRSSUBST"), std::to_string(XiPositionDeArticle(t, substitut, 7)));
+    EXPECT_EQ(substitutions[0].at("D_3"), "1");
+    EXPECT_EQ(substitutions[0].at("D_2"), "0");
+}
+
+// The preparation hands the simple courses with a distribution mode to the distribution, and the course
+// selection is the one of before once it ends, whatever happened between.
+TEST_F(Vok2DBaseTest, PreparationDesCoursEtSonRetour)
+{
+    const uint32_t a = Cours(S::Toutes()), b = Cours(S::Toutes());
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, b));
+    t->ModeRepartition = 1;
+    t->DansDomaine = 1;
+    ASSERT_TRUE(XiModifier(t));
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    ASSERT_TRUE(XiLireArticle(t, a));
+    RemplirContexteCoursCourant(true, false, contexte, S::Toutes());
+    // The selection as the displays of the moment rebuild it (none is open here).
+    RestaurerSelectionCours({a}, &contexte);
+    std::vector<uint32_t> avant;
+    SauverSelectionCours(avant);
+
+    int repartitions = 0, annulations = 0;
+    Installer(CrochetsDeLExportDBase().RepartirCoursPourExport, [&] { ++repartitions; });
+    Installer(CrochetsDeLExportDBase().AnnulerRepartitionCoursExport, [&] { ++annulations; });
+    {
+        TPreparationCoursExport preparation(nullptr);
+        EXPECT_EQ(repartitions, 1);
+        ASSERT_TRUE(XiLireArticle(t, b));
+        EXPECT_TRUE(EstCoursPrepare());
+        ASSERT_TRUE(XiLireArticle(t, a));
+        EXPECT_FALSE(EstCoursPrepare());
+        ASSERT_TRUE(Exporter().Reussi);
+        // A prepared course is in the course file whatever its week flag, without its relations.
+        EXPECT_EQ(Fichier("VOK_COURS.DBF").size(), 1u);
+    }
+    EXPECT_EQ(annulations, 1);
+    std::vector<uint32_t> apres;
+    SauverSelectionCours(apres);
+    EXPECT_EQ(apres, avant);
+    ASSERT_TRUE(XiLireArticle(t, b));
+    EXPECT_FALSE(EstCoursPrepare());
 }
 
 } // namespace vok2dbase_test
