@@ -18,6 +18,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,8 @@ struct EtatVok2DBase {
     int32_t MinutePremiereHeure = 0;
     // Sorted.
     std::vector<uint32_t> CoursPrepares;
+    // One French sentence per session the export could not convert.
+    std::vector<std::string> Avertissements;
 };
 
 EtatVok2DBase& EtatDeLExport()
@@ -67,10 +70,9 @@ std::vector<uint32_t>& CoursPrepares() { return EtatDeLExport().CoursPrepares; }
 
 uint32_t RangExport(const cadre::Table& table, int32_t index, uint32_t numero)
 {
+    // A record that is gone has no position: 0, as for none.
     void* h = cadre::Handle(table);
-    if (h == nullptr || numero == 0 || !cadre::Existe(table, numero))
-        return 0;
-    return XiPositionDeArticle(h, numero, index);
+    return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, index) : 0;
 }
 
 uint32_t RangExportRessource(uint8_t genre, uint32_t numero)
@@ -164,6 +166,23 @@ bool PlaceSessionEnMinutes(uint32_t place, const TSessionExport& session, int32_
               session.MinutePremiereHeure;
     return true;
 }
+
+TSessionExport SessionPourExport(double dateDebut, uint32_t dureeParJour, uint32_t placesParSequence,
+                                std::optional<int32_t> minutePremiereHeure)
+{
+    // A session without its start hours takes the grid's first hour, never another session's.
+    return {dateDebut, dureeParJour, placesParSequence, minutePremiereHeure.value_or(MinutePremiereHeure())};
+}
+
+void SignalerSessionNonConvertie(const std::string& libelle)
+{
+    std::vector<std::string>& a = EtatDeLExport().Avertissements;
+    const std::string texte = TraduireCleFormat("ExportDBaseSessionNonConvertie_S", {libelle});
+    if (std::find(a.begin(), a.end(), texte) == a.end())
+        a.push_back(texte);
+}
+
+std::vector<std::string>& AvertissementsExport() { return EtatDeLExport().Avertissements; }
 
 bool DureeSessionEnMinutes(int32_t places, const TSessionExport& session, int32_t& minutes)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,6 +86,12 @@ struct TSessionExport {
 // week without open day).
 bool PlaceSessionEnMinutes(uint32_t place, const TSessionExport& session, int32_t& minutes);
 bool DureeSessionEnMinutes(int32_t places, const TSessionExport& session, int32_t& minutes);
+// The session of its values; without the minute of its first start hour, the grid's first hour.
+TSessionExport SessionPourExport(double dateDebut, uint32_t dureeParJour, uint32_t placesParSequence,
+                                std::optional<int32_t> minutePremiereHeure);
+// Reports once per export, in French, a session whose places the export leaves blank.
+void SignalerSessionNonConvertie(const std::string& libelle);
+std::vector<std::string>& AvertissementsExport();
 
 // ---- Enumeration texts (blank out of range) ----
 enum class Enumeration : uint8_t {

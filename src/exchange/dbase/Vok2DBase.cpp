@@ -81,6 +81,7 @@ TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dat
     ToutesLesTablesGuard tables;
     FinExportDBase fin;
     FixerEtatExport(filtreEtablissement != 0, EtablissementCourant(), dateExport);
+    AvertissementsExport().clear();
     CalculerPremiereHeure();
     PreparerFichiersDBaseReferences();
     for (const TFichierExportDBase& f : FichiersExportDBase()) {
@@ -93,6 +94,7 @@ TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dat
             break;
         }
     }
+    resultat.Avertissements = AvertissementsExport();
     return resultat;
 }
 

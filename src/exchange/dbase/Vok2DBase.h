@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 void InscrireVok2DBase();
 // How an export ended: on failure the file that failed and the engine's French message.
@@ -17,6 +18,8 @@ struct TResultatExportDBase {
     bool Reussi = true;
     std::string Fichier;
     std::string Message;
+    // What was written otherwise than asked, one French sentence each (a session whose places stay blank).
+    std::vector<std::string> Avertissements;
 };
 
 // Writes the files into the folder (which the process's current folder never becomes). The filter, when

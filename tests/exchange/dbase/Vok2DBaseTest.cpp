@@ -259,6 +259,18 @@ TEST_F(Vok2DBaseTest, ConversionsDeLaGrille)
     EXPECT_FALSE(PlaceSessionEnMinutes(5, TSessionExport{vendredi, 4, 0, 480}, m));
     EXPECT_FALSE(DureeSessionEnMinutes(5, TSessionExport{vendredi, 4, 0, 480}, m));
 
+    // Each session converts with its own first hour; one without start hours with the grid's.
+    ASSERT_TRUE(PlaceSessionEnMinutes(0, SessionPourExport(vendredi, 4, 2, 810), m));
+    EXPECT_EQ(m, 810);
+    ASSERT_TRUE(PlaceSessionEnMinutes(0, SessionPourExport(vendredi, 4, 2, std::nullopt), m));
+    EXPECT_EQ(m, 480);
+    AvertissementsExport().clear();
+    SignalerSessionNonConvertie("Trimestre 1");
+    SignalerSessionNonConvertie("Trimestre 1");
+    ASSERT_EQ(AvertissementsExport().size(), 1u);
+    EXPECT_NE(AvertissementsExport()[0].find("«\u00A0Trimestre 1\u00A0»"), std::string::npos) << AvertissementsExport()[0];
+    AvertissementsExport().clear();
+
     // Wednesday closed: place 16 is the third open day, Thursday.
     InfosBase().JoursOuvres = {true, true, false, true, true, false, false};
     EXPECT_EQ(PlaceEnMinutes(16), 3u * 1440 + 480);
