@@ -473,7 +473,9 @@ TEST_F(Vok2DBaseTest, CoursEtRelationsEcrits)
         EXPECT_EQ(place.at("D_" + std::to_string(s)), s == 2 || s == 5 ? "1" : "0") << s;
 }
 
-// An independent reader, when the machine has one, reads every file the export wrote.
+// An independent reader, when the machine has one, reads every file the export wrote: names, types, lengths
+// and every record, on a base with a course of each kind, a father with two sons, an absence, a cancellation
+// and a substitution.
 TEST_F(Vok2DBaseTest, RelectureIndependante)
 {
     std::string python;
@@ -483,41 +485,67 @@ TEST_F(Vok2DBaseTest, RelectureIndependante)
     if (python.empty())
         GTEST_SKIP() << "le module python3 dbfread est absent\u00A0: la relecture indépendante n'est pas faite";
     ASSERT_TRUE(CreerMatiere("ECO", "Éco"));
-    Professeur("Durand");
-    Cours(S::Toutes());
+    const uint32_t prof = Professeur("Durand"), classe = Classe("6A");
+    std::vector<uint32_t> cours;
+    for (uint8_t statut = 0; statut <= StatutCours::Permanence; ++statut) {
+        cours.push_back(Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, statut));
+        Relation(cours.back(), 0, prof);
+        Relation(cours.back(), 2, classe);
+    }
+    const uint32_t pere = Cours(S::Toutes()), fils1 = Cours(S::Toutes()), fils2 = Cours(S::Toutes());
+    DansDomaine({cours[0], pere, fils1, fils2});
+    Famille(pere, fils1);
+    Famille(pere, fils2);
+    Relation(fils1, 0, prof);
+    Placer(cours[0], 9, S::Toutes());
+    ASSERT_TRUE(AjouterMotifAbsence(0x00FF00, 0, "Formation lointaine"));
+    ASSERT_TRUE(AjouterAbsence(2, 5, XiNumeroCourant(cadre::Handle(TableMotifAbsence)), prof, 0));
+    const uint32_t absence = XiNumeroCourant(cadre::Handle(TableAbsence));
+    ASSERT_TRUE(AjouterAnnulation(cours[0], int32_t(absence), S::DeA(3, 4)));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(cours[0], cours[2], S::DeA(3, 4)));
     ASSERT_TRUE(Exporter().Reussi);
-    // Names, types and lengths of every file, and the number of its records, as our reader reads them.
-    std::string attendu, script = "import dbfread, sys\nfor n in sys.argv[1:]:\n"
-                                  "    t = dbfread.DBF(n, encoding='cp850', char_decode_errors='strict', load=True)\n"
-                                  "    print(n.split('/')[-1], ','.join('%s:%s:%d' % (f.name, f.type, f.length) for f in t.fields), len(t.records))\n"
-                                  "    for r in t.records: print('|'.join(str(v if v is not None else '') for v in r.values()))\n";
-    std::string arguments;
+
+    // What our engine reads of every file, in the reader's form: the header line, then each record.
+    std::string attendu, arguments;
     for (const Entete& e : Entetes) {
         arguments += " " + dossier.Fichier(e.Nom);
         TFichierDBase f;
         ASSERT_TRUE(DBaseOuvrir(dossier.Fichier(e.Nom), f));
-        attendu += e.Nom + std::string(" ");
+        attendu += std::string("# ") + e.Nom + " ";
         for (size_t i = 0; i < f.Champs.size(); ++i)
             attendu += (i ? "," : "") + f.Champs[i].Nom + ":" + f.Champs[i].Type() + ":" +
                        std::to_string(f.Champs[i].Longueur());
         attendu += " " + std::to_string(f.NombreArticles()) + "\n";
+        DBaseParcourir(f, [&](TFichierDBase& d) {
+            for (size_t i = 0; i < d.Champs.size(); ++i) {
+                std::string t;
+                DBaseValeur(d, d.Champs[i].Nom, false, t);
+                attendu += (i ? "|" : "") + t;
+            }
+            attendu += "\n";
+            return false;
+        });
         DBaseFermer(f);
     }
+    const std::string script = "import dbfread, sys, datetime\n"
+                               "for n in sys.argv[1:]:\n"
+                               "    t = dbfread.DBF(n, encoding='cp850', char_decode_errors='strict', load=True)\n"
+                               "    print('#', n.split('/')[-1], ','.join('%s:%s:%d' % (f.name, f.type, f.length) for f in t.fields), len(t.records))\n"
+                               "    for r in t.records:\n"
+                               "        v = []\n"
+                               "        for x in r.values():\n"
+                               "            if x is None: v.append('')\n"
+                               "            elif isinstance(x, datetime.date): v.append(x.strftime('%Y%m%d'))\n"
+                               "            elif isinstance(x, float) and x.is_integer(): v.append(str(int(x)))\n"
+                               "            else: v.append(str(x).strip())\n"
+                               "        print('|'.join(v))\n";
     EcrireFichier(dossier / "lire.py", script);
     const std::string sortie = dossier.Fichier("sortie.txt");
     ASSERT_EQ(std::system((python + " " + dossier.Fichier("lire.py") + arguments + " > " + sortie).c_str()), 0);
-    std::string lu;
-    for (const std::string& ligne : [&] {
-             std::vector<std::string> v;
-             std::ifstream in(sortie);
-             for (std::string l; std::getline(in, l);)
-                 v.push_back(l);
-             return v;
-         }())
-        if (ligne.rfind("VOK_", 0) == 0)
-            lu += ligne + "\n";
+    const std::string lu = LireFichier(sortie);
     EXPECT_EQ(lu, attendu);
-    EXPECT_NE(LireFichier(sortie).find("Éco"), std::string::npos);
+    EXPECT_NE(lu.find("Éco"), std::string::npos);
+    EXPECT_NE(lu.find("VOK_COURS.DBF"), std::string::npos);
 }
 
 // With the filter on: the classes of the exported establishment, the teachers of its courses, the partitions
