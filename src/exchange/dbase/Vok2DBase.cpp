@@ -1,5 +1,6 @@
 #include "exchange/dbase/Vok2DBase.h"
 
+#include "courses/GroupesDeCours.h"
 #include "courses/SelectionCours.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -82,6 +83,8 @@ TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dat
     FinExportDBase fin;
     FixerEtatExport(filtreEtablissement != 0, EtablissementCourant(), dateExport);
     AvertissementsExport().clear();
+    // The courses' groups are those their resources make, within the exported establishment when filtered.
+    GrouperTousLesCours(true, filtreEtablissement != 0);
     CalculerPremiereHeure();
     PreparerFichiersDBaseReferences();
     for (const TFichierExportDBase& f : FichiersExportDBase()) {
@@ -103,14 +106,31 @@ void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
     std::vector<uint32_t>& prepares = exportdbase::CoursPrepares();
     const bool filtre = filtreEtablissement != nullptr && *filtreEtablissement != 0;
     const uint32_t etablissement = EtablissementCourant();
+    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    // The sons counted in the weeks lose their own distribution and take the groups of their resources.
+    std::vector<uint32_t> fils;
+    {
+        XiPositionGuard garde(c);
+        for (bool encore = XiPremier(c, IndexCours::Parente); encore; encore = XiSuivant(c, IndexCours::Parente)) {
+            if (c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Fils || !c->DansDomaine ||
+                c->CoEnseignement)
+                continue;
+            if (filtre && etats.CoursDEtablissement && !etats.CoursDEtablissement(etablissement))
+                continue;
+            const uint32_t numero = XiNumeroCourant(c);
+            FixerModeRepartitionCoursCourant(0);
+            XiLireArticle(c, numero);
+            fils.push_back(numero);
+        }
+    }
+    GrouperListeDeCours(fils, true);
     prepares.clear();
     SauverSelectionCours(SelectionSauvee());
     ContexteCours& contexte = ContexteCoursCourant();
     InitialiserContexteCours(contexte);
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return;
-    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
     {
         XiPositionGuard garde(c);
         for (bool encore = XiPremier(c, IndexCours::Parente); encore; encore = XiSuivant(c, IndexCours::Parente)) {

@@ -705,7 +705,14 @@ TEST_F(Vok2DBaseTest, AbsencesAnnulationsEtSubstitutions)
 TEST_F(Vok2DBaseTest, PreparationDesCoursEtSonRetour)
 {
     const uint32_t a = Cours(S::Toutes()), b = Cours(S::Toutes());
+    Relation(b, 0, Professeur("Roux"));
+    const uint32_t pere = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    DansDomaine({fils});
     TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, fils));
+    t->ModeRepartition = 2;
+    ASSERT_TRUE(XiModifier(t));
     ASSERT_TRUE(XiLireArticle(t, b));
     t->ModeRepartition = 1;
     t->DansDomaine = 1;
@@ -725,13 +732,16 @@ TEST_F(Vok2DBaseTest, PreparationDesCoursEtSonRetour)
     {
         TPreparationCoursExport preparation(nullptr);
         EXPECT_EQ(repartitions, 1);
+        // A son counted in the weeks loses its own distribution.
+        EXPECT_EQ(Lu(fils).ModeRepartition, 0);
         ASSERT_TRUE(XiLireArticle(t, b));
         EXPECT_TRUE(EstCoursPrepare());
         ASSERT_TRUE(XiLireArticle(t, a));
         EXPECT_FALSE(EstCoursPrepare());
         ASSERT_TRUE(Exporter().Reussi);
-        // A prepared course is in the course file whatever its week flag, without its relations.
-        EXPECT_EQ(Fichier("VOK_COURS.DBF").size(), 1u);
+        // A prepared course is in the course file, without its relations; beside it the son counted.
+        EXPECT_EQ(Fichier("VOK_COURS.DBF").size(), 2u);
+        EXPECT_TRUE(Fichier("VOK_RELATIONCOURS.DBF").empty());
     }
     EXPECT_EQ(annulations, 1);
     std::vector<uint32_t> apres;
