@@ -751,4 +751,33 @@ TEST_F(Vok2DBaseTest, PreparationDesCoursEtSonRetour)
     EXPECT_FALSE(EstCoursPrepare());
 }
 
+// Ranks: the position in index 3 of the genre's table (bit 7 ignored), 0 for another genre, none or a
+// record that is gone; a replacement with two teachers at once is written as co-taught.
+TEST_F(Vok2DBaseTest, RangsEtRemplacementCoEnseigne)
+{
+    Classe("5A");
+    const uint32_t c6a = Classe("6A"), c4a = Classe("4A");
+    void* classes = cadre::Handle(TableClasse);
+    EXPECT_EQ(RangExportRessource(0x82, c6a), XiPositionDeArticle(classes, c6a, 3));
+    EXPECT_NE(RangExportRessource(2, c6a), 0u);
+    EXPECT_EQ(RangExportRessource(7, c6a), 0u);
+    EXPECT_EQ(RangExportRessource(2, 0), 0u);
+    ASSERT_TRUE(cadre::Supprimer(TableClasse, c4a, true));
+    EXPECT_EQ(RangExportRessource(2, c4a), 0u);
+
+    const uint32_t remplacement =
+        Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, StatutCours::Remplacement);
+    Relation(remplacement, 0, Professeur("Un"));
+    Relation(remplacement, 0, Professeur("Deux"));
+    const uint32_t seul = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, StatutCours::Remplacement);
+    Relation(seul, 0, Professeur("Trois"));
+    ASSERT_TRUE(Exporter().Reussi);
+    std::map<std::string, std::string> coens;
+    for (const Article& a : Fichier("VOK_COURS.DBF"))
+        coens[a.at("IDENT")] = a.at("COENS");
+    TCours* t = TableCoursCourante();
+    EXPECT_EQ(coens[std::to_string(XiPositionDeArticle(t, remplacement, 7))], "1");
+    EXPECT_EQ(coens[std::to_string(XiPositionDeArticle(t, seul, 7))], "0");
+}
+
 } // namespace vok2dbase_test
