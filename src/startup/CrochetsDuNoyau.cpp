@@ -22,6 +22,7 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
+#include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinServicePrevisionnel.h"
@@ -155,6 +156,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesStructures);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
