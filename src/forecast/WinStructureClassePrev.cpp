@@ -3,11 +3,13 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinServi.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
@@ -40,6 +42,11 @@ constexpr Champ ChampsStructuresSCP[] = {
 constexpr Disposition DispositionsStructuresSCP[] = {{TailleStructureClassePrev, ChampsStructuresSCP}};
 
 const TSCP& SCP(const void* a) { return *static_cast<const TSCP*>(a); }
+
+// The table's state in each base, with the base's way of computing its structures.
+struct EtatStructuresClassePrev : EtatTable {
+    uint8_t ModeCalcul = ModeCalculStructurePrev::MEF;
+};
 
 std::string TexteGenreSCP(uint8_t genre)
 {
@@ -172,7 +179,7 @@ const Table TableStructureClassePrev{
     .correctionImpossible = "Correction impossible pour le StructureClassePrev ",
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionStructureSCP,
-    .etat = EtatDe<TSCP>,
+    .etat = EtatDeUnite<EtatStructuresClassePrev>,
     .verifierCourant = VerifierStructureCouranteSCP,
 };
 
@@ -559,6 +566,43 @@ bool PourChaqueStructureDeDiscipline(uint32_t discipline, const std::function<bo
 {
     return discipline != 0 &&
            ParcourirValeur(TableStructureClassePrev, IndexStructureClassePrev::Discipline, ScpDiscipline, discipline, routine);
+}
+
+// ---- How the base computes its structures --------------------------------------------------------
+
+uint8_t ModeCalculStructure()
+{
+    const auto* e = static_cast<const EtatStructuresClassePrev*>(Etat(TableStructureClassePrev));
+    return e ? e->ModeCalcul : ModeCalculStructurePrev::MEF;
+}
+
+bool FixerModeCalculStructure(uint8_t mode)
+{
+    auto* e = static_cast<EtatStructuresClassePrev*>(Etat(TableStructureClassePrev));
+    if (!e || mode > ModeCalculStructurePrev::ClassesPrev)
+        return false;
+    e->ModeCalcul = mode;
+    return true;
+}
+
+double BesoinsStructuresClassePrevDeDiscipline(uint32_t discipline)
+{
+    double besoins = 0;
+    for (uint32_t s : NumerosAvecValeur(TableStructureClassePrev, IndexStructureClassePrev::Discipline, ScpDiscipline,
+                                        discipline))
+        besoins += NombreStructuresStructure(s) * DureePondereeStructure(s);
+    return besoins;
+}
+
+void InscrireBesoinsStructuresClassePrev()
+{
+    VOK_UNITE_INSCRITE();
+    auto& affiches = CrochetsDesServicesAffiches();
+    affiches.BesoinsTRMDDiscipline = [parMEF = crochets::Envelopper(affiches.BesoinsTRMDDiscipline)](uint32_t d) {
+        if (ModeCalculStructure() == ModeCalculStructurePrev::ClassesPrev)
+            return BesoinsStructuresClassePrevDeDiscipline(d);
+        return parMEF ? parMEF(d) : 0.0;
+    };
 }
 
 // ---- Check and dump -----------------------------------------------------------------------------

@@ -147,6 +147,21 @@ bool RegrouperStructures(const std::vector<uint32_t>& structures);
 bool PourChaqueStructure(int32_t index, const std::function<bool()>& routine);
 bool PourChaqueStructureDeDiscipline(uint32_t discipline, const std::function<bool()>& routine);
 
+// ---- How the base computes its structures ----
+namespace ModeCalculStructurePrev {
+constexpr uint8_t MEF = 0, ClassesPrev = 1;
+}
+// Of the current base: from the MEF head counts (0) or from the forecast classes' (1). Held with the open base,
+// 0 when it is opened or made.
+uint8_t ModeCalculStructure();
+bool FixerModeCalculStructure(uint8_t mode);
+// A discipline's needs from the structures of the forecast classes: each one's number of structures times its
+// weighted duration (days).
+double BesoinsStructuresClassePrevDeDiscipline(uint32_t discipline);
+// The service displays take a discipline's needs from these structures when the base computes them so; after
+// the unit that gives them from the MEF structures.
+void InscrireBesoinsStructuresClassePrev();
+
 // ---- Check and dump ----
 // The discipline (the nameless one when repairing), then the services (none: deleted when repairing).
 bool VerifierStructuresClassePrev(bool reparer, bool signaler);

@@ -356,6 +356,7 @@ void InscrirePrevisions()
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
+    InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
 }
 

@@ -8,6 +8,7 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinServi.h"
 #include "forecast/WinStructureClassePrev.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
@@ -417,6 +418,36 @@ TEST_F(WinStructureClassePrevTest, ADeletedDisciplineLeavesItsStructuresOnTheNam
     // A structure goes with its relations.
     ASSERT_TRUE(SupprimerStructure(st));
     EXPECT_EQ(NombreRelationsStructureService(), 0u);
+}
+
+// A base computing its structures from its forecast classes takes a discipline's needs from their structures.
+TEST_F(WinStructureClassePrevTest, TheNeedsOfADisciplineComeFromTheClassStructuresWhenTheBaseSaysSo)
+{
+    const uint32_t ponderation = PonderationParDefaut();
+    ASSERT_NE(ponderation, 0u);
+    const uint32_t a = Classe("3A"), b = Classe("3B");
+    const uint32_t s1 = Service(a, 2, 0, 0), s2 = Service(b, 2, 0, 0), s3 = Service(a, 0, 1, 0);
+    for (uint32_t s : {s1, s2, s3})
+        services[s].Ponderation = ponderation;
+    Structure(0, {s1, s2}, d1); // 2 classes of 2 h
+    Structure(1, {s3}, d1);     // split: 2 groups of 1 h
+    Structure(0, {s1}, d2);
+    EXPECT_NEAR(BesoinsStructuresClassePrevDeDiscipline(d1), 6 * Heure, 1e-9);
+    EXPECT_NEAR(BesoinsStructuresClassePrevDeDiscipline(d2), 2 * Heure, 1e-9);
+
+    const auto& besoins = CrochetsDesServicesAffiches().BesoinsTRMDDiscipline;
+    ASSERT_TRUE(besoins);
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::MEF);
+    EXPECT_NEAR(besoins(d1), 0.0, 1e-9) << "no MEF structure slot";
+    ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
+    EXPECT_FALSE(FixerModeCalculStructure(2));
+    EXPECT_NEAR(besoins(d1), 6 * Heure, 1e-9);
+    // Kept while the base is saved, back to the MEF head counts when it is opened again.
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::MEF);
 }
 
 TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseServicesCame)
