@@ -1,7 +1,5 @@
 #include "forecast/WinRelationStructureServiceClassePrev.h"
 
-#include "forecast/WinStructureClassePrev.h"
-
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -112,6 +110,18 @@ const Table TableRelationStructureServiceClassePrev{
     .etat = EtatDe<TRSS>,
 };
 
+CrochetsServicesDesStructures& CrochetsDesServicesDesStructures()
+{
+    static CrochetsServicesDesStructures crochets;
+    return crochets;
+}
+
+bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos)
+{
+    const auto& lire = CrochetsDesServicesDesStructures().Service;
+    return service != 0 && lire && lire(service, infos);
+}
+
 void InscrireTableRelationStructureService()
 {
     VOK_UNITE_INSCRITE();
@@ -127,7 +137,7 @@ uint32_t NombreRelationsStructureService() { return Nombre(TableRelationStructur
 
 bool CreerRelationStructureService(uint32_t structure, uint32_t service)
 {
-    if (!StructureClassePrevExiste(structure) || !ExisteServiceSS(service) ||
+    if (!Existe(TableStructureClassePrev, structure) || !ExisteServiceSS(service) ||
         ChercherRelationStructureService(structure, service))
         return false;
     return Creer(TableRelationStructureServiceClassePrev, [&](void* a) {

@@ -2,7 +2,6 @@
 
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinPonderation.h"
-#include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinServi.h"
 
 #include "datafile/BaseCourante.h"
@@ -16,6 +15,7 @@
 #include "model/records/Disciplines.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstddef>
 
 using namespace cadre;
@@ -183,12 +183,6 @@ const Table TableStructureClassePrev{
     .verifierCourant = VerifierStructureCouranteSCP,
 };
 
-CrochetsServicesDesStructures& CrochetsDesServicesDesStructures()
-{
-    static CrochetsServicesDesStructures crochets;
-    return crochets;
-}
-
 void InscrireTableStructureClassePrev()
 {
     VOK_UNITE_INSCRITE();
@@ -211,12 +205,6 @@ uint32_t StructureClassePrevCourante()
 
 TStructureClassePrev* ArticleStructureClassePrev() { return Article<TSCP>(TableStructureClassePrev); }
 uint32_t NombreDeStructuresClassePrev() { return Nombre(TableStructureClassePrev); }
-
-bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos)
-{
-    const auto& lire = CrochetsDesServicesDesStructures().Service;
-    return service != 0 && lire && lire(service, infos);
-}
 
 // ---- Fields -------------------------------------------------------------------------------------
 

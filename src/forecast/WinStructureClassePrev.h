@@ -5,12 +5,12 @@
 // holds its head count (-1: the sum of its services') and how many class or group structures it stands for;
 // it follows its services as they are created, regrouped and removed.
 
+#include "forecast/WinRelationStructureServiceClassePrev.h"
+
 #include "datafile/CadreTables.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,39 +35,6 @@ namespace GenresStructure {
 constexpr uint8_t Classe = 1, Dedoublee = 2, Reduite = 4, Tous = 7;
 }
 
-extern const cadre::Table TableStructureClassePrev;
-
-// What a structure reads of one of its class services.
-struct TServiceDeStructure {
-    uint32_t ClassePrev = 0;
-    uint32_t Matiere = 0;
-    uint32_t Discipline = 0;
-    uint32_t Ponderation = 0;
-    int32_t Effectif = 0;
-    uint8_t ModaliteDElection = 0;
-    bool Desactive = false;
-    bool AvecSousServices = false;
-    double Durees[3] = {0, 0, 0}; // days, by duration kind
-    // The smallest pupils per group over the service's subject-MEF relations; the largest value without any.
-    uint32_t EffectifParGroupe = std::numeric_limits<uint32_t>::max();
-};
-
-// The class services (table SERVICECLASSEPREV), kept by a unit built later in this folder. With none filled
-// no service is known: a structure has no duration, subject or head count of its own services.
-struct CrochetsServicesDesStructures {
-    // False for a service that does not exist.
-    std::function<bool(uint32_t service, TServiceDeStructure& infos)> Service;
-    VOK_ATTEND(Service, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
-    std::function<uint32_t(uint32_t service)> IdentService;
-    VOK_ATTEND(IdentService, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
-    std::function<uint32_t(uint32_t ident)> ServiceDIdent;
-    VOK_ATTEND(ServiceDIdent, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
-    std::function<std::string(uint32_t service, int32_t indentation)> TracerService;
-    VOK_ATTEND(TracerService, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
-};
-VOK_CROCHETS(CrochetsServicesDesStructures, Service, IdentService, ServiceDIdent, TracerService);
-CrochetsServicesDesStructures& CrochetsDesServicesDesStructures();
-
 void InscrireTableStructureClassePrev();
 
 // ---- Lookups (the current structure kept) ----
@@ -78,7 +45,6 @@ uint32_t StructureClassePrevDIdent(uint32_t ident);
 uint32_t StructureClassePrevCourante();
 TStructureClassePrev* ArticleStructureClassePrev();
 uint32_t NombreDeStructuresClassePrev();
-bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos);
 
 // ---- The fields and what they give ----
 uint32_t DisciplineStructure(uint32_t structure);

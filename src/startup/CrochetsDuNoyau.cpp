@@ -22,7 +22,7 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinServicePrevisionnel.h"
