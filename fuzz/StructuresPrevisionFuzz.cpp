@@ -3,7 +3,8 @@
 // one left out, counts bounded), or the blocks of older single streams in the layout of a version the bytes
 // choose (24, 32, 36 or 48-byte structures, then 20 or 24-byte slots, then 8 or 12-byte links to the
 // subject-MEF relations, ranks translated). The base file brings the links and the mother and daughter
-// links (12 bytes each) too. Then the walks, texts, derived counts and dumps, the slot synchronisation, and
+// links (12 bytes each) too, and the structures of the forecast classes (20 bytes) with their links to the
+// class services (12 bytes). Then the walks, texts, derived counts and dumps, the slot synchronisation, and
 // the checks with repair over what was kept.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinRelationRelationsMatiereMEF.h"
 #include "forecast/WinRelationStructureMatiereMEF.h"
+#include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
@@ -92,6 +95,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TracerRelationRelationsMatiereMEFCourante(0x1F, "", 2, true, true);
         return false;
     });
+    // The structures of the forecast classes and their links to the class services, from the base file.
+    PourChaqueStructure(0, [] {
+        const uint32_t s = StructureClassePrevCourante();
+        TracerStructureClassePrev(s, 0x7F, "", 2, true, true);
+        NombreStructuresCalcule(s);
+        TexteClassesStructure(s);
+        EffectifStructure(s);
+        DureePondereeStructure(s);
+        PourChaqueServiceDeStructure(s, [](uint32_t) { return false; });
+        return false;
+    });
+    cadre::Parcourir(TableRelationStructureServiceClassePrev, 0, [] {
+        TracerRelationStructureService(XiNumeroCourant(cadre::Handle(TableRelationStructureServiceClassePrev)), 0x1F,
+                                       "", 2, true, true);
+        return false;
+    });
+    VerifierRelationsStructureService(true, false);
+    VerifierStructuresClassePrev(true, false);
     VerifierPostesStructurePRV(true, false);
     VerifierRelationsStructureMatiereMEF(true, false);
     VerifierRelationsRelationsMatiereMEF(true, false);

@@ -530,6 +530,9 @@ TCelluleService CelluleService(const std::string& cle, const TJeuCouleursService
         if (TestCoursSimple(l->Cours)) {
             cellule.Image = selectionne ? "CoursCoEnseignementSelection" : "CoursCoEnseignement";
             cellule.PositionImage = 1;
+            // Co-taught under a modality that does not allow it.
+            if (!selectionne && !CoEnseignementAutoriseParModaliteCours(l->Cours))
+                cellule.Police = 0x0000FF;
         }
     } else if (k.find("AlternanceDuCours") != std::string_view::npos && detail && l->Alternance < 2) {
         cellule.Alignement = AlignementService::Centre;

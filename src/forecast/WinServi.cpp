@@ -14,6 +14,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -39,7 +40,7 @@ struct TEtat {
     std::vector<TLigneService> Lignes;
     std::vector<uint32_t> Ordre; // index 1
     uint32_t Courante = 0;
-    std::vector<uint32_t> DuCours, Depliees[2];
+    std::vector<uint32_t> DuCours, Depliees[2], Selectionnes;
     std::vector<TLigneServiceGEP> LignesGEP;
     std::map<uint32_t, uint32_t> LigneGEPDeCours;
 };
@@ -785,6 +786,7 @@ void LibererTableServices()
     etat.DuCours.clear();
     etat.Depliees[0].clear();
     etat.Depliees[1].clear();
+    etat.Selectionnes.clear();
 }
 
 void CreerDictionnairesServices()
@@ -898,6 +900,41 @@ uint32_t LigneServiceDAffichage(uint32_t n)
 std::vector<uint32_t>& LignesDuCoursCourant() { return sa::Etat().DuCours; }
 
 std::vector<uint32_t>& LignesDepliees(int32_t liste) { return sa::Etat().Depliees[liste == 0 ? 0 : 1]; }
+
+std::vector<uint32_t>& ListeServicesSelectionnes() { return sa::Etat().Selectionnes; }
+
+std::vector<uint32_t> CoursDesServicesSelectionnes()
+{
+    std::vector<uint32_t> cours;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return cours;
+    XiPositionGuard garde(c);
+    for (uint32_t n : ListeServicesSelectionnes()) {
+        const TLigneService* l = LigneService(n);
+        if (l == nullptr || l->Cours == 0 || l->Base != NumeroBaseCourante || !XiLireArticle(c, l->Cours))
+            continue;
+        cours.push_back(c->Parente == ParenteCours::Fils ? c->CoursPere : l->Cours);
+    }
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    return cours;
+}
+
+void ExtraireCoursDesServicesSelectionnes()
+{
+    if (!cadre::ModeConsultation())
+        FixerExtractionCoursSelon(CoursDesServicesSelectionnes());
+}
+
+void EnleverCoursDesServicesSelectionnes()
+{
+    if (cadre::ModeConsultation())
+        return;
+    for (uint32_t cours : CoursDesServicesSelectionnes())
+        if (CoursExtrait(cours))
+            ExtraireCours(cours, false);
+}
 
 // ---- GEP ----------------------------------------------------------------------------------------------------
 

@@ -189,6 +189,13 @@ void ModifierVisibiliteLigneService(uint32_t numero, bool visible);
 // entered.
 std::vector<uint32_t>& LignesDuCoursCourant();
 std::vector<uint32_t>& LignesDepliees(int32_t liste);
+// The shared list of the selected service lines (record numbers), which the service displays empty and fill
+// again; its lines' courses of the current base, a son standing for its father, sorted.
+std::vector<uint32_t>& ListeServicesSelectionnes();
+std::vector<uint32_t> CoursDesServicesSelectionnes();
+// The course extraction becomes those courses, or loses them (refused while the base is consulted).
+void ExtraireCoursDesServicesSelectionnes();
+void EnleverCoursDesServicesSelectionnes();
 
 // ---- GEP service lines -----------------------------------------------------------------------------------
 

@@ -36,11 +36,9 @@ struct TCrochetsExtractionListes {
     std::function<void()> DefinirExtractionRessources;
     std::function<void()> ExtraireRessourcesSelection, ExtraireEquipePedagogiqueSelection, ExtraireProfsPrincipaux,
         ExtraireProfsPrincipauxSelection, ExtraireGroupesSelection;
-    // The courses of the services selected in the services display, which the service records give.
+    // The courses of the services selected in the service displays, which the service lines give.
     std::function<void()> ExtraireCoursServices;
-    VOK_ATTEND(ExtraireCoursServices, "forecast/WinServicesPrevisionnels", "les services prévisionnels");
     std::function<void()> EnleverCoursServices;
-    VOK_ATTEND(EnleverCoursServices, "forecast/WinServicesPrevisionnels", "les services prévisionnels");
     // The courses of the selected subjects, or of the selected resources, with the item's variant.
     std::function<void(uint8_t variante)> ExtraireCoursMatieresSelection, ExtraireCoursRessourcesSelection;
     // The families: 0 to 6 for the seven named ones, 7 the courses moved by the last unplacing.

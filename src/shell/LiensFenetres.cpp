@@ -23,6 +23,8 @@
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
+#include "shell/CommandesExtraction.h"
+#include "shell/CommandesMenusOutils.h"
 #include "datafile/Xi.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/courses/TableCours.h"
@@ -47,6 +49,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinServi.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -217,6 +220,16 @@ void InscrireLiensFenetres()
         if (parties.size() < 3 || parties[0] != "VOK" || parties[2] == "VOK")
             return false;
         return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
+    };
+    // ---- The Extract menu: the courses of the services selected in the service displays, then the views refreshed.
+    TCrochetsExtractionListes& extraction = CrochetsDesCommandesExtraction().Listes;
+    extraction.ExtraireCoursServices = [] {
+        ExtraireCoursDesServicesSelectionnes();
+        commandes_menus::ActualiserToutesLesVues();
+    };
+    extraction.EnleverCoursServices = [] {
+        EnleverCoursDesServicesSelectionnes();
+        commandes_menus::ActualiserToutesLesVues();
     };
     // ---- The student sheet's MEF combo: the forecast's MEF in code order, each by its long label.
     CrochetsDesChoixNomenclatures().Formations = [] {

@@ -83,8 +83,10 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
+#include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
+#include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinRelationRelationsMatiereMEF.h"
 #include "forecast/WinRelationStructureMatiereMEF.h"
@@ -342,6 +344,8 @@ void InscrirePrevisions()
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
+    InscrireTableStructureClassePrev();
+    InscrireTableRelationStructureService();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
@@ -354,6 +358,7 @@ void InscrirePrevisions()
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
+    InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
 }
 

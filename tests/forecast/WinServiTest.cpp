@@ -12,7 +12,10 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinAffRessource.h"
 #include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
@@ -294,6 +297,75 @@ TEST_F(ServicesAffiches, CellsStylesAndGroupToggling)
     EXPECT_EQ(NombreLignesServicesVisibles(), visibles - 2) << "MARTIN and BERNARD";
     EXPECT_TRUE(BasculerLigneService());
     EXPECT_EQ(NombreLignesServicesVisibles(), visibles);
+}
+
+// The Extract menu's courses of the selected services: those of the current base's selected lines.
+TEST_F(ServicesAffiches, TheSelectedServicesGiveTheirCoursesToTheExtraction)
+{
+    Calculer(4);
+    std::vector<uint32_t>& selection = ListeServicesSelectionnes();
+    for (uint32_t n : Lignes(GenreLigneService::Detail)) {
+        const TLigneService* l = LigneService(n);
+        // The first base's course k1, and a line of the other base, which the extraction of this one ignores.
+        if ((l->Cours == k1 && l->Base == Slot) || l->Base != Slot)
+            selection.push_back(n);
+    }
+    selection.push_back(Lignes(GenreLigneService::Discipline, "MATHS").at(0));
+    EXPECT_EQ(CoursDesServicesSelectionnes(), std::vector<uint32_t>{k1});
+    FixerExtractionTousCours(true);
+    ExtraireCoursDesServicesSelectionnes();
+    EXPECT_TRUE(CoursExtrait(k1));
+    EXPECT_FALSE(CoursExtrait(k2));
+    FixerExtractionTousCours(true);
+    EnleverCoursDesServicesSelectionnes();
+    EXPECT_FALSE(CoursExtrait(k1));
+    EXPECT_TRUE(CoursExtrait(k2));
+    // A new table of lines forgets the selection.
+    CreerTableServices();
+    EXPECT_TRUE(ListeServicesSelectionnes().empty());
+    FixerExtractionTousCours(true);
+}
+
+// A co-taught course: its picture in the modality cell, and a red font when the GEP check refuses its modality.
+TEST_F(ServicesAffiches, ACoTaughtCourseWhoseModalityRefusesCoTeachingIsWrittenInRed)
+{
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, k1));
+    c->CoEnseignement = 1;
+    ASSERT_TRUE(XiModifier(c));
+    Calculer(4);
+    const TJeuCouleursService jeu = {10, 11, 12, 13, 14, 15, 16};
+    uint32_t ligne = 0;
+    for (uint32_t n : Lignes(GenreLigneService::Detail)) {
+        NumeroLigneServiceCourante() = n;
+        if (LigneServiceCourante()->Cours == k1 && LigneServiceCourante()->Base == Slot)
+            ligne = n;
+    }
+    ASSERT_NE(ligne, 0u);
+    NumeroLigneServiceCourante() = ligne;
+    const std::string cle = "FicAffServiceProfesseurModaliteDeCours";
+    struct Cas {
+        uint8_t option;
+        bool selectionne;
+        bool rouge;
+    };
+    for (const Cas& x : {Cas{0, false, false}, Cas{2, false, true}, Cas{2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << int(x.option) << " " << x.selectionne);
+        ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), x.option));
+        const TCelluleService cellule = CelluleService(cle, jeu, x.selectionne, 99, 77);
+        EXPECT_EQ(cellule.Image, x.selectionne ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
+        EXPECT_EQ(cellule.Police == 0x0000FFu, x.rouge) << cellule.Police;
+    }
+    // A course that is not co-taught keeps the list's colour whatever the modality.
+    for (uint32_t n : Lignes(GenreLigneService::Detail)) {
+        NumeroLigneServiceCourante() = n;
+        if (LigneServiceCourante()->Cours != k1) {
+            const TCelluleService cellule = CelluleService(cle, jeu, false, 99, 77);
+            EXPECT_TRUE(cellule.Image.empty());
+            EXPECT_NE(cellule.Police, 0x0000FFu);
+        }
+    }
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 0));
 }
 
 TEST_F(ServicesAffiches, WeightingColumnAndClassDisplay)

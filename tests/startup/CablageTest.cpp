@@ -297,8 +297,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONSERVICESCLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONSERVICECLASSEPREVMATIEREMEF", "les prévisions et la répartition"},
-    {"table STRUCTURECLASSEPREV", "les prévisions et la répartition"},
-    {"table RELATIONSTRUCTURESERVICECLASSEPREV", "les prévisions et la répartition"},
     {"table LettreType", "le courrier et les SMS"},
     {"table CourrierEnvoye", "le courrier et les SMS"},
     {"table SMSTYPE", "le courrier et les SMS"},
