@@ -57,7 +57,6 @@ struct CrochetsCommandesEchanges {
     std::function<void(int32_t operation, int32_t etablissement)> OperationSTSWeb;
     VOK_ATTEND(OperationSTSWeb, "exchange/sts/ui/EchangesSTS", "les échanges STS-Web et SCONET");
     std::function<void()> VisualiserFichierSTSWeb;
-    VOK_ATTEND(VisualiserFichierSTSWeb, "exchange/sts/ui/FicVisionneurSTSWeb", "les échanges STS-Web et SCONET");
     std::function<void(bool miseAJour)> ImporterElevesSconet;
     VOK_ATTEND(ImporterElevesSconet, "exchange/sts/ui/FicImportSconet", "les échanges STS-Web et SCONET");
 

@@ -1,5 +1,7 @@
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
+#include "controls/QxSkinCadreEditeur.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
 #include "courses/ui/FicheCours.h"
 #include "datafile/BaseCourante.h"
@@ -8,6 +10,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
+#include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
 #include "framework/time/VCLTimer.h"
@@ -44,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QUrl>
+#include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 
 #include <cstddef>
@@ -603,3 +608,32 @@ TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOr
 }
 
 } // namespace
+
+// The STS-Web viewer's item opens its dialog; the pages of the chosen file go to the user's folder and the
+// browser is given the menu page.
+TEST_F(CommandesEchangesTest, TheSTSWebViewerItemShowsTheChosenFileInTheBrowser)
+{
+    const fs::path document = dossiers.Dossier / "STS_EDT.xml";
+    vok::test::EcrireFichier(document, "<?xml version=\"1.0\"?>\n<STS_EDT><DONNEES><DIVISION CODE=\"6A\"/></DONNEES></STS_EDT>\n");
+    std::vector<QUrl> ouvertes;
+    TInstallationCrochet<std::function<bool(const QUrl&)>> navigateur(
+        CrochetsDuCadreEditeur().OuvrirUrl, [&](const QUrl& url) {
+            ouvertes.push_back(url);
+            return true;
+        });
+    for (const char* nom : {"STSWEBVisualiserXML", "STSWEBVisualiser"})
+        if (menus->Element(nom) != nullptr) {
+            vok::test::RepondreAuxModales([&] { Executer(nom); }, [&](QWidget& modale) {
+                auto* fiche = dynamic_cast<TFicheVisionneurSTSWeb*>(&modale);
+                ASSERT_NE(fiche, nullptr);
+                fiche->EditPath->setText(QString::fromStdString(document.string()));
+                QTest::mouseClick(fiche->BtnVisionner, Qt::LeftButton);
+            });
+            break;
+        }
+    ASSERT_EQ(ouvertes.size(), 1u);
+    const fs::path menu = ouvertes[0].toLocalFile().toStdString();
+    EXPECT_EQ(menu, dossiers.Dossier / "donnees" / "vok" / "visionneur-stsweb" / "menu.html");
+    EXPECT_NE(vok::test::LireFichier(menu.parent_path() / "donnees.html").find("6A"), std::string::npos);
+    EXPECT_EQ(messages.Nombre(), 0u);
+}

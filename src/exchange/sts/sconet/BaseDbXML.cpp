@@ -1,6 +1,7 @@
 #include "exchange/sts/sconet/BaseDbXML.h"
 
 #include "datafile/Noyau.h"
+#include "exchange/sts/ConversionImportExport.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
@@ -879,26 +880,8 @@ double TConversionBaseDbXML::ChaineEnDate(const std::string& texte)
 
 double TConversionBaseDbXML::ChaineEnReel(const std::string& texte)
 {
-    const std::string t = Rogne(texte);
-    if (t.empty())
-        return 0;
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-')
-        ++i;
-    bool chiffre = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(t[i])))
-            chiffre = true;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
-            return 0;
-    }
-    if (!chiffre)
-        return 0;
-    const double v = std::strtod(t.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    // Read whatever the user's locale: strtod would stop at the point under a comma locale.
+    return TConversionImportExport::ChaineEnReel(Rogne(texte));
 }
 
 uint32_t TConversionBaseDbXML::NumeroArticle(const std::string& cle, TClassRef classeArticle, TErreurStatut*& erreur,
