@@ -140,6 +140,9 @@ public:
     std::map<std::string, TCompteurImport, TOrdreSansCasse> Compteurs;
 };
 
+// A class just created takes the base's first calendar when the base has calendars; stays current.
+void DonnerPremierCalendrier(uint32_t classe);
+
 // A preview's run: each cell of each line gets its text, a status and a message, and the base is not changed.
 class TImportSimulation : public TImport {
 public:

@@ -35,3 +35,20 @@ public:
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
     void Terminer() override;
 };
+
+// A line finds its teacher by name and first name (or the only one of that name without first name) and
+// updates it, or creates it; its service sheet follows, made when missing.
+class TImportEnColonnesProfesseur : public TImportationEnColonnes {
+public:
+    TImportEnColonnesProfesseur() { Declarer(); }
+    static std::string NomImport();
+    void DeclarerChamps() override;
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+    void Terminer() override;
+
+private:
+    // The code and label of a discipline from the pair column overridden by the group's members.
+    void LireDiscipline(const char* paire, const char* groupe, const char* code, const char* libelle,
+                        std::string& c, std::string& l) const;
+    void MettreAJourFiche(uint32_t professeur, TCorrespondanceImport& correspondance);
+};

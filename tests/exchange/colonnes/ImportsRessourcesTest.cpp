@@ -6,13 +6,19 @@
 #include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
+#include "model/records/Disciplines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
+#include "support/CalendrierDeTest.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +123,59 @@ TEST_F(ImportsRessourcesTest, ClassesAndPartsWithTheirClassAndPartition)
     EXPECT_TRUE(ChercherPartieDeClasseParNom(XiNumeroCourant(cadre::Handle(TablePartition)), "G1"));
     EXPECT_NE(bilan.find(TraduireCle("WinImportationEnColonnesDataImportParties")), std::string::npos) << bilan;
     EXPECT_NE(bilan.find(TraduireCle("WinImportationEnColonnesDataImportProfesseur")), std::string::npos) << bilan;
+}
+
+TEST_F(ImportsRessourcesTest, TeachersAreFoundUpdatedOrCreatedWithTheirServiceSheet)
+{
+    const uint32_t martin = Professeur("Martin");
+    ASSERT_TRUE(CreerDiscipline("LET"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    const uint32_t durand = Professeur("Durand");
+    ASSERT_TRUE(ModifierDisciplineProfesseurCourant(lettres));
+    TImportEnColonnesProfesseur import;
+    const std::string bilan = Importer(import,
+                                       "Martin;Paul;;;\r\n"
+                                       "Durand;;;Lyon;\r\n"
+                                       "Bernard;Anne;MATH Mathématiques;Paris;p\r\n"
+                                       "Petit;;;;Secondaire",
+                                       {"NOM", "PRENOM", "DISCCL", "VILLE", "SUPPORT"});
+    EXPECT_EQ(bilan.substr(0, bilan.find("\r\n")),
+              TraduireCleFormat("FicImportFormatMessageEntitePrincipaleCreatModif",
+                                {2, import.EntitePrincipale, 2, import.EntitePrincipale}))
+        << bilan;
+    // The only Martin without first name gains the line's.
+    EXPECT_EQ(PrenomProfesseur(martin), "Paul");
+    EXPECT_FALSE(ChercherProfesseurParNom("Martin", ""));
+    // Empty discipline columns keep the discipline; the town goes to the service sheet.
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), durand));
+    EXPECT_EQ(uint32_t{cadre::Article<TProfesseur>(TableProfesseur)->Discipline}, lettres);
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(durand));
+    EXPECT_EQ(VilleInfosProfesseurCourant(), "Lyon");
+    // A new teacher: extracted, its discipline created with code and label, its sheet made.
+    ASSERT_TRUE(ChercherProfesseurParNom("Bernard", "Anne"));
+    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    EXPECT_TRUE(RessourceExtraite(uint8_t(TGenreRessource::Professeur), bernard));
+    const uint32_t maths = cadre::Article<TProfesseur>(TableProfesseur)->Discipline;
+    EXPECT_EQ(NomDeDiscipline(maths), "MATH");
+    EXPECT_EQ(LibelleDeDiscipline(maths), "Mathématiques");
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(bernard));
+    EXPECT_EQ(VilleInfosProfesseurCourant(), "Paris");
+    EXPECT_EQ(SupportInfosProfesseurCourant(), "Principal");
+    ASSERT_TRUE(ChercherProfesseurParNom("Petit", ""));
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(XiNumeroCourant(cadre::Handle(TableProfesseur))));
+    EXPECT_EQ(SupportInfosProfesseurCourant(), "Secondaire");
+}
+
+TEST_F(ImportsRessourcesTest, AClassMadeByAnImportTakesTheFirstCalendar)
+{
+    const uint32_t premier = AjouterCalendrierDeRang("Trimestres", 1);
+    ASSERT_NE(premier, 0u);
+    TImportEnColonnesClasse classes;
+    Importer(classes, "6A;;;\r\n<5B><LV2>ALL;;;", {"NOM", "EFFECTIF", "NIVEAU", "PROFPRINC"});
+    for (const char* nom : {"6A", "5B"}) {
+        ASSERT_TRUE(ChercherClasseDeNom(nom)) << nom;
+        EXPECT_EQ(uint32_t{cadre::Article<TClasse>(TableClasse)->Calendrier}, premier) << nom;
+    }
 }
 
 } // namespace imports_ressources_test
