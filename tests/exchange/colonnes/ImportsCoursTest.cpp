@@ -8,17 +8,22 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "framework/base/Exception.h"
 #include "model/records/Cours.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +151,150 @@ TEST_F(ImportsCoursTest, ALineTheCourseTableRefusesTouchesNoOtherCourse)
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(ancien, GenreRessource::Professeur, S::Toutes()), 0u);
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(ancien, GenreRessource::Classe, S::Toutes()), 0u);
     EXPECT_EQ(Lu(ancien).Etat, EtatCours::NonPlace);
+}
+
+// Mornings of 4 hours, the fifth hour the midday break, from Monday, Wednesday afternoon off: the planning's
+// hour fields are "_LU1"... "_LU8".
+class ImportsPlanningTest : public ImportsCoursTest {
+protected:
+    void SetUp() override
+    {
+        ImportsCoursTest::SetUp();
+        TypeInfosBase& r = InfosBase();
+        r.PremierJour = 2;
+        r.MiJournee.DebutMiJournee = 4;
+        r.MiJournee.DebutApresMidi = 5;
+        r.MatinsFermes = {};
+        r.ApresMidisFermes = {};
+        r.ApresMidisFermes[2] = true;
+    }
+    struct Precision {
+        uint32_t Professeur;
+        uint32_t Classe;
+        bool operator==(const Precision&) const = default;
+    };
+    static std::vector<Precision> Precisions(uint32_t cours)
+    {
+        std::vector<Precision> liste;
+        void* h = cadre::Handle(TablePrecision);
+        for (bool encore = XiPremier(h, IndexPrecision::Ident); encore; encore = XiSuivant(h, IndexPrecision::Ident)) {
+            const TPrecision p = *PrecisionCourante();
+            if (p.Cours == cours && p.GenreRessource == GenreRessource::Classe)
+                liste.push_back({p.Professeur, p.Ressource});
+        }
+        return liste;
+    }
+    static uint32_t NumeroClasse(const char* nom)
+    {
+        return ChercherClasseDeNom(nom) ? XiNumeroCourant(cadre::Handle(TableClasse)) : 0;
+    }
+    static uint32_t NumeroProfesseur(const char* nom)
+    {
+        return ChercherProfesseurParNom(nom, "") ? XiNumeroCourant(cadre::Handle(TableProfesseur)) : 0;
+    }
+    static std::vector<uint32_t> CoursDuProfesseur(uint32_t professeur)
+    {
+        std::vector<uint32_t> liste;
+        TCours* c = TableCoursCourante();
+        for (bool encore = XiPremier(c, IndexCours::Ident); encore; encore = XiSuivant(c, IndexCours::Ident)) {
+            const uint32_t n = XiNumeroCourant(c);
+            if (ChercherRelationCoursRessource(GenreRessource::Professeur, professeur, n))
+                liste.push_back(n);
+            XiLireArticle(c, n);
+        }
+        return liste;
+    }
+    static const std::vector<std::string> Grille;
+};
+
+const std::vector<std::string> ImportsPlanningTest::Grille = {"MAT", "PROF", "_LU1", "_LU8", "_MA1", "_MA2", "_MA3"};
+
+TEST_F(ImportsPlanningTest, TheHourFieldsFollowTheWorkedDaysAndMarkTheBreak)
+{
+    TImportEnColonnesPlanning import;
+    // Wednesday stops at the break's hour.
+    ASSERT_EQ(import.NombreChampsGrille(), 4 * 8 + 5);
+    EXPECT_EQ(import.ChampGrille(20)->Nom, "_ME5");
+    EXPECT_EQ(import.ChampGrille(21)->Nom, "_JE1");
+    const TChampGrilleVOK* lundi1 = import.ChampGrille(0);
+    ASSERT_NE(lundi1, nullptr);
+    EXPECT_EQ(lundi1->Nom, "_LU1");
+    EXPECT_EQ(import.ChampGrille(8)->Nom, "_MA1");
+    EXPECT_EQ(import.ChampGrille(8)->PremierCreneau, 0);
+    EXPECT_EQ(import.ChampGrille(8)->Jour, 1);
+    EXPECT_EQ(import.ChampGrille(4)->Drapeaux, 1 | 2 | 4);
+    EXPECT_EQ(import.ChampGrille(3)->Drapeaux, 0);
+    EXPECT_EQ(import.ChampGrille(37), nullptr);
+    int32_t premier = 0;
+    int32_t dernier = 0;
+    import.BornesJour(*import.ChampGrille(10), premier, dernier);
+    EXPECT_EQ(premier, 8);
+    EXPECT_EQ(dernier, 15);
+}
+
+TEST_F(ImportsPlanningTest, PlanningsBecomeCoTaughtAndLongerCourses)
+{
+    TImportEnColonnesPlanning import;
+    const std::vector<std::string> refus = Importer(import,
+                                                    "Maths;Martin;6A+6B;;;;\r\n"
+                                                    "Physique;Durand;6A+6C;;;;\r\n"
+                                                    "Anglais;Petit;;;5A;5A;5A\r\n"
+                                                    "Histoire;Bernard;;4A;4A;;\r\n"
+                                                    "Inconnue;;6D;;;;",
+                                                    Grille);
+    // The last line has no teacher: refused by the mandatory field, no course nor class made of it.
+    EXPECT_EQ(refus.size(), 1u);
+    EXPECT_EQ(NumeroClasse("6D"), 0u);
+    const uint32_t martin = NumeroProfesseur("Martin");
+    const uint32_t durand = NumeroProfesseur("Durand");
+    const std::vector<uint32_t> cours = CoursDuProfesseur(martin);
+    ASSERT_EQ(cours.size(), 1u);
+    EXPECT_EQ(CoursDuProfesseur(durand), cours);
+    const uint32_t c = cours[0];
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(c, GenreRessource::Classe, S::Toutes()), 3u);
+    // Two subjects: the course names none, each teacher's relation keeps its own.
+    ASSERT_TRUE(ChercherMatiereParLibelle(TraduireCle("WinImportationEnColonnesDataMatiereNonDesignee")));
+    EXPECT_EQ(uint32_t{Lu(c).Matiere}, XiNumeroCourant(cadre::Handle(TableMatiere)));
+    ASSERT_TRUE(ChercherRelationCoursRessource(GenreRessource::Professeur, martin, c));
+    EXPECT_EQ(LibelleMatiere(MatiereDeRelationCourante()), "Maths");
+    ASSERT_TRUE(ChercherRelationCoursRessource(GenreRessource::Professeur, durand, c));
+    EXPECT_EQ(LibelleMatiere(MatiereDeRelationCourante()), "Physique");
+    // Each teacher's share leaves out the class only the other has.
+    std::vector<Precision> attendues = {{martin, NumeroClasse("6C")}, {durand, NumeroClasse("6B")}};
+    std::vector<Precision> lues = Precisions(c);
+    const auto ordre = [](const Precision& a, const Precision& b) { return a.Professeur < b.Professeur; };
+    std::sort(attendues.begin(), attendues.end(), ordre);
+    std::sort(lues.begin(), lues.end(), ordre);
+    EXPECT_EQ(lues, attendues);
+    EXPECT_EQ(uint32_t{Lu(c).Place}, 0u);
+
+    // Three identical hours in a row: one course of three hours at the first.
+    const std::vector<uint32_t> anglais = CoursDuProfesseur(NumeroProfesseur("Petit"));
+    ASSERT_EQ(anglais.size(), 1u);
+    EXPECT_EQ(uint32_t{Lu(anglais[0]).Duree}, 3u);
+    EXPECT_EQ(uint32_t{Lu(anglais[0]).Place}, 8u);
+    EXPECT_EQ(Lu(anglais[0]).Etat, EtatCours::Pose);
+    // The last hour of Monday and the first of Tuesday stay two courses.
+    const std::vector<uint32_t> histoire = CoursDuProfesseur(NumeroProfesseur("Bernard"));
+    ASSERT_EQ(histoire.size(), 2u);
+    for (uint32_t h : histoire)
+        EXPECT_EQ(uint32_t{Lu(h).Duree}, 1u);
+}
+
+TEST_F(ImportsPlanningTest, APlanningThatFailsAtTheEndLeavesNothingBehind)
+{
+    const uint32_t avant = NombreCours();
+    // Injected failure: the placement of the first course grouped fails.
+    Installer(CrochetsDesOperationsCours().PlacerCours,
+              [](uint32_t, uint8_t, uint32_t, bool, uint8_t, const TypeDomaineHebdomadaire&) {
+                  throw Exception("placement impossible");
+              });
+    TImportEnColonnesPlanning import;
+    EXPECT_THROW(Importer(import, "Maths;Martin;6A;;;;", Grille), Exception);
+    EXPECT_EQ(NombreCours(), avant);
+    EXPECT_EQ(NumeroProfesseur("Martin"), 0u);
+    EXPECT_EQ(NumeroClasse("6A"), 0u);
+    EXPECT_FALSE(ChercherMatiereParLibelle("Maths"));
 }
 
 } // namespace imports_cours_test
