@@ -14,6 +14,12 @@
 
 class TSourceImportTxt;
 
+// The user refused what an import needed before its first line: the whole import stops, nothing changed.
+class VOKExceptionAnnulation : public Exception {
+public:
+    VOKExceptionAnnulation() : Exception("") {}
+};
+
 // Case not counting, as the entity names of a summary are sorted.
 struct TOrdreSansCasse {
     bool operator()(const std::string& a, const std::string& b) const { return ComparerChainesSansCasse(a, b) < 0; }

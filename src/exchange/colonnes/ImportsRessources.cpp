@@ -1,6 +1,8 @@
 #include "exchange/colonnes/ImportsRessources.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,15 +13,27 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "framework/codes/DataChange.h"
+#include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
+#include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/InfosProfesseurs.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/Statuts.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinPays.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
@@ -480,4 +494,419 @@ void TImportEnColonnesProfesseur::MettreAJourFiche(uint32_t professeur, TCorresp
 void TImportEnColonnesProfesseur::Terminer()
 {
     TrierListeProfesseurs(0, true, true);
+}
+
+// ---- students
+
+namespace imports_eleves {
+
+// Latin letters without their accents, in small letters: two guardians' addresses are compared so.
+std::string Plie(std::string_view texte)
+{
+    static const std::pair<const char*, char> Accents[] = {
+        {"à", 'a'}, {"â", 'a'}, {"ä", 'a'}, {"á", 'a'}, {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'},
+        {"î", 'i'}, {"ï", 'i'}, {"í", 'i'}, {"ô", 'o'}, {"ö", 'o'}, {"ó", 'o'}, {"ù", 'u'}, {"û", 'u'},
+        {"ü", 'u'}, {"ú", 'u'}, {"ç", 'c'}, {"ÿ", 'y'}, {"ñ", 'n'}, {"À", 'a'}, {"Â", 'a'}, {"Ä", 'a'},
+        {"É", 'e'}, {"È", 'e'}, {"Ê", 'e'}, {"Ë", 'e'}, {"Î", 'i'}, {"Ï", 'i'}, {"Ô", 'o'}, {"Ö", 'o'},
+        {"Ù", 'u'}, {"Û", 'u'}, {"Ü", 'u'}, {"Ç", 'c'}, {"Ÿ", 'y'}, {"Ñ", 'n'}, {"œ", 'o'}, {"Œ", 'o'}};
+    while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ')
+        texte.remove_prefix(1);
+    while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ')
+        texte.remove_suffix(1);
+    std::string plie;
+    for (size_t i = 0; i < texte.size();) {
+        bool remplace = false;
+        for (const auto& [accent, lettre] : Accents) {
+            const std::string_view a(accent);
+            if (texte.substr(i, a.size()) == a) {
+                plie += lettre;
+                i += a.size();
+                remplace = true;
+                break;
+            }
+        }
+        if (!remplace)
+            plie += char(std::tolower(static_cast<unsigned char>(texte[i++])));
+    }
+    return plie;
+}
+
+TEleve SansMarque(TEleve e)
+{
+    e.EstExtrait = 0;
+    return e;
+}
+
+std::string TexteEleve(const TEleve& e, const uint8_t* champ, size_t largeur)
+{
+    return std::string(cadre::OctetsTexte(&e, uint16_t(champ - reinterpret_cast<const uint8_t*>(&e)), uint16_t(largeur)));
+}
+
+// The student of that name and first name, whatever its birth date; with `sansPrenom`, one of that name
+// without first name.
+bool ChercherEleveSansDate(std::string_view nom, std::string_view prenom)
+{
+    void* h = cadre::Handle(TableEleve);
+    auto* e = cadre::Article<TEleve>(TableEleve);
+    if (h == nullptr || e == nullptr)
+        return false;
+    std::memset(e, 0, sizeof *e);
+    cadre::PoserTexte(e, offsetof(TEleve, Nom), sizeof e->Nom, nom);
+    cadre::PoserTexte(e, offsetof(TEleve, Prenom), sizeof e->Prenom, prenom);
+    const std::string voulu = Windows1252VersUtf8(cadre::OctetsTexte(e, offsetof(TEleve, Nom), sizeof e->Nom));
+    const std::string vouluPrenom =
+        Windows1252VersUtf8(cadre::OctetsTexte(e, offsetof(TEleve, Prenom), sizeof e->Prenom));
+    e->Date = -std::numeric_limits<double>::infinity();
+    XiChercher(h, 3);
+    if (XiResultat == 0)
+        return false;
+    return ComparerChainesSansCasse(NomEleveCourant(), voulu) == 0 &&
+           ComparerChainesSansCasse(PrenomEleveCourant(), vouluPrenom) == 0;
+}
+
+} // namespace imports_eleves
+namespace ime = imports_eleves;
+
+std::string TImportEnColonnesEleve::NomImport()
+{
+    return TraduireCle("FicImporEleves");
+}
+
+void TImportEnColonnesEleve::DeclarerChamps()
+{
+    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportEleve");
+    const auto texte = [&](const std::string& nom, int32_t largeur, const char* libelle, const char* titre = nullptr) {
+        return AjouterChampTexte(nom, false, "", true, largeur, TraduireCle(libelle),
+                                 titre != nullptr ? TraduireCle(titre) : std::string());
+    };
+    AjouterChampTexte("NOM", true, "", true, 25, TraduireCle("WinImportExportNomEleve"));
+    texte("PRENOM", 25, "WinConstPrenom");
+    AjouterChampDate("DATENAISSANCE", false, 0, -std::numeric_limits<double>::infinity(), std::floor(Now()),
+                     TraduireCle("WinImporDateNaissance"), TraduireCle("WinImportExportDateNaisEleveC"));
+    // The label the exchanged files have always given the class column.
+    texte("CLASSE", 16, "WinImportExportDiplome");
+    auto sexe = std::make_unique<TChampEnumString>("SEXE", TraduireCle("WinImportExportSexeEleve"), "", false);
+    sexe->VideAutorise = true;
+    sexe->AjouterValeur("F", 1);
+    for (const char* v : {"M", "G", "H"})
+        sexe->AjouterValeur(v, 2);
+    sexe->ValeurParDefaut = "H";
+    AjouterChampDe(std::move(sexe));
+    texte("LIEUNAIS", 30, "WinImportExportLieuNaisEleveL", "WinImportExportLieuNaisEleveC");
+    texte("NATIONALITE", 30, "WinImportExportNationaliteEleve", "WinImportExportNationaliteEleveC");
+    texte("NUMERONATIONAL", 16, "WinImportExportNumNationalEleve", "WinImportExportNumNationalEleveC");
+    texte("EMAIL", 60, "WinImportExportEmailEleve");
+    texte("FORMATION", 40, "WinImportExportFormationEleve", "WinImportExportFormationEleveC");
+    AjouterChampBooleen("REDOUBLANT", false, false, TraduireCle("WinImportExportRedoublantEleve"),
+                        TraduireCle("WinImportExportRedoublantEleveC"));
+    texte("REGIME", 40, "WinImportExportRegime");
+    AjouterChampBooleen("SMS", false, false, TraduireCle("WinImportSMSEleve"));
+    AjouterChampTelephone("TELEPHONE", false, true, 20, TraduireCle("WinImportExportTel1L"),
+                          TraduireCle("WinImportExportTel1C"));
+    for (int i = 1; i <= 4; ++i)
+        AjouterChampTexte("ADRESSE" + std::to_string(i), false, "", true, 32,
+                          TraduireCle("WinImportExportAdresse" + std::to_string(i) + "C"));
+    texte("CODEPOSTAL", 5, "WinImportExportCodePostal");
+    texte("VILLE", 30, "WinImportExportVilleC");
+    texte("PAYS", 30, "WinImportExportPaysC");
+    const std::string option = TraduireCle("FicExporOption");
+    for (int i = 1; i <= 6; ++i)
+        AjouterChampTexte("OPTION" + std::to_string(i), false, "", true, 30,
+                          TraduireCleFormat("WinImportExportOptionxEleve", {i}),
+                          TraduireCleFormat("WinImportExportOptionxEleveC", {i}))
+            ->FixerDescription({option});
+    DeclarerResponsable("R1");
+    DeclarerResponsable("R2");
+}
+
+void TImportEnColonnesEleve::DeclarerResponsable(const std::string& n)
+{
+    const std::string r = "WinImportExportResp" + std::string(n == "R1" ? "1" : "2");
+    const auto cle = [&](const char* suffixe) { return TraduireCle(r + suffixe); };
+    const auto titre = [&](const char* suffixe) { return TraduireCle(r + suffixe + "C"); };
+    AjouterChampCivilite("CIV" + n, false, cle("Civilite"), titre("Civilite"));
+    AjouterChampTexte("NOM" + n, true, "", true, 20, cle("Nom"), titre("Nom"));
+    AjouterChampTexte("PRENOM" + n, true, "", true, 25, cle("Prenoms"), titre("Prenoms"));
+    std::vector<std::string> noms = {"CIV" + n, "NOM" + n, "PRENOM" + n};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string suffixe = "Adresse" + std::to_string(i);
+        AjouterChampTexte("ADRESSE" + std::to_string(i) + n, false, "", true, 32, cle(suffixe.c_str()),
+                          titre(suffixe.c_str()));
+        noms.push_back("ADRESSE" + std::to_string(i) + n);
+    }
+    AjouterChampTexte("CODEPOSTAL" + n, false, "", true, 5, cle("CodePostal"), titre("CodePostal"));
+    AjouterChampTexte("VILLE" + n, false, "", true, 30, cle("Ville"), titre("Ville"));
+    AjouterChampTexte("PAYS" + n, false, "", true, 30, TraduireCle("WinConstPays"));
+    AjouterChampTexte("EMAIL" + n, false, "", true, 50, cle("Email"), titre("Email"));
+    AjouterChampTelephone("TEL" + n, false, true, 20, cle("Telephone"), titre("Telephone"));
+    AjouterChampTelephone("TELP" + n, false, true, 20, cle("TelPortable"), titre("TelPortable"));
+    AjouterChampTelephone("TELAUTRE" + n, false, true, 20, cle("TelAutre"), titre("TelAutre"));
+    AjouterChampBooleen("DESTCONVO" + n, false, true, cle("DestConvocations"), titre("DestConvocations"));
+    AjouterChampBooleen("SMS" + n, false, false, cle("AccepteSMS"), titre("AccepteSMS"));
+    for (const char* c : {"CODEPOSTAL", "VILLE", "PAYS", "EMAIL", "TEL", "TELP", "TELAUTRE", "DESTCONVO", "SMS"})
+        noms.push_back(c + n);
+    AjouterEnsemble(n, TraduireCle(n == "R1" ? "FicImportResponsable1" : "FicImportResponsable2"), noms, true);
+}
+
+void TImportEnColonnesEleve::Commencer()
+{
+    if (EnSimulation || GestionElevesActive())
+        return;
+    FixerGestionElevesActive(true);
+    if (!ActiverGestionEleves(true)) {
+        FixerGestionElevesActive(false);
+        throw VOKExceptionAnnulation();
+    }
+    MarkCurrentBaseModified();
+}
+
+bool TImportEnColonnesEleve::Associe(const std::string& champ, TCorrespondanceImport& correspondance) const
+{
+    const TChampImportExport* c = ChampParNom(champ);
+    return c != nullptr && c->EstAssocie(correspondance, nullptr, nullptr);
+}
+
+uint32_t TImportEnColonnesEleve::ImporterResponsable(const std::string& n, TCorrespondanceImport& correspondance)
+{
+    const auto v = [&](const std::string& champ) { return TexteDe(NomCompose({n, champ + n})); };
+    const std::string nom = v("NOM");
+    const std::string prenom = v("PRENOM");
+    if (nom.empty() || prenom.empty())
+        return 0;
+    const uint32_t civilite = ResoudreCivilite(v("CIV"), 0);
+    void* h = cadre::Handle(TableResponsable);
+    if (!ChercherResponsableParCle(nom, prenom, v("ADRESSE1"), civilite)) {
+        if (!CreerResponsable(nom, prenom, v("ADRESSE1"), civilite))
+            return 0;
+        CompterCreation(TraduireCle("WinImportationEnColonnesDataResponsables"));
+    }
+    const uint32_t responsable = XiNumeroCourant(h);
+    const auto relire = [h, responsable] { XiLireArticle(h, responsable); };
+    const auto donne = [&](const char* champ) { return EstRenseigne(NomCompose({n, champ + n})); };
+    for (int i = 2; i <= 4; ++i)
+        if (donne(("ADRESSE" + std::to_string(i)).c_str())) {
+            relire();
+            ModifierAdresseResponsableCourant(i, v("ADRESSE" + std::to_string(i)));
+        }
+    relire();
+    if (donne("CODEPOSTAL"))
+        ModifierCodePostalResponsableCourant(v("CODEPOSTAL"));
+    if (donne("VILLE"))
+        ModifierVilleResponsable(responsable, ResoudreVille(v("VILLE"), VilleResponsable(responsable)));
+    if (donne("PAYS"))
+        ModifierPaysResponsable(responsable, ResoudrePays(v("PAYS"), PaysResponsable(responsable)));
+    relire();
+    if (donne("EMAIL"))
+        ModifierEMailResponsableCourant(v("EMAIL"));
+    if (donne("TEL"))
+        ModifierTelephoneResponsableCourant(v("TEL"));
+    if (donne("TELP"))
+        ModifierTelephonePortableResponsableCourant(v("TELP"));
+    if (donne("TELAUTRE"))
+        ModifierAutreTelephoneResponsableCourant(v("TELAUTRE"));
+    if (Associe(NomCompose({n, "SMS" + n}), correspondance))
+        ModifierAvecSMSResponsableCourant(Booleen(NomCompose({n, "SMS" + n})));
+    return responsable;
+}
+
+void TImportEnColonnesEleve::ImporterOptions(uint32_t eleve)
+{
+    for (uint32_t i = 1; i <= 6; ++i) {
+        const std::string libelle = TexteDe("OPTION" + std::to_string(i));
+        if (libelle.empty())
+            continue;
+        if (const uint32_t matiere = ResoudreMatiere("", libelle, true, 0); matiere != 0)
+            PlacerMatiereEleve(matiere, eleve, i);
+    }
+}
+
+void TImportEnColonnesEleve::MettreAJourEleve(uint32_t eleve, TCorrespondanceImport& correspondance)
+{
+    void* h = cadre::Handle(TableEleve);
+    const auto relire = [h, eleve] { XiLireArticle(h, eleve); };
+    relire();
+    const TEleve e = *cadre::Article<TEleve>(TableEleve);
+    if (e.Prenom[0] == 0 && EstRenseigne("PRENOM"))
+        ModifierPrenomEleveCourant(TexteDe("PRENOM"));
+    relire();
+    if (e.Date == 0 && EstRenseigne("DATENAISSANCE"))
+        ModifierDateEleveCourant(DateDe("DATENAISSANCE"));
+    const auto siTexte = [&](const char* champ, bool (*modifier)(std::string_view)) {
+        if (EstRenseigne(champ)) {
+            relire();
+            modifier(TexteDe(champ));
+        }
+    };
+    const auto siResolu = [&](uint32_t resolu, bool (*modifier)(uint32_t)) {
+        relire();
+        modifier(resolu);
+    };
+    siTexte("NUMERONATIONAL", ModifierNumeroNationalEleveCourant);
+    siTexte("EMAIL", ModifierEmailEleveCourant);
+    if (EstRenseigne("LIEUNAIS"))
+        siResolu(ResoudreLieu(TexteDe("LIEUNAIS"), e.Lieu), ModifierLieuEleveCourant);
+    if (EstRenseigne("REGIME"))
+        siResolu(ResoudreRegime(TexteDe("REGIME"), e.Regime), ModifierRegimeEleveCourant);
+    if (EstRenseigne("NATIONALITE"))
+        siResolu(ResoudrePays(TexteDe("NATIONALITE"), e.PaysNat), ModifierPaysNatEleveCourant);
+    relire();
+    if (EstRenseigne("SEXE"))
+        ModifierSexeEleveCourant(Enumere("SEXE") == 1 ? 1 : 0);
+    if (Associe("REDOUBLANT", correspondance))
+        ModifierRedoublantEleveCourant(Booleen("REDOUBLANT") ? 1 : 0);
+    if (Associe("SMS", correspondance))
+        ModifierAvecSMSEleveCourant(Booleen("SMS") ? 1 : 0);
+    siTexte("TELEPHONE", ModifierTelephoneEleveCourant);
+    siTexte("ADRESSE1", ModifierAdresse1EleveCourant);
+    siTexte("ADRESSE2", ModifierAdresse2EleveCourant);
+    siTexte("ADRESSE3", ModifierAdresse3EleveCourant);
+    siTexte("ADRESSE4", ModifierAdresse4EleveCourant);
+    siTexte("CODEPOSTAL", ModifierCodePostalEleveCourant);
+    if (EstRenseigne("VILLE"))
+        siResolu(ResoudreVille(TexteDe("VILLE"), VilleSansLibelle()), ModifierVilleEleveCourant);
+    if (EstRenseigne("PAYS"))
+        siResolu(ResoudrePays(TexteDe("PAYS"), PaysSansNom()), ModifierPaysEleveCourant);
+    if (EstRenseigne("FORMATION"))
+        siResolu(ResoudreFormation(TexteDe("FORMATION"), e.MEF), ModifierMEFEleveCourant);
+    const uint32_t classe = ResoudreClasse(TexteDe("CLASSE"), 0, true);
+    relire();
+    if (classe != 0 && classe != ClasseDeEleve(eleve))
+        ChangerClasseEleveCourant(classe, false);
+    bool options = false;
+    for (int i = 1; i <= 6; ++i)
+        options = options || EstRenseigne("OPTION" + std::to_string(i));
+    if (options) {
+        std::vector<uint32_t> anciennes;
+        ParcourirMatieresDeEleve(eleve, [&anciennes] {
+            anciennes.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+            return false;
+        });
+        for (uint32_t m : anciennes)
+            SupprimerRelationMatiereEleve(m, eleve);
+        ImporterOptions(eleve);
+    }
+}
+
+void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& correspondance)
+{
+    if (EnSimulation)
+        return;
+    void* h = cadre::Handle(TableEleve);
+    const std::string nom = TexteDe("NOM");
+    const std::string prenom = TexteDe("PRENOM");
+    const double date = DateDe("DATENAISSANCE");
+    bool trouve = ChercherEleveParNomPrenomDate(nom, prenom, date);
+    if (!trouve)
+        trouve = ime::ChercherEleveSansDate(nom, prenom);
+    if (!trouve && !prenom.empty())
+        trouve = ime::ChercherEleveSansDate(nom, "");
+    uint32_t eleve = 0;
+    if (trouve) {
+        eleve = XiNumeroCourant(h);
+        const TEleve avant = ime::SansMarque(*cadre::Article<TEleve>(TableEleve));
+        const uint32_t classeAvant = ClasseDeEleve(eleve);
+        const uint32_t optionsAvant = NombreMatieresDeEleve(eleve);
+        MettreAJourEleve(eleve, correspondance);
+        XiLireArticle(h, eleve);
+        const TEleve apres = ime::SansMarque(*cadre::Article<TEleve>(TableEleve));
+        if (!imr::MemesOctets(&avant, &apres, sizeof avant) || ClasseDeEleve(eleve) != classeAvant ||
+            NombreMatieresDeEleve(eleve) != optionsAvant)
+            CompterModification(EntitePrincipale);
+    } else {
+        const uint32_t lieu = ResoudreLieu(TexteDe("LIEUNAIS"), 0);
+        const uint32_t nationalite = ResoudrePays(TexteDe("NATIONALITE"), 0);
+        const uint32_t ville = ResoudreVille(TexteDe("VILLE"), VilleSansLibelle());
+        const uint32_t pays = ResoudrePays(TexteDe("PAYS"), PaysSansNom());
+        InitialiserArticleEleve();
+        auto* e = cadre::Article<TEleve>(TableEleve);
+        const uint32_t regime = ResoudreRegime(TexteDe("REGIME"), e->Regime);
+        const uint32_t formation = ResoudreFormation(TexteDe("FORMATION"), 0);
+        InitialiserArticleEleve();
+        const auto poser = [e](const uint8_t* champ, size_t largeur, const std::string& texte) {
+            cadre::PoserTexte(e, uint16_t(champ - reinterpret_cast<const uint8_t*>(e)), uint16_t(largeur), texte);
+        };
+        poser(e->Nom, sizeof e->Nom, nom);
+        poser(e->Prenom, sizeof e->Prenom, prenom);
+        poser(e->NumeroNational, sizeof e->NumeroNational, TexteDe("NUMERONATIONAL"));
+        poser(e->Email, sizeof e->Email, TexteDe("EMAIL"));
+        poser(e->Telephone, sizeof e->Telephone, TexteDe("TELEPHONE"));
+        poser(e->Adresse1, sizeof e->Adresse1, TexteDe("ADRESSE1"));
+        poser(e->Adresse2, sizeof e->Adresse2, TexteDe("ADRESSE2"));
+        poser(e->Adresse3, sizeof e->Adresse3, TexteDe("ADRESSE3"));
+        poser(e->Adresse4, sizeof e->Adresse4, TexteDe("ADRESSE4"));
+        poser(e->CodePostal, sizeof e->CodePostal, TexteDe("CODEPOSTAL"));
+        e->Date = date;
+        e->Lieu = lieu;
+        e->PaysNat = nationalite;
+        e->Sexe = Enumere("SEXE") == 1 ? 1 : 0;
+        e->Redoublant = Booleen("REDOUBLANT") ? 1 : 0;
+        e->Regime = regime;
+        e->AvecSMS = Booleen("SMS") ? 1 : 0;
+        e->Ville = ville;
+        e->Pays = pays;
+        e->MEF = formation;
+        if (!RunDataChange(cadre::Code(TableEleve, 1), [] { return AjouterEleveCourant(); }))
+            return;
+        eleve = XiNumeroCourant(h);
+        CompterCreation(EntitePrincipale);
+        if (const uint32_t classe = ResoudreClasse(TexteDe("CLASSE"), 0, true); classe != 0) {
+            XiLireArticle(h, eleve);
+            ChangerClasseEleveCourant(classe, false);
+        }
+        ImporterOptions(eleve);
+        XiLireArticle(h, eleve);
+        cadre::Article<TEleve>(TableEleve)->EstExtrait = 1;
+        XiModifier(h);
+    }
+    const uint32_t r1 = ImporterResponsable("R1", correspondance);
+    const uint32_t r2 = ImporterResponsable("R2", correspondance);
+    if (r1 == 0 && r2 == 0)
+        return;
+    const bool conv1Associe = Associe(NomCompose({"R1", "DESTCONVOR1"}), correspondance);
+    const bool conv2Associe = Associe(NomCompose({"R2", "DESTCONVOR2"}), correspondance);
+    const bool conv1 = Booleen(NomCompose({"R1", "DESTCONVOR1"}));
+    const bool conv2 = Booleen(NomCompose({"R2", "DESTCONVOR2"}));
+    if (ChercherResponsablesEleve(eleve)) {
+        if (r1 != 0)
+            ModifierResponsable1ResponsablesEleveCourant(r1);
+        if (r2 != 0)
+            ModifierResponsable2ResponsablesEleveCourant(r2);
+        if (conv1Associe)
+            ModifierResponsable1ConvoqueCourant(conv1);
+        if (conv2Associe)
+            ModifierResponsable2ConvoqueCourant(conv2);
+        return;
+    }
+    if (!CreerResponsablesEleve(eleve))
+        return;
+    ModifierResponsable1ResponsablesEleveCourant(r1);
+    ModifierResponsable2ResponsablesEleveCourant(r2);
+    ModifierResponsable1ConvoqueCourant(conv1Associe ? conv1 : true);
+    ModifierResponsable2ConvoqueCourant(conv2Associe ? conv2 : [&] {
+        // Guardian 2 is sent convocations when it lives elsewhere than guardian 1.
+        if (r1 == 0)
+            return true;
+        if (r2 == 0)
+            return false;
+        if (ResoudreCivilite(TexteDe(NomCompose({"R2", "CIVR2"})), 0) == CiviliteSansLibelle())
+            return false;
+        for (const char* champ : {"ADRESSE1", "ADRESSE2", "ADRESSE3", "ADRESSE4", "CODEPOSTAL"}) {
+            const std::string deux = ime::Plie(TexteDe(NomCompose({"R2", std::string(champ) + "R2"})));
+            if (!deux.empty() && deux != ime::Plie(TexteDe(NomCompose({"R1", std::string(champ) + "R1"}))))
+                return true;
+        }
+        if (VilleResponsable(r1) == VilleResponsable(r2))
+            return false;
+        return VilleResponsable(r2) != VilleSansLibelle();
+    }());
+}
+
+void TImportEnColonnesEleve::Terminer()
+{
+    if (EnSimulation)
+        return;
+    SupprimerResponsablesSansEleve();
+    TEtatTriListes& tris = EtatTriListes();
+    uint8_t enAttente = 6;
+    TrierListeEleves(enAttente, tris.TriEleves1, tris.TriEleves2);
 }

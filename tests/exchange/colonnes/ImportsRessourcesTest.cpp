@@ -8,7 +8,15 @@
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
+#include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Eleves.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+#include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
+#include "lists/WinAffEleve.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/WinAffRessource.h"
@@ -23,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -176,6 +185,85 @@ TEST_F(ImportsRessourcesTest, AClassMadeByAnImportTakesTheFirstCalendar)
         ASSERT_TRUE(ChercherClasseDeNom(nom)) << nom;
         EXPECT_EQ(uint32_t{cadre::Article<TClasse>(TableClasse)->Calendrier}, premier) << nom;
     }
+}
+
+class ImportsElevesTest : public ImportsRessourcesTest {
+protected:
+    static uint32_t Eleve(const char* nom, const char* prenom, double date)
+    {
+        InitialiserArticleEleve();
+        auto* e = cadre::Article<TEleve>(TableEleve);
+        cadre::PoserTexte(e, offsetof(TEleve, Nom), sizeof e->Nom, nom);
+        cadre::PoserTexte(e, offsetof(TEleve, Prenom), sizeof e->Prenom, prenom);
+        e->Date = date;
+        EXPECT_TRUE(AjouterEleveCourant());
+        return XiNumeroCourant(cadre::Handle(TableEleve));
+    }
+    static uint32_t Matiere(const char* libelle)
+    {
+        EXPECT_TRUE(CreerMatiere("", libelle));
+        return XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    static const std::vector<std::string> Colonnes;
+};
+
+const std::vector<std::string> ImportsElevesTest::Colonnes = {
+    "NOM", "PRENOM", "DATENAISSANCE", "CLASSE", "OPTION2", "R1.CIVR1", "R1.NOMR1", "R1.PRENOMR1", "R1.ADRESSE1R1",
+    "R1.CODEPOSTALR1", "R2.CIVR2", "R2.NOMR2", "R2.PRENOMR2", "R2.ADRESSE1R2", "R2.CODEPOSTALR2"};
+
+TEST_F(ImportsElevesTest, StudentsAreFoundOrCreatedWithTheirClassOptionsAndGuardians)
+{
+    ASSERT_FALSE(GestionElevesActive());
+    const uint32_t dupont = Eleve("Dupont", "Léa", 40000);
+    const uint32_t avant = NombreEleves();
+    ASSERT_TRUE(PlacerMatiereEleve(Matiere("Latin"), dupont, 1));
+    ASSERT_TRUE(PlacerMatiereEleve(Matiere("Grec"), dupont, 3));
+    TImportEnColonnesEleve import;
+    Importer(import,
+             // No birth date: found by name and first name; only OPTION2 given: the other options go.
+             "Dupont;Léa;;6A;Allemand;M.;Martin;Paul;12 RUE DE L'ÉGLISE;69001;Mme;Martin;Anne;12 rue de l'église;69001\r\n"
+             // Guardian 2 elsewhere: convoked too.
+             "Petit;Zoé;;6A;;M.;Petit;Luc;1 rue Neuve;69003;Mme;Roux;Eva;8 quai Sud;69004\r\n"
+             // A new student; a guardian without name is no guardian.
+             "Durand;Hugo;01/02/2015;6B;;;Durand;Marc;3 place Bellecour;69002;;;Sophie;;",
+             Colonnes);
+    EXPECT_TRUE(GestionElevesActive());
+    EXPECT_EQ(NombreEleves(), avant + 2);
+    ASSERT_TRUE(ChercherEleveParNomPrenomDate("Petit", "Zoé", 0));
+    const uint32_t petit = XiNumeroCourant(cadre::Handle(TableEleve));
+    EXPECT_TRUE(Responsable1ConvoqueEleve(petit));
+    EXPECT_TRUE(Responsable2ConvoqueEleve(petit));
+    EXPECT_EQ(NomClasseEleve(dupont), "6A");
+    ASSERT_EQ(NombreMatieresDeEleve(dupont), 1u);
+    EXPECT_EQ(LibelleMatiere(MatiereDeEleveAuRang(dupont, 2)), "Allemand");
+    // Two guardians at one address, once in capitals and once in small letters with accents: guardian 1 only.
+    ASSERT_TRUE(ChercherResponsablesEleve(dupont));
+    EXPECT_TRUE(Responsable1ConvoqueEleve(dupont));
+    EXPECT_FALSE(Responsable2ConvoqueEleve(dupont));
+    ASSERT_TRUE(ChercherEleveParNomPrenomDate("Durand", "Hugo", 42036));
+    const uint32_t durand = XiNumeroCourant(cadre::Handle(TableEleve));
+    EXPECT_EQ(NomClasseEleve(durand), "6B");
+    EXPECT_EQ(NombreResponsablesEleve(3, durand), 1u);
+    EXPECT_TRUE(Responsable1ConvoqueEleve(durand));
+    EXPECT_FALSE(ChercherResponsableParCle("", "Sophie", "", CiviliteSansLibelle()));
+}
+
+TEST_F(ImportsElevesTest, RefusingStudentManagementCancelsTheWholeImport)
+{
+    // Stands for the class councils, not built: delegates exist, and the user refuses their removal.
+    Installer(CrochetsDeLaGestionEleves().ExistentDelegues, [] { return true; });
+    const uint32_t avant = NombreEleves();
+    TImportEnColonnesEleve import;
+    TMemoryStream flux(std::vector<uint8_t>{'A', ';', 'B'});
+    TSourceImportTxt source(flux, 0, ';', "ELEVES.TXT");
+    TCorrespondanceImport correspondance;
+    correspondance.Associer("1", import.ChampParNom("NOM"));
+    correspondance.Associer("2", import.ChampParNom("PRENOM"));
+    MessagesEnregistres messages(ResultatMessage::Non);
+    EXPECT_THROW(import.Importer(source, correspondance), VOKExceptionAnnulation);
+    EXPECT_FALSE(GestionElevesActive());
+    EXPECT_EQ(NombreEleves(), avant);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinConseilSupprimerDelegues")));
 }
 
 } // namespace imports_ressources_test
