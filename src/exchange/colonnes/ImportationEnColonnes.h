@@ -76,6 +76,13 @@ public:
     // Wraps the named fields (those declared) into a set under `nom`; a member is then "nom.membre".
     TChampImportExportComposite* AjouterEnsemble(const std::string& nom, const std::string& libelle,
                                                  const std::vector<std::string>& noms, bool avecLibelle);
+    // A column that may be left empty, whatever its kind refuses by default.
+    template <class Champ>
+    Champ* AjouterChampFacultatif(std::unique_ptr<Champ> champ)
+    {
+        champ->VideAutorise = true;
+        return AjouterChampDe(std::move(champ));
+    }
     template <class Champ>
     Champ* AjouterChampDe(std::unique_ptr<Champ> champ)
     {

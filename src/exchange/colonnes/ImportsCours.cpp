@@ -126,13 +126,13 @@ void TImportEnColonnesCours::DeclarerChamps()
     AjouterChampTexte("DISCLIB", false, "", true, 15, TraduireCle("WinImportationEnColonnesDataDisciplineLibelle"),
                       TraduireCle("WinImportationEnColonnesDataDisciplineLibelleC"));
     AjouterEnsemble("DISCIPLINE", TraduireCle("WinConstDiscipline"), {"DISCCODE", "DISCLIB"}, true);
-    AjouterChampDe(std::make_unique<TChampAlternance>("ALT", TraduireCle("WinImportExportAlternance"),
+    AjouterChampFacultatif(std::make_unique<TChampAlternance>("ALT", TraduireCle("WinImportExportAlternance"),
                                                       TraduireCle("WinImportExportAlternanceC"), false));
     AjouterChampTexte("MOD", false, "", true, 2, TraduireCle("WinImportExportModalite"),
                       TraduireCle("WinImportExportModaliteC"));
     AjouterChampBooleen("COENS", false, false, TraduireCle("WinImportExportCoEnseignement"),
                         TraduireCle("WinImportExportCoEnseignementC"));
-    AjouterChampDe(std::make_unique<TChampPonderation>("POND", TraduireCle("WinConstPonderation"),
+    AjouterChampFacultatif(std::make_unique<TChampPonderation>("POND", TraduireCle("WinConstPonderation"),
                                                        TraduireCle("WinConstPonderationC"), false));
     AjouterChampDe(std::make_unique<TChampJourOuvres>("JOUR", TraduireCle("WinImportExportJour"),
                                                       TraduireCle("WinImportExportJourC"), false));

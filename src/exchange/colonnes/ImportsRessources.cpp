@@ -13,6 +13,8 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "framework/codes/DataChange.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/GestionEleves.h"
@@ -909,4 +911,127 @@ void TImportEnColonnesEleve::Terminer()
     TEtatTriListes& tris = EtatTriListes();
     uint8_t enAttente = 6;
     TrierListeEleves(enAttente, tris.TriEleves1, tris.TriEleves2);
+}
+
+// ---- MEF
+
+std::string TImportEnColonnesMEF::NomImport()
+{
+    return TraduireCle("FicImportMefs");
+}
+
+void TImportEnColonnesMEF::DeclarerChamps()
+{
+    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportMEF");
+    const auto k = [](const char* cle) { return TraduireCle(cle); };
+    AjouterChampTexte("CODE1", true, "", false, 6, k("WinImportExportCode1"));
+    AjouterChampTexte("CODE2", false, "", false, 5, k("WinImportExportCode2"));
+    AjouterChampTexte("LIBELLE", false, "", false, 6, k("WinConstLibelle"), k("WinConstLibelleC"));
+    AjouterChampTexte("LIBELLELONG", false, "", false, 40, k("WinImportExportLibelleLong"),
+                      k("WinImportExportLibelleLongC"));
+    AjouterChampNiveau("NIVEAU", false, k("WinImportExportNiveau"));
+    AjouterChampEntier("EFFECTIF", false, 999, 0, 0, k("WinConstEffectif"));
+    AjouterChampEntier("EFFECTIFPARCLASSE", false, 999, 0, 0, k("WinImportExportEffectifParClasse"),
+                       k("WinImportExportEffectifParClasseC"));
+    AjouterChampTexte("CODEMATIERE", true, "", false, 6, k("WinImportExportCodeMatiere"),
+                      k("WinImportExportCodeMatiereC"));
+    AjouterChampTexte("LIBELLEMATIERE", true, "", false, 30, k("WinImportExportLibelleMatiere"),
+                      k("WinImportExportLibelleMatiereC"));
+    AjouterChampFacultatif(std::make_unique<TChampPonderation>("PONDERATION", k("WinConstPonderation"),
+                                                       k("WinConstPonderationC"), false));
+    AjouterChampMultiple("DISCCL", k("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
+                         {k("WinConstCodeC"), k("WinConstLibelleC")}, ' ',
+                         k("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
+    AjouterChampTexte("DISCCODE", true, "", false, 8, k("WinImportationEnColonnesDataDisciplineCode"),
+                      k("WinImportationEnColonnesDataDisciplineCodeC"));
+    AjouterChampTexte("DISCLIBELLE", false, "", false, 15, k("WinImportationEnColonnesDataDisciplineLibelle"),
+                      k("WinImportationEnColonnesDataDisciplineLibelleC"));
+    AjouterEnsemble("DISC", k("WinConstDiscipline"), {"DISCCODE", "DISCLIBELLE"}, true);
+    AjouterChampEntier("EFFECTIFMATMEF", false, 999, 0, 0, k("WinImportExportEffectifMatiere"),
+                       k("WinImportExportEffectifMatiereC"));
+    AjouterChampEntier("EFFECTIFGROUPEMATMEF", false, 999, 0, 0, k("WinImportExportEffectifParGroupe"),
+                       k("WinImportExportEffectifParGroupeC"));
+    const TypeInfosBase& infos = InfosBase();
+    const TypeDuree pas = AffecterDuree(infos.DureePlace);
+    const TypeDuree jour = AffecterDuree(infos.DureePlace * std::max(infos.NombrePlacesParJour, 1));
+    for (const auto& [nom, cle] : {std::pair{"DUREECLASSEMATMEF", "WinImportExportDureeClasse"},
+                                   std::pair{"DUREEDEDOUBLEEMATMEF", "WinImportExportDureeDedoublee"},
+                                   std::pair{"DUREEREDUITEMATMEF", "WinImportExportDureeReduite"}})
+        AjouterChampDuree(nom, false, AffecterDuree(0), AffecterDuree(0), jour, pas, k(cle),
+                          TraduireCle(std::string(cle) + "C"));
+    auto election = std::make_unique<TChampEnumString>("MODELECTIONMATMEF", k("WinImportExportModaliteDElection"),
+                                                       k("WinImportExportModaliteDElectionC"), false);
+    election->VideAutorise = true;
+    int32_t rang = 0;
+    for (const char* v : {"S", "O", "F", "N", "X"})
+        election->AjouterValeur(v, ++rang);
+    AjouterChampDe(std::move(election));
+    AjouterEnsemble("RELATIONMAFMEF", k("WinImportationEnColonnesDataAffectationMatiere"),
+                    {"CODEMATIERE", "LIBELLEMATIERE", "PONDERATION", "DISC", "DISCCL", "EFFECTIFMATMEF",
+                     "EFFECTIFGROUPEMATMEF", "DUREECLASSEMATMEF", "DUREEDEDOUBLEEMATMEF", "DUREEREDUITEMATMEF",
+                     "MODELECTIONMATMEF"},
+                    true);
+}
+
+void TImportEnColonnesMEF::ImporterLigne(int32_t, TCorrespondanceImport&)
+{
+    if (EnSimulation)
+        return;
+    bool cree = false;
+    const uint32_t mef =
+        ResoudreMEF(TexteDe("CODE1"), TexteDe("CODE2"), TexteDe("LIBELLE"), TexteDe("LIBELLELONG"), 0, &cree);
+    if (mef == 0)
+        return;
+    void* h = cadre::Handle(TableMEF);
+    if (cree) {
+        XiLireArticle(h, mef);
+        const uint32_t niveau = ResoudreNiveau(TexteDe("NIVEAU"), NiveauMEF(mef));
+        XiLireArticle(h, mef);
+        ModifierNiveauMEFCourant(niveau);
+        XiLireArticle(h, mef);
+        ModifierEffectifMEFCourant(uint32_t(Entier("EFFECTIF")));
+        XiLireArticle(h, mef);
+        ModifierEffectifParClasseMEFCourant(uint32_t(Entier("EFFECTIFPARCLASSE")));
+    }
+    const auto m = [](const char* membre) { return NomCompose({"RELATIONMAFMEF", membre}); };
+    const uint32_t matiere = ResoudreMatiere(TexteDe(m("CODEMATIERE")), TexteDe(m("LIBELLEMATIERE")), false, 0);
+    if (matiere == 0)
+        return;
+    if (!CreerRelationMatiereMEF(0, matiere, mef))
+        return;
+    void* hr = cadre::Handle(TableRelationMatiereMEF);
+    const uint32_t relation = XiNumeroCourant(hr);
+    const auto relire = [hr, relation] { XiLireArticle(hr, relation); };
+    const TRelationMatiereMEF r = *cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+    cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF)->CreationManuelle = 1;
+    XiModifier(hr);
+    CompterModification(EntitePrincipale);
+    CompterCreation(TraduireCle("WinImportationEnColonnesDataAffectationsMatieres"));
+    if (const auto* p = dynamic_cast<const TChampPonderation*>(ChampParNom(m("PONDERATION")));
+        p != nullptr && EstRenseigne(m("PONDERATION"))) {
+        const uint32_t ponderation = ResoudrePonderation(p->Numerateur, p->Denominateur, r.Ponderation);
+        relire();
+        ModifierPonderationRelationMatiereMEFCourante(ponderation);
+    }
+    std::string code = SousValeur(m("DISCCL"), 0);
+    std::string libelle = SousValeur(m("DISCCL"), 1);
+    if (const std::string v = TexteDe(NomCompose({"RELATIONMAFMEF", "DISC", "DISCCODE"})); !v.empty())
+        code = v;
+    if (const std::string v = TexteDe(NomCompose({"RELATIONMAFMEF", "DISC", "DISCLIBELLE"})); !v.empty())
+        libelle = v;
+    if (!code.empty() || !libelle.empty()) {
+        const uint32_t discipline = ResoudreDiscipline(code, libelle, r.Discipline);
+        relire();
+        ModifierDisciplineRelationCourante(discipline);
+    }
+    relire();
+    if (EstRenseigne(m("EFFECTIFMATMEF")))
+        ModifierEffectifRelationCourante(uint32_t(Entier(m("EFFECTIFMATMEF"))));
+    if (EstRenseigne(m("EFFECTIFGROUPEMATMEF")))
+        ModifierEffectifParGroupeRelationCourante(uint32_t(Entier(m("EFFECTIFGROUPEMATMEF"))));
+    ModifierDureeClasseEtablissementRelationCourante(DureeEnReel(DureeDe(m("DUREECLASSEMATMEF"))));
+    ModifierDureeDedoubleeEtablissementRelationCourante(DureeEnReel(DureeDe(m("DUREEDEDOUBLEEMATMEF"))));
+    ModifierDureeReduiteEtablissementRelationCourante(DureeEnReel(DureeDe(m("DUREEREDUITEMATMEF"))));
+    const int32_t election = Enumere(m("MODELECTIONMATMEF"));
+    ModifierModaliteDElectionRelationCourante(uint8_t(std::clamp(election, 0, 5)));
 }

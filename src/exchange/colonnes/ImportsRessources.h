@@ -73,3 +73,13 @@ private:
     void MettreAJourEleve(uint32_t eleve, TCorrespondanceImport& correspondance);
     bool Associe(const std::string& champ, TCorrespondanceImport& correspondance) const;
 };
+
+// A line finds or creates its MEF and gives it one subject relation, with that relation's weighting,
+// discipline, head counts, durations and election modality.
+class TImportEnColonnesMEF : public TImportationEnColonnes {
+public:
+    TImportEnColonnesMEF() { Declarer(); }
+    static std::string NomImport();
+    void DeclarerChamps() override;
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+};

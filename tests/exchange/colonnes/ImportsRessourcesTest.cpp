@@ -17,6 +17,9 @@
 #include "lists/ElevesEtLiens.h"
 #include "lists/GestionEleves.h"
 #include "lists/WinAffEleve.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
+#include "settings/InfosBase.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/WinAffRessource.h"
@@ -41,6 +44,8 @@ using namespace vok::test;
 
 class ImportsRessourcesTest : public FixtureOperationsCours {
 protected:
+    // The lines the last run refused.
+    static inline std::vector<std::string> Refus;
     // Imports the delimited text, its columns "1", "2"… mapped to the named fields; the summary shown.
     static std::string Importer(TImportationEnColonnes& import, const std::string& texte,
                                 const std::vector<std::string>& champs)
@@ -53,7 +58,12 @@ protected:
         for (size_t i = 0; i < champs.size(); ++i)
             correspondance.Associer(std::to_string(i + 1), import.ChampParNom(champs[i]));
         MessagesEnregistres messages;
-        import.Importer(source, correspondance);
+        Refus.clear();
+        try {
+            import.Importer(source, correspondance);
+        } catch (const ERapportErreurImportExport& e) {
+            Refus = e.Lignes;
+        }
         return messages.Nombre() == 1 ? messages.Recus[0].Texte : std::string();
     }
 };
@@ -185,6 +195,41 @@ TEST_F(ImportsRessourcesTest, AClassMadeByAnImportTakesTheFirstCalendar)
         ASSERT_TRUE(ChercherClasseDeNom(nom)) << nom;
         EXPECT_EQ(uint32_t{cadre::Article<TClasse>(TableClasse)->Calendrier}, premier) << nom;
     }
+}
+
+TEST_F(ImportsRessourcesTest, MEFsGainOneSubjectRelationALine)
+{
+    InfosBase().DureePlace = 1.0 / 24;
+    InfosBase().NombrePlacesParJour = 8;
+    TImportEnColonnesMEF import;
+    const std::string bilan = Importer(
+        import,
+        "10010;012;3E;3EME GENERALE;25;MATHS;Mathématiques;3/2;MAT Maths;;3h00;1h00;S\r\n"
+        "10010;012;;;99;FR;Français;;;;4h00;;\r\n"
+        ";;;;;AN;Anglais;;;;;;",
+        {"CODE1", "CODE2", "LIBELLE", "LIBELLELONG", "EFFECTIF", "RELATIONMAFMEF.CODEMATIERE",
+         "RELATIONMAFMEF.LIBELLEMATIERE", "RELATIONMAFMEF.PONDERATION", "RELATIONMAFMEF.DISCCL",
+         "RELATIONMAFMEF.EFFECTIFMATMEF", "RELATIONMAFMEF.DUREECLASSEMATMEF", "RELATIONMAFMEF.DUREEDEDOUBLEEMATMEF",
+         "RELATIONMAFMEF.MODELECTIONMATMEF"});
+    ASSERT_TRUE(ChercherMEFParCodes("10010", "012"));
+    const uint32_t mef = XiNumeroCourant(cadre::Handle(TableMEF));
+    // Made by the first line only: the second line's head count is not taken.
+    EXPECT_EQ(ValeurEffectifMEF(mef), 25u);
+    EXPECT_EQ(import.Compteurs.size(), 0u);
+    EXPECT_NE(bilan.find(TraduireCle("WinImportationEnColonnesDataAffectationsMatieres")), std::string::npos) << bilan;
+    ASSERT_TRUE(ChercherMatiereParLibelleEtCode("Mathématiques", "MATHS"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(ChercherRelationMatiereMEF(mef, maths, 1));
+    const TRelationMatiereMEF r = *cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+    EXPECT_EQ(uint32_t{r.CreationManuelle}, 1u);
+    EXPECT_EQ(NomDeDiscipline(r.Discipline), "MAT");
+    EXPECT_DOUBLE_EQ(double{r.DureeClasseEtablissement}, 3.0 / 24);
+    EXPECT_DOUBLE_EQ(double{r.DureeDedoubleeEtablissement}, 1.0 / 24);
+    ASSERT_TRUE(ChercherMatiereParLibelleEtCode("Français", "FR"));
+    EXPECT_TRUE(ChercherRelationMatiereMEF(mef, XiNumeroCourant(cadre::Handle(TableMatiere)), 0));
+    // A line without MEF codes is refused and makes nothing.
+    EXPECT_EQ(Refus.size(), 1u);
+    EXPECT_FALSE(ChercherMatiereParLibelle("Anglais"));
 }
 
 class ImportsElevesTest : public ImportsRessourcesTest {
