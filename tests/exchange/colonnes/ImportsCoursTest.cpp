@@ -135,6 +135,31 @@ TEST_F(ImportsCoursTest, CoursesArePlacedOnlyWhereTheLineGivesAFreePlace)
     EXPECT_EQ(uint32_t{Lu(CoursDeMatiere("Français")).IdentifiantCours}, uint32_t{Lu(maths).IdentifiantCours} + 1);
 }
 
+TEST_F(ImportsCoursTest, APreviewGivesALineWithoutResourceStatus4AndMakesNothing)
+{
+    TImportEnColonnesCours import;
+    const std::string texte = "1h00;H;;ES;Espagnol;;;;\r\n1h00;H;Martin;AN;Anglais;;;;";
+    TMemoryStream flux(std::vector<uint8_t>(texte.begin(), texte.end()));
+    TSourceImportTxt source(flux, 0, ';', "COURS.TXT");
+    std::unique_ptr<TCorrespondanceImport> colonnes;
+    source.ColonnesDePremiereLigne(colonnes);
+    TCorrespondanceImport correspondance;
+    for (size_t i = 0; i < Colonnes.size(); ++i)
+        correspondance.Associer(std::to_string(i + 1), import.ChampParNom(Colonnes[i]));
+    const uint32_t avant = NombreCours();
+    TImportSimulation simulation(import, correspondance);
+    ASSERT_EQ(simulation.Simuler(source), 2);
+    std::string message, cellule;
+    uint8_t statut = 0;
+    ASSERT_TRUE(simulation.InfosCellule("1", 1, message, statut, cellule));
+    EXPECT_EQ(statut, 4);
+    EXPECT_EQ(message, TraduireCle("FicImportErreurLigneIgnoreePasDeRessource"));
+    ASSERT_TRUE(simulation.InfosCellule("1", 2, message, statut, cellule));
+    EXPECT_EQ(statut, 0) << message;
+    EXPECT_EQ(NombreCours(), avant);
+    EXPECT_FALSE(ChercherProfesseurParNom("Martin", ""));
+}
+
 TEST_F(ImportsCoursTest, ALineTheCourseTableRefusesTouchesNoOtherCourse)
 {
     const uint32_t ancien = Cours(S::Toutes());
@@ -230,6 +255,30 @@ TEST_F(ImportsPlanningTest, TheHourFieldsFollowTheWorkedDaysAndMarkTheBreak)
     import.BornesJour(*import.ChampGrille(10), premier, dernier);
     EXPECT_EQ(premier, 8);
     EXPECT_EQ(dernier, 15);
+}
+
+TEST_F(ImportsPlanningTest, TheDefaultMappingSkipsTheBreakAndLeavesSubjectAndTeacher)
+{
+    TImportEnColonnesPlanning import;
+    std::string ligne = "MAT;PROF";
+    for (int i = 0; i < 6; ++i)
+        ligne += ";H" + std::to_string(i);
+    TMemoryStream flux(std::vector<uint8_t>(ligne.begin(), ligne.end()));
+    TSourceImportTxt source(flux, 0, ';', "PLANNING.TXT");
+    std::unique_ptr<TCorrespondanceImport> colonnes;
+    source.ColonnesDePremiereLigne(colonnes);
+    std::unique_ptr<TCorrespondanceImport> correspondance;
+    import.CorrespondanceParDefaut(correspondance, source);
+    ASSERT_TRUE(correspondance);
+    EXPECT_EQ(correspondance->ChampDeColonne(source.NomColonne(0)), nullptr);
+    EXPECT_EQ(correspondance->ChampDeColonne(source.NomColonne(1)), nullptr);
+    // Monday's hours 1 to 4, then 6: the fifth is the midday break.
+    const char* attendus[] = {"_LU1", "_LU2", "_LU3", "_LU4", "_LU6", "_LU7"};
+    for (int i = 0; i < 6; ++i) {
+        const TChampImportExport* champ = correspondance->ChampDeColonne(source.NomColonne(i + 2));
+        ASSERT_NE(champ, nullptr) << i;
+        EXPECT_EQ(champ->Nom, attendus[i]);
+    }
 }
 
 TEST_F(ImportsPlanningTest, PlanningsBecomeCoTaughtAndLongerCourses)
