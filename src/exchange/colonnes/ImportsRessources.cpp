@@ -652,7 +652,11 @@ void TImportEnColonnesEleve::DeclarerResponsable(const std::string& n)
 
 void TImportEnColonnesEleve::Commencer()
 {
-    if (EnSimulation || GestionElevesActive())
+    FLance = false;
+    if (EnSimulation)
+        return;
+    FLance = GestionElevesActive();
+    if (FLance)
         return;
     FixerGestionElevesActive(true);
     if (!ActiverGestionEleves(true)) {
@@ -660,6 +664,7 @@ void TImportEnColonnesEleve::Commencer()
         throw VOKExceptionAnnulation();
     }
     MarkCurrentBaseModified();
+    FLance = true;
 }
 
 bool TImportEnColonnesEleve::Associe(const std::string& champ, TCorrespondanceImport& correspondance) const
@@ -905,7 +910,8 @@ void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& corre
 
 void TImportEnColonnesEleve::Terminer()
 {
-    if (EnSimulation)
+    // A run cancelled before its first line leaves the guardians as they were.
+    if (EnSimulation || !FLance)
         return;
     SupprimerResponsablesSansEleve();
     TEtatTriListes& tris = EtatTriListes();

@@ -72,6 +72,8 @@ private:
     void ImporterOptions(uint32_t eleve);
     void MettreAJourEleve(uint32_t eleve, TCorrespondanceImport& correspondance);
     bool Associe(const std::string& champ, TCorrespondanceImport& correspondance) const;
+    // Past the passage to student management: the end of the run may tidy the guardians.
+    bool FLance = false;
 };
 
 // A line finds or creates its MEF and gives it one subject relation, with that relation's weighting,

@@ -298,6 +298,9 @@ TEST_F(ImportsElevesTest, RefusingStudentManagementCancelsTheWholeImport)
     // Stands for the class councils, not built: delegates exist, and the user refuses their removal.
     Installer(CrochetsDeLaGestionEleves().ExistentDelegues, [] { return true; });
     const uint32_t avant = NombreEleves();
+    // A guardian without student, which only a run that went through would remove.
+    ASSERT_TRUE(CreerResponsable("Seul", "Jean", "", CiviliteSansLibelle()));
+    const uint32_t responsables = NombreDeResponsables();
     TImportEnColonnesEleve import;
     TMemoryStream flux(std::vector<uint8_t>{'A', ';', 'B'});
     TSourceImportTxt source(flux, 0, ';', "ELEVES.TXT");
@@ -308,6 +311,7 @@ TEST_F(ImportsElevesTest, RefusingStudentManagementCancelsTheWholeImport)
     EXPECT_THROW(import.Importer(source, correspondance), VOKExceptionAnnulation);
     EXPECT_FALSE(GestionElevesActive());
     EXPECT_EQ(NombreEleves(), avant);
+    EXPECT_EQ(NombreDeResponsables(), responsables);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinConseilSupprimerDelegues")));
 }
 
