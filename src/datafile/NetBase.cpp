@@ -1087,6 +1087,16 @@ TEssaiBase::~TEssaiBase()
     FBase->DepilerTables();
 }
 
+void TEssaiBase::Valider()
+{
+    if (FBase == nullptr)
+        return;
+    TNetBase* base = FBase;
+    FBase = nullptr;
+    base->LibererCopies();
+    base->DepilerTables();
+}
+
 void EmpilerToutesLesTables()
 {
     if (TNetBase* b = BaseCourante())

@@ -371,6 +371,8 @@ public:
     TEssaiBase& operator=(const TEssaiBase&) = delete;
     // False when the trial was refused: what follows would stay in the base.
     bool Actif() const { return FBase != nullptr; }
+    // What the trial did is kept: the copies are freed and the current records made current again.
+    void Valider();
 
 private:
     TNetBase* FBase = nullptr;

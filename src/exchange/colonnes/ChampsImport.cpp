@@ -208,6 +208,9 @@ void TChampStructures::Importer(std::string_view texte, bool corriger)
     if (PlusLongQue(texte, LongueurMaxCellule))
         chi::RefuserCellule("WinImportationEnColonnesDataStructureTropLongue", texte, FormesAcceptees);
     TChampStdString::Importer(texte, corriger);
+    // An empty cell, where allowed, names nothing (not one class without name).
+    if (chi::SansBlancs(Valeur).empty())
+        return;
     std::string reste = Valeur;
     std::vector<std::string> contenus;
     const bool groupes = (FormesAcceptees & FormesStructures::Groupes) != 0;

@@ -15,6 +15,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -364,9 +365,16 @@ uint32_t TImportationEnColonnes::ResoudreStatut(std::string_view texte, uint32_t
 uint32_t TImportationEnColonnes::ResoudreDiscipline(std::string_view code, std::string_view libelle,
                                                     uint32_t courant)
 {
-    (void)libelle; // the table keeps the code alone
+    const std::string l = imc::Cle(libelle, 15);
     return imc::TrouverOuCreer(*this, TableDiscipline, code, 8, courant, "WinImportationEnColonnesDataImportDiscipline",
-                               ChercherDisciplineParNom, CreerDiscipline);
+                               ChercherDisciplineParNom, [&l](std::string_view cle) {
+                                   // The label is only stored: the search goes by the code.
+                                   if (!CreerDiscipline(cle))
+                                       return false;
+                                   if (!l.empty())
+                                       ModifierLibelleDiscipline(l);
+                                   return true;
+                               });
 }
 
 uint32_t TImportationEnColonnes::ResoudreCivilite(std::string_view texte, uint32_t courant)
@@ -475,6 +483,7 @@ uint32_t TImportationEnColonnes::ResoudreClasse(std::string_view nom, uint32_t c
     if (!creer || !CreerClasse(cle))
         return courant;
     const uint32_t classe = imc::Courant(TableClasse);
+    DonnerPremierCalendrier(classe);
     CompterCreation(TraduireCle("WinImportationEnColonnesDataImportClasse"));
     ExtraireRessource(uint8_t(TGenreRessource::Classe), classe, true);
     return classe;
@@ -633,8 +642,15 @@ uint32_t TImportationEnColonnes::ResoudreNiveau(std::string_view texte, uint32_t
 
 uint32_t TImportationEnColonnes::ResoudreLieu(std::string_view texte, uint32_t courant)
 {
-    return imc::TrouverOuCreer(*this, TableLieu, texte, 30, courant, "WinImportationEnColonnesCreationLieu",
-                               ChercherLieuParLibelle, CreerLieu);
+    return imc::TrouverOuCreer(
+        *this, TableLieu, texte, 30, courant, "WinImportationEnColonnesCreationLieu",
+        [](std::string_view cle) {
+            if (ChercherLieuParLibelle(cle))
+                return true;
+            // The search stopped on the next place: one whose name begins with the cell, bytes compared.
+            return XiResultat == 2 && LibelleLieuCourant().starts_with(cle);
+        },
+        CreerLieu);
 }
 
 uint32_t TImportationEnColonnes::ResoudreRegime(std::string_view texte, uint32_t courant)
@@ -661,6 +677,15 @@ uint32_t TImportationEnColonnes::ResoudreFormation(std::string_view texte, uint3
             return imc::Courant(TableMEF);
     }
     return courant;
+}
+
+void DonnerPremierCalendrier(uint32_t classe)
+{
+    const uint32_t premier = CalendrierDuRang(1);
+    if (premier == 0 || !XiLireArticle(cadre::Handle(TableClasse), classe))
+        return;
+    ModifierCalendrierClasseCourante(premier);
+    XiLireArticle(cadre::Handle(TableClasse), classe);
 }
 
 // ---- TImportSimulation

@@ -14,6 +14,12 @@
 
 class TSourceImportTxt;
 
+// The user refused what an import needed before its first line: the whole import stops, nothing changed.
+class VOKExceptionAnnulation : public Exception {
+public:
+    VOKExceptionAnnulation() : Exception("") {}
+};
+
 // Case not counting, as the entity names of a summary are sorted.
 struct TOrdreSansCasse {
     bool operator()(const std::string& a, const std::string& b) const { return ComparerChainesSansCasse(a, b) < 0; }
@@ -70,6 +76,13 @@ public:
     // Wraps the named fields (those declared) into a set under `nom`; a member is then "nom.membre".
     TChampImportExportComposite* AjouterEnsemble(const std::string& nom, const std::string& libelle,
                                                  const std::vector<std::string>& noms, bool avecLibelle);
+    // A column that may be left empty, whatever its kind refuses by default.
+    template <class Champ>
+    Champ* AjouterChampFacultatif(std::unique_ptr<Champ> champ)
+    {
+        champ->VideAutorise = true;
+        return AjouterChampDe(std::move(champ));
+    }
     template <class Champ>
     Champ* AjouterChampDe(std::unique_ptr<Champ> champ)
     {
@@ -139,6 +152,9 @@ public:
     std::map<std::string, std::string, TOrdreSansCasse> NomsPartitions;
     std::map<std::string, TCompteurImport, TOrdreSansCasse> Compteurs;
 };
+
+// A class just created takes the base's first calendar when the base has calendars; stays current.
+void DonnerPremierCalendrier(uint32_t classe);
 
 // A preview's run: each cell of each line gets its text, a status and a message, and the base is not changed.
 class TImportSimulation : public TImport {

@@ -11,6 +11,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Partitions.h"
+#include "model/records/WinLieu.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "support/MessagesEnregistres.h"
@@ -178,6 +179,22 @@ TEST_F(ImportationEnColonnesTest, ReferenceResolvers)
                                "WinImportationEnColonnesDataImportModalitesCours",
                                "WinImportationEnColonnesDataImportMEF", "WinImportationEnColonnesDataImportVille"})
         EXPECT_EQ(import.Compteurs[TraduireCle(entite)].Creations, 1u) << entite;
+}
+
+TEST_F(ImportationEnColonnesTest, ABirthPlaceIsTakenByItsBeginningCaseCounting)
+{
+    TImportSallesDeTest import;
+    const uint32_t lyon = import.ResoudreLieu("Lyon 3e arrondissement", 0);
+    ASSERT_NE(lyon, 0u);
+    struct Cas {
+        const char* Cellule;
+        bool Lyon;
+    };
+    // "Lyon" stops the search on the longer name, which begins with it; "lyon" and "Lyons" do not.
+    for (const Cas& c : {Cas{"Lyon", true}, Cas{"Lyon 3e", true}, Cas{"lyon 3e arrondissement", true},
+                         Cas{"lyon", false}, Cas{"Lyons", false}})
+        EXPECT_EQ(import.ResoudreLieu(c.Cellule, 0) == lyon, c.Lyon) << c.Cellule;
+    EXPECT_EQ(LibelleLieu(lyon), "Lyon 3e arrondissement");
 }
 
 TEST_F(ImportationEnColonnesTest, AReservedPartitionNameInAnotherCaseTakesTheGeneratedName)
