@@ -81,6 +81,10 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
+#include "forecast/WinNomenclature.h"
+#include "forecast/WinRelationNomenclatureNiveau.h"
+#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/WinRelationProfAHE.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructurePRV.h"
@@ -335,11 +339,14 @@ void InscrireCours()
 void InscrirePrevisions()
 {
     InscrireTablePonderations();
+    InscrireTableNomenclatures();
+    InscrireTableRelationsNomenclatureNiveau();
     InscrireTableModalites();
     InscrireTableMEF();
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
+    InscrireTableRelationClasseMEF();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
@@ -352,6 +359,7 @@ void InscrirePrevisions()
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
+    InscrireTableRelationProfAHE();
     InscrireServicesAffiches();
 }
 
