@@ -10,6 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "lists/NomenclaturesEditables.h"
+#include "model/Fusion.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "support/EcolePlacement.h"
@@ -191,6 +192,41 @@ TEST_F(RelationProfAHETest, ChecksAndOldStreams)
     EXPECT_NEAR(RelationProfAHECourante()->DureeAHE, 2.5 * Heure, 1e-9);
     TFluxAncienFormat court(std::vector<uint8_t>(20, 0));
     EXPECT_THROW(LireRelationsProfAHESequentielles(court, 2, true), EReadVokError);
+}
+
+// A merge translates teacher and AHE; a teacher holding the AHE here keeps his record, an untranslated one is left out.
+TEST_F(RelationProfAHETest, AMergeTranslatesAndMatchesTheTeachersAHE)
+{
+    ASSERT_TRUE(AjouterRelationProfAHE(prof1, etab, 1 * Heure));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof2, etab, 2 * Heure));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof2, academie, 3 * Heure));
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    constexpr int32_t Source = Slot + 1;
+    {
+        BaseCouranteGuard base(Source);
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    }
+    cadre::Parcourir(TableRelationProfAHE, 0, [] { return SupprimerRelationProfAHECourante(), false; });
+    ASSERT_TRUE(AjouterRelationProfAHE(prof1, etab, 9 * Heure));
+    DetruireTranslations();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable(TableProfesseur.nom), prof1, prof1);
+    AjouterTranslation(ContexteTable(TableProfesseur.nom), prof2, prof2);
+    AjouterTranslation(ContexteTable(TableAHE.nom), etab, etab);
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    TypeTransfertBases transfert{Source, Slot, GenreFusion, GenreFusion, &donnees, 1};
+    EXPECT_TRUE(cadre::Fusionner(TableRelationProfAHE, *BasesOuvertes()[Source]->ChercherTable(TableRelationProfAHE.nom),
+                                 *BaseCourante()->ChercherTable(TableRelationProfAHE.nom), transfert));
+    EXPECT_EQ(NombreRelationsProfAHE(), 2u);
+    ASSERT_TRUE(ChercherRelationProfAHE(etab, prof1));
+    EXPECT_DOUBLE_EQ(RelationProfAHECourante()->DureeAHE, 9 * Heure);
+    ASSERT_TRUE(ChercherRelationProfAHE(etab, prof2));
+    EXPECT_DOUBLE_EQ(RelationProfAHECourante()->DureeAHE, 2 * Heure);
+    EXPECT_FALSE(ChercherRelationProfAHE(academie, prof2));
+    LibererOptionsFusion(donnees.Options);
+    vok::test::LibererEmplacementBase(Source);
 }
 
 } // namespace test_profs_ahe
