@@ -309,13 +309,18 @@ void TraduireMEFDesRelationsClasseMEF()
     const uint32_t contexte = ContexteTable(TableMEF.nom);
     Parcourir(TableRelationClasseMEF, 0, [contexte] {
         TRcm* r = RcmCourante();
-        uint32_t mef = r->MEF;
+        const uint32_t rang = r->MEF;
+        uint32_t mef = rang;
         if (mef != 0 && AppliquerTranslation(mef, contexte) && MEFExiste(mef)) {
             r->MEF = mef;
-            if (!XiModifier(r))
-                SupprimerRelationClasseMEFCourante();
+            // A pair the class holds already goes, as it stood.
+            if (!XiModifier(r)) {
+                r->MEF = rang;
+                SupprimerCourant(TableRelationClasseMEF, true);
+            }
         } else {
-            SupprimerRelationClasseMEFCourante();
+            // Its MEF still a rank: no service holds anything of it.
+            SupprimerCourant(TableRelationClasseMEF, true);
         }
         return false;
     });
