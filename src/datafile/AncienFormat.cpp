@@ -16,11 +16,14 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
+#include "platform/LectureBornee.h"
 #include "framework/files/Registre.h"
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -247,6 +250,48 @@ void InscrireAncienFormat()
     noyau.LireEnteteAncienneBase = LireEnteteAncienneBase;
 }
 
+bool LignesNomenclatures(std::string_view contenu, const std::string& nomFichier, std::vector<std::string>& lignes)
+{
+    lignes.clear();
+    std::string ligne;
+    size_t numero = 1;
+    bool refus = false, tropDeLignes = false;
+    auto rendre = [&] {
+        if (!ligne.empty()) {
+            if (lignes.size() == NombreMaxLignesNomenclatures)
+                tropDeLignes = true;
+            else
+                lignes.push_back(Windows1252VersUtf8(ligne));
+        }
+        ligne.clear();
+        ++numero;
+    };
+    // Lines end at a carriage return or a line feed (a pair counts once); only the first 21 characters are kept.
+    for (size_t i = 0; i < contenu.size() && !refus && !tropDeLignes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(contenu[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n')
+                ++i;
+            rendre();
+        } else if (c < 0x20 && c != '\t') {
+            refus = true;
+        } else if (ligne.size() < LongueurMaxLigneNomenclature) {
+            ligne += char(c);
+        }
+    }
+    if (!refus && !tropDeLignes)
+        rendre();
+    if (refus || tropDeLignes) {
+        lignes.clear();
+        SignalerEchecAncienFormat(
+            refus ? TraduireCleFormat("WinFichiNomenclaturesLigneIllisible", {std::to_string(numero), nomFichier})
+                  : TraduireCleFormat("WinFichiNomenclaturesTropDeLignes",
+                                      {nomFichier, std::to_string(NombreMaxLignesNomenclatures)}));
+        return false;
+    }
+    return true;
+}
+
 bool LireNomenclatures(const std::string& nomFichier)
 {
     std::error_code e;
@@ -254,23 +299,23 @@ bool LireNomenclatures(const std::string& nomFichier)
         SignalerEchecAncienFormat(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
         return false;
     }
+    EtatLecture etat = EtatLecture::Lu;
+    const std::optional<std::string> contenu = LireFichierBorne(nomFichier, TailleMaxFichierNomenclatures, &etat);
+    if (!contenu) {
+        SignalerEchecAncienFormat(TraduireCleFormat(etat == EtatLecture::TropGrand ? "WinFichiNomenclaturesTropGrand"
+                                                                                   : "WinFichiNomenclaturesIllisible",
+                                                    {nomFichier}));
+        return false;
+    }
+    // Every line is read and checked before the first is added: a refused file adds nothing.
+    std::vector<std::string> lignes;
+    if (!LignesNomenclatures(*contenu, nomFichier, lignes))
+        return false;
     ExecuterSousPatience(TraduireCle("WinFichiLectureNomenclatures"), [&] {
-        std::ifstream f(nomFichier, std::ios::binary);
-        std::string ligne;
-        auto rendre = [&] {
-            const TAjoutNomenclature& ajouter = CrochetsDeLAncienFormat().AjoutNomenclature;
-            if (!ligne.empty() && ajouter)
-                ajouter(Windows1252VersUtf8(ligne));
-            ligne.clear();
-        };
-        // Lines end at a carriage return or a line feed; only the first 21 characters are kept.
-        for (char c; f.get(c);) {
-            if (c == '\r' || c == '\n')
-                rendre();
-            else if (ligne.size() < 21)
-                ligne += c;
-        }
-        rendre();
+        const TAjoutNomenclature& ajouter = CrochetsDeLAncienFormat().AjoutNomenclature;
+        if (ajouter)
+            for (const std::string& l : lignes)
+                ajouter(l);
     });
     return true;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reading of bases of the old format (first word 0xFFFF: one stream of a version, an old header and the
@@ -34,16 +35,22 @@ bool EnregistrerCopieTemporaire();
 // save failed (the base then stays marked modified).
 bool SauvegardeTemporaire();
 
-// Reads a nomenclature text file: each line (at most 21 characters kept) that is not empty is handed
-// to the unit of the nomenclatures, which adds it when it accepts it.
+// Reads a nomenclature text file (Windows-1252): each line (at most 21 characters kept) that is not empty is
+// handed to the unit of the nomenclatures, which adds it when it accepts it. A file too large or unreadable, a
+// line holding a control character, or more lines than the bound are refused with a message naming the file
+// (and the line), before anything is added.
 using TAjoutNomenclature = std::function<bool(const std::string& ligne)>;
+constexpr uintmax_t TailleMaxFichierNomenclatures = 1024 * 1024;
+constexpr size_t NombreMaxLignesNomenclatures = 20000;
+constexpr size_t LongueurMaxLigneNomenclature = 21;
 bool LireNomenclatures(const std::string& nomFichier);
+// The lines of a nomenclature file's bytes, checked as above; false (after the message) when refused.
+bool LignesNomenclatures(std::string_view contenu, const std::string& nomFichier, std::vector<std::string>& lignes);
 
 // What the old-format unit asks of later units: the nomenclatures' unit adds a line read; the conversion
 // completes and converts the main base read (in the version read) and tells what became of its calendars.
 struct CrochetsAncienFormat {
     TAjoutNomenclature AjoutNomenclature;
-    VOK_ATTEND(AjoutNomenclature, "forecast/WinNomenclature", "les nomenclatures (prévisionnel)");
     std::function<void(const TypeVersion& version)> CompleterEtConvertir;
     std::function<void()> InformerConversionCalendriers;
 };

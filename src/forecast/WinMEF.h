@@ -60,7 +60,6 @@ struct CrochetsMEF {
     std::function<void(uint32_t mef)> StructuresASuivre;
     // The MEF a class of the current year follows, in the order of the class-MEF relations.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
-    VOK_ATTEND(MEFsDeClasse, "forecast/StructuresMEF", "les structures MEF des prévisions");
 };
 VOK_CROCHETS(CrochetsMEF, ReporterEffectif, NiveauChange, StructuresASuivre, MEFsDeClasse);
 CrochetsMEF& CrochetsDesMEF();

@@ -99,7 +99,6 @@ struct CrochetsServicesPrevisionnels {
     std::function<bool(uint32_t service)> ARelationsCours;
     // The MEFs a class follows, sorted.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
-    VOK_ATTEND(MEFsDeClasse, "forecast/WinRelationClasseMEF", "les MEF des classes");
     // The parent-child relations (WinRelationServicesPrevisionnels): the children of a parent, each current
     // (switched-off ones passed over with `sauter`), their number, and a plain link that touches no service.
     std::function<bool(uint32_t pere, const std::function<bool()>& action, bool sauter)> ParcourirFils;

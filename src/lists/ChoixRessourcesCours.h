@@ -70,15 +70,11 @@ struct CrochetsChoixRessourcesCours {
     // Whether the school manages MEF and the base holds MEF relations (the class-MEF relation table, or for a
     // base built from GEP its MEF data).
     std::function<bool()> MEFDisponibles;
-    VOK_ATTEND(MEFDisponibles, "forecast/StructuresMEF", "les structures MEF des prévisions");
     // Whether the class has a MEF; the MEF subjects of a subject; whether one of them is taught in the
     // class's MEF (1 conforming, 2 not, 0 not checked: a GEP class without division).
     std::function<bool(uint32_t classe)> ClasseAvecMEF;
-    VOK_ATTEND(ClasseAvecMEF, "forecast/StructuresMEF", "les structures MEF des prévisions");
     std::function<void(uint32_t matiere, std::vector<uint32_t>& matieresMEF)> MatieresMEF;
-    VOK_ATTEND(MatieresMEF, "forecast/StructuresMEF", "les structures MEF des prévisions");
     std::function<uint8_t(uint32_t classe, const std::vector<uint32_t>& matieresMEF)> ConformiteMEF;
-    VOK_ATTEND(ConformiteMEF, "forecast/StructuresMEF", "les structures MEF des prévisions");
 };
 VOK_CROCHETS(CrochetsChoixRessourcesCours, MEFDisponibles, ClasseAvecMEF, MatieresMEF, ConformiteMEF);
 CrochetsChoixRessourcesCours& CrochetsDuChoixRessourcesCours();

@@ -128,13 +128,10 @@ struct CrochetsTypesAHE {
     std::function<bool(uint32_t article)> RendreCourant;
     // The teacher's hours (days) on the type; false without a relation.
     std::function<bool(uint32_t professeur, uint32_t article, double& duree)> Duree;
-    VOK_ATTEND(Duree, "forecast/WinRelationProfAHE", "les AHE des professeurs");
     // Whether some teacher has a relation with the type.
     std::function<bool(uint32_t article)> AUnProfesseur;
-    VOK_ATTEND(AUnProfesseur, "forecast/WinRelationProfAHE", "les AHE des professeurs");
     // Creates, changes or (0) deletes the relation; false when the relation table refuses it.
     std::function<bool(uint32_t professeur, uint32_t article, double duree)> AffecterDuree;
-    VOK_ATTEND(AffecterDuree, "forecast/WinRelationProfAHE", "les AHE des professeurs");
 };
 VOK_CROCHETS(CrochetsTypesAHE, Types, Creer, Modifier, Supprimer, RendreCourant, Duree, AUnProfesseur, AffecterDuree);
 CrochetsTypesAHE& CrochetsDesTypesAHE();

@@ -48,8 +48,11 @@
 #include "courses/FiltresCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "forecast/WinAHE.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinServi.h"
+#include "forecast/WinRelationProfAHE.h"
+#include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -239,6 +242,16 @@ void InscrireLiensFenetres()
             return false;
         });
         return formations;
+    };
+    // ---- The teacher's sheet lists his AHE in the order of his teacher-AHE relations.
+    CrochetsDeLEnseignementProfesseur().ActivitesComplementaires = [](uint32_t professeur) {
+        std::vector<TActiviteComplementaire> activites;
+        PourChaqueAHEDeProfesseur(professeur, [&] {
+            activites.push_back({LibelleAHECourant(), AHECourant()->Genre == GenreAHEPrevision::Academie,
+                                 RelationProfAHECourante()->DureeAHE});
+            return false;
+        });
+        return activites;
     };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;

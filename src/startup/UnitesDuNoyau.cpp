@@ -84,6 +84,10 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinNomenclature.h"
+#include "forecast/WinRelationNomenclatureNiveau.h"
+#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/WinRelationProfAHE.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructureClassePrev.h"
@@ -339,6 +343,8 @@ void InscrireCours()
 void InscrirePrevisions()
 {
     InscrireTablePonderations();
+    InscrireTableNomenclatures();
+    InscrireTableRelationsNomenclatureNiveau();
     InscrireTableModalites();
     InscrireTableMEF();
     InscrireTableRelationMatiereMEF();
@@ -346,6 +352,7 @@ void InscrirePrevisions()
     InscrireTableRelationClassePrevMEF();
     InscrireTableStructureClassePrev();
     InscrireTableRelationStructureService();
+    InscrireTableRelationClasseMEF();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
@@ -358,6 +365,7 @@ void InscrirePrevisions()
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
+    InscrireTableRelationProfAHE();
     InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
 }

@@ -1,4 +1,5 @@
 #include "forecast/WinAHE.h"
+#include "forecast/WinRelationProfAHE.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -142,14 +143,13 @@ TEST_F(WinAHETest, UsesConversionAndTheEditorsHooks)
     ASSERT_TRUE(cadre::Chercher(TableAHE, main));
     EXPECT_EQ(AHECourant()->Genre, GenreAHEPrevision::Academie);
     EXPECT_FALSE(AHECourantProtege());
-    {
-        // The teacher-AHE relations are not built yet: a probe stands for them.
-        cadre::TCascadesRetirees retirees(TableAHE);
-        cadre::InscrireSondeUtilisation(TableAHE, BitUtilisationAHERelationsProfesseurs,
-                                        [main](uint32_t ahe) { return ahe == main; });
-        EXPECT_EQ(UsagesAHECourant(UsageAHE::RelationsProfesseurs), UsageAHE::RelationsProfesseurs);
-        EXPECT_TRUE(AHECourantProtege());
-    }
+    // A teacher holding it protects it.
+    ASSERT_TRUE(AjouterRelationProfAHE(prof1, main, 1.0 / 24));
+    ASSERT_TRUE(cadre::Chercher(TableAHE, main));
+    EXPECT_EQ(UsagesAHECourant(UsageAHE::RelationsProfesseurs), UsageAHE::RelationsProfesseurs);
+    EXPECT_TRUE(AHECourantProtege());
+    ASSERT_TRUE(ChercherRelationProfAHE(main, prof1));
+    ASSERT_TRUE(SupprimerRelationProfAHECourante());
 
     // A second pair equal but for case is refused, with the genre of the one there.
     const CrochetsTypesAHE& k = CrochetsDesTypesAHE();

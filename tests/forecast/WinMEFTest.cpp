@@ -9,6 +9,8 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationClasseMEF.h"
+#include "model/records/Classes.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTraitement.h"
@@ -649,7 +651,7 @@ TEST_F(WinMEFTest, TheListsAndTheReferenceEditorReadTheMEF)
     EXPECT_EQ(NombreDeMEF(), 1u);
 
     // The class lists: the planned head count of a level, and the MEF of a class through the class-MEF
-    // relations, which a fake stands for until they are built.
+    // relations.
     ASSERT_TRUE(cadre::Chercher(TableMEF, premiere));
     ASSERT_TRUE(ModifierNiveauMEFCourant(NiveauDeRang(6)));
     ASSERT_TRUE(ModifierEffectifMEFCourant(40));
@@ -659,15 +661,21 @@ TEST_F(WinMEFTest, TheListsAndTheReferenceEditorReadTheMEF)
     const CrochetsListeClasses& classes = CrochetsDeLaListeClasses();
     EXPECT_EQ(classes.EffectifPrevuNiveau(NiveauDeRang(6)), 55u);
     EXPECT_EQ(classes.EffectifPrevuNiveau(NiveauDeRang(1)), 0u);
-    EXPECT_FALSE(classes.ClasseAvecMEF(3));
-    EXPECT_EQ(classes.MefsClasse(3, true), "");
-    Installer(CrochetsDesMEF().MEFsDeClasse, [&](uint32_t classe) {
-        return classe == 3 ? std::vector<uint32_t>{autre, premiere} : std::vector<uint32_t>{};
-    });
-    EXPECT_TRUE(classes.ClasseAvecMEF(3));
-    EXPECT_FALSE(classes.ClasseAvecMEF(4));
-    EXPECT_EQ(classes.MefsClasse(3, true), "1L, 1S");
-    EXPECT_EQ(classes.MefsClasse(3, false), "Premiere L, Premiere generale");
+    ASSERT_TRUE(CreerClasse("1A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerClasse("1B"));
+    const uint32_t sansMEF = XiNumeroCourant(cadre::Handle(TableClasse));
+    EXPECT_FALSE(classes.ClasseAvecMEF(classe));
+    EXPECT_EQ(classes.MefsClasse(classe, true), "");
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe, premiere));
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe, autre));
+    EXPECT_TRUE(classes.ClasseAvecMEF(classe));
+    EXPECT_FALSE(classes.ClasseAvecMEF(sansMEF));
+    // In the order of the class-MEF relations: by MEF record.
+    const bool premiereDAbord = premiere < autre;
+    EXPECT_EQ(classes.MefsClasse(classe, true), premiereDAbord ? "1S, 1L" : "1L, 1S");
+    EXPECT_EQ(classes.MefsClasse(classe, false),
+              premiereDAbord ? "Premiere generale, Premiere L" : "Premiere L, Premiere generale");
 }
 
 } // namespace test_win_mef

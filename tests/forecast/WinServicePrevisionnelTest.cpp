@@ -5,6 +5,7 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinRelationClasseMEF.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -469,11 +470,8 @@ TEST_F(WinServicePrevisionnelTest, TheLinksToAMEFTheClassNoLongerFollows)
     const uint32_t s = Service(classe1, maths);
     ASSERT_TRUE(AjouterLienServiceMatiereMEF(s, r1));
     ASSERT_TRUE(AjouterLienServiceMatiereMEF(s, r2));
-    // The class-MEF pairs are not built yet: the class follows MEF1 only.
-    TInstallationCrochet mefs(CrochetsDesServicesPrevisionnels().MEFsDeClasse,
-                              std::function<std::vector<uint32_t>(uint32_t)>([&](uint32_t classe) {
-                                  return classe == classe1 ? std::vector<uint32_t>{mef1} : std::vector<uint32_t>{};
-                              }));
+    // The class follows MEF1 only.
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe1, mef1));
     // Without the repair flag the link is reported, not deleted.
     EXPECT_FALSE(VerifierRelationsServiceMatiereMEF(false, true));
     EXPECT_TRUE(ChercherLienServiceMatiereMEF(s, r2));

@@ -1,4 +1,6 @@
 #include "lists/NomenclaturesEditables.h"
+#include "forecast/WinAHE.h"
+#include "forecast/WinRelationProfAHE.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -15,7 +17,6 @@
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinPays.h"
 #include "support/TablesDeTest.h"
-#include "support/TypesAHEEnMemoire.h"
 
 #include <gtest/gtest.h>
 
@@ -216,26 +217,52 @@ TEST_F(NomenclaturesEditablesTest, LeStatutTRMDTourne)
     EXPECT_FALSE(BasculerStatutTRMD(StatutDefinitifParDefaut()));
 }
 
-// The AHE tables are the forecast's, not built yet: the table in memory of the support stands for them.
+// The AHE types and the teachers' hours on them are the forecast's tables.
 class TypesAHETest : public NomenclaturesEditablesTest {
 protected:
-    TypesAHEEnMemoire ahe;
-    std::vector<TypeAHE>& types = ahe.Types;
-    std::map<std::pair<uint32_t, uint32_t>, double>& durees = ahe.Durees;
+    static std::vector<uint32_t> Professeurs(std::initializer_list<const char*> noms)
+    {
+        std::vector<uint32_t> p;
+        for (const char* nom : noms) {
+            EXPECT_TRUE(CreerProfesseur(nom, "Anne")) << nom;
+            p.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
+        }
+        return p;
+    }
+    static uint32_t Type(const char* code, const char* libelle, uint8_t genre, bool gep)
+    {
+        TypeAHE t;
+        t.Code = code;
+        t.Libelle = libelle;
+        t.Genre = genre;
+        t.DepuisGEP = gep;
+        uint32_t article = 0;
+        uint8_t existant = 0;
+        EXPECT_TRUE(CrochetsDesTypesAHE().Creer(t, article, existant)) << libelle;
+        return article;
+    }
+    static TypeAHE TypeDe(uint8_t genre, uint32_t article)
+    {
+        for (const TypeAHE& t : CrochetsDesTypesAHE().Types(genre))
+            if (t.Article == article)
+                return t;
+        return {};
+    }
 };
 
 TEST_F(TypesAHETest, LesHeuresDesProfesseurs)
 {
     uint32_t a = 0, b = 0;
     ASSERT_TRUE(CreerTypeAHE(T::AHEEtablissement, "tutorat", "Élève à aider", a).Accepte);
-    EXPECT_EQ(types[0].Libelle, "TUTORAT");
-    EXPECT_EQ(types[0].LibelleLong, "ELEVE A AIDER");
+    EXPECT_EQ(TypeDe(0, a).Libelle, "TUTORAT");
+    EXPECT_EQ(TypeDe(0, a).LibelleLong, "ELEVE A AIDER");
     // The second type with the same short label (both without code) fails.
     EXPECT_FALSE(CreerTypeAHE(T::AHEEtablissement, "Tutorat", "", b).Accepte);
     ASSERT_TRUE(CreerTypeAHE(T::AHEEtablissement, "ATELIER", "", b).Accepte);
-    types[1].Code = "Z";
-    const std::vector<uint32_t> profs{1, 2, 3};
-    AffecterHeuresAHE(b, {1}, 2.0 / 24);
+    ASSERT_TRUE(cadre::Chercher(TableAHE, b));
+    ASSERT_TRUE(ModifierCodeAHECourant("Z"));
+    const std::vector<uint32_t> profs = Professeurs({"MARTIN", "BERNARD", "DURAND"});
+    AffecterHeuresAHE(b, {profs[0]}, 2.0 / 24);
     // The assigned type first.
     EXPECT_EQ(LignesAHE(T::AHEEtablissement, profs).front().Article, b);
     double depart = -1;
@@ -244,10 +271,11 @@ TEST_F(TypesAHETest, LesHeuresDesProfesseurs)
     AffecterHeuresAHE(b, profs, 1.5 / 24);
     EXPECT_NE(TexteHeuresAHE(b, profs, depart), "xx,xx");
     EXPECT_DOUBLE_EQ(depart, 1.5 / 24);
+    EXPECT_EQ(NombreRelationsProfAHE(), 3u);
     EXPECT_EQ(ExaminerSuppressionAHE(b).Texte, TraduireCle("FicLstSelectionSuppressionImpossibleAHE"));
     // Zero removes the relations: the type goes after the others again.
     AffecterHeuresAHE(b, profs, 0);
-    EXPECT_TRUE(durees.empty());
+    EXPECT_EQ(NombreRelationsProfAHE(), 0u);
     EXPECT_EQ(LignesAHE(T::AHEEtablissement, profs).back().Article, b);
     EXPECT_TRUE(DureeAHEDansBornes(-10.0 / 24));
     EXPECT_TRUE(DureeAHEDansBornes(99.0 / 24));
@@ -257,7 +285,7 @@ TEST_F(TypesAHETest, LesHeuresDesProfesseurs)
 
 TEST_F(TypesAHETest, LeFiltreNeGardeQueLesTypesDuMinistere)
 {
-    types = {{1, "ARE", "INDET", "", 0, true}, {2, "", "CLUB", "", 0, false}, {3, "", "DECH", "", 1, false}};
+    const uint32_t indet = Type("ARE", "INDET", 0, true), club = Type("", "CLUB", 0, false), dech = Type("", "DECH", 1, false);
     FiltreAHECompatiblesSCONET() = true;
     // Only an establishment built from STS-Web tells the ministry's types apart: elsewhere the filter,
     // which the window offers no way to switch, does not apply.
@@ -265,20 +293,24 @@ TEST_F(TypesAHETest, LeFiltreNeGardeQueLesTypesDuMinistere)
     ASSERT_TRUE(ModifierOrigineConstructionEtablissementCourant(2));
     const std::vector<LigneEdition> l = LignesAHE(T::AHEEtablissement, {});
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].Article, 1u);
-    EXPECT_FALSE(ModifierTypeAHE(1, 1, "AUTRE").Accepte);
-    EXPECT_TRUE(ExaminerSuppressionAHE(1).Interdite);
+    EXPECT_EQ(l[0].Article, indet);
+    EXPECT_FALSE(ModifierTypeAHE(indet, 1, "AUTRE").Accepte);
+    EXPECT_TRUE(ExaminerSuppressionAHE(indet).Interdite);
     // The discharge hours are never filtered.
     EXPECT_EQ(LignesAHE(T::AHEAcademie, {}).size(), 1u);
     FiltreAHECompatiblesSCONET() = false;
     EXPECT_EQ(LignesAHE(T::AHEEtablissement, {}).size(), 2u);
     // The teacher's totals split the ministry's types from the others.
-    durees = {{{7, 1}, 2.0 / 24}, {{7, 2}, 3.0 / 24}, {{7, 3}, 5.0 / 24}, {{8, 2}, 1.0 / 24}};
-    const TotauxAHE t = TotalAHEProfesseur(T::AHEEtablissement, 7);
+    const std::vector<uint32_t> p = Professeurs({"MARTIN", "BERNARD"});
+    ASSERT_TRUE(AjouterRelationProfAHE(p[0], indet, 2.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(p[0], club, 3.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(p[0], dech, 5.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(p[1], club, 1.0 / 24));
+    const TotauxAHE t = TotalAHEProfesseur(T::AHEEtablissement, p[0]);
     EXPECT_DOUBLE_EQ(t.Tous, 5.0 / 24);
     EXPECT_DOUBLE_EQ(t.Compatibles, 2.0 / 24);
     EXPECT_DOUBLE_EQ(t.Autres, 3.0 / 24);
-    EXPECT_DOUBLE_EQ(TotalAHEProfesseur(T::AHEAcademie, 7).Tous, 5.0 / 24);
+    EXPECT_DOUBLE_EQ(TotalAHEProfesseur(T::AHEAcademie, p[0]).Tous, 5.0 / 24);
 }
 
 } // namespace nomenclatures_editables_test

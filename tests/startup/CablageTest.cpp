@@ -268,10 +268,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONCLASSEMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PERIODESESSIONCONSEIL", "les conseils de classe"},
     {"table SESSIONCONSEIL", "les conseils de classe"},
     {"table HORAIRESESSION", "les conseils de classe"},

@@ -39,7 +39,6 @@ struct CrochetsEnseignementProfesseur {
     std::function<bool()> ReglerListeServices;
     // The teacher's activities, in the order of the teacher-AHE relations.
     std::function<std::vector<TActiviteComplementaire>(uint32_t professeur)> ActivitesComplementaires;
-    VOK_ATTEND(ActivitesComplementaires, "forecast/WinRelationProfAHE", "les AHE des professeurs");
 };
 VOK_CROCHETS(CrochetsEnseignementProfesseur, AfficherPonderationNulle, ReglerListeServices, ActivitesComplementaires);
 CrochetsEnseignementProfesseur& CrochetsDeLEnseignementProfesseur();

@@ -21,7 +21,6 @@ struct CrochetsLiensGEP {
     // relation of the base (not deactivated) holds the modality, else 2; and the base's setting of the
     // programme the test uses (true: GEP's).
     std::function<uint8_t(uint8_t modalite)> MatiereAuProgrammeMEFDeLaClasse;
-    VOK_ATTEND(MatiereAuProgrammeMEFDeLaClasse, "forecast/WinRelationClasseMEF", "les MEF des classes");
     std::function<bool()> UtiliserProgrammeGEP;
     VOK_PAR_INTERFACE(UtiliserProgrammeGEP, "settings/ui/FicParamPrefGenerales", "les préférences générales (source des MEF)");
 };

@@ -46,12 +46,9 @@ extern const cadre::Table TableMatiere;
 // Until a unit fills its hooks, no nomenclature entry and no GEP subject exists.
 struct CrochetsMatieres {
     std::function<uint32_t(uint32_t ident)> NomenclatureDIdent;
-    VOK_ATTEND(NomenclatureDIdent, "forecast/WinNomenclature", "les nomenclatures");
     std::function<uint32_t(uint32_t nomenclature)> IdentNomenclature;
-    VOK_ATTEND(IdentNomenclature, "forecast/WinNomenclature", "les nomenclatures");
     // Its dump line with its label alone.
     std::function<std::string(uint32_t nomenclature, int32_t indentation, bool idents)> TracerNomenclature;
-    VOK_ATTEND(TracerNomenclature, "forecast/WinNomenclature", "les nomenclatures");
     // The base's default head-count per group.
     std::function<int32_t()> EffectifParGroupeParDefaut;
     std::function<uint32_t(uint32_t ident)> MatiereGEPDIdent;

@@ -1,4 +1,5 @@
 #include "lists/ui/FicLstEdition.h"
+#include "forecast/WinRelationProfAHE.h"
 
 #include "lists/NomenclaturesEditables.h"
 #include "lists/ui/FicSelec.h"
@@ -20,7 +21,6 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
-#include "support/TypesAHEEnMemoire.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -413,14 +413,13 @@ TEST_F(FicLstEditionTest, TheSelectionWindowsNewButtonOpensTheList)
     EXPECT_EQ(lignesApres, lignesAvant + 1);
 }
 
-// The hours editor: the AHE tables are the forecast's, not built yet; the table in memory of the support
-// stands for them.
+// The hours editor, on the forecast's AHE tables.
 class FicLstEditionAHETest : public FicLstEditionTest {
 protected:
     // The confirmation of several teachers is shown by this setting: whatever an earlier test left.
     GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
-    TypesAHEEnMemoire ahe;
     std::vector<uint32_t> profs;
+    uint32_t indet = 0, club = 0;
 
     void SetUp() override
     {
@@ -429,7 +428,27 @@ protected:
             ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
             profs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
         }
-        ahe.Types = {{1, "ARE", "INDET", "INDETERMINE", 0, true}, {2, "", "CLUB", "CLUB THEATRE", 0, false}};
+        indet = Type("ARE", "INDET", "INDETERMINE", true);
+        club = Type("", "CLUB", "CLUB THEATRE", false);
+    }
+    static uint32_t Type(const char* code, const char* libelle, const char* libelleLong, bool gep)
+    {
+        TypeAHE t;
+        t.Code = code;
+        t.Libelle = libelle;
+        t.LibelleLong = libelleLong;
+        t.DepuisGEP = gep;
+        uint32_t article = 0;
+        uint8_t existant = 0;
+        EXPECT_TRUE(CrochetsDesTypesAHE().Creer(t, article, existant)) << libelle;
+        return article;
+    }
+    static size_t NombreTypes() { return CrochetsDesTypesAHE().Types(0).size() + CrochetsDesTypesAHE().Types(1).size(); }
+    static double Duree(uint32_t professeur, uint32_t article)
+    {
+        double d = -1;
+        CrochetsDesTypesAHE().Duree(professeur, article, d);
+        return d;
     }
     // The editor of kind 5 for the teachers; `action` on the window once it waits.
     bool Editer(const std::vector<uint32_t>& p, const std::function<void(TFicheListeEdition&)>& action)
@@ -515,38 +534,43 @@ TEST_F(FicLstEditionAHETest, ATypeCreatedColumnByColumnOnlyOnceItsHoursAreValida
              }) {
             const Frappes frappes(e);
             CliquerCreation(f);
-            nombres.push_back(ahe.Types.size());
+            nombres.push_back(NombreTypes());
             EXPECT_TRUE(f.EnAttente.empty());
         }
         {
             const Frappes frappes({{"tutorat"}, {"Élève à aider"}, {"2"}});
             CliquerCreation(f);
         }
-        nombres.push_back(ahe.Types.size());
+        nombres.push_back(NombreTypes());
     });
     EXPECT_TRUE(totaux) << "un professeur : la bande des totaux";
     EXPECT_EQ(nombres, (std::vector<size_t>{2, 2, 2, 3}));
-    ASSERT_EQ(ahe.Types.size(), 3u);
-    EXPECT_EQ(ahe.Types[2].Code, "");
-    EXPECT_EQ(ahe.Types[2].Libelle, "TUTORAT");
-    EXPECT_EQ(ahe.Types[2].LibelleLong, "ELEVE A AIDER");
-    EXPECT_DOUBLE_EQ(ahe.Durees[std::pair(profs[0], 3u)], 2.0 / 24);
+    ASSERT_EQ(NombreTypes(), 3u);
+    TypeAHE cree;
+    for (const TypeAHE& t : CrochetsDesTypesAHE().Types(0))
+        if (t.Article != indet && t.Article != club)
+            cree = t;
+    EXPECT_EQ(cree.Code, "");
+    EXPECT_EQ(cree.Libelle, "TUTORAT");
+    EXPECT_EQ(cree.LibelleLong, "ELEVE A AIDER");
+    EXPECT_DOUBLE_EQ(Duree(profs[0], cree.Article), 2.0 / 24);
     EXPECT_EQ(messages.Nombre(), 0u) << testing::PrintToString(messages.Textes());
 }
 
 TEST_F(FicLstEditionAHETest, HoursGivenToThreeTeachersAfterTheConfirmation)
 {
-    ahe.Durees = {{{profs[0], 2}, 1.0 / 24}, {{profs[1], 2}, 3.0 / 24}};
+    ASSERT_TRUE(AjouterRelationProfAHE(profs[0], club, 1.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(profs[1], club, 3.0 / 24));
     MessagesEnregistres messages(ResultatMessage::Oui);
     std::string cellule;
     bool totaux = true;
     std::vector<std::string> departs;
     Editer(profs, [&](TFicheListeEdition& f) {
         totaux = !f.ListeTotalite->isHidden();
-        const int32_t ligne = LigneDeType(f, 2);
+        const int32_t ligne = LigneDeType(f, club);
         EXPECT_EQ(ligne, 1) << "le type affecté d'abord";
         double depart = -1;
-        cellule = TexteHeuresAHE(2, f.Professeurs, depart);
+        cellule = TexteHeuresAHE(club, f.Professeurs, depart);
         // Selected again: whether its text is still selected when the keys come depends on where an earlier
         // test left the focus.
         const Frappes frappes({{"4", Qt::Key_Return, false, true}});
@@ -560,13 +584,14 @@ TEST_F(FicLstEditionAHETest, HoursGivenToThreeTeachersAfterTheConfirmation)
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicLstEditionConfirmerModifAHEProf"));
     for (uint32_t p : profs)
-        EXPECT_DOUBLE_EQ(ahe.Durees[std::pair(p, 2u)], 4.0 / 24) << p;
+        EXPECT_DOUBLE_EQ(Duree(p, club), 4.0 / 24) << p;
 }
 
 TEST_F(FicLstEditionAHETest, TheTotalsStripShowsItsCaptionAndTheTwoTotalsOnTheTitleColour)
 {
     ASSERT_TRUE(ModifierOrigineConstructionEtablissementCourant(2));
-    ahe.Durees = {{{profs[0], 1}, 1.0 / 24}, {{profs[0], 2}, 2.0 / 24}};
+    ASSERT_TRUE(AjouterRelationProfAHE(profs[0], indet, 1.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(profs[0], club, 2.0 / 24));
     QImage bande;
     QColor titre;
     int32_t largeurTotaux = 0;

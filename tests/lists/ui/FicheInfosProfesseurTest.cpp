@@ -16,7 +16,10 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "forecast/WinAHE.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationProfAHE.h"
+#include "lists/NomenclaturesEditables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
@@ -115,6 +118,32 @@ protected:
     std::unique_ptr<TFicheListeProfesseurs> liste;
     std::unique_ptr<TFicheAffichageInfosProfesseur> fiche;
 };
+
+// The panel's complementary activities are the teacher's AHE, in the order of his teacher-AHE relations.
+TEST_F(InfosProfesseur, TheActivitiesAreTheTeachersAHEInTheOrderOfHisRelations)
+{
+    const auto type = [](const char* libelle, uint8_t genre) {
+        TypeAHE t;
+        t.Libelle = libelle;
+        t.Genre = genre;
+        uint32_t article = 0;
+        uint8_t existant = 0;
+        EXPECT_TRUE(CrochetsDesTypesAHE().Creer(t, article, existant)) << libelle;
+        return article;
+    };
+    const uint32_t mission = type("MISSION", GenreAHEPrevision::Academie), club = type("CLUB", GenreAHEPrevision::Etablissement);
+    ASSERT_TRUE(AjouterRelationProfAHE(prof1, club, 2.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof1, mission, 1.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof2, club, 5.0 / 24));
+    const std::vector<TActiviteComplementaire> a = CrochetsDeLEnseignementProfesseur().ActivitesComplementaires(prof1);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].Libelle, "MISSION");
+    EXPECT_TRUE(a[0].Academique);
+    EXPECT_DOUBLE_EQ(a[0].Duree, 1.0 / 24);
+    EXPECT_EQ(a[1].Libelle, "CLUB");
+    EXPECT_FALSE(a[1].Academique);
+    EXPECT_TRUE(CrochetsDeLEnseignementProfesseur().ActivitesComplementaires(prof3).empty());
+}
 
 TEST_F(InfosProfesseur, HoursDetailMergesAlikeCoursesAndShowsWeightingOnlyBeyondOne)
 {
