@@ -18,6 +18,7 @@
 #include "datafile/WinEnvoiBaseAssistance.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
@@ -238,6 +239,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesExportsServices);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
