@@ -1,5 +1,6 @@
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 
+#include "controls/ApplicationTarvesk.h"
 #include "controls/PlacementFenetres.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -543,7 +544,9 @@ void TFicheImportationEnColonnes::done(int resultat)
 
 void ImporterEnColonnes(TProprietes* arbre, bool pressePapier)
 {
-    TFicheImportationEnColonnes fiche;
+    // Made as the application makes its forms: in the forms' skin.
+    const std::unique_ptr<TFicheImportationEnColonnes> garde = CreerFicheHabillee<TFicheImportationEnColonnes>();
+    TFicheImportationEnColonnes& fiche = *garde;
     fiche.ChargerOptions(arbre);
     if (pressePapier) {
         const QClipboard* presse = QGuiApplication::clipboard();

@@ -3,6 +3,7 @@
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinMenu.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinnable.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/ImportExport.h"
@@ -123,6 +124,10 @@ void TFrameVisuImportationEnColonnes::Placer(QWidget* parent)
 {
     setParent(parent);
     if (parent != nullptr) {
+        // A frame made after its window was skinned takes the skin of where it goes.
+        TQxbsSkinData* skin = nullptr;
+        if (TOutilSkinnable::ChercherSkinDataParent(this, skin) && skin != nullptr)
+            SetQxSkinData(skin);
         setGeometry(parent->rect());
         show();
     }

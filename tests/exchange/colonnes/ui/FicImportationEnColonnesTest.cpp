@@ -109,6 +109,21 @@ TEST_F(FicheImportColonnesTest, LinesSkippedDecideWhetherThereAreColumns)
     EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 2);
 }
 
+// The preview reads the first lines only, every line once "Tout visualiser" is ticked.
+TEST_F(FicheImportColonnesTest, ThePreviewReadsEveryLineOnlyWhenAskedTo)
+{
+    std::string texte;
+    for (int i = 1; i <= 15; ++i)
+        texte += (i > 1 ? "\r\n" : "") + std::string("M") + std::to_string(i) + "\tMatière " + std::to_string(i);
+    auto fiche = Ouvrir(texte);
+    ASSERT_NE(Visu(*fiche).Simulation(), nullptr);
+    // A limit of 10 reads 11 lines, as the text source counts them.
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 11);
+    fiche->CBToutVisualiser->SetChecked(true);
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 15);
+    EXPECT_EQ(Visu(*fiche).AffListe->RowCount(), 16);
+}
+
 // The menu of a column offers "not imported" then every field; a field chosen for a second column leaves the
 // first, whose title then says it is ignored. Columns keep their fields by name across a separator change.
 TEST_F(FicheImportColonnesTest, MappingAColumnAndChangingTheSeparator)
