@@ -50,6 +50,9 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
         l->SetFixedCols(0);
         l->SetFixedRows(1);
         l->SetVokOptions(SansSelection);
+        // Each cell's hint says what the import would do with it.
+        l->ShowHint = true;
+        l->ShowVokHint = true;
         AffListe->LibelleExtraction().SetVisible(false);
         AffListe->LibelleSelection().SetVisible(false);
         AffListe->SupprimerColonnes();
@@ -99,7 +102,7 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
             OuvrirMenuColonne(colonne);
     };
     AffListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
-        nom = AffListe->NomColonneVisible(static_cast<int32_t>(colonne) - 1);
+        nom = AffListe->NomColonneVisible(static_cast<int32_t>(colonne));
         return ConseilCellule(nom, static_cast<int32_t>(ligne));
     };
     AffListe->SurAutoriserHint = [this](QObject*, uint32_t, const TypeNomColonne&) {
