@@ -8,6 +8,8 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
+#include "exchange/ImportExport.h"
+#include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
 #include "framework/time/VCLTimer.h"
@@ -38,6 +40,9 @@
 #include "shell/FicheGlobale.h"
 #include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -603,3 +608,27 @@ TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOr
 }
 
 } // namespace
+
+// The clipboard item opens the column import window over the clipboard's text, the automatic save paused while
+// it is open; an empty clipboard opens nothing.
+TEST_F(CommandesEchangesTest, TheClipboardImportItemOpensTheImportWindowOverItsText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("LAT\tLatin\r\nGREC\tGrec ancien"));
+    int32_t pause = -1;
+    int32_t colonnes = 0;
+    const int fenetres = vok::test::RepondreAuxModales([&] { Executer("CmdImporterPressePapier"); }, [&](QWidget& modale) {
+        auto* fiche = dynamic_cast<TFicheImportationEnColonnes*>(&modale);
+        ASSERT_NE(fiche, nullptr);
+        pause = ProfondeurPauseSauvegarde();
+        colonnes = fiche->CorrespondanceFichier() != nullptr ? fiche->CorrespondanceFichier()->Nombre() : 0;
+        fiche->BtnFermer->Cliquer();
+    });
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_GT(pause, 0);
+    EXPECT_EQ(colonnes, 2);
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(vok::test::RepondreAuxModales([] { CrochetsDesCommandesEchanges().ImporterEnColonnes(true); },
+                                            [](QWidget& modale) { modale.close(); }),
+              0);
+}
