@@ -1,5 +1,7 @@
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
 
+#include "controls/ApplicationTarvesk.h"
+#include "controls/QxHint.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinMenu.h"
 #include "controls/QxSkinListe.h"
@@ -108,6 +110,11 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
     AffListe->SurAutoriserHint = [this](QObject*, uint32_t, const TypeNomColonne&) {
         return !AffListe->Liste()->toolTip().isEmpty();
     };
+    // The hint's first line, the status, in bold above the message.
+    if (const auto& bulle = CrochetsDeLApplicationTarvesk().EnregistrerBulle) {
+        bulle(AffListe->Liste(), TQxHintArrondiBlancAvecTitre::Classe());
+        bulle(AffListe->Liste()->viewport(), TQxHintArrondiBlancAvecTitre::Classe());
+    }
     resize(400, 200);
 }
 
