@@ -9,8 +9,10 @@
 #include <string>
 #include <utility>
 
+class QObject;
 class QWidget;
 class TApplication;
+struct TClasseBulle;
 struct TJeuxCouleurs;
 class TApplicationTarvesk;
 
@@ -98,8 +100,10 @@ struct CrochetsApplicationTarvesk {
     std::function<void(QWidget* fiche, uint32_t skin)> AppliquerSkin;
     // The colour set of one of the program's skins; false while that skin does not exist.
     std::function<bool(uint32_t skin, TJeuxCouleurs& jeu)> JeuxCouleursDuSkin;
+    // The hints of a control shown in a window of that class, until the control goes.
+    std::function<void(QObject* controle, const TClasseBulle& classe)> EnregistrerBulle;
 };
-VOK_CROCHETS(CrochetsApplicationTarvesk, AppliquerSkin, JeuxCouleursDuSkin);
+VOK_CROCHETS(CrochetsApplicationTarvesk, AppliquerSkin, JeuxCouleursDuSkin, EnregistrerBulle);
 CrochetsApplicationTarvesk& CrochetsDeLApplicationTarvesk();
 
 // A form made and put in the forms' skin, as the program's application object makes its forms.

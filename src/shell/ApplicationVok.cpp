@@ -85,6 +85,10 @@ void InscrireApplicationVok()
         ApplicationVok().JeuxCouleursDuSkin(skin, jeu);
         return true;
     };
+    CrochetsDeLApplicationTarvesk().EnregistrerBulle = [](QObject* controle, const TClasseBulle& classe) {
+        if (TInstanceApplicationTarvesk::Existe() && ApplicationVok().GestionnaireBulles() != nullptr)
+            ApplicationVok().GestionnaireBulles()->EnregistrerObjet(controle, classe);
+    };
     CrochetsDesImagesApplication().Images = []() -> TImagesApplication& { return ApplicationVok().Images(); };
     CrochetsDesImagesApplication().AccessibiliteCouleur = [] { return ApplicationVok().AccessibiliteCouleur; };
     // The ready-made questions and the choosers take the application's skin 1, none before the

@@ -48,7 +48,6 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(ConfigurerExportationAutomatique, "exchange/Exportation", "l'export vers les autres produits");
     // Column import from a file or from the clipboard, and column export, each in its modal window.
     std::function<void(bool pressePapier)> ImporterEnColonnes;
-    VOK_ATTEND(ImporterEnColonnes, "exchange/colonnes/ui/FicImportationEnColonnes", "la fenêtre d'import en colonnes");
     std::function<void()> ExporterEnColonnes;
 
     // ---- STS-Web and SCONET: the driver's import (1 build, 2 second base, 3 correspondences, 4 teacher data)

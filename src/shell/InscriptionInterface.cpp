@@ -14,6 +14,7 @@
 #include "courses/ui/FicTrans.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
+#include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -268,6 +269,7 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesEchanges();
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
+    InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

@@ -19,6 +19,7 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
@@ -242,6 +243,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesExportsServices);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);

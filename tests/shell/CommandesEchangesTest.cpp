@@ -11,6 +11,8 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
+#include "exchange/ImportExport.h"
+#include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
 #include "framework/time/VCLTimer.h"
@@ -41,6 +43,9 @@
 #include "shell/FicheGlobale.h"
 #include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -636,4 +641,28 @@ TEST_F(CommandesEchangesTest, TheSTSWebViewerItemShowsTheChosenFileInTheBrowser)
     EXPECT_EQ(menu, dossiers.Dossier / "donnees" / "vok" / "visionneur-stsweb" / "menu.html");
     EXPECT_NE(vok::test::LireFichier(menu.parent_path() / "donnees.html").find("6A"), std::string::npos);
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// The clipboard item opens the column import window over the clipboard's text, the automatic save paused while
+// it is open; an empty clipboard opens nothing.
+TEST_F(CommandesEchangesTest, TheClipboardImportItemOpensTheImportWindowOverItsText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("LAT\tLatin\r\nGREC\tGrec ancien"));
+    int32_t pause = -1;
+    int32_t colonnes = 0;
+    const int fenetres = vok::test::RepondreAuxModales([&] { Executer("CmdImporterPressePapier"); }, [&](QWidget& modale) {
+        auto* fiche = dynamic_cast<TFicheImportationEnColonnes*>(&modale);
+        ASSERT_NE(fiche, nullptr);
+        pause = ProfondeurPauseSauvegarde();
+        colonnes = fiche->CorrespondanceFichier() != nullptr ? fiche->CorrespondanceFichier()->Nombre() : 0;
+        fiche->BtnFermer->Cliquer();
+    });
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_GT(pause, 0);
+    EXPECT_EQ(colonnes, 2);
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(vok::test::RepondreAuxModales([] { CrochetsDesCommandesEchanges().ImporterEnColonnes(true); },
+                                            [](QWidget& modale) { modale.close(); }),
+              0);
 }

@@ -9,6 +9,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/ChampsStandard.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "forecast/WinMEF.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/FormatSettings.h"
@@ -154,6 +155,8 @@ const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes()
         {"EXP_CLAS", "WinConstClasses", &exr::Creer<TExportEnColonnesClasse>},
         {"EXP_SAL", "WinConstSalles", &exr::Creer<TExportEnColonnesSalle>},
         {"EXP_CRS", "FicExporCours", &exr::Creer<TExportEnColonnesCours>},
+        {"EXP_S_E", "FicExporServicesParEnseignant", &exr::Creer<TExportEnColonnesServicesParDiscipline>},
+        {"EXP_S_C", "FicExporServicesParClasses", &exr::Creer<TExportEnColonnesServicesParClasse>},
         {"EXP_ELEV", "WinConstEleves", &exr::Creer<TExportEnColonnesEleve>},
     };
     return famille;

@@ -20,6 +20,9 @@ public:
     VOKExceptionAnnulation() : Exception("") {}
 };
 
+// The preview frame of the import window an import is shown in.
+enum class TClasseVisualisationImport : uint8_t { Colonnes, Planning };
+
 // Case not counting, as the entity names of a summary are sorted.
 struct TOrdreSansCasse {
     bool operator()(const std::string& a, const std::string& b) const { return ComparerChainesSansCasse(a, b) < 0; }
@@ -43,6 +46,9 @@ public:
     // A default mapping for a user who has none saved; none here.
     virtual void CorrespondanceParDefaut(std::unique_ptr<TCorrespondanceImport>& correspondance,
                                          TSourceImportTxt& source);
+
+    // The preview frame of the kind: the columns of the file, or for the plannings the hours of the grid.
+    virtual TClasseVisualisationImport ClasseVisualisation() const { return TClasseVisualisationImport::Colonnes; }
 
     // The run: a mapping that lacks a mandatory field is refused before any line, so nothing is written.
     int32_t Importer(TSourceImport& source, TCorrespondanceImport& correspondance);

@@ -14,6 +14,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "shell/workgroups/AffichagesApplication.h"
@@ -665,6 +666,12 @@ void InscrireGroupesDeTravail()
         return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
     };
     CrochetsDesGroupesDeTravail().OublierVoletsGrille = OublierVoletsGrilleZoom;
+    // The service exports run only over their own display.
+    CrochetsDesExportsServices().EstAffichageCourant = [](const std::string& groupe, const std::string& onglet,
+                                                          const std::string& affichage) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstAffichageCourant(groupe, onglet, affichage);
+    };
     // The lists take their columns for the current workgroup and the display area's width class.
     CrochetsDesColonnes().ContexteCourant = [] { return NumeroGroupeDeTravailCourant; };
     CrochetsDesColonnes().ClasseLargeur = [] { return static_cast<uint8_t>(EtapesTailleAffichage.Largeur); };

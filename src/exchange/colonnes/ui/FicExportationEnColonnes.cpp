@@ -14,6 +14,7 @@
 #include "datafile/ApresChargement.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "exchange/colonnes/ExportsRessources.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
@@ -81,6 +82,7 @@ std::string NomClasse(const TMembreFamilleExports& m)
         {"EXP_MAT", "TExportEnColonnesMatiere"},   {"EXP_PROF", "TExportEnColonnesProfesseur"},
         {"EXP_GRP", "TExportEnColonnesGroupe"},    {"EXP_CLAS", "TExportEnColonnesClasse"},
         {"EXP_SAL", "TExportEnColonnesSalle"},     {"EXP_CRS", "TExportEnColonnesCours"},
+        {"EXP_S_E", "TExportEnColonnesServicesParDiscipline"}, {"EXP_S_C", "TExportEnColonnesServicesParClasse"},
         {"EXP_ELEV", "TExportEnColonnesEleve"},
     };
     for (const auto& [section, classe] : noms)
@@ -359,8 +361,6 @@ void TFicheExportationEnColonnes::RemplirChoixExports()
     FExports.clear();
     const auto& vieScolaire = CrochetsDApresChargement().ModeVieScolaire;
     const bool eleves = (!vieScolaire || vieScolaire()) && InfosBase().GestionEleves;
-    // The two service exports write what the services display shows, a display not built yet: they are not
-    // offered.
     for (const TMembreFamilleExports& m : FamilleExportsEnColonnes())
         if (std::string_view(m.NomSection) != "EXP_ELEV" || eleves)
             FExports.push_back(&m);
@@ -433,6 +433,11 @@ void TFicheExportationEnColonnes::Preparer()
     EditNomFichier->clear();
 
     std::string section = SectionDuGenre(GenreCourant());
+    const auto& courant = CrochetsDesExportsServices().EstAffichageCourant;
+    if (section.empty() && courant && courant("SERV", "DISCIPLINE", "LISTE"))
+        section = TExportEnColonnesServicesParDiscipline::NomSectionDeClasse();
+    if (section.empty() && courant && courant("SERV", "CLA", "LISTE"))
+        section = TExportEnColonnesServicesParClasse::NomSectionDeClasse();
     if (section.empty())
         section = DerniereClasseExportChoisie();
     if (section.empty())
@@ -882,44 +887,49 @@ void TFicheExportationEnColonnes::BtnFermerClick()
     done(1);
 }
 
-namespace fic_export_colonnes {
-
-TProprietes& ArbrePreferences();
-
-} // namespace fic_export_colonnes
-
-void InscrirePreferencesExportColonnes()
+void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)())
 {
-    using fic_export_colonnes::ArbrePreferences;
+    const auto arbre = [place]() -> TProprietes& {
+        std::unique_ptr<TProprietes>& a = place();
+        if (!a)
+            a = std::make_unique<TProprietes>();
+        return *a;
+    };
     InscrireProprietairePreferences(
-        ItemPreferences::OptionsExportColonnes,
-        {[](TBinaryFormatterWithSize& flux) {
-             TProprietes& arbre = ArbrePreferences();
+        item,
+        {[arbre](TBinaryFormatterWithSize& flux) {
+             TProprietes& lu = arbre();
              // A file written before this block existed holds the next items here: when the bytes are no
              // settings tree, the block counts as absent and the next items are read where they stand, so
              // the rest of the user's preferences is kept.
              const int64_t debut = flux.Flux().Position();
-             bool lu = false;
+             bool ok = false;
              try {
-                 lu = TSauvegardeurTLV::LireTLV(arbre, flux.Flux()) == 0;
+                 ok = TSauvegardeurTLV::LireTLV(lu, flux.Flux()) == 0;
              } catch (const Exception&) {
-                 lu = false;
+                 ok = false;
              }
-             if (!lu) {
-                 arbre.Vider();
+             if (!ok) {
+                 lu.Vider();
                  flux.Flux().SetPosition(debut);
              }
              return true;
          },
-         [](TBinaryFormatterWithSize& flux) {
+         [arbre](TBinaryFormatterWithSize& flux) {
              try {
-                 TSauvegardeurTLV::EcrireTLV(&ArbrePreferences(), flux.Flux());
+                 TSauvegardeurTLV::EcrireTLV(&arbre(), flux.Flux());
                  return true;
              } catch (const Exception&) {
                  return false;
              }
          },
-         [](bool) { ArbrePreferences().Vider(); }});
+         [arbre](bool) { arbre().Vider(); }});
+}
+
+void InscrirePreferencesExportColonnes()
+{
+    InscrirePreferencesArbreColonnes(ItemPreferences::OptionsExportColonnes,
+                                     []() -> std::unique_ptr<TProprietes>& { return PreferencesUtilisateur().OptionsExportColonnes; });
 }
 
 namespace fic_export_colonnes {

@@ -143,5 +143,9 @@ std::string& DerniereClasseExportChoisie();
 
 // The owner of the preferences' block of the window's settings tree (part of the registration below).
 void InscrirePreferencesExportColonnes();
+// The same for a settings tree of the user's preferences (the column import's too); a damaged block gives an
+// empty tree.
+enum class ItemPreferences : uint8_t;
+void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)());
 // Fills the File menu's column export command (the shell's hook).
 void InscrireExportationEnColonnes(std::function<void()>& exporter);

@@ -10,6 +10,7 @@
 #include "controls/WinAffichage.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "exchange/colonnes/ExportsRessources.h"
+#include "exchange/colonnes/ExportsServices.h"
 #include "framework/base/Serialisation.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
@@ -114,12 +115,12 @@ TEST_F(FicheExportColonnesTest, TheKindFollowsTheCurrentDisplayThenTheLastKindCh
         ASSERT_NE(fiche->Exportation(), nullptr);
         EXPECT_EQ(fiche->Exportation()->NomSection(), "EXP_CLAS");
         EXPECT_EQ(fiche->ChoixItems->currentText().toStdString(), TExportEnColonnesClasse::TitreDeClasse());
-        // No service export is offered (their display is not built), nor students without their management.
+        // Students are not offered without their management.
         std::vector<std::string> sections;
         for (const TMembreFamilleExports* m : fiche->Exports())
             sections.emplace_back(m->NomSection);
         EXPECT_EQ(sections, (std::vector<std::string>{"EXP_MAT", "EXP_PROF", "EXP_GRP", "EXP_CLAS", "EXP_SAL",
-                                                      "EXP_CRS"}));
+                                                      "EXP_CRS", "EXP_S_E", "EXP_S_C"}));
         fiche->ChoixItems->setCurrentIndex(4);
         EXPECT_EQ(fiche->Exportation()->NomSection(), "EXP_SAL");
     }
@@ -133,6 +134,42 @@ TEST_F(FicheExportColonnesTest, TheKindFollowsTheCurrentDisplayThenTheLastKindCh
     EXPECT_EQ(fiche->Exportation(), nullptr);
     EXPECT_EQ(fiche->ChoixItems->currentIndex(), -1);
     EXPECT_FALSE(fiche->GoExport->isEnabled());
+}
+
+// Over a services display, its export; a service export chosen over another display is refused with its
+// reason and the kind chosen before comes back, or none.
+TEST_F(FicheExportColonnesTest, AServiceExportOnlyOverItsDisplay)
+{
+    std::string courant = "SERV/CLA/LISTE";
+    Installer(CrochetsDesExportsServices().EstAffichageCourant,
+              [&](const std::string& g, const std::string& o, const std::string& a) { return courant == g + "/" + o + "/" + a; });
+    genre = 9;
+    EXPECT_EQ(Ouvrir()->Exportation()->NomSection(), "EXP_S_C");
+    courant = "SERV/DISCIPLINE/LISTE";
+    EXPECT_EQ(Ouvrir()->Exportation()->NomSection(), "EXP_S_E");
+
+    courant = "VOK/COURS/LISTE";
+    const auto index = [](const TFicheExportationEnColonnes& f, const char* section) {
+        for (size_t i = 0; i < f.Exports().size(); ++i)
+            if (std::string_view(f.Exports()[i]->NomSection) == section)
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (const uint8_t g : {uint8_t(7), uint8_t(4)}) {
+        SCOPED_TRACE(int(g));
+        genre = g;
+        DerniereClasseExportChoisie().clear();
+        auto fiche = Ouvrir();
+        boites.Effacer();
+        fiche->ChoixItems->setCurrentIndex(index(*fiche, "EXP_S_E"));
+        ASSERT_EQ(boites.Nombre(), 1u);
+        EXPECT_TRUE(boites.Contient(TraduireCle("FicExporImpossibleExporterSevicesProfesseurs")));
+        // Over the courses, the course export comes back; over students (not offered), no kind.
+        EXPECT_EQ(fiche->ChoixItems->currentIndex(), g == 7 ? index(*fiche, "EXP_CRS") : -1);
+        EXPECT_EQ(fiche->Exportation() == nullptr, g != 7);
+        if (g == 7)
+            EXPECT_EQ(fiche->Exportation()->NomSection(), "EXP_CRS");
+    }
 }
 
 // Saved options come back into the controls: the DBase target, a separator of its own, the resource separator.

@@ -1,0 +1,570 @@
+#include "exchange/colonnes/ui/FicImportationEnColonnes.h"
+
+#include "controls/ApplicationTarvesk.h"
+#include "controls/PlacementFenetres.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VclDlgs.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/ApresChargement.h"
+#include "exchange/ImportExport.h"
+#include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/ImportsRessources.h"
+#include "exchange/colonnes/SourcesTexte.h"
+#include "exchange/colonnes/ui/FicExportationEnColonnes.h"
+#include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Exception.h"
+#include "framework/base/Patience.h"
+#include "framework/files/Proprietes.h"
+#include "framework/files/Registre.h"
+#include "framework/files/Streams.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fic_import_colonnes {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t Largeur = 760;
+
+QString Entoure(const char* cle) { return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" "); }
+
+bool EstDossier(const std::string& dossier)
+{
+    std::error_code e;
+    return !dossier.empty() && fs::is_directory(fs::path(dossier), e);
+}
+
+std::string DossierDe(const std::string& fichier)
+{
+    return fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
+}
+
+void Informer(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); }
+
+template <class Import>
+std::unique_ptr<TImportationEnColonnes> Creer()
+{
+    return std::make_unique<Import>();
+}
+
+TProprietes& ArbrePreferences()
+{
+    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsImportColonnes;
+    if (!arbre)
+        arbre = std::make_unique<TProprietes>();
+    return *arbre;
+}
+
+} // namespace fic_import_colonnes
+
+const std::vector<TGenreImportColonnes>& GenresImportEnColonnes()
+{
+    using fic_import_colonnes::Creer;
+    // The kinds built so far, in the window's order (teachers, courses, MEF, students and plannings to come).
+    static const std::vector<TGenreImportColonnes> genres{
+        {"TImportEnColonnesMatiere", &TImportEnColonnesMatiere::NomImport, &Creer<TImportEnColonnesMatiere>, 1, false},
+        {"TImportEnColonnesClasse", &TImportEnColonnesClasse::NomImport, &Creer<TImportEnColonnesClasse>, 3, false},
+        {"TImportEnColonnesSalle", &TImportEnColonnesSalle::NomImport, &Creer<TImportEnColonnesSalle>, 6, false},
+    };
+    return genres;
+}
+
+TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSkinFormArrondie(owner)
+{
+    using namespace fic_import_colonnes;
+    SetCaption(TexteTraduit("FicImporFicheImport"));
+    SetBorderWidth(3);
+    QWidget* zone = ZoneClient();
+    const int32_t gauche = 300, droite = Largeur - gauche - 24;
+
+    GroupBoxChoixDonnees = new TQxSkinGroupBox(zone);
+    GroupBoxChoixDonnees->SetCaption(Entoure("FicImporChoixDesDonnees"));
+    GroupBoxChoixDonnees->setGeometry(8, 2, gauche, 50);
+    CBChoixDonnees = new TQxbsSkinComboBox(GroupBoxChoixDonnees);
+    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
+    CBChoixDonnees->setGeometry(10, 20, gauche - 20, 22);
+
+    GroupBoxFichier = new TQxSkinGroupBox(zone);
+    GroupBoxFichier->SetCaption(Entoure("FicImporDestinationdeLImport"));
+    GroupBoxFichier->setGeometry(gauche + 16, 2, droite, 50);
+    LabelNomFichier = new QLabel(GroupBoxFichier);
+    LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
+    LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
+    BtnParcourir = new TQxbsSkinButton(GroupBoxFichier);
+    BtnParcourir->SetCaption(TexteTraduit("FicImporParcourir"));
+    BtnParcourir->setGeometry(droite - 102, 19, 92, 25);
+
+    GroupBoxType = new TQxSkinGroupBox(zone);
+    GroupBoxType->SetCaption(Entoure("FicImporSelTypeImport"));
+    GroupBoxType->setGeometry(8, 60, gauche, 80);
+    LabelSeparateur = new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType);
+    LabelSeparateur->setGeometry(10, 20, gauche - 20, 20);
+    const auto radio = [this](const char* cle, int32_t x, int32_t l) {
+        auto* r = new TQxSkinRadioButton(GroupBoxType);
+        r->SetCaption(TexteTraduit(cle));
+        r->setGeometry(x, 46, l, 20);
+        return r;
+    };
+    SelTab = radio("FicImporSelTab", 10, 96);
+    SelPointVirgule = radio("FicImporSelPointVirgule", 108, 100);
+    SelEspace = radio("FicImporSelEspace", 210, 80);
+
+    GroupBoxOption = new TQxSkinGroupBox(zone);
+    GroupBoxOption->SetCaption(Entoure("FicImporOption"));
+    GroupBoxOption->setGeometry(gauche + 16, 60, droite, 80);
+    CBChampPremiereLigne = new TQxSkinCheckBox(GroupBoxOption);
+    CBChampPremiereLigne->SetCaption(TexteTraduit("FicImporChampsPremiereLigne"));
+    const int32_t largeurCase = CBChampPremiereLigne->fontMetrics().horizontalAdvance(TexteTraduit("FicImporChampsPremiereLigne")) + 28;
+    CBChampPremiereLigne->setGeometry(10, 20, largeurCase, 20);
+    ComboLignesIgnorees = new TQxbsSkinComboBox(GroupBoxOption);
+    ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
+    for (int32_t i = 1; i <= 5; ++i)
+        ComboLignesIgnorees->addItem(QString::number(i));
+    ComboLignesIgnorees->setGeometry(10 + largeurCase + 5, 19, 44, 22);
+    LabelLignesIgnorees = new QLabel(TexteTraduit("FicImporChampsPremiereLigneBis"), GroupBoxOption);
+    LabelLignesIgnorees->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
+    LabelSepRessource = new QLabel(TexteTraduit("FicImporSeparateurdeRessources"), GroupBoxOption);
+    LabelSepRessource->setGeometry(10, 48, 230, 20);
+    EditSepRessource = new TQxbsSkinEdit(GroupBoxOption);
+    EditSepRessource->setObjectName(QStringLiteral("EditSepRessource"));
+    EditSepRessource->setMaxLength(1);
+    EditSepRessource->setGeometry(244, 47, 30, 22);
+    CBToutVisualiser = new TQxSkinCheckBox(GroupBoxOption);
+    CBToutVisualiser->SetCaption(TexteTraduit("FicImportToutVisualiser"));
+    CBToutVisualiser->setGeometry(290, 48, droite - 300, 20);
+
+    GroupBoxVisualisation = new TQxSkinGroupBox(zone);
+    GroupBoxVisualisation->SetCaption(Entoure("FicImporSelVisualisation"));
+    GroupBoxVisualisation->setGeometry(8, 148, Largeur - 16, 330);
+    BtnReInitialiser = new TQxbsSkinButton(GroupBoxVisualisation);
+    BtnReInitialiser->SetCaption(TexteTraduit("FicImportationEnColonnesParDefaut"));
+    // Just right of the group's title.
+    const int32_t titre = GroupBoxVisualisation->fontMetrics().horizontalAdvance(Entoure("FicImporSelVisualisation"));
+    BtnReInitialiser->setGeometry(12 + titre + 10, 0, 92, 20);
+    PanelFondVisualisation = new QWidget(GroupBoxVisualisation);
+    PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
+    PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
+
+    const auto bouton = [zone](const char* cle, int32_t x) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->SetCaption(TexteTraduit(cle));
+        b->setGeometry(x, 484, 92, 25);
+        return b;
+    };
+    BtnImporter = bouton("FicImporGoImport", Largeur - 200);
+    BtnFermer = bouton("FicImporBtnFermer", Largeur - 100);
+    BtnFermer->SetCancel(true);
+    SetClientWidth(Largeur);
+    SetClientHeight(513);
+
+    // The kinds offered: students only while the application shows their data.
+    const auto& vieScolaire = CrochetsDApresChargement().ModeVieScolaire;
+    const bool eleves = !vieScolaire || vieScolaire();
+    for (const TGenreImportColonnes& g : GenresImportEnColonnes())
+        if (!g.Eleves || eleves)
+            FGenres.push_back(&g);
+    {
+        const QSignalBlocker bloque(CBChoixDonnees);
+        for (const TGenreImportColonnes* g : FGenres)
+            CBChoixDonnees->addItem(QString::fromStdString(g->NomImport()));
+        CBChoixDonnees->setCurrentIndex(-1);
+        CBChoixDonnees->setMaxVisibleItems(std::max<int>(1, static_cast<int>(FGenres.size())));
+    }
+
+    connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this] { CBChoixDonneesChange(); });
+    connect(ComboLignesIgnorees, &QComboBox::currentIndexChanged, this, [this] { ComboLignesIgnoreesChange(); });
+    SelTab->OnClick = [this](QObject*) { ChoixSeparateurClick('\t'); };
+    SelPointVirgule->OnClick = [this](QObject*) { ChoixSeparateurClick(';'); };
+    SelEspace->OnClick = [this](QObject*) { ChoixSeparateurClick(' '); };
+    CBChampPremiereLigne->OnClick = [this](QObject*) { CBChampPremiereLigneClick(); };
+    CBToutVisualiser->OnClick = [this](QObject*) { InitSource(false); };
+    connect(EditSepRessource, &QLineEdit::textEdited, this, [this] { EditSepRessourceChange(); });
+    BtnParcourir->OnClick = [this](QObject*) { BtnParcourirClick(); };
+    BtnReInitialiser->OnClick = [this](QObject*) { BtnReInitialiserClick(); };
+    BtnImporter->OnClick = [this](QObject*) { BtnImporterClick(); };
+    BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
+}
+
+TFicheImportationEnColonnes::~TFicheImportationEnColonnes()
+{
+    if (FVisualisation != nullptr) {
+        FVisualisation->Placer(nullptr);
+        delete FVisualisation;
+        FVisualisation = nullptr;
+    }
+    // The import goes before the mappings and the source that refer to its fields.
+    FCorrespondanceFichier.reset();
+    FCorrespondance.reset();
+    FSource.reset();
+    FImport.reset();
+}
+
+const TGenreImportColonnes* TFicheImportationEnColonnes::GenreChoisi() const
+{
+    const int32_t i = CBChoixDonnees->currentIndex();
+    return i >= 0 && static_cast<size_t>(i) < FGenres.size() ? FGenres[static_cast<size_t>(i)] : nullptr;
+}
+
+void TFicheImportationEnColonnes::ChargerOptions(TProprietes* arbre)
+{
+    using namespace fic_import_colonnes;
+    FArbre = arbre;
+    FAvecEntete = false;
+    FLignesIgnorees = 1;
+    FCheminParDefaut.clear();
+    FSeparateur = '\t';
+    FSeparateurRessource = "+";
+    TypeValeurPropriete v;
+    if (arbre != nullptr && arbre->Chercher("OPTIONS", v) && v.Genre == tvProprietes && v.Proprietes != nullptr) {
+        const TProprietes& o = *v.Proprietes;
+        FAvecEntete = o.LireBooleen("AVECENTETE", false);
+        FLignesIgnorees = o.LireEntier("LIGNESIGNOREES", 1);
+        FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
+        if (!EstDossier(FCheminParDefaut))
+            FCheminParDefaut.clear();
+        const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
+        FSeparateur = separateur.empty() ? '\t' : separateur[0];
+        FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+    }
+    if (FCheminParDefaut.empty())
+        FCheminParDefaut = DossierDe(LireBaseMemorisee(1));
+    if (!FTexte)
+        LabelNomFichier->setText(QString::fromStdString(FCheminParDefaut));
+    // The kind of the current display: teachers, classes, students, rooms, courses, MEF; subjects otherwise.
+    uint8_t genre = GenreCourant();
+    if (genre != 2 && genre != 3 && genre != 4 && genre != 6 && genre != 7 && genre != 8)
+        genre = 1;
+    int32_t index = -1;
+    for (size_t i = 0; i < FGenres.size(); ++i)
+        if (FGenres[i]->Genre == genre)
+            index = static_cast<int32_t>(i);
+    {
+        const QSignalBlocker bloque(CBChoixDonnees);
+        CBChoixDonnees->setCurrentIndex(index);
+    }
+    CBChoixDonneesChange();
+}
+
+void TFicheImportationEnColonnes::FixerTexte(std::unique_ptr<TStream> texte, const std::string& nom)
+{
+    FSource.reset();
+    FTexte = std::move(texte);
+    FNomTexte = nom;
+    LabelNomFichier->setText(QString::fromStdString(nom));
+}
+
+bool TFicheImportationEnColonnes::ChoisirFichier()
+{
+    using namespace fic_import_colonnes;
+    const TGenreImportColonnes* g = GenreChoisi();
+    const std::string nomImport = g != nullptr ? g->NomImport() : TImportEnColonnesMatiere::NomImport();
+    const QString filtres = TexteTraduit("FicExportFichiersTexte") + QStringLiteral(";;") +
+                            TexteTraduit("FicExportTousLesFichiers");
+    // A folder with its separator: the dialog opens in it rather than selecting it.
+    QString fichier = FCheminParDefaut.empty() ? QString() : QString::fromStdString((fs::path(FCheminParDefaut) / "").string());
+    if (!OuvrirFichier(this, QString::fromStdString(TraduireCleFormat("FicImportFormatFichierImport", {nomImport})),
+                       filtres, fichier))
+        return false;
+    const std::string chemin = fichier.toStdString();
+    std::unique_ptr<TStream> flux;
+    try {
+        flux = std::make_unique<TFileStream>(chemin, TFileStream::TMode::fmOpenRead);
+    } catch (const std::exception&) {
+        Informer(TraduireCleFormat("FicImportOuvertureImpossible_S", {chemin}));
+        return false;
+    }
+    FCheminParDefaut = DossierDe(chemin);
+    FixerTexte(std::move(flux), chemin);
+    return true;
+}
+
+void TFicheImportationEnColonnes::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    Preparer();
+}
+
+void TFicheImportationEnColonnes::AfficherOptions()
+{
+    CBChampPremiereLigne->CocherSansNotification(FAvecEntete);
+    {
+        const QSignalBlocker bloque(ComboLignesIgnorees);
+        // A stored count outside 1 to 5 shows the second line and stays in force until changed.
+        ComboLignesIgnorees->setCurrentIndex(FLignesIgnorees >= 1 && FLignesIgnorees <= 5 ? FLignesIgnorees - 1 : 1);
+    }
+    ComboLignesIgnorees->setEnabled(FAvecEntete);
+    {
+        const QSignalBlocker bloque(EditSepRessource);
+        EditSepRessource->setText(QString::fromStdString(FSeparateurRessource));
+    }
+    SelTab->CocherSansNotification(FSeparateur == '\t');
+    SelEspace->CocherSansNotification(FSeparateur == ' ');
+    SelPointVirgule->CocherSansNotification(FSeparateur == ';');
+}
+
+void TFicheImportationEnColonnes::Preparer()
+{
+    if (FPrepare)
+        return;
+    FPrepare = true;
+    if (!RestaurerPlacementFenetre(*this, "TFicheImportationEnColonnes", {}, ""))
+        if (QWidget* principale = parentWidget())
+            move(principale->geometry().center() - rect().center());
+    AfficherOptions();
+    InitSource(true);
+}
+
+void TFicheImportationEnColonnes::InitSource(bool reconstruire)
+{
+    const int32_t ignorees = FAvecEntete ? FLignesIgnorees : 0;
+    if (FTexte && (reconstruire || !FSource)) {
+        FSource = std::make_unique<TSourceImportTxt>(*FTexte, ignorees, FSeparateur, FNomTexte);
+        reconstruire = true;
+    } else if (FSource) {
+        FSource->LignesAIgnorer = ignorees;
+        if (!FCorrespondanceFichier && FSource->NombreDeLignes() > ignorees)
+            reconstruire = true;
+    }
+    if (FSource) {
+        FSource->NombreMaxLignes = CBToutVisualiser->Checked() ? -1 : 10;
+        if (reconstruire) {
+            // What the user mapped in the preview holds over the saved mapping, column name by column name.
+            std::vector<std::pair<std::string, TChampImportExport*>> avant;
+            for (int32_t i = 0; FCorrespondanceFichier && i < FCorrespondanceFichier->Nombre(); ++i)
+                avant.emplace_back(FCorrespondanceFichier->Colonne(i), FCorrespondanceFichier->Champ(i));
+            const bool deLaVisualisation = FCorrespondanceFichier != nullptr;
+            FCorrespondanceFichier.reset();
+            try {
+                FSource->ColonnesDePremiereLigne(FCorrespondanceFichier);
+            } catch (const EExceptionImportExport& e) {
+                fic_import_colonnes::Informer(e.what());
+                FCorrespondanceFichier.reset();
+            }
+            for (int32_t i = 0; FCorrespondanceFichier && i < FCorrespondanceFichier->Nombre(); ++i) {
+                const std::string colonne = FCorrespondanceFichier->Colonne(i);
+                TChampImportExport* champ = FCorrespondance ? FCorrespondance->ChampDeColonne(colonne) : nullptr;
+                if (deLaVisualisation) {
+                    champ = nullptr;
+                    for (const auto& [nom, c] : avant)
+                        if (nom == colonne)
+                            champ = c;
+                }
+                if (champ != nullptr)
+                    FCorrespondanceFichier->Associer(colonne, champ);
+            }
+        }
+    }
+    if (FImport && FImport->Options.Existe("SEPARATEURRESSOURCE"))
+        FImport->Options.Remplacer("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+    if (FVisualisation != nullptr)
+        FVisualisation->Afficher(FCorrespondanceFichier ? FSource.get() : nullptr, FCorrespondanceFichier.get(),
+                                 FImport.get());
+}
+
+TProprietes* TFicheImportationEnColonnes::CorrespondanceSauvee(const std::string& classe, bool creer)
+{
+    if (FArbre == nullptr)
+        return nullptr;
+    TypeValeurPropriete v;
+    if (FArbre->Chercher(classe, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
+        return v.Proprietes;
+    if (!creer)
+        return nullptr;
+    FArbre->Remplacer(classe, ValeurProprietes(new TProprietes()));
+    return FArbre->Chercher(classe, v) ? v.Proprietes : nullptr;
+}
+
+void TFicheImportationEnColonnes::CBChoixDonneesChange()
+{
+    const TGenreImportColonnes* g = GenreChoisi();
+    if (g == nullptr) {
+        // The preview keeps what it shows; the mappings name no field of the freed import any more.
+        if (FVisualisation != nullptr)
+            FVisualisation->Afficher(nullptr, nullptr, nullptr);
+        FCorrespondanceFichier.reset();
+        FCorrespondance.reset();
+        FImport.reset();
+        return;
+    }
+    const TProprietes* sauvee = CorrespondanceSauvee(g->Classe, false);
+    // The mappings refer to the fields of the import they were made for: they go with it.
+    if (FVisualisation != nullptr)
+        FVisualisation->Afficher(nullptr, nullptr, nullptr);
+    FCorrespondanceFichier.reset();
+    FCorrespondance.reset();
+    FImport = g->Creer();
+    FImport->CorrespondanceDeProprietes(FCorrespondance, sauvee);
+    if (sauvee == nullptr && FSource)
+        FImport->CorrespondanceParDefaut(FCorrespondance, *FSource);
+    if (!FCorrespondance)
+        FCorrespondance = std::make_unique<TCorrespondanceImport>();
+    const int32_t classe = static_cast<int32_t>(FImport->ClasseVisualisation());
+    if (classe != FClasseVisualisation || FVisualisation == nullptr) {
+        if (FVisualisation != nullptr) {
+            FVisualisation->Placer(nullptr);
+            delete FVisualisation;
+        }
+        FVisualisation = CreerVisualisationImport(static_cast<uint8_t>(classe), this);
+        FVisualisation->Placer(PanelFondVisualisation);
+        FClasseVisualisation = classe;
+    }
+    if (FPrepare)
+        InitSource(true);
+}
+
+void TFicheImportationEnColonnes::BtnParcourirClick()
+{
+    ChoisirFichier();
+    InitSource(true);
+}
+
+void TFicheImportationEnColonnes::ChoixSeparateurClick(char separateur)
+{
+    FSeparateur = separateur;
+    InitSource(true);
+}
+
+void TFicheImportationEnColonnes::ComboLignesIgnoreesChange()
+{
+    FLignesIgnorees = ComboLignesIgnorees->currentIndex() + 1;
+    InitSource(false);
+}
+
+void TFicheImportationEnColonnes::CBChampPremiereLigneClick()
+{
+    FAvecEntete = CBChampPremiereLigne->Checked();
+    ComboLignesIgnorees->setEnabled(FAvecEntete);
+    InitSource(false);
+}
+
+void TFicheImportationEnColonnes::EditSepRessourceChange()
+{
+    const std::string texte = EditSepRessource->text().toStdString();
+    if (texte.empty())
+        return;
+    if (std::string_view("/<>{}").find(texte[0]) != std::string_view::npos) {
+        fic_import_colonnes::Informer(
+            TraduireCleFormat("FicImportationEnColonnesCaractèresInterdits", {std::string(" <, >, {, }, /")}));
+        const QSignalBlocker bloque(EditSepRessource);
+        EditSepRessource->setText(QString::fromStdString(FSeparateurRessource));
+        return;
+    }
+    FSeparateurRessource = texte.substr(0, 2);
+    InitSource(true);
+}
+
+void TFicheImportationEnColonnes::BtnReInitialiserClick()
+{
+    const TGenreImportColonnes* g = GenreChoisi();
+    if (FArbre != nullptr && g != nullptr)
+        FArbre->Extraire(g->Classe);
+    CBChoixDonneesChange();
+}
+
+void TFicheImportationEnColonnes::BtnImporterClick()
+{
+    if (!FImport || !FSource || !FCorrespondanceFichier)
+        return;
+    const TGenreImportColonnes* g = GenreChoisi();
+    {
+        std::shared_ptr<IPatience> patience = CreerPatience(std::string(), QxPOPourcentageProgression);
+        struct Fin {
+            TFicheImportationEnColonnes& Fiche;
+            const TGenreImportColonnes* Genre;
+            std::shared_ptr<IPatience>& Patience;
+            ~Fin()
+            {
+                // The mapping of this run is the one the next run and the next opening start from.
+                Fiche.FCorrespondance->Vider();
+                for (int32_t i = 0; i < Fiche.FCorrespondanceFichier->Nombre(); ++i)
+                    if (TChampImportExport* champ = Fiche.FCorrespondanceFichier->Champ(i))
+                        Fiche.FCorrespondance->Associer(Fiche.FCorrespondanceFichier->Colonne(i), champ);
+                if (Genre != nullptr)
+                    if (TProprietes* sauvee = Fiche.CorrespondanceSauvee(Genre->Classe, true)) {
+                        sauvee->Vider();
+                        Fiche.FCorrespondance->EnregistrerDansProprietes(*sauvee);
+                    }
+                Fiche.FSource->Progression = nullptr;
+                Fiche.FSource->NombreMaxLignes = Fiche.CBToutVisualiser->Checked() ? -1 : 10;
+                if (Patience)
+                    Patience->Masquer();
+            }
+        } fin{*this, g, patience};
+        if (patience) {
+            patience->Afficher();
+            FSource->Progression = patience.get();
+        }
+        FSource->NombreMaxLignes = -1;
+        try {
+            FImport->Importer(*FSource, *FCorrespondanceFichier);
+        } catch (const EExceptionImportExport&) {
+            // The import's summary has told the user already.
+        } catch (const Exception& e) {
+            fic_import_colonnes::Informer(e.what());
+        }
+    }
+    ActualiserAffichages(true, true, true, 1);
+    InitSource(false);
+}
+
+void TFicheImportationEnColonnes::BtnFermerClick()
+{
+    if (FArbre != nullptr) {
+        auto* options = new TProprietes();
+        options->Ajouter("AVECENTETE", ValeurBooleen(FAvecEntete));
+        options->Ajouter("LIGNESIGNOREES", ValeurEntier(FLignesIgnorees));
+        options->Ajouter("CHEMINPARDEFAUT", ValeurChaine(FCheminParDefaut));
+        options->Ajouter("SEPARATEUR", ValeurChaine(std::string(1, FSeparateur)));
+        options->Ajouter("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+        FArbre->Remplacer("OPTIONS", ValeurProprietes(options));
+    }
+    done(1);
+}
+
+void TFicheImportationEnColonnes::done(int resultat)
+{
+    // Every way out (the button, Escape, the window's cross) keeps where the window stood.
+    EnregistrerPlacementFenetre(*this, "TFicheImportationEnColonnes", {}, "");
+    TQxSkinFormArrondie::done(resultat);
+}
+
+void ImporterEnColonnes(TProprietes* arbre, bool pressePapier)
+{
+    // Made as the application makes its forms: in the forms' skin.
+    const std::unique_ptr<TFicheImportationEnColonnes> garde = CreerFicheHabillee<TFicheImportationEnColonnes>();
+    TFicheImportationEnColonnes& fiche = *garde;
+    fiche.ChargerOptions(arbre);
+    if (pressePapier) {
+        const QClipboard* presse = QGuiApplication::clipboard();
+        const QByteArray texte = presse != nullptr ? presse->text().trimmed().toUtf8() : QByteArray();
+        if (texte.isEmpty())
+            return;
+        fiche.FixerTexte(std::make_unique<TMemoryStream>(std::vector<uint8_t>(texte.begin(), texte.end())),
+                         TraduireCle("FicImportPressePapier"));
+    } else if (!fiche.ChoisirFichier()) {
+        return;
+    }
+    fiche.exec();
+}
+
+void InscrireImportationEnColonnes(std::function<void(bool pressePapier)>& importer)
+{
+    VOK_UNITE_INSCRITE();
+    InscrirePreferencesArbreColonnes(ItemPreferences::OptionsImportColonnes,
+                                     []() -> std::unique_ptr<TProprietes>& { return PreferencesUtilisateur().OptionsImportColonnes; });
+    importer = [](bool pressePapier) { ImporterEnColonnes(&fic_import_colonnes::ArbrePreferences(), pressePapier); };
+}

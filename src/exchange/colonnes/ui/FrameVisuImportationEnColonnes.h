@@ -1,0 +1,91 @@
+#pragma once
+
+#include "controls/QxSkinFrame.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLabel;
+class TChampImportExport;
+class TCorrespondanceImport;
+class TImportationEnColonnes;
+class TImportSimulation;
+class TQxMenuItem;
+class TQxSkinPopupMenu;
+class TQxSkinListe;
+class TSourceImportTxt;
+
+// What the import window asks of its preview, whatever the kind of import.
+class IVisualisationImport {
+public:
+    // Shows the source read through the mapping by the import; none of the three is owned.
+    virtual void Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                          TImportationEnColonnes* import) = 0;
+    // The frame fills the control (none: it leaves its parent).
+    virtual void Placer(QWidget* parent) = 0;
+    virtual void Liberer() = 0;
+    virtual ~IVisualisationImport() = default;
+};
+
+// The preview of the column imports: one list column per column of the file, the first lines as the import
+// reads them, each cell coloured by the status the simulation gives it; the menu on a column's title maps
+// it to a field of the import.
+class TFrameVisuImportationEnColonnes : public TQxSkinFrame, public IVisualisationImport {
+    Q_OBJECT
+
+public:
+    explicit TFrameVisuImportationEnColonnes(QWidget* owner = nullptr);
+    ~TFrameVisuImportationEnColonnes() override;
+
+    void Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
+    void Placer(QWidget* parent) override;
+    void Liberer() override;
+
+    // What choosing an item of a column's menu does: the field (none: the column is not imported) goes to
+    // that column and leaves any other; the simulation runs again.
+    void ChoisirChamp(const std::string& colonne, TChampImportExport* champ);
+    // The title text of a file column: the field's title ("* " first for a mandatory one), or the text of an
+    // ignored column.
+    std::string TitreColonne(const std::string& colonne) const;
+    // A cell as it is drawn: its text (the empty-value text for an empty rejected cell), colour and style.
+    struct TCelluleVisu {
+        std::string Texte;
+        uint8_t Statut = 0;
+        std::string Message;
+        bool Rouge = false, Gras = false, Italique = false;
+        bool SansChamp = false;
+    };
+    TCelluleVisu Cellule(const std::string& colonne, int32_t ligne) const;
+    // The hint of a cell: its status's title, CR LF, its message.
+    std::string ConseilCellule(const std::string& colonne, int32_t ligne) const;
+    // Opens the menu of the column under its title (what a click on the title does).
+    void OuvrirMenuColonne(const std::string& colonne);
+
+    TQxSkinListe* AffListe = nullptr;
+    QWidget* PanelMessage = nullptr;
+    QLabel* LabelChampsObligatoires = nullptr;
+    QLabel* LabelMessageErreur = nullptr;
+    TQxSkinPopupMenu* PopupChoixColonne = nullptr;
+    const TImportSimulation* Simulation() const { return FSimulation.get(); }
+    const std::string& ColonneDuMenu() const { return FColonneMenu; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void ConstruireMenu();
+    void AjouterChampAuMenu(TChampImportExport* champ);
+    void Simuler();
+    void AjusterLargeurs();
+
+    TSourceImportTxt* FSource = nullptr;
+    TCorrespondanceImport* FCorrespondance = nullptr;
+    TImportationEnColonnes* FImport = nullptr;
+    std::unique_ptr<TImportSimulation> FSimulation;
+    std::string FColonneMenu;
+};
+
+// A preview frame of that class for the import window.
+IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner);

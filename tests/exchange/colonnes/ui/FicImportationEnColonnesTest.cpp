@@ -1,0 +1,288 @@
+#include "exchange/colonnes/ui/FicImportationEnColonnes.h"
+
+#include "controls/QxPopupMenu.h"
+#include "controls/QxSkinMenu.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "exchange/ImportExport.h"
+#include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/SourcesTexte.h"
+#include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
+#include "framework/files/Proprietes.h"
+#include "framework/files/SauvegardeurTLV.h"
+#include "framework/files/Streams.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/records/WinMatiere.h"
+#include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
+#include "support/RegistreDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
+#include <string>
+#include <vector>
+
+namespace fiche_import_colonnes_test {
+
+using namespace vok::test;
+
+// The main window shows the subjects' list; the settings tree is the test's.
+class FicheImportColonnesTest : public FixtureOperationsCours {
+protected:
+    void SetUp() override
+    {
+        FixtureOperationsCours::SetUp();
+        Installer(CrochetsDesAffichages().GenreAffichageCourant, [this] { return genre; });
+    }
+    // The window over a text, as showing it prepares it.
+    std::unique_ptr<TFicheImportationEnColonnes> Ouvrir(const std::string& texte)
+    {
+        auto fiche = std::make_unique<TFicheImportationEnColonnes>();
+        fiche->ChargerOptions(&arbre);
+        fiche->FixerTexte(std::make_unique<TMemoryStream>(std::vector<uint8_t>(texte.begin(), texte.end())),
+                          "essai.txt");
+        fiche->Preparer();
+        return fiche;
+    }
+    void OptionsSauvees(std::initializer_list<std::pair<const char*, TypeValeurPropriete>> valeurs)
+    {
+        auto* o = new TProprietes();
+        for (const auto& [nom, valeur] : valeurs)
+            o->Ajouter(nom, valeur);
+        arbre.Remplacer("OPTIONS", ValeurProprietes(o));
+    }
+    static TFrameVisuImportationEnColonnes& Visu(TFicheImportationEnColonnes& fiche)
+    {
+        auto* visu = dynamic_cast<TFrameVisuImportationEnColonnes*>(fiche.Visualisation());
+        EXPECT_NE(visu, nullptr);
+        return *visu;
+    }
+    static TChampImportExport* Champ(TFicheImportationEnColonnes& fiche, const char* nom)
+    {
+        return fiche.Import()->ChampParNom(nom);
+    }
+    static TChampImportExport* ChampDe(TFicheImportationEnColonnes& fiche, const char* colonne)
+    {
+        return fiche.CorrespondanceFichier() != nullptr ? fiche.CorrespondanceFichier()->ChampDeColonne(colonne)
+                                                        : nullptr;
+    }
+
+    uint8_t genre = 1;
+    TProprietes arbre;
+    DossierTemporaire dossier{"vok-import-colonnes"};
+    RegistreDeTest registre{dossier / "registre.ini"};
+    MessagesEnregistres boites;
+};
+
+// Skipping more lines than the text has builds no columns; skipping fewer builds them.
+TEST_F(FicheImportColonnesTest, LinesSkippedDecideWhetherThereAreColumns)
+{
+    OptionsSauvees({{"AVECENTETE", ValeurBooleen(true)}, {"LIGNESIGNOREES", ValeurEntier(3)}});
+    auto fiche = Ouvrir("CODE\tLIBELLE\r\nMATH\tMathématiques");
+    ASSERT_NE(fiche->Import(), nullptr);
+    EXPECT_EQ(fiche->CBChoixDonnees->currentText().toStdString(), TraduireCle("FicImporMatieres"));
+    EXPECT_EQ(fiche->CorrespondanceFichier(), nullptr);
+    EXPECT_EQ(Visu(*fiche).AffListe->NombreColonnes(), 0);
+    EXPECT_TRUE(fiche->ComboLignesIgnorees->isEnabled());
+    fiche->ComboLignesIgnorees->setCurrentIndex(0);
+    ASSERT_NE(fiche->CorrespondanceFichier(), nullptr);
+    EXPECT_EQ(fiche->CorrespondanceFichier()->Nombre(), 2);
+    EXPECT_EQ(Visu(*fiche).AffListe->NombreColonnes(), 2);
+    ASSERT_NE(Visu(*fiche).Simulation(), nullptr);
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 1);
+    // Unticked, nothing is skipped: both lines are read.
+    fiche->CBChampPremiereLigne->SetChecked(false);
+    EXPECT_FALSE(fiche->ComboLignesIgnorees->isEnabled());
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 2);
+}
+
+// The preview reads the first lines only, every line once "Tout visualiser" is ticked.
+TEST_F(FicheImportColonnesTest, ThePreviewReadsEveryLineOnlyWhenAskedTo)
+{
+    std::string texte;
+    for (int i = 1; i <= 15; ++i)
+        texte += (i > 1 ? "\r\n" : "") + std::string("M") + std::to_string(i) + "\tMatière " + std::to_string(i);
+    auto fiche = Ouvrir(texte);
+    ASSERT_NE(Visu(*fiche).Simulation(), nullptr);
+    // A limit of 10 reads 11 lines, as the text source counts them.
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 11);
+    fiche->CBToutVisualiser->SetChecked(true);
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 15);
+    EXPECT_EQ(Visu(*fiche).AffListe->RowCount(), 16);
+}
+
+// The menu of a column offers "not imported" then every field; a field chosen for a second column leaves the
+// first, whose title then says it is ignored. Columns keep their fields by name across a separator change.
+TEST_F(FicheImportColonnesTest, MappingAColumnAndChangingTheSeparator)
+{
+    auto fiche = Ouvrir("MATH;Maths\tx\r\nFRA;Français\ty");
+    TFrameVisuImportationEnColonnes& visu = Visu(*fiche);
+    ASSERT_EQ(fiche->CorrespondanceFichier()->Nombre(), 2);
+    std::vector<std::string> items;
+    for (QAction* a : visu.PopupChoixColonne->actions())
+        items.push_back(a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"  " + TraduireCle("FicImporChampNonImporte"), "-",
+                                               "  " + TraduireCle("WinConstCodeC"),
+                                               "  " + TraduireCle("WinConstLibelleC")}));
+    // The mandatory label is missing: the message says so.
+    EXPECT_FALSE(visu.LabelMessageErreur->text().isEmpty());
+    EXPECT_EQ(visu.TitreColonne("1"), TraduireCle("WinImportExportChampIgnoreC"));
+
+    visu.ChoisirChamp("1", Champ(*fiche, "LIBELLE"));
+    EXPECT_EQ(visu.TitreColonne("1"), "* " + Champ(*fiche, "LIBELLE")->Titre);
+    EXPECT_TRUE(visu.LabelMessageErreur->text().isEmpty());
+    visu.ChoisirChamp("2", Champ(*fiche, "LIBELLE"));
+    EXPECT_EQ(ChampDe(*fiche, "1"), nullptr);
+    EXPECT_EQ(visu.TitreColonne("1"), TraduireCle("WinImportExportChampIgnoreC"));
+    visu.ChoisirChamp("1", Champ(*fiche, "CODE"));
+
+    fiche->SelPointVirgule->SetChecked(true);
+    EXPECT_EQ(fiche->Separateur(), ';');
+    ASSERT_EQ(fiche->CorrespondanceFichier()->Nombre(), 2);
+    EXPECT_EQ(ChampDe(*fiche, "1"), Champ(*fiche, "CODE"));
+    EXPECT_EQ(ChampDe(*fiche, "2"), Champ(*fiche, "LIBELLE"));
+    const auto cellule = visu.Cellule("2", 1);
+    EXPECT_EQ(cellule.Texte, "Maths\tx");
+}
+
+// An empty cell the import refuses reads the empty-value text, in red; the hint names its status.
+TEST_F(FicheImportColonnesTest, AnEmptyRejectedCellShowsTheEmptyValueTextInRed)
+{
+    auto fiche = Ouvrir("MATH\t\r\nFRA\tFrançais");
+    TFrameVisuImportationEnColonnes& visu = Visu(*fiche);
+    visu.ChoisirChamp("1", Champ(*fiche, "CODE"));
+    visu.ChoisirChamp("2", Champ(*fiche, "LIBELLE"));
+    const auto vide = visu.Cellule("2", 1);
+    EXPECT_NE(vide.Statut, 0);
+    EXPECT_TRUE(vide.Rouge);
+    EXPECT_EQ(vide.Texte, TraduireCle("WinImportExportChampVide"));
+    EXPECT_EQ(visu.ConseilCellule("2", 1).rfind(TraduireCle("WinImportErreurLigneIgnoree"), 0), 0u)
+        << visu.ConseilCellule("2", 1);
+    const auto bonne = visu.Cellule("2", 2);
+    EXPECT_EQ(bonne.Statut, 0);
+    EXPECT_FALSE(bonne.Rouge);
+
+    fiche->resize(800, 560);
+    fiche->show();
+    QApplication::processEvents();
+    TVokStringList* liste = visu.AffListe->Liste();
+    const QImage image = Capturer(*liste, QStringLiteral("import-colonnes-vide"));
+    // The cell of column "2" on the first data row (rows of 18 pixels under one title row).
+    const int32_t x = visu.AffListe->LargeurColonneNommee("1");
+    const QRect rect(x + 1, 19, visu.AffListe->LargeurColonneNommee("2") - 2, 16);
+    int rouges = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            rouges += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(rouges, 5) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+
+// Two imports in a row use one mapping; it is kept in the settings, and a window opened again over the tree
+// read back from its file maps the columns the same way. "Par défaut" drops the current kind's mapping only.
+TEST_F(FicheImportColonnesTest, TheMappingIsKeptPerKindAndComesBack)
+{
+    std::unique_ptr<TProprietes> salles = std::make_unique<TProprietes>();
+    salles->Ajouter("1", ValeurChaine("NOM"));
+    arbre.Remplacer("TImportEnColonnesSalle", ValeurProprietes(salles.release()));
+    {
+        auto fiche = Ouvrir("MATH\tMathématiques\r\nFRA\tFrançais");
+        TFrameVisuImportationEnColonnes& visu = Visu(*fiche);
+        visu.ChoisirChamp("1", Champ(*fiche, "CODE"));
+        visu.ChoisirChamp("2", Champ(*fiche, "LIBELLE"));
+        fiche->BtnImporterClick();
+        EXPECT_TRUE(ChercherMatiereParLibelleEtCode("Mathématiques", "MATH"));
+        EXPECT_TRUE(ChercherMatiereParLibelleEtCode("Français", "FRA"));
+        EXPECT_EQ(ChampDe(*fiche, "1"), Champ(*fiche, "CODE"));
+        boites.Effacer();
+        fiche->BtnImporterClick();
+        EXPECT_EQ(boites.Nombre(), 1u);
+        EXPECT_TRUE(boites.Contient(TraduireCle("FicImportAucuneDonnee"))) << boites.Textes().at(0);
+        EXPECT_EQ(ChampDe(*fiche, "2"), Champ(*fiche, "LIBELLE"));
+        fiche->BtnFermerClick();
+    }
+    TMemoryStream flux;
+    TSauvegardeurTLV::EcrireTLV(&arbre, flux);
+    flux.SetPosition(0);
+    arbre.Vider();
+    ASSERT_EQ(TSauvegardeurTLV::LireTLV(arbre, flux), 0);
+    auto fiche = Ouvrir("BIO\tBiologie");
+    EXPECT_EQ(ChampDe(*fiche, "1"), Champ(*fiche, "CODE"));
+    EXPECT_EQ(ChampDe(*fiche, "2"), Champ(*fiche, "LIBELLE"));
+
+    fiche->BtnReInitialiserClick();
+    TypeValeurPropriete v;
+    EXPECT_FALSE(arbre.Chercher("TImportEnColonnesMatiere", v));
+    EXPECT_TRUE(arbre.Chercher("TImportEnColonnesSalle", v));
+    EXPECT_EQ(ChampDe(*fiche, "1"), nullptr);
+}
+
+// A resource separator beginning with a reserved character is refused and the previous one comes back.
+TEST_F(FicheImportColonnesTest, AReservedResourceSeparatorIsRefused)
+{
+    auto fiche = Ouvrir("6A\r\n");
+    ASSERT_EQ(fiche->SeparateurRessource(), "+");
+    fiche->EditSepRessource->selectAll();
+    QTest::keyClicks(fiche->EditSepRessource, QStringLiteral("{"));
+    ASSERT_EQ(boites.Nombre(), 1u);
+    EXPECT_TRUE(boites.Contient("<, >, {, }, /"));
+    EXPECT_EQ(fiche->EditSepRessource->text().toStdString(), "+");
+    EXPECT_EQ(fiche->SeparateurRessource(), "+");
+    fiche->EditSepRessource->selectAll();
+    QTest::keyClicks(fiche->EditSepRessource, QStringLiteral("-"));
+    EXPECT_EQ(fiche->SeparateurRessource(), "-");
+    EXPECT_EQ(boites.Nombre(), 1u);
+    // The kind whose cells hold several resources takes it.
+    genre = 3;
+    fiche->CBChoixDonnees->setCurrentIndex(1);
+    fiche->EditSepRessource->selectAll();
+    QTest::keyClicks(fiche->EditSepRessource, QStringLiteral("/"));
+    EXPECT_EQ(fiche->SeparateurRessource(), "-");
+    fiche->BtnFermerClick();
+    const TProprietes* o = nullptr;
+    TypeValeurPropriete v;
+    if (arbre.Chercher("OPTIONS", v))
+        o = v.Proprietes;
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->LireChaine("SEPARATEURRESSOURCE", ""), "-");
+}
+
+// An empty clipboard or a cancelled file dialog opens no window.
+TEST_F(FicheImportColonnesTest, NothingOpensWithoutText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("  \r\n "));
+    int modales = RepondreAuxModales([this] { ImporterEnColonnes(&arbre, true); },
+                                     [](QWidget& m) { if (auto* d = qobject_cast<QDialog*>(&m)) d->reject(); });
+    EXPECT_EQ(modales, 0);
+    modales = RepondreAuxModales([this] { ImporterEnColonnes(&arbre, false); },
+                                 [](QWidget& m) { if (auto* d = qobject_cast<QDialog*>(&m)) d->reject(); });
+    EXPECT_EQ(modales, 1);
+    // With text on the clipboard, the window itself opens.
+    QGuiApplication::clipboard()->setText(QStringLiteral("MATH\tMathématiques"));
+    bool fenetre = false;
+    modales = RepondreAuxModales([this] { ImporterEnColonnes(&arbre, true); },
+                                 [&](QWidget& m) {
+                                     fenetre = dynamic_cast<TFicheImportationEnColonnes*>(&m) != nullptr;
+                                     if (auto* d = qobject_cast<QDialog*>(&m))
+                                         d->reject();
+                                 });
+    EXPECT_EQ(modales, 1);
+    EXPECT_TRUE(fenetre);
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace fiche_import_colonnes_test
