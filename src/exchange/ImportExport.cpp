@@ -471,6 +471,10 @@ int32_t TImport::Importer(TSourceImport& source, TCorrespondanceImport& correspo
         try {
             ViderChamps();
             source.LireLigne(correspondance);
+            // A file that ends with a line break yields an empty last line: nobody wrote it, and a
+            // mandatory column would refuse it in every report.
+            if (source.LigneVide() && !source.ResteDesLignes())
+                break;
             ViderEnsemblesIncomplets();
             ImporterLigne(n, correspondance);
             ++n;

@@ -223,6 +223,8 @@ public:
     // Where the line last read stands, to lead the refusals of its fields ("Fichier « X », ligne 3 : "); empty
     // when the source cannot tell.
     virtual std::string SituerLigne() const { return {}; }
+    // Whether the line just read held nothing at all.
+    virtual bool LigneVide() const { return false; }
 };
 
 class TSourceExport : public TObjetInterfacable {

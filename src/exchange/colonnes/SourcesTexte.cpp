@@ -354,7 +354,9 @@ void TSourceImportTxt::LireLigne(TCorrespondanceImport& correspondance)
         }
     } suite{*this};
     // A refused line stops here, before any of its values reaches a field.
+    FLigneVide = false;
     const std::vector<std::string> valeurs = DecouperLigne();
+    FLigneVide = valeurs.empty();
     for (int32_t i = 0; i < correspondance.Nombre(); ++i) {
         const std::string texte = size_t(i) < valeurs.size() ? valeurs[size_t(i)] : std::string();
         const std::string colonne = NomColonne(i);

@@ -71,6 +71,7 @@ public:
     void Commencer() override;
     bool ResteDesLignes() override;
     void LireLigne(TCorrespondanceImport& correspondance) override;
+    bool LigneVide() const override { return FLigneVide; }
     std::string SituerLigne() const override;
     // One column "1", "2"… without field per value of the first line after the skipped ones; the mapping is
     // created when there is none.
@@ -93,6 +94,7 @@ private:
     TTextStreamReader FLecteur;
     std::vector<std::string> FNomsColonnes;
     int32_t FLignesLues = 0;
+    bool FLigneVide = false;
     // Lines of the stream read since its start, for the messages.
     int32_t FNumeroLigne = 0;
 };

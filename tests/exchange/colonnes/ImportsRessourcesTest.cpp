@@ -111,6 +111,19 @@ TEST_F(ImportsRessourcesTest, RoomsTakeTheirCapacityNumberAndInformation)
     EXPECT_EQ(import.Compteurs.size(), 0u) << "forgotten once shown";
 }
 
+// Files written by spreadsheets end with a line break: the empty line after it is not refused, while an
+// empty line inside the file still is.
+TEST_F(ImportsRessourcesTest, TheEmptyLineAfterTheLastLineBreakIsNotALine)
+{
+    TImportEnColonnesSalle import;
+    Importer(import, "Labo;12\r\nGymnase;30\r\n", {"NOM", "CAPACITE"});
+    EXPECT_TRUE(Refus.empty()) << Refus.front();
+    EXPECT_TRUE(ChercherSalleDeNom("Labo"));
+    EXPECT_TRUE(ChercherSalleDeNom("Gymnase"));
+    Importer(import, "Labo;12\r\n\r\nGymnase;30", {"NOM", "CAPACITE"});
+    EXPECT_EQ(Refus.size(), 1u);
+}
+
 TEST_F(ImportsRessourcesTest, ClassesAndPartsWithTheirClassAndPartition)
 {
     const uint32_t existante = Classe("3A");
