@@ -1,6 +1,7 @@
-// The example school of the checkout, opened as the program opens a base and placed by the automatic run,
-// then an absence of GUÉRIN entered through the absences grid's own entry over the first Monday and the
-// Tuesday morning: what the absence windows count and offer.
+// The example school of the checkout, opened as the program opens a base and placed by the automatic run
+// (once a program: the other tests open what that run saved), then an absence of GUÉRIN entered through the
+// absences grid's own entry over the first Monday and the Tuesday morning: what the absence windows count and
+// offer.
 
 #include "absences/GrilleAbsences.h"
 #include "absences/OutilSubstitut.h"
@@ -11,6 +12,7 @@
 #include "absences/ZonesParCours.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
@@ -49,16 +51,44 @@ protected:
                                                              TypeDomaineHebdomadaire::DeA(1, 1)};
     uint32_t guerin = 0;
 
+    // The example as the automatic run placed it, saved by the program: the run takes most of a test's time
+    // (half a minute under the sanitizers), so the first test of the program places it and the others open
+    // a copy of what it saved. Left empty until a run placed every course.
+    struct TExemplePlace {
+        vok::test::DossierTemporaire Dossier{"vok_absences_exemple_place"};
+        std::filesystem::path Fichier;
+    };
+    static TExemplePlace& ExemplePlace()
+    {
+        static TExemplePlace exemple;
+        return exemple;
+    }
+
     void SetUp() override
     {
         // A copy: opening a base takes a lock beside it.
         const std::filesystem::path copie = dossier / "College.vok";
-        std::filesystem::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", copie);
+        TExemplePlace& exemple = ExemplePlace();
+        const bool dejaPlace = !exemple.Fichier.empty();
+        std::filesystem::copy_file(
+            dejaPlace ? exemple.Fichier : DossierDonneesInstallation() / "exemples" / "College.vok", copie);
         ASSERT_TRUE(OuvrirBase(copie.string(), false)) << ::testing::PrintToString(messages.Textes());
         // As Extraire > « Tout extraire » then Placement > « Lancer le calcul ».
         FixerExtractionTousCours(true);
-        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
-        ASSERT_EQ(bilan.NonPlaces, 0u);
+        if (!dejaPlace) {
+            const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
+            ASSERT_EQ(bilan.NonPlaces, 0u);
+            const std::filesystem::path place = exemple.Dossier / "College.vok";
+            ASSERT_TRUE(EnregistrerCopieSous(place.string(), false)) << ::testing::PrintToString(messages.Textes());
+            exemple.Fichier = place;
+        } else {
+            // What the run left came back whole.
+            uint32_t nonPlaces = 0;
+            TCours* c = TableCoursCourante();
+            for (bool ok = XiPremier(c, 0); ok; ok = XiSuivant(c, 0))
+                nonPlaces += c->StatutCours == StatutCours::Enseignement && !CoursEstPlace(*c);
+            ASSERT_EQ(nonPlaces, 0u);
+        }
         void* t = cadre::Handle(TableProfesseur);
         for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
             if (NomCompletProfesseur(XiNumeroCourant(t), 0) == "GUÉRIN")

@@ -64,8 +64,14 @@ void Observer()
     const bool enregistrer =
         std::any_of(r.Pile.begin(), r.Pile.end(), [](const UniteOuverte& u) { return u.Demarrage; });
     const std::string unite = r.Pile.empty() ? std::string() : r.Pile.back().Unite;
-    for (const StructInscrite& s : Inscrites())
-        for (const crochets::EtatMembre& etat : EtatsDe(s)) {
+    // A start-up looks at every member of every struct as each unit opens and ends: one buffer serves every
+    // look, rather than a vector grown anew for each struct each time.
+    static std::vector<crochets::EtatMembre> etats;
+    for (const StructInscrite& s : Inscrites()) {
+        etats.clear();
+        crochets::Description description(etats);
+        s.Decrire(description);
+        for (const crochets::EtatMembre& etat : etats) {
             Suivi& suivi = r.Membres[etat.Adresse];
             if (MemeValeur(suivi.Vu, etat))
                 continue;
@@ -93,6 +99,7 @@ void Observer()
             if (std::find(liste.begin(), liste.end(), unite) == liste.end())
                 liste.push_back(unite);
         }
+    }
 }
 
 } // namespace
