@@ -104,9 +104,13 @@ TEST(VersionFichiersGEP, AFileThatCannotBeOpenedCountsAsAbsent)
     EcrireDBF(dossier / "X_ALT.DBF", {{"ALTCOD", 2}});
     DossierCourant ici(dossier.Chemin());
     MessagesEnregistres messages;
-    // The field test is not made: the code stays 5 and the alternations are not looked at.
-    EXPECT_EQ(TesterVersionFichiersGEP(2), 5);
-    EXPECT_EQ(messages.Nombre(), 1u);
+    // The field test is not made: the code stays 5 and the alternations are not looked at. The reason
+    // comes back in French, and no message box stops the wait window.
+    std::vector<std::string> refus;
+    EXPECT_EQ(TesterVersionFichiersGEP(2, {}, &refus), 5);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_NE(refus[0].find("X_PRG.DBF"), std::string::npos) << refus[0];
 }
 
 class FichiersGEPTest : public vok::test::TablesDeTest {
