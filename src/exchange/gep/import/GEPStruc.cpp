@@ -36,6 +36,7 @@
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Eleves.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -242,10 +243,15 @@ void FixerLogicielsGestion(const std::string& nom0, const std::string& nom1) { P
 
 void ChoisirLogicielsGestion()
 {
+    const std::array<std::string, 2> avant = PartenairesGEP();
     if (OptionPremierEtablissement() == 1)
         FixerLogicielsGestion("GEP", "GEP");
     else
         FixerLogicielsGestion("STS", "SCONET");
+    // The captions of the main window name the partners: shown again when they changed.
+    if (PartenairesGEP() != avant)
+        if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
+            rafraichir();
 }
 
 uint8_t TesterVersionFichiersGEP(uint8_t genreFichiers, const std::string& dossier, std::vector<std::string>* refus)

@@ -17,6 +17,7 @@
 #include "framework/base/Version.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffClasse.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Eleves.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -221,14 +222,24 @@ TEST_F(FichiersGEPTest, FreedTablesHaveNoRecordTableUntilRecreated)
 
 TEST_F(FichiersGEPTest, PartnerNamesFollowTheFirstEstablishmentsChoice)
 {
+    // Stands for the main window's displays, which show the partners' names.
+    int32_t rafraichis = 0;
+    Installer(CrochetsDuDomaineAffichage().RafraichirAffichages, [&] { ++rafraichis; });
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 1));
+    ChoisirLogicielsGestion();
+    rafraichis = 0;
     ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 2));
     ChoisirLogicielsGestion();
     EXPECT_EQ(CrochetsDeLaListeClasses().NomLogicielGestion(), "STS");
     EXPECT_EQ(CrochetsDesFormationsEditables().NomLogicielEleves(), "SCONET");
+    EXPECT_EQ(rafraichis, 1);
+    ChoisirLogicielsGestion();
+    EXPECT_EQ(rafraichis, 1) << "nothing changed, nothing shown again";
     ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 1));
     CrochetsDesEtablissements().NomLogicielGestion();
     EXPECT_EQ(NomLogicielGestion(0), "GEP");
     EXPECT_EQ(NomLogicielGestion(1), "GEP");
+    EXPECT_EQ(rafraichis, 2);
 }
 
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c)
