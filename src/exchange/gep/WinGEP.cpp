@@ -4,6 +4,9 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
@@ -18,7 +21,9 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -328,4 +333,180 @@ bool CoursHorsProgrammeMEF(const uint8_t* programmeGEP)
         if (XiLireArticle(matieres, matiere) && MatiereAuProgrammeDesClasses(modalite, classes, gep) == HorsProgramme)
             return true;
     return false;
+}
+
+// ---- Correspondences of subjects, teachers and classes.
+
+namespace {
+
+// The classes of a course in the order of its relations, then its parts' classes: the order in which
+// their divisions are asked for the modality.
+std::vector<uint32_t> ClassesPuisPartiesDuCours(uint32_t cours)
+{
+    std::vector<uint32_t> classes, parties;
+    const TypeDomaineHebdomadaire semaines = InfosBase().SemainesAnnee;
+    for (uint32_t relation : RelationsDuCours(cours)) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        GenreEtRessourceDeRelation(relation, genre, ressource);
+        TypeDomaineHebdomadaire domaine;
+        DomaineRelationDeRelation(relation, domaine);
+        if (!semaines.EstVide() && (domaine & semaines).EstVide())
+            continue;
+        if (genre == GenreRessource::Classe)
+            classes.push_back(ressource);
+        else if (genre == GenreRessource::Partie)
+            parties.push_back(ClasseDePartie(ressource));
+    }
+    classes.insert(classes.end(), parties.begin(), parties.end());
+    return classes;
+}
+
+// The lowest modality under which a MEF of the division carries the GEP subject, or -1.
+int32_t ModaliteGEPDeDivision(uint32_t division, uint32_t matiereGEP)
+{
+    int32_t trouvee = -1;
+    if (division == 0 || !Handle(TableRelationMatiereMEFGEP))
+        return -1;
+    ParcourirMEFsDeLaDivisionGEP(division, [&] {
+        const uint32_t mef = XiNumeroCourant(Handle(TableMEFGEP));
+        XiPositionGuard garde(Handle(TableRelationMatiereMEFGEP));
+        for (int32_t modalite = 0; modalite < 8 && trouvee < 0; ++modalite)
+            if (ChercherRelationMatiereMEFGEP(matiereGEP, mef, uint8_t(modalite)))
+                trouvee = modalite;
+        return trouvee >= 0;
+    });
+    return trouvee;
+}
+
+} // namespace
+
+void AppliquerModaliteGEPAuCours(uint32_t cours, uint32_t matiereGEP)
+{
+    int32_t modalite = -1;
+    if (matiereGEP != 0)
+        for (uint32_t classe : ClassesPuisPartiesDuCours(cours))
+            if ((modalite = ModaliteGEPDeDivision(DivisionDeClasse(classe), matiereGEP)) >= 0)
+                break;
+    const uint8_t actuelle = SurArticle(TableCours, cours, uint8_t(0), [](void* c) { return static_cast<TCours*>(c)->ModaliteDElection; });
+    if (modalite >= 0)
+        FixerModaliteDElectionCours(cours, uint8_t(modalite));
+    else if (actuelle != 0)
+        FixerModaliteDElectionCours(cours, 0);
+}
+
+void AppliquerModalitesGEPAuxCoursDeMatiere(uint32_t matiere)
+{
+    const uint32_t matiereGEP = MatiereGEPAssociee(matiere, EtablissementCourant());
+    std::vector<uint32_t> cours;
+    ParcourirCoursDeMatiere(matiere, [&] {
+        cours.push_back(CoursCourant());
+        return 0;
+    }, true, false);
+    for (uint32_t c : cours)
+        AppliquerModaliteGEPAuCours(c, matiereGEP);
+}
+
+void SupprimerCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+{
+    void* h = Handle(TableRelationMatiereMatiereGEP);
+    if (!h || !ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
+        return;
+    const uint32_t matiereGEP = static_cast<const TRelationMatiereMatiereGEP*>(h)->MatiereGEP;
+    SupprimerRelationMatiereMatiereGEPCourante(true);
+    AppliquerModalitesGEPAuxCoursDeMatiere(matiere);
+    if (NombreRelationsDeMatiereGEP(matiereGEP) == 0)
+        ModifierMatiereGEPTraiteeN(matiereGEP, false);
+}
+
+void MettreEnCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere, uint32_t matiereGEP)
+{
+    if (matiereGEP == 0 || matiereGEP == MatiereGEPParDefaut()) {
+        SupprimerCorrespondanceMatiere(etablissement, matiere);
+        return;
+    }
+    void* gep = Handle(TableMatiereGEP);
+    if (!gep || !Existe(TableMatiereGEP, matiereGEP))
+        return;
+    if (ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
+        SupprimerRelationMatiereMatiereGEPCourante(true);
+    const auto [code, matricule] = SurArticle(TableMatiereGEP, matiereGEP, std::pair<std::string, std::string>{}, [](void* a) {
+        const auto& m = *static_cast<const TMatiereGEP*>(a);
+        return std::pair{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code),
+                         LireTexte(&m, offsetof(TMatiereGEP, Matricule), sizeof m.Matricule)};
+    });
+    if (CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule)) {
+        ModifierMatiereGEPTraiteeN(matiereGEP, true);
+        AppliquerModalitesGEPAuxCoursDeMatiere(matiere);
+    }
+}
+
+void MettreEnCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur, uint32_t professeurGEP)
+{
+    if (!Handle(TableRelationProfesseurProfesseurGEP) || !Existe(TableProfesseurGEP, professeurGEP))
+        return;
+    if (ChercherRelationDuProfesseurGEP(professeurGEP))
+        SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    if (const uint32_t ancien = ProfesseurGEPDuProfesseur(professeur, etablissement);
+        ancien != 0 && ChercherRelationProfesseurProfesseurGEP(professeur, ancien))
+        SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    const std::string numero = Texte(TableProfesseurGEP, professeurGEP, offsetof(TProfesseurGEP, NumeroIndividu),
+                                     sizeof(TProfesseurGEP::NumeroIndividu));
+    if (CreerRelationProfesseurProfesseurGEP(professeur, professeurGEP, numero))
+        ModifierTraiteProfesseurGEP(professeurGEP, true);
+}
+
+void SupprimerCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur)
+{
+    const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, etablissement);
+    if (professeurGEP == 0 || !ChercherRelationProfesseurProfesseurGEP(professeur, professeurGEP))
+        return;
+    SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    if (NombreRelationsDuProfesseurGEP(professeurGEP) == 0)
+        ModifierTraiteProfesseurGEP(professeurGEP, false);
+}
+
+namespace {
+
+// The class, its parts and the groups holding them lose their GEP divisions.
+void RetirerCorrespondancesAutourDeLaClasse(uint32_t classe)
+{
+    void* h = Handle(TableClasse);
+    void* parties = Handle(TablePartieDeClasse);
+    if (!h || !XiLireArticle(h, classe))
+        return;
+    if (parties)
+        for (uint32_t partie : PartiesDeLaClasse(classe)) {
+            XiPositionGuard garde(parties);
+            if (XiLireArticle(parties, partie))
+                SupprimerCorrespondancePartieEnParcours(0);
+        }
+    if (XiLireArticle(h, classe))
+        SupprimerCorrespondanceClasseCourante();
+}
+
+} // namespace
+
+void MettreEnCorrespondanceClasse(uint32_t classe, uint32_t division)
+{
+    void* h = Handle(TableClasse);
+    if (!h || !Existe(TableClasse, classe) || !Handle(TableDivisionGEP) || !Existe(TableDivisionGEP, division))
+        return;
+    XiPositionGuard garde(h);
+    if (DivisionDeClasse(classe) != 0)
+        RetirerCorrespondancesAutourDeLaClasse(classe);
+    std::vector<uint32_t> autres;
+    ParcourirClassesDeDivisionGEP(division, [&] {
+        if (XiNumeroCourant(h) != classe)
+            autres.push_back(XiNumeroCourant(h));
+        return false;
+    });
+    for (uint32_t autre : autres)
+        RetirerCorrespondancesAutourDeLaClasse(autre);
+    if (XiLireArticle(h, classe) && ModifierDivisionGEPClasseCourante(division)) {
+        void* d = Handle(TableDivisionGEP);
+        XiPositionGuard gardeDivision(d);
+        if (XiLireArticle(d, division))
+            ModifierTraiteDivisionGEPCourante(true);
+    }
 }

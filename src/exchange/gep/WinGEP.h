@@ -37,3 +37,24 @@ uint8_t MatiereAuProgrammeDesClasses(uint8_t modalite, const std::vector<uint32_
 // The current subject's GEP subject of the current class's establishment in the GEP programme of a MEF
 // of the class's GEP division, with the modality.
 uint8_t MatiereAuProgrammeGEPDeLaClasse(uint8_t modalite);
+
+// ---- Correspondences of subjects, teachers and classes, for the establishment E given.
+
+// The subject takes that GEP subject of E (0: loses its correspondence for E); the previous GEP subject
+// keeps its processed flag, the new one is processed, and the subject's courses take their modality.
+void MettreEnCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere, uint32_t matiereGEP);
+// The GEP subject of E loses the subject; it is no longer processed when no subject holds it.
+void SupprimerCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere);
+// The course's election modality from the GEP programme of its classes' divisions, then of its parts'
+// classes; 0 when none holds the GEP subject (0: none).
+void AppliquerModaliteGEPAuCours(uint32_t cours, uint32_t matiereGEP);
+// Every course of the subject, with the subject's GEP subject of the current establishment.
+void AppliquerModalitesGEPAuxCoursDeMatiere(uint32_t matiere);
+
+// The teacher takes the GEP teacher, which another teacher loses; its link to another GEP teacher of E goes.
+void MettreEnCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur, uint32_t professeurGEP);
+void SupprimerCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur);
+
+// The class takes the GEP division: what held the class's old division or the division itself (another
+// class, their parts, the groups holding them, their courses' service links) loses its correspondence.
+void MettreEnCorrespondanceClasse(uint32_t classe, uint32_t division);

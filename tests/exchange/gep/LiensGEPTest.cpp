@@ -7,6 +7,8 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
@@ -258,6 +260,126 @@ TEST_F(LiensGEPTest, ACourseIsOutOfTheProgrammeWhenNoClassHasItsSubject)
     ASSERT_TRUE(FixerStatutCours(cours, StatutCours::Permanence));
     Courant(cours);
     EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
+}
+
+TEST_F(LiensGEPTest, ASubjectChangesItsGEPSubjectAndItsCoursesTheirModality)
+{
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(EtablissementCourant()));
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("LAT", "LAT", "", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t latinGEP = Numero(TableMatiereGEP);
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(EtablissementCourant()));
+    const auto traitee = [](uint32_t m) {
+        return cadre::SurArticle(TableMatiereGEP, m, false, [](void* h) { return static_cast<TMatiereGEP*>(h)->Traite != 0; });
+    };
+    ASSERT_TRUE(CreerMatiere("MAT", "Maths"));
+    const uint32_t maths = Numero(TableMatiere);
+    ASSERT_TRUE(CreerMatiere("LAT", "Latin"));
+    const uint32_t latin = Numero(TableMatiere);
+    // The class's division follows a MEF whose programme holds the Latin GEP subject under modality 2.
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    InitialiserMEFGEP();
+    FixerCodesMEFGEP("10010", "");
+    ASSERT_TRUE(AjouterMEFGEP());
+    const uint32_t mef = Numero(TableMEFGEP);
+    ASSERT_TRUE(AjouterRelationDivisionMEFGEP(division, mef));
+    ASSERT_TRUE(CreerRelationMatiereMEFGEP(latinGEP, mef, 2));
+    const uint32_t cours = Cours(maths);
+    Relation(cours, GenreRessource::Classe, classe);
+    const auto modalite = [&] {
+        return cadre::SurArticle(TableCours, cours, 0, [](void* h) { return int(static_cast<TCours*>(h)->ModaliteDElection); });
+    };
+
+    const uint32_t e = EtablissementCourant();
+    MettreEnCorrespondanceMatiere(e, maths, matiereGEP);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), matiereGEP);
+    EXPECT_TRUE(traitee(matiereGEP));
+    EXPECT_EQ(modalite(), 0) << "the programme does not hold that GEP subject";
+    MettreEnCorrespondanceMatiere(e, maths, latinGEP);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), latinGEP);
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(maths, matiereGEP));
+    EXPECT_TRUE(traitee(matiereGEP)) << "the previous GEP subject keeps its flag";
+    EXPECT_TRUE(traitee(latinGEP));
+    EXPECT_EQ(modalite(), 2);
+
+    // Unmatching clears the flag only when no other subject holds the GEP subject.
+    MettreEnCorrespondanceMatiere(e, latin, latinGEP);
+    MettreEnCorrespondanceMatiere(e, maths, 0);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), 0u);
+    EXPECT_TRUE(traitee(latinGEP));
+    EXPECT_EQ(modalite(), 0);
+    SupprimerCorrespondanceMatiere(e, latin);
+    EXPECT_FALSE(traitee(latinGEP));
+}
+
+TEST_F(LiensGEPTest, ATeacherTakesAGEPTeacherFromAnother)
+{
+    const auto professeurGEP = [](const char* numero) {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(numero, numero, "");
+        cadre::Article<TProfesseurGEP>(TableProfesseurGEP)->Etablissement = EtablissementCourant();
+        EXPECT_TRUE(AjouterProfesseurGEPCourant());
+        return Numero(TableProfesseurGEP);
+    };
+    const uint32_t p = professeurGEP("100"), p1 = professeurGEP("101");
+    ASSERT_TRUE(CreerProfesseur("DURAND", "ANNE"));
+    const uint32_t t = Numero(TableProfesseur);
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "PAUL"));
+    const uint32_t t2 = Numero(TableProfesseur);
+    const uint32_t e = EtablissementCourant();
+    MettreEnCorrespondanceProfesseur(e, t2, p);
+    MettreEnCorrespondanceProfesseur(e, t, p1);
+    MettreEnCorrespondanceProfesseur(e, t, p);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t2, e), 0u) << "the other teacher lost it";
+    EXPECT_FALSE(ChercherRelationProfesseurProfesseurGEP(t, p1));
+    EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u);
+    const auto traite = [](uint32_t n) {
+        return cadre::SurArticle(TableProfesseurGEP, n, false, [](void* h) { return static_cast<TProfesseurGEP*>(h)->Traite != 0; });
+    };
+    EXPECT_TRUE(traite(p));
+    SupprimerCorrespondanceProfesseur(e, t);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u);
+    EXPECT_FALSE(traite(p));
+}
+
+TEST_F(LiensGEPTest, AClassTakingADivisionStripsTheClassThatHeldIt)
+{
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t autre = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(CreerPartition("Langues", autre, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("All", autre, Numero(TablePartition), false));
+    const uint32_t partie = Numero(TablePartieDeClasse);
+    ASSERT_TRUE(ModifierDivisionGEPPartieDeClasseCourante(division));
+    ASSERT_TRUE(CreerGroupe("Latin"));
+    const uint32_t latin = Numero(TableGroupe);
+    ASSERT_TRUE(ModifierGroupeGEPGroupeCourant(groupeGEP));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, partie, GenreRessource::Partie));
+    const uint32_t coursGroupe = Cours(MatiereSansNom()), coursClasse = Cours(MatiereSansNom());
+    Relation(coursGroupe, GenreRessource::Groupe, latin);
+    Relation(coursClasse, GenreRessource::Classe, autre);
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursGroupe, serviceGroupe));
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursClasse, serviceDivision));
+    ASSERT_TRUE(CreerClasse("3A bis"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, division));
+    ASSERT_TRUE(ModifierTraiteDivisionGEPCourante(false));
+
+    MettreEnCorrespondanceClasse(classe, division);
+    EXPECT_EQ(DivisionDeClasse(classe), division);
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    EXPECT_EQ(NomDivisionGEPClasseCourante(), "3A");
+    EXPECT_TRUE(DivisionTraitee(division));
+    EXPECT_EQ(DivisionDeClasse(autre), 0u);
+    EXPECT_EQ(DivisionDePartie(partie), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(latin), 0u);
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursGroupe).empty());
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursClasse).empty());
 }
 
 } // namespace test_liens_gep
