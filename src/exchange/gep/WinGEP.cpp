@@ -8,6 +8,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
@@ -21,7 +22,11 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/WinRessourceLibre.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -509,4 +514,280 @@ void MettreEnCorrespondanceClasse(uint32_t classe, uint32_t division)
         if (XiLireArticle(d, division))
             ModifierTraiteDivisionGEPCourante(true);
     }
+}
+
+// ---- Correspondences of groups.
+
+OptionsGroupesGEP& OptionsDesGroupesGEP()
+{
+    static OptionsGroupesGEP options;
+    return options;
+}
+
+namespace {
+
+uint32_t ClasseDeComposante(uint32_t partie) { return ClasseDePartie(partie); }
+
+uint32_t DivisionDePartie(uint32_t partie)
+{
+    return ChampDe(TablePartieDeClasse, partie,
+                   [](const void* h) { return uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP); });
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    ParcourirComposantesDuGroupe(groupe, [&](const TVisiteRessource& v) {
+        composantes.emplace_back(v.Genre, v.Ressource);
+        return false;
+    }, nullptr);
+    return composantes;
+}
+
+std::vector<uint32_t> DivisionsDuGroupeGEP(uint32_t groupeGEP)
+{
+    std::vector<uint32_t> divisions;
+    if (Handle(TableDivisionGEP) == nullptr)
+        return divisions;
+    XiPositionGuard garde(Handle(TableDivisionGEP));
+    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
+        divisions.push_back(XiNumeroCourant(Handle(TableDivisionGEP)));
+        return false;
+    });
+    return divisions;
+}
+
+// The division, or the whole one it is a part of, is the class's.
+bool DivisionEstCelleDeLaClasse(uint32_t division, uint32_t classe)
+{
+    const uint32_t propre = DivisionDeClasse(classe);
+    if (propre == 0)
+        return false;
+    const uint32_t entiere = DivisionGEPEntiereDe(division);
+    return (entiere != 0 ? entiere : division) == propre;
+}
+
+} // namespace
+
+bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees)
+{
+    if (proposees)
+        proposees->clear();
+    const std::vector<uint32_t> divisions = DivisionsDuGroupeGEP(groupeGEP);
+    if (NombreClassesDuGroupe(groupe) != divisions.size())
+        return false;
+    const auto composantes = ComposantesDuGroupe(groupe);
+    // A part is ambiguous when another part of its class is in the group too.
+    std::vector<uint32_t> classesDesParties;
+    for (const auto& [genre, c] : composantes)
+        if (genre == GenreRessource::Partie)
+            classesDesParties.push_back(ClasseDeComposante(c));
+    const auto ambigue = [&](uint32_t partie) {
+        return std::count(classesDesParties.begin(), classesDesParties.end(), ClasseDeComposante(partie)) > 1;
+    };
+    for (const auto& [genre, c] : composantes) {
+        bool compatible = false;
+        for (uint32_t d : divisions) {
+            if (genre == GenreRessource::Classe) {
+                compatible = DivisionDeClasse(c) == d || DivisionEstCelleDeLaClasse(d, c);
+            } else if (genre == GenreRessource::Partie) {
+                const uint32_t propre = DivisionDePartie(c);
+                compatible = propre == d;
+                if (!compatible && DivisionEstCelleDeLaClasse(d, ClasseDeComposante(c))) {
+                    compatible = true;
+                    if (propre == 0 && !ambigue(c) && proposees)
+                        proposees->emplace_back(c, d);
+                }
+            }
+            if (compatible)
+                break;
+        }
+        if (!compatible)
+            return false;
+    }
+    return true;
+}
+
+bool CoursDuGroupeCompatiblesAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
+{
+    std::vector<uint32_t> cours;
+    ParcourirCoursDeRessource(GenreRessource::Groupe, groupe, StatutCours::Enseignement, Annee(), {}, [&] {
+        if (ParenteCoursDe(CoursCourant()) != ParenteCours::Pere)
+            cours.push_back(CoursCourant());
+        return 0;
+    });
+    std::vector<uint32_t> autres;
+    groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [&] {
+        if (XiNumeroCourant(Handle(groupes::TableGroupe)) != groupe)
+            autres.push_back(XiNumeroCourant(Handle(groupes::TableGroupe)));
+        return false;
+    });
+    void* h = TableCoursCourante();
+    if (cours.empty() || autres.empty() || !h)
+        return true;
+    XiPositionGuard garde(h);
+    for (uint32_t c : cours) {
+        if (!XiLireArticle(h, c))
+            continue;
+        const TCours& k = *static_cast<const TCours*>(h);
+        const TypeDomaineHebdomadaire semaines = (k.Etat >= 1 && k.Etat <= 3) ? k.DomaineCours : k.DomainePotentiel;
+        for (uint32_t autre : autres)
+            if (NombreOccurrencesRessourceDansCours(GenreRessource::Groupe, autre, c, false, semaines) == 0 &&
+                !RessourceDisponiblePourCours(GenreRessource::Groupe, autre, semaines, false))
+                return false;
+    }
+    return true;
+}
+
+bool GroupePeutCorrespondreAGroupeGEP(uint32_t groupeGEP, uint32_t groupe)
+{
+    return GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP) && CoursDuGroupeCompatiblesAvecGroupeGEP(groupe, groupeGEP);
+}
+
+void SupprimerCorrespondanceGroupe(uint32_t groupe, bool confirmer)
+{
+    if (groupes::GroupeGEPDuGroupe(groupe) == 0)
+        return;
+    if (confirmer && AfficherMessage(true, TraduireCle("WinGEPSupprimerCorrespondance"), "", true, 0,
+                                     BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return;
+    std::vector<uint32_t> parties;
+    for (const auto& [genre, c] : ComposantesDuGroupe(groupe))
+        if (genre == GenreRessource::Partie)
+            parties.push_back(c);
+    SupprimerCorrespondanceRessource(GenreRessource::Groupe, groupe, groupe);
+    for (uint32_t partie : parties)
+        SupprimerCorrespondanceRessource(GenreRessource::Partie, partie, groupe);
+}
+
+namespace {
+
+// Renames the group after its GEP group: the name, then with "_" before it, then numbered, until one is
+// free; false (the name kept) when the group refuses every name. `prefixe` tells that the GEP name was taken.
+bool RenommerCommeGroupeGEP(uint32_t groupe, const std::string& nomGEP, bool& prefixe)
+{
+    prefixe = false;
+    constexpr size_t Largeur = 16;
+    std::string nom = nomGEP.substr(0, Largeur);
+    for (size_t tirets = 0; tirets <= Largeur; ++tirets) {
+        if (groupes::NomGroupe(groupe) == nom || groupes::ModifierNomGroupe(groupe, nom))
+            return true;
+        prefixe = true;
+        nom = ("_" + nom).substr(0, Largeur);
+    }
+    // Every prefixed form is taken: a number makes it unique, as there are fewer groups than numbers tried.
+    const uint32_t essais = Nombre(groupes::TableGroupe) + 1;
+    for (uint32_t n = 1; n <= essais; ++n) {
+        const std::string suffixe = "_" + std::to_string(n);
+        if (groupes::ModifierNomGroupe(groupe, nomGEP.substr(0, Largeur - std::min(Largeur, suffixe.size())) + suffixe))
+            return true;
+    }
+    prefixe = false;
+    return false;
+}
+
+void SignalerRenommage(const std::string& nomGEP, const std::string& ancien, const std::string& nouveau)
+{
+    AfficherMessage(true,
+                    TraduireCle("WinGEPDejaUnGroupeNomme") + " '" + nomGEP + "' \r\n" + TraduireCle("WinGEPLeGroupe") +
+                        " '" + ancien + "' " + TraduireCle("WinGEPSAppelleraDesormais") + " '" + nouveau + "' ",
+                    "", true, 0, BoutonsMessage::OK, 3);
+}
+
+} // namespace
+
+void MettreEnCorrespondanceGroupe(uint32_t groupe, uint32_t groupeGEP)
+{
+    void* h = Handle(groupes::TableGroupe);
+    if (!h || !Existe(groupes::TableGroupe, groupe) || !Existe(TableGroupeGEP, groupeGEP))
+        return;
+    const std::string ancien = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+    const bool renommer = OptionsDesGroupesGEP().RenommerGroupesCommeGEP && ancien != nomGEP;
+    SupprimerCorrespondanceGroupe(groupe, false);
+    if (groupes::GroupeGEPDuGroupe(groupe) != 0)
+        return;
+    ModifierTraiteGroupeGEP(groupeGEP, true);
+    bool prefixe = false;
+    if (renommer)
+        RenommerCommeGroupeGEP(groupe, nomGEP, prefixe);
+    DivisionsProposeesGEP proposees;
+    GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, &proposees);
+    {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, groupe))
+            groupes::ModifierGroupeGEPGroupeCourant(groupeGEP);
+    }
+    if (void* parties = Handle(TablePartieDeClasse)) {
+        XiPositionGuard garde(parties);
+        for (const auto& [partie, division] : proposees)
+            if (XiLireArticle(parties, partie))
+                ModifierDivisionGEPPartieDeClasseCourante(division);
+    }
+    if (prefixe)
+        SignalerRenommage(nomGEP, ancien, groupes::NomGroupe(groupe));
+}
+
+bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
+{
+    if (groupes::GroupeGEPDuGroupe(groupe) == groupeGEP) {
+        const std::string ancien = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+        bool prefixe = false;
+        if (OptionsDesGroupesGEP().RenommerGroupesCommeGEP && ancien != nomGEP &&
+            RenommerCommeGroupeGEP(groupe, nomGEP, prefixe) && prefixe)
+            SignalerRenommage(nomGEP, ancien, groupes::NomGroupe(groupe));
+        return false;
+    }
+    if (NombreClassesDuGroupe(groupe) != NombreDivisionsGEPDeGroupeGEP(groupeGEP)) {
+        AfficherMessage(true, TraduireCle("WinGEPAffectationImpossible") + "\r\n" + TraduireCle("WinGEPNombreComposantesDifferent"),
+                        "", true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    bool dejaPris = false;
+    groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [&] {
+        dejaPris = XiNumeroCourant(Handle(groupes::TableGroupe)) != groupe;
+        return dejaPris;
+    });
+    // A GEP group another group holds is the merge dialog of the group window, not built here.
+    if (dejaPris)
+        return false;
+    if (AfficherMessage(true, TraduireCle("WinGEPConfirmerCorrespondance2Groupes"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return false;
+    MettreEnCorrespondanceGroupe(groupe, groupeGEP);
+    return true;
+}
+
+std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement)
+{
+    std::vector<uint32_t> apparies;
+    void* h = Handle(groupes::TableGroupe);
+    if (!h || !Handle(TableGroupeGEP))
+        return apparies;
+    std::vector<uint32_t> candidats;
+    for (uint32_t g : NumerosDansIndex(groupes::TableGroupe, 0))
+        if (!groupes::NomGroupe(g).empty() && groupes::GroupeGEPDuGroupe(g) == 0)
+            candidats.push_back(g);
+    int32_t impossibles = 0;
+    for (uint32_t g : candidats) {
+        uint32_t groupeGEP = 0;
+        {
+            XiPositionGuard garde(Handle(TableGroupeGEP));
+            if (ChercherGroupeGEP(etablissement, groupes::NomGroupe(g)))
+                groupeGEP = XiNumeroCourant(Handle(TableGroupeGEP));
+        }
+        if (groupeGEP == 0 || groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [] { return true; }))
+            continue;
+        if (!GroupeCompatibleAvecGroupeGEP(g, groupeGEP)) {
+            ++impossibles;
+            continue;
+        }
+        if (!CoursDuGroupeCompatiblesAvecGroupeGEP(g, groupeGEP))
+            continue;
+        MettreEnCorrespondanceGroupe(g, groupeGEP);
+        apparies.push_back(g);
+    }
+    if (impossibles > 0)
+        AfficherMessage(true, TraduireCleFormat("WinGEPNgroupesCorrespondanceImpossible", {impossibles}), "", true, 0,
+                        BoutonsMessage::OK, 3);
+    return apparies;
 }

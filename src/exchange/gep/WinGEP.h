@@ -58,3 +58,35 @@ void SupprimerCorrespondanceProfesseur(uint32_t etablissement, uint32_t professe
 // The class takes the GEP division: what held the class's old division or the division itself (another
 // class, their parts, the groups holding them, their courses' service links) loses its correspondence.
 void MettreEnCorrespondanceClasse(uint32_t classe, uint32_t division);
+
+// ---- Correspondences of groups, in the current GEP establishment.
+
+// The options of the GEP group window: give a matched group its GEP group's name; assign the GEP
+// group's students when a group is matched.
+struct OptionsGroupesGEP {
+    bool RenommerGroupesCommeGEP = false;
+    bool AffectationAutomatiqueActive = true;
+};
+OptionsGroupesGEP& OptionsDesGroupesGEP();
+
+// The part components that give the GEP division they would receive on a match (part, division).
+using DivisionsProposeesGEP = std::vector<std::pair<uint32_t, uint32_t>>;
+// Whether the group's components match the GEP group's divisions, one class for each division: a class
+// by its division or a part of it, a part by its own division or, when it is its class's only part in
+// the group, through its class's. Changes nothing; the divisions that parts would receive are proposed.
+bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees = nullptr);
+// Whether every teaching course of the group can take each group already matched with the GEP group.
+bool CoursDuGroupeCompatiblesAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP);
+bool GroupePeutCorrespondreAGroupeGEP(uint32_t groupeGEP, uint32_t groupe);
+
+// The group loses its GEP group (with its parts no other group holds); asked first when `confirmer`.
+void SupprimerCorrespondanceGroupe(uint32_t groupe, bool confirmer);
+// The group takes the GEP group, the parts their proposed divisions; renamed after the GEP group when
+// the option says so ("_" prefixes, then a number, until a name is free; said in a message).
+void MettreEnCorrespondanceGroupe(uint32_t groupe, uint32_t groupeGEP);
+// The user's match: refused with a message when the counts of classes and divisions differ, asked
+// when the GEP group is not yet matched. False when nothing was done.
+bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP);
+// Every unmatched group of a name some GEP group of the establishment has, not yet matched, and that
+// passes both tests; a message counts those whose components do not match. The groups matched.
+std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement);

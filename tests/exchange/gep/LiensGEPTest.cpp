@@ -11,6 +11,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -31,7 +32,10 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+
+#include "framework/translation/Dictionnaire.h"
 
 #include <string>
 #include <vector>
@@ -380,6 +384,147 @@ TEST_F(LiensGEPTest, AClassTakingADivisionStripsTheClassThatHeldIt)
     EXPECT_EQ(GroupeGEPDuGroupe(latin), 0u);
     EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursGroupe).empty());
     EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursClasse).empty());
+}
+
+// Whole divisions 3A (the fixture's), 3B and 3C; a GEP group over some of them.
+class GroupesGEPTest : public LiensGEPTest {
+protected:
+    uint32_t Division(const char* nom)
+    {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(nom);
+        EXPECT_TRUE(AjouterDivisionGEPCourante());
+        return Numero(TableDivisionGEP);
+    }
+    uint32_t GroupeGEP(const char* nom, std::initializer_list<uint32_t> divisions)
+    {
+        EXPECT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), nom));
+        const uint32_t g = Numero(TableGroupeGEP);
+        for (uint32_t d : divisions)
+            EXPECT_TRUE(CreerRelationGroupeDivisionGEP(true, g, d));
+        return g;
+    }
+    uint32_t Classe(const char* nom, uint32_t d)
+    {
+        EXPECT_TRUE(CreerClasse(nom));
+        const uint32_t c = Numero(TableClasse);
+        if (d != 0)
+            EXPECT_TRUE(ModifierDivisionGEPClasseCourante(d));
+        return c;
+    }
+    uint32_t Partie(uint32_t classe, const char* nom)
+    {
+        if (partition == 0 || !cadre::Existe(TablePartition, partition) ||
+            cadre::SurArticle(TablePartition, partition, 0u, [](void* h) { return static_cast<TPartition*>(h)->Classe; }) != classe) {
+            EXPECT_TRUE(CreerPartition("Langues", classe, 0));
+            partition = Numero(TablePartition);
+        }
+        EXPECT_TRUE(CreerPartieDeClasse(nom, classe, partition, false));
+        return Numero(TablePartieDeClasse);
+    }
+    static uint32_t Groupe(const char* nom, std::initializer_list<std::pair<uint8_t, uint32_t>> composantes)
+    {
+        EXPECT_TRUE(CreerGroupe(nom));
+        const uint32_t g = Numero(TableGroupe);
+        for (auto [genre, c] : composantes)
+            EXPECT_TRUE(CreerRelationGroupeComposante(g, c, genre));
+        return g;
+    }
+    void TearDown() override
+    {
+        OptionsDesGroupesGEP() = {};
+        LiensGEPTest::TearDown();
+    }
+    uint32_t partition = 0;
+};
+
+TEST_F(GroupesGEPTest, AGroupOfTwoClassesCannotTakeAGEPGroupOfThree)
+{
+    const uint32_t d3b = Division("3B"), d3c = Division("3C");
+    const uint32_t g = GroupeGEP("LV2", {division, d3b, d3c});
+    const uint32_t groupe = Groupe("Latin", {{GenreRessource::Classe, Classe("3A", division)},
+                                              {GenreRessource::Classe, Classe("3B", d3b)}});
+    vok::test::MessagesEnregistres messages;
+    EXPECT_FALSE(CorrespondanceGroupeAvecGroupeGEP(groupe, g));
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinGEPAffectationImpossible")));
+    EXPECT_EQ(GroupeGEPDuGroupe(groupe), 0u);
+    EXPECT_FALSE(GroupeCompatibleAvecGroupeGEP(groupe, g));
+}
+
+TEST_F(GroupesGEPTest, APartPassesThroughItsClassOnlyWhenItIsItsClassOnePartInTheGroup)
+{
+    const uint32_t g = GroupeGEP("LV2", {division});
+    const uint32_t classe = Classe("3A", division);
+    const uint32_t seule = Partie(classe, "Esp");
+    const uint32_t groupe = Groupe("Espagnol", {{GenreRessource::Partie, seule}});
+    DivisionsProposeesGEP proposees;
+    EXPECT_TRUE(GroupeCompatibleAvecGroupeGEP(groupe, g, &proposees));
+    EXPECT_EQ(proposees, (DivisionsProposeesGEP{{seule, division}}));
+    EXPECT_EQ(DivisionDePartie(seule), 0u) << "the test writes nothing";
+    EXPECT_TRUE(GroupePeutCorrespondreAGroupeGEP(g, groupe));
+    EXPECT_EQ(DivisionDePartie(seule), 0u);
+
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    EXPECT_TRUE(CorrespondanceGroupeAvecGroupeGEP(groupe, g));
+    EXPECT_EQ(GroupeGEPDuGroupe(groupe), g);
+    EXPECT_EQ(DivisionDePartie(seule), division) << "the match writes it";
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, seule));
+    EXPECT_EQ(cadre::LireTexte(cadre::Handle(TablePartieDeClasse), offsetof(TPartieDeClasse, NomDivisionGEP),
+                               sizeof(TPartieDeClasse::NomDivisionGEP)),
+              "3A");
+
+    // Two parts of one class are ambiguous: compatible, but neither receives the division.
+    const uint32_t autre = Partie(classe, "All");
+    const uint32_t deux = Groupe("Langues", {{GenreRessource::Partie, autre}, {GenreRessource::Partie, Partie(classe, "Ita")}});
+    const uint32_t g2 = GroupeGEP("LV3", {division});
+    EXPECT_TRUE(GroupeCompatibleAvecGroupeGEP(deux, g2, &proposees));
+    EXPECT_TRUE(proposees.empty());
+    // A class without division matches no GEP group.
+    const uint32_t sansDivision = Groupe("Chorale", {{GenreRessource::Classe, Classe("4A", 0)}});
+    EXPECT_FALSE(GroupeCompatibleAvecGroupeGEP(sansDivision, g2));
+}
+
+TEST_F(GroupesGEPTest, AGroupRenamedAfterItsGEPGroupTakesTheFirstFreeName)
+{
+    OptionsDesGroupesGEP().RenommerGroupesCommeGEP = true;
+    const uint32_t classe = Classe("3A", division);
+    struct Cas {
+        std::string NomGEP;
+        std::vector<std::string> Pris;
+        std::string Attendu;
+    };
+    std::vector<std::string> tous;
+    for (size_t k = 0; k <= 16; ++k)
+        tous.push_back((std::string(k, '_') + "LV4").substr(0, 16));
+    const std::vector<Cas> cas = {{"LV2", {"LV2", "_LV2"}, "__LV2"}, {"LV4", tous, "LV4_1"}, {"LV5", {}, "LV5"}};
+    for (const Cas& c : cas) {
+        for (const std::string& nom : c.Pris)
+            ASSERT_TRUE(CreerGroupe(nom)) << nom;
+        const uint32_t g = GroupeGEP(c.NomGEP.c_str(), {division});
+        const uint32_t groupe = Groupe(("Latin " + c.NomGEP).c_str(), {{GenreRessource::Classe, classe}});
+        vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+        MettreEnCorrespondanceGroupe(groupe, g);
+        EXPECT_EQ(groupes::NomGroupe(groupe), c.Attendu) << c.NomGEP;
+        EXPECT_EQ(GroupeGEPDuGroupe(groupe), g) << c.NomGEP;
+        EXPECT_EQ(messages.Contient(TraduireCle("WinGEPSAppelleraDesormais")), !c.Pris.empty()) << c.NomGEP;
+    }
+}
+
+TEST_F(GroupesGEPTest, AutomaticMatchingCountsTheGroupsWhoseComponentsDoNotMatch)
+{
+    const uint32_t d3b = Division("3B");
+    GroupeGEP("LV2", {division});
+    GroupeGEP("LV3", {d3b});
+    const uint32_t lv2 = Groupe("LV2", {{GenreRessource::Classe, Classe("3A", division)}});
+    const uint32_t lv3 = Groupe("LV3", {{GenreRessource::Classe, Classe("4A", 0)}});
+    const uint32_t autre = Groupe("Chorale", {});
+    vok::test::MessagesEnregistres messages;
+    EXPECT_EQ(CorrespondancesAutomatiquesGroupes(EtablissementParDefaut()), std::vector<uint32_t>{lv2});
+    EXPECT_NE(GroupeGEPDuGroupe(lv2), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(lv3), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(autre), 0u);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Recus[0].Texte.find("1 groupe"), std::string::npos) << messages.Recus[0].Texte;
 }
 
 } // namespace test_liens_gep
