@@ -13,6 +13,7 @@
 #include "courses/ui/FicExtCours.h"
 #include "courses/ui/FicTrans.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
+#include "exchange/gep/ui/SelecRessourcesGEP.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -266,6 +267,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
     InscrireCommandesEchanges();
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
+    InscrireSelecRessourcesGEP();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

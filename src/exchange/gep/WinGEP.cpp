@@ -22,6 +22,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
@@ -790,4 +791,108 @@ std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement)
         AfficherMessage(true, TraduireCleFormat("WinGEPNgroupesCorrespondanceImpossible", {impossibles}), "", true, 0,
                         BoutonsMessage::OK, 3);
     return apparies;
+}
+
+// ---- Selectors and commands.
+
+CrochetsSelecteursGEP& CrochetsDesSelecteursGEP()
+{
+    static CrochetsSelecteursGEP crochets;
+    return crochets;
+}
+
+bool MatiereGEPLiee(uint32_t matiereGEP) { return NombreRelationsDeMatiereGEP(matiereGEP) != 0; }
+
+bool ProfesseurGEPLie(uint32_t professeurGEP) { return NombreRelationsDuProfesseurGEP(professeurGEP) != 0; }
+
+bool DivisionGEPLiee(uint32_t division)
+{
+    void* h = Handle(TableClasse);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return ParcourirClassesDeDivisionGEP(division, [] { return true; });
+}
+
+bool GroupeGEPLie(uint32_t groupeGEP)
+{
+    void* h = Handle(groupes::TableGroupe);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [] { return true; });
+}
+
+bool MatiereGEPSansEquivalent(uint32_t matiereGEP)
+{
+    const auto [code, libelle] = SurArticle(TableMatiereGEP, matiereGEP, std::pair<std::string, std::string>{}, [](void* a) {
+        const auto& m = *static_cast<const TMatiereGEP*>(a);
+        std::string l = LireTexte(&m, offsetof(TMatiereGEP, Libelle), sizeof m.Libelle);
+        if (l.empty())
+            l = LireTexte(&m, offsetof(TMatiereGEP, LibelleLong), sizeof m.LibelleLong);
+        return std::pair{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code), l.substr(0, 30)};
+    });
+    for (uint32_t n : NumerosDansIndex(TableMatiere, 0))
+        if (CodeMatiere(n) == code && LibelleMatiere(n) == libelle)
+            return false;
+    return true;
+}
+
+bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Matiere, etablissement, choisi))
+        return false;
+    MettreEnCorrespondanceMatiere(etablissement, matiere, choisi);
+    return true;
+}
+
+bool CorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Professeur, etablissement, choisi))
+        return false;
+    if (choisi != 0)
+        MettreEnCorrespondanceProfesseur(etablissement, professeur, choisi);
+    else
+        SupprimerCorrespondanceProfesseur(etablissement, professeur);
+    return true;
+}
+
+bool CorrespondanceClasse(uint32_t etablissement, uint32_t classe)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Classe, etablissement, choisi))
+        return false;
+    if (choisi != 0) {
+        MettreEnCorrespondanceClasse(classe, choisi);
+    } else if (void* h = Handle(TableClasse)) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, classe))
+            SupprimerCorrespondanceClasseCourante();
+    }
+    return true;
+}
+
+bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe)
+{
+    if (!Existe(groupes::TableGroupe, groupe))
+        return false;
+    if (Nombre(TableGroupeGEP) == 0) {
+        AfficherMessage(true, TraduireCle("WinGEPAucunGroupeImporte") + " " + NomLogicielGestion(0) + ".", "", true, 0,
+                        BoutonsMessage::OK, 3);
+        return false;
+    }
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirGroupeGEPCompatible;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(groupe, etablissement, choisi))
+        return false;
+    if (choisi != 0)
+        CorrespondanceGroupeAvecGroupeGEP(groupe, choisi);
+    else
+        SupprimerCorrespondanceGroupe(groupe, true);
+    return true;
 }

@@ -4,7 +4,11 @@
 // when it changes, the correspondence a group, class or part of class loses, and the test of a
 // course's subjects against the MEF programme of its classes.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
+
+#include <functional>
+#include <utility>
 
 #include <cstdint>
 #include <vector>
@@ -90,3 +94,37 @@ bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP);
 // Every unmatched group of a name some GEP group of the establishment has, not yet matched, and that
 // passes both tests; a message counts those whose components do not match. The groups matched.
 std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement);
+
+// ---- The selectors of GEP resources, which the rules' commands open.
+
+// What the selector asks for.
+namespace SelecteurGEP {
+constexpr uint8_t Matiere = 1, Professeur = 2, Classe = 3;
+} // namespace SelecteurGEP
+// Each answers true when the user confirmed, `choisi` being the GEP record chosen (0: the "none" row);
+// false, with 0, when the user cancelled. They are modal: the base cannot change meanwhile.
+struct CrochetsSelecteursGEP {
+    std::function<bool(uint8_t selecteur, uint32_t etablissement, uint32_t& choisi)> ChoisirRessourceGEP;
+    VOK_PAR_INTERFACE(ChoisirRessourceGEP, "exchange/gep/ui/SelecRessourcesGEP", "les sélecteurs des ressources GEP");
+    std::function<bool(uint32_t groupe, uint32_t etablissement, uint32_t& choisi)> ChoisirGroupeGEPCompatible;
+    VOK_PAR_INTERFACE(ChoisirGroupeGEPCompatible, "exchange/gep/ui/SelecRessourcesGEP", "les sélecteurs des ressources GEP");
+    std::function<bool(uint32_t etablissement, uint32_t& choisi)> ChoisirMatiereGEPSansEquivalent;
+    VOK_PAR_INTERFACE(ChoisirMatiereGEPSansEquivalent, "exchange/gep/ui/SelecRessourcesGEP", "les sélecteurs des ressources GEP");
+};
+VOK_CROCHETS(CrochetsSelecteursGEP, ChoisirRessourceGEP, ChoisirGroupeGEPCompatible, ChoisirMatiereGEPSansEquivalent);
+CrochetsSelecteursGEP& CrochetsDesSelecteursGEP();
+
+// Whether the GEP resource has a counterpart in the base (the selectors' bold rows are those without).
+bool MatiereGEPLiee(uint32_t matiereGEP);
+bool ProfesseurGEPLie(uint32_t professeurGEP);
+bool DivisionGEPLiee(uint32_t division);
+bool GroupeGEPLie(uint32_t groupeGEP);
+// No subject of the base has the GEP subject's code and label (its label, else its long one, cut to 30).
+bool MatiereGEPSansEquivalent(uint32_t matiereGEP);
+
+// The commands: the selector of E opened, then the choice applied ("none" removes the correspondence).
+// False when the user cancelled.
+bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere);
+bool CorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur);
+bool CorrespondanceClasse(uint32_t etablissement, uint32_t classe);
+bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe);

@@ -349,6 +349,26 @@ TEST_F(LiensGEPTest, ATeacherTakesAGEPTeacherFromAnother)
     SupprimerCorrespondanceProfesseur(e, t);
     EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u);
     EXPECT_FALSE(traite(p));
+
+    // The command through the selector, which the test answers for the window: a choice, a cancel, "none".
+    struct Reponse {
+        bool Confirme;
+        uint32_t Choisi;
+    };
+    Reponse reponse{true, p1};
+    Installer(CrochetsDesSelecteursGEP().ChoisirRessourceGEP, [&](uint8_t selecteur, uint32_t, uint32_t& choisi) {
+        EXPECT_EQ(selecteur, SelecteurGEP::Professeur);
+        choisi = reponse.Choisi;
+        return reponse.Confirme;
+    });
+    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1);
+    reponse = {false, 0};
+    EXPECT_FALSE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1) << "cancelled: nothing changes";
+    reponse = {true, 0};
+    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u) << "none: the correspondence goes";
 }
 
 TEST_F(LiensGEPTest, AClassTakingADivisionStripsTheClassThatHeldIt)
