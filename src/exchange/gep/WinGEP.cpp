@@ -27,7 +27,11 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/WinRessourceLibre.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "model/records/Eleves.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -755,6 +759,12 @@ bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
         return false;
     MettreEnCorrespondanceGroupe(groupe, groupeGEP);
+    if (OptionsDesGroupesGEP().AffectationAutomatiqueActive) {
+        AffectationElevesGEP a;
+        AffecterElevesDuGroupe(groupe, a);
+        if (a.Echec)
+            SignalerAffectationIncomplete(a);
+    }
     return true;
 }
 
@@ -790,6 +800,8 @@ std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement)
     if (impossibles > 0)
         AfficherMessage(true, TraduireCleFormat("WinGEPNgroupesCorrespondanceImpossible", {impossibles}), "", true, 0,
                         BoutonsMessage::OK, 3);
+    if (OptionsDesGroupesGEP().AffectationAutomatiqueActive)
+        AffecterElevesAuxGroupes(apparies);
     return apparies;
 }
 
@@ -895,4 +907,103 @@ bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe)
     else
         SupprimerCorrespondanceGroupe(groupe, true);
     return true;
+}
+
+// ---- Students of the GEP groups.
+
+namespace {
+
+// The parts of the group that share their class with another of its parts.
+std::vector<uint32_t> PartiesAmbiguesDuGroupe(uint32_t groupe, std::vector<uint32_t>& autres)
+{
+    std::vector<uint32_t> parties;
+    for (const auto& [genre, c] : ComposantesDuGroupe(groupe))
+        if (genre == GenreRessource::Partie)
+            parties.push_back(c);
+    std::vector<uint32_t> ambigues;
+    autres.clear();
+    for (uint32_t p : parties) {
+        const uint32_t classe = ClasseDeComposante(p);
+        const bool ambigue = std::count_if(parties.begin(), parties.end(), [&](uint32_t q) {
+                                 return ClasseDeComposante(q) == classe;
+                             }) > 1;
+        (ambigue ? ambigues : autres).push_back(p);
+    }
+    return ambigues;
+}
+
+} // namespace
+
+void AffecterElevesDuGroupe(uint32_t groupe, AffectationElevesGEP& a)
+{
+    std::vector<uint32_t> parties;
+    const std::vector<uint32_t> ambigues = PartiesAmbiguesDuGroupe(groupe, parties);
+    for (uint32_t p : ambigues)
+        if (std::find(a.PartiesAmbigues.begin(), a.PartiesAmbigues.end(), p) == a.PartiesAmbigues.end())
+            a.PartiesAmbigues.push_back(p);
+    if (!ambigues.empty() && std::find(a.GroupesAmbigus.begin(), a.GroupesAmbigus.end(), groupe) == a.GroupesAmbigus.end())
+        a.GroupesAmbigus.push_back(groupe);
+    std::erase_if(a.PartiesAmbigues, [&](uint32_t p) { return std::find(parties.begin(), parties.end(), p) != parties.end(); });
+    const uint32_t groupeGEP = groupes::GroupeGEPDuGroupe(groupe);
+    void* elevesGEP = Handle(TableEleveGEP);
+    if (groupeGEP == 0 || !elevesGEP || !Handle(TableEleve))
+        return;
+    std::vector<uint32_t> numerosGEP;
+    {
+        XiPositionGuard garde(elevesGEP);
+        PourChaqueEleveGEPDeGroupeGEP(groupeGEP, [&] {
+            numerosGEP.push_back(XiNumeroCourant(elevesGEP));
+            return false;
+        });
+    }
+    std::sort(numerosGEP.begin(), numerosGEP.end());
+    std::vector<uint32_t> eleves;
+    for (uint32_t e : NumerosDansIndex(TableEleve, 0))
+        if (std::binary_search(numerosGEP.begin(), numerosGEP.end(),
+                               SurArticle(TableEleve, e, 0u, [](void* h) { return static_cast<const TEleve*>(h)->EleveGEP; })))
+            eleves.push_back(e);
+    std::sort(eleves.begin(), eleves.end());
+    for (auto it = eleves.rbegin(); it != eleves.rend(); ++it) {
+        const uint32_t classe = ClasseDeEleve(*it);
+        if (classe == 0)
+            continue;
+        for (uint32_t p : parties)
+            if (ClasseDeComposante(p) == classe && !AffecterEleveARessource(p, *it, GenreRessource::Partie, false))
+                a.Echec = true;
+    }
+}
+
+void SignalerAffectationIncomplete(const AffectationElevesGEP& a)
+{
+    if (a.PartiesAmbigues.empty()) {
+        AfficherMessage(true, TraduireCle("WinGepMessageAffectationEleve"), "", true, 0, BoutonsMessage::OK, 0);
+        return;
+    }
+    if (AfficherMessage(true, TraduireCle("ConfirmationPbGepAffectationEleveGroupe"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return;
+    // The groups to look at are extracted, the others not.
+    void* h = Handle(groupes::TableGroupe);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t g : NumerosDansIndex(groupes::TableGroupe, 0)) {
+        if (!XiLireArticle(h, g) || groupes::NomGroupe(g).empty())
+            continue;
+        const uint8_t extrait = std::find(a.GroupesAmbigus.begin(), a.GroupesAmbigus.end(), g) != a.GroupesAmbigus.end() ? 1 : 0;
+        auto* groupe = static_cast<groupes::TGroupe*>(h);
+        if (groupe->EstExtrait != extrait) {
+            groupe->EstExtrait = extrait;
+            XiModifier(h);
+        }
+    }
+}
+
+void AffecterElevesAuxGroupes(const std::vector<uint32_t>& liste)
+{
+    AffectationElevesGEP a;
+    for (uint32_t g : liste)
+        AffecterElevesDuGroupe(g, a);
+    if (a.Echec)
+        SignalerAffectationIncomplete(a);
 }

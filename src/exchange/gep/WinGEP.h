@@ -128,3 +128,19 @@ bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere);
 bool CorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur);
 bool CorrespondanceClasse(uint32_t etablissement, uint32_t classe);
 bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe);
+
+// ---- Students of the GEP groups.
+
+// What the assignments of a run gather: a part failed to take a student; the parts too ambiguous to take
+// any (two parts of one class in a group) and the groups holding them.
+struct AffectationElevesGEP {
+    bool Echec = false;
+    std::vector<uint32_t> PartiesAmbigues;
+    std::vector<uint32_t> GroupesAmbigus;
+};
+// The base students of the group's GEP group put into the group's parts of their classes; the ambiguous
+// parts get none.
+void AffecterElevesDuGroupe(uint32_t groupe, AffectationElevesGEP& affectation);
+// Every group of the list, then, on a failure, the question (ambiguous groups to extract) or the message.
+void AffecterElevesAuxGroupes(const std::vector<uint32_t>& groupes);
+void SignalerAffectationIncomplete(const AffectationElevesGEP& affectation);

@@ -4,7 +4,9 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
 #include "framework/base/Crochets.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -32,6 +34,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -545,6 +548,67 @@ TEST_F(GroupesGEPTest, AutomaticMatchingCountsTheGroupsWhoseComponentsDoNotMatch
     EXPECT_EQ(GroupeGEPDuGroupe(autre), 0u);
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_NE(messages.Recus[0].Texte.find("1 groupe"), std::string::npos) << messages.Recus[0].Texte;
+}
+
+TEST_F(GroupesGEPTest, AmbiguousPartsGetNoStudentsAndTheirGroupsAreOfferedForExtraction)
+{
+    const uint32_t d3b = Division("3B");
+    const uint32_t lv3 = GroupeGEP("LV3", {division}), lv2 = GroupeGEP("LV2", {d3b});
+    const uint32_t a = Classe("3A", division), b = Classe("3B", d3b);
+    const uint32_t p1 = Partie(a, "All"), p2 = Partie(a, "Ita");
+    const uint32_t esp = Partie(b, "Esp");
+    const uint32_t langues = Groupe("Langues", {{GenreRessource::Partie, p1}, {GenreRessource::Partie, p2}});
+    const uint32_t espagnol = Groupe("Espagnol", {{GenreRessource::Partie, esp}});
+    // One GEP student in each GEP group, each the GEP twin of a base student of the class.
+    const auto eleve = [](const char* nom, uint32_t classe, uint32_t groupeGEP) {
+        InitialiserEleveGEP();
+        FixerIdentiteEleveGEPCourant(nom, "A", 40000);
+        EXPECT_TRUE(AjouterEleveGEPCourant());
+        const uint32_t gep = Numero(TableEleveGEP);
+        EXPECT_TRUE(CreerRelationGroupeEleveGEP(gep, groupeGEP));
+        const uint32_t e = vok::test::AjouterEleveDeTest(nom, "A", classe);
+        EXPECT_TRUE(cadre::Chercher(TableEleve, e));
+        cadre::Article<TEleve>(TableEleve)->EleveGEP = gep;
+        EXPECT_TRUE(XiModifier(cadre::Handle(TableEleve)));
+        return e;
+    };
+    const uint32_t martin = eleve("MARTIN", a, lv3), durand = eleve("DURAND", b, lv2);
+    // Already in the Spanish part: the part cannot take him again, which counts as a failure.
+    ASSERT_TRUE(AffecterEleveARessource(esp, durand, GenreRessource::Partie, false));
+    OptionsDesGroupesGEP().AffectationAutomatiqueActive = false;
+    MettreEnCorrespondanceGroupe(langues, lv3);
+    MettreEnCorrespondanceGroupe(espagnol, lv2);
+
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    AffecterElevesAuxGroupes({langues, espagnol});
+    EXPECT_FALSE(EleveDansGroupe(martin, langues));
+    EXPECT_EQ(NombreDePartiesDeEleve(martin), 0u) << "ambiguous parts take nobody";
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("ConfirmationPbGepAffectationEleveGroupe")));
+    const auto extrait = [](uint32_t g) {
+        return cadre::SurArticle(TableGroupe, g, 0, [](void* h) { return int(static_cast<TGroupe*>(h)->EstExtrait); });
+    };
+    EXPECT_EQ(extrait(langues), 1);
+    EXPECT_EQ(extrait(espagnol), 0);
+
+    // Without ambiguous parts, the failure is only told.
+    messages.Effacer();
+    AffecterElevesAuxGroupes({espagnol});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinGepMessageAffectationEleve")));
+
+    // A class's only part in its group takes the GEP group's students of that class, silently.
+    const uint32_t d3c = Division("3C");
+    const uint32_t lv4 = GroupeGEP("LV4", {d3c});
+    const uint32_t c = Classe("3C", d3c);
+    const uint32_t lat = Partie(c, "Lat");
+    const uint32_t latin = Groupe("Latin", {{GenreRessource::Partie, lat}});
+    const uint32_t dupont = eleve("DUPONT", c, lv4);
+    MettreEnCorrespondanceGroupe(latin, lv4);
+    messages.Effacer();
+    AffecterElevesAuxGroupes({latin});
+    EXPECT_TRUE(ChercherRelationRessourceEleve(GenreRessource::Partie, lat, dupont));
+    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 } // namespace test_liens_gep
