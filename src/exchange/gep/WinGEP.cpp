@@ -22,6 +22,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "courses/GroupesDeCours.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -747,16 +748,43 @@ bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
                         "", true, 0, BoutonsMessage::OK, 0);
         return false;
     }
-    bool dejaPris = false;
+    uint32_t autre = 0;
     groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [&] {
-        dejaPris = XiNumeroCourant(Handle(groupes::TableGroupe)) != groupe;
-        return dejaPris;
+        const uint32_t g = XiNumeroCourant(Handle(groupes::TableGroupe));
+        if (g != groupe)
+            autre = g;
+        return autre != 0;
     });
-    // A GEP group another group holds is the merge dialog of the group window, not built here.
-    if (dejaPris)
-        return false;
-    if (AfficherMessage(true, TraduireCle("WinGEPConfirmerCorrespondance2Groupes"), "", true, 0,
-                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+    const std::string nom = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+    if (autre != 0) {
+        const std::string nomAutre = groupes::NomGroupe(autre);
+        const int32_t fusion = AfficherMessage(
+            true,
+            TraduireCle("WinGepGroupeVOKAPourNom") + nomAutre + "'\r\n" + TraduireCle("WinGepEstDejaEnCorrespondance") +
+                nomGEP + "'.\r\n\r\n" + TraduireCle("WinGepVoulezVousFusionner") + nom + TraduireCle("WinGepEt") + nomAutre +
+                TraduireCle("WinGEPEnUnSeulGroupe") + "\r\n",
+            "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler, 1);
+        if (fusion == ResultatMessage::Oui) {
+            IdentifierGroupes(groupe, autre, Annee());
+            return true;
+        }
+        if (fusion != ResultatMessage::Non)
+            return false;
+        if (AfficherMessage(true,
+                            TraduireCle("WinGepConfirmezVousLaMiseEnCorrespondance") + " " + TraduireCle("WinGEPDeGuillemet") +
+                                nom + TraduireCle("WinGEPAvec") + nomGEP + "' ?\r\n",
+                            "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+            return false;
+        if (!CoursDuGroupeCompatiblesAvecGroupeGEP(groupe, groupeGEP)) {
+            AfficherMessage(true,
+                            TraduireCle("WinGEPLaMiseEnCorrespondanceDe") + nom + TraduireCle("WinGEPAvec") + nomGEP +
+                                TraduireCle("WinGEPEstImpossible") + "\r\n" + TraduireCle("WinGEPCarVokIncompatibles"),
+                            "", true, 0, BoutonsMessage::OK, 0);
+            return false;
+        }
+        SupprimerCorrespondanceGroupe(autre, false);
+    } else if (AfficherMessage(true, TraduireCle("WinGEPConfirmerCorrespondance2Groupes"), "", true, 0,
+                               BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
         return false;
     MettreEnCorrespondanceGroupe(groupe, groupeGEP);
     if (OptionsDesGroupesGEP().AffectationAutomatiqueActive) {

@@ -611,4 +611,27 @@ TEST_F(GroupesGEPTest, AmbiguousPartsGetNoStudentsAndTheirGroupsAreOfferedForExt
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
+TEST_F(GroupesGEPTest, AGEPGroupHeldByAnotherGroupIsTakenOnlyAfterTheQuestions)
+{
+    const uint32_t g = GroupeGEP("LV2", {division});
+    const uint32_t classe = Classe("3A", division);
+    const uint32_t premier = Groupe("Espagnol", {{GenreRessource::Classe, classe}});
+    const uint32_t second = Groupe("Esp2", {{GenreRessource::Classe, classe}});
+    MettreEnCorrespondanceGroupe(premier, g);
+    struct Cas {
+        const char* Nom;
+        std::initializer_list<int32_t> Reponses;
+        bool Pris;
+    };
+    for (const Cas& c : {Cas{"cancel", {ResultatMessage::Annuler}, false}, Cas{"no, then no", {ResultatMessage::Non, ResultatMessage::Non}, false},
+                         Cas{"no merge, but match", {ResultatMessage::Non, ResultatMessage::Oui}, true}}) {
+        vok::test::MessagesEnregistres messages;
+        messages.Repondre(c.Reponses);
+        EXPECT_EQ(CorrespondanceGroupeAvecGroupeGEP(second, g), c.Pris) << c.Nom;
+        EXPECT_EQ(GroupeGEPDuGroupe(second), c.Pris ? g : 0u) << c.Nom;
+        EXPECT_EQ(GroupeGEPDuGroupe(premier), c.Pris ? 0u : g) << c.Nom;
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinGepVoulezVousFusionner"))) << c.Nom;
+    }
+}
+
 } // namespace test_liens_gep
