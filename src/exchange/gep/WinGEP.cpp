@@ -24,6 +24,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "courses/GroupesDeCours.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace cadre;
 
@@ -1034,4 +1036,69 @@ void AffecterElevesAuxGroupes(const std::vector<uint32_t>& liste)
         AffecterElevesDuGroupe(g, a);
     if (a.Echec)
         SignalerAffectationIncomplete(a);
+}
+
+bool AucuneMatiereGEPSansEquivalent(uint32_t etablissement)
+{
+    for (uint32_t m : NumerosDansIndex(TableMatiereGEP, 0))
+        if (SurArticle(TableMatiereGEP, m, 0u, [](void* a) { return static_cast<const TMatiereGEP*>(a)->Etablissement; }) ==
+                etablissement &&
+            MatiereGEPSansEquivalent(m))
+            return false;
+    return true;
+}
+
+bool AjouterOuRemplacerMatiereDepuisGEP(bool ajouter, uint32_t etablissement, uint32_t matiere, uint32_t& resultat)
+{
+    resultat = 0;
+    if (AucuneMatiereGEPSansEquivalent(etablissement)) {
+        AfficherMessage(true, TraduireCleFormat("WinGEPAucuneMatiereGEPSansEquivalentVOK", {NomLogicielGestion(0)}), "",
+                        true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirMatiereGEPSansEquivalent;
+    uint32_t matiereGEP = 0;
+    if (!choisir || !choisir(etablissement, matiereGEP) || matiereGEP == 0)
+        return false;
+    const auto [code, libelle, matricule] =
+        SurArticle(TableMatiereGEP, matiereGEP, std::tuple<std::string, std::string, std::string>{}, [](void* a) {
+            const auto& m = *static_cast<const TMatiereGEP*>(a);
+            std::string l = LireTexte(&m, offsetof(TMatiereGEP, Libelle), sizeof m.Libelle);
+            if (l.empty())
+                l = LireTexte(&m, offsetof(TMatiereGEP, LibelleLong), sizeof m.LibelleLong);
+            return std::tuple{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code), l.substr(0, 30),
+                              LireTexte(&m, offsetof(TMatiereGEP, Matricule), sizeof m.Matricule)};
+        });
+    void* h = Handle(TableMatiere);
+    if (!h)
+        return false;
+    bool fait = false;
+    if (ajouter) {
+        fait = CreerMatiere(code.substr(0, 6), libelle);
+        if (fait) {
+            matiere = XiNumeroCourant(h);
+            ExtraireMatiereCourante(true);
+            DefinirContrainteMatieres(matiere, matiere, 1);
+        }
+    } else {
+        fait = XiLireArticle(h, matiere) && ModifierCodeEtLibelleMatiereCourante(code.substr(0, 6), libelle);
+    }
+    if (!fait) {
+        AfficherMessage(true, TraduireCle("WinGEPMatiereExisteDeja"), "", true, 0, BoutonsMessage::OK, 0);
+        return true;
+    }
+    if (!ajouter) {
+        std::vector<uint32_t> anciennes;
+        PourChaqueMatiereGEPDeMatiere(matiere, [&] {
+            anciennes.push_back(XiNumeroCourant(Handle(TableMatiereGEP)));
+            return false;
+        });
+        for (uint32_t ancienne : anciennes)
+            if (ChercherRelationMatiereMatiereGEP(matiere, ancienne))
+                SupprimerRelationMatiereMatiereGEPCourante(true);
+    }
+    if (CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule))
+        ModifierMatiereGEPTraiteeN(matiereGEP, true);
+    resultat = matiere;
+    return true;
 }

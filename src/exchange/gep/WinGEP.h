@@ -144,3 +144,10 @@ void AffecterElevesDuGroupe(uint32_t groupe, AffectationElevesGEP& affectation);
 // Every group of the list, then, on a failure, the question (ambiguous groups to extract) or the message.
 void AffecterElevesAuxGroupes(const std::vector<uint32_t>& groupes);
 void SignalerAffectationIncomplete(const AffectationElevesGEP& affectation);
+
+// Every GEP subject of E has an equivalent subject in the base.
+bool AucuneMatiereGEPSansEquivalent(uint32_t etablissement);
+// A subject made (ajouter) or the subject `matiere` rewritten from a GEP subject of E without equivalent that
+// the user chooses, and put in correspondence with it. False when there was none to choose or the user
+// cancelled; `resultat` the subject made or rewritten (0 when refused as a duplicate, with its message).
+bool AjouterOuRemplacerMatiereDepuisGEP(bool ajouter, uint32_t etablissement, uint32_t matiere, uint32_t& resultat);

@@ -634,4 +634,45 @@ TEST_F(GroupesGEPTest, AGEPGroupHeldByAnotherGroupIsTakenOnlyAfterTheQuestions)
     }
 }
 
+TEST_F(LiensGEPTest, ASubjectIsMadeOrRewrittenFromAGEPSubjectWithoutEquivalent)
+{
+    const uint32_t e = EtablissementCourant();
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("7", "LAT", "LATIN", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t latinGEP = Numero(TableMatiereGEP);
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
+    uint32_t choix = latinGEP;
+    // Stands for the window of the selector, which the core test has not.
+    Installer(CrochetsDesSelecteursGEP().ChoisirMatiereGEPSansEquivalent, [&](uint32_t, uint32_t& choisi) {
+        choisi = choix;
+        return choisi != 0;
+    });
+    vok::test::MessagesEnregistres messages;
+    uint32_t matiere = 0;
+    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
+    ASSERT_NE(matiere, 0u);
+    EXPECT_EQ(CodeMatiere(matiere), "LAT");
+    EXPECT_EQ(LibelleMatiere(matiere), "LATIN");
+    EXPECT_EQ(MatiereGEPAssociee(matiere, e), latinGEP);
+    EXPECT_FALSE(MatiereGEPSansEquivalent(latinGEP));
+    // Rewriting another subject from the remaining GEP subject (label empty: its code's subject "MAT").
+    ASSERT_TRUE(CreerMatiere("X", "Autre"));
+    const uint32_t autre = Numero(TableMatiere);
+    MettreEnCorrespondanceMatiere(e, autre, latinGEP);
+    choix = matiereGEP;
+    uint32_t reecrite = 0;
+    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(false, e, autre, reecrite));
+    EXPECT_EQ(reecrite, autre);
+    EXPECT_EQ(CodeMatiere(autre), "MAT");
+    EXPECT_EQ(MatiereGEPAssociee(autre, e), matiereGEP) << "its old GEP relations go";
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(autre, latinGEP));
+    // Nothing left without equivalent: said, nothing chosen.
+    messages.Effacer();
+    EXPECT_FALSE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
+    EXPECT_TRUE(messages.Contient("GEP"));
+}
+
 } // namespace test_liens_gep
