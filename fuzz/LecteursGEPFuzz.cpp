@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the readers of the GEP structure, teacher and student files: the first byte picks one reader, the
+// Feeds arbitrary bytes to the readers of the GEP structure, teacher, guardian and student files: the first byte picks one reader, the
 // rest is opened as a DBF file and walked record by record into a fresh base, checked afterwards.
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ constexpr const char* FichiersLus[] = {
     "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_TIH.DBF", "X_MEF.DBF", "X_DAF.DBF", "X_PRG.DBF", "F_PRG.DBF",
     "X_SAL.DBF", "X_MEN.DBF", "F_MEN.DBF", "F_TDI.DBF", "F_TGR.DBF", "F_TMO.DBF", "F_TMA.DBF", "F_TFC.DBF",
     "F_SAF.DBF", "F_OCC.DBF", "F_ECH.DBF", "F_NTE.DBF", "F_MSE.DBF", "F_WIND.DBF", "F_AFF.DBF", "F_AGT.DBF",
-    "F_TCDP.DBF", "F_TABN.DBF", "F_ELE.DBF", "F_EAG.DBF"};
+    "F_TCDP.DBF", "F_TABN.DBF", "F_ELE.DBF", "F_EAG.DBF", "F_TSA.DBF", "F_WVSD.DBF", "F_CAL.DBF", "F_ERE.DBF"};
 
 } // namespace
 

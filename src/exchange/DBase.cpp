@@ -33,6 +33,13 @@ std::string& DernierMessage()
     return message;
 }
 
+// Where a refusal to open goes instead of the message box, while a caller asks for it.
+std::string*& RefusSansMessage()
+{
+    static std::string* refus = nullptr;
+    return refus;
+}
+
 void MontrerErreur(const std::string& texte)
 {
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);
@@ -173,7 +180,10 @@ bool Refuser(TFichierDBase& f, const std::string& nom, const std::string& raison
         texte += "\n" + raison;
         TTraceurParDefaut::Traceur().EcrireLigne("DBase : " + nom + " refusé : " + raison);
     }
-    MontrerErreur(texte);
+    if (std::string* refus = RefusSansMessage())
+        *refus = texte;
+    else
+        MontrerErreur(texte);
     return false;
 }
 
@@ -268,6 +278,22 @@ bool DBaseOuvrir(const std::string& nomFichier, TFichierDBase& fichier)
         return Refuser(fichier, nomFichier, {});
     }
     return OuvrirFlux(std::move(flux), nomFichier, fichier);
+}
+
+bool DBaseOuvrir(const std::string& nomFichier, TFichierDBase& fichier, std::string& refus)
+{
+    refus.clear();
+    std::string* avant = RefusSansMessage();
+    RefusSansMessage() = &refus;
+    bool ouvert = false;
+    try {
+        ouvert = DBaseOuvrir(nomFichier, fichier);
+    } catch (...) {
+        RefusSansMessage() = avant;
+        throw;
+    }
+    RefusSansMessage() = avant;
+    return ouvert;
 }
 
 bool DBaseOuvrirOctets(std::span<const uint8_t> octets, const std::string& nomFichier, TFichierDBase& fichier)

@@ -71,6 +71,8 @@ using TEtapeDBase = std::function<void(TFichierDBase&)>;
 // Reading. Opening refuses, with the message box, a file that cannot be read or whose header does not
 // hold together, and answers false.
 bool DBaseOuvrir(const std::string& nomFichier, TFichierDBase& fichier);
+// The same without the message box: the French reason of a refusal is put in `refus`.
+bool DBaseOuvrir(const std::string& nomFichier, TFichierDBase& fichier, std::string& refus);
 // The same over bytes in memory; the name is the one shown in messages.
 bool DBaseOuvrirOctets(std::span<const uint8_t> octets, const std::string& nomFichier, TFichierDBase& fichier);
 void DBaseFermer(TFichierDBase& fichier);

@@ -28,6 +28,9 @@ constexpr size_t TailleSequence = 6;
 // Marks the block of password hashes that follows the logo.
 constexpr uint8_t MarqueMotsDePasse[4] = {'V', 'K', 'H', 'P'};
 constexpr size_t LongueurMaxHachage = 255;
+// Marks the block of GEP parameters that follows them: the highest GEP service number (Int32) and the
+// byte of groups to generate. Written only when one of them is set, so that other bases keep their bytes.
+constexpr uint8_t MarqueParametresGEP[4] = {'V', 'K', 'G', 'P'};
 
 // Blocks kept as stored while their subsystem is absent, so that saving gives them back.
 // The relaxation block of base 0 as read, and what its owner would have written right after reading it:
@@ -356,6 +359,12 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
             w.U8(uint8_t(n));
             w.Bytes(h->data(), n);
         }
+        bloc();
+    }
+    if (r.NumeroMaxServiceGEP != 0 || r.GroupesAGenerer != 0) {
+        w.Bytes(MarqueParametresGEP, 4);
+        w.I32(r.NumeroMaxServiceGEP);
+        w.U8(r.GroupesAGenerer);
         bloc();
     }
 
@@ -706,6 +715,15 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             std::string clair = c.DecoderMotDePasseAncien ? c.DecoderMotDePasseAncien(forme) : std::string();
             FixerMotDePasseConsultation(r, mode + 1, clair);
         }
+    }
+    if (in.Remaining() >= 4 && std::equal(MarqueParametresGEP, MarqueParametresGEP + 4, in.Peek(4).begin())) {
+        in.Skip(4);
+        int32_t numero;
+        uint8_t groupes;
+        if (!in.I32(numero) || !in.U8(groupes))
+            return illisible();
+        r.NumeroMaxServiceGEP = std::max(0, numero);
+        r.GroupesAGenerer = groupes != 0 ? 1 : 0;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
+#include "exchange/gep/ui/SelecRessourcesGEP.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -270,6 +271,7 @@ void InscrireUnitesDeLInterface()
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
+    InscrireSelecRessourcesGEP();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

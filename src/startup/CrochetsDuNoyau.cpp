@@ -74,6 +74,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/LiensGEP.h"
+#include "exchange/gep/WinGEP.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -184,6 +185,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportDBase);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMasqueCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsExternesDeLaTableCours);

@@ -477,6 +477,39 @@ TEST_F(FluxInfosBaseTest, PasswordsAreStoredAsHashes)
     EXPECT_FALSE(LireInfosBase(flux, Version(13, 0, 5)));
 }
 
+TEST_F(FluxInfosBaseTest, TheGEPParametersFollowTheirMarkOnlyWhenSet)
+{
+    RemplirBase();
+    std::vector<uint8_t> sans;
+    ASSERT_TRUE(EcrireInfosBase(sans));
+    EXPECT_EQ(sans.size(), SectionAttendue().size()) << "a base without them keeps its bytes";
+
+    InfosBase().NumeroMaxServiceGEP = 0x01020304;
+    InfosBase().GroupesAGenerer = 1;
+    std::vector<uint8_t> flux;
+    ASSERT_TRUE(EcrireInfosBase(flux));
+    ASSERT_EQ(flux.size(), sans.size() + 9);
+    EXPECT_TRUE(std::equal(sans.begin(), sans.end(), flux.begin()));
+    const std::vector<uint8_t> bloc(flux.end() - 9, flux.end());
+    EXPECT_EQ(bloc, (std::vector<uint8_t>{'V', 'K', 'G', 'P', 0x04, 0x03, 0x02, 0x01, 1}));
+
+    InitialiserInfosBase(0);
+    ASSERT_TRUE(LireInfosBase(flux, Version(13, 0, 5)));
+    EXPECT_EQ(InfosBase().NumeroMaxServiceGEP, 0x01020304);
+    EXPECT_EQ(+InfosBase().GroupesAGenerer, 1);
+    // After the password hashes too.
+    FixerMotDePasseConsultation(InfosBase(), 1, "lecture");
+    flux.clear();
+    ASSERT_TRUE(EcrireInfosBase(flux));
+    InitialiserInfosBase(0);
+    ASSERT_TRUE(LireInfosBase(flux, Version(13, 0, 5)));
+    EXPECT_EQ(InfosBase().NumeroMaxServiceGEP, 0x01020304);
+    EXPECT_TRUE(VerifierMotDePasseConsultation(InfosBase(), 1, "lecture"));
+    // A block cut short makes the section unreadable, not half applied.
+    flux.pop_back();
+    EXPECT_FALSE(LireInfosBase(flux, Version(13, 0, 5)));
+}
+
 TEST_F(FluxInfosBaseTest, OlderCodedPasswordsAreHashedOnReading)
 {
     std::vector<uint8_t> flux;

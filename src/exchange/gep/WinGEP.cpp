@@ -4,7 +4,11 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
@@ -18,7 +22,20 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "courses/GroupesDeCours.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/WinRessourceLibre.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "model/records/Eleves.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -27,6 +44,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace cadre;
 
@@ -328,4 +346,759 @@ bool CoursHorsProgrammeMEF(const uint8_t* programmeGEP)
         if (XiLireArticle(matieres, matiere) && MatiereAuProgrammeDesClasses(modalite, classes, gep) == HorsProgramme)
             return true;
     return false;
+}
+
+// ---- Correspondences of subjects, teachers and classes.
+
+namespace {
+
+// The classes of a course in the order of its relations, then its parts' classes: the order in which
+// their divisions are asked for the modality.
+std::vector<uint32_t> ClassesPuisPartiesDuCours(uint32_t cours)
+{
+    std::vector<uint32_t> classes, parties;
+    const TypeDomaineHebdomadaire semaines = InfosBase().SemainesAnnee;
+    for (uint32_t relation : RelationsDuCours(cours)) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        GenreEtRessourceDeRelation(relation, genre, ressource);
+        TypeDomaineHebdomadaire domaine;
+        DomaineRelationDeRelation(relation, domaine);
+        if (!semaines.EstVide() && (domaine & semaines).EstVide())
+            continue;
+        if (genre == GenreRessource::Classe)
+            classes.push_back(ressource);
+        else if (genre == GenreRessource::Partie)
+            parties.push_back(ClasseDePartie(ressource));
+    }
+    classes.insert(classes.end(), parties.begin(), parties.end());
+    return classes;
+}
+
+// The lowest modality under which a MEF of the division carries the GEP subject, or -1.
+int32_t ModaliteGEPDeDivision(uint32_t division, uint32_t matiereGEP)
+{
+    int32_t trouvee = -1;
+    if (division == 0 || !Handle(TableRelationMatiereMEFGEP))
+        return -1;
+    ParcourirMEFsDeLaDivisionGEP(division, [&] {
+        const uint32_t mef = XiNumeroCourant(Handle(TableMEFGEP));
+        XiPositionGuard garde(Handle(TableRelationMatiereMEFGEP));
+        for (int32_t modalite = 0; modalite < 8 && trouvee < 0; ++modalite)
+            if (ChercherRelationMatiereMEFGEP(matiereGEP, mef, uint8_t(modalite)))
+                trouvee = modalite;
+        return trouvee >= 0;
+    });
+    return trouvee;
+}
+
+} // namespace
+
+void AppliquerModaliteGEPAuCours(uint32_t cours, uint32_t matiereGEP)
+{
+    int32_t modalite = -1;
+    if (matiereGEP != 0)
+        for (uint32_t classe : ClassesPuisPartiesDuCours(cours))
+            if ((modalite = ModaliteGEPDeDivision(DivisionDeClasse(classe), matiereGEP)) >= 0)
+                break;
+    const uint8_t actuelle = SurArticle(TableCours, cours, uint8_t(0), [](void* c) { return static_cast<TCours*>(c)->ModaliteDElection; });
+    if (modalite >= 0)
+        FixerModaliteDElectionCours(cours, uint8_t(modalite));
+    else if (actuelle != 0)
+        FixerModaliteDElectionCours(cours, 0);
+}
+
+void AppliquerModalitesGEPAuxCoursDeMatiere(uint32_t matiere)
+{
+    const uint32_t matiereGEP = MatiereGEPAssociee(matiere, EtablissementCourant());
+    std::vector<uint32_t> cours;
+    ParcourirCoursDeMatiere(matiere, [&] {
+        cours.push_back(CoursCourant());
+        return 0;
+    }, true, false);
+    for (uint32_t c : cours)
+        AppliquerModaliteGEPAuCours(c, matiereGEP);
+}
+
+void SupprimerCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+{
+    void* h = Handle(TableRelationMatiereMatiereGEP);
+    if (!h || !ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
+        return;
+    const uint32_t matiereGEP = static_cast<const TRelationMatiereMatiereGEP*>(h)->MatiereGEP;
+    SupprimerRelationMatiereMatiereGEPCourante(true);
+    AppliquerModalitesGEPAuxCoursDeMatiere(matiere);
+    if (NombreRelationsDeMatiereGEP(matiereGEP) == 0)
+        ModifierMatiereGEPTraiteeN(matiereGEP, false);
+}
+
+void MettreEnCorrespondanceMatiere(uint32_t etablissement, uint32_t matiere, uint32_t matiereGEP)
+{
+    if (matiereGEP == 0 || matiereGEP == MatiereGEPParDefaut()) {
+        SupprimerCorrespondanceMatiere(etablissement, matiere);
+        return;
+    }
+    void* gep = Handle(TableMatiereGEP);
+    if (!gep || !Existe(TableMatiereGEP, matiereGEP))
+        return;
+    if (ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
+        SupprimerRelationMatiereMatiereGEPCourante(true);
+    const auto [code, matricule] = SurArticle(TableMatiereGEP, matiereGEP, std::pair<std::string, std::string>{}, [](void* a) {
+        const auto& m = *static_cast<const TMatiereGEP*>(a);
+        return std::pair{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code),
+                         LireTexte(&m, offsetof(TMatiereGEP, Matricule), sizeof m.Matricule)};
+    });
+    if (CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule)) {
+        ModifierMatiereGEPTraiteeN(matiereGEP, true);
+        AppliquerModalitesGEPAuxCoursDeMatiere(matiere);
+    }
+}
+
+void MettreEnCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur, uint32_t professeurGEP)
+{
+    if (!Handle(TableRelationProfesseurProfesseurGEP) || !Existe(TableProfesseurGEP, professeurGEP))
+        return;
+    if (ChercherRelationDuProfesseurGEP(professeurGEP))
+        SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    if (const uint32_t ancien = ProfesseurGEPDuProfesseur(professeur, etablissement);
+        ancien != 0 && ChercherRelationProfesseurProfesseurGEP(professeur, ancien))
+        SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    const std::string numero = Texte(TableProfesseurGEP, professeurGEP, offsetof(TProfesseurGEP, NumeroIndividu),
+                                     sizeof(TProfesseurGEP::NumeroIndividu));
+    if (CreerRelationProfesseurProfesseurGEP(professeur, professeurGEP, numero))
+        ModifierTraiteProfesseurGEP(professeurGEP, true);
+}
+
+void SupprimerCorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur)
+{
+    const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, etablissement);
+    if (professeurGEP == 0 || !ChercherRelationProfesseurProfesseurGEP(professeur, professeurGEP))
+        return;
+    SupprimerRelationProfesseurProfesseurGEPCourante(true);
+    if (NombreRelationsDuProfesseurGEP(professeurGEP) == 0)
+        ModifierTraiteProfesseurGEP(professeurGEP, false);
+}
+
+namespace {
+
+// The class, its parts and the groups holding them lose their GEP divisions.
+void RetirerCorrespondancesAutourDeLaClasse(uint32_t classe)
+{
+    void* h = Handle(TableClasse);
+    void* parties = Handle(TablePartieDeClasse);
+    if (!h || !XiLireArticle(h, classe))
+        return;
+    if (parties)
+        for (uint32_t partie : PartiesDeLaClasse(classe)) {
+            XiPositionGuard garde(parties);
+            if (XiLireArticle(parties, partie))
+                SupprimerCorrespondancePartieEnParcours(0);
+        }
+    if (XiLireArticle(h, classe))
+        SupprimerCorrespondanceClasseCourante();
+}
+
+} // namespace
+
+void MettreEnCorrespondanceClasse(uint32_t classe, uint32_t division)
+{
+    void* h = Handle(TableClasse);
+    if (!h || !Existe(TableClasse, classe) || !Handle(TableDivisionGEP) || !Existe(TableDivisionGEP, division))
+        return;
+    XiPositionGuard garde(h);
+    if (DivisionDeClasse(classe) != 0)
+        RetirerCorrespondancesAutourDeLaClasse(classe);
+    std::vector<uint32_t> autres;
+    ParcourirClassesDeDivisionGEP(division, [&] {
+        if (XiNumeroCourant(h) != classe)
+            autres.push_back(XiNumeroCourant(h));
+        return false;
+    });
+    for (uint32_t autre : autres)
+        RetirerCorrespondancesAutourDeLaClasse(autre);
+    if (XiLireArticle(h, classe) && ModifierDivisionGEPClasseCourante(division)) {
+        void* d = Handle(TableDivisionGEP);
+        XiPositionGuard gardeDivision(d);
+        if (XiLireArticle(d, division))
+            ModifierTraiteDivisionGEPCourante(true);
+    }
+}
+
+// ---- Correspondences of groups.
+
+OptionsGroupesGEP& OptionsDesGroupesGEP()
+{
+    static OptionsGroupesGEP options;
+    return options;
+}
+
+namespace {
+
+uint32_t ClasseDeComposante(uint32_t partie) { return ClasseDePartie(partie); }
+
+uint32_t DivisionDePartie(uint32_t partie)
+{
+    return ChampDe(TablePartieDeClasse, partie,
+                   [](const void* h) { return uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP); });
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    ParcourirComposantesDuGroupe(groupe, [&](const TVisiteRessource& v) {
+        composantes.emplace_back(v.Genre, v.Ressource);
+        return false;
+    }, nullptr);
+    return composantes;
+}
+
+std::vector<uint32_t> DivisionsDuGroupeGEP(uint32_t groupeGEP)
+{
+    std::vector<uint32_t> divisions;
+    if (Handle(TableDivisionGEP) == nullptr)
+        return divisions;
+    XiPositionGuard garde(Handle(TableDivisionGEP));
+    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
+        divisions.push_back(XiNumeroCourant(Handle(TableDivisionGEP)));
+        return false;
+    });
+    return divisions;
+}
+
+// The division, or the whole one it is a part of, is the class's.
+bool DivisionEstCelleDeLaClasse(uint32_t division, uint32_t classe)
+{
+    const uint32_t propre = DivisionDeClasse(classe);
+    if (propre == 0)
+        return false;
+    const uint32_t entiere = DivisionGEPEntiereDe(division);
+    return (entiere != 0 ? entiere : division) == propre;
+}
+
+} // namespace
+
+bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees)
+{
+    if (proposees)
+        proposees->clear();
+    const std::vector<uint32_t> divisions = DivisionsDuGroupeGEP(groupeGEP);
+    if (NombreClassesDuGroupe(groupe) != divisions.size())
+        return false;
+    const auto composantes = ComposantesDuGroupe(groupe);
+    // A part is ambiguous when another part of its class is in the group too.
+    std::vector<uint32_t> classesDesParties;
+    for (const auto& [genre, c] : composantes)
+        if (genre == GenreRessource::Partie)
+            classesDesParties.push_back(ClasseDeComposante(c));
+    const auto ambigue = [&](uint32_t partie) {
+        return std::count(classesDesParties.begin(), classesDesParties.end(), ClasseDeComposante(partie)) > 1;
+    };
+    for (const auto& [genre, c] : composantes) {
+        bool compatible = false;
+        for (uint32_t d : divisions) {
+            if (genre == GenreRessource::Classe) {
+                compatible = DivisionDeClasse(c) == d || DivisionEstCelleDeLaClasse(d, c);
+            } else if (genre == GenreRessource::Partie) {
+                const uint32_t propre = DivisionDePartie(c);
+                compatible = propre == d;
+                if (!compatible && DivisionEstCelleDeLaClasse(d, ClasseDeComposante(c))) {
+                    compatible = true;
+                    if (propre == 0 && !ambigue(c) && proposees)
+                        proposees->emplace_back(c, d);
+                }
+            }
+            if (compatible)
+                break;
+        }
+        if (!compatible)
+            return false;
+    }
+    return true;
+}
+
+bool CoursDuGroupeCompatiblesAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
+{
+    std::vector<uint32_t> cours;
+    ParcourirCoursDeRessource(GenreRessource::Groupe, groupe, StatutCours::Enseignement, Annee(), {}, [&] {
+        if (ParenteCoursDe(CoursCourant()) != ParenteCours::Pere)
+            cours.push_back(CoursCourant());
+        return 0;
+    });
+    std::vector<uint32_t> autres;
+    groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [&] {
+        if (XiNumeroCourant(Handle(groupes::TableGroupe)) != groupe)
+            autres.push_back(XiNumeroCourant(Handle(groupes::TableGroupe)));
+        return false;
+    });
+    void* h = TableCoursCourante();
+    if (cours.empty() || autres.empty() || !h)
+        return true;
+    XiPositionGuard garde(h);
+    for (uint32_t c : cours) {
+        if (!XiLireArticle(h, c))
+            continue;
+        const TCours& k = *static_cast<const TCours*>(h);
+        const TypeDomaineHebdomadaire semaines = (k.Etat >= 1 && k.Etat <= 3) ? k.DomaineCours : k.DomainePotentiel;
+        for (uint32_t autre : autres)
+            if (NombreOccurrencesRessourceDansCours(GenreRessource::Groupe, autre, c, false, semaines) == 0 &&
+                !RessourceDisponiblePourCours(GenreRessource::Groupe, autre, semaines, false))
+                return false;
+    }
+    return true;
+}
+
+bool GroupePeutCorrespondreAGroupeGEP(uint32_t groupeGEP, uint32_t groupe)
+{
+    return GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP) && CoursDuGroupeCompatiblesAvecGroupeGEP(groupe, groupeGEP);
+}
+
+void SupprimerCorrespondanceGroupe(uint32_t groupe, bool confirmer)
+{
+    if (groupes::GroupeGEPDuGroupe(groupe) == 0)
+        return;
+    if (confirmer && AfficherMessage(true, TraduireCle("WinGEPSupprimerCorrespondance"), "", true, 0,
+                                     BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return;
+    std::vector<uint32_t> parties;
+    for (const auto& [genre, c] : ComposantesDuGroupe(groupe))
+        if (genre == GenreRessource::Partie)
+            parties.push_back(c);
+    SupprimerCorrespondanceRessource(GenreRessource::Groupe, groupe, groupe);
+    for (uint32_t partie : parties)
+        SupprimerCorrespondanceRessource(GenreRessource::Partie, partie, groupe);
+}
+
+namespace {
+
+// Renames the group after its GEP group: the name, then with "_" before it, then numbered, until one is
+// free; false (the name kept) when the group refuses every name. `prefixe` tells that the GEP name was taken.
+bool RenommerCommeGroupeGEP(uint32_t groupe, const std::string& nomGEP, bool& prefixe)
+{
+    prefixe = false;
+    constexpr size_t Largeur = 16;
+    std::string nom = nomGEP.substr(0, Largeur);
+    for (size_t tirets = 0; tirets <= Largeur; ++tirets) {
+        if (groupes::NomGroupe(groupe) == nom || groupes::ModifierNomGroupe(groupe, nom))
+            return true;
+        prefixe = true;
+        nom = ("_" + nom).substr(0, Largeur);
+    }
+    // Every prefixed form is taken: a number makes it unique, as there are fewer groups than numbers tried.
+    const uint32_t essais = Nombre(groupes::TableGroupe) + 1;
+    for (uint32_t n = 1; n <= essais; ++n) {
+        const std::string suffixe = "_" + std::to_string(n);
+        if (groupes::ModifierNomGroupe(groupe, nomGEP.substr(0, Largeur - std::min(Largeur, suffixe.size())) + suffixe))
+            return true;
+    }
+    prefixe = false;
+    return false;
+}
+
+void SignalerRenommage(const std::string& nomGEP, const std::string& ancien, const std::string& nouveau)
+{
+    AfficherMessage(true,
+                    TraduireCle("WinGEPDejaUnGroupeNomme") + " '" + nomGEP + "' \r\n" + TraduireCle("WinGEPLeGroupe") +
+                        " '" + ancien + "' " + TraduireCle("WinGEPSAppelleraDesormais") + " '" + nouveau + "' ",
+                    "", true, 0, BoutonsMessage::OK, 3);
+}
+
+} // namespace
+
+void MettreEnCorrespondanceGroupe(uint32_t groupe, uint32_t groupeGEP)
+{
+    void* h = Handle(groupes::TableGroupe);
+    if (!h || !Existe(groupes::TableGroupe, groupe) || !Existe(TableGroupeGEP, groupeGEP))
+        return;
+    const std::string ancien = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+    const bool renommer = OptionsDesGroupesGEP().RenommerGroupesCommeGEP && ancien != nomGEP;
+    SupprimerCorrespondanceGroupe(groupe, false);
+    if (groupes::GroupeGEPDuGroupe(groupe) != 0)
+        return;
+    ModifierTraiteGroupeGEP(groupeGEP, true);
+    bool prefixe = false;
+    if (renommer)
+        RenommerCommeGroupeGEP(groupe, nomGEP, prefixe);
+    DivisionsProposeesGEP proposees;
+    GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, &proposees);
+    {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, groupe))
+            groupes::ModifierGroupeGEPGroupeCourant(groupeGEP);
+    }
+    if (void* parties = Handle(TablePartieDeClasse)) {
+        XiPositionGuard garde(parties);
+        for (const auto& [partie, division] : proposees)
+            if (XiLireArticle(parties, partie))
+                ModifierDivisionGEPPartieDeClasseCourante(division);
+    }
+    if (prefixe)
+        SignalerRenommage(nomGEP, ancien, groupes::NomGroupe(groupe));
+}
+
+bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
+{
+    if (groupes::GroupeGEPDuGroupe(groupe) == groupeGEP) {
+        const std::string ancien = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+        bool prefixe = false;
+        if (OptionsDesGroupesGEP().RenommerGroupesCommeGEP && ancien != nomGEP &&
+            RenommerCommeGroupeGEP(groupe, nomGEP, prefixe) && prefixe)
+            SignalerRenommage(nomGEP, ancien, groupes::NomGroupe(groupe));
+        return false;
+    }
+    if (NombreClassesDuGroupe(groupe) != NombreDivisionsGEPDeGroupeGEP(groupeGEP)) {
+        AfficherMessage(true, TraduireCle("WinGEPAffectationImpossible") + "\r\n" + TraduireCle("WinGEPNombreComposantesDifferent"),
+                        "", true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    uint32_t autre = 0;
+    groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [&] {
+        const uint32_t g = XiNumeroCourant(Handle(groupes::TableGroupe));
+        if (g != groupe)
+            autre = g;
+        return autre != 0;
+    });
+    const std::string nom = groupes::NomGroupe(groupe), nomGEP = NomGroupeGEP(groupeGEP);
+    if (autre != 0) {
+        const std::string nomAutre = groupes::NomGroupe(autre);
+        const int32_t fusion = AfficherMessage(
+            true,
+            TraduireCle("WinGepGroupeVOKAPourNom") + nomAutre + "'\r\n" + TraduireCle("WinGepEstDejaEnCorrespondance") +
+                nomGEP + "'.\r\n\r\n" + TraduireCle("WinGepVoulezVousFusionner") + nom + TraduireCle("WinGepEt") + nomAutre +
+                TraduireCle("WinGEPEnUnSeulGroupe") + "\r\n",
+            "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler, 1);
+        if (fusion == ResultatMessage::Oui) {
+            IdentifierGroupes(groupe, autre, Annee());
+            return true;
+        }
+        if (fusion != ResultatMessage::Non)
+            return false;
+        if (AfficherMessage(true,
+                            TraduireCle("WinGepConfirmezVousLaMiseEnCorrespondance") + " " + TraduireCle("WinGEPDeGuillemet") +
+                                nom + TraduireCle("WinGEPAvec") + nomGEP + "' ?\r\n",
+                            "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+            return false;
+        if (!CoursDuGroupeCompatiblesAvecGroupeGEP(groupe, groupeGEP)) {
+            AfficherMessage(true,
+                            TraduireCle("WinGEPLaMiseEnCorrespondanceDe") + nom + TraduireCle("WinGEPAvec") + nomGEP +
+                                TraduireCle("WinGEPEstImpossible") + "\r\n" + TraduireCle("WinGEPCarVokIncompatibles"),
+                            "", true, 0, BoutonsMessage::OK, 0);
+            return false;
+        }
+        SupprimerCorrespondanceGroupe(autre, false);
+    } else if (AfficherMessage(true, TraduireCle("WinGEPConfirmerCorrespondance2Groupes"), "", true, 0,
+                               BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return false;
+    MettreEnCorrespondanceGroupe(groupe, groupeGEP);
+    if (OptionsDesGroupesGEP().AffectationAutomatiqueActive) {
+        AffectationElevesGEP a;
+        AffecterElevesDuGroupe(groupe, a);
+        if (a.Echec)
+            SignalerAffectationIncomplete(a);
+    }
+    return true;
+}
+
+std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement)
+{
+    std::vector<uint32_t> apparies;
+    void* h = Handle(groupes::TableGroupe);
+    if (!h || !Handle(TableGroupeGEP))
+        return apparies;
+    std::vector<uint32_t> candidats;
+    for (uint32_t g : NumerosDansIndex(groupes::TableGroupe, 0))
+        if (!groupes::NomGroupe(g).empty() && groupes::GroupeGEPDuGroupe(g) == 0)
+            candidats.push_back(g);
+    int32_t impossibles = 0;
+    for (uint32_t g : candidats) {
+        uint32_t groupeGEP = 0;
+        {
+            XiPositionGuard garde(Handle(TableGroupeGEP));
+            if (ChercherGroupeGEP(etablissement, groupes::NomGroupe(g)))
+                groupeGEP = XiNumeroCourant(Handle(TableGroupeGEP));
+        }
+        if (groupeGEP == 0 || groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [] { return true; }))
+            continue;
+        if (!GroupeCompatibleAvecGroupeGEP(g, groupeGEP)) {
+            ++impossibles;
+            continue;
+        }
+        if (!CoursDuGroupeCompatiblesAvecGroupeGEP(g, groupeGEP))
+            continue;
+        MettreEnCorrespondanceGroupe(g, groupeGEP);
+        apparies.push_back(g);
+    }
+    if (impossibles > 0)
+        AfficherMessage(true, TraduireCleFormat("WinGEPNgroupesCorrespondanceImpossible", {impossibles}), "", true, 0,
+                        BoutonsMessage::OK, 3);
+    if (OptionsDesGroupesGEP().AffectationAutomatiqueActive)
+        AffecterElevesAuxGroupes(apparies);
+    return apparies;
+}
+
+// ---- Selectors and commands.
+
+CrochetsSelecteursGEP& CrochetsDesSelecteursGEP()
+{
+    static CrochetsSelecteursGEP crochets;
+    return crochets;
+}
+
+bool MatiereGEPLiee(uint32_t matiereGEP) { return NombreRelationsDeMatiereGEP(matiereGEP) != 0; }
+
+bool ProfesseurGEPLie(uint32_t professeurGEP) { return NombreRelationsDuProfesseurGEP(professeurGEP) != 0; }
+
+bool DivisionGEPLiee(uint32_t division)
+{
+    void* h = Handle(TableClasse);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return ParcourirClassesDeDivisionGEP(division, [] { return true; });
+}
+
+bool GroupeGEPLie(uint32_t groupeGEP)
+{
+    void* h = Handle(groupes::TableGroupe);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return groupes::ParcourirGroupesDeGroupeGEP(groupeGEP, [] { return true; });
+}
+
+bool MatiereGEPSansEquivalent(uint32_t matiereGEP)
+{
+    const auto [code, libelle] = SurArticle(TableMatiereGEP, matiereGEP, std::pair<std::string, std::string>{}, [](void* a) {
+        const auto& m = *static_cast<const TMatiereGEP*>(a);
+        std::string l = LireTexte(&m, offsetof(TMatiereGEP, Libelle), sizeof m.Libelle);
+        if (l.empty())
+            l = LireTexte(&m, offsetof(TMatiereGEP, LibelleLong), sizeof m.LibelleLong);
+        return std::pair{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code), l.substr(0, 30)};
+    });
+    for (uint32_t n : NumerosDansIndex(TableMatiere, 0))
+        if (CodeMatiere(n) == code && LibelleMatiere(n) == libelle)
+            return false;
+    return true;
+}
+
+bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Matiere, etablissement, choisi))
+        return false;
+    MettreEnCorrespondanceMatiere(etablissement, matiere, choisi);
+    return true;
+}
+
+bool CorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Professeur, etablissement, choisi))
+        return false;
+    if (choisi != 0)
+        MettreEnCorrespondanceProfesseur(etablissement, professeur, choisi);
+    else
+        SupprimerCorrespondanceProfesseur(etablissement, professeur);
+    return true;
+}
+
+bool CorrespondanceClasse(uint32_t etablissement, uint32_t classe)
+{
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(SelecteurGEP::Classe, etablissement, choisi))
+        return false;
+    if (choisi != 0) {
+        MettreEnCorrespondanceClasse(classe, choisi);
+    } else if (void* h = Handle(TableClasse)) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, classe))
+            SupprimerCorrespondanceClasseCourante();
+    }
+    return true;
+}
+
+bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe)
+{
+    if (!Existe(groupes::TableGroupe, groupe))
+        return false;
+    if (Nombre(TableGroupeGEP) == 0) {
+        AfficherMessage(true, TraduireCle("WinGEPAucunGroupeImporte") + " " + NomLogicielGestion(0) + ".", "", true, 0,
+                        BoutonsMessage::OK, 3);
+        return false;
+    }
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirGroupeGEPCompatible;
+    uint32_t choisi = 0;
+    if (!choisir || !choisir(groupe, etablissement, choisi))
+        return false;
+    if (choisi != 0)
+        CorrespondanceGroupeAvecGroupeGEP(groupe, choisi);
+    else
+        SupprimerCorrespondanceGroupe(groupe, true);
+    return true;
+}
+
+// ---- Students of the GEP groups.
+
+namespace {
+
+// The parts of the group that share their class with another of its parts.
+std::vector<uint32_t> PartiesAmbiguesDuGroupe(uint32_t groupe, std::vector<uint32_t>& autres)
+{
+    std::vector<uint32_t> parties;
+    for (const auto& [genre, c] : ComposantesDuGroupe(groupe))
+        if (genre == GenreRessource::Partie)
+            parties.push_back(c);
+    std::vector<uint32_t> ambigues;
+    autres.clear();
+    for (uint32_t p : parties) {
+        const uint32_t classe = ClasseDeComposante(p);
+        const bool ambigue = std::count_if(parties.begin(), parties.end(), [&](uint32_t q) {
+                                 return ClasseDeComposante(q) == classe;
+                             }) > 1;
+        (ambigue ? ambigues : autres).push_back(p);
+    }
+    return ambigues;
+}
+
+} // namespace
+
+void AffecterElevesDuGroupe(uint32_t groupe, AffectationElevesGEP& a)
+{
+    std::vector<uint32_t> parties;
+    const std::vector<uint32_t> ambigues = PartiesAmbiguesDuGroupe(groupe, parties);
+    for (uint32_t p : ambigues)
+        if (std::find(a.PartiesAmbigues.begin(), a.PartiesAmbigues.end(), p) == a.PartiesAmbigues.end())
+            a.PartiesAmbigues.push_back(p);
+    if (!ambigues.empty() && std::find(a.GroupesAmbigus.begin(), a.GroupesAmbigus.end(), groupe) == a.GroupesAmbigus.end())
+        a.GroupesAmbigus.push_back(groupe);
+    std::erase_if(a.PartiesAmbigues, [&](uint32_t p) { return std::find(parties.begin(), parties.end(), p) != parties.end(); });
+    const uint32_t groupeGEP = groupes::GroupeGEPDuGroupe(groupe);
+    void* elevesGEP = Handle(TableEleveGEP);
+    if (groupeGEP == 0 || !elevesGEP || !Handle(TableEleve))
+        return;
+    std::vector<uint32_t> numerosGEP;
+    {
+        XiPositionGuard garde(elevesGEP);
+        PourChaqueEleveGEPDeGroupeGEP(groupeGEP, [&] {
+            numerosGEP.push_back(XiNumeroCourant(elevesGEP));
+            return false;
+        });
+    }
+    std::sort(numerosGEP.begin(), numerosGEP.end());
+    std::vector<uint32_t> eleves;
+    for (uint32_t e : NumerosDansIndex(TableEleve, 0))
+        if (std::binary_search(numerosGEP.begin(), numerosGEP.end(),
+                               SurArticle(TableEleve, e, 0u, [](void* h) { return static_cast<const TEleve*>(h)->EleveGEP; })))
+            eleves.push_back(e);
+    std::sort(eleves.begin(), eleves.end());
+    for (auto it = eleves.rbegin(); it != eleves.rend(); ++it) {
+        const uint32_t classe = ClasseDeEleve(*it);
+        if (classe == 0)
+            continue;
+        for (uint32_t p : parties)
+            if (ClasseDeComposante(p) == classe && !AffecterEleveARessource(p, *it, GenreRessource::Partie, false))
+                a.Echec = true;
+    }
+}
+
+void SignalerAffectationIncomplete(const AffectationElevesGEP& a)
+{
+    if (a.PartiesAmbigues.empty()) {
+        AfficherMessage(true, TraduireCle("WinGepMessageAffectationEleve"), "", true, 0, BoutonsMessage::OK, 0);
+        return;
+    }
+    if (AfficherMessage(true, TraduireCle("ConfirmationPbGepAffectationEleveGroupe"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return;
+    // The groups to look at are extracted, the others not.
+    void* h = Handle(groupes::TableGroupe);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t g : NumerosDansIndex(groupes::TableGroupe, 0)) {
+        if (!XiLireArticle(h, g) || groupes::NomGroupe(g).empty())
+            continue;
+        const uint8_t extrait = std::find(a.GroupesAmbigus.begin(), a.GroupesAmbigus.end(), g) != a.GroupesAmbigus.end() ? 1 : 0;
+        auto* groupe = static_cast<groupes::TGroupe*>(h);
+        if (groupe->EstExtrait != extrait) {
+            groupe->EstExtrait = extrait;
+            XiModifier(h);
+        }
+    }
+}
+
+void AffecterElevesAuxGroupes(const std::vector<uint32_t>& liste)
+{
+    AffectationElevesGEP a;
+    for (uint32_t g : liste)
+        AffecterElevesDuGroupe(g, a);
+    if (a.Echec)
+        SignalerAffectationIncomplete(a);
+}
+
+bool AucuneMatiereGEPSansEquivalent(uint32_t etablissement)
+{
+    for (uint32_t m : NumerosDansIndex(TableMatiereGEP, 0))
+        if (SurArticle(TableMatiereGEP, m, 0u, [](void* a) { return static_cast<const TMatiereGEP*>(a)->Etablissement; }) ==
+                etablissement &&
+            MatiereGEPSansEquivalent(m))
+            return false;
+    return true;
+}
+
+bool AjouterOuRemplacerMatiereDepuisGEP(bool ajouter, uint32_t etablissement, uint32_t matiere, uint32_t& resultat)
+{
+    resultat = 0;
+    if (AucuneMatiereGEPSansEquivalent(etablissement)) {
+        AfficherMessage(true, TraduireCleFormat("WinGEPAucuneMatiereGEPSansEquivalentVOK", {NomLogicielGestion(0)}), "",
+                        true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirMatiereGEPSansEquivalent;
+    uint32_t matiereGEP = 0;
+    if (!choisir || !choisir(etablissement, matiereGEP) || matiereGEP == 0)
+        return false;
+    const auto [code, libelle, matricule] =
+        SurArticle(TableMatiereGEP, matiereGEP, std::tuple<std::string, std::string, std::string>{}, [](void* a) {
+            const auto& m = *static_cast<const TMatiereGEP*>(a);
+            std::string l = LireTexte(&m, offsetof(TMatiereGEP, Libelle), sizeof m.Libelle);
+            if (l.empty())
+                l = LireTexte(&m, offsetof(TMatiereGEP, LibelleLong), sizeof m.LibelleLong);
+            return std::tuple{LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code), l.substr(0, 30),
+                              LireTexte(&m, offsetof(TMatiereGEP, Matricule), sizeof m.Matricule)};
+        });
+    void* h = Handle(TableMatiere);
+    if (!h)
+        return false;
+    bool fait = false;
+    if (ajouter) {
+        fait = CreerMatiere(code.substr(0, 6), libelle);
+        if (fait) {
+            matiere = XiNumeroCourant(h);
+            ExtraireMatiereCourante(true);
+            DefinirContrainteMatieres(matiere, matiere, 1);
+        }
+    } else {
+        fait = XiLireArticle(h, matiere) && ModifierCodeEtLibelleMatiereCourante(code.substr(0, 6), libelle);
+    }
+    if (!fait) {
+        AfficherMessage(true, TraduireCle("WinGEPMatiereExisteDeja"), "", true, 0, BoutonsMessage::OK, 0);
+        return true;
+    }
+    if (!ajouter) {
+        std::vector<uint32_t> anciennes;
+        PourChaqueMatiereGEPDeMatiere(matiere, [&] {
+            anciennes.push_back(XiNumeroCourant(Handle(TableMatiereGEP)));
+            return false;
+        });
+        for (uint32_t ancienne : anciennes)
+            if (ChercherRelationMatiereMatiereGEP(matiere, ancienne))
+                SupprimerRelationMatiereMatiereGEPCourante(true);
+    }
+    if (CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule))
+        ModifierMatiereGEPTraiteeN(matiereGEP, true);
+    resultat = matiere;
+    return true;
 }

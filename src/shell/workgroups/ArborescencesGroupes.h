@@ -138,7 +138,7 @@ bool PeutGererRencontres();
 struct CrochetsGroupesDeTravail {
     // The GEP workgroup's tabs, titles and rules; without it the workgroup has no tab and stays greyed.
     std::function<void(TGroupeDeTravailVOK* groupe)> ConstruireGroupeGEP;
-    VOK_ATTEND(ConstruireGroupeGEP, "exchange/gep/ui/", "l'échange GEP (son groupe de travail)");
+    VOK_ATTEND(ConstruireGroupeGEP, "exchange/gep/ui/GroupeDeTravailGEP", "l'échange GEP (son groupe de travail)");
     // The user's preference that shows the repartition tab.
     std::function<bool()> AfficherOngletRepartition;
     // The service-repartition work tables rebuilt on the base's current structure.

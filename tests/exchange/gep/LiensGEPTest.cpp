@@ -4,11 +4,16 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
 #include "framework/base/Crochets.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -29,7 +34,11 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "support/EleveDeTest.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+
+#include "framework/translation/Dictionnaire.h"
 
 #include <string>
 #include <vector>
@@ -258,6 +267,412 @@ TEST_F(LiensGEPTest, ACourseIsOutOfTheProgrammeWhenNoClassHasItsSubject)
     ASSERT_TRUE(FixerStatutCours(cours, StatutCours::Permanence));
     Courant(cours);
     EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
+}
+
+TEST_F(LiensGEPTest, ASubjectChangesItsGEPSubjectAndItsCoursesTheirModality)
+{
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(EtablissementCourant()));
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("LAT", "LAT", "", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t latinGEP = Numero(TableMatiereGEP);
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(EtablissementCourant()));
+    const auto traitee = [](uint32_t m) {
+        return cadre::SurArticle(TableMatiereGEP, m, false, [](void* h) { return static_cast<TMatiereGEP*>(h)->Traite != 0; });
+    };
+    ASSERT_TRUE(CreerMatiere("MAT", "Maths"));
+    const uint32_t maths = Numero(TableMatiere);
+    ASSERT_TRUE(CreerMatiere("LAT", "Latin"));
+    const uint32_t latin = Numero(TableMatiere);
+    // The class's division follows a MEF whose programme holds the Latin GEP subject under modality 2.
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    InitialiserMEFGEP();
+    FixerCodesMEFGEP("10010", "");
+    ASSERT_TRUE(AjouterMEFGEP());
+    const uint32_t mef = Numero(TableMEFGEP);
+    ASSERT_TRUE(AjouterRelationDivisionMEFGEP(division, mef));
+    ASSERT_TRUE(CreerRelationMatiereMEFGEP(latinGEP, mef, 2));
+    const uint32_t cours = Cours(maths);
+    Relation(cours, GenreRessource::Classe, classe);
+    const auto modalite = [&] {
+        return cadre::SurArticle(TableCours, cours, 0, [](void* h) { return int(static_cast<TCours*>(h)->ModaliteDElection); });
+    };
+
+    const uint32_t e = EtablissementCourant();
+    MettreEnCorrespondanceMatiere(e, maths, matiereGEP);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), matiereGEP);
+    EXPECT_TRUE(traitee(matiereGEP));
+    EXPECT_EQ(modalite(), 0) << "the programme does not hold that GEP subject";
+    MettreEnCorrespondanceMatiere(e, maths, latinGEP);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), latinGEP);
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(maths, matiereGEP));
+    EXPECT_TRUE(traitee(matiereGEP)) << "the previous GEP subject keeps its flag";
+    EXPECT_TRUE(traitee(latinGEP));
+    EXPECT_EQ(modalite(), 2);
+
+    // Unmatching clears the flag only when no other subject holds the GEP subject.
+    MettreEnCorrespondanceMatiere(e, latin, latinGEP);
+    MettreEnCorrespondanceMatiere(e, maths, 0);
+    EXPECT_EQ(MatiereGEPAssociee(maths, e), 0u);
+    EXPECT_TRUE(traitee(latinGEP));
+    EXPECT_EQ(modalite(), 0);
+    SupprimerCorrespondanceMatiere(e, latin);
+    EXPECT_FALSE(traitee(latinGEP));
+}
+
+TEST_F(LiensGEPTest, ATeacherTakesAGEPTeacherFromAnother)
+{
+    const auto professeurGEP = [](const char* numero) {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(numero, numero, "");
+        cadre::Article<TProfesseurGEP>(TableProfesseurGEP)->Etablissement = EtablissementCourant();
+        EXPECT_TRUE(AjouterProfesseurGEPCourant());
+        return Numero(TableProfesseurGEP);
+    };
+    const uint32_t p = professeurGEP("100"), p1 = professeurGEP("101");
+    ASSERT_TRUE(CreerProfesseur("DURAND", "ANNE"));
+    const uint32_t t = Numero(TableProfesseur);
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "PAUL"));
+    const uint32_t t2 = Numero(TableProfesseur);
+    const uint32_t e = EtablissementCourant();
+    MettreEnCorrespondanceProfesseur(e, t2, p);
+    MettreEnCorrespondanceProfesseur(e, t, p1);
+    MettreEnCorrespondanceProfesseur(e, t, p);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t2, e), 0u) << "the other teacher lost it";
+    EXPECT_FALSE(ChercherRelationProfesseurProfesseurGEP(t, p1));
+    EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u);
+    const auto traite = [](uint32_t n) {
+        return cadre::SurArticle(TableProfesseurGEP, n, false, [](void* h) { return static_cast<TProfesseurGEP*>(h)->Traite != 0; });
+    };
+    EXPECT_TRUE(traite(p));
+    SupprimerCorrespondanceProfesseur(e, t);
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u);
+    EXPECT_FALSE(traite(p));
+
+    // The command through the selector, which the test answers for the window: a choice, a cancel, "none".
+    struct Reponse {
+        bool Confirme;
+        uint32_t Choisi;
+    };
+    Reponse reponse{true, p1};
+    Installer(CrochetsDesSelecteursGEP().ChoisirRessourceGEP, [&](uint8_t selecteur, uint32_t, uint32_t& choisi) {
+        EXPECT_EQ(selecteur, SelecteurGEP::Professeur);
+        choisi = reponse.Choisi;
+        return reponse.Confirme;
+    });
+    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1);
+    reponse = {false, 0};
+    EXPECT_FALSE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1) << "cancelled: nothing changes";
+    reponse = {true, 0};
+    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
+    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u) << "none: the correspondence goes";
+}
+
+TEST_F(LiensGEPTest, AClassTakingADivisionStripsTheClassThatHeldIt)
+{
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t autre = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(CreerPartition("Langues", autre, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("All", autre, Numero(TablePartition), false));
+    const uint32_t partie = Numero(TablePartieDeClasse);
+    ASSERT_TRUE(ModifierDivisionGEPPartieDeClasseCourante(division));
+    ASSERT_TRUE(CreerGroupe("Latin"));
+    const uint32_t latin = Numero(TableGroupe);
+    ASSERT_TRUE(ModifierGroupeGEPGroupeCourant(groupeGEP));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, partie, GenreRessource::Partie));
+    const uint32_t coursGroupe = Cours(MatiereSansNom()), coursClasse = Cours(MatiereSansNom());
+    Relation(coursGroupe, GenreRessource::Groupe, latin);
+    Relation(coursClasse, GenreRessource::Classe, autre);
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursGroupe, serviceGroupe));
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursClasse, serviceDivision));
+    ASSERT_TRUE(CreerClasse("3A bis"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, division));
+    ASSERT_TRUE(ModifierTraiteDivisionGEPCourante(false));
+
+    MettreEnCorrespondanceClasse(classe, division);
+    EXPECT_EQ(DivisionDeClasse(classe), division);
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    EXPECT_EQ(NomDivisionGEPClasseCourante(), "3A");
+    EXPECT_TRUE(DivisionTraitee(division));
+    EXPECT_EQ(DivisionDeClasse(autre), 0u);
+    EXPECT_EQ(DivisionDePartie(partie), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(latin), 0u);
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursGroupe).empty());
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursClasse).empty());
+}
+
+// Whole divisions 3A (the fixture's), 3B and 3C; a GEP group over some of them.
+class GroupesGEPTest : public LiensGEPTest {
+protected:
+    uint32_t Division(const char* nom)
+    {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(nom);
+        EXPECT_TRUE(AjouterDivisionGEPCourante());
+        return Numero(TableDivisionGEP);
+    }
+    uint32_t GroupeGEP(const char* nom, std::initializer_list<uint32_t> divisions)
+    {
+        EXPECT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), nom));
+        const uint32_t g = Numero(TableGroupeGEP);
+        for (uint32_t d : divisions)
+            EXPECT_TRUE(CreerRelationGroupeDivisionGEP(true, g, d));
+        return g;
+    }
+    uint32_t Classe(const char* nom, uint32_t d)
+    {
+        EXPECT_TRUE(CreerClasse(nom));
+        const uint32_t c = Numero(TableClasse);
+        if (d != 0)
+            EXPECT_TRUE(ModifierDivisionGEPClasseCourante(d));
+        return c;
+    }
+    uint32_t Partie(uint32_t classe, const char* nom)
+    {
+        if (partition == 0 || !cadre::Existe(TablePartition, partition) ||
+            cadre::SurArticle(TablePartition, partition, 0u, [](void* h) { return static_cast<TPartition*>(h)->Classe; }) != classe) {
+            EXPECT_TRUE(CreerPartition("Langues", classe, 0));
+            partition = Numero(TablePartition);
+        }
+        EXPECT_TRUE(CreerPartieDeClasse(nom, classe, partition, false));
+        return Numero(TablePartieDeClasse);
+    }
+    static uint32_t Groupe(const char* nom, std::initializer_list<std::pair<uint8_t, uint32_t>> composantes)
+    {
+        EXPECT_TRUE(CreerGroupe(nom));
+        const uint32_t g = Numero(TableGroupe);
+        for (auto [genre, c] : composantes)
+            EXPECT_TRUE(CreerRelationGroupeComposante(g, c, genre));
+        return g;
+    }
+    void TearDown() override
+    {
+        OptionsDesGroupesGEP() = {};
+        LiensGEPTest::TearDown();
+    }
+    uint32_t partition = 0;
+};
+
+TEST_F(GroupesGEPTest, AGroupOfTwoClassesCannotTakeAGEPGroupOfThree)
+{
+    const uint32_t d3b = Division("3B"), d3c = Division("3C");
+    const uint32_t g = GroupeGEP("LV2", {division, d3b, d3c});
+    const uint32_t groupe = Groupe("Latin", {{GenreRessource::Classe, Classe("3A", division)},
+                                              {GenreRessource::Classe, Classe("3B", d3b)}});
+    vok::test::MessagesEnregistres messages;
+    EXPECT_FALSE(CorrespondanceGroupeAvecGroupeGEP(groupe, g));
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinGEPAffectationImpossible")));
+    EXPECT_EQ(GroupeGEPDuGroupe(groupe), 0u);
+    EXPECT_FALSE(GroupeCompatibleAvecGroupeGEP(groupe, g));
+}
+
+TEST_F(GroupesGEPTest, APartPassesThroughItsClassOnlyWhenItIsItsClassOnePartInTheGroup)
+{
+    const uint32_t g = GroupeGEP("LV2", {division});
+    const uint32_t classe = Classe("3A", division);
+    const uint32_t seule = Partie(classe, "Esp");
+    const uint32_t groupe = Groupe("Espagnol", {{GenreRessource::Partie, seule}});
+    DivisionsProposeesGEP proposees;
+    EXPECT_TRUE(GroupeCompatibleAvecGroupeGEP(groupe, g, &proposees));
+    EXPECT_EQ(proposees, (DivisionsProposeesGEP{{seule, division}}));
+    EXPECT_EQ(DivisionDePartie(seule), 0u) << "the test writes nothing";
+    EXPECT_TRUE(GroupePeutCorrespondreAGroupeGEP(g, groupe));
+    EXPECT_EQ(DivisionDePartie(seule), 0u);
+
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    EXPECT_TRUE(CorrespondanceGroupeAvecGroupeGEP(groupe, g));
+    EXPECT_EQ(GroupeGEPDuGroupe(groupe), g);
+    EXPECT_EQ(DivisionDePartie(seule), division) << "the match writes it";
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, seule));
+    EXPECT_EQ(cadre::LireTexte(cadre::Handle(TablePartieDeClasse), offsetof(TPartieDeClasse, NomDivisionGEP),
+                               sizeof(TPartieDeClasse::NomDivisionGEP)),
+              "3A");
+
+    // Two parts of one class are ambiguous: compatible, but neither receives the division.
+    const uint32_t autre = Partie(classe, "All");
+    const uint32_t deux = Groupe("Langues", {{GenreRessource::Partie, autre}, {GenreRessource::Partie, Partie(classe, "Ita")}});
+    const uint32_t g2 = GroupeGEP("LV3", {division});
+    EXPECT_TRUE(GroupeCompatibleAvecGroupeGEP(deux, g2, &proposees));
+    EXPECT_TRUE(proposees.empty());
+    // A class without division matches no GEP group.
+    const uint32_t sansDivision = Groupe("Chorale", {{GenreRessource::Classe, Classe("4A", 0)}});
+    EXPECT_FALSE(GroupeCompatibleAvecGroupeGEP(sansDivision, g2));
+}
+
+TEST_F(GroupesGEPTest, AGroupRenamedAfterItsGEPGroupTakesTheFirstFreeName)
+{
+    OptionsDesGroupesGEP().RenommerGroupesCommeGEP = true;
+    const uint32_t classe = Classe("3A", division);
+    struct Cas {
+        std::string NomGEP;
+        std::vector<std::string> Pris;
+        std::string Attendu;
+    };
+    std::vector<std::string> tous;
+    for (size_t k = 0; k <= 16; ++k)
+        tous.push_back((std::string(k, '_') + "LV4").substr(0, 16));
+    const std::vector<Cas> cas = {{"LV2", {"LV2", "_LV2"}, "__LV2"}, {"LV4", tous, "LV4_1"}, {"LV5", {}, "LV5"}};
+    for (const Cas& c : cas) {
+        for (const std::string& nom : c.Pris)
+            ASSERT_TRUE(CreerGroupe(nom)) << nom;
+        const uint32_t g = GroupeGEP(c.NomGEP.c_str(), {division});
+        const uint32_t groupe = Groupe(("Latin " + c.NomGEP).c_str(), {{GenreRessource::Classe, classe}});
+        vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+        MettreEnCorrespondanceGroupe(groupe, g);
+        EXPECT_EQ(groupes::NomGroupe(groupe), c.Attendu) << c.NomGEP;
+        EXPECT_EQ(GroupeGEPDuGroupe(groupe), g) << c.NomGEP;
+        EXPECT_EQ(messages.Contient(TraduireCle("WinGEPSAppelleraDesormais")), !c.Pris.empty()) << c.NomGEP;
+    }
+}
+
+TEST_F(GroupesGEPTest, AutomaticMatchingCountsTheGroupsWhoseComponentsDoNotMatch)
+{
+    const uint32_t d3b = Division("3B");
+    GroupeGEP("LV2", {division});
+    GroupeGEP("LV3", {d3b});
+    const uint32_t lv2 = Groupe("LV2", {{GenreRessource::Classe, Classe("3A", division)}});
+    const uint32_t lv3 = Groupe("LV3", {{GenreRessource::Classe, Classe("4A", 0)}});
+    const uint32_t autre = Groupe("Chorale", {});
+    vok::test::MessagesEnregistres messages;
+    EXPECT_EQ(CorrespondancesAutomatiquesGroupes(EtablissementParDefaut()), std::vector<uint32_t>{lv2});
+    EXPECT_NE(GroupeGEPDuGroupe(lv2), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(lv3), 0u);
+    EXPECT_EQ(GroupeGEPDuGroupe(autre), 0u);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Recus[0].Texte.find("1 groupe"), std::string::npos) << messages.Recus[0].Texte;
+}
+
+TEST_F(GroupesGEPTest, AmbiguousPartsGetNoStudentsAndTheirGroupsAreOfferedForExtraction)
+{
+    const uint32_t d3b = Division("3B");
+    const uint32_t lv3 = GroupeGEP("LV3", {division}), lv2 = GroupeGEP("LV2", {d3b});
+    const uint32_t a = Classe("3A", division), b = Classe("3B", d3b);
+    const uint32_t p1 = Partie(a, "All"), p2 = Partie(a, "Ita");
+    const uint32_t esp = Partie(b, "Esp");
+    const uint32_t langues = Groupe("Langues", {{GenreRessource::Partie, p1}, {GenreRessource::Partie, p2}});
+    const uint32_t espagnol = Groupe("Espagnol", {{GenreRessource::Partie, esp}});
+    // One GEP student in each GEP group, each the GEP twin of a base student of the class.
+    const auto eleve = [](const char* nom, uint32_t classe, uint32_t groupeGEP) {
+        InitialiserEleveGEP();
+        FixerIdentiteEleveGEPCourant(nom, "A", 40000);
+        EXPECT_TRUE(AjouterEleveGEPCourant());
+        const uint32_t gep = Numero(TableEleveGEP);
+        EXPECT_TRUE(CreerRelationGroupeEleveGEP(gep, groupeGEP));
+        const uint32_t e = vok::test::AjouterEleveDeTest(nom, "A", classe);
+        EXPECT_TRUE(cadre::Chercher(TableEleve, e));
+        cadre::Article<TEleve>(TableEleve)->EleveGEP = gep;
+        EXPECT_TRUE(XiModifier(cadre::Handle(TableEleve)));
+        return e;
+    };
+    const uint32_t martin = eleve("MARTIN", a, lv3), durand = eleve("DURAND", b, lv2);
+    // Already in the Spanish part: the part cannot take him again, which counts as a failure.
+    ASSERT_TRUE(AffecterEleveARessource(esp, durand, GenreRessource::Partie, false));
+    OptionsDesGroupesGEP().AffectationAutomatiqueActive = false;
+    MettreEnCorrespondanceGroupe(langues, lv3);
+    MettreEnCorrespondanceGroupe(espagnol, lv2);
+
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    AffecterElevesAuxGroupes({langues, espagnol});
+    EXPECT_FALSE(EleveDansGroupe(martin, langues));
+    EXPECT_EQ(NombreDePartiesDeEleve(martin), 0u) << "ambiguous parts take nobody";
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("ConfirmationPbGepAffectationEleveGroupe")));
+    const auto extrait = [](uint32_t g) {
+        return cadre::SurArticle(TableGroupe, g, 0, [](void* h) { return int(static_cast<TGroupe*>(h)->EstExtrait); });
+    };
+    EXPECT_EQ(extrait(langues), 1);
+    EXPECT_EQ(extrait(espagnol), 0);
+
+    // Without ambiguous parts, the failure is only told.
+    messages.Effacer();
+    AffecterElevesAuxGroupes({espagnol});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinGepMessageAffectationEleve")));
+
+    // A class's only part in its group takes the GEP group's students of that class, silently.
+    const uint32_t d3c = Division("3C");
+    const uint32_t lv4 = GroupeGEP("LV4", {d3c});
+    const uint32_t c = Classe("3C", d3c);
+    const uint32_t lat = Partie(c, "Lat");
+    const uint32_t latin = Groupe("Latin", {{GenreRessource::Partie, lat}});
+    const uint32_t dupont = eleve("DUPONT", c, lv4);
+    MettreEnCorrespondanceGroupe(latin, lv4);
+    messages.Effacer();
+    AffecterElevesAuxGroupes({latin});
+    EXPECT_TRUE(ChercherRelationRessourceEleve(GenreRessource::Partie, lat, dupont));
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(GroupesGEPTest, AGEPGroupHeldByAnotherGroupIsTakenOnlyAfterTheQuestions)
+{
+    const uint32_t g = GroupeGEP("LV2", {division});
+    const uint32_t classe = Classe("3A", division);
+    const uint32_t premier = Groupe("Espagnol", {{GenreRessource::Classe, classe}});
+    const uint32_t second = Groupe("Esp2", {{GenreRessource::Classe, classe}});
+    MettreEnCorrespondanceGroupe(premier, g);
+    struct Cas {
+        const char* Nom;
+        std::initializer_list<int32_t> Reponses;
+        bool Pris;
+    };
+    for (const Cas& c : {Cas{"cancel", {ResultatMessage::Annuler}, false}, Cas{"no, then no", {ResultatMessage::Non, ResultatMessage::Non}, false},
+                         Cas{"no merge, but match", {ResultatMessage::Non, ResultatMessage::Oui}, true}}) {
+        vok::test::MessagesEnregistres messages;
+        messages.Repondre(c.Reponses);
+        EXPECT_EQ(CorrespondanceGroupeAvecGroupeGEP(second, g), c.Pris) << c.Nom;
+        EXPECT_EQ(GroupeGEPDuGroupe(second), c.Pris ? g : 0u) << c.Nom;
+        EXPECT_EQ(GroupeGEPDuGroupe(premier), c.Pris ? 0u : g) << c.Nom;
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinGepVoulezVousFusionner"))) << c.Nom;
+    }
+}
+
+TEST_F(LiensGEPTest, ASubjectIsMadeOrRewrittenFromAGEPSubjectWithoutEquivalent)
+{
+    const uint32_t e = EtablissementCourant();
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("7", "LAT", "LATIN", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t latinGEP = Numero(TableMatiereGEP);
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
+    uint32_t choix = latinGEP;
+    // Stands for the window of the selector, which the core test has not.
+    Installer(CrochetsDesSelecteursGEP().ChoisirMatiereGEPSansEquivalent, [&](uint32_t, uint32_t& choisi) {
+        choisi = choix;
+        return choisi != 0;
+    });
+    vok::test::MessagesEnregistres messages;
+    uint32_t matiere = 0;
+    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
+    ASSERT_NE(matiere, 0u);
+    EXPECT_EQ(CodeMatiere(matiere), "LAT");
+    EXPECT_EQ(LibelleMatiere(matiere), "LATIN");
+    EXPECT_EQ(MatiereGEPAssociee(matiere, e), latinGEP);
+    EXPECT_FALSE(MatiereGEPSansEquivalent(latinGEP));
+    // Rewriting another subject from the remaining GEP subject (label empty: its code's subject "MAT").
+    ASSERT_TRUE(CreerMatiere("X", "Autre"));
+    const uint32_t autre = Numero(TableMatiere);
+    MettreEnCorrespondanceMatiere(e, autre, latinGEP);
+    choix = matiereGEP;
+    uint32_t reecrite = 0;
+    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(false, e, autre, reecrite));
+    EXPECT_EQ(reecrite, autre);
+    EXPECT_EQ(CodeMatiere(autre), "MAT");
+    EXPECT_EQ(MatiereGEPAssociee(autre, e), matiereGEP) << "its old GEP relations go";
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(autre, latinGEP));
+    // Nothing left without equivalent: said, nothing chosen.
+    messages.Effacer();
+    EXPECT_FALSE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
+    EXPECT_TRUE(messages.Contient("GEP"));
 }
 
 } // namespace test_liens_gep

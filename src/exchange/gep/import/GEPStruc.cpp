@@ -36,6 +36,7 @@
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Eleves.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -242,33 +243,45 @@ void FixerLogicielsGestion(const std::string& nom0, const std::string& nom1) { P
 
 void ChoisirLogicielsGestion()
 {
+    const std::array<std::string, 2> avant = PartenairesGEP();
     if (OptionPremierEtablissement() == 1)
         FixerLogicielsGestion("GEP", "GEP");
     else
         FixerLogicielsGestion("STS", "SCONET");
+    // The captions of the main window name the partners: shown again when they changed.
+    if (PartenairesGEP() != avant)
+        if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
+            rafraichir();
 }
 
-uint8_t TesterVersionFichiersGEP(uint8_t genreFichiers)
+uint8_t TesterVersionFichiersGEP(uint8_t genreFichiers, const std::string& dossier, std::vector<std::string>* refus)
 {
     if (genreFichiers == FichiersDuSecondLogiciel)
         return 6;
-    if (FichierGEPExiste("X_TIH.DBF"))
+    const auto chemin = [&](const char* nom) {
+        return dossier.empty() ? std::string(nom) : (std::filesystem::path(dossier) / nom).string();
+    };
+    if (FichierGEPExiste(chemin("X_TIH.DBF").c_str()))
         return 7;
     uint8_t code = 5;
-    // A file that cannot be opened leaves the code as it is.
-    const auto sansChamp = [](const char* fichier, const char* champ, auto&& juger) {
+    // A file that cannot be opened leaves the code as it is; the reason goes to the caller, not to a box.
+    const auto sansChamp = [&](const char* fichier, const char* champ, auto&& juger) {
         TFichierDBase f;
-        if (!DBaseOuvrir(fichier, f))
+        std::string raison;
+        if (!DBaseOuvrir(chemin(fichier), f, raison)) {
+            if (refus != nullptr)
+                refus->push_back(raison);
             return false;
+        }
         const bool oui = juger(DBaseChamp(f, champ));
         DBaseFermer(f);
         return oui;
     };
     const auto absent = [](const TChampDBase* c) { return c == nullptr; };
-    if (FichierGEPExiste("X_PRG.DBF")) {
+    if (FichierGEPExiste(chemin("X_PRG.DBF").c_str())) {
         if (sansChamp("X_PRG.DBF", "PRGELE", absent))
             code = 4;
-    } else if (FichierGEPExiste("F_PRG.DBF")) {
+    } else if (FichierGEPExiste(chemin("F_PRG.DBF").c_str())) {
         if (sansChamp("F_PRG.DBF", "PRGELE", absent))
             code = 4;
     } else

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TFluxAncienFormat;
 struct TypeVersion;
@@ -27,9 +28,10 @@ constexpr uint8_t Construction = 1, Correspondances = 2, Previsionnel = 4, Ensei
 // File-set kind: 2 a folder written by GEP, 4 the GEP-format files of the second management software.
 constexpr uint8_t FichiersDeGEP = 2, FichiersDuSecondLogiciel = 4;
 
-// The generation of the GEP files of the current folder, 2 to 7 (7 for the files with X_TIH.DBF). A file
-// that cannot be opened counts as absent.
-uint8_t TesterVersionFichiersGEP(uint8_t genreFichiers);
+// The generation of the GEP files of a folder (empty: the current one), 2 to 7 (7 for the files with
+// X_TIH.DBF). A file that cannot be opened counts as absent; the French reason is added to `refus`.
+uint8_t TesterVersionFichiersGEP(uint8_t genreFichiers, const std::string& dossier = {},
+                                 std::vector<std::string>* refus = nullptr);
 
 // The establishment context of a run: 4->1, 2->3, 8->4, bit 16->5, bit 32->6, 64->2, 1->7, else 0.
 uint8_t ContexteEtablissementGEP(uint8_t mode);

@@ -9,6 +9,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
@@ -21,7 +22,16 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "forecast/WinAHE.h"
+#include "datafile/NetBase.h"
+#include "datafile/BaseCourante.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
+#include "framework/files/Registre.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/records/Civilites.h"
+#include "model/records/OperationsEleves.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"
@@ -34,6 +44,9 @@
 #include "model/records/WinGroupeGEP.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <tuple>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -1021,6 +1034,229 @@ void LireTABN(TLectureGEP&, TFichierDBase& f)
     }
 }
 
+// ---- AHE kinds and the teachers' AHE hours.
+
+void LireTSA(TLectureGEP&, TFichierDBase& f)
+{
+    InitialiserAHE();
+    TAHE* a = AHECourant();
+    if (a == nullptr)
+        return;
+    cadre::PoserTexte(a, offsetof(TAHE, Code), sizeof a->Code, Texte(f, "VSERCO"));
+    cadre::PoserTexte(a, offsetof(TAHE, Libelle), sizeof a->Libelle, NomEnAscii(Texte(f, "VSERLC")));
+    cadre::PoserTexte(a, offsetof(TAHE, LibelleLong), sizeof a->LibelleLong, NomEnAscii(Texte(f, "VSERLL")));
+    if (SansBlancs(Texte(f, "VSETYP")).empty())
+        a->Genre = GenreAHEPrevision::Academie;
+    a->DepuisGEP = 1;
+    AjouterAHECourant();
+}
+
+// The first AHE of that code in the order of the codes.
+uint32_t AHEDeCode(const std::string& code)
+{
+    uint32_t trouve = 0;
+    PourChaqueAHE(3, [&] {
+        if (CodeAHECourant() == code)
+            trouve = NumeroAHECourant();
+        return trouve != 0;
+    });
+    return trouve;
+}
+
+void LireWVSD(TLectureGEP&, TFichierDBase& f)
+{
+    TPrevisionAHEEnseignantGEP* h = TablesDePrevisionGEP().AHEEnseignants;
+    const double heures = Nombre(f, "VSDNBU");
+    if (h == nullptr || !(heures > 0))
+        return;
+    const uint32_t professeur = ProfesseurDeNUMIND(f);
+    const uint32_t ahe = professeur != 0 ? AHEDeCode(Texte(f, "VSERCO")) : 0;
+    if (ahe == 0)
+        return;
+    *h = TPrevisionAHEEnseignantGEP{professeur, ahe, heures / 24};
+    XiAjouter(h);
+}
+
+// ---- Calendar: the first dated row sets the year while the base still has the default one.
+
+bool AnneeParDefautGEP()
+{
+    const TypeInfosBase& infos = InfosBase();
+    const double debut = DebutDeSemaine(RentreeDeLAnneeScolaire(Today()), infos.PremierJour);
+    return infos.DateDebutAnnee == debut && infos.DateFinAnnee == debut + JoursMaxAnnee;
+}
+
+void LireCAL(TLectureGEP& l, TFichierDBase& f)
+{
+    if (l.CalendrierLu || !AnneeParDefautGEP())
+        return;
+    const double debut = std::trunc(Date(f, "SEMDEB"));
+    if (!(debut > 0))
+        return;
+    l.CalendrierLu = true;
+    AppliquerNouvellesDates(debut, debut + JoursMaxAnnee);
+}
+
+// ---- Guardians.
+
+// The guardian read from a row, before it is added or matched.
+struct ResponsableLu {
+    TResponsableGEP Fiche{};
+    bool Present = false;
+    std::string Cle() const
+    {
+        return NomEnAscii(SansBlancs(cadre::LireTexte(&Fiche, offsetof(TResponsableGEP, Nom), sizeof Fiche.Nom)) + " " +
+                          SansBlancs(cadre::LireTexte(&Fiche, offsetof(TResponsableGEP, Prenoms), sizeof Fiche.Prenoms)));
+    }
+    std::string Champ(size_t membre, size_t largeur) const { return cadre::LireTexte(&Fiche, uint16_t(membre), uint32_t(largeur)); }
+};
+
+ResponsableLu LireResponsableERE(TFichierDBase& f, const char* nom, const char* prenoms, const char* adresse1,
+                                 const char* adresse2, const char* codePostal, const char* ville)
+{
+    ResponsableLu r;
+    r.Fiche.Civilite = CiviliteSansLibelle();
+    const std::string n = Texte(f, nom);
+    if (SansBlancs(n).empty())
+        return r;
+    r.Present = true;
+    TResponsableGEP& x = r.Fiche;
+    const auto adresse = [&](const char* champ) { return champ != nullptr ? SansBlancsFin(Texte(f, champ).substr(0, 32)) : std::string(); };
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, Nom), sizeof x.Nom, n);
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, Prenoms), sizeof x.Prenoms, Texte(f, prenoms));
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, Adresse1), sizeof x.Adresse1, adresse(adresse1));
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, Adresse2), sizeof x.Adresse2, adresse(adresse2));
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, CodePostal), sizeof x.CodePostal, Texte(f, codePostal));
+    cadre::PoserTexte(&x, offsetof(TResponsableGEP, Ville), sizeof x.Ville, Texte(f, ville));
+    return r;
+}
+
+// The coordinates of a guardian of the base taken from the one read; the guardian is current.
+void MettreAJourResponsableGEP(const ResponsableLu& r)
+{
+#define VOK_CHAMP_RESPONSABLE(champ) offsetof(TResponsableGEP, champ), sizeof(TResponsableGEP::champ)
+    ModifierAdresse1ResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(Adresse1)));
+    ModifierAdresse2ResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(Adresse2)));
+    ModifierCodePostalResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(CodePostal)));
+    ModifierVilleResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(Ville)));
+    ModifierTelephoneResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(Telephone)));
+    ModifierTelephonePortableResponsableGEPCourant(r.Champ(VOK_CHAMP_RESPONSABLE(TelephonePortable)));
+#undef VOK_CHAMP_RESPONSABLE
+}
+
+bool MemeResponsable(uint32_t responsable, const ResponsableLu& r)
+{
+    if (!r.Present || responsable == 0 || !cadre::Existe(TableResponsableGEP, responsable))
+        return false;
+    return cadre::SurArticle(TableResponsableGEP, responsable, false, [&](void* a) {
+        const auto& x = *static_cast<TResponsableGEP*>(a);
+        return cadre::LireTexte(&x, offsetof(TResponsableGEP, Nom), sizeof x.Nom) ==
+                   r.Champ(offsetof(TResponsableGEP, Nom), sizeof x.Nom) &&
+               cadre::LireTexte(&x, offsetof(TResponsableGEP, Prenoms), sizeof x.Prenoms) ==
+                   r.Champ(offsetof(TResponsableGEP, Prenoms), sizeof x.Prenoms);
+    });
+}
+
+// The civility of a student's guardian from the links' numbers of the student file.
+uint32_t CiviliteDeLien(int32_t lien)
+{
+    const char* cle = lien == 0 ? "GepDeDBFMEtMme" : lien == 1 ? "VokDeGepMonsieur" : lien == 2 ? "VokDeGepMadame" : nullptr;
+    if (cle != nullptr && ChercherCiviliteParLibelle(TraduireCle(cle)))
+        return Courant(TableCivilite);
+    return CiviliteSansLibelle();
+}
+
+} // namespace gep_de_dbf
+
+uint32_t AjouterOuRetrouverResponsableGEP(const TResponsableGEP& lu)
+{
+    using namespace gep_de_dbf;
+    TResponsableGEP* r = cadre::Article<TResponsableGEP>(TableResponsableGEP);
+    if (r == nullptr)
+        return 0;
+    InitialiserResponsableGEP();
+    const int32_t position = r->Position;
+    const uint32_t ident = r->Ident;
+    *r = lu;
+    r->Position = position;
+    r->Ident = ident;
+    if (AjouterResponsableGEPCourant())
+        return Courant(TableResponsableGEP);
+    ResponsableLu l{lu, true};
+#define VOK_CHAMP_RESPONSABLE(champ) offsetof(TResponsableGEP, champ), sizeof(TResponsableGEP::champ)
+    const std::string nom = l.Champ(VOK_CHAMP_RESPONSABLE(Nom)), prenoms = l.Champ(VOK_CHAMP_RESPONSABLE(Prenoms)),
+                      adresse1 = l.Champ(VOK_CHAMP_RESPONSABLE(Adresse1));
+#undef VOK_CHAMP_RESPONSABLE
+    for (uint32_t civilite : cadre::NumerosDansIndex(TableCivilite, 0))
+        if (ChercherResponsableGEP(nom, prenoms, adresse1, civilite)) {
+            MettreAJourResponsableGEP(l);
+            return Courant(TableResponsableGEP);
+        }
+    return 0;
+}
+
+namespace gep_de_dbf {
+
+void LireERE(TLectureGEP&, TFichierDBase& f)
+{
+    ResponsableLu lus[2] = {LireResponsableERE(f, "ERENOM", "EREPRE", "EREADR", "EREADRS", "ERECLD", "ERELCOM"),
+                            LireResponsableERE(f, "EREANOM", "EREAPRE", "EREAADR", nullptr, "EREACLD", "EREALCOM")};
+    char champ[8];
+    for (int32_t i = 1; i <= 3; ++i) {
+        std::snprintf(champ, sizeof champ, "ERENP%d", i);
+        const std::string cle = NomEnAscii(Texte(f, champ));
+        for (ResponsableLu& r : lus)
+            if (r.Present && !cle.empty() && r.Cle() == cle) {
+                std::snprintf(champ, sizeof champ, "EREPP%d", i);
+                cadre::PoserTexte(&r.Fiche, offsetof(TResponsableGEP, Telephone), sizeof r.Fiche.Telephone, Texte(f, champ));
+                std::snprintf(champ, sizeof champ, "EREEP%d", i);
+                cadre::PoserTexte(&r.Fiche, offsetof(TResponsableGEP, TelephonePortable), sizeof r.Fiche.TelephonePortable,
+                                  Texte(f, champ));
+                break;
+            }
+    }
+    // A family number that is not a number names no family.
+    int32_t numero = 0;
+    try {
+        numero = Entier(f, "ERENO");
+    } catch (const ChampGEPIllisible&) {
+    }
+    if (numero <= 0 || cadre::Handle(TableResponsablesEleveGEP) == nullptr)
+        return;
+    const auto ajouter = [](const ResponsableLu& r) { return r.Present ? AjouterOuRetrouverResponsableGEP(r.Fiche) : 0; };
+    if (!ChercherResponsablesEleveGEPParNumero(uint32_t(numero))) {
+        InitialiserResponsablesEleveGEP();
+        Travail<TResponsablesEleveGEP>(TableResponsablesEleveGEP).NumeroEREGEP = uint32_t(numero);
+        if (!AjouterResponsablesEleveGEPCourant())
+            return;
+        const uint32_t famille = Courant(TableResponsablesEleveGEP);
+        const uint32_t r1 = ajouter(lus[0]), r2 = ajouter(lus[1]);
+        cadre::Chercher(TableResponsablesEleveGEP, famille);
+        ModifierResponsableGEP1Courant(r1);
+        ModifierResponsableGEP2Courant(r2);
+        return;
+    }
+    const uint32_t famille = Courant(TableResponsablesEleveGEP);
+    const auto& paire = Travail<TResponsablesEleveGEP>(TableResponsablesEleveGEP);
+    const uint32_t anciens[2] = {paire.ResponsableGEP1, paire.ResponsableGEP2};
+    uint32_t places[2] = {0, 0};
+    // Each guardian of the family keeps its record when it is one of those read, in the slot of the one it is.
+    for (uint32_t ancien : anciens)
+        for (int32_t i = 0; i < 2; ++i)
+            if (places[i] == 0 && MemeResponsable(ancien, lus[i])) {
+                cadre::Chercher(TableResponsableGEP, ancien);
+                MettreAJourResponsableGEP(lus[i]);
+                places[i] = ancien;
+                break;
+            }
+    for (int32_t i = 0; i < 2; ++i)
+        if (places[i] == 0)
+            places[i] = ajouter(lus[i]);
+    cadre::Chercher(TableResponsablesEleveGEP, famille);
+    ModifierResponsableGEP1Courant(places[0]);
+    ModifierResponsableGEP2Courant(places[1]);
+}
+
 // ---- Students.
 
 // Whether a field of any type holds something.
@@ -1102,8 +1338,15 @@ void LireELE(TLectureGEP& l, TFichierDBase& f)
     uint32_t famille = 0;
     if (const std::string ere = SansBlancs(Texte(f, "ERENO")); !ere.empty() && ere != "0") {
         const int32_t n = EntierDe(ere, "ERENO");
-        if (n > 0 && ChercherResponsablesEleveGEPParNumero(uint32_t(n)))
+        if (n > 0 && ChercherResponsablesEleveGEPParNumero(uint32_t(n))) {
             famille = Courant(TableResponsablesEleveGEP);
+            const auto& paire = Travail<TResponsablesEleveGEP>(TableResponsablesEleveGEP);
+            const uint32_t r1 = paire.ResponsableGEP1, r2 = paire.ResponsableGEP2;
+            for (const auto& [responsable, champ] : {std::pair{r1, "ELELI"}, std::pair{r2, "ELEALI"}})
+                if (const std::string texte = SansBlancs(Texte(f, champ)); !texte.empty() && responsable != 0 &&
+                                                                        cadre::Existe(TableResponsableGEP, responsable))
+                    ModifierCiviliteResponsableGEP(responsable, CiviliteDeLien(EntierDe(texte, champ)));
+        }
     }
     void* h = cadre::Handle(TableEleveGEP);
     if (h == nullptr)
@@ -1192,6 +1435,7 @@ constexpr LigneLecteur Lecteurs[] = {
     {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
     {"F_ELE.DBF", LireELE}, {"F_EAG.DBF", LireEAG}, {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
     {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
+    {"F_TSA.DBF", LireTSA}, {"F_WVSD.DBF", LireWVSD}, {"F_CAL.DBF", LireCAL}, {"F_ERE.DBF", LireERE},
 };
 
 } // namespace gep_de_dbf
@@ -1264,4 +1508,595 @@ uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& d
 bool CodeClasseAvecBlancsDeTete(uint8_t mode)
 {
     return OptionPremierEtablissement() == 2 && (mode & (16 | 32)) != 0;
+}
+
+// ---- The reading run of a GEP folder.
+
+namespace gep_de_dbf {
+
+// One row of a variant: a data element, or a file with its description and whether it is a main one.
+struct DeclarationFichierGEP {
+    std::string Nom;
+    std::string Description;
+    bool Principal;
+};
+struct DeclarationLienGEP {
+    const char* Element;
+    const char* Dependance;
+    bool Obligatoire;
+};
+
+const char* const ElementsVarianteA[] = {"Etablissement", "Constantes", "Matières", "Alternances", "Modalités",
+                                         "Professeurs", "Classes", "Groupes", "Liens groupe/classe",
+                                         "Indemnités P.P.", "MEF", "Liens MEF/classe", "Liens MEF/matière",
+                                         "Responsables", "Elèves", "Liens Groupes/Elève", "Salles", "Services",
+                                         "Libellés disciplines", "Calendrier"};
+const DeclarationFichierGEP FichiersVarianteA[] = {
+    {"F_UAA.DBF", "(Identité Etablissement)", false}, {"F_UAM.DBF", "(Type Etablissement)", false},
+    {"X_CST.DBF", "(Constantes)", true},              {"X_TMT.DBF", "(Liste des matières)", true},
+    {"F_TMT.DBF", "(Si matière ETP)", false},         {"X_ALT.DBF", "(Liste des alternances)", true},
+    {"X_TMC.DBF", "(Liste des modalités)", true},     {"X_IND.DBF", "(Liste des professeurs)", true},
+    {"F_TSA.DBF", "(AHE)", false},                    {"F_TGR.DBF", "(grades)", false},
+    {"F_TMO.DBF", "(modalités de service)", false},   {"F_TMA.DBF", "(modalités d'affectation)", false},
+    {"F_TFC.DBF", "(fonctions)", false},              {"F_SAF.DBF", "(natures de support)", false},
+    {"F_OCC.DBF", "(supports)", false},               {"F_ECH.DBF", "(grades)", false},
+    {"F_NTE.DBF", "(inspection)", false},             {"F_MSE.DBF", "(modalites de service)", false},
+    {"F_WIND.DBF", "(liens avec professeur)", false}, {"F_WVSD.DBF", "(AHE-E)", false},
+    {"F_AFF.DBF", "(modalites d'affectation)", false}, {"F_AGT.DBF", "(grades)", false},
+    {"X_DIV.DBF", "(Liste des classes)", true},       {"X_GRO.DBF", "(Liste des groupes)", true},
+    {"X_GPD.DBF", "(Liens groupes/classes)", true},   {"X_TIH.DBF", "(Liste des indemnités P.P.)", true},
+    {"X_MEF.DBF", "(Liste des MEF)", true},           {"X_DAF.DBF", "(Liens MEF/classe)", true},
+    {"X_PRG.DBF", "(Liens MEF/matière)", true},       {"F_PRG.DBF", "(Durée service, min, max et dédoublée)", false},
+    {"F_TCDP.DBF", "(Lieux)", false},                 {"F_TABN.DBF", "(Régime)", false},
+    {"F_ERE.DBF", "(Responsables des élèves)", false}, {"F_ELE.DBF", "(Liste des élèves)", false},
+    {"F_EAG.DBF", "(Liens Groupes/Elève)", false},    {"X_SAL.DBF", "(Liste des salles)", true},
+    {"X_MEN.DBF", "(Liste des services)", true},      {"F_MEN.DBF", "(Discipline des services)", false},
+    {"F_TDI.DBF", "(Libellé discipline)", false},     {"F_CAL.DBF", "(Calendrier)", false},
+};
+const char* const FichiersProfesseursGEP[] = {"F_TGR.DBF", "F_TMO.DBF", "F_TMA.DBF", "F_TFC.DBF", "F_SAF.DBF",
+                                              "F_OCC.DBF", "F_ECH.DBF", "F_NTE.DBF", "F_MSE.DBF", "F_WIND.DBF",
+                                              "F_WVSD.DBF", "F_AFF.DBF", "F_AGT.DBF"};
+
+// The files of variant A that another variant keeps, with their rows.
+std::vector<DeclarationFichierGEP> FichiersDeA(std::initializer_list<const char*> noms)
+{
+    std::vector<DeclarationFichierGEP> v;
+    for (const char* nom : noms)
+        for (const DeclarationFichierGEP& d : FichiersVarianteA)
+            if (d.Nom == nom)
+                v.push_back(d);
+    return v;
+}
+
+struct VarianteGEP {
+    std::vector<std::string> Elements;
+    std::vector<DeclarationFichierGEP> Fichiers;
+    std::vector<std::tuple<std::string, std::string, bool>> Liens;
+    // Readers by name, where a file of the student runs takes the main file's reader.
+    std::vector<std::pair<std::string, std::string>> LecteursDe;
+};
+
+void LiensProfesseurs(VarianteGEP& v)
+{
+    v.Liens.emplace_back("Professeurs", "X_IND.DBF", true);
+    v.Liens.emplace_back("Professeurs", "F_TSA.DBF", false);
+    for (const char* f : FichiersProfesseursGEP)
+        v.Liens.emplace_back("Professeurs", f, false);
+}
+
+VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
+{
+    VarianteGEP v;
+    const uint8_t m = l.Mode;
+    const auto lien = [&](const char* e, const char* d, bool r) { v.Liens.emplace_back(e, d, r); };
+    if (l.Genre == FichiersDeGEP && (m == 1 || m == 4 || m == 64)) {
+        for (const char* e : ElementsVarianteA)
+            if (!(m == 64 && std::string_view(e) == "Constantes"))
+                v.Elements.emplace_back(e);
+        for (const DeclarationFichierGEP& d : FichiersVarianteA)
+            if (!(m == 64 && d.Nom == "X_CST.DBF"))
+                v.Fichiers.push_back(d);
+        if (m != 64)
+            lien("Constantes", "X_CST.DBF", true);
+        lien("Matières", "X_TMT.DBF", true);
+        lien("Matières", "F_TMT.DBF", false);
+        lien("Alternances", "X_ALT.DBF", true);
+        lien("Modalités", "X_TMC.DBF", true);
+        LiensProfesseurs(v);
+        lien("Classes", "X_DIV.DBF", true);
+        lien("Classes", "Professeurs", false);
+        lien("Groupes", "X_GRO.DBF", true);
+        lien("Liens groupe/classe", "X_GPD.DBF", true);
+        lien("Liens groupe/classe", "Groupes", true);
+        lien("Liens groupe/classe", "Classes", true);
+        lien("Indemnités P.P.", "X_TIH.DBF", true);
+        lien("MEF", "X_MEF.DBF", true);
+        lien("MEF", "Indemnités P.P.", false);
+        lien("Liens MEF/classe", "X_DAF.DBF", true);
+        lien("Liens MEF/classe", "MEF", true);
+        lien("Liens MEF/classe", "Classes", true);
+        lien("Liens MEF/matière", "X_PRG.DBF", true);
+        lien("Liens MEF/matière", "F_PRG.DBF", false);
+        lien("Liens MEF/matière", "MEF", true);
+        lien("Liens MEF/matière", "Matières", true);
+        for (const char* d : {"F_TCDP.DBF", "F_TABN.DBF", "Classes", "Matières", "MEF", "Responsables"})
+            lien("Elèves", d, false);
+        lien("Elèves", "F_ELE.DBF", true);
+        lien("Liens Groupes/Elève", "F_EAG.DBF", true);
+        lien("Liens Groupes/Elève", "Groupes", true);
+        lien("Liens Groupes/Elève", "Elèves", true);
+        lien("Responsables", "F_ERE.DBF", true);
+        lien("Salles", "X_SAL.DBF", true);
+        lien("Services", "X_MEN.DBF", true);
+        lien("Services", "F_MEN.DBF", false);
+        lien("Services", "Matières", true);
+        lien("Services", "Modalités", false);
+        for (const char* d : {"Professeurs", "Classes", "Groupes"})
+            lien("Services", d, true);
+        lien("Libellés disciplines", "F_TDI.DBF", false);
+        lien("Etablissement", "F_UAA.DBF", true);
+        lien("Etablissement", "F_UAM.DBF", true);
+        lien("Calendrier", "F_CAL.DBF", false);
+    } else if (l.Genre == FichiersDeGEP && m == 2) {
+        v.Elements = {"Etablissement", "Constantes", "Matières", "Alternances", "Modalités", "Professeurs",
+                      "Classes", "Groupes", "Liens groupe/classe", "Indemnités P.P.", "MEF", "Liens MEF/classe",
+                      "Liens MEF/matière", "Salles", "Services"};
+        v.Fichiers = FichiersDeA({"F_UAA.DBF", "X_CST.DBF", "X_TMT.DBF", "X_ALT.DBF", "X_TMC.DBF", "X_IND.DBF",
+                                  "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_TIH.DBF", "X_MEF.DBF", "X_DAF.DBF",
+                                  "X_PRG.DBF", "X_SAL.DBF", "X_MEN.DBF", "F_MEN.DBF"});
+        for (auto [e, d] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Etablissement", "F_UAA.DBF"}, {"Constantes", "X_CST.DBF"}, {"Matières", "X_TMT.DBF"},
+                 {"Alternances", "X_ALT.DBF"}, {"Modalités", "X_TMC.DBF"}, {"Professeurs", "X_IND.DBF"},
+                 {"Classes", "X_DIV.DBF"}, {"Groupes", "X_GRO.DBF"}, {"Liens groupe/classe", "X_GPD.DBF"},
+                 {"Liens groupe/classe", "Groupes"}, {"Liens groupe/classe", "Classes"},
+                 {"Indemnités P.P.", "X_TIH.DBF"}, {"MEF", "X_MEF.DBF"}, {"Liens MEF/classe", "X_DAF.DBF"},
+                 {"Liens MEF/classe", "MEF"}, {"Liens MEF/classe", "Classes"}, {"Liens MEF/matière", "X_PRG.DBF"},
+                 {"Liens MEF/matière", "MEF"}, {"Liens MEF/matière", "Matières"}, {"Salles", "X_SAL.DBF"},
+                 {"Services", "X_MEN.DBF"}, {"Services", "F_MEN.DBF"}, {"Services", "Matières"},
+                 {"Services", "Professeurs"}, {"Services", "Classes"}, {"Services", "Groupes"}})
+            lien(e, d, true);
+    } else if (l.Genre == FichiersDeGEP && m == 8) {
+        v.Elements = {"Etablissement", "Professeurs"};
+        v.Fichiers = FichiersDeA({"F_UAA.DBF", "X_IND.DBF", "F_TSA.DBF"});
+        for (const char* nom : FichiersProfesseursGEP)
+            for (const DeclarationFichierGEP& d : FichiersDeA({nom}))
+                v.Fichiers.push_back(d);
+        lien("Etablissement", "F_UAA.DBF", true);
+        LiensProfesseurs(v);
+    } else if (l.Genre == FichiersDeGEP && (m == 16 || m == 32)) {
+        v.Elements = {"Etablissement", "Matières", "Classes", "MEF", "Liens MEF/classe", "Liens MEF/matière",
+                      "Groupes", "Liens groupe/classe", "Responsables", "Elèves", "Liens Groupes/Elève"};
+        v.Fichiers = FichiersDeA({"F_UAA.DBF"});
+        static const std::string noms[][2] = {{"TMT.DBF", "(Liste des matières)"}, {"DIV.DBF", "(Liste des classes)"},
+                                              {"MEF.DBF", "(Liste des MEF)"},      {"DAF.DBF", "(Liens MEF/classe)"},
+                                              {"PRG.DBF", "(Liens MEF/matière)"},  {"GRO.DBF", "(Liste des groupes)"},
+                                              {"GPD.DBF", "(Liens groupes/classes)"}};
+        std::vector<std::string> principaux;
+        for (const auto& n : noms)
+            principaux.push_back(NomFichierGEP(n[0], prefixe));
+        for (size_t i = 0; i < principaux.size(); ++i) {
+            v.Fichiers.push_back({principaux[i], noms[i][1], true});
+            v.LecteursDe.emplace_back(principaux[i], "X_" + noms[i][0]);
+        }
+        for (const DeclarationFichierGEP& d : FichiersDeA({"F_TCDP.DBF", "F_TABN.DBF", "F_ERE.DBF", "F_ELE.DBF", "F_EAG.DBF"}))
+            v.Fichiers.push_back(d);
+        const auto p = [&](size_t i) { return principaux[i]; };
+        v.Liens = {{"Etablissement", "F_UAA.DBF", true}, {"Matières", p(0), true}, {"Classes", p(1), true},
+                   {"MEF", p(2), true}, {"Liens MEF/classe", p(3), true}, {"Liens MEF/classe", "MEF", true},
+                   {"Liens MEF/classe", "Classes", true}, {"Liens MEF/matière", p(4), true},
+                   {"Liens MEF/matière", "MEF", true}, {"Liens MEF/matière", "Matières", true},
+                   {"Groupes", p(5), true}, {"Liens groupe/classe", p(6), true},
+                   {"Liens groupe/classe", "Groupes", true}, {"Liens groupe/classe", "Classes", true}};
+        for (const char* d : {"F_TCDP.DBF", "F_TABN.DBF", "Classes", "Matières", "MEF", "Responsables"})
+            lien("Elèves", d, false);
+        lien("Elèves", "F_ELE.DBF", true);
+        lien("Liens Groupes/Elève", "F_EAG.DBF", true);
+        lien("Liens Groupes/Elève", "Groupes", true);
+        lien("Liens Groupes/Elève", "Elèves", true);
+        lien("Responsables", "F_ERE.DBF", true);
+    } else if (l.Genre == FichiersDuSecondLogiciel && (m == 1 || m == 2 || m == 4)) {
+        v.Elements = {"Matières", "Professeurs", "Classes", "Groupes", "Liens groupe/classe", "Salles", "Services"};
+        v.Fichiers = FichiersDeA({"X_TMT.DBF", "X_IND.DBF", "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_SAL.DBF", "X_MEN.DBF"});
+        for (auto [e, d] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Matières", "X_TMT.DBF"}, {"Professeurs", "X_IND.DBF"}, {"Classes", "X_DIV.DBF"},
+                 {"Groupes", "X_GRO.DBF"}, {"Liens groupe/classe", "X_GPD.DBF"}, {"Liens groupe/classe", "Groupes"},
+                 {"Liens groupe/classe", "Classes"}, {"Salles", "X_SAL.DBF"}, {"Services", "X_MEN.DBF"},
+                 {"Services", "Matières"}, {"Services", "Professeurs"}, {"Services", "Classes"}, {"Services", "Groupes"}})
+            lien(e, d, true);
+    }
+    return v;
+}
+
+// Days since 1899-12-30 of a file's last write; 0 when it cannot be read.
+double DateDeFichierGEP(const std::filesystem::path& chemin)
+{
+    std::error_code erreur;
+    const auto date = std::filesystem::last_write_time(chemin, erreur);
+    if (erreur)
+        return 0;
+    const auto secondes =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(date).time_since_epoch()).count();
+    return 25569.0 + double(secondes) / 86400.0;
+}
+
+// The file of that name in the folder alone, its name's case ignored as GEP's own system does.
+std::filesystem::path LocaliserFichierGEP(const std::string& dossier, const std::string& nom, bool& trouve)
+{
+    namespace fs = std::filesystem;
+    const fs::path exact = fs::path(dossier) / nom;
+    std::error_code erreur;
+    trouve = fs::is_regular_file(exact, erreur);
+    if (trouve)
+        return exact;
+    for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur))
+        if (Majuscules(it->path().filename().string()) == Majuscules(nom) && it->is_regular_file(erreur)) {
+            trouve = true;
+            return it->path();
+        }
+    return exact;
+}
+
+bool EstElementDonnees(const TDescriptionGEP& d, size_t i) { return i < d.Elements.size() && !d.Elements[i].EstFichier; }
+
+// Every data element with no file among its direct dependencies goes, with the links that touch it.
+void RetirerElementsSansFichier(TDescriptionGEP& d)
+{
+    for (bool retire = true; retire;) {
+        retire = false;
+        for (size_t i = 0; i < d.Elements.size(); ++i) {
+            if (d.Elements[i].EstFichier)
+                continue;
+            const bool avecFichier = std::any_of(d.Liens.begin(), d.Liens.end(), [&](const TLienGEP& l) {
+                return l.Element == i && d.Elements[l.Dependance].EstFichier;
+            });
+            if (avecFichier)
+                continue;
+            d.Elements.erase(d.Elements.begin() + std::ptrdiff_t(i));
+            std::erase_if(d.Liens, [&](const TLienGEP& l) { return l.Element == i || l.Dependance == i; });
+            for (TLienGEP& l : d.Liens) {
+                l.Element -= l.Element > i ? 1 : 0;
+                l.Dependance -= l.Dependance > i ? 1 : 0;
+            }
+            retire = true;
+            break;
+        }
+    }
+}
+
+bool ElementIncomplet(const TDescriptionGEP& d, size_t i, std::vector<uint8_t>& enCours)
+{
+    const TElementGEP& e = d.Elements[i];
+    if (!e.Present)
+        return true;
+    if (e.EstFichier)
+        return false;
+    // A loop of required links (none is declared) must not recurse for ever.
+    if (enCours[i] != 0)
+        return false;
+    enCours[i] = 1;
+    bool incomplet = false;
+    for (const TLienGEP& l : d.Liens)
+        if (l.Element == i && l.Obligatoire && ElementIncomplet(d, l.Dependance, enCours)) {
+            incomplet = true;
+            break;
+        }
+    enCours[i] = 0;
+    return incomplet;
+}
+
+int64_t MinutesDe(double date) { return int64_t(std::floor(date * 24 * 60 + 1e-6)); }
+
+// The main files whose date counts: present, dated, and needed by no data element left unwanted.
+std::vector<size_t> FichiersDatesGEP(const TDescriptionGEP& d)
+{
+    std::vector<size_t> fichiers;
+    for (size_t i = 0; i < d.Elements.size(); ++i) {
+        const TElementGEP& e = d.Elements[i];
+        if (!e.EstFichier || !e.Principal || !e.Present || !(e.DateFichier > 0))
+            continue;
+        const bool pourNonVoulu = std::any_of(d.Liens.begin(), d.Liens.end(), [&](const TLienGEP& l) {
+            return l.Dependance == i && !d.Elements[l.Element].Present;
+        });
+        if (!pourNonVoulu)
+            fichiers.push_back(i);
+    }
+    std::sort(fichiers.begin(), fichiers.end(),
+              [&](size_t a, size_t b) { return Majuscules(d.Elements[a].Nom) < Majuscules(d.Elements[b].Nom); });
+    return fichiers;
+}
+
+// Reads one file of the description, once; a file that cannot be opened is named in the warnings.
+void LireFichierDeLaDescription(TLectureGEP& l, const TElementGEP& e)
+{
+    if (!e.Present || e.Lecteur == nullptr)
+        return;
+    TFichierDBase f;
+    std::string refus;
+    if (!DBaseOuvrir(e.Chemin, f, refus)) {
+        l.Avertissements.push_back(refus);
+        return;
+    }
+    try {
+        LireEnregistrementsGEP(l, f, e.Lecteur);
+    } catch (...) {
+        DBaseFermer(f);
+        throw;
+    }
+    DBaseFermer(f);
+}
+
+void Visiter(TLectureGEP& l, const TDescriptionGEP& d, size_t i, std::vector<uint8_t>& visites)
+{
+    if (visites[i] != 0)
+        return;
+    visites[i] = 1;
+    const TElementGEP& e = d.Elements[i];
+    if (e.EstFichier) {
+        LireFichierDeLaDescription(l, e);
+        return;
+    }
+    std::vector<uint8_t> enCours(d.Elements.size(), 0);
+    if (ElementIncomplet(d, i, enCours))
+        return;
+    for (const TLienGEP& lien : d.Liens)
+        if (lien.Element == i)
+            Visiter(l, d, lien.Dependance, visites);
+}
+
+// What a failed run puts back: every table of the base, its settings and its holiday weeks.
+class SauvegardeLectureGEP {
+public:
+    SauvegardeLectureGEP()
+    {
+        FBase = BaseCourante();
+        if (FBase != nullptr && !FBase->CopiesExistent) {
+            FBase->DupliquerTables();
+            FTables = true;
+        }
+        CopierInfosBase(InfosBase(), FInfos);
+        FSemaines = SemainesFeriees();
+    }
+    ~SauvegardeLectureGEP()
+    {
+        if (FTables)
+            FBase->LibererCopies();
+    }
+    SauvegardeLectureGEP(const SauvegardeLectureGEP&) = delete;
+    SauvegardeLectureGEP& operator=(const SauvegardeLectureGEP&) = delete;
+    void Restaurer()
+    {
+        if (FTables)
+            FBase->RestaurerTables(false);
+        FTables = false;
+        CopierInfosBase(FInfos, InfosBase());
+        SemainesFeriees() = FSemaines;
+    }
+
+private:
+    TNetBase* FBase = nullptr;
+    bool FTables = false;
+    TypeInfosBase FInfos;
+    TypeDomaineHebdomadaire FSemaines{};
+};
+
+// A folder's key of the session values: the establishment number, of letters and digits only.
+std::string CleDossierBaseGEP(uint32_t etablissement)
+{
+    std::string rne = SansBlancs(cadre::Texte(TableEtablissement, etablissement, offsetof(TEtablissement, NumeroRNE),
+                                              sizeof(TEtablissement::NumeroRNE)));
+    std::erase_if(rne, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return rne.empty() ? std::string() : "ExportBaseGEP " + rne;
+}
+
+} // namespace gep_de_dbf
+
+int32_t TDescriptionGEP::Trouver(std::string_view nom) const
+{
+    for (size_t i = 0; i < Elements.size(); ++i)
+        if (Elements[i].Nom == nom)
+            return int32_t(i);
+    return -1;
+}
+
+std::string NomFichierGEP(std::string_view nomCourt, uint8_t prefixe)
+{
+    return std::string(prefixe == 1 ? "X_" : "F_") + std::string(nomCourt);
+}
+
+bool ConstruireGrapheFichiersGEP(TLectureGEP& lecture, TDescriptionGEP& d, const std::string& dossier, uint8_t prefixe,
+                                 bool ouvertParMenu)
+{
+    using namespace gep_de_dbf;
+    d = TDescriptionGEP{};
+    if (lecture.Mode == 0)
+        return false;
+    const VarianteGEP v = VarianteDeLaLecture(lecture, prefixe);
+    const bool eleves = (lecture.Mode & (16 | 32)) != 0;
+    for (const std::string& nom : v.Elements) {
+        TElementGEP e;
+        e.Nom = nom;
+        e.Present = eleves || (nom != "Elèves" && nom != "Responsables" && nom != "Liens Groupes/Elève");
+        d.Elements.push_back(std::move(e));
+    }
+    for (const DeclarationFichierGEP& f : v.Fichiers) {
+        TElementGEP e;
+        e.EstFichier = true;
+        e.Nom = f.Nom;
+        e.Description = f.Description;
+        e.Principal = f.Principal;
+        std::string lecteur = f.Nom;
+        for (const auto& [nom, de] : v.LecteursDe)
+            if (nom == f.Nom)
+                lecteur = de;
+        e.Lecteur = LecteurFichierGEP(lecteur);
+        bool trouve = false;
+        const std::filesystem::path chemin = LocaliserFichierGEP(dossier, f.Nom, trouve);
+        e.Chemin = chemin.string();
+        e.Present = trouve;
+        if (trouve) {
+            e.DateFichier = DateDeFichierGEP(chemin);
+            ++d.FichiersTrouves;
+        }
+        d.Elements.push_back(std::move(e));
+    }
+    for (const auto& [element, dependance, obligatoire] : v.Liens) {
+        const int32_t a = d.Trouver(element), b = d.Trouver(dependance);
+        if (a < 0 || b < 0 || !(obligatoire || ouvertParMenu))
+            continue;
+        const bool deja = std::any_of(d.Liens.begin(), d.Liens.end(), [&](const TLienGEP& l) {
+            return l.Element == size_t(a) && l.Dependance == size_t(b);
+        });
+        if (!deja)
+            d.Liens.push_back({obligatoire, size_t(a), size_t(b)});
+    }
+    RetirerElementsSansFichier(d);
+    return true;
+}
+
+bool ElementGEPIncomplet(const TDescriptionGEP& d, size_t element)
+{
+    if (element >= d.Elements.size())
+        return true;
+    std::vector<uint8_t> enCours(d.Elements.size(), 0);
+    return gep_de_dbf::ElementIncomplet(d, element, enCours);
+}
+
+bool ElementGEPAvecLienObligatoire(const TDescriptionGEP& d, size_t element)
+{
+    return std::any_of(d.Liens.begin(), d.Liens.end(), [&](const TLienGEP& l) {
+        return l.Obligatoire && (l.Element == element || l.Dependance == element);
+    });
+}
+
+void RepartirDependancesGEP(const TDescriptionGEP& d, size_t element, std::vector<size_t>& obligatoires,
+                            std::vector<size_t>& facultatives)
+{
+    obligatoires.clear();
+    facultatives.clear();
+    for (const TLienGEP& l : d.Liens)
+        if (l.Element == element)
+            (l.Obligatoire ? obligatoires : facultatives).push_back(l.Dependance);
+}
+
+size_t NombreElementsDonneesGEP(const TDescriptionGEP& d)
+{
+    return size_t(std::count_if(d.Elements.begin(), d.Elements.end(), [](const TElementGEP& e) { return !e.EstFichier; }));
+}
+
+int32_t HauteurLigneElementGEP(const TDescriptionGEP& d, size_t element)
+{
+    if (!gep_de_dbf::EstElementDonnees(d, element) || !d.Elements[element].Deplie)
+        return 20;
+    std::vector<size_t> obligatoires, facultatives;
+    RepartirDependancesGEP(d, element, obligatoires, facultatives);
+    return 20 * int32_t(std::max<size_t>(1, std::max(obligatoires.size(), facultatives.size())));
+}
+
+bool ControlerDatesFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d)
+{
+    using namespace gep_de_dbf;
+    const uint8_t m = lecture.Mode;
+    if (m != 2 && m != 4 && m != 64)
+        return true;
+    const std::vector<size_t> fichiers = FichiersDatesGEP(d);
+    if (fichiers.empty())
+        return true;
+    const int64_t reference = MinutesDe(d.Elements[fichiers.front()].DateFichier);
+    const bool ecart = std::any_of(fichiers.begin(), fichiers.end(), [&](size_t i) {
+        return std::llabs(MinutesDe(d.Elements[i].DateFichier) - reference) > 15;
+    });
+    if (ecart && m == 2 &&
+        AfficherMessage(true, "Souhaitez-vous tout de même poursuivre la mise en correspondance ?",
+                        "Tous les fichiers " + NomLogicielGestion(0) + " n'ont pas la même date ou la même heure !",
+                        true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return false;
+    double derniere = 0;
+    for (size_t i : fichiers)
+        derniere = std::max(derniere, d.Elements[i].DateFichier);
+    ModifierDateFichiersGEPEtablissementCourant(0);
+    ModifierDateFichiersGEPEtablissementCourant(derniere);
+    return true;
+}
+
+bool LireFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d, const std::string& dossier)
+{
+    using namespace gep_de_dbf;
+    lecture.LectureInterrompue = false;
+    if (!ControlerDatesFichiersGEP(lecture, d)) {
+        lecture.LectureInterrompue = true;
+        return false;
+    }
+    SauvegardeLectureGEP sauvegarde;
+    try {
+        if ((lecture.Mode & (1 | 2 | 4 | 16 | 32 | 64)) != 0)
+            RecreerTablesGEP(lecture.Mode);
+        InfosBase().NumeroMaxServiceGEP = 0;
+        lecture.MEFLus = false;
+        lecture.DisciplineAjouteeParServices = false;
+        lecture.CalendrierLu = false;
+        lecture.Divisions = {};
+        lecture.Groupes = {};
+        CreerTablesPrevisionGEP();
+        lecture.Version = TesterVersionFichiersGEP(lecture.Genre, dossier, &lecture.Avertissements);
+        InfosBase().VersionGEP = lecture.Version;
+        lecture.Presents.clear();
+        for (const TElementGEP& e : d.Elements)
+            if (e.EstFichier && e.Present)
+                lecture.Presents.insert(e.Nom);
+        std::vector<uint8_t> visites(d.Elements.size(), 0);
+        for (size_t i = 0; i < d.Elements.size(); ++i) {
+            const TElementGEP& e = d.Elements[i];
+            if (e.EstFichier || !e.Present)
+                continue;
+            if (e.Nom == "MEF")
+                lecture.MEFLus = true;
+            // Not tested for completeness itself: its present files are read whatever else it lacks.
+            visites[i] = 1;
+            for (const TLienGEP& l : d.Liens)
+                if (l.Element == i)
+                    Visiter(lecture, d, l.Dependance, visites);
+        }
+    } catch (const std::exception& e) {
+        sauvegarde.Restaurer();
+        LibererTablesPrevisionGEP();
+        lecture.LectureInterrompue = true;
+        lecture.Avertissements.push_back(TraduireCleFormat("GepDeDBFLectureAbandonnee_S", {std::string(e.what())}));
+        return false;
+    }
+    return true;
+}
+
+bool LireRNEFichierUAA(const std::string& dossier, std::string& rne, std::vector<std::string>* refus)
+{
+    using namespace gep_de_dbf;
+    rne.clear();
+    bool trouve = false;
+    const std::filesystem::path chemin = LocaliserFichierGEP(dossier, "F_UAA.DBF", trouve);
+    if (!trouve)
+        return false;
+    TFichierDBase f;
+    std::string raison;
+    if (!DBaseOuvrir(chemin.string(), f, raison)) {
+        if (refus != nullptr)
+            refus->push_back(raison);
+        return false;
+    }
+    if (DBaseLireArticle(f, 1) && !f.Tampon.empty() && f.Tampon[0] < '*')
+        rne = SansBlancs(Texte(f, "UAARNE"));
+    DBaseFermer(f);
+    return !rne.empty();
+}
+
+void EnregistrerDossierBaseGEP(uint32_t etablissement, const std::string& dossier)
+{
+    if (const std::string cle = gep_de_dbf::CleDossierBaseGEP(etablissement); !cle.empty())
+        EcrireValeurSession(cle, dossier);
+}
+
+std::string LireDossierBaseGEP(uint32_t etablissement)
+{
+    std::string dossier;
+    if (const std::string cle = gep_de_dbf::CleDossierBaseGEP(etablissement); !cle.empty())
+        dossier = LireValeurSession(cle);
+    return dossier.empty() ? LireValeurSession("Base GEP") : dossier;
 }

@@ -17,6 +17,7 @@
 #include "framework/base/Version.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffClasse.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Eleves.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -104,9 +105,13 @@ TEST(VersionFichiersGEP, AFileThatCannotBeOpenedCountsAsAbsent)
     EcrireDBF(dossier / "X_ALT.DBF", {{"ALTCOD", 2}});
     DossierCourant ici(dossier.Chemin());
     MessagesEnregistres messages;
-    // The field test is not made: the code stays 5 and the alternations are not looked at.
-    EXPECT_EQ(TesterVersionFichiersGEP(2), 5);
-    EXPECT_EQ(messages.Nombre(), 1u);
+    // The field test is not made: the code stays 5 and the alternations are not looked at. The reason
+    // comes back in French, and no message box stops the wait window.
+    std::vector<std::string> refus;
+    EXPECT_EQ(TesterVersionFichiersGEP(2, {}, &refus), 5);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_NE(refus[0].find("X_PRG.DBF"), std::string::npos) << refus[0];
 }
 
 class FichiersGEPTest : public vok::test::TablesDeTest {
@@ -217,14 +222,24 @@ TEST_F(FichiersGEPTest, FreedTablesHaveNoRecordTableUntilRecreated)
 
 TEST_F(FichiersGEPTest, PartnerNamesFollowTheFirstEstablishmentsChoice)
 {
+    // Stands for the main window's displays, which show the partners' names.
+    int32_t rafraichis = 0;
+    Installer(CrochetsDuDomaineAffichage().RafraichirAffichages, [&] { ++rafraichis; });
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 1));
+    ChoisirLogicielsGestion();
+    rafraichis = 0;
     ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 2));
     ChoisirLogicielsGestion();
     EXPECT_EQ(CrochetsDeLaListeClasses().NomLogicielGestion(), "STS");
     EXPECT_EQ(CrochetsDesFormationsEditables().NomLogicielEleves(), "SCONET");
+    EXPECT_EQ(rafraichis, 1);
+    ChoisirLogicielsGestion();
+    EXPECT_EQ(rafraichis, 1) << "nothing changed, nothing shown again";
     ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), 1));
     CrochetsDesEtablissements().NomLogicielGestion();
     EXPECT_EQ(NomLogicielGestion(0), "GEP");
     EXPECT_EQ(NomLogicielGestion(1), "GEP");
+    EXPECT_EQ(rafraichis, 2);
 }
 
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c)

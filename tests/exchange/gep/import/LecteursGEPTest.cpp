@@ -6,6 +6,12 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "forecast/WinAHE.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/records/Civilites.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinLieu.h"
@@ -50,7 +56,8 @@ protected:
                               &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
                               &TableModaliteGEP, &TableMEFGEP, &TableRelationMatiereMEFGEP, &TableDisciplineGEP,
                               &TableEtablissement, &TableLieu, &TablePays, &TableRegime, &TableEleveGEP,
-                              &TableRelationMatiereEleveGEP})
+                              &TableRelationMatiereEleveGEP, &TableAHE, &TableResponsableGEP,
+                              &TableResponsablesEleveGEP, &TableCivilite})
     {
     }
 
@@ -370,6 +377,125 @@ TEST_F(LecteursGEPTest, BirthPlacesFollowTheirDepartment)
     ASSERT_TRUE(ChercherPaysParNom("MADRID"));
     EXPECT_EQ(CodePaysCourant(), "134");
     EXPECT_EQ(ChercherLieuNaissanceGEP("NULLE PART", "500", ""), 0u) << "no place is made up for such a department";
+}
+
+TEST_F(LecteursGEPTest, AHEKindsAndTheTeachersHours)
+{
+    Lire("F_TSA.DBF", Textes({{"VSERCO", 4}, {"VSERLC", 10}, {"VSERLL", 40}, {"VSETYP", 1}}),
+         {{{"VSERCO", "CHOR"}, {"VSERLC", "Chorale"}, {"VSERLL", "Activité chorale"}, {"VSETYP", ""}},
+          {{"VSERCO", "LABO"}, {"VSERLC", "Labo"}, {"VSERLL", "Laboratoire"}, {"VSETYP", "E"}}});
+    ASSERT_TRUE(ChercherAHEParCodeEtLibelle("CHOR", "CHORALE"));
+    EXPECT_EQ(LibelleLongAHECourant(), "ACTIVITE CHORALE") << "US-ASCII, upper case";
+    EXPECT_EQ(+AHECourant()->Genre, GenreAHEPrevision::Academie) << "no type: an academy AHE";
+    EXPECT_EQ(+AHECourant()->DepuisGEP, 1);
+    const uint32_t chorale = NumeroAHECourant();
+    ASSERT_TRUE(ChercherAHEParCodeEtLibelle("LABO", "LABO"));
+    EXPECT_EQ(+AHECourant()->Genre, GenreAHEPrevision::Etablissement);
+
+    CreerTablesPrevisionGEP();
+    Lire("X_IND.DBF", Textes({{"NUMIND", 10}, {"AINOMU", 30}}), {{{"NUMIND", "123"}, {"AINOMU", "DURAND"}}});
+    std::vector<Champ> heures = Textes({{"NUMIND", 10}, {"VSERCO", 4}});
+    heures.push_back({"VSDNBU", tcdNumerique, 6, 2});
+    Lire("F_WVSD.DBF", heures,
+         {{{"NUMIND", "123"}, {"VSERCO", "CHOR"}, {"VSDNBU", "2"}},
+          {{"NUMIND", "123"}, {"VSERCO", "LABO"}, {"VSDNBU", "0"}},
+          {{"NUMIND", "999"}, {"VSERCO", "CHOR"}, {"VSDNBU", "1"}},
+          {{"NUMIND", "123"}, {"VSERCO", "XXXX"}, {"VSDNBU", "1"}}});
+    TPrevisionAHEEnseignantGEP* h = TablesDePrevisionGEP().AHEEnseignants;
+    ASSERT_EQ(XiNombreArticles(h), 1u) << "no hours, an unknown teacher or AHE add nothing";
+    ASSERT_TRUE(XiPremier(h, 1));
+    EXPECT_EQ(h->AHE, chorale);
+    EXPECT_DOUBLE_EQ(h->Heures, 2.0 / 24);
+    LibererTablesPrevisionGEP();
+}
+
+TEST_F(LecteursGEPTest, GuardiansReadAgainInTheOtherOrderSwapTheirSlots)
+{
+    const std::vector<Champ> champs =
+        Textes({{"ERENO", 6},   {"ERENOM", 20},  {"EREPRE", 25},  {"EREADR", 40},  {"ERECLD", 5},
+                {"ERELCOM", 30}, {"EREANOM", 20}, {"EREAPRE", 25}, {"EREAADR", 40}, {"ERENP1", 50},
+                {"EREPP1", 20},  {"EREEP1", 20}});
+    Lire("F_ERE.DBF", champs,
+         {{{"ERENO", "7"}, {"ERENOM", "DUPONT"}, {"EREPRE", "Jean"}, {"EREADR", "1 rue des Lilas"},
+           {"ERECLD", "69001"}, {"ERELCOM", "LYON"}, {"EREANOM", "MARTIN"}, {"EREAPRE", "Hélène"},
+           {"EREAADR", "1 rue des Lilas"}, {"ERENP1", "Martin Hélène"}, {"EREPP1", "0401020304"}},
+          {{"ERENO", "X"}, {"ERENOM", "ILLISIBLE"}}});
+    EXPECT_EQ(NombreResponsablesElevesGEP(), 1u) << "a family number that is not a number names no family";
+    ASSERT_TRUE(ChercherResponsablesEleveGEPParNumero(7));
+    const auto paire = [] { return *cadre::Article<TResponsablesEleveGEP>(TableResponsablesEleveGEP); };
+    const uint32_t dupont = paire().ResponsableGEP1, martin = paire().ResponsableGEP2;
+    ASSERT_NE(dupont, 0u);
+    ASSERT_NE(martin, 0u);
+    const auto telephone = [](uint32_t r) {
+        return cadre::Texte(TableResponsableGEP, r, offsetof(TResponsableGEP, Telephone), sizeof(TResponsableGEP::Telephone));
+    };
+    EXPECT_EQ(telephone(martin), "0401020304") << "the phone goes to the guardian its name matches";
+    EXPECT_EQ(telephone(dupont), "");
+
+    Lire("F_ERE.DBF", champs,
+         {{{"ERENO", "7"}, {"ERENOM", "MARTIN"}, {"EREPRE", "Hélène"}, {"EREADR", "2 place Bellecour"},
+           {"EREANOM", "DUPONT"}, {"EREAPRE", "Jean"}, {"EREAADR", "1 rue des Lilas"}}});
+    EXPECT_EQ(NombreResponsablesGEP(), 2u) << "both guardians keep their records";
+    ASSERT_TRUE(ChercherResponsablesEleveGEPParNumero(7));
+    EXPECT_EQ(paire().ResponsableGEP1, martin);
+    EXPECT_EQ(paire().ResponsableGEP2, dupont);
+    EXPECT_EQ(cadre::Texte(TableResponsableGEP, martin, offsetof(TResponsableGEP, Adresse1), sizeof(TResponsableGEP::Adresse1)),
+              "2 place Bellecour");
+
+    // The students' file gives the guardians their civilities by number.
+    std::vector<Champ> eleves = Textes({{"ELENOET", 11}, {"ELENOM", 25}, {"ELEPRE", 25}, {"ERENO", 6}, {"ELELI", 2}, {"ELEALI", 2}});
+    eleves.push_back({"ELEDATNAIS", tcdDate, 8});
+    Lire("F_ELE.DBF", eleves,
+         {{{"ELENOET", "1"}, {"ELENOM", "MARTIN"}, {"ELEPRE", "LUC"}, {"ELEDATNAIS", "40000"}, {"ERENO", "7"},
+           {"ELELI", "2"}, {"ELEALI", "1"}}});
+    const auto civilite = [](uint32_t r) {
+        return LibelleCivilite(cadre::SurArticle(TableResponsableGEP, r, 0u, [](void* a) {
+            return static_cast<TResponsableGEP*>(a)->Civilite;
+        }));
+    };
+    EXPECT_EQ(civilite(martin), "Mme");
+    EXPECT_EQ(civilite(dupont), "M.");
+    Lire("F_ELE.DBF", eleves,
+         {{{"ELENOET", "1"}, {"ELENOM", "MARTIN"}, {"ELEPRE", "LUC"}, {"ELEDATNAIS", "40000"}, {"ERENO", "7"},
+           {"ELELI", "0"}, {"ELEALI", "9"}}});
+    EXPECT_EQ(civilite(martin), "M&Mme");
+    EXPECT_EQ(civilite(dupont), "") << "another number: the civility without label";
+}
+
+TEST_F(LecteursGEPTest, AGuardianAlreadyThereIsFoundAndUpdated)
+{
+    InitialiserResponsableGEP();
+    FixerIdentiteResponsableGEPCourant("DURAND", "Anne", "3 rue Neuve");
+    ASSERT_TRUE(ChercherCiviliteParLibelle("Mme"));
+    cadre::Article<TResponsableGEP>(TableResponsableGEP)->Civilite = XiNumeroCourant(cadre::Handle(TableCivilite));
+    ASSERT_TRUE(AjouterResponsableGEPCourant());
+    const uint32_t existant = XiNumeroCourant(cadre::Handle(TableResponsableGEP));
+    // Read again, the table refuses the same key: the guardian there is given back with the new town.
+    TResponsableGEP lu{};
+    lu.Civilite = cadre::Article<TResponsableGEP>(TableResponsableGEP)->Civilite;
+    cadre::PoserTexte(&lu, offsetof(TResponsableGEP, Nom), sizeof lu.Nom, "DURAND");
+    cadre::PoserTexte(&lu, offsetof(TResponsableGEP, Prenoms), sizeof lu.Prenoms, "Anne");
+    cadre::PoserTexte(&lu, offsetof(TResponsableGEP, Adresse1), sizeof lu.Adresse1, "3 rue Neuve");
+    cadre::PoserTexte(&lu, offsetof(TResponsableGEP, Ville), sizeof lu.Ville, "VILLEURBANNE");
+    EXPECT_EQ(AjouterOuRetrouverResponsableGEP(lu), existant);
+    EXPECT_EQ(NombreResponsablesGEP(), 1u);
+    EXPECT_EQ(cadre::Texte(TableResponsableGEP, existant, offsetof(TResponsableGEP, Ville), sizeof(TResponsableGEP::Ville)),
+              "VILLEURBANNE");
+}
+
+TEST_F(LecteursGEPTest, TheCalendarFileSetsOnlyADefaultYearAndOnce)
+{
+    std::vector<Champ> champs;
+    champs.push_back({"SEMDEB", tcdDate, 8});
+    DatesAnneeParDefaut();
+    const double rentree = EncodeDate(2027, 9, 6);
+    Lire("F_CAL.DBF", champs, {{{"SEMDEB", "0"}}, {{"SEMDEB", std::to_string(rentree)}}, {{"SEMDEB", "47000"}}});
+    EXPECT_DOUBLE_EQ(InfosBase().DateDebutAnnee, rentree) << "the first dated row";
+    EXPECT_DOUBLE_EQ(InfosBase().DateFinAnnee, rentree + 363);
+    // A year the user chose is not the default one: the file leaves it.
+    lecture.CalendrierLu = false;
+    Lire("F_CAL.DBF", champs, {{{"SEMDEB", "47000"}}});
+    EXPECT_DOUBLE_EQ(InfosBase().DateDebutAnnee, rentree);
 }
 
 TEST(DureeGEP, HoursBecomeHalfHours)

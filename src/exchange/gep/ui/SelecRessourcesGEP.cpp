@@ -1,0 +1,419 @@
+#include "exchange/gep/ui/SelecRessourcesGEP.h"
+
+#include "controls/QxSelec.h"
+#include "controls/QxSelecStd.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/WinGEP.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Groupes.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string ChampGEP(const cadre::Table& t, uint32_t n, size_t membre, size_t largeur)
+{
+    return cadre::Texte(t, n, uint16_t(membre), uint32_t(largeur));
+}
+
+std::string MajusculesGEP(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The records of the establishment, in the order of a text (case ignored), record order between equals.
+template <class T, class Texte, class Garder>
+std::vector<uint32_t> RessourcesTriees(const cadre::Table& t, uint32_t etablissement, Texte texte, Garder garder)
+{
+    std::vector<std::pair<std::string, uint32_t>> v;
+    for (uint32_t n : cadre::NumerosDansIndex(t, 0))
+        cadre::SurArticle(t, n, 0, [&](void* a) {
+            const T& r = *static_cast<const T*>(a);
+            if (r.Etablissement == etablissement && garder(r))
+                v.emplace_back(MajusculesGEP(texte(r)), n);
+            return 0;
+        });
+    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint32_t> numeros;
+    for (const auto& p : v)
+        numeros.push_back(p.second);
+    return numeros;
+}
+
+std::string TitreGEP(const char* cle) { return TraduireCle(cle) + " " + NomLogicielGestion(0); }
+
+} // namespace
+
+// ---- The base of the selectors.
+
+TSelecRessourcesGEP::TSelecRessourcesGEP(uint32_t etablissement, bool avecAucune)
+    : FEtablissement(etablissement), FAvecAucune(avecAucune)
+{
+}
+
+bool TSelecRessourcesGEP::Valider(TQxSelec*, const TSelectionSelec& selection)
+{
+    FChoisis.clear();
+    for (int32_t ligne : selection)
+        if (ligne >= 0 && size_t(ligne) < FLignes.size() && !LigneDeDetail(ligne))
+            FChoisis.push_back(FLignes[size_t(ligne)]);
+    std::sort(FChoisis.begin(), FChoisis.end());
+    return true;
+}
+
+bool TSelecRessourcesGEP::Remplir(TQxSelec*, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode)
+{
+    // Refilled by the box: the rows chosen stay chosen while they are listed.
+    std::vector<uint32_t> garder;
+    if (mode != 0)
+        for (int32_t ligne : selection)
+            if (ligne >= 0 && size_t(ligne) < FLignes.size() && !LigneDeDetail(ligne))
+                garder.push_back(FLignes[size_t(ligne)]);
+    FLignes.clear();
+    if (FAvecAucune)
+        FLignes.push_back(0);
+    for (uint32_t r : Ressources())
+        if (!SansCorrespondance || !Lie(r))
+            FLignes.push_back(r);
+    nombreLignes = int32_t(FLignes.size());
+    selection.clear();
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (std::find(garder.begin(), garder.end(), FLignes[i]) != garder.end())
+            selection.push_back(int32_t(i));
+    return false;
+}
+
+bool TSelecRessourcesGEP::LigneSelectionnable(TQxSelec*, int32_t ligne, int32_t) { return !LigneDeDetail(ligne); }
+
+// ---- Subjects.
+
+std::vector<uint32_t> TSelecMatiereGEP::Ressources() const
+{
+    return RessourcesTriees<TMatiereGEP>(
+        TableMatiereGEP, FEtablissement,
+        [](const TMatiereGEP& m) { return cadre::LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code); },
+        [](const TMatiereGEP&) { return true; });
+}
+
+bool TSelecMatiereGEP::Lie(uint32_t ressource) const { return MatiereGEPLiee(ressource); }
+
+std::string TSelecMatiereGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPMatieres"); }
+
+std::string TSelecMatiereGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+{
+    lie = false;
+    if (ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    const uint32_t m = FLignes[size_t(ligne)];
+    if (m == 0)
+        return colonne == 1 ? TraduireCle("WinSelecRessourceGEPAucune") : std::string();
+    lie = Lie(m);
+    switch (colonne) {
+    case 0: return ChampGEP(TableMatiereGEP, m, offsetof(TMatiereGEP, Code), sizeof(TMatiereGEP::Code));
+    case 1: return ChampGEP(TableMatiereGEP, m, offsetof(TMatiereGEP, Libelle), sizeof(TMatiereGEP::Libelle));
+    case 2:
+        return ChampGEP(TableMatiereGEP, m, offsetof(TMatiereGEP, LibelleLong), sizeof(TMatiereGEP::LibelleLong));
+    default: return {};
+    }
+}
+
+std::vector<uint32_t> TSelecMatiereGEPSansMatiereEquivalente::Ressources() const
+{
+    std::vector<uint32_t> v = TSelecMatiereGEP::Ressources();
+    std::erase_if(v, [](uint32_t m) { return !MatiereGEPSansEquivalent(m); });
+    return v;
+}
+
+// ---- Teachers.
+
+std::vector<uint32_t> TSelecProfesseurGEP::Ressources() const
+{
+    return RessourcesTriees<TProfesseurGEP>(
+        TableProfesseurGEP, FEtablissement,
+        [](const TProfesseurGEP& p) {
+            return cadre::LireTexte(&p, offsetof(TProfesseurGEP, Nom), sizeof p.Nom) + " " +
+                   cadre::LireTexte(&p, offsetof(TProfesseurGEP, Prenom), sizeof p.Prenom);
+        },
+        [](const TProfesseurGEP&) { return true; });
+}
+
+bool TSelecProfesseurGEP::Lie(uint32_t ressource) const { return ProfesseurGEPLie(ressource); }
+
+std::string TSelecProfesseurGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPProfesseurs"); }
+
+std::string TSelecProfesseurGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+{
+    lie = false;
+    if (ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    const uint32_t p = FLignes[size_t(ligne)];
+    if (p == 0)
+        return colonne == 0 ? TraduireCle("WinSelecRessourceGEPAucun") : std::string();
+    lie = Lie(p);
+    if (colonne == 0)
+        return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Nom), sizeof(TProfesseurGEP::Nom));
+    if (colonne == 1)
+        return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Prenom), sizeof(TProfesseurGEP::Prenom));
+    return {};
+}
+
+// ---- Whole divisions.
+
+std::vector<uint32_t> TSelecClasseGEP::Ressources() const
+{
+    return RessourcesTriees<TDivisionGEP>(
+        TableDivisionGEP, FEtablissement,
+        [](const TDivisionGEP& d) { return cadre::LireTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom); },
+        [](const TDivisionGEP& d) { return d.Partie == 0; });
+}
+
+bool TSelecClasseGEP::Lie(uint32_t ressource) const { return DivisionGEPLiee(ressource); }
+
+std::string TSelecClasseGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPClasses"); }
+
+std::string TSelecClasseGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+{
+    lie = false;
+    if (colonne != 0 || ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    const uint32_t d = FLignes[size_t(ligne)];
+    if (d == 0)
+        return TraduireCle("WinSelecRessourceGEPAucune");
+    lie = Lie(d);
+    return NomDivisionGEP(d);
+}
+
+// ---- Compatible groups.
+
+TSelecGroupeGEPCompatible::TSelecGroupeGEPCompatible(uint32_t etablissement, bool avecAucune, uint32_t groupe)
+    : TSelecRessourcesGEP(etablissement, avecAucune), FGroupe(groupe)
+{
+}
+
+std::vector<uint32_t> TSelecGroupeGEPCompatible::Ressources() const
+{
+    std::vector<uint32_t> v = RessourcesTriees<TGroupeGEP>(
+        TableGroupeGEP, FEtablissement,
+        [](const TGroupeGEP& g) { return cadre::LireTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom); },
+        [](const TGroupeGEP&) { return true; });
+    std::erase_if(v, [&](uint32_t g) { return !GroupePeutCorrespondreAGroupeGEP(g, FGroupe); });
+    return v;
+}
+
+bool TSelecGroupeGEPCompatible::Lie(uint32_t ressource) const { return GroupeGEPLie(ressource); }
+
+bool TSelecGroupeGEPCompatible::LigneDeDetail(int32_t ligne) const
+{
+    return ligne >= 0 && size_t(ligne) < FEstComposante.size() && FEstComposante[size_t(ligne)] != 0;
+}
+
+bool TSelecGroupeGEPCompatible::Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode)
+{
+    // The groups first, as the base does; then each group's divisions under it.
+    FEstComposante.clear();
+    TSelecRessourcesGEP::Remplir(sender, selection, nombreLignes, mode);
+    std::vector<uint32_t> groupesChoisis;
+    for (int32_t ligne : selection)
+        groupesChoisis.push_back(FLignes[size_t(ligne)]);
+    const std::vector<uint32_t> groupes = FLignes;
+    FLignes.clear();
+    for (uint32_t g : groupes) {
+        FLignes.push_back(g);
+        FEstComposante.push_back(0);
+        if (g == 0)
+            continue;
+        std::vector<std::pair<std::string, uint32_t>> divisions;
+        PourChaqueDivisionGEPDeGroupeGEP(g, [&] {
+            const uint32_t d = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+            divisions.emplace_back(MajusculesGEP(NomDivisionGEP(d)), d);
+            return false;
+        });
+        std::stable_sort(divisions.begin(), divisions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [nom, d] : divisions) {
+            FLignes.push_back(d);
+            FEstComposante.push_back(1);
+        }
+    }
+    nombreLignes = int32_t(FLignes.size());
+    selection.clear();
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (FEstComposante[i] == 0 && std::find(groupesChoisis.begin(), groupesChoisis.end(), FLignes[i]) != groupesChoisis.end())
+            selection.push_back(int32_t(i));
+    return false;
+}
+
+std::string TSelecGroupeGEPCompatible::Titre() const { return TitreGEP("WinSelecRessourceGEPGroupes"); }
+
+std::string TSelecGroupeGEPCompatible::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+{
+    lie = false;
+    if (colonne != 0 || ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    // The correspondence of a division row is its group's.
+    int32_t groupe = ligne;
+    while (groupe > 0 && LigneDeDetail(groupe))
+        --groupe;
+    const uint32_t g = FLignes[size_t(groupe)];
+    lie = g != 0 && Lie(g);
+    const uint32_t n = FLignes[size_t(ligne)];
+    if (!LigneDeDetail(ligne))
+        return n == 0 ? TraduireCle("WinSelecRessourceGEPAucun") : NomGroupeGEP(n);
+    const int32_t effectif = EffectifDivisionGEP(n);
+    const uint32_t entiere = DivisionGEPEntiereDe(n);
+    return std::string(7, ' ') + TraduireCleFormat("WINGEPelevesDe", {effectif != 0 ? std::to_string(effectif) : std::string(),
+                                                                      entiere != 0 ? NomDivisionGEP(entiere) : std::string()});
+}
+
+// ---- The decoration.
+
+bool& SansCorrespondanceGEPMemorise()
+{
+    static bool sans = false;
+    return sans;
+}
+
+TFrameDecoCorrespondanceGEP::TFrameDecoCorrespondanceGEP(TSelecRessourcesGEP& selecteur) : FSelecteur(selecteur)
+{
+    setObjectName(QStringLiteral("FrameDecoCorrespondanceGEP"));
+    resize(240, 24);
+    CBSansCorrespondance = new TQxSkinCheckBox(this);
+    CBSansCorrespondance->setObjectName(QStringLiteral("CBSansCorrespondance"));
+    CBSansCorrespondance->SetCaption(TexteTraduit("FrameDecoCBSansCorrespondance"));
+    CBSansCorrespondance->SetChecked(SansCorrespondanceGEPMemorise());
+    CBSansCorrespondance->setGeometry(4, 2, 232, 20);
+    FSelecteur.SansCorrespondance = SansCorrespondanceGEPMemorise();
+    CBSansCorrespondance->OnClick = [this](QObject*) {
+        FSelecteur.SansCorrespondance = CBSansCorrespondance->Checked();
+        if (Fenetre != nullptr)
+            Rafraichir(1);
+    };
+}
+
+TFrameDecoCorrespondanceGEP::~TFrameDecoCorrespondanceGEP() { SansCorrespondanceGEPMemorise() = CBSansCorrespondance->Checked(); }
+
+bool TFrameDecoCorrespondanceGEP::Valider(TQxSelec* sender, const TSelectionSelec& selection)
+{
+    return FSelecteur.Valider(sender, selection);
+}
+
+bool TFrameDecoCorrespondanceGEP::Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode)
+{
+    return FSelecteur.Remplir(sender, selection, nombreLignes, mode);
+}
+
+bool TFrameDecoCorrespondanceGEP::LigneSelectionnable(TQxSelec* sender, int32_t ligne, int32_t colonne)
+{
+    return FSelecteur.LigneSelectionnable(sender, ligne, colonne);
+}
+
+void TFrameDecoCorrespondanceGEP::DessinerCellule(int32_t colonne, int32_t ligne, TCelluleSelec& cellule) const
+{
+    bool lie = false;
+    cellule.Texte = FSelecteur.TexteCellule(colonne, ligne, lie);
+    const bool sansLigneAucune = ligne >= 0 && size_t(ligne) < FSelecteur.Lignes().size() && FSelecteur.Lignes()[size_t(ligne)] != 0;
+    cellule.Police.setBold(!FSelecteur.SansCorrespondance && !lie && sansLigneAucune);
+}
+
+// ---- The runs.
+
+namespace {
+
+TQxbsSkinData* SkinSelecteursGEP()
+{
+    const auto& skin = CrochetsDeLaSaisie().DonneesSkin;
+    return skin ? skin() : nullptr;
+}
+
+} // namespace
+
+bool ChoisirRessourceGEP(TSelecRessourcesGEP& selecteur, uint32_t& choisi)
+{
+    choisi = 0;
+    TFrameDecoCorrespondanceGEP deco(selecteur);
+    TQxSelecAvecHandlers fenetre(nullptr, QRect(), SkinSelecteursGEP(), QString::fromStdString(selecteur.Titre()),
+                                 [&deco](TQxSelec*, int32_t colonne, int32_t ligne, bool, TCelluleSelec& cellule) {
+                                     if (ligne >= 0)
+                                         deco.DessinerCellule(colonne, ligne, cellule);
+                                 });
+    fenetre.setObjectName(QStringLiteral("SelecRessourcesGEP"));
+    fenetre.FixerLargeursColonnes(selecteur.Largeurs());
+    // Modal: the rule that opened it holds positions in the base until it answers.
+    if (deco.ExecuterDans(&fenetre, osModale | osCentrer | osSansTraitsVerticaux, false) != ResultatSelec::Ok)
+        return false;
+    choisi = selecteur.ElementChoisi(1);
+    return true;
+}
+
+namespace {
+
+bool ChoisirMatiereSansEquivalent(uint32_t etablissement, uint32_t& choisi)
+{
+    choisi = 0;
+    TSelecMatiereGEPSansMatiereEquivalente selecteur(etablissement);
+    TQxSelecAvecHandlers fenetre(nullptr, QRect(), SkinSelecteursGEP(), QString(),
+                                 [&selecteur](TQxSelec*, int32_t colonne, int32_t ligne, bool, TCelluleSelec& cellule) {
+                                     bool lie = false;
+                                     if (ligne >= 0)
+                                         cellule.Texte = selecteur.TexteCellule(colonne, ligne, lie);
+                                 });
+    fenetre.setObjectName(QStringLiteral("SelecMatiereGEPSansEquivalent"));
+    fenetre.FixerLargeursColonnes(selecteur.Largeurs());
+    if (fenetre.Executer(&selecteur, osModale | osCentrer | osSansTraitsVerticaux) != ResultatSelec::Ok)
+        return false;
+    choisi = selecteur.ElementChoisi(1);
+    return choisi != 0;
+}
+
+bool ChoisirGroupeCompatible(uint32_t groupe, uint32_t etablissement, uint32_t& choisi)
+{
+    choisi = 0;
+    TSelecGroupeGEPCompatible selecteur(etablissement, true, groupe);
+    bool aucun = true;
+    for (uint32_t g : cadre::NumerosDansIndex(TableGroupeGEP, 0))
+        if (GroupePeutCorrespondreAGroupeGEP(g, groupe)) {
+            aucun = false;
+            break;
+        }
+    if (aucun && groupes::GroupeGEPDuGroupe(groupe) == 0) {
+        AfficherMessage(true, TraduireCle("WinGEPAucunbGoupe") + " " + NomLogicielGestion(0) + TraduireCle("WinGEPNEstConstitue"),
+                        "", true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    return ChoisirRessourceGEP(selecteur, choisi);
+}
+
+} // namespace
+
+void InscrireSelecRessourcesGEP()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsSelecteursGEP& c = CrochetsDesSelecteursGEP();
+    c.ChoisirRessourceGEP = [](uint8_t genre, uint32_t etablissement, uint32_t& choisi) {
+        if (genre == SelecteurGEP::Matiere) {
+            TSelecMatiereGEP s(etablissement, true);
+            return ChoisirRessourceGEP(s, choisi);
+        }
+        if (genre == SelecteurGEP::Professeur) {
+            TSelecProfesseurGEP s(etablissement, true);
+            return ChoisirRessourceGEP(s, choisi);
+        }
+        TSelecClasseGEP s(etablissement, true);
+        return ChoisirRessourceGEP(s, choisi);
+    };
+    c.ChoisirGroupeGEPCompatible = ChoisirGroupeCompatible;
+    c.ChoisirMatiereGEPSansEquivalent = ChoisirMatiereSansEquivalent;
+}
