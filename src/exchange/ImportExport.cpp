@@ -467,21 +467,24 @@ int32_t TImport::Importer(TSourceImport& source, TCorrespondanceImport& correspo
     Commencer();
     source.Commencer();
     int32_t n = 0;
+    // A file that ends with a line break yields an empty last line: nobody wrote it, and a mandatory
+    // column would refuse it in every report.
+    const auto derniereLigneVide = [&source] { return source.LigneVide() && !source.ResteDesLignes(); };
     while (source.ResteDesLignes()) {
         try {
             ViderChamps();
             source.LireLigne(correspondance);
-            // A file that ends with a line break yields an empty last line: nobody wrote it, and a
-            // mandatory column would refuse it in every report.
-            if (source.LigneVide() && !source.ResteDesLignes())
+            if (derniereLigneVide())
                 break;
             ViderEnsemblesIncomplets();
             ImporterLigne(n, correspondance);
             ++n;
         } catch (const EExceptionSourceImport& e) {
-            messages.push_back(e.Message);
+            if (!derniereLigneVide())
+                messages.push_back(e.Message);
         } catch (const EExceptionImportExport& e) {
-            messages.push_back(source.SituerLigne() + e.Message);
+            if (!derniereLigneVide())
+                messages.push_back(source.SituerLigne() + e.Message);
         }
     }
     try {
