@@ -25,6 +25,7 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
@@ -155,6 +156,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);

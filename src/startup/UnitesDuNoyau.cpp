@@ -96,6 +96,9 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinRelationServicesClassePrev.h"
+#include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -340,6 +343,9 @@ void InscrirePrevisions()
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
+    InscrireTableServicesClassePrev();
+    InscrireTableRelationsServicesClassePrev();
+    InscrireTableRelationsServiceClassePrevMatiereMef();
     InscrireTableRelationProfMatiere();
     InscrireTableRelationProfNiveau();
     InscrireTableRelationProfsIncompatibles();
