@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of the forecast services: a base file holding their table (80-byte
 // records, references as Idents, a record naming an unknown class or subject left out) with the parent-child
 // relations and the subject-MEF links (12-byte records each) and the course links (16 bytes), with the forecast class services (72
-// bytes, or 56 with whole minutes before version 13) and their two relation tables (12 bytes each), or the blocks of older single streams in the
+// bytes, or 56 with whole minutes before version 13) and their two relation tables (12 bytes each) and the forecast courses (256 bytes,
+// or 208 and 160 with whole minutes), or the blocks of older single streams in the
 // layout of a version the bytes choose (56 or 60 bytes, ranks translated; 8-byte links, 12-byte course links). Then the walks, the
 // dumps and the checks with repair over what was kept, and the deletion of every service.
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinServiceClassePrev.h"
@@ -58,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             LireServicesPrevisionnelsSequentiels(flux, data[2] & 0x0F, true);
             LireRelationsServiceMatiereMEFSequentielles(flux, data[2] >> 4, true);
             LireRelationsCoursServiceSequentiel(flux, data[1] >> 4 & 0x07, true);
+            LireCoursPrevisionnelsSequentiels(flux, data[2] >> 6, true);
         } catch (const Exception&) {
         }
         RetablirLiensServicesPrevisionnels();
@@ -79,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TracerRelationCoursServiceCourante(0x7F, "", 2, true, true);
         return false;
     });
+    PourChaqueCoursPrevisionnel(0, [] {
+        TracerCoursPrevisionnelCourant(0x3FF, "", 2, true, true);
+        DureeTotaleCoursPrevisionnelCourant();
+        return false;
+    });
+    VerifierCoursPrevisionnels(true, false);
     VerifierRelationsCoursService(true, false);
     VerifierServicesPrevisionnels(true, false);
     VerifierRelationsServicesPrevisionnels(true, false);

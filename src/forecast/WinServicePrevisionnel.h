@@ -90,11 +90,8 @@ struct CrochetsServicesPrevisionnels {
     // Forecast courses: whether the service has one (its alignment's for an aligned service), its deletion,
     // and its generation.
     std::function<bool(uint32_t service)> ACoursPrevisionnel;
-    VOK_ATTEND(ACoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     std::function<void(uint32_t service)> SupprimerCoursPrevisionnel;
-    VOK_ATTEND(SupprimerCoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     std::function<void(uint32_t service)> CreerCoursPrevisionnel;
-    VOK_ATTEND(CreerCoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     // Whether courses of the timetable are linked to the service.
     std::function<bool(uint32_t service)> ARelationsCours;
     // The MEFs a class follows, sorted.

@@ -97,6 +97,7 @@
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
 #include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
@@ -356,6 +357,7 @@ void InscrirePrevisions()
     InscrireTableServicesPrevisionnels();
     InscrireTableRelationsServicesPrevisionnels();
     InscrireTableRelationsServiceMatiereMEF();
+    InscrireTableCoursPrevisionnels();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
     InscrireServicesAffiches();
