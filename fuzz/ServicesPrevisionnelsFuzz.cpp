@@ -2,7 +2,7 @@
 // records, references as Idents, a record naming an unknown class or subject left out) with the parent-child
 // relations and the subject-MEF links (12-byte records each) and the course links (16 bytes), with the forecast class services (72
 // bytes, or 56 with whole minutes before version 13) and their two relation tables (12 bytes each) and the forecast courses (256 bytes,
-// or 208 and 160 with whole minutes), or the blocks of older single streams in the
+// or 208 and 160 with whole minutes) with the alignments, subject alignments and their teachers (12 bytes each), or the blocks of older single streams in the
 // layout of a version the bytes choose (56 or 60 bytes, ranks translated; 8-byte links, 12-byte course links). Then the walks, the
 // dumps and the checks with repair over what was kept, and the deletion of every service.
 #include <cstddef>
@@ -18,7 +18,10 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinAlignementMatierePrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinServiceClassePrev.h"
@@ -87,7 +90,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DureeTotaleCoursPrevisionnelCourant();
         return false;
     });
+    cadre::Parcourir(TableAlignementPrevisionnel, 0, [] {
+        TracerAlignementPrevisionnelCourant(0x1F, "", 2, true, true);
+        NiveauAlignementPrevisionnelCourant();
+        return false;
+    });
+    cadre::Parcourir(TableAlignementMatierePrevisionnel, 0, [] {
+        TracerAlignementMatierePrevisionnelCourant(0x1F, "", 2, true, true);
+        return false;
+    });
+    cadre::Parcourir(TableRelationAlignementMatiere, 0, [] {
+        TracerRelationAlignementMatiereCourante(0x1F, "", 2, true, true);
+        return false;
+    });
     VerifierCoursPrevisionnels(true, false);
+    VerifierAlignementsPrevisionnels(true, false);
+    VerifierAlignementsMatierePrevisionnels(true, false);
+    VerifierRelationsAlignementMatiere(true, false);
     VerifierRelationsCoursService(true, false);
     VerifierServicesPrevisionnels(true, false);
     VerifierRelationsServicesPrevisionnels(true, false);

@@ -58,27 +58,19 @@ struct TLigneCoursPrevisionnel {
 // At most three lines for one duration.
 using TDecompositionCours = std::array<TLigneCoursPrevisionnel, 3>;
 
-// The forecast alignments, kept by units built later in this folder; with none filled a course has no
-// alignment to answer for.
+// The forecast alignments (WinAlignementPrevisionnel, WinAlignementMatierePrevisionnel and
+// WinRelationAlignementMatiere fill these at start-up); with none filled a course has no alignment to answer for.
 struct CrochetsCoursPrevisionnels {
     std::function<bool(uint32_t alignement)> AlignementExiste;
-    VOK_ATTEND(AlignementExiste, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t alignement)> IdentAlignement;
-    VOK_ATTEND(IdentAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t ident)> AlignementDIdent;
-    VOK_ATTEND(AlignementDIdent, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     std::function<std::string(uint32_t alignement, int32_t indentation)> TracerAlignement;
-    VOK_ATTEND(TracerAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     // The alignment a subject alignment belongs to.
     std::function<uint32_t(uint32_t alignementMatiere)> AlignementDeLAlignementMatiere;
-    VOK_ATTEND(AlignementDeLAlignementMatiere, "forecast/WinAlignementMatierePrevisionnel",
-               "les alignements prévisionnels");
     // The services of an alignment (through its subject alignments), each current in the service table.
     std::function<bool(uint32_t alignement, const std::function<bool()>& action)> ParcourirServicesDeLAlignement;
-    VOK_ATTEND(ParcourirServicesDeLAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     // The alignment dissolved: its subject alignments removed, its course and itself deleted.
     std::function<void(uint32_t alignement)> DissoudreAlignement;
-    VOK_ATTEND(DissoudreAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     // The level the classes of an alignment's services share; 0 when they differ.
     std::function<uint32_t(uint32_t alignement)> NiveauDeLAlignement;
     VOK_ATTEND(NiveauDeLAlignement, "forecast/WinServicePrev", "les opérations des services prévisionnels");

@@ -68,22 +68,18 @@ constexpr int32_t Fils = 1, Alignement = 2, CoursPrevisionnel = 3, RelationsCour
                   Pere = 6;
 }
 
-// The forecast records built later in this folder; with none filled a service has no alignment, no forecast
-// course, no course link and its class follows no MEF.
+// The forecast records of the other units of this folder, which fill these at start-up (the alignment operations
+// and the classes' MEF built later); with none filled a service has no alignment, no forecast course, no course
+// link and its class follows no MEF.
 struct CrochetsServicesPrevisionnels {
     // Subject alignments (one subject inside a forecast alignment).
     std::function<bool(uint32_t alignement)> AlignementMatiereExiste;
-    VOK_ATTEND(AlignementMatiereExiste, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t alignement)> IdentAlignementMatiere;
-    VOK_ATTEND(IdentAlignementMatiere, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t ident)> AlignementMatiereDIdent;
-    VOK_ATTEND(AlignementMatiereDIdent, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<std::string(uint32_t alignement, int32_t indentation)> TracerAlignementMatiere;
-    VOK_ATTEND(TracerAlignementMatiere, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     // The forecast alignment of the service broken up: its course given to the service, the subject alignment
     // and the alignment deleted, the service's reference cleared.
     std::function<void(uint32_t service)> DefaireAlignement;
-    VOK_ATTEND(DefaireAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     // The service taken out of its alignment, the alignment's course kept for the others or not.
     std::function<void(uint32_t service, bool garderCours)> QuitterAlignement;
     VOK_ATTEND(QuitterAlignement, "forecast/WinServicePrev", "les opérations des services prévisionnels");

@@ -27,6 +27,7 @@
 #include "forecast/WinServicePrevisionnel.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
@@ -159,6 +160,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAlignementsPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);

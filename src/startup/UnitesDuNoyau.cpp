@@ -98,6 +98,9 @@
 #include "forecast/WinServicePrevisionnel.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
+#include "forecast/WinAlignementMatierePrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
@@ -358,6 +361,9 @@ void InscrirePrevisions()
     InscrireTableRelationsServicesPrevisionnels();
     InscrireTableRelationsServiceMatiereMEF();
     InscrireTableCoursPrevisionnels();
+    InscrireTableAlignementsPrevisionnels();
+    InscrireTableAlignementsMatierePrevisionnels();
+    InscrireTableRelationsAlignementMatiere();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
     InscrireServicesAffiches();
