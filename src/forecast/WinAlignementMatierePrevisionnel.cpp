@@ -125,6 +125,15 @@ void InscrireTableAlignementsMatierePrevisionnels()
     services.TracerAlignementMatiere = [](uint32_t alignement, int32_t indentation) {
         return TracerAlignementMatierePrevisionnel(alignement, uint64_t(1) << 3 | uint64_t(1) << 4, "", indentation);
     };
+    services.RetirerAlignementMatiereVide = [](uint32_t alignementMatiere) {
+        if (!AlignementMatierePrevisionnelExiste(alignementMatiere) ||
+            PourChaqueServiceDeLAlignementMatiere(alignementMatiere, [] { return true; }))
+            return;
+        const uint32_t alignement = LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
+        Supprimer(TableAlignementMatierePrevisionnel, alignementMatiere, true);
+        if (DeLAlignementAM(alignement).empty())
+            Supprimer(TableAlignementPrevisionnel, alignement, true);
+    };
     CrochetsDesCoursPrevisionnels().AlignementDeLAlignementMatiere = [](uint32_t alignementMatiere) {
         return LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
     };

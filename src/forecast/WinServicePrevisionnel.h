@@ -106,12 +106,14 @@ struct CrochetsServicesPrevisionnels {
     std::function<bool(uint32_t service, uint32_t relation)> AjouterLienMatiereMEF;
     std::function<bool(uint32_t relation, uint32_t classe)> RelationLieeDansLaClasse;
     std::function<bool(uint32_t mef, bool durees)> LierAuxRelationsDuMEF;
+    // After a merge, a subject alignment left without service deleted, and its alignment when it holds no other.
+    std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
 VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
              TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, ACoursPrevisionnel,
              SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse, ParcourirFils,
              NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
-             RelationLieeDansLaClasse, LierAuxRelationsDuMEF);
+             RelationLieeDansLaClasse, LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();
 
 void InscrireTableServicesPrevisionnels();

@@ -8,6 +8,9 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/codes/WinTranslation.h"
+#include "support/BaseDeTest.h"
 #include "framework/base/Octets.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -203,6 +206,53 @@ TEST_F(WinAlignementPrevisionnelTest, DissolvingGivesEachServiceItsOwnCourseAndK
     EXPECT_TRUE(VerifierCoursPrevisionnels(false, true));
     EXPECT_TRUE(VerifierAlignementsPrevisionnels(false, true));
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+}
+
+// An alignment whose course is gone: each service leaving it gets a course made from its own hours.
+TEST_F(WinAlignementPrevisionnelTest, LeavingAnAlignmentWithoutCourseMakesTheServicesOwnCourse)
+{
+    Alignement();
+    ASSERT_TRUE(SupprimerCoursPrevisionnelDeLAlignement(a));
+    ASSERT_TRUE(DissoudreAlignementPrevisionnel(a, 0));
+    for (uint32_t s : {s1, s2, s3}) {
+        ASSERT_TRUE(ChercherCoursPrevisionnel(s, 0)) << s;
+        EXPECT_NEAR(DureeTotaleCoursPrevisionnelCourant(), 3 * HeureAP, 1e-9) << s;
+    }
+    EXPECT_EQ(NombreDAlignementsPrevisionnels(), 0u);
+}
+
+// A merged service met here: the subject alignment it brought, left without service, goes with its alignment.
+TEST_F(WinAlignementPrevisionnelTest, AMergeDropsTheSubjectAlignmentsOfServicesItMet)
+{
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    Service(classe1, maths, 3);
+    const int32_t autre = 28;
+    {
+        BaseCouranteGuard g(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        InfosBase().DureeHeure = HeureAP;
+        InfosBase().DureePlace = HeureAP / 2;
+        ASSERT_TRUE(CreerClasse("6A"));
+        const uint32_t c = XiNumeroCourant(cadre::Handle(TableClasse));
+        ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+        const uint32_t m = XiNumeroCourant(cadre::Handle(TableMatiere));
+        const uint32_t s = Service(c, m, 3);
+        ASSERT_TRUE(CreerAlignementPrevisionnel(m, 0xFFCCFF));
+        const uint32_t b = NumeroAlignementPrevisionnelCourant();
+        ASSERT_TRUE(CreerAlignementMatierePrevisionnel(m, b));
+        Aligner(s, NumeroAlignementMatierePrevisionnelCourant());
+        ASSERT_TRUE(CreerCoursPrevisionnelDeService(s, b));
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    EXPECT_EQ(NombreDeServicesPrevisionnels(), 1u);
+    EXPECT_EQ(NombreDAlignementsMatierePrevisionnels(), 0u);
+    EXPECT_EQ(NombreDAlignementsPrevisionnels(), 0u);
+    EXPECT_EQ(NombreDeCoursPrevisionnels(), 0u);
+    vok::test::LibererEmplacementBase(autre);
 }
 
 TEST_F(WinAlignementPrevisionnelTest, ColoursChecksAndDumps)
