@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the readers of the forecast services: a base file holding their table (80-byte
 // records, references as Idents, a record naming an unknown class or subject left out) with the parent-child
-// relations and the subject-MEF links (12-byte records each) and the course links (16 bytes), or the blocks of older single streams in the
+// relations and the subject-MEF links (12-byte records each) and the course links (16 bytes), with the forecast class services (72
+// bytes, or 56 with whole minutes before version 13) and their two relation tables (12 bytes each) and the forecast courses (256 bytes,
+// or 208 and 160 with whole minutes) with the alignments, subject alignments and their teachers (12 bytes each), or the blocks of older single streams in the
 // layout of a version the bytes choose (56 or 60 bytes, ranks translated; 8-byte links, 12-byte course links). Then the walks, the
 // dumps and the checks with repair over what was kept, and the deletion of every service.
 #include <cstddef>
@@ -16,6 +18,13 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinAlignementMatierePrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
+#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
+#include "forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/WinRelationServicesClassePrev.h"
+#include "forecast/WinServiceClassePrev.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Classes.h"
@@ -54,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             LireServicesPrevisionnelsSequentiels(flux, data[2] & 0x0F, true);
             LireRelationsServiceMatiereMEFSequentielles(flux, data[2] >> 4, true);
             LireRelationsCoursServiceSequentiel(flux, data[1] >> 4 & 0x07, true);
+            LireCoursPrevisionnelsSequentiels(flux, data[2] >> 6, true);
         } catch (const Exception&) {
         }
         RetablirLiensServicesPrevisionnels();
@@ -75,12 +85,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TracerRelationCoursServiceCourante(0x7F, "", 2, true, true);
         return false;
     });
+    PourChaqueCoursPrevisionnel(0, [] {
+        TracerCoursPrevisionnelCourant(0x3FF, "", 2, true, true);
+        DureeTotaleCoursPrevisionnelCourant();
+        return false;
+    });
+    cadre::Parcourir(TableAlignementPrevisionnel, 0, [] {
+        TracerAlignementPrevisionnelCourant(0x1F, "", 2, true, true);
+        NiveauAlignementPrevisionnelCourant();
+        return false;
+    });
+    cadre::Parcourir(TableAlignementMatierePrevisionnel, 0, [] {
+        TracerAlignementMatierePrevisionnelCourant(0x1F, "", 2, true, true);
+        return false;
+    });
+    cadre::Parcourir(TableRelationAlignementMatiere, 0, [] {
+        TracerRelationAlignementMatiereCourante(0x1F, "", 2, true, true);
+        return false;
+    });
+    VerifierCoursPrevisionnels(true, false);
+    VerifierAlignementsPrevisionnels(true, false);
+    VerifierAlignementsMatierePrevisionnels(true, false);
+    VerifierRelationsAlignementMatiere(true, false);
     VerifierRelationsCoursService(true, false);
     VerifierServicesPrevisionnels(true, false);
     VerifierRelationsServicesPrevisionnels(true, false);
     VerifierRelationsServiceMatiereMEF(true, false);
     VerifierRelationsMatiereMEFDesServices(true, false);
     PourChaqueServicePrevisionnel(0, [] { return ActionSupprimerServicePrevisionnel(); });
+    // The class services read with the base file.
+    cadre::Parcourir(TableServiceClassePrev, IndexServiceClassePrev::PereClasseMatiere, [] {
+        TracerServiceClassePrevCourant(0x7FFF, "", 2, true, true);
+        EffectifCalculeServiceClassePrev();
+        EffectifParGroupeMinimumServiceClassePrev();
+        PourChaqueFilsServiceClassePrevCourant([] { return false; });
+        PourChaqueRelationEtMefDuServiceClassePrevCourant([] { return false; });
+        return false;
+    });
+    cadre::Parcourir(TableRelationServicesClassePrev, 0, [] {
+        TracerRelationServicesClassePrevCourante(0x1F, "", 2, true, true);
+        return false;
+    });
+    cadre::Parcourir(TableRelationServiceClassePrevMatiereMef, 0, [] {
+        TracerLienServiceClassePrevMatiereMefCourant(0x1F, "", 2, true, true);
+        return false;
+    });
+    VerifierServicesClassePrev(true, false);
+    VerifierRelationsServicesClassePrev(true, false);
+    VerifierRelationsServiceClassePrevMatiereMef(true, false);
+    cadre::Parcourir(TableServiceClassePrev, 0, [] { return ActionSupprimerServiceClassePrev(); });
     DetruireTranslations();
     ErreurChargement() = false;
     base->DetruireTables();

@@ -25,15 +25,12 @@ struct TClassePrev {
 
 extern const cadre::Table TableClassePrev;
 
-// The services of the forecast classes, kept by a unit built later in this folder; with none filled a
-// change touches the class alone.
+// The services of the forecast classes (WinServiceClassePrev, which fills these at start-up).
 struct CrochetsClassesPrev {
     // The class's level changed: the structures of its services recomputed.
     std::function<void(uint32_t classePrev)> NiveauChange;
-    VOK_ATTEND(NiveauChange, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     // Before the class goes, once its ties are gone: every service of the class removed.
     std::function<void(uint32_t classePrev)> ServicesASupprimer;
-    VOK_ATTEND(ServicesASupprimer, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
 };
 VOK_CROCHETS(CrochetsClassesPrev, NiveauChange, ServicesASupprimer);
 CrochetsClassesPrev& CrochetsDesClassesPrev();

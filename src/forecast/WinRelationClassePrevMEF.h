@@ -24,24 +24,19 @@ struct TRelationClassePrevMEF {
 
 extern const cadre::Table TableRelationClassePrevMEF;
 
-// The services of the forecast classes, kept by a unit built later in this folder. With none filled a
-// tie touches the class's head count alone, and the check does not ask for services.
+// The services of the forecast classes (WinServiceClassePrev, which fills these at start-up). With none
+// filled a tie touches the class's head count alone, and the check does not ask for services.
 struct CrochetsRelationsClassePrevMEF {
     // The class's service for one subject relation of the MEF made.
     std::function<void(uint32_t classePrev, uint32_t relationMatiereMEF)> CreerService;
-    VOK_ATTEND(CreerService, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     // The class's services that depend on head counts, listed before a head count changes...
     std::function<std::vector<uint32_t>(uint32_t classePrev)> ServicesSelonEffectif;
-    VOK_ATTEND(ServicesSelonEffectif, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     // ...and recomputed after (those still there).
     std::function<void(const std::vector<uint32_t>& services)> RecalculerServices;
-    VOK_ATTEND(RecalculerServices, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     // The class's services of the MEF removed, before its tie goes.
     std::function<void(uint32_t classePrev, uint32_t mef)> SupprimerServicesDuMEF;
-    VOK_ATTEND(SupprimerServicesDuMEF, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     // Whether a service of the class uses the subject relation.
     std::function<bool(uint32_t classePrev, uint32_t relationMatiereMEF)> RelationServie;
-    VOK_ATTEND(RelationServie, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
 };
 VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, ServicesSelonEffectif, RecalculerServices,
              SupprimerServicesDuMEF, RelationServie);

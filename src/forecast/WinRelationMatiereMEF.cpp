@@ -1,5 +1,6 @@
 #include "forecast/WinRelationMatiereMEF.h"
 
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
@@ -11,6 +12,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
@@ -183,7 +185,7 @@ constexpr ControleReference ReferencesRelation[] = {
 
 // A source relation the target already holds (same values of index 6, same head status) is not
 // added again: the target's is switched on unless the source's was off.
-bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelation(void* article, const TypeTransfertBases& transfert)
 {
     TRel& r = RelDe(article);
     // Whole steps of the target's grid, rounded down.
@@ -222,6 +224,16 @@ bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
     if (trouvee != 0 && eteinte && !source.Desactivee)
         AvecArticle(TableRelationMatiereMEF, trouvee, [] { return ModifierDesactiveeRelationCourante(false); });
     std::memcpy(&r, &source, sizeof(TRel));
+    // The source relation is the one found: what names it (service and structure links) is translated to it.
+    if (trouvee != 0) {
+        uint32_t numeroSource = 0;
+        {
+            BaseCouranteGuard base(transfert.Source);
+            numeroSource = RelationMatiereMEFCourante();
+        }
+        if (numeroSource != 0)
+            AjouterTranslation(ContexteTable(TableRelationMatiereMEF.nom), numeroSource, trouvee);
+    }
     return trouvee == 0;
 }
 

@@ -44,18 +44,14 @@ struct TServiceDeStructure {
     uint32_t EffectifParGroupe = std::numeric_limits<uint32_t>::max();
 };
 
-// The class services (table SERVICECLASSEPREV), kept by a unit built later in this folder. With none filled
-// no service is known: a structure has no duration, subject or head count of its own services.
+// The class services (table SERVICECLASSEPREV), filled by WinServiceClassePrev. With none filled no service is
+// known: a structure has no duration, subject or head count of its own services.
 struct CrochetsServicesDesStructures {
     // False for a service that does not exist.
     std::function<bool(uint32_t service, TServiceDeStructure& infos)> Service;
-    VOK_ATTEND(Service, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     std::function<uint32_t(uint32_t service)> IdentService;
-    VOK_ATTEND(IdentService, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     std::function<uint32_t(uint32_t ident)> ServiceDIdent;
-    VOK_ATTEND(ServiceDIdent, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
     std::function<std::string(uint32_t service, int32_t indentation)> TracerService;
-    VOK_ATTEND(TracerService, "forecast/WinServiceClassePrev", "les services des classes prévisionnelles");
 };
 VOK_CROCHETS(CrochetsServicesDesStructures, Service, IdentService, ServiceDIdent, TracerService);
 CrochetsServicesDesStructures& CrochetsDesServicesDesStructures();

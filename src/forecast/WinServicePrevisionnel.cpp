@@ -353,7 +353,7 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
             });
         if (homologue != 0) {
             if (copie.AlignementMatierePrevisionnel != 0)
-                alignementsApparies.insert(copie.AlignementMatierePrevisionnel);
+                alignementsApparies.insert(uint32_t(copie.AlignementMatierePrevisionnel));
         } else {
             std::memcpy(hd, &copie, sizeof copie);
             if (!AjouterCourant(TableServicePrevisionnel))
@@ -390,8 +390,10 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
             XiModifier(hd);
         }
     }
-    // The emptied subject alignments and their alignments are the alignment unit's, through the service walk:
-    // nothing is left to do here while it is not built.
+    // The subject alignments of the services met that no service holds any more go, with their emptied alignments.
+    if (K().RetirerAlignementMatiereVide)
+        for (uint32_t a : alignementsApparies)
+            K().RetirerAlignementMatiereVide(a);
     return true;
 }
 

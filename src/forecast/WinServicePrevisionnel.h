@@ -68,33 +68,26 @@ constexpr int32_t Fils = 1, Alignement = 2, CoursPrevisionnel = 3, RelationsCour
                   Pere = 6;
 }
 
-// The forecast records built later in this folder; with none filled a service has no alignment, no forecast
-// course, no course link and its class follows no MEF.
+// The forecast records of the other units of this folder, which fill these at start-up (the alignment operations
+// and the classes' MEF built later); with none filled a service has no alignment, no forecast course, no course
+// link and its class follows no MEF.
 struct CrochetsServicesPrevisionnels {
     // Subject alignments (one subject inside a forecast alignment).
     std::function<bool(uint32_t alignement)> AlignementMatiereExiste;
-    VOK_ATTEND(AlignementMatiereExiste, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t alignement)> IdentAlignementMatiere;
-    VOK_ATTEND(IdentAlignementMatiere, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<uint32_t(uint32_t ident)> AlignementMatiereDIdent;
-    VOK_ATTEND(AlignementMatiereDIdent, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     std::function<std::string(uint32_t alignement, int32_t indentation)> TracerAlignementMatiere;
-    VOK_ATTEND(TracerAlignementMatiere, "forecast/WinAlignementMatierePrevisionnel", "les alignements prévisionnels");
     // The forecast alignment of the service broken up: its course given to the service, the subject alignment
     // and the alignment deleted, the service's reference cleared.
     std::function<void(uint32_t service)> DefaireAlignement;
-    VOK_ATTEND(DefaireAlignement, "forecast/WinAlignementPrevisionnel", "les alignements prévisionnels");
     // The service taken out of its alignment, the alignment's course kept for the others or not.
     std::function<void(uint32_t service, bool garderCours)> QuitterAlignement;
     VOK_ATTEND(QuitterAlignement, "forecast/WinServicePrev", "les opérations des services prévisionnels");
     // Forecast courses: whether the service has one (its alignment's for an aligned service), its deletion,
     // and its generation.
     std::function<bool(uint32_t service)> ACoursPrevisionnel;
-    VOK_ATTEND(ACoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     std::function<void(uint32_t service)> SupprimerCoursPrevisionnel;
-    VOK_ATTEND(SupprimerCoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     std::function<void(uint32_t service)> CreerCoursPrevisionnel;
-    VOK_ATTEND(CreerCoursPrevisionnel, "forecast/WinCoursPrevisionnel", "les cours prévisionnels");
     // Whether courses of the timetable are linked to the service.
     std::function<bool(uint32_t service)> ARelationsCours;
     // The MEFs a class follows, sorted.
@@ -112,12 +105,14 @@ struct CrochetsServicesPrevisionnels {
     std::function<bool(uint32_t service, uint32_t relation)> AjouterLienMatiereMEF;
     std::function<bool(uint32_t relation, uint32_t classe)> RelationLieeDansLaClasse;
     std::function<bool(uint32_t mef, bool durees)> LierAuxRelationsDuMEF;
+    // After a merge, a subject alignment left without service deleted, and its alignment when it holds no other.
+    std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
 VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
              TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, ACoursPrevisionnel,
              SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse, ParcourirFils,
              NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
-             RelationLieeDansLaClasse, LierAuxRelationsDuMEF);
+             RelationLieeDansLaClasse, LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();
 
 void InscrireTableServicesPrevisionnels();

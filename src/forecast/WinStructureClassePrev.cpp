@@ -3,6 +3,7 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinServi.h"
+#include "forecast/WinServiceClassePrev.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -143,7 +144,7 @@ bool PreparerFusionStructureSCP(void* article, const TypeTransfertBases& transfe
     return service != 0 && TraduireReference(service, "SERVICECLASSEPREV");
 }
 
-void InscrireCascadesSCP()
+void InscrireCascadesStructuresSCP()
 {
     // A structure goes with its relations.
     InscrireEtapeSuppression(TableStructureClassePrev, 1, [](uint32_t structure) {
@@ -187,7 +188,27 @@ void InscrireTableStructureClassePrev()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableStructureClassePrev);
-    InscrireCascadesSCP();
+    InscrireCascadesStructuresSCP();
+    // The current class service's structures follow its durations, its deletion and its head count.
+    auto& services = CrochetsDesServicesClassePrev();
+    services.AttacherAuxStructures = [](uint8_t genres) {
+        CreerStructuresDuService(NumeroServiceClassePrevCourant(), genres);
+    };
+    services.DetacherDesStructures = [](uint8_t genres) {
+        RetirerServiceDesStructures(NumeroServiceClassePrevCourant(), genres);
+    };
+    services.ReevaluerStructures = [](uint8_t genres) {
+        DetacherServiceDesStructures(NumeroServiceClassePrevCourant(), genres);
+    };
+    services.RecompterEffectifStructures = [] {
+        std::vector<uint32_t> structures;
+        PourChaqueStructureDuService(NumeroServiceClassePrevCourant(), [&structures] {
+            structures.push_back(StructureClassePrevCourante());
+            return false;
+        });
+        for (uint32_t structure : structures)
+            RecalculerNombreStructures(structure);
+    };
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------

@@ -28,6 +28,9 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinServi.h"
 #include "framework/base/AfficherMessage.h"
@@ -160,6 +163,9 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesStructures);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAlignementsPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);

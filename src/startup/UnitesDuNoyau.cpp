@@ -104,6 +104,13 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
+#include "forecast/WinAlignementMatierePrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
+#include "forecast/WinRelationServicesClassePrev.h"
+#include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -350,6 +357,9 @@ void InscrirePrevisions()
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
+    InscrireTableServicesClassePrev();
+    InscrireTableRelationsServicesClassePrev();
+    InscrireTableRelationsServiceClassePrevMatiereMef();
     InscrireTableStructureClassePrev();
     InscrireTableRelationStructureService();
     InscrireTableRelationClasseMEF();
@@ -363,6 +373,10 @@ void InscrirePrevisions()
     InscrireTableServicesPrevisionnels();
     InscrireTableRelationsServicesPrevisionnels();
     InscrireTableRelationsServiceMatiereMEF();
+    InscrireTableCoursPrevisionnels();
+    InscrireTableAlignementsPrevisionnels();
+    InscrireTableAlignementsMatierePrevisionnels();
+    InscrireTableRelationsAlignementMatiere();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();

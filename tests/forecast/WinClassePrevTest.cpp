@@ -8,6 +8,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinServiceClassePrev.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -35,7 +36,7 @@ protected:
     vok::test::MessagesEnregistres boite;
     WinClassePrevTest()
         : TablesDeTest(Slot, {&TableClassePrev, &TableRelationClassePrevMEF, &TableMEF, &TableNiveau,
-                              &TableRelationMatiereMEF, &TableMatiere})
+                              &TableRelationMatiereMEF, &TableMatiere, &TableServiceClassePrev})
     {
     }
 
@@ -57,39 +58,13 @@ protected:
     static TClassePrev& Courante() { return *Article<TClassePrev>(TableClassePrev); }
     static TRelationClassePrevMEF& Lien() { return *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF); }
 
-    // The forecast class services are not built yet: these stand for them, recording what they are asked
-    // and answering from the services made so far (class, subject relation).
-    std::set<std::pair<uint32_t, uint32_t>> services;
-    std::vector<std::string> appels;
-    void ServicesSimules()
+    // The services of a class, by subject.
+    static std::vector<uint32_t> MatieresServies(uint32_t classe)
     {
-        auto& r = CrochetsDesRelationsClassePrevMEF();
-        Installer(r.CreerService, [this](uint32_t classe, uint32_t relation) {
-            services.insert({classe, relation});
-            appels.push_back("creer " + std::to_string(classe) + " " + std::to_string(relation));
-        });
-        Installer(r.RelationServie,
-                  [this](uint32_t classe, uint32_t relation) { return services.count({classe, relation}) != 0; });
-        Installer(r.ServicesSelonEffectif, [this](uint32_t classe) {
-            appels.push_back("lister " + std::to_string(classe));
-            return std::vector<uint32_t>{classe * 100};
-        });
-        Installer(r.RecalculerServices, [this](const std::vector<uint32_t>& liste) {
-            appels.push_back("recalculer " + std::to_string(liste.at(0)));
-        });
-        Installer(r.SupprimerServicesDuMEF, [this](uint32_t classe, uint32_t mef) {
-            std::erase_if(services, [&](const auto& s) {
-                return s.first == classe && RelationMatiereMEFExiste(s.second) &&
-                       Article<TRelationMatiereMEF>(TableRelationMatiereMEF) != nullptr &&
-                       cadre::SurArticle(TableRelationMatiereMEF, s.second, 0u,
-                                         [](void* a) { return static_cast<TRelationMatiereMEF*>(a)->MEF; }) == mef;
-            });
-            appels.push_back("supprimer " + std::to_string(classe) + " " + std::to_string(mef));
-        });
-        auto& c = CrochetsDesClassesPrev();
-        Installer(c.ServicesASupprimer,
-                  [this](uint32_t classe) { appels.push_back("supprimer tous " + std::to_string(classe)); });
-        Installer(c.NiveauChange, [this](uint32_t classe) { appels.push_back("niveau " + std::to_string(classe)); });
+        std::vector<uint32_t> m;
+        PourChaqueServiceDeLaClassePrev(classe, [&] { return m.push_back(+ServiceClassePrevCourant()->Matiere), false; });
+        std::sort(m.begin(), m.end());
+        return m;
     }
 };
 
@@ -298,41 +273,40 @@ TEST_F(WinClassePrevTest, NamesAreUniqueCaseIgnoredAndTheHeadCountAndMEFTextCome
 
 TEST_F(WinClassePrevTest, TiesHandTheClassesServicesToTheForecastClassServices)
 {
-    ServicesSimules();
     const uint32_t mef = Mef("M1"), autreMef = Mef("M2");
-    ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("FR"), mef));
-    const uint32_t fr = RelationMatiereMEFCourante();
-    ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("MA"), mef));
-    const uint32_t ma = RelationMatiereMEFCourante();
+    ASSERT_TRUE(ModifierEffectifMEF(mef, 12));
+    ASSERT_TRUE(ModifierEffectifMEF(autreMef, 5));
+    const uint32_t fr = Matiere("FR"), ma = Matiere("MA"), an = Matiere("AN");
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, fr, mef));
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, ma, mef));
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, an, autreMef));
     const uint32_t classe = Classe("3A");
-    const std::string c = std::to_string(classe);
+    // A tie gives the class a service for each subject of its MEF.
     ASSERT_TRUE(CreerRelationClassePrevMEF(classe, mef, 12));
     ASSERT_TRUE(CreerRelationClassePrevMEF(classe, autreMef, 5));
-    EXPECT_EQ(appels, (std::vector<std::string>{"creer " + c + " " + std::to_string(fr),
-                                                "creer " + c + " " + std::to_string(ma)}));
-    appels.clear();
+    EXPECT_EQ(MatieresServies(classe), (std::vector<uint32_t>{fr, ma, an}));
+    const auto effectifs = [classe] {
+        std::vector<int32_t> e;
+        PourChaqueServiceDeLaClassePrev(classe, [&] { return e.push_back(+ServiceClassePrevCourant()->Effectif), false; });
+        return e;
+    };
+    EXPECT_EQ(effectifs(), (std::vector<int32_t>{12, 12, 5}));
+    // A head count changed: the services that followed the ties follow it.
     ASSERT_TRUE(ChercherRelationClassePrevMEF(classe, mef));
     ASSERT_TRUE(ModifierEffectifRelationClassePrevMEFCourante(14));
-    EXPECT_EQ(appels, (std::vector<std::string>{"lister " + c, "recalculer " + c + "00"}));
-    appels.clear();
-    ASSERT_TRUE(ModifierNiveauClassePrevCourante(0));
+    EXPECT_EQ(effectifs(), (std::vector<int32_t>{14, 14, 5}));
     ASSERT_TRUE(cadre::Chercher(TableClassePrev, classe));
     ASSERT_TRUE(ModifierNiveauClassePrevCourante(NiveauDeRang(4)));
     EXPECT_FALSE(ModifierNiveauClassePrevCourante(999));
-    EXPECT_EQ(appels, (std::vector<std::string>{"niveau " + c}));
-    appels.clear();
+    // A tie deleted takes the services of its MEF.
     ASSERT_TRUE(ChercherRelationClassePrevMEF(classe, mef));
     ASSERT_TRUE(SupprimerRelationClassePrevMEFCourante());
     EXPECT_FALSE(SupprimerRelationClassePrevMEFCourante());
-    EXPECT_EQ(appels, (std::vector<std::string>{"lister " + c, "supprimer " + c + " " + std::to_string(mef),
-                                                "recalculer " + c + "00"}));
-    EXPECT_TRUE(services.empty());
-    appels.clear();
+    EXPECT_EQ(MatieresServies(classe), (std::vector<uint32_t>{an}));
     // The class goes with its last tie, then its services.
     ASSERT_TRUE(SupprimerClassePrev(classe));
-    EXPECT_EQ(appels, (std::vector<std::string>{"lister " + c, "supprimer " + c + " " + std::to_string(autreMef),
-                                                "recalculer " + c + "00", "supprimer tous " + c}));
     EXPECT_EQ(cadre::Nombre(TableRelationClassePrevMEF), 0u);
+    EXPECT_EQ(NombreDeServicesClassePrev(), 0u);
 }
 
 TEST_F(WinClassePrevTest, ALevelDeletedLeavesItsClassesWithoutLevelAndAMEFDeletedTakesItsTies)
@@ -397,7 +371,6 @@ TEST_F(WinClassePrevTest, TheChecksReportWithTheirOwnTextsAndRepair)
 
     // A subject added to the MEF after the tie: its service is made by the repair; a switched-off
     // relation and a head with daughters need none.
-    ServicesSimules();
     ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("FR"), mef));
     ASSERT_TRUE(CreerRelationClassePrevMEF(classe, mef, 20));
     EXPECT_TRUE(VerifierRelationsClassePrevMEF(false, true));
@@ -412,9 +385,12 @@ TEST_F(WinClassePrevTest, TheChecksReportWithTheirOwnTextsAndRepair)
                                      " n'est rataché à la RelationMatiereMef " +
                                      TracerRelationMatiereMEF(fille, 49, "", 0, true));
     EXPECT_NE(boite.Textes()[0].find("Nom = '2A';"), std::string::npos);
-    appels.clear();
+    EXPECT_EQ(NombreDeServicesClassePrev(), 1u);
     EXPECT_FALSE(VerifierRelationsClassePrevMEF(true, false));
-    EXPECT_EQ(appels, (std::vector<std::string>{"creer " + std::to_string(classe) + " " + std::to_string(fille)}));
+    EXPECT_EQ(NombreDeServicesClassePrev(), 2u);
+    bool servie = false;
+    PourChaqueServiceClassePrevDeLaRelationMatiereMef(fille, [&] { return servie = true; });
+    EXPECT_TRUE(servie);
     EXPECT_TRUE(VerifierRelationsClassePrevMEF(true, true));
 }
 

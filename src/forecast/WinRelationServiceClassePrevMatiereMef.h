@@ -1,0 +1,50 @@
+#pragma once
+
+// The links of the forecast class services to the subject-MEF relations they come from (table
+// "RELATIONSERVICECLASSEPREVMATIEREMEF"): a pair (class service, relation), unique.
+
+#include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#pragma pack(push, 1)
+struct TRelationServiceClassePrevMatiereMef {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t ServiceClassePrev;
+    uint32_t RelationMatiereMef;
+};
+#pragma pack(pop)
+
+constexpr uint32_t TailleRelationServiceClassePrevMatiereMef = 12;
+namespace IndexRelationServiceClassePrevMatiereMef {
+constexpr int32_t ServiceRelation = 3, RelationService = 4;
+}
+
+extern const cadre::Table TableRelationServiceClassePrevMatiereMef;
+
+void InscrireTableRelationsServiceClassePrevMatiereMef();
+
+TRelationServiceClassePrevMatiereMef* LienServiceClassePrevMatiereMefCourant();
+uint32_t NombreLiensServiceClassePrevMatiereMef();
+// The link made current when it exists.
+bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation);
+// Both ends must exist; the new link is current.
+bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation);
+// Walk action: the current class service linked to the current subject-MEF relation (the walk goes on).
+bool ActionLierServiceClassePrevCourant();
+bool SupprimerLienServiceClassePrevMatiereMef(bool sansConfirmation = true);
+// Walk action: the current link's number added to a sorted list (the walk goes on).
+bool AjouterLienCourantALaListe(TListeCardinaux& liste);
+
+bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 class service, 4 relation.
+std::string TracerLienServiceClassePrevMatiereMefCourant(uint64_t champs, const std::string& suffixe = "",
+                                                          int32_t indentation = 0, bool recursif = false,
+                                                          bool idents = false);
+std::string TracerLienServiceClassePrevMatiereMef(uint32_t lien, uint64_t champs, const std::string& suffixe = "",
+                                                   int32_t indentation = 0, bool recursif = false,
+                                                   bool idents = false);

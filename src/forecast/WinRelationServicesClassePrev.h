@@ -1,0 +1,47 @@
+#pragma once
+
+// The parent-child links of the forecast class services (table "RELATIONSERVICESCLASSEPREV"): a pair
+// (parent, child), unique; a child has one parent.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#pragma pack(push, 1)
+struct TRelationServicesClassePrev {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t ServicePere;
+    uint32_t ServiceFils;
+};
+#pragma pack(pop)
+
+constexpr uint32_t TailleRelationServicesClassePrev = 12;
+namespace IndexRelationServicesClassePrev {
+constexpr int32_t PereFils = 3, Fils = 4;
+}
+
+extern const cadre::Table TableRelationServicesClassePrev;
+
+void InscrireTableRelationsServicesClassePrev();
+
+TRelationServicesClassePrev* RelationServicesClassePrevCourante();
+uint32_t NombreRelationsServicesClassePrev();
+// Both must exist; the new relation is current.
+bool AjouterRelationServicesClassePrev(uint32_t pere, uint32_t fils);
+bool SupprimerRelationServicesClassePrev(bool sansConfirmation = true);
+// The relation of the child made current, and its parent in the service table.
+bool ChercherPereDuServiceClassePrev(uint32_t fils);
+bool AUnPereServiceClassePrevCourant();
+// The parent's number (0 none), the current service kept.
+uint32_t PereServiceClassePrevCourant();
+
+bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 parent, 4 child.
+std::string TracerRelationServicesClassePrevCourante(uint64_t champs, const std::string& suffixe = "",
+                                                     int32_t indentation = 0, bool recursif = false,
+                                                     bool idents = false);
+std::string TracerRelationServicesClassePrev(uint32_t relation, uint64_t champs, const std::string& suffixe = "",
+                                             int32_t indentation = 0, bool recursif = false, bool idents = false);

@@ -1,0 +1,274 @@
+#pragma once
+
+// The forecast class services: one subject taught to one forecast class, made from the subject-MEF
+// relations of the MEFs the class follows. Relations of several of its MEFs with the same settings give
+// one service linked to all of them (WinRelationServiceClassePrevMatiereMef); a parent service may be
+// divided into children (WinRelationServicesClassePrev), which take its hours and its links.
+
+#include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#pragma pack(push, 1)
+struct TServiceClassePrev {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t EstPere;
+    uint32_t ClassePrev;
+    uint32_t Matiere;
+    uint32_t Discipline;
+    uint32_t Modalite; // 0 none
+    uint32_t Ponderation;
+    uint8_t Desactive;
+    int32_t Effectif;
+    double DureeClasse; // days
+    double DureeReduite;
+    double DureeDedoublee;
+    uint32_t Reserve; // kept through load and save
+    uint8_t ModaliteDElection;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableServiceClassePrev;
+
+// Stored sizes: before version 13 (whole minutes), and the one every save writes.
+constexpr uint32_t TailleServiceClassePrevAvant13 = 56;
+constexpr uint32_t TailleServiceClassePrev = 72;
+
+namespace IndexServiceClassePrev {
+constexpr int32_t Ident = 1, Position = 2, ClassePrev = 3, Matiere = 4, Discipline = 5, PereClasseMatiere = 6;
+}
+
+// Sets of duration kinds, one bit a kind (0 class, 1 split, 2 reduced).
+namespace GenresServiceClassePrev {
+constexpr uint8_t Classe = 1, Dedoublee = 2, Reduite = 4, Tous = 7;
+}
+
+// The order of the steps of a class service's deletion; the units that keep records of a service register
+// theirs.
+namespace RangSuppressionServiceClassePrev {
+constexpr int32_t Fils = 1, Pere = 2, RelationsMatiereMef = 3, Structures = 4;
+}
+
+// The links of the class services, kept by the two relation units of this folder, which fill these at
+// start-up; and the forecast class structures, built later, which group the services by discipline and kind.
+struct CrochetsServicesClassePrev {
+    // The children of a parent, each current in the service table, until the action answers true.
+    std::function<bool(uint32_t pere, const std::function<bool()>& action)> ParcourirFils;
+    std::function<uint32_t(uint32_t pere)> NombreDeFils;
+    // The parent of a child (0 none), and a parent-child relation added.
+    std::function<uint32_t(uint32_t fils)> Pere;
+    std::function<bool(uint32_t pere, uint32_t fils)> LierFils;
+    // The subject-MEF relations of a service, each current in the relation table.
+    std::function<bool(uint32_t service, const std::function<bool()>& action)> ParcourirRelations;
+    // The services linked to a subject-MEF relation, each current in the service table.
+    std::function<bool(uint32_t relation, const std::function<bool()>& action)> ParcourirServicesDeRelation;
+    std::function<bool(uint32_t service, uint32_t relation)> Lier;
+    std::function<bool(uint32_t service, uint32_t relation)> EstLie;
+    std::function<bool(uint32_t service, uint32_t relation)> Delier;
+    // The structures of the current class service for the kinds of a set: attached (for each kind whose
+    // duration is positive, the service switched on), detached, re-evaluated; their head count recounted.
+    std::function<void(uint8_t genres)> AttacherAuxStructures;
+    std::function<void(uint8_t genres)> DetacherDesStructures;
+    std::function<void(uint8_t genres)> ReevaluerStructures;
+    std::function<void()> RecompterEffectifStructures;
+};
+VOK_CROCHETS(CrochetsServicesClassePrev, ParcourirFils, NombreDeFils, Pere, LierFils, ParcourirRelations,
+             ParcourirServicesDeRelation, Lier, EstLie, Delier, AttacherAuxStructures, DetacherDesStructures,
+             ReevaluerStructures, RecompterEffectifStructures);
+CrochetsServicesClassePrev& CrochetsDesServicesClassePrev();
+
+void InscrireTableServicesClassePrev();
+
+// ---- Lookups (the current service kept) ----
+TServiceClassePrev* ServiceClassePrevCourant();
+uint32_t NumeroServiceClassePrevCourant();
+uint32_t NombreDeServicesClassePrev();
+bool ChercherServiceClassePrevDIdent(uint32_t ident);
+uint32_t IdentServiceClassePrev(uint32_t service);
+uint32_t ServiceClassePrevDIdent(uint32_t ident);
+bool ServiceClassePrevExiste(uint32_t service);
+bool ExisteServiceClassePrevDIdent(uint32_t ident);
+// A copy of the record; a cleared one for an unknown service.
+TServiceClassePrev LireServiceClassePrev(uint32_t service);
+
+// ---- Fields by record number (0 or a cleared record for an unknown one) ----
+int32_t EffectifServiceClassePrev(uint32_t service);
+uint32_t ClassePrevServiceClassePrev(uint32_t service);
+uint32_t DisciplineServiceClassePrev(uint32_t service);
+// Kind 0 whole class, 1 split, 2 reduced; 0 for any other kind and an unknown service.
+double DureeServiceClassePrevDeGenre(uint8_t genre, uint32_t service);
+// An unknown service reads as a cleared record: switched on, not a parent.
+bool EstActifServiceClassePrev(uint32_t service);
+bool EstPereServiceClassePrev(uint32_t service);
+bool EstActifServiceClassePrevCourant();
+bool EstPereServiceClassePrevCourant();
+
+// ---- Texts of the current service, and of a service by number (empty when unknown) ----
+std::string TexteClassePrevServiceClassePrev();
+std::string TexteMatiereServiceClassePrev();
+std::string TextePonderationServiceClassePrev();
+std::string TexteDesactiveServiceClassePrev();
+std::string TexteEffectifServiceClassePrev();
+std::string TexteDureeClasseServiceClassePrev();
+std::string TexteDureeReduiteServiceClassePrev();
+std::string TexteDureeDedoubleeServiceClassePrev();
+std::string TexteDureeTotaleServiceClassePrev();
+std::string TexteEffectifCalculeServiceClassePrev();
+std::string TexteModaliteDElectionServiceClassePrev();
+std::string TexteClassePrevServiceClassePrev(uint32_t service);
+std::string TexteMatiereServiceClassePrev(uint32_t service);
+std::string TextePonderationServiceClassePrev(uint32_t service);
+std::string TexteEffectifServiceClassePrev(uint32_t service);
+std::string TexteDureeClasseServiceClassePrev(uint32_t service);
+std::string TexteDureeReduiteServiceClassePrev(uint32_t service);
+std::string TexteDureeDedoubleeServiceClassePrev(uint32_t service);
+std::string TexteDureeTotaleServiceClassePrev(uint32_t service);
+std::string TexteEffectifCalculeServiceClassePrev(uint32_t service);
+std::string TexteModaliteDElectionServiceClassePrev(uint32_t service);
+
+// ---- Creation and deletion ----
+// Cleared, the nameless discipline, the default weighting.
+void InitialiserServiceClassePrev();
+// Without parent a new parent of the class, subject and election modality; with one a child copying it,
+// linked to it and to each of its relations. False when the parent, the class or the subject does not exist.
+// The new service is current.
+bool AjouterServiceClassePrev(uint32_t pere, uint32_t classePrev, uint32_t matiere, uint8_t modaliteDElection);
+// A child of the current service when it is a parent switched on.
+bool AjouterFilsServiceClassePrevCourant();
+bool AjouterFilsServiceClassePrev(uint32_t service);
+// With its children, its parent relation and its links; false when it no longer exists.
+bool SupprimerServiceClassePrev(bool sansConfirmation = true);
+bool SupprimerServiceClassePrevDeNumero(uint32_t service);
+// A walk action deleting the current service; answers false so that the walk goes on.
+bool ActionSupprimerServiceClassePrev();
+
+// ---- Setters of the current service: false when refused ----
+bool ModifierMatiereServiceClassePrev(uint32_t matiere);
+bool ModifierDisciplineServiceClassePrev(uint32_t discipline);
+// 0 allowed.
+bool ModifierModaliteServiceClassePrev(uint32_t modalite);
+bool ModifierPonderationServiceClassePrev(uint32_t ponderation);
+// A parent passes the flag to its children.
+bool ModifierDesactiveServiceClassePrev(bool desactive);
+bool ModifierEffectifServiceClassePrev(int32_t effectif);
+bool ModifierDureeClasseServiceClassePrev(double duree);
+bool ModifierDureeReduiteServiceClassePrev(double duree);
+bool ModifierDureeDedoubleeServiceClassePrev(double duree);
+bool ModifierModaliteDElectionServiceClassePrev(uint8_t modalite);
+// The same on the services of a list, the value checked once; those changed leave the list. True at once
+// for an empty list.
+bool ModifierMatiereServicesClassePrev(TListeCardinaux& liste, uint32_t matiere);
+bool ModifierDisciplineServicesClassePrev(TListeCardinaux& liste, uint32_t discipline);
+bool ModifierPonderationServicesClassePrev(TListeCardinaux& liste, uint32_t ponderation);
+bool ModifierDureeClasseServicesClassePrev(TListeCardinaux& liste, double duree);
+bool ModifierDureeReduiteServicesClassePrev(TListeCardinaux& liste, double duree);
+bool ModifierDureeDedoubleeServicesClassePrev(TListeCardinaux& liste, double duree);
+bool ModifierModaliteDElectionServicesClassePrev(TListeCardinaux& liste, uint8_t modalite);
+// On a service by number, the current service kept.
+bool ModifierDisciplineServiceClassePrevDeNumero(uint32_t service, uint32_t discipline);
+bool ModifierPonderationServiceClassePrevDeNumero(uint32_t service, uint32_t ponderation);
+bool ModifierEffectifServiceClassePrevDeNumero(uint32_t service, int32_t effectif);
+bool ModifierDureeClasseServiceClassePrevDeNumero(uint32_t service, double duree);
+bool ModifierDureeReduiteServiceClassePrevDeNumero(uint32_t service, double duree);
+bool ModifierDureeDedoubleeServiceClassePrevDeNumero(uint32_t service, double duree);
+
+// ---- Head counts from the MEFs ----
+// Over the relations of the current service: the sum of the class's pupils in each relation's MEF; 0 as soon
+// as one relation does not concern all the pupils of its MEF.
+int32_t EffectifCalculeServiceClassePrev();
+bool ActualiserEffectifServiceClassePrevCourant();
+bool EffectifServiceClassePrevAJour();
+// The smallest pupils per group of the relations of the current service; 0 without relation.
+uint32_t EffectifParGroupeMinimumServiceClassePrev();
+
+// ---- The services and the subject-MEF relations (the current relation and forecast class) ----
+// The current service is a parent without children and has the subject, discipline, weighting and three
+// school durations of the current relation.
+bool ServiceClassePrevConformeALaRelation();
+bool ServiceClassePrevConformeASesRelations();
+// A parent of the current class of the current relation's subject and election modality, same weighting,
+// discipline and durations, no relation of its MEF, no child: made current.
+bool ChercherServiceClassePrevEquivalent();
+// The current relation given to the current class: an equivalent service linked, or one made.
+void RepartirRelationDansClassePrevCourante();
+// The same for every class of the current relation's MEF, and for a relation given.
+void RepartirRelationCourante();
+void RepartirRelation(uint32_t relation);
+// The current service given its own copy for the current relation, linked to it alone; false when the copy
+// could not be made.
+bool SeparerServiceClassePrevDeLaRelation();
+// The services linked to the current relation that follow it exactly, each first separated from the relation
+// when it holds others.
+void ServicesClassePrevConformesALaRelation(TListeCardinaux& liste);
+// Walk action over the services of the current relation: the current service merged into an equivalent one.
+bool FusionnerServiceClassePrevCourant();
+// The class's links to relations of the MEF removed; a service left without link goes.
+void RetirerMEFDeLaClassePrev(uint32_t classePrev, uint32_t mef);
+// The current relation, or the one given, unlinked from its services; a service left without link goes.
+void DetacherRelationDesServicesClassePrev();
+void DetacherRelation(uint32_t relation);
+// The current service has a relation of the MEF.
+bool ServiceClassePrevLieAuMEF(uint32_t mef);
+
+// ---- Walk actions on the current service and an accumulator (each answers false) ----
+bool CumulerEffectifParGroupeMinimum(uint32_t& minimum);
+bool CumulerEffectif(int32_t& somme);
+bool AjouterClassePrevALaListe(TListeCardinaux& liste);
+bool AjouterPositionClassePrevALaListe(TListeCardinaux& liste);
+bool AjouterServiceClassePrevCourantALaListe(TListeCardinaux& liste);
+bool AjouterSiEffectifAJour(TListeCardinaux& liste);
+bool AjouterSiConformeALaRelation(TListeCardinaux& liste);
+
+// ---- Walks: each service current until the routine answers true; the current service kept ----
+// The parents of the class (by subject then election modality); with `fils`, when the routine answered false
+// for a parent, each of its children.
+bool PourChaqueServiceDeLaClassePrev(uint32_t classePrev, const std::function<bool()>& routine, bool fils = false);
+bool PourChaqueServiceDeLaClassePrevCourante(const std::function<bool()>& routine, bool fils = false);
+bool PourChaqueServiceClassePrevDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaMatiereCourante(const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaDisciplineCourante(const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaModaliteCourante(const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaPonderationCourante(const std::function<bool()>& routine);
+// From the last entry to the first; the entries treated leave the list. True when the list was empty or
+// one entry at least was treated.
+bool PourChaqueServiceClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine);
+// From the last entry to the first while the routine answers true; true when it did once, or for an empty list.
+bool AppliquerAuxServicesClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine);
+// The children of a parent, each current.
+bool PourChaqueFilsServiceClassePrev(uint32_t pere, const std::function<bool()>& routine);
+bool PourChaqueFilsServiceClassePrevCourant(const std::function<bool()>& routine);
+// The subject-MEF relations of a service, each current (with its MEF for the RelationEtMef forms).
+bool PourChaqueRelationMatiereMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& routine);
+bool PourChaqueRelationMatiereMefDuServiceClassePrevCourant(const std::function<bool()>& routine);
+bool PourChaqueRelationEtMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& routine);
+bool PourChaqueRelationEtMefDuServiceClassePrevCourant(const std::function<bool()>& routine);
+// The services linked to a subject-MEF relation, each current.
+bool PourChaqueServiceClassePrevDeLaRelationMatiereMef(uint32_t relation, const std::function<bool()>& routine);
+bool PourChaqueServiceClassePrevDeLaRelationMatiereMefCourante(const std::function<bool()>& routine);
+uint32_t NombreRelationsMatiereMefDuServiceClassePrev(uint32_t service);
+uint32_t NombreRelationsMatiereMefDuServiceClassePrevCourant();
+uint32_t NombreFilsServiceClassePrev(uint32_t pere);
+uint32_t NombreFilsServiceClassePrevCourant();
+// The parent of a child (0 none); the current service kept.
+uint32_t PereDuServiceClassePrev(uint32_t service);
+
+// ---- Checks ----
+bool VerifierServiceClassePrevCourant(bool reparer, bool signaler);
+bool VerifierServicesClassePrev(bool reparer, bool signaler);
+
+// ---- Dump ----
+// Fields: 0 number, 1 position, 2 Ident, 3 EstPere ... 14 ModaliteDElection.
+std::string TracerServiceClassePrevCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                           bool recursif = false, bool idents = false);
+// "%*sServiceClassePrev N°%d inconnu" for an unknown service.
+std::string TracerServiceClassePrev(uint32_t service, uint64_t champs, const std::string& suffixe = "",
+                                    int32_t indentation = 0, bool recursif = false, bool idents = false);
