@@ -12,6 +12,7 @@
 #include "datafile/ApresChargement.h"
 #include "exchange/ImportExport.h"
 #include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/ImportsCours.h"
 #include "exchange/colonnes/ImportsRessources.h"
 #include "exchange/colonnes/SourcesTexte.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
@@ -74,11 +75,18 @@ TProprietes& ArbrePreferences()
 const std::vector<TGenreImportColonnes>& GenresImportEnColonnes()
 {
     using fic_import_colonnes::Creer;
-    // The kinds built so far, in the window's order (teachers, courses, MEF, students and plannings to come).
+    // In the window's order; students only while the application shows their data, plannings follow no display.
     static const std::vector<TGenreImportColonnes> genres{
         {"TImportEnColonnesMatiere", &TImportEnColonnesMatiere::NomImport, &Creer<TImportEnColonnesMatiere>, 1, false},
+        {"TImportEnColonnesProfesseur", &TImportEnColonnesProfesseur::NomImport, &Creer<TImportEnColonnesProfesseur>, 2,
+         false},
         {"TImportEnColonnesClasse", &TImportEnColonnesClasse::NomImport, &Creer<TImportEnColonnesClasse>, 3, false},
         {"TImportEnColonnesSalle", &TImportEnColonnesSalle::NomImport, &Creer<TImportEnColonnesSalle>, 6, false},
+        {"TImportEnColonnesCours", &TImportEnColonnesCours::NomImport, &Creer<TImportEnColonnesCours>, 7, false},
+        {"TImportEnColonnesMEF", &TImportEnColonnesMEF::NomImport, &Creer<TImportEnColonnesMEF>, 8, false},
+        {"TImportEnColonnesEleve", &TImportEnColonnesEleve::NomImport, &Creer<TImportEnColonnesEleve>, 4, true},
+        {"TImportEnColonnesPlanning", &TImportEnColonnesPlanning::NomImport, &Creer<TImportEnColonnesPlanning>, 0,
+         false},
     };
     return genres;
 }
@@ -511,6 +519,8 @@ void TFicheImportationEnColonnes::BtnImporterClick()
         FSource->NombreMaxLignes = -1;
         try {
             FImport->Importer(*FSource, *FCorrespondanceFichier);
+        } catch (const VOKExceptionAnnulation&) {
+            // The user refused what the import needed: nothing changed, nothing to say.
         } catch (const EExceptionImportExport&) {
             // The import's summary has told the user already.
         } catch (const Exception& e) {
