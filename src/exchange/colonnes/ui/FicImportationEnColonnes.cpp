@@ -21,6 +21,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Patience.h"
+#include "framework/codes/DataChange.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
 #include "framework/files/Streams.h"
@@ -488,6 +489,7 @@ void TFicheImportationEnColonnes::BtnImporterClick()
     if (!FImport || !FSource || !FCorrespondanceFichier)
         return;
     const TGenreImportColonnes* g = GenreChoisi();
+    const uint64_t generation = GenerationDesModifications();
     {
         std::shared_ptr<IPatience> patience = CreerPatience(std::string(), QxPOPourcentageProgression);
         struct Fin {
@@ -527,7 +529,9 @@ void TFicheImportationEnColonnes::BtnImporterClick()
             fic_import_colonnes::Informer(e.what());
         }
     }
-    ActualiserAffichages(true, true, true, 1);
+    // A run that changed the base rebuilds the list from the records: a list that only checks its lines
+    // would not show the records the import created.
+    ActualiserAffichages(true, GenerationDesModifications() == generation, true, 1);
     InitSource(false);
 }
 
