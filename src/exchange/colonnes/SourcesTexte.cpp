@@ -357,6 +357,10 @@ void TSourceImportTxt::LireLigne(TCorrespondanceImport& correspondance)
     FLigneVide = false;
     const std::vector<std::string> valeurs = DecouperLigne();
     FLigneVide = valeurs.empty();
+    // The empty line after the file's last line break gives no value: a mandatory field would refuse it
+    // before the import could leave it out.
+    if (FLigneVide && FLecteur.FinAtteinte())
+        return;
     for (int32_t i = 0; i < correspondance.Nombre(); ++i) {
         const std::string texte = size_t(i) < valeurs.size() ? valeurs[size_t(i)] : std::string();
         const std::string colonne = NomColonne(i);

@@ -12,6 +12,7 @@
 #include "datafile/ApresChargement.h"
 #include "exchange/ImportExport.h"
 #include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/ImportsCours.h"
 #include "exchange/colonnes/ImportsRessources.h"
 #include "exchange/colonnes/SourcesTexte.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
@@ -20,6 +21,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Patience.h"
+#include "framework/codes/DataChange.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
 #include "framework/files/Streams.h"
@@ -74,11 +76,18 @@ TProprietes& ArbrePreferences()
 const std::vector<TGenreImportColonnes>& GenresImportEnColonnes()
 {
     using fic_import_colonnes::Creer;
-    // The kinds built so far, in the window's order (teachers, courses, MEF, students and plannings to come).
+    // In the window's order; students only while the application shows their data, plannings follow no display.
     static const std::vector<TGenreImportColonnes> genres{
         {"TImportEnColonnesMatiere", &TImportEnColonnesMatiere::NomImport, &Creer<TImportEnColonnesMatiere>, 1, false},
+        {"TImportEnColonnesProfesseur", &TImportEnColonnesProfesseur::NomImport, &Creer<TImportEnColonnesProfesseur>, 2,
+         false},
         {"TImportEnColonnesClasse", &TImportEnColonnesClasse::NomImport, &Creer<TImportEnColonnesClasse>, 3, false},
         {"TImportEnColonnesSalle", &TImportEnColonnesSalle::NomImport, &Creer<TImportEnColonnesSalle>, 6, false},
+        {"TImportEnColonnesCours", &TImportEnColonnesCours::NomImport, &Creer<TImportEnColonnesCours>, 7, false},
+        {"TImportEnColonnesMEF", &TImportEnColonnesMEF::NomImport, &Creer<TImportEnColonnesMEF>, 8, false},
+        {"TImportEnColonnesEleve", &TImportEnColonnesEleve::NomImport, &Creer<TImportEnColonnesEleve>, 4, true},
+        {"TImportEnColonnesPlanning", &TImportEnColonnesPlanning::NomImport, &Creer<TImportEnColonnesPlanning>, 0,
+         false},
     };
     return genres;
 }
@@ -480,6 +489,7 @@ void TFicheImportationEnColonnes::BtnImporterClick()
     if (!FImport || !FSource || !FCorrespondanceFichier)
         return;
     const TGenreImportColonnes* g = GenreChoisi();
+    const uint64_t generation = GenerationDesModifications();
     {
         std::shared_ptr<IPatience> patience = CreerPatience(std::string(), QxPOPourcentageProgression);
         struct Fin {
@@ -511,13 +521,17 @@ void TFicheImportationEnColonnes::BtnImporterClick()
         FSource->NombreMaxLignes = -1;
         try {
             FImport->Importer(*FSource, *FCorrespondanceFichier);
+        } catch (const VOKExceptionAnnulation&) {
+            // The user refused what the import needed: nothing changed, nothing to say.
         } catch (const EExceptionImportExport&) {
             // The import's summary has told the user already.
         } catch (const Exception& e) {
             fic_import_colonnes::Informer(e.what());
         }
     }
-    ActualiserAffichages(true, true, true, 1);
+    // A run that changed the base rebuilds the list from the records: a list that only checks its lines
+    // would not show the records the import created.
+    ActualiserAffichages(true, GenerationDesModifications() == generation, true, 1);
     InitSource(false);
 }
 

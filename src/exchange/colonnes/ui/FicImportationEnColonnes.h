@@ -23,7 +23,7 @@ class TSourceImportTxt;
 class TStream;
 
 // A kind of data the window imports: its class name (the settings keep its mapping under it), its caption,
-// how to make it and the display genre it follows.
+// how to make it and the display genre it follows (0: none).
 struct TGenreImportColonnes {
     const char* Classe;
     std::string (*NomImport)();

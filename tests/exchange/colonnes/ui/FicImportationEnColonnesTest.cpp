@@ -16,6 +16,12 @@
 #include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "datafile/ApresChargement.h"
+#include "exchange/colonnes/ImportsRessources.h"
+#include "framework/codes/DataChange.h"
+#include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
+#include "model/records/Eleves.h"
 #include "model/records/WinMatiere.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
@@ -69,6 +75,18 @@ protected:
         auto* visu = dynamic_cast<TFrameVisuImportationEnColonnes*>(fiche.Visualisation());
         EXPECT_NE(visu, nullptr);
         return *visu;
+    }
+    static int Indice(const TFicheImportationEnColonnes& fiche, std::string_view classe)
+    {
+        for (size_t i = 0; i < fiche.Genres().size(); ++i)
+            if (fiche.Genres()[i]->Classe == classe)
+                return static_cast<int>(i);
+        return -1;
+    }
+    static std::string ClasseChoisie(const TFicheImportationEnColonnes& fiche)
+    {
+        const int i = fiche.CBChoixDonnees->currentIndex();
+        return i >= 0 ? fiche.Genres().at(static_cast<size_t>(i))->Classe : std::string();
     }
     static TChampImportExport* Champ(TFicheImportationEnColonnes& fiche, const char* nom)
     {
@@ -248,7 +266,7 @@ TEST_F(FicheImportColonnesTest, AReservedResourceSeparatorIsRefused)
     EXPECT_EQ(boites.Nombre(), 1u);
     // The kind whose cells hold several resources takes it.
     genre = 3;
-    fiche->CBChoixDonnees->setCurrentIndex(1);
+    fiche->CBChoixDonnees->setCurrentIndex(Indice(*fiche, "TImportEnColonnesClasse"));
     fiche->EditSepRessource->selectAll();
     QTest::keyClicks(fiche->EditSepRessource, QStringLiteral("/"));
     EXPECT_EQ(fiche->SeparateurRessource(), "-");
@@ -283,6 +301,85 @@ TEST_F(FicheImportColonnesTest, NothingOpensWithoutText)
     EXPECT_EQ(modales, 1);
     EXPECT_TRUE(fenetre);
     QGuiApplication::clipboard()->clear();
+}
+
+// Every import is offered, in the window's order and under its French caption; students only while the
+// application shows their data. The current display picks the kind; teachers after subjects keep the preview.
+TEST_F(FicheImportColonnesTest, EveryImportIsOfferedAndTheDisplayPicksIt)
+{
+    const std::vector<std::string> cles{"FicImporMatieres", "FicImporEnseignants", "FicImporClasses",
+                                        "FicImporSalles",   "FicImporCours",       "FicImportMefs",
+                                        "FicImporEleves",   "WinImportationEnColonnesPlanning"};
+    Installer(CrochetsDApresChargement().ModeVieScolaire, [] { return true; });
+    auto fiche = Ouvrir("A\tB");
+    ASSERT_EQ(fiche->CBChoixDonnees->count(), static_cast<int>(cles.size()));
+    for (size_t i = 0; i < cles.size(); ++i) {
+        const std::string texte = fiche->CBChoixDonnees->itemText(static_cast<int>(i)).toStdString();
+        EXPECT_EQ(texte, TraduireCle(cles[i]));
+        EXPECT_NE(texte, cles[i]) << "no French text";
+    }
+    // Each kind makes its own import, whose fields the default mapping over the file names.
+    IVisualisationImport* visu = fiche->Visualisation();
+    for (const char* classe : {"TImportEnColonnesProfesseur", "TImportEnColonnesCours", "TImportEnColonnesMEF",
+                               "TImportEnColonnesEleve", "TImportEnColonnesPlanning"}) {
+        fiche->CBChoixDonnees->setCurrentIndex(Indice(*fiche, classe));
+        ASSERT_NE(fiche->Import(), nullptr) << classe;
+        EXPECT_GT(fiche->Import()->NombreChamps(), 0) << classe;
+        EXPECT_NE(fiche->CorrespondanceFichier(), nullptr) << classe;
+    }
+    fiche->CBChoixDonnees->setCurrentIndex(Indice(*fiche, "TImportEnColonnesMatiere"));
+    visu = fiche->Visualisation();
+    fiche->CBChoixDonnees->setCurrentIndex(Indice(*fiche, "TImportEnColonnesProfesseur"));
+    EXPECT_NE(dynamic_cast<TImportEnColonnesProfesseur*>(fiche->Import()), nullptr);
+    EXPECT_EQ(fiche->Visualisation(), visu);
+
+    const std::vector<std::pair<uint8_t, const char*>> parAffichage{
+        {2, "TImportEnColonnesProfesseur"}, {3, "TImportEnColonnesClasse"}, {4, "TImportEnColonnesEleve"},
+        {6, "TImportEnColonnesSalle"},      {7, "TImportEnColonnesCours"},  {8, "TImportEnColonnesMEF"},
+        {5, "TImportEnColonnesMatiere"},    {0, "TImportEnColonnesMatiere"}};
+    for (const auto& [g, classe] : parAffichage) {
+        genre = g;
+        EXPECT_EQ(ClasseChoisie(*Ouvrir("A")), classe) << int(g);
+    }
+    // Without the students' data their import is not offered, and their display selects nothing.
+    Installer(CrochetsDApresChargement().ModeVieScolaire, [] { return false; });
+    genre = 4;
+    auto sans = Ouvrir("A");
+    EXPECT_EQ(sans->CBChoixDonnees->count(), static_cast<int>(cles.size()) - 1);
+    EXPECT_EQ(Indice(*sans, "TImportEnColonnesEleve"), -1);
+    EXPECT_EQ(sans->CBChoixDonnees->currentIndex(), -1);
+    EXPECT_EQ(sans->Import(), nullptr);
+}
+
+// Refusing the passage to student management ends the import without a word: the question was the only box,
+// nothing changed in the base, and the mapping of the run is kept all the same.
+TEST_F(FicheImportColonnesTest, RefusingStudentManagementEndsTheImportSilently)
+{
+    // Stands for the class councils, not built: delegates exist, and the user refuses their removal.
+    Installer(CrochetsDeLaGestionEleves().ExistentDelegues, [] { return true; });
+    Installer(CrochetsDApresChargement().ModeVieScolaire, [] { return true; });
+    ASSERT_FALSE(GestionElevesActive());
+    genre = 4;
+    auto fiche = Ouvrir("DUPONT\tJean\r\nMARTIN\tLéa");
+    ASSERT_NE(dynamic_cast<TImportEnColonnesEleve*>(fiche->Import()), nullptr);
+    Visu(*fiche).ChoisirChamp("1", Champ(*fiche, "NOM"));
+    Visu(*fiche).ChoisirChamp("2", Champ(*fiche, "PRENOM"));
+    const uint32_t eleves = NombreEleves();
+    const uint64_t generation = GenerationDesModifications();
+    boites.Effacer();
+    boites.Repondre({ResultatMessage::Non});
+    fiche->BtnImporterClick();
+    ASSERT_EQ(boites.Nombre(), 1u) << (boites.Nombre() > 0 ? boites.Textes().back() : std::string());
+    EXPECT_TRUE(boites.Contient(TraduireCle("WinConseilSupprimerDelegues")));
+    EXPECT_FALSE(GestionElevesActive());
+    EXPECT_EQ(NombreEleves(), eleves);
+    EXPECT_EQ(GenerationDesModifications(), generation);
+    TypeValeurPropriete v;
+    ASSERT_TRUE(arbre.Chercher("TImportEnColonnesEleve", v));
+    EXPECT_EQ(v.Proprietes->LireChaine("1", ""), "NOM");
+    // The window goes on: the preview still shows both lines.
+    ASSERT_NE(Visu(*fiche).Simulation(), nullptr);
+    EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 2);
 }
 
 } // namespace fiche_import_colonnes_test
