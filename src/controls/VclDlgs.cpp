@@ -204,8 +204,14 @@ bool ExecuterFichier(QFileDialog& dialogue, const QString& titre, const QString&
         dialogue.setWindowTitle(titre);
     if (!filtres.isEmpty())
         dialogue.setNameFilter(filtres);
-    if (!fichier.isEmpty())
-        dialogue.selectFile(fichier);
+    // A folder opens the dialog in it with no name chosen; selecting it would put the folder's own name in
+    // the name field, and Ouvrir would look for a file of that name.
+    if (!fichier.isEmpty()) {
+        if (fichier.endsWith(QLatin1Char('/')) || QFileInfo(fichier).isDir())
+            dialogue.setDirectory(fichier);
+        else
+            dialogue.selectFile(fichier);
+    }
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return false;
     fichier = dialogue.selectedFiles().constFirst();

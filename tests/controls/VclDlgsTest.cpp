@@ -6,6 +6,7 @@
 
 #include <QtGui/QFileSystemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 
@@ -139,4 +140,38 @@ TEST(ChoixRepertoire, OpenAndSaveDialogsHandTheirCallerTheDialogAndItsText)
         EXPECT_EQ(vus, std::vector<std::string>{enregistrer ? "enregistrer" : "ouvrir"});
         EXPECT_EQ(texte, "valeur de l'appelant lue");
     }
+}
+
+// Given a folder, the open and save dialogs show it with an empty name, a file is shown selected.
+TEST(ChoixRepertoire, AFolderGivenOpensTheDialogInItWithNoName)
+{
+    DossiersAChoisir d;
+    struct Cas {
+        QString Donne;
+        QString Nom;
+    };
+    for (const Cas& c : {Cas{d.Racine + "/", QString()}, Cas{d.Racine, QString()},
+                         Cas{d.Racine + "/fichier.txt", QStringLiteral("fichier.txt")}})
+        for (bool enregistrer : {false, true}) {
+            QString fichier = c.Donne;
+            QString nom = QStringLiteral("?");
+            QString dossier;
+            RepondreAuxModales(
+                [&] {
+                    if (enregistrer)
+                        EnregistrerFichier(nullptr, QString(), QString(), fichier);
+                    else
+                        OuvrirFichier(nullptr, QString(), QString(), fichier);
+                },
+                [&](QWidget& modale) {
+                    auto& dialogue = static_cast<QFileDialog&>(modale);
+                    if (auto* edit = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        nom = edit->text();
+                    dossier = dialogue.directory().absolutePath();
+                    QTest::keyClick(&modale, Qt::Key_Escape);
+                });
+            EXPECT_EQ(nom, c.Nom) << c.Donne.toStdString() << (enregistrer ? " enregistrer" : " ouvrir");
+            EXPECT_EQ(dossier, d.Racine) << c.Donne.toStdString();
+            EXPECT_EQ(fichier, c.Donne);
+        }
 }
