@@ -7,6 +7,7 @@
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 
+#include <clocale>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
@@ -53,6 +54,10 @@ public:
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("VOK"));
+    // The toolkit has just put the C library under the user's locale: on a French desktop strtod and printf
+    // would then read and write numbers with a comma in the files and exchanges. Numbers keep the C form;
+    // the French texts come from QLocale and the program's own format settings.
+    std::setlocale(LC_NUMERIC, "C");
     // The program speaks French whatever the workstation's language: Qt's own dialogs, menus of the entry
     // fields, dates and month names included (but the file dialogs' date column, which Qt takes from the
     // system's locale).

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -29,4 +33,15 @@ TEST(ApplicationFrancaise, GenresDesFichiersEnFrancais)
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), QStringLiteral("Lecteur"));
     // Other contexts keep Qt's catalogue.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+}
+
+// Files and exchanges write numbers with a point whatever the desktop's language: the application object
+// keeps the C library's numbers in the C form after the toolkit has set the user's locale.
+TEST(ApplicationFrancaise, NumbersKeepThePointUnderTheUsersLocale)
+{
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%.1f", 1.5);
+    EXPECT_STREQ(texte, "1.5");
+    EXPECT_EQ(std::strtod("2.5", nullptr), 2.5);
 }
