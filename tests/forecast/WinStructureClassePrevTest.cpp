@@ -411,7 +411,8 @@ TEST_F(WinStructureClassePrevTest, RecordsByteForByteAndWhatReadingDrops)
     const auto& dispositionR = cadre::DispositionCourante(TableRelationStructureServiceClassePrev);
     TRelationStructureServiceClassePrev luR{};
     EXPECT_TRUE(cadre::LireArticle(TableRelationStructureServiceClassePrev, etatR, dispositionR,
-                                   relationAttendue(8, IdentStructureClassePrev(lue), IdentServiceClassePrev(s)).data(), &luR, 0));
+                                   relationAttendue(8, IdentStructureClassePrev(lue), IdentServiceClassePrev(s)).data(),
+                                   &luR, 0));
     EXPECT_EQ(+luR.ServiceClassePrev, s);
     EXPECT_FALSE(cadre::LireArticle(TableRelationStructureServiceClassePrev, etatR, dispositionR,
                                     relationAttendue(9, 999, IdentServiceClassePrev(s)).data(), &luR, 0));
@@ -532,7 +533,8 @@ TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseSe
         d1 = Discipline("MATHS");
         const uint32_t c = Classe("4A");
         // The first service follows a subject-MEF relation and comes; a parent without any does not.
-        const uint32_t s1 = Service(c, 1, 0, 0, 20, 12, "M7"), s2 = Service(c, 1, 0, 0, 20, std::numeric_limits<uint32_t>::max(), "M8");
+        const uint32_t s1 = Service(c, 1, 0, 0, 20, 12, "M7");
+        const uint32_t s2 = Service(c, 1, 0, 0, 20, std::numeric_limits<uint32_t>::max(), "M8");
         ASSERT_TRUE(ModifierEffectifStructure(Structure(0, {s1, s2}, d1), 30));
         Structure(0, {s2}, d1);
     }
@@ -667,7 +669,8 @@ TEST_F(WinStructureClassePrevTest, ASavedBaseOpensWithItsStructuresStillOnTheirS
     ASSERT_EQ(NombreDeServicesClassePrev(), 4u);
     // The two maths services regrouped for the whole class.
     std::vector<uint32_t> maths;
-    PourChaqueServiceClassePrevDeLaMatiere(Matiere("MATHS"), [&] { return maths.push_back(NumeroServiceClassePrevCourant()), false; });
+    PourChaqueServiceClassePrevDeLaMatiere(Matiere("MATHS"),
+                                           [&] { return maths.push_back(NumeroServiceClassePrevCourant()), false; });
     ASSERT_EQ(maths.size(), 2u);
     ASSERT_TRUE(RegrouperStructures({StructureDeGenre(maths[0], 0), StructureDeGenre(maths[1], 0)}));
     ASSERT_TRUE(ModifierEffectifStructure(StructureDeGenre(maths[0], 0), 25));
