@@ -509,7 +509,8 @@ void InscrireServicesDesStructuresSCP()
     structures.IdentService = IdentServiceClassePrev;
     structures.ServiceDIdent = ServiceClassePrevDIdent;
     structures.TracerService = [](uint32_t service, int32_t indentation) {
-        return TracerServiceClassePrev(service, ~uint64_t(0), "", indentation);
+        // The short form: the record number alone.
+        return TracerServiceClassePrev(service, uint64_t(1), "", indentation);
     };
 }
 

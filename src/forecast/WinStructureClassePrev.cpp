@@ -449,6 +449,9 @@ bool CreerStructuresDuService(uint32_t service, uint8_t genres)
     for (uint8_t genre = 0; genre <= 2; ++genre) {
         if (!(genres >> genre & 1) || infos.Desactive || DureeEgaleAReel(TypeDuree{infos.Durees[genre]}, 0))
             continue;
+        // One structure of a kind for a service: switching it on again, or a new child attached, gives no second.
+        if (!StructuresDuServiceSCP(service, uint8_t(1u << genre)).empty())
+            continue;
         if (!CreerStructureClassePrev(infos.Discipline, genre, 0)) {
             reussi = false;
             continue;

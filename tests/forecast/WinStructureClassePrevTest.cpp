@@ -6,21 +6,30 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "forecast/WinClassePrev.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationClassePrevMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinServi.h"
+#include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinStructureClassePrev.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
+#include "model/records/WinMatiere.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
-#include <map>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,24 +43,15 @@ protected:
     vok::test::MessagesEnregistres boite;
     WinStructureClassePrevTest()
         : TablesDeTest(Slot, {&TableStructureClassePrev, &TableRelationStructureServiceClassePrev, &TableDiscipline,
-                              &TableClassePrev})
+                              &TableClassePrev, &TableServiceClassePrev, &TableRelationServicesClassePrev,
+                              &TableRelationServiceClassePrevMatiereMef, &TableRelationClassePrevMEF, &TableMEF,
+                              &TableRelationMatiereMEF, &TableMatiere, &TablePonderation, &TableModalite, &TableNiveau})
     {
     }
 
     void SetUp() override
     {
         TablesDeTest::SetUp();
-        // The forecast class services are not built yet: this map stands for their table, Ident = number + 100.
-        auto& k = CrochetsDesServicesDesStructures();
-        Installer(k.Service, [this](uint32_t s, TServiceDeStructure& infos) {
-            auto i = services.find(s);
-            return i != services.end() && (infos = i->second, true);
-        });
-        Installer(k.IdentService, [this](uint32_t s) { return services.count(s) ? s + 100 : 0u; });
-        Installer(k.ServiceDIdent, [this](uint32_t ident) { return services.count(ident - 100) ? ident - 100 : 0u; });
-        Installer(k.TracerService, [](uint32_t s, int32_t indentation) {
-            return std::string(size_t(indentation), ' ') + "ServiceClassePrev N\xC2\xB0" + std::to_string(s);
-        });
         d1 = Discipline("MATHS");
         d2 = Discipline("LETTRES");
     }
@@ -66,20 +66,67 @@ protected:
         EXPECT_TRUE(CreerClassePrev(nom)) << nom;
         return ClassePrevCourante();
     }
-    uint32_t Service(uint32_t classe, double classeH, double dedoubleeH, double reduiteH, int32_t effectif = 20,
-                     uint32_t parGroupe = 12)
+    static uint32_t Matiere(const char* code)
     {
-        const uint32_t n = uint32_t(services.size()) + 1;
-        TServiceDeStructure& s = services[n];
-        s.ClassePrev = classe;
-        s.Matiere = 7;
-        s.Discipline = d1;
-        s.Effectif = effectif;
-        s.Durees[0] = classeH * Heure;
-        s.Durees[1] = dedoubleeH * Heure;
-        s.Durees[2] = reduiteH * Heure;
-        s.EffectifParGroupe = parGroupe;
+        if (ChercherMatiereParCode(code))
+            return XiNumeroCourant(cadre::Handle(TableMatiere));
+        EXPECT_TRUE(CreerMatiere(code, code));
+        return XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    static uint32_t Mef(const std::string& code, uint32_t eleves = 0)
+    {
+        EXPECT_TRUE(CreerMEF(code, "1", "", "Libelle " + code, true)) << code;
+        const uint32_t m = MEFCourant();
+        if (eleves != 0)
+            EXPECT_TRUE(ModifierEffectifMEF(m, eleves));
+        return m;
+    }
+    // A relation of the MEF for the subject with its school hours, current.
+    static uint32_t Relation(uint32_t mef, uint32_t matiere, double classe, double dedoublee = 0, double reduite = 0)
+    {
+        EXPECT_TRUE(CreerRelationMatiereMEF(0, matiere, mef));
+        const uint32_t r = RelationMatiereMEFCourante();
+        EXPECT_TRUE(ModifierDureeClasseEtablissementRelationCourante(classe * Heure));
+        EXPECT_TRUE(ModifierDureeDedoubleeEtablissementRelationCourante(dedoublee * Heure));
+        EXPECT_TRUE(ModifierDureeReduiteEtablissementRelationCourante(reduite * Heure));
+        return r;
+    }
+    // A class service made through its unit, of discipline d1; its pupils per group come from a subject-MEF
+    // relation linked to it (none for the largest value). The structures its durations made are taken away
+    // again: the tests below build theirs by hand, `garder` keeps them.
+    uint32_t Service(uint32_t classe, double classeH, double dedoubleeH, double reduiteH, int32_t effectif = 20,
+                     uint32_t parGroupe = 12, const char* matiere = "M7", bool garder = false)
+    {
+        const uint32_t m = Matiere(matiere);
+        EXPECT_TRUE(AjouterServiceClassePrev(0, classe, m, 0));
+        const uint32_t n = NumeroServiceClassePrevCourant();
+        EXPECT_TRUE(ModifierDisciplineServiceClassePrev(d1));
+        EXPECT_TRUE(ModifierEffectifServiceClassePrev(effectif));
+        EXPECT_TRUE(ModifierDureeClasseServiceClassePrev(classeH * Heure));
+        EXPECT_TRUE(ModifierDureeDedoubleeServiceClassePrev(dedoubleeH * Heure));
+        EXPECT_TRUE(ModifierDureeReduiteServiceClassePrev(reduiteH * Heure));
+        if (parGroupe != std::numeric_limits<uint32_t>::max()) {
+            const uint32_t r = Relation(Mef("PG" + std::to_string(n)), m, 0);
+            EXPECT_TRUE(ModifierEffectifParGroupeRelationCourante(parGroupe));
+            EXPECT_TRUE(AjouterLienServiceClassePrevMatiereMef(n, r));
+        }
+        if (!garder)
+            EXPECT_TRUE(RetirerServiceDesStructures(n, GenresStructure::Tous));
+        EXPECT_TRUE(cadre::Chercher(TableServiceClassePrev, n));
         return n;
+    }
+    // A child of the service (which then has sub-services), in no structure.
+    static uint32_t Fils(uint32_t service)
+    {
+        EXPECT_TRUE(AjouterFilsServiceClassePrev(service));
+        const uint32_t f = NumeroServiceClassePrevCourant();
+        EXPECT_TRUE(RetirerServiceDesStructures(f, GenresStructure::Tous));
+        return f;
+    }
+    // The service current for one of its unit's setters.
+    static bool Sur(uint32_t service, const std::function<bool()>& setter)
+    {
+        return cadre::Chercher(TableServiceClassePrev, service) && setter();
     }
     // A structure of one kind holding the services.
     static uint32_t Structure(uint8_t genre, const std::vector<uint32_t>& liste, uint32_t discipline)
@@ -103,8 +150,15 @@ protected:
         PourChaqueServiceDeStructure(structure, [&](uint32_t s) { return vus.push_back(s), false; });
         return vus;
     }
+    // The service's structure of a kind, 0 when it has none.
+    static uint32_t StructureDeGenre(uint32_t service, uint8_t genre)
+    {
+        for (uint32_t st : StructuresDe(service))
+            if (GenreDureeStructure(st) == genre)
+                return st;
+        return 0;
+    }
 
-    std::map<uint32_t, TServiceDeStructure> services;
     uint32_t d1 = 0, d2 = 0;
 };
 
@@ -156,11 +210,15 @@ TEST_F(WinStructureClassePrevTest, StructuresFollowTheirServicesAsTheyComeAreDet
     EXPECT_EQ(EffectifStructure(de1[0]), 20);
     EXPECT_EQ(DisciplineStructure(de1[0]), d1);
     EXPECT_DOUBLE_EQ(DureeStructure(de1[1]), 1.5 * Heure);
-    // A deactivated service, or a kind left out of the set, gets none.
-    services[s2].Desactive = true;
+    // A deactivated service, or a kind left out of the set, gets none; switched on again it has its own.
+    ASSERT_TRUE(Sur(s2, [] { return ModifierDesactiveServiceClassePrev(true); }));
     EXPECT_TRUE(CreerStructuresDuService(s2, GenresStructure::Tous));
     EXPECT_TRUE(StructuresDe(s2).empty());
-    services[s2].Desactive = false;
+    ASSERT_TRUE(Sur(s2, [] { return ModifierDesactiveServiceClassePrev(false); }));
+    EXPECT_EQ(StructuresDe(s2).size(), 2u);
+    ASSERT_TRUE(CreerStructuresDuService(s2, GenresStructure::Tous));
+    EXPECT_EQ(StructuresDe(s2).size(), 2u) << "no second structure of a kind";
+    ASSERT_TRUE(RetirerServiceDesStructures(s2, GenresStructure::Tous));
     ASSERT_TRUE(CreerStructuresDuService(s2, GenresStructure::Classe));
     ASSERT_EQ(StructuresDe(s2).size(), 1u);
     EXPECT_EQ(NombreDeStructuresClassePrev(), 3u);
@@ -222,9 +280,10 @@ TEST_F(WinStructureClassePrevTest, RegroupingSumsTheEnteredHeadCountsOrRefusesAn
         EXPECT_EQ(EffectifSaisiStructure(x), 12);
     }
     // Another subject in the first leaf service refuses too.
-    services[s2].Matiere = 8;
+    const uint32_t m7 = Matiere("M7"), m8 = Matiere("M8");
+    ASSERT_TRUE(Sur(s2, [m8] { return ModifierMatiereServiceClassePrev(m8); }));
     EXPECT_FALSE(StructuresRegroupables({x, y}));
-    services[s2].Matiere = 7;
+    ASSERT_TRUE(Sur(s2, [m7] { return ModifierMatiereServiceClassePrev(m7); }));
 
     // 12 and 0 entered: the services' sum applies, and the number waits to be computed.
     ASSERT_TRUE(RegrouperStructures({x, y}));
@@ -243,7 +302,10 @@ TEST_F(WinStructureClassePrevTest, EnteringTheSameHeadCountStillRecomputesTheNum
     const uint32_t s = Service(Classe("3A"), 0, 0, 1, 24, 12);
     const uint32_t st = Structure(2, {s}, d1);
     EXPECT_EQ(NombreStructuresStructure(st), 2u);
-    services[s].Effectif = 30;
+    // The service's new head count is recounted by its structure; a number left stale is given again.
+    ASSERT_TRUE(ModifierEffectifServiceClassePrevDeNumero(s, 30));
+    EXPECT_EQ(NombreStructuresStructure(st), 3u);
+    ASSERT_TRUE(ModifierNombreStructures(st, 0));
     ASSERT_TRUE(ModifierEffectifStructure(st, -1));
     EXPECT_EQ(NombreStructuresStructure(st), 3u);
 }
@@ -262,11 +324,12 @@ TEST_F(WinStructureClassePrevTest, RelationsAreUniqueAndWalksSurviveTheDeletionO
     EXPECT_EQ(NombreServicesStructure(x), 3u);
 
     // The first leaf passes over services with sub-services.
-    services[s1].AvecSousServices = true;
+    Fils(s1);
     uint32_t feuille = 0;
     ASSERT_TRUE(PremierServiceFeuilleDeStructure(x, feuille));
     EXPECT_EQ(feuille, s2);
-    services[s2].AvecSousServices = services[s3].AvecSousServices = true;
+    Fils(s2);
+    Fils(s3);
     EXPECT_FALSE(PremierServiceFeuilleDeStructure(x, feuille));
     EXPECT_FALSE(StructureAUnServiceFeuille(x));
     EXPECT_DOUBLE_EQ(DureeStructure(x), 0.0);
@@ -317,7 +380,8 @@ TEST_F(WinStructureClassePrevTest, RecordsByteForByteAndWhatReadingDrops)
     std::vector<uint8_t> lien(12, 0);
     cadre::EcrireArticle(TableRelationStructureServiceClassePrev, *cadre::Etat(TableRelationStructureServiceClassePrev),
                          RelationStructureServiceCourante(), lien.data());
-    EXPECT_EQ(lien, relationAttendue(RelationStructureServiceCourante()->Ident, IdentStructureClassePrev(st), s + 100));
+    EXPECT_EQ(lien, relationAttendue(RelationStructureServiceCourante()->Ident, IdentStructureClassePrev(st),
+                                     IdentServiceClassePrev(s)));
 
     // Saved and read back as they stand.
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
@@ -347,15 +411,16 @@ TEST_F(WinStructureClassePrevTest, RecordsByteForByteAndWhatReadingDrops)
     const auto& dispositionR = cadre::DispositionCourante(TableRelationStructureServiceClassePrev);
     TRelationStructureServiceClassePrev luR{};
     EXPECT_TRUE(cadre::LireArticle(TableRelationStructureServiceClassePrev, etatR, dispositionR,
-                                   relationAttendue(8, IdentStructureClassePrev(lue), s + 100).data(), &luR, 0));
+                                   relationAttendue(8, IdentStructureClassePrev(lue), IdentServiceClassePrev(s)).data(),
+                                   &luR, 0));
     EXPECT_EQ(+luR.ServiceClassePrev, s);
     EXPECT_FALSE(cadre::LireArticle(TableRelationStructureServiceClassePrev, etatR, dispositionR,
-                                    relationAttendue(9, 999, s + 100).data(), &luR, 0));
+                                    relationAttendue(9, 999, IdentServiceClassePrev(s)).data(), &luR, 0));
     EXPECT_FALSE(cadre::LireArticle(TableRelationStructureServiceClassePrev, etatR, dispositionR,
                                     relationAttendue(9, IdentStructureClassePrev(lue), 999).data(), &luR, 0));
 
     // A file cut inside the relations is refused naming the base file and the table, nothing kept.
-    const auto trouve = std::search(image.begin(), image.end(), lien.begin(), lien.end());
+    const auto trouve = std::find_end(image.begin(), image.end(), lien.begin(), lien.end());
     const std::vector<uint8_t> coupe(image.begin(), trouve + 6);
     RecreerToutesLesTables();
     EXPECT_FALSE(BaseCourante()->ChargerOctets(coupe));
@@ -395,12 +460,17 @@ TEST_F(WinStructureClassePrevTest, TheCheckDeletesAStructureWithoutServicesAndTh
     const uint32_t relation = XiNumeroCourant(cadre::Handle(TableRelationStructureServiceClassePrev));
     EXPECT_EQ(TracerRelationStructureService(relation, 0x18, "", 0, true, true),
               "RelationStructureServiceClassePrev : StructureClassePrev = " +
-                  std::to_string(IdentStructureClassePrev(avec)) + "; ServiceClassePrev = " + std::to_string(s + 100) +
+                  std::to_string(IdentStructureClassePrev(avec)) +
+                  "; ServiceClassePrev = " + std::to_string(IdentServiceClassePrev(s)) +
                   ";\r\n  StructureClassePrev : N\xC2\xB0" + std::to_string(avec) +
-                  ";\r\n  ServiceClassePrev N\xC2\xB0" + std::to_string(s));
+                  ";\r\n  ServiceClassePrev : N\xC2\xB0" + std::to_string(s) + ";");
 
-    // A service gone: its relation is reported and deleted, then its structure.
-    services.erase(s);
+    // A service gone without its unit knowing (a fake answering that it is not there): its relation is
+    // reported and deleted, then its structure.
+    Installer(CrochetsDesServicesDesStructures().Service,
+              [s, vrai = CrochetsDesServicesDesStructures().Service](uint32_t n, TServiceDeStructure& infos) {
+                  return n != s && vrai(n, infos);
+              });
     EXPECT_FALSE(VerifierRelationsStructureService(true, true));
     EXPECT_EQ(NombreRelationsStructureService(), 0u);
     EXPECT_FALSE(VerifierStructuresClassePrev(true, false));
@@ -428,7 +498,7 @@ TEST_F(WinStructureClassePrevTest, TheNeedsOfADisciplineComeFromTheClassStructur
     const uint32_t a = Classe("3A"), b = Classe("3B");
     const uint32_t s1 = Service(a, 2, 0, 0), s2 = Service(b, 2, 0, 0), s3 = Service(a, 0, 1, 0);
     for (uint32_t s : {s1, s2, s3})
-        services[s].Ponderation = ponderation;
+        EXPECT_EQ(uint32_t(LireServiceClassePrev(s).Ponderation), ponderation) << "a new service's weighting";
     Structure(0, {s1, s2}, d1); // 2 classes of 2 h
     Structure(1, {s3}, d1);     // split: 2 groups of 1 h
     Structure(0, {s1}, d2);
@@ -455,20 +525,26 @@ TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseSe
     TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
     TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     const int32_t autre = Slot + 1;
-    const uint32_t s1 = Service(0, 1, 0, 0), s2 = Service(0, 1, 0, 0);
+    const uint32_t ici = d1;
     {
         BaseCouranteGuard g(autre);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        const uint32_t maths = Discipline("MATHS");
-        ASSERT_TRUE(ModifierEffectifStructure(Structure(0, {s1, s2}, maths), 30));
-        Structure(0, {s2}, maths);
+        d1 = Discipline("MATHS");
+        const uint32_t c = Classe("4A");
+        // The first service follows a subject-MEF relation and comes; a parent without any does not.
+        const uint32_t s1 = Service(c, 1, 0, 0, 20, 12, "M7");
+        const uint32_t s2 = Service(c, 1, 0, 0, 20, std::numeric_limits<uint32_t>::max(), "M8");
+        ASSERT_TRUE(ModifierEffectifStructure(Structure(0, {s1, s2}, d1), 30));
+        Structure(0, {s2}, d1);
     }
+    d1 = ici;
     DetruireTranslations();
     InitialiserTranslations();
-    // The services' unit is not built: its merge is told here. Only the first service came.
-    AjouterTranslation(ContexteTable("SERVICECLASSEPREV"), s1, s1);
     ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    ASSERT_EQ(NombreDeServicesClassePrev(), 1u);
+    uint32_t s1 = 0;
+    cadre::Parcourir(TableServiceClassePrev, 0, [&] { return s1 = NumeroServiceClassePrevCourant(), true; });
     ASSERT_EQ(NombreDeStructuresClassePrev(), 1u);
     uint32_t copie = 0;
     PourChaqueStructure(0, [&] { return copie = StructureClassePrevCourante(), true; });
@@ -476,6 +552,162 @@ TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseSe
     EXPECT_EQ(DisciplineStructure(copie), d1);
     EXPECT_EQ(ServicesDe(copie), std::vector<uint32_t>{s1});
     vok::test::LibererEmplacementBase(autre);
+}
+
+// The road a user takes: classes given a MEF get their class services, whose hours make their structures;
+// then hours, head counts, disciplines, switching off and deleting move the services between structures.
+TEST_F(WinStructureClassePrevTest, TheStructuresFollowTheClassServicesAsTheyAreMadeChangedAndDeleted)
+{
+    const uint32_t maths = Matiere("MATHS");
+    const uint32_t mef = Mef("M1", 24);
+    Relation(mef, maths, 3, 0, 1);
+    ASSERT_TRUE(ModifierDisciplineRelationCourante(d1));
+    ASSERT_TRUE(ModifierEffectifParGroupeRelationCourante(12));
+    const uint32_t a = Classe("4A"), b = Classe("4B");
+    ASSERT_TRUE(CreerRelationClassePrevMEF(a, mef, 12));
+    ASSERT_TRUE(CreerRelationClassePrevMEF(b, mef, 12));
+    ASSERT_EQ(NombreDeServicesClassePrev(), 2u);
+    uint32_t sa = 0, sb = 0;
+    PourChaqueServiceDeLaClassePrev(a, [&] { return sa = NumeroServiceClassePrevCourant(), true; });
+    PourChaqueServiceDeLaClassePrev(b, [&] { return sb = NumeroServiceClassePrevCourant(), true; });
+    ASSERT_NE(sa, 0u);
+    ASSERT_NE(sb, 0u);
+
+    // Made with hours of class and of reduced groups: one structure of each, on the relation's discipline.
+    for (uint32_t s : {sa, sb}) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(StructuresDe(s).size(), 2u);
+        const uint32_t classe = StructureDeGenre(s, 0), reduite = StructureDeGenre(s, 2);
+        ASSERT_NE(classe, 0u);
+        ASSERT_NE(reduite, 0u);
+        EXPECT_EQ(DisciplineStructure(classe), d1);
+        EXPECT_EQ(DisciplineStructure(reduite), d1);
+        EXPECT_DOUBLE_EQ(DureeStructure(classe), 3 * Heure);
+        EXPECT_DOUBLE_EQ(DureeStructure(reduite), Heure);
+        EXPECT_EQ(NombreStructuresStructure(classe), 1u);
+        EXPECT_EQ(EffectifStructure(reduite), 12);
+        EXPECT_EQ(NombreStructuresStructure(reduite), 1u);
+    }
+    EXPECT_EQ(NombreDeStructuresClassePrev(), 4u);
+    EXPECT_TRUE(VerifierStructuresClassePrev(false, true));
+    EXPECT_TRUE(VerifierRelationsStructureService(false, true));
+
+    // Both classes taught together, then 4A's hours change: it takes a structure of its own.
+    const uint32_t ensemble = StructureDeGenre(sa, 0);
+    ASSERT_TRUE(RegrouperStructures({ensemble, StructureDeGenre(sb, 0)}));
+    ASSERT_TRUE(RecalculerNombreStructures(ensemble));
+    EXPECT_EQ(NombreStructuresStructure(ensemble), 2u);
+    ASSERT_TRUE(ModifierDureeClasseServiceClassePrevDeNumero(sa, 2 * Heure));
+    EXPECT_EQ(ServicesDe(ensemble), std::vector<uint32_t>{sb});
+    EXPECT_EQ(NombreStructuresStructure(ensemble), 1u);
+    const uint32_t propre = StructureDeGenre(sa, 0);
+    ASSERT_NE(propre, 0u);
+    EXPECT_NE(propre, ensemble);
+    EXPECT_DOUBLE_EQ(DureeStructure(propre), 2 * Heure);
+    EXPECT_EQ(DisciplineStructure(propre), d1);
+
+    // No more reduced hours for 4A: its lone reduced structure goes, the others stay.
+    const uint32_t reduiteA = StructureDeGenre(sa, 2);
+    ASSERT_TRUE(ModifierDureeReduiteServiceClassePrevDeNumero(sa, 0));
+    EXPECT_FALSE(StructureClassePrevExiste(reduiteA));
+    EXPECT_EQ(StructuresDe(sa), std::vector<uint32_t>{propre});
+    // Hours given again: a structure again.
+    ASSERT_TRUE(ModifierDureeReduiteServiceClassePrevDeNumero(sa, Heure));
+    EXPECT_NE(StructureDeGenre(sa, 2), 0u);
+
+    // More pupils in 4B: its reduced structure counts its groups again (30 for 12 a group).
+    const uint32_t reduiteB = StructureDeGenre(sb, 2);
+    ASSERT_TRUE(ModifierEffectifServiceClassePrevDeNumero(sb, 30));
+    EXPECT_EQ(EffectifStructure(reduiteB), 30);
+    EXPECT_EQ(NombreStructuresStructure(reduiteB), 3u);
+
+    // Another discipline: 4B's structures are of that discipline now.
+    ASSERT_TRUE(ModifierDisciplineServiceClassePrevDeNumero(sb, d2));
+    ASSERT_EQ(StructuresDe(sb).size(), 2u);
+    for (uint32_t st : StructuresDe(sb))
+        EXPECT_EQ(DisciplineStructure(st), d2) << st;
+    ASSERT_TRUE(ModifierDisciplineServiceClassePrevDeNumero(sb, d1));
+
+    // Switched off, 4A has no structure; on again, one of each kind with hours (never a second).
+    ASSERT_TRUE(Sur(sa, [] { return ModifierDesactiveServiceClassePrev(true); }));
+    EXPECT_TRUE(StructuresDe(sa).empty());
+    ASSERT_TRUE(Sur(sa, [] { return ModifierDesactiveServiceClassePrev(false); }));
+    ASSERT_TRUE(Sur(sa, [] { return ModifierDesactiveServiceClassePrev(false); }));
+    EXPECT_EQ(StructuresDe(sa).size(), 2u);
+
+    // Deleted: 4A leaves the structure it shares (which counts again), its lone ones go; then 4B's go too.
+    ASSERT_TRUE(ModifierDureeClasseServiceClassePrevDeNumero(sa, 3 * Heure));
+    const uint32_t classeA = StructureDeGenre(sa, 0), classeB = StructureDeGenre(sb, 0);
+    ASSERT_TRUE(RegrouperStructures({classeB, classeA}));
+    ASSERT_TRUE(ModifierEffectifStructure(classeB, 40));
+    const uint32_t reduiteA2 = StructureDeGenre(sa, 2);
+    ASSERT_TRUE(SupprimerServiceClassePrevDeNumero(sa));
+    EXPECT_EQ(ServicesDe(classeB), std::vector<uint32_t>{sb});
+    EXPECT_EQ(EffectifSaisiStructure(classeB), -1);
+    EXPECT_EQ(NombreStructuresStructure(classeB), 1u);
+    EXPECT_FALSE(StructureClassePrevExiste(reduiteA2));
+    EXPECT_EQ(NombreDeStructuresClassePrev(), 2u);
+    ASSERT_TRUE(SupprimerServiceClassePrevDeNumero(sb));
+    EXPECT_EQ(NombreDeStructuresClassePrev(), 0u);
+    EXPECT_EQ(NombreRelationsStructureService(), 0u);
+    EXPECT_EQ(boite.Nombre(), 0u) << ::testing::PrintToString(boite.Textes());
+}
+
+// A base saved to its file and opened again: the links find their class services by Ident, and the check
+// run on opening keeps them all.
+TEST_F(WinStructureClassePrevTest, ASavedBaseOpensWithItsStructuresStillOnTheirServices)
+{
+    vok::test::DossierTemporaire dossier("vok-structures-prev");
+    const std::string fichier = dossier.Fichier("Prevision.vok");
+    const uint32_t mef = Mef("M1", 24);
+    Relation(mef, Matiere("MATHS"), 3, 1, 0);
+    ASSERT_TRUE(ModifierDisciplineRelationCourante(d1));
+    Relation(mef, Matiere("FR"), 4);
+    const uint32_t a = Classe("5A"), b = Classe("5B");
+    ASSERT_TRUE(CreerRelationClassePrevMEF(a, mef, 12));
+    ASSERT_TRUE(CreerRelationClassePrevMEF(b, mef, 12));
+    ASSERT_EQ(NombreDeServicesClassePrev(), 4u);
+    // The two maths services regrouped for the whole class.
+    std::vector<uint32_t> maths;
+    PourChaqueServiceClassePrevDeLaMatiere(Matiere("MATHS"),
+                                           [&] { return maths.push_back(NumeroServiceClassePrevCourant()), false; });
+    ASSERT_EQ(maths.size(), 2u);
+    ASSERT_TRUE(RegrouperStructures({StructureDeGenre(maths[0], 0), StructureDeGenre(maths[1], 0)}));
+    ASSERT_TRUE(ModifierEffectifStructure(StructureDeGenre(maths[0], 0), 25));
+    const uint32_t structures = NombreDeStructuresClassePrev(), liens = NombreRelationsStructureService();
+    ASSERT_EQ(structures, 5u); // maths together, maths split twice, French twice
+    ASSERT_EQ(liens, 6u);
+    // What each structure holds, by Idents.
+    auto contenu = [] {
+        std::vector<std::pair<uint32_t, std::vector<uint32_t>>> c;
+        PourChaqueStructure(0, [&] {
+            const uint32_t st = StructureClassePrevCourante();
+            std::vector<uint32_t> idents;
+            for (uint32_t s : ServicesDe(st))
+                idents.push_back(IdentServiceClassePrev(s));
+            c.emplace_back(IdentStructureClassePrev(st), idents);
+            return false;
+        });
+        return c;
+    };
+    const auto avant = contenu();
+    const uint32_t identMaths = IdentServiceClassePrev(maths[0]);
+    ASSERT_TRUE(BaseCourante()->Enregistrer(fichier, false)) << ::testing::PrintToString(boite.Textes());
+
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->Charger(fichier)) << TexteRefusBase(BaseCourante()->Refus, fichier);
+    EXPECT_TRUE(BaseCourante()->VerifierTables(true, true));
+    EXPECT_EQ(boite.Nombre(), 0u) << ::testing::PrintToString(boite.Textes());
+    EXPECT_EQ(NombreDeServicesClassePrev(), 4u);
+    EXPECT_EQ(NombreDeStructuresClassePrev(), structures);
+    EXPECT_EQ(NombreRelationsStructureService(), liens);
+    EXPECT_EQ(contenu(), avant);
+    // The maths structure of both classes, with its entered head count and hours.
+    const uint32_t ensemble = StructureDeGenre(ServiceClassePrevDIdent(identMaths), 0);
+    EXPECT_EQ(NombreServicesStructure(ensemble), 2u);
+    EXPECT_EQ(EffectifSaisiStructure(ensemble), 25);
+    EXPECT_EQ(TexteClassesStructure(ensemble), "2 classes\u00a0: 5A, 5B");
+    EXPECT_DOUBLE_EQ(DureeStructure(ensemble), 3 * Heure);
 }
 
 } // namespace test_structures_classes_prev
