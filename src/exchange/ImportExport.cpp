@@ -467,24 +467,21 @@ int32_t TImport::Importer(TSourceImport& source, TCorrespondanceImport& correspo
     Commencer();
     source.Commencer();
     int32_t n = 0;
-    // A file that ends with a line break yields an empty last line: nobody wrote it, and a mandatory
-    // column would refuse it in every report.
-    const auto derniereLigneVide = [&source] { return source.LigneVide() && !source.ResteDesLignes(); };
     while (source.ResteDesLignes()) {
         try {
             ViderChamps();
             source.LireLigne(correspondance);
-            if (derniereLigneVide())
+            // A file that ends with a line break yields an empty last line (the source hands it to no
+            // field): nobody wrote it, and a mandatory column would refuse it in every report.
+            if (source.LigneVide() && !source.ResteDesLignes())
                 break;
             ViderEnsemblesIncomplets();
             ImporterLigne(n, correspondance);
             ++n;
         } catch (const EExceptionSourceImport& e) {
-            if (!derniereLigneVide())
-                messages.push_back(e.Message);
+            messages.push_back(e.Message);
         } catch (const EExceptionImportExport& e) {
-            if (!derniereLigneVide())
-                messages.push_back(source.SituerLigne() + e.Message);
+            messages.push_back(source.SituerLigne() + e.Message);
         }
     }
     try {

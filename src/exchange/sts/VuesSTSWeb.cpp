@@ -131,16 +131,18 @@ bool TVuesSTSWeb::EstFichierImport(const std::string& chemin, std::unique_ptr<TE
     return racine && racine.Nom() == "STS_EDT";
 }
 
-std::optional<std::string> TVuesSTSWeb::Transformer(const std::string& document, const std::string& feuille,
-                                                    const std::string& associe, std::unique_ptr<TErreurStatut>& erreur)
+namespace {
+
+// The document read once, turned by each stylesheet.
+std::optional<std::string> TransformerDocumentSTSWeb(const TDocumentXML& source, const std::string& feuille,
+                                                     const std::string& associe, std::unique_ptr<TErreurStatut>& erreur)
 {
-    std::unique_ptr<TDocumentXML> source = ChargerDocumentSTSWeb(document, erreur);
-    if (!source)
-        return std::nullopt;
+    constexpr TypeStatutErreur StatutJournal = TVuesSTSWeb::StatutJournal;
+    constexpr TypeStatutErreur StatutAffichage = TVuesSTSWeb::StatutAffichage;
     std::unique_ptr<TDocumentXML> style = ChargerDocumentSTSWeb(feuille, erreur);
     if (!style)
         return std::nullopt;
-    if (!source->DocumentElement()) {
+    if (!source.DocumentElement()) {
         erreur = std::make_unique<TErreurStatut>("Le documentXML n'as pas de parent.", StatutJournal);
         return std::nullopt;
     }
@@ -164,7 +166,7 @@ std::optional<std::string> TVuesSTSWeb::Transformer(const std::string& document,
     xsltStylesheetPtr feuilleCompilee = xsltParseStylesheetDoc(xmlCopyDoc(style->Document(), 1));
     if (feuilleCompilee == nullptr)
         return echec(messages.Texte.empty() ? TraduireCle("VuesSTSWebFeuilleInvalide") : messages.Texte);
-    xsltTransformContextPtr contexte = xsltNewTransformContext(feuilleCompilee, source->Document());
+    xsltTransformContextPtr contexte = xsltNewTransformContext(feuilleCompilee, source.Document());
     xsltSecurityPrefsPtr securite = xsltNewSecurityPrefs();
     if (contexte == nullptr || securite == nullptr) {
         if (contexte != nullptr)
@@ -189,7 +191,7 @@ std::optional<std::string> TVuesSTSWeb::Transformer(const std::string& document,
                                 nullptr};
     if (!associe.empty())
         xsltQuoteUserParams(contexte, parametres);
-    xmlDocPtr resultat = xsltApplyStylesheetUser(feuilleCompilee, source->Document(), nullptr, nullptr, nullptr, contexte);
+    xmlDocPtr resultat = xsltApplyStylesheetUser(feuilleCompilee, source.Document(), nullptr, nullptr, nullptr, contexte);
     const bool enEchec = resultat == nullptr || contexte->state != XSLT_STATE_OK;
     std::optional<std::string> texte;
     if (!enEchec) {
@@ -209,6 +211,17 @@ std::optional<std::string> TVuesSTSWeb::Transformer(const std::string& document,
     return texte;
 }
 
+} // namespace
+
+std::optional<std::string> TVuesSTSWeb::Transformer(const std::string& document, const std::string& feuille,
+                                                    const std::string& associe, std::unique_ptr<TErreurStatut>& erreur)
+{
+    const std::unique_ptr<TDocumentXML> source = ChargerDocumentSTSWeb(document, erreur);
+    if (!source)
+        return std::nullopt;
+    return TransformerDocumentSTSWeb(*source, feuille, associe, erreur);
+}
+
 std::unique_ptr<TErreurStatut> TVuesSTSWeb::Ecrire(const std::string& document, bool import, const std::string& associe,
                                                    const fs::path& dossier, fs::path& menu)
 {
@@ -217,10 +230,14 @@ std::unique_ptr<TErreurStatut> TVuesSTSWeb::Ecrire(const std::string& document, 
     OptionsEcriture options;
     options.Sauvegarder = false;
     options.Permissions = fs::perms::owner_read | fs::perms::owner_write;
+    std::unique_ptr<TErreurStatut> refus;
+    const std::unique_ptr<TDocumentXML> source = ChargerDocumentSTSWeb(document, refus);
+    if (!source)
+        return refus;
     for (const char* page : {"Donnees", "Menu"}) {
         std::unique_ptr<TErreurStatut> erreur;
         std::optional<std::string> texte =
-            Transformer(document, (feuilles / (prefixe + page + ".xslt")).string(), associe, erreur);
+            TransformerDocumentSTSWeb(*source, (feuilles / (prefixe + page + ".xslt")).string(), associe, erreur);
         if (!texte)
             return erreur;
         std::string nom = page;
