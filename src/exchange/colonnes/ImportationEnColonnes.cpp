@@ -494,10 +494,14 @@ uint32_t TImportationEnColonnes::ResoudrePartition(std::string_view nom, uint32_
     std::string cle = imc::Cle(nom, 12);
     if (cle.empty())
         return courant;
-    if (GenreDeNomReserve(cle) != 0) {
-        std::string& genere = NomsPartitions[cle];
-        if (genere.empty())
+    if (const uint8_t genre = GenreDeNomReserve(cle); genre != 0) {
+        // Keyed by the base's spelling: a cell in another case takes the same generated name.
+        const std::string reserve = NomReserveDePartition(genre);
+        std::string genere = NomsPartitions.Valeur(reserve);
+        if (genere.empty()) {
             genere = NomLibreDePartition(cle, classe);
+            NomsPartitions.Affecter(reserve, genere);
+        }
         cle = genere;
     }
     if (ChercherPartitionDeNom(classe, cle))

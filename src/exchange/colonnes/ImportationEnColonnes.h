@@ -11,6 +11,7 @@
 #include "exchange/ImportExport.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/files/Proprietes.h"
+#include "framework/services/Association.h"
 
 class TSourceImportTxt;
 
@@ -154,8 +155,8 @@ public:
     bool EnSimulation = false;
     // "SEPARATEURRESSOURCE" and the like.
     TProprietes Options;
-    // A reserved partition name (case not counting) to the name generated for it in this import.
-    std::map<std::string, std::string, TOrdreSansCasse> NomsPartitions;
+    // A reserved partition name, as the base spells it, to the name generated for it in this import.
+    TAssociationStringString NomsPartitions;
     std::map<std::string, TCompteurImport, TOrdreSansCasse> Compteurs;
 };
 

@@ -78,6 +78,7 @@ public:
     TImportEnColonnesPlanning();
     ~TImportEnColonnesPlanning() override;
     static std::string NomImport();
+    TClasseVisualisationImport ClasseVisualisation() const override { return TClasseVisualisationImport::Planning; }
     void Commencer() override;
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;

@@ -697,6 +697,16 @@ public:
     }
 };
 
+// Short text to short text, keys compared by character codes (case counts, a prefix comes first); the absent
+// text is given and storing it removes the key.
+class TAssociationStringString : public _TEMPLATE_ASSOC<std::string, std::string> {
+public:
+    explicit TAssociationStringString(std::string defaut = std::string())
+        : _TEMPLATE_ASSOC<std::string, std::string>(std::move(defaut), true, false, false)
+    {
+    }
+};
+
 class TAssociationInt64Objet : public TAssociationObjets<int64_t> {
 public:
     TAssociationInt64Objet(bool libererValeurs, bool indexInverse)

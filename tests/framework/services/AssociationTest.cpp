@@ -329,3 +329,19 @@ TEST(AssociationCardinalDomaine, WeekSetsByKey)
     EXPECT_EQ(OrdreDomaine::Comparer(TypeDomaineHebdomadaire::DeA(2, 3), TypeDomaineHebdomadaire::DeA(3, 9)), -1);
     EXPECT_EQ(OrdreDomaine::Comparer(TypeDomaineHebdomadaire::DeA(4, 4), TypeDomaineHebdomadaire::DeA(3, 3)), 1);
 }
+
+// Short texts sort by character codes (upper case before lower, a prefix first); the default text is absence.
+TEST(Association, TextsToTextsSortByCharacterCodes)
+{
+    TAssociationStringString a;
+    for (const char* cle : {"b", "B", "ab", "a"})
+        a.Affecter(cle, std::string(cle) + "_1");
+    ASSERT_EQ(a.NombreCouples(), 4);
+    const std::vector<std::string> attendu{"B", "a", "ab", "b"};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(a.CleAPosition(i), attendu[static_cast<size_t>(i)]);
+    EXPECT_EQ(a.Valeur("A"), "");
+    a.Affecter("ab", "");
+    EXPECT_FALSE(a.ContientCle("ab"));
+    EXPECT_EQ(a.Valeur("a"), "a_1");
+}

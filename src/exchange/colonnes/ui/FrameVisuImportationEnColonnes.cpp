@@ -1,5 +1,7 @@
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
 
+#include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
+
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxHint.h"
 #include "controls/QxPopupMenu.h"
@@ -41,7 +43,7 @@ TQxMenuItem* SousMenu(QMenu* menu, TQxSkinPopupMenu* racine, TQxMenuItem* parent
 
 } // namespace frame_visu_import
 
-TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner) : TQxSkinFrame(owner)
+TFrameVisuImportation::TFrameVisuImportation(QWidget* owner, int32_t lignesTitre) : TQxSkinFrame(owner)
 {
     using namespace frame_visu_import;
     AffListe = new TQxSkinListe(this);
@@ -50,7 +52,7 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
         TVokStringList* l = AffListe->Liste();
         l->SetDefaultRowHeight(18);
         l->SetFixedCols(0);
-        l->SetFixedRows(1);
+        l->SetFixedRows(lignesTitre);
         l->SetVokOptions(SansSelection);
         // Each cell's hint says what the import would do with it.
         l->ShowHint = true;
@@ -91,21 +93,9 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
         return champ != nullptr && FCorrespondance != nullptr && FCorrespondance->ContientChamp(champ) ? 1 : 0;
     };
 
-    AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
-            return;
-        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
-        const std::string colonne = AffListe->NomColonneAuPoint(x);
-        if (colonne.empty() || c.Y < 0)
-            return;
-        FColonneMenu = colonne;
-        AffListe->Liste()->releaseMouse();
-        if (c.Y < AffListe->Liste()->FixedRows())
-            OuvrirMenuColonne(colonne);
-    };
     AffListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
         nom = AffListe->NomColonneVisible(static_cast<int32_t>(colonne));
-        return ConseilCellule(nom, static_cast<int32_t>(ligne));
+        return ConseilCellule(ColonneFichier(nom), static_cast<int32_t>(ligne));
     };
     AffListe->SurAutoriserHint = [this](QObject*, uint32_t, const TypeNomColonne&) {
         return !AffListe->Liste()->toolTip().isEmpty();
@@ -118,9 +108,27 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner)
     resize(400, 200);
 }
 
+TFrameVisuImportation::~TFrameVisuImportation() = default;
+
+TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner) : TFrameVisuImportation(owner, 1)
+{
+    AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
+            return;
+        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
+        const std::string colonne = AffListe->NomColonneAuPoint(x);
+        if (colonne.empty() || c.Y < 0)
+            return;
+        FColonneMenu = colonne;
+        AffListe->Liste()->releaseMouse();
+        if (c.Y < AffListe->Liste()->FixedRows())
+            OuvrirMenuColonne(colonne);
+    };
+}
+
 TFrameVisuImportationEnColonnes::~TFrameVisuImportationEnColonnes() = default;
 
-void TFrameVisuImportationEnColonnes::resizeEvent(QResizeEvent* e)
+void TFrameVisuImportation::resizeEvent(QResizeEvent* e)
 {
     TQxSkinFrame::resizeEvent(e);
     using frame_visu_import::HauteurMessage;
@@ -130,7 +138,7 @@ void TFrameVisuImportationEnColonnes::resizeEvent(QResizeEvent* e)
     LabelMessageErreur->setGeometry(width() / 2, 2, width() / 2 - 4, HauteurMessage - 4);
 }
 
-void TFrameVisuImportationEnColonnes::Placer(QWidget* parent)
+void TFrameVisuImportation::Placer(QWidget* parent)
 {
     setParent(parent);
     if (parent != nullptr) {
@@ -143,7 +151,7 @@ void TFrameVisuImportationEnColonnes::Placer(QWidget* parent)
     }
 }
 
-void TFrameVisuImportationEnColonnes::Liberer() { deleteLater(); }
+void TFrameVisuImportation::Liberer() { deleteLater(); }
 
 void TFrameVisuImportationEnColonnes::AjouterChampAuMenu(TChampImportExport* champ)
 {
@@ -160,13 +168,25 @@ void TFrameVisuImportationEnColonnes::AjouterChampAuMenu(TChampImportExport* cha
         parent = frame_visu_import::SousMenu(menu, PopupChoixColonne, parent, ligne);
         menu = parent->SousMenu();
     }
+    AjouterItemChamp(parent, champ);
+}
+
+void TFrameVisuImportationEnColonnes::AjouterChampsAuMenu()
+{
+    for (int32_t i = 0; i < FImport->NombreChamps(); ++i)
+        AjouterChampAuMenu(FImport->Champ(i));
+}
+
+TQxMenuItem* TFrameVisuImportation::AjouterItemChamp(TQxMenuItem* parent, TChampImportExport* champ)
+{
     const QString caption = QStringLiteral("  ") + QString::fromStdString(champ->Libelle);
     const auto choisir = [this, champ] { ChoisirChamp(FColonneMenu, champ); };
     TQxMenuItem* item = parent != nullptr ? parent->Ajouter(caption, choisir) : PopupChoixColonne->Ajouter(caption, choisir);
     item->Donnee = champ;
+    return item;
 }
 
-void TFrameVisuImportationEnColonnes::ConstruireMenu()
+void TFrameVisuImportation::ConstruireMenu()
 {
     PopupChoixColonne->clear();
     if (FImport == nullptr)
@@ -174,11 +194,10 @@ void TFrameVisuImportationEnColonnes::ConstruireMenu()
     PopupChoixColonne->Ajouter(QStringLiteral("  ") + TexteTraduit("FicImporChampNonImporte"),
                                [this] { ChoisirChamp(FColonneMenu, nullptr); });
     PopupChoixColonne->Ajouter(QStringLiteral("-"));
-    for (int32_t i = 0; i < FImport->NombreChamps(); ++i)
-        AjouterChampAuMenu(FImport->Champ(i));
+    AjouterChampsAuMenu();
 }
 
-void TFrameVisuImportationEnColonnes::Simuler()
+void TFrameVisuImportation::Simuler()
 {
     FSimulation.reset();
     LabelMessageErreur->clear();
@@ -192,7 +211,7 @@ void TFrameVisuImportationEnColonnes::Simuler()
             TraduireCleFormat("FicImportFormatChampsManquants", {FSimulation->NombreErreursCorrespondance})));
 }
 
-std::string TFrameVisuImportationEnColonnes::TitreColonne(const std::string& colonne) const
+std::string TFrameVisuImportation::TitreColonne(const std::string& colonne) const
 {
     const TChampImportExport* champ = FCorrespondance != nullptr ? FCorrespondance->ChampDeColonne(colonne) : nullptr;
     if (champ == nullptr)
@@ -200,8 +219,7 @@ std::string TFrameVisuImportationEnColonnes::TitreColonne(const std::string& col
     return (champ->EstObligatoireEffectif() ? "* " : "") + champ->Titre;
 }
 
-TFrameVisuImportationEnColonnes::TCelluleVisu TFrameVisuImportationEnColonnes::Cellule(const std::string& colonne,
-                                                                                       int32_t ligne) const
+TFrameVisuImportation::TCelluleVisu TFrameVisuImportation::Cellule(const std::string& colonne, int32_t ligne) const
 {
     TCelluleVisu c;
     c.SansChamp = FCorrespondance == nullptr || FCorrespondance->ChampDeColonne(colonne) == nullptr;
@@ -217,7 +235,7 @@ TFrameVisuImportationEnColonnes::TCelluleVisu TFrameVisuImportationEnColonnes::C
     return c;
 }
 
-std::string TFrameVisuImportationEnColonnes::ConseilCellule(const std::string& colonne, int32_t ligne) const
+std::string TFrameVisuImportation::ConseilCellule(const std::string& colonne, int32_t ligne) const
 {
     const TCelluleVisu c = Cellule(colonne, ligne);
     const char* cle = c.Statut == 1                  ? "WinImportErreurChampCorrige"
@@ -253,25 +271,34 @@ void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorres
             DessinerTexteCellule(*p, rect, 4, 4, QString::fromStdString(TitreColonne(nom)), DT_LEFT | DT_SINGLELINE);
         };
         const auto cellule = [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-            QPainter* p = l->Canvas();
-            if (p == nullptr)
-                return;
-            const TCelluleVisu c = Cellule(nom, ligne - l->FixedRows() + 1);
-            if (c.SansChamp)
-                p->fillRect(rect, TQxSkinListe::CouleurFondListe(l));
-            QFont police = p->font();
-            police.setBold(c.Gras);
-            police.setItalic(c.Italique);
-            p->setFont(police);
-            if (c.Rouge)
-                p->setPen(Qt::red);
-            DessinerTexteCellule(*p, rect, 4, 4, QString::fromStdString(c.Texte), DT_LEFT | DT_SINGLELINE);
+            if (QPainter* p = l->Canvas())
+                DessinerCellule(*p, rect, nom, ligne - l->FixedRows() + 1);
         };
         AffListe->AjouterColonne(nom, 50, titre, nullptr, cellule, nullptr, "");
     }
     AjusterLargeurs();
-    AffListe->InitialiserLignes(FSimulation ? FSimulation->NombreLignes() : 0, 0, 0);
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
     AffListe->show();
+}
+
+int32_t TFrameVisuImportation::NombreLignesSimulees() const
+{
+    return FSimulation ? FSimulation->NombreLignes() : 0;
+}
+
+void TFrameVisuImportation::DessinerCellule(QPainter& p, const QRect& rect, const std::string& colonne,
+                                            int32_t ligne) const
+{
+    const TCelluleVisu c = Cellule(colonne, ligne);
+    if (c.SansChamp)
+        p.fillRect(rect, TQxSkinListe::CouleurFondListe(AffListe->Liste()));
+    QFont police = p.font();
+    police.setBold(c.Gras);
+    police.setItalic(c.Italique);
+    p.setFont(police);
+    if (c.Rouge)
+        p.setPen(Qt::red);
+    DessinerTexteCellule(p, rect, 4, 4, QString::fromStdString(c.Texte), DT_LEFT | DT_SINGLELINE);
 }
 
 void TFrameVisuImportationEnColonnes::AjusterLargeurs()
@@ -290,29 +317,41 @@ void TFrameVisuImportationEnColonnes::AjusterLargeurs()
     }
 }
 
-void TFrameVisuImportationEnColonnes::ChoisirChamp(const std::string& colonne, TChampImportExport* champ)
+void TFrameVisuImportation::ChoisirChamp(const std::string& colonne, TChampImportExport* champ)
 {
     if (FCorrespondance == nullptr || colonne.empty())
         return;
     FCorrespondance->Associer(colonne, champ);
+    ApresChoix();
+}
+
+void TFrameVisuImportationEnColonnes::ApresChoix()
+{
     Simuler();
     AjusterLargeurs();
-    AffListe->InitialiserLignes(FSimulation ? FSimulation->NombreLignes() : 0, 0, 0);
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
     AffListe->update();
     AffListe->Liste()->update();
 }
 
-void TFrameVisuImportationEnColonnes::OuvrirMenuColonne(const std::string& colonne)
+void TFrameVisuImportation::OuvrirMenuSous(int32_t position, const std::string& colonne)
 {
     FColonneMenu = colonne;
-    // The arrangement counts its columns from 1, the grid from 0.
-    const int32_t position = AffListe->PositionColonneNommee(colonne) - 1;
-    const QRect rect = AffListe->Liste()->RectangleCelluleEcran(position, 0);
-    PopupChoixColonne->Popup(rect.left(), rect.bottom() + 1);
+    const int32_t fixes = AffListe->Liste()->FixedRows();
+    const QRect rect = AffListe->Liste()->RectangleCelluleEcran(position, fixes - 1);
+    const QRect haut = AffListe->Liste()->RectangleCelluleEcran(position, 0);
+    PopupChoixColonne->Popup(haut.left(), rect.bottom() + 1);
 }
 
-IVisualisationImport* CreerVisualisationImport(uint8_t, QWidget* owner)
+void TFrameVisuImportationEnColonnes::OuvrirMenuColonne(const std::string& colonne)
 {
-    // The planning preview waits for the planning import; every kind built so far shows its columns.
+    // The arrangement counts its columns from 1, the grid from 0.
+    OuvrirMenuSous(AffListe->PositionColonneNommee(colonne) - 1, colonne);
+}
+
+IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner)
+{
+    if (classe == static_cast<uint8_t>(TClasseVisualisationImport::Planning))
+        return new TFrameVisuImportationPlanning(owner);
     return new TFrameVisuImportationEnColonnes(owner);
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 class QLabel;
+class QPainter;
+class QRect;
 class TChampImportExport;
 class TCorrespondanceImport;
 class TImportationEnColonnes;
@@ -28,18 +30,15 @@ public:
     virtual ~IVisualisationImport() = default;
 };
 
-// The preview of the column imports: one list column per column of the file, the first lines as the import
-// reads them, each cell coloured by the status the simulation gives it; the menu on a column's title maps
-// it to a field of the import.
-class TFrameVisuImportationEnColonnes : public TQxSkinFrame, public IVisualisationImport {
+// What both previews share: the list, the message panel and the column menu; the simulation run again at each
+// change; the title, cell and hint of a file column.
+class TFrameVisuImportation : public TQxSkinFrame, public IVisualisationImport {
     Q_OBJECT
 
 public:
-    explicit TFrameVisuImportationEnColonnes(QWidget* owner = nullptr);
-    ~TFrameVisuImportationEnColonnes() override;
+    TFrameVisuImportation(QWidget* owner, int32_t lignesTitre);
+    ~TFrameVisuImportation() override;
 
-    void Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
-                  TImportationEnColonnes* import) override;
     void Placer(QWidget* parent) override;
     void Liberer() override;
 
@@ -60,8 +59,6 @@ public:
     TCelluleVisu Cellule(const std::string& colonne, int32_t ligne) const;
     // The hint of a cell: its status's title, CR LF, its message.
     std::string ConseilCellule(const std::string& colonne, int32_t ligne) const;
-    // Opens the menu of the column under its title (what a click on the title does).
-    void OuvrirMenuColonne(const std::string& colonne);
 
     TQxSkinListe* AffListe = nullptr;
     QWidget* PanelMessage = nullptr;
@@ -73,18 +70,50 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-
-private:
+    // The file column a list column shows (empty when none).
+    virtual std::string ColonneFichier(const std::string& colonneListe) const = 0;
+    // The fields the menu offers, after its "not imported" item and its separator.
+    virtual void AjouterChampsAuMenu() = 0;
+    // After the mapping changed and the simulation ran again.
+    virtual void ApresChoix() = 0;
     void ConstruireMenu();
-    void AjouterChampAuMenu(TChampImportExport* champ);
+    TQxMenuItem* AjouterItemChamp(TQxMenuItem* parent, TChampImportExport* champ);
     void Simuler();
-    void AjusterLargeurs();
+    void DessinerCellule(QPainter& p, const QRect& rect, const std::string& colonne, int32_t ligne) const;
+    // Opens the menu under the title cell of that list position, for that file column.
+    void OuvrirMenuSous(int32_t position, const std::string& colonne);
+    int32_t NombreLignesSimulees() const;
 
     TSourceImportTxt* FSource = nullptr;
     TCorrespondanceImport* FCorrespondance = nullptr;
     TImportationEnColonnes* FImport = nullptr;
     std::unique_ptr<TImportSimulation> FSimulation;
     std::string FColonneMenu;
+};
+
+// The preview of the column imports: one list column per column of the file, the first lines as the import
+// reads them, each cell coloured by the status the simulation gives it; the menu on a column's title maps
+// it to a field of the import.
+class TFrameVisuImportationEnColonnes : public TFrameVisuImportation {
+    Q_OBJECT
+
+public:
+    explicit TFrameVisuImportationEnColonnes(QWidget* owner = nullptr);
+    ~TFrameVisuImportationEnColonnes() override;
+
+    void Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
+    // Opens the menu of the column under its title (what a click on the title does).
+    void OuvrirMenuColonne(const std::string& colonne);
+
+protected:
+    std::string ColonneFichier(const std::string& colonneListe) const override { return colonneListe; }
+    void AjouterChampsAuMenu() override;
+    void ApresChoix() override;
+
+private:
+    void AjouterChampAuMenu(TChampImportExport* champ);
+    void AjusterLargeurs();
 };
 
 // A preview frame of that class for the import window.

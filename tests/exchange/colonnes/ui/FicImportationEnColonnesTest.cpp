@@ -11,6 +11,8 @@
 #include "exchange/colonnes/ImportationEnColonnes.h"
 #include "exchange/colonnes/SourcesTexte.h"
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
+#include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
+#include "exchange/colonnes/ImportsCours.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/SauvegardeurTLV.h"
 #include "framework/files/Streams.h"
@@ -33,6 +35,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -380,6 +383,156 @@ TEST_F(FicheImportColonnesTest, RefusingStudentManagementEndsTheImportSilently)
     // The window goes on: the preview still shows both lines.
     ASSERT_NE(Visu(*fiche).Simulation(), nullptr);
     EXPECT_EQ(Visu(*fiche).Simulation()->NombreLignes(), 2);
+}
+
+} // namespace fiche_import_colonnes_test
+
+namespace fiche_import_colonnes_test {
+
+// The planning preview over a file of eight columns: subject, teacher and six hours.
+class FramePlanningTest : public FicheImportColonnesTest {
+protected:
+    void SetUp() override
+    {
+        FicheImportColonnesTest::SetUp();
+        fiche = Ouvrir("MATH\tDUPONT\t6A\t\t\t\t\t6B\r\nFRA\tMARTIN\t\t5A\t\t\t\t");
+        fiche->CBChoixDonnees->setCurrentIndex(Indice(*fiche, "TImportEnColonnesPlanning"));
+        visu = dynamic_cast<TFrameVisuImportationPlanning*>(fiche->Visualisation());
+        planning = dynamic_cast<TImportEnColonnesPlanning*>(fiche->Import());
+        ASSERT_NE(visu, nullptr);
+        ASSERT_NE(planning, nullptr);
+        planning->BornesJour(*planning->ChampGrille(0), lundi, finLundi);
+        ASSERT_GE(finLundi - lundi + 1, 7) << "a day of at least seven hours";
+    }
+    // The hours mapped, each as the file column (1 to 8) that holds it; 0 when unmapped.
+    std::vector<int> Colonnes(int32_t premier, int32_t dernier) const
+    {
+        std::vector<int> v;
+        for (int32_t i = premier; i <= dernier; ++i) {
+            const std::string c = fiche->CorrespondanceFichier()->ColonneDuChamp(planning->ChampGrille(i));
+            v.push_back(c.empty() ? 0 : std::stoi(c));
+        }
+        return v;
+    }
+    std::vector<std::string> NomsListe() const
+    {
+        std::vector<std::string> v;
+        for (int32_t i = 0; i < visu->NombreColonnesListe(); ++i)
+            v.push_back(visu->NomColonneFichier(i));
+        return v;
+    }
+    int32_t Grille() const { return planning->NombreChampsGrille(); }
+
+    std::unique_ptr<TFicheImportationEnColonnes> fiche;
+    TFrameVisuImportationPlanning* visu = nullptr;
+    TImportEnColonnesPlanning* planning = nullptr;
+    int32_t lundi = 0, finLundi = 0;
+};
+
+// The list shows subject and teacher, every hour of the week, then the file's columns no hour takes; each
+// hour column shows the file column mapped to it. The menu offers the subject and the teacher only.
+TEST_F(FramePlanningTest, ColumnsFollowTheHoursMapped)
+{
+    EXPECT_EQ(fiche->Import()->ClasseVisualisation(), TClasseVisualisationImport::Planning);
+    ASSERT_EQ(visu->NombreColonnesListe(), 2 + Grille());
+    EXPECT_EQ(visu->NomColonneFichier(0), "1");
+    EXPECT_EQ(visu->NomColonneFichier(1), "2");
+    int mappees = 0;
+    for (int32_t i = 0; i < Grille(); ++i)
+        if (const std::string c = visu->NomColonneFichier(2 + i); !c.empty()) {
+            EXPECT_EQ(ChampDe(*fiche, c.c_str()), planning->ChampGrille(i)) << c;
+            ++mappees;
+        }
+    EXPECT_EQ(mappees, 6);
+    std::vector<std::string> items;
+    for (QAction* a : visu->PopupChoixColonne->actions())
+        items.push_back(a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"  " + TraduireCle("FicImporChampNonImporte"), "-",
+                                               "  " + Champ(*fiche, "MAT")->Libelle,
+                                               "  " + Champ(*fiche, "PROF")->Libelle}));
+    // The cells of an hour column are the file column's cells.
+    const int32_t colonne6B = [&] {
+        for (int32_t i = 0; i < visu->NombreColonnesListe(); ++i)
+            if (visu->NomColonneFichier(i) == "8")
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(colonne6B, 2);
+    EXPECT_EQ(visu->Cellule(visu->NomColonneFichier(colonne6B), 1).Texte, "6B");
+}
+
+// Toggling hours and days keeps the mapped hours together in the file's order.
+TEST_F(FramePlanningTest, TogglingHoursAndDaysKeepsTheMappedHoursTogether)
+{
+    // Start from Monday's first six hours on columns 3 to 8, the rest unmapped.
+    visu->BasculerJour(lundi);
+    ASSERT_EQ(Colonnes(0, Grille() - 1), std::vector<int>(static_cast<size_t>(Grille()), 0));
+    EXPECT_EQ(visu->NombreColonnesListe(), 2 + Grille() + 6);
+    EXPECT_EQ(NomsListe().back(), "8");
+    // Every hour of the day from the first free column; the file has no column for the last ones.
+    visu->BasculerJour(lundi);
+    std::vector<int> attendu{3, 4, 5, 6, 7, 8};
+    attendu.resize(static_cast<size_t>(finLundi - lundi + 1), 0);
+    EXPECT_EQ(Colonnes(lundi, finLundi), attendu);
+    EXPECT_EQ(visu->NombreColonnesListe(), 2 + Grille());
+
+    // Unmapping the first of the block moves the others one column to the left.
+    visu->BasculerHeure(lundi);
+    EXPECT_EQ(Colonnes(lundi, lundi + 5), (std::vector<int>{0, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ChampDe(*fiche, "8"), nullptr);
+    EXPECT_EQ(NomsListe().back(), "8");
+    // Mapping it again takes the column of the next mapped hour and pushes the block to the right.
+    visu->BasculerHeure(lundi);
+    EXPECT_EQ(Colonnes(lundi, lundi + 5), (std::vector<int>{3, 4, 5, 6, 7, 8}));
+
+    // A day with one mapped hour: its header unmaps it; again, maps every hour from the next free column.
+    visu->BasculerHeure(lundi + 3);
+    visu->BasculerHeure(lundi + 4);
+    visu->BasculerHeure(lundi + 5);
+    const int32_t mardi = finLundi + 1;
+    visu->BasculerHeure(mardi + 1);
+    EXPECT_EQ(Colonnes(mardi, mardi + 2), (std::vector<int>{0, 6, 0}));
+    visu->BasculerJour(mardi + 2);
+    EXPECT_EQ(Colonnes(mardi, mardi + 2), (std::vector<int>{0, 0, 0}));
+    visu->BasculerJour(mardi);
+    EXPECT_EQ(Colonnes(mardi, mardi + 3), (std::vector<int>{6, 7, 8, 0}));
+    EXPECT_EQ(Colonnes(lundi, lundi + 3), (std::vector<int>{3, 4, 5, 0}));
+    // The subject and teacher columns are never taken by an hour.
+    EXPECT_EQ(ChampDe(*fiche, "1"), nullptr);
+    EXPECT_EQ(ChampDe(*fiche, "2"), nullptr);
+}
+
+// In the running window: a double click on a day's header unmaps the day, a click on the subject column's
+// title opens its menu; the day header of a narrow day reads the short name.
+TEST_F(FramePlanningTest, TheMouseTogglesADayAndOpensTheSubjectMenu)
+{
+    fiche->resize(800, 560);
+    fiche->show();
+    QApplication::processEvents();
+    TVokStringList* liste = visu->AffListe->Liste();
+    const QRect jour = liste->RectangleCellule(visu->AffListe->PositionColonneNommee(std::to_string(2 + lundi)) - 1, 0);
+    ASSERT_FALSE(jour.isEmpty());
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, jour.center());
+    QApplication::processEvents();
+    EXPECT_EQ(Colonnes(lundi, finLundi), std::vector<int>(static_cast<size_t>(finLundi - lundi + 1), 0));
+
+    const QRect matiere = liste->RectangleCellule(visu->AffListe->PositionColonneNommee("0") - 1, 1);
+    // The menu runs its own loop: it is looked at, then closed, from within.
+    QWidget* ouvert = nullptr;
+    QTimer::singleShot(50, [&] {
+        ouvert = QApplication::activePopupWidget();
+        if (ouvert != nullptr)
+            ouvert->close();
+    });
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, matiere.center());
+    QApplication::processEvents();
+    EXPECT_EQ(ouvert, visu->PopupChoixColonne);
+    EXPECT_EQ(visu->ColonneDuMenu(), "1");
+
+    const TChampGrilleVOK& champ = *planning->ChampGrille(lundi);
+    EXPECT_EQ(visu->TexteJour(champ, 2 * 30), champ.NomCourtJour());
+    EXPECT_EQ(visu->TexteJour(champ, 8 * 30), champ.NomLongJour());
+    EXPECT_NE(champ.NomCourtJour(), champ.NomLongJour());
 }
 
 } // namespace fiche_import_colonnes_test

@@ -1,0 +1,405 @@
+#include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinMenu.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "exchange/ImportExport.h"
+#include "exchange/colonnes/ImportationEnColonnes.h"
+#include "exchange/colonnes/ImportsCours.h"
+#include "exchange/colonnes/SourcesTexte.h"
+#include "settings/DemiPension.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+namespace frame_visu_planning {
+
+constexpr int32_t LargeurTete = 100, LargeurGrille = 30, LargeurFin = 50;
+constexpr int32_t LargeurJourCourt = 60;
+
+const std::string Aucune;
+
+// The colour set's shade for lines and for texts that stand for nothing mapped.
+QColor CouleurLigne(const TQxSkinListe& liste) { return QCouleur(liste.JeuCouleurs().Couleurs[5]); }
+QColor CouleurInactive(const TQxSkinListe& liste) { return QCouleur(liste.JeuCouleurs().Couleurs[3]); }
+
+} // namespace frame_visu_planning
+
+TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* owner) : TFrameVisuImportation(owner, 2)
+{
+    FImageTri = ChargerImageRessource(TClasseGraphique::Bitmap, "TriCurseur");
+    AffListe->Liste()->AffecterHauteurLigne(0, 25);
+    AffListe->Liste()->viewport()->installEventFilter(this);
+    AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
+            return;
+        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
+        const std::string nom = AffListe->NomColonneAuPoint(x);
+        if (nom.empty() || c.Y < 0)
+            return;
+        AffListe->Liste()->releaseMouse();
+        if (c.Y < AffListe->Liste()->FixedRows())
+            PresserTitre(std::stoi(nom), c.Y, false);
+    };
+    AffListe->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
+        const std::string nom = AffListe->NomColonneAuPoint(x);
+        const bool actif = !nom.empty() && c.Y >= 0 && c.Y < AffListe->Liste()->FixedRows() &&
+                           ChampGrilleDeColonne(std::stoi(nom)) != nullptr;
+        // A double click acts on a day or an hour.
+        if (actif)
+            AffListe->Liste()->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            AffListe->Liste()->viewport()->unsetCursor();
+    };
+}
+
+TFrameVisuImportationPlanning::~TFrameVisuImportationPlanning() = default;
+
+bool TFrameVisuImportationPlanning::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == AffListe->Liste()->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        const TListCoord c = AffListe->Liste()->CelluleAuPoint(p.x(), p.y());
+        const std::string nom = AffListe->NomColonneAuPoint(p.x());
+        if (m->button() == Qt::LeftButton && FCorrespondance != nullptr && !nom.empty() && c.Y >= 0 &&
+            c.Y < AffListe->Liste()->FixedRows()) {
+            PresserTitre(std::stoi(nom), c.Y, true);
+            return true;
+        }
+    }
+    return TFrameVisuImportation::eventFilter(objet, e);
+}
+
+TImportEnColonnesPlanning* TFrameVisuImportationPlanning::Planning() const
+{
+    return dynamic_cast<TImportEnColonnesPlanning*>(FImport);
+}
+
+int32_t TFrameVisuImportationPlanning::NombreColonnesFichier() const
+{
+    return FSource != nullptr ? FSource->NombreColonnes() : 0;
+}
+
+int32_t TFrameVisuImportationPlanning::PositionFichier(const std::string& colonne) const
+{
+    for (int32_t i = 0; !colonne.empty() && i < NombreColonnesFichier(); ++i)
+        if (FSource->NomColonne(i) == colonne)
+            return i;
+    return -1;
+}
+
+int32_t TFrameVisuImportationPlanning::PositionChamp(const TChampImportExport* champ) const
+{
+    return FCorrespondance != nullptr ? PositionFichier(FCorrespondance->ColonneDuChamp(champ)) : -1;
+}
+
+const std::string& TFrameVisuImportationPlanning::NomColonneFichier(int32_t colonneListe) const
+{
+    if (colonneListe < 0 || colonneListe >= NombreColonnesListe())
+        return frame_visu_planning::Aucune;
+    return FNomsColonnes[static_cast<size_t>(colonneListe)];
+}
+
+std::string TFrameVisuImportationPlanning::ColonneFichier(const std::string& colonneListe) const
+{
+    return colonneListe.empty() ? std::string() : NomColonneFichier(std::stoi(colonneListe));
+}
+
+TChampGrilleVOK* TFrameVisuImportationPlanning::ChampGrilleDeColonne(int32_t colonneListe) const
+{
+    const int32_t indice = colonneListe - NombreColonnesTete;
+    if (Planning() == nullptr || indice < 0 || indice >= FNombreGrille)
+        return nullptr;
+    return Planning()->ChampGrille(indice);
+}
+
+std::string TFrameVisuImportationPlanning::TexteJour(const TChampGrilleVOK& champ, int32_t largeur) const
+{
+    return largeur <= frame_visu_planning::LargeurJourCourt ? champ.NomCourtJour() : champ.NomLongJour();
+}
+
+bool TFrameVisuImportationPlanning::JourAssocie(const TChampGrilleVOK& champ) const
+{
+    int32_t premier = 0, dernier = 0;
+    Planning()->BornesJour(champ, premier, dernier);
+    for (int32_t i = premier; i >= 0 && i <= dernier; ++i)
+        if (FCorrespondance != nullptr && FCorrespondance->ContientChamp(Planning()->ChampGrille(i)))
+            return true;
+    return false;
+}
+
+void TFrameVisuImportationPlanning::AjouterChampsAuMenu()
+{
+    for (int32_t i = 0; i < FImport->NombreChamps(); ++i)
+        if (dynamic_cast<TChampGrilleVOK*>(FImport->Champ(i)) == nullptr)
+            AjouterItemChamp(nullptr, FImport->Champ(i));
+}
+
+int32_t TFrameVisuImportationPlanning::NombreColonnesVoulu() const
+{
+    int32_t associes = 0;
+    for (int32_t i = 0; i < FNombreGrille; ++i)
+        if (PositionChamp(Planning()->ChampGrille(i)) >= 0)
+            ++associes;
+    const int32_t reste = std::max(0, NombreColonnesFichier() - NombreColonnesTete - associes);
+    return NombreColonnesTete + FNombreGrille + reste;
+}
+
+void TFrameVisuImportationPlanning::ConstruireColonnes(bool complet)
+{
+    using namespace frame_visu_planning;
+    const int32_t voulu = NombreColonnesVoulu();
+    int32_t debut = 0;
+    if (complet) {
+        AffListe->SupprimerColonnes();
+    } else {
+        while (AffListe->NombreColonnes() > voulu)
+            AffListe->Liste()->SupprimerColonne(AffListe->NombreColonnes()); // numbered from 1
+        debut = AffListe->NombreColonnes();
+    }
+    for (int32_t i = debut; i < voulu; ++i) {
+        const auto titre = [this, i](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            if (QPainter* p = l->Canvas())
+                DessinerTitre(*p, rect, i, ligne);
+        };
+        const auto cellule = [this, i](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            if (p == nullptr)
+                return;
+            DessinerCellule(*p, rect, NomColonneFichier(i), ligne - l->FixedRows() + 1);
+            const TChampGrilleVOK* champ = ChampGrilleDeColonne(i);
+            if (champ == nullptr)
+                return;
+            int32_t premier = 0, dernier = 0;
+            Planning()->BornesJour(*champ, premier, dernier);
+            const int32_t indice = i - NombreColonnesTete;
+            if (indice == premier) {
+                p->setPen(CouleurLigne(*AffListe));
+                p->drawLine(rect.topLeft(), rect.bottomLeft());
+            }
+            p->setPen(QCouleur(CouleurTraitMiJournee()));
+            if ((champ->Drapeaux & TChampGrilleVOK::PremiereHeurePause) != 0 && indice != premier)
+                p->drawLine(rect.topLeft(), rect.bottomLeft());
+            if ((champ->Drapeaux & TChampGrilleVOK::DerniereHeurePause) != 0 && indice != dernier)
+                p->drawLine(rect.topRight(), rect.bottomRight());
+        };
+        const bool grille = i >= NombreColonnesTete && i < NombreColonnesTete + FNombreGrille;
+        const int32_t largeur = i < NombreColonnesTete ? LargeurTete : grille ? LargeurGrille : LargeurFin;
+        AffListe->AjouterColonne(std::to_string(i), largeur, titre, nullptr, cellule, nullptr, "");
+    }
+}
+
+void TFrameVisuImportationPlanning::CalculerNomsColonnes()
+{
+    const int32_t n = NombreColonnesFichier();
+    FNomsColonnes.assign(static_cast<size_t>(std::max(AffListe->NombreColonnes(), 0)), std::string());
+    int32_t reste = n;
+    for (int32_t i = 0; i < NombreColonnesListe() && reste > 0; ++i) {
+        std::string nom;
+        if (i < NombreColonnesTete)
+            nom = i < n ? FSource->NomColonne(i) : std::string();
+        else if (const TChampGrilleVOK* champ = ChampGrilleDeColonne(i))
+            nom = FCorrespondance != nullptr ? FCorrespondance->ColonneDuChamp(champ) : std::string();
+        else
+            nom = FSource->NomColonne(n - reste);
+        if (!nom.empty())
+            --reste;
+        FNomsColonnes[static_cast<size_t>(i)] = nom;
+    }
+}
+
+void TFrameVisuImportationPlanning::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                             TImportationEnColonnes* import)
+{
+    AffListe->SupprimerColonnes();
+    FSource = source;
+    FCorrespondance = correspondance;
+    FImport = import;
+    FNombreGrille = Planning() != nullptr ? Planning()->NombreChampsGrille() : 0;
+    FNomsColonnes.clear();
+    ConstruireMenu();
+    AffListe->hide();
+    if (FSource != nullptr && Planning() != nullptr) {
+        ConstruireColonnes(true);
+        CalculerNomsColonnes();
+    }
+    Simuler();
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
+    AffListe->Liste()->AffecterHauteurLigne(0, 25);
+    AffListe->show();
+}
+
+void TFrameVisuImportationPlanning::Rafraichir()
+{
+    CalculerNomsColonnes();
+    Simuler();
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
+    AffListe->update();
+    AffListe->Liste()->update();
+}
+
+void TFrameVisuImportationPlanning::ApresChoix()
+{
+    ConstruireColonnes(false);
+    Rafraichir();
+}
+
+void TFrameVisuImportationPlanning::Deplacer(TChampGrilleVOK* champ, int32_t position)
+{
+    if (position < 0 || position >= NombreColonnesFichier()) {
+        const std::string ancienne = FCorrespondance->ColonneDuChamp(champ);
+        if (!ancienne.empty())
+            FCorrespondance->Associer(ancienne, nullptr);
+        return;
+    }
+    FCorrespondance->Associer(FSource->NomColonne(position), champ);
+}
+
+bool TFrameVisuImportationPlanning::Basculer(int32_t indiceGrille)
+{
+    TImportEnColonnesPlanning* planning = Planning();
+    if (planning == nullptr || FCorrespondance == nullptr || FSource == nullptr || indiceGrille < 0 ||
+        indiceGrille >= FNombreGrille)
+        return false;
+    TChampGrilleVOK* champ = planning->ChampGrille(indiceGrille);
+    const int32_t position = PositionChamp(champ);
+    if (position >= 0) {
+        // The later hours close the gap, each one file column to the left.
+        FCorrespondance->Associer(FSource->NomColonne(position), nullptr);
+        for (int32_t i = indiceGrille + 1; i < FNombreGrille; ++i)
+            if (const int32_t p = PositionChamp(planning->ChampGrille(i)); p >= 0) {
+                const std::string ancienne = FSource->NomColonne(p);
+                Deplacer(planning->ChampGrille(i), p - 1);
+                if (FCorrespondance->ChampDeColonne(ancienne) == planning->ChampGrille(i))
+                    FCorrespondance->Associer(ancienne, nullptr);
+            }
+        return true;
+    }
+    int32_t cible = -1, suivant = -1;
+    for (int32_t i = indiceGrille + 1; i < FNombreGrille && suivant < 0; ++i)
+        if (PositionChamp(planning->ChampGrille(i)) >= 0)
+            suivant = i;
+    if (suivant >= 0)
+        cible = PositionChamp(planning->ChampGrille(suivant));
+    else
+        for (int32_t p = NombreColonnesTete; p < NombreColonnesFichier() && cible < 0; ++p)
+            if (FCorrespondance->ChampDeColonne(FSource->NomColonne(p)) == nullptr)
+                cible = p;
+    if (cible < 0)
+        return false;
+    // From the last one, so that no hour lands on a column another has not left yet.
+    for (int32_t i = FNombreGrille - 1; suivant >= 0 && i >= suivant; --i)
+        if (const int32_t p = PositionChamp(planning->ChampGrille(i)); p >= 0)
+            Deplacer(planning->ChampGrille(i), p + 1);
+    Deplacer(champ, cible);
+    return true;
+}
+
+void TFrameVisuImportationPlanning::BasculerHeure(int32_t indiceGrille)
+{
+    if (Basculer(indiceGrille))
+        ApresChoix();
+}
+
+void TFrameVisuImportationPlanning::BasculerJour(int32_t indiceGrille)
+{
+    TImportEnColonnesPlanning* planning = Planning();
+    if (planning == nullptr || FCorrespondance == nullptr || indiceGrille < 0 || indiceGrille >= FNombreGrille)
+        return;
+    int32_t premier = 0, dernier = 0;
+    planning->BornesJour(*planning->ChampGrille(indiceGrille), premier, dernier);
+    const bool associe = JourAssocie(*planning->ChampGrille(indiceGrille));
+    bool change = false;
+    for (int32_t i = premier; i >= 0 && i <= dernier; ++i)
+        if ((PositionChamp(planning->ChampGrille(i)) >= 0) == associe)
+            change = Basculer(i) || change;
+    if (change)
+        ApresChoix();
+}
+
+void TFrameVisuImportationPlanning::PresserTitre(int32_t colonneListe, int32_t ligneTitre, bool double_)
+{
+    if (FCorrespondance == nullptr || colonneListe < 0 || colonneListe >= NombreColonnesListe())
+        return;
+    if (ChampGrilleDeColonne(colonneListe) != nullptr) {
+        if (!double_)
+            return;
+        const int32_t indice = colonneListe - NombreColonnesTete;
+        if (ligneTitre == 0)
+            BasculerJour(indice);
+        else
+            BasculerHeure(indice);
+        return;
+    }
+    if (colonneListe < NombreColonnesTete && !double_ && !NomColonneFichier(colonneListe).empty())
+        OuvrirMenuSous(AffListe->PositionColonneNommee(std::to_string(colonneListe)) - 1,
+                       NomColonneFichier(colonneListe));
+}
+
+void TFrameVisuImportationPlanning::DessinerTitre(QPainter& p, const QRect& rect, int32_t colonne, int32_t ligne)
+{
+    using namespace frame_visu_planning;
+    TVokStringList* l = AffListe->Liste();
+    QFont police = p.font();
+    const TChampGrilleVOK* champ = ChampGrilleDeColonne(colonne);
+    if (champ == nullptr) {
+        // Over both title rows: each row paints its share of the whole.
+        QRect tout = rect;
+        if (ligne == 0)
+            tout.setBottom(rect.bottom() + l->HauteurLigneGrille(1));
+        else
+            tout.setTop(rect.top() - l->HauteurLigneGrille(0));
+        p.save();
+        p.setClipRect(rect);
+        police.setBold(true);
+        p.setFont(police);
+        const std::string& fichier = NomColonneFichier(colonne);
+        const QString texte = fichier.empty() ? QString() : QString::fromStdString(TitreColonne(fichier));
+        DessinerTexteCellule(p, tout, 4, std::max(0, (tout.height() - p.fontMetrics().height()) / 2), texte,
+                             DT_LEFT | DT_SINGLELINE);
+        if (!fichier.empty() && !FImageTri.isNull())
+            p.drawImage(tout.right() - 25, tout.top() + (tout.height() - FImageTri.height()) / 2, FImageTri);
+        p.restore();
+        return;
+    }
+    int32_t premier = 0, dernier = 0;
+    Planning()->BornesJour(*champ, premier, dernier);
+    const int32_t indice = colonne - NombreColonnesTete;
+    if (ligne == 0) {
+        int32_t avant = 0, largeur = 0;
+        for (int32_t i = premier; i <= dernier; ++i) {
+            const int32_t w = AffListe->LargeurColonneNommee(std::to_string(NombreColonnesTete + i));
+            largeur += w;
+            if (i < indice)
+                avant += w;
+        }
+        const QRect jour(rect.left() - avant, rect.top(), largeur, rect.height());
+        p.save();
+        p.setClipRect(rect);
+        const bool associe = JourAssocie(*champ);
+        police.setItalic(!associe);
+        p.setFont(police);
+        p.setPen(associe ? QColor(Qt::black) : CouleurInactive(*AffListe));
+        DessinerTexteCellule(p, jour, 0, 5, QString::fromStdString(TexteJour(*champ, largeur)),
+                             DT_CENTER | DT_SINGLELINE);
+        p.setPen(CouleurLigne(*AffListe));
+        p.drawRect(jour.adjusted(0, 0, -1, -1));
+        p.restore();
+        return;
+    }
+    const bool montre = !NomColonneFichier(colonne).empty();
+    police.setItalic(!montre);
+    p.setFont(police);
+    p.setPen(montre ? QColor(Qt::black) : CouleurInactive(*AffListe));
+    DessinerTexteCellule(p, rect, 0, 2, QString::fromStdString(champ->Titre), DT_CENTER | DT_SINGLELINE);
+    if (indice == premier) {
+        p.setPen(CouleurLigne(*AffListe));
+        p.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+}
