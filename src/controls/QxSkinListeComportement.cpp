@@ -67,15 +67,7 @@ void TCurseurTri::paintEvent(QPaintEvent* e)
     TVokCustomPanel::paintEvent(e);
     if (FImage.isNull())
         return;
-    // The bitmap's bottom-left pixel is its transparent colour.
-    QImage image = FImage.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (ligne[x] == transparent)
-                ligne[x] = 0;
-    }
+    const QImage image = AvecCoinTransparent(FImage);
     QPainter peintre(this);
     peintre.drawImage(0, (height() - image.height()) / 2, image);
 }

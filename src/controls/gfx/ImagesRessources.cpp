@@ -252,3 +252,18 @@ QImage TTraitementImageEcriture::Executer()
     EcrireTexteSurImage(image, FTexte, FPolice, FStyle, FCouleur, FTaille);
     return image;
 }
+
+QImage AvecCoinTransparent(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return bitmap;
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (ligne[x] == transparent)
+                ligne[x] = 0;
+    }
+    return image;
+}

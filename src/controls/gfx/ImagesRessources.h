@@ -25,6 +25,8 @@ const char* NomClasseGraphique(TClasseGraphique classe);
 QImage ChargerImageRessource(TClasseGraphique classe, const std::string& nom);
 // The same, answering whether the file was read.
 bool LireImageRessource(TClasseGraphique classe, const std::string& nom, QImage& image);
+// A bitmap whose bottom-left pixel's colour is its transparent colour, with that colour made transparent.
+QImage AvecCoinTransparent(const QImage& bitmap);
 
 // 1 is on.
 void FixerModeDaltonien(uint8_t mode);

@@ -9,6 +9,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinnable.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/ImportExport.h"
 #include "exchange/colonnes/ImportationEnColonnes.h"
@@ -45,6 +46,7 @@ TQxMenuItem* SousMenu(QMenu* menu, TQxSkinPopupMenu* racine, TQxMenuItem* parent
 
 TFrameVisuImportation::TFrameVisuImportation(QWidget* owner, int32_t lignesTitre) : TQxSkinFrame(owner)
 {
+
     using namespace frame_visu_import;
     AffListe = new TQxSkinListe(this);
     AffListe->setObjectName(QStringLiteral("AffListe"));
@@ -61,6 +63,11 @@ TFrameVisuImportation::TFrameVisuImportation(QWidget* owner, int32_t lignesTitre
         AffListe->LibelleSelection().SetVisible(false);
         AffListe->SupprimerColonnes();
         AffListe->InitialiserLignes(0, 0, 0);
+    }
+    {
+        QImage tri = ChargerImageRessource(TClasseGraphique::Bitmap, "TriCurseur");
+        AffListe->RecolorerImage(tri);
+        FImageTri = AvecCoinTransparent(tri);
     }
     PanelMessage = new QWidget(this);
     LabelChampsObligatoires = new QLabel(TexteTraduit("FicImportChampsObligatoires"), PanelMessage);
@@ -269,6 +276,8 @@ void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorres
             police.setBold(true);
             p->setFont(police);
             DessinerTexteCellule(*p, rect, 4, 4, QString::fromStdString(TitreColonne(nom)), DT_LEFT | DT_SINGLELINE);
+            if (!FImageTri.isNull())
+                p->drawImage(rect.right() - 25, rect.top() + 4, FImageTri);
         };
         const auto cellule = [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
             if (QPainter* p = l->Canvas())

@@ -2,6 +2,8 @@
 
 #include "controls/QxSkinFrame.h"
 
+#include <QtGui/QImage>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,6 +91,8 @@ protected:
     TImportationEnColonnes* FImport = nullptr;
     std::unique_ptr<TImportSimulation> FSimulation;
     std::string FColonneMenu;
+    // Drawn on the titles: a click there opens the column's menu.
+    QImage FImageTri;
 };
 
 // The preview of the column imports: one list column per column of the file, the first lines as the import

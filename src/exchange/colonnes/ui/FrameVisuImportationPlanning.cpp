@@ -4,7 +4,6 @@
 #include "controls/QxSkinMenu.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
-#include "controls/gfx/ImagesRessources.h"
 #include "exchange/ImportExport.h"
 #include "exchange/colonnes/ImportationEnColonnes.h"
 #include "exchange/colonnes/ImportsCours.h"
@@ -31,8 +30,9 @@ QColor CouleurInactive(const TQxSkinListe& liste) { return QCouleur(liste.JeuCou
 
 TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* owner) : TFrameVisuImportation(owner, 2)
 {
-    FImageTri = ChargerImageRessource(TClasseGraphique::Bitmap, "TriCurseur");
     AffListe->Liste()->AffecterHauteurLigne(0, 25);
+    // The raised edge of each title cell would cut the day headers into hours.
+    AffListe->Liste()->SetCtl3D(false);
     AffListe->Liste()->viewport()->installEventFilter(this);
     AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
@@ -349,20 +349,25 @@ void TFrameVisuImportationPlanning::DessinerTitre(QPainter& p, const QRect& rect
     QFont police = p.font();
     const TChampGrilleVOK* champ = ChampGrilleDeColonne(colonne);
     if (champ == nullptr) {
-        // Over both title rows: each row paints its share of the whole.
+        // Over both title rows and the line between them: each row draws the whole.
         QRect tout = rect;
         if (ligne == 0)
-            tout.setBottom(rect.bottom() + l->HauteurLigneGrille(1));
+            tout.setBottom(rect.bottom() + l->ListLineWidth() + l->HauteurLigneGrille(1));
         else
-            tout.setTop(rect.top() - l->HauteurLigneGrille(0));
+            tout.setTop(rect.top() - l->ListLineWidth() - l->HauteurLigneGrille(0));
         p.save();
-        p.setClipRect(rect);
+        p.setClipRect(tout);
         police.setBold(true);
         p.setFont(police);
         const std::string& fichier = NomColonneFichier(colonne);
         const QString texte = fichier.empty() ? QString() : QString::fromStdString(TitreColonne(fichier));
-        DessinerTexteCellule(p, tout, 4, std::max(0, (tout.height() - p.fontMetrics().height()) / 2), texte,
-                             DT_LEFT | DT_SINGLELINE);
+        // The text stops short of the picture, which stands for the click that opens the menu.
+        QRect zoneTexte = tout;
+        if (!fichier.empty() && !FImageTri.isNull())
+            zoneTexte.setRight(tout.right() - 27);
+        p.fillRect(tout, p.brush());
+        EcrireTexteCellule(p, zoneTexte, 4, std::max(0, (tout.height() - p.fontMetrics().height()) / 2), texte,
+                           DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
         if (!fichier.empty() && !FImageTri.isNull())
             p.drawImage(tout.right() - 25, tout.top() + (tout.height() - FImageTri.height()) / 2, FImageTri);
         p.restore();
@@ -372,23 +377,27 @@ void TFrameVisuImportationPlanning::DessinerTitre(QPainter& p, const QRect& rect
     Planning()->BornesJour(*champ, premier, dernier);
     const int32_t indice = colonne - NombreColonnesTete;
     if (ligne == 0) {
-        int32_t avant = 0, largeur = 0;
+        // The header spans the day's columns and the lines between them.
+        const int32_t trait = l->ListLineWidth();
+        int32_t avant = 0, largeur = -trait;
         for (int32_t i = premier; i <= dernier; ++i) {
-            const int32_t w = AffListe->LargeurColonneNommee(std::to_string(NombreColonnesTete + i));
+            const int32_t w = AffListe->LargeurColonneNommee(std::to_string(NombreColonnesTete + i)) + trait;
             largeur += w;
             if (i < indice)
                 avant += w;
         }
         const QRect jour(rect.left() - avant, rect.top(), largeur, rect.height());
         p.save();
-        p.setClipRect(rect);
+        p.setClipRect(jour);
         const bool associe = JourAssocie(*champ);
         police.setItalic(!associe);
         p.setFont(police);
         p.setPen(associe ? QColor(Qt::black) : CouleurInactive(*AffListe));
+        // Every cell of the day draws the whole header at the same place, the clip keeping it to the day.
         DessinerTexteCellule(p, jour, 0, 5, QString::fromStdString(TexteJour(*champ, largeur)),
                              DT_CENTER | DT_SINGLELINE);
         p.setPen(CouleurLigne(*AffListe));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(jour.adjusted(0, 0, -1, -1));
         p.restore();
         return;

@@ -2,8 +2,6 @@
 
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
 
-#include <QtGui/QImage>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,5 +61,4 @@ private:
 
     std::vector<std::string> FNomsColonnes;
     int32_t FNombreGrille = 0;
-    QImage FImageTri;
 };
