@@ -318,8 +318,11 @@ std::vector<TDescriptionChampDBase> DispositionEleves()
 void EcrireEleves(TFichierDBase& fichier)
 {
     const auto filtre = [] { return EleveExporte(XiNumeroCourant(cadre::Handle(TableEleve))); };
+    std::vector<const char*> colonnes;
+    for (uint32_t k = 1; k <= GroupesExportes().NombreColonnes; ++k)
+        colonnes.push_back(NomDeChampExport("IG" + std::to_string(k)));
     EcrireTable(fichier, TableEleve, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
+                [&colonnes](TFichierDBase& f) {
                     const auto* e = cadre::Article<TEleve>(TableEleve);
                     const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
                     RangDansIndex(f, "IDENT", TableEleve, 3);
@@ -350,10 +353,10 @@ void EcrireEleves(TFichierDBase& fichier)
                     if (classe != 0 && cadre::Existe(TableClasse, classe))
                         Nombre(f, "ICLASSE", RangExport(TableClasse, 3, classe));
                     const std::vector<uint32_t>& groupes = GroupesExportes().DeLEleve(eleve);
-                    const size_t n = std::min<size_t>(groupes.size(), GroupesExportes().NombreColonnes);
+                    const size_t n = std::min(groupes.size(), colonnes.size());
                     for (size_t k = 0; k < n; ++k)
                         if (const uint32_t rang = RangExport(groupes::TableGroupe, 3, groupes[k]))
-                            Nombre(f, NomDeChampExport("IG" + std::to_string(k + 1)), rang);
+                            Nombre(f, colonnes[k], rang);
                     Nombre(f, "IREGIME", RangExport(TableRegime, 3, e->Regime));
                     Nombre(f, "IREGSORT", RangExport(TableRegimeSortie, 3, e->RegimeSortie));
                     Chaine(f, "TELEPHON", Texte(e->Telephone));
