@@ -267,7 +267,8 @@ void EcrireProfesseurs(TFichierDBase& fichier)
                     Chaine(f, "INFOSPROF", Texte(p->Infos));
                     Nombre(f, "HSMAX", MinutesDeDuree(p->MaxHeuresServices));
                     Nombre(f, "NBOCCUR", p->NombreDOccurences);
-                    Nombre(f, "DJABS", p->DemiJourneesAbsence);
+                    // Computed from the absences, brought up to date first.
+                    Nombre(f, "DJABS", DemiJourneesAbsenceProfesseurCourant());
                     Nombre(f, "REMPLACANT", p->RemplacantPotentiel ? 1 : 0);
                     Nombre(f, "DECHARGE", MinutesDeDuree(p->Decharge));
                     Chaine(f, "EMAIL", Texte(p->EMail));

@@ -2,6 +2,9 @@
 
 #include "exchange/dbase/FixtureExportDBase.h"
 
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
 #include "datafile/OuvertureBase.h"
 #include "model/records/Professeurs.h"
 #include "platform/Installation.h"
@@ -457,6 +460,25 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, FiltreDEtablissement)
     EXPECT_EQ(Fichier("VOK_RESPONSABLESELEVE.DBF").size(), 4u);
     EXPECT_EQ(Fichier("VOK_MATIEREELEVE.DBF").size(), 4u);
     EXPECT_EQ(Fichier("VOK_ELEVE.DBF").size(), 5u);
+}
+
+// A teacher's half-days of absence are counted from his absences as the export runs, not taken as the
+// record last held them.
+TEST_F(FichiersDBasePrevisionEtElevesTest, DemiJourneesDAbsenceComptees)
+{
+    const uint32_t prof = Professeur("Absent");
+    ASSERT_TRUE(AjouterMotifAbsence(0x00FF00, 0, "Stage"));
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
+    // Monday and Tuesday, all day; the teachers marked to be brought up to date, as after every change of
+    // absences.
+    ASSERT_TRUE(AjouterAbsence(0, 15, XiNumeroCourant(cadre::Handle(TableMotifAbsence)), prof, 0));
+    ActualiserApresModificationAbsences();
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    ASSERT_EQ(uint32_t(cadre::Article<TProfesseur>(TableProfesseur)->DemiJourneesAbsence), 0u);
+    ASSERT_TRUE(Exporter().Reussi);
+    const auto profs = Par("VOK_PROFESSEUR.DBF", "NOM");
+    EXPECT_EQ(profs.at("Absent").at("DJABS"), "4");
 }
 
 // The example school written whole: the 62 files, each read back by the independent reader when the machine
