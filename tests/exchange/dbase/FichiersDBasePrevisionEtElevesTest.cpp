@@ -82,6 +82,12 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, ValeursDesFichiers)
     const uint32_t autre = XiNumeroCourant(cadre::Handle(TableCalendrier));
     ASSERT_TRUE(CreerPeriode("Année", S::Toutes(), autre));
 
+    // A text longer than its field is cut to it.
+    auto* el = cadre::Article<TEleve>(TableEleve);
+    ASSERT_TRUE(XiLireArticle(el, d.Eleves[0]));
+    cadre::PoserTexte(el, offsetof(TEleve, NomDivisionGEP), sizeof el->NomDivisionGEP, "6EME BILANGUE");
+    ASSERT_TRUE(XiModifier(el));
+
     // The current records the export reads around.
     const std::pair<const cadre::Table*, uint32_t> courants[] = {
         {&TableClasse, d.Classe}, {&groupes::TableGroupe, d.Groupe}, {&TableLieu, d.Lyon},
@@ -176,6 +182,7 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, ValeursDesFichiers)
         EXPECT_EQ(e.at("IVILLE"), std::to_string(cadre::IdentDe(TableVille, d.Ville)));
         EXPECT_EQ(e.at("DATESORT"), "");
     }
+    EXPECT_EQ(Par("VOK_ELEVE.DBF", "PRENOM").at("Léa").at("DIV"), "6EME B");
     const std::vector<Article> matieres = Fichier("VOK_MATIEREELEVE.DBF");
     ASSERT_EQ(matieres.size(), 3u);
     EXPECT_EQ(matieres[0].at("IMAT"), Rang(TableMatiere, d.Maths));
