@@ -195,6 +195,7 @@
 #include "placement/model/WinViolation.h"
 #include "platform/Memoire.h"
 #include "repartition/DeductionRelationsProfesseurs.h"
+#include "repartition/ExportDBaseRepartition.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinRelationServiceRepartCours.h"
 #include "repartition/ServicesRepartition.h"
@@ -432,6 +433,7 @@ void InscrireRepartition()
     InscrireTableRelationsServiceRepartCours();
     InscrireDeductionRelationsProfesseurs();
     InscrireServicesRepartition();
+    InscrireExportDBaseRepartition();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/JoursOuvres.h"
@@ -65,6 +66,15 @@ void FixerEtatExport(bool filtre, uint32_t etablissement, double date)
 }
 
 std::vector<uint32_t>& CoursPrepares() { return EtatDeLExport().CoursPrepares; }
+
+bool ClasseExportee(uint32_t classe)
+{
+    if (!FiltreActif())
+        return true;
+    return cadre::SurArticle(TableClasse, classe, false, [](const void* a) {
+        return static_cast<const TClasse*>(a)->Etablissement == EtablissementExporte();
+    });
+}
 
 // ---- Ranks ----
 
@@ -245,6 +255,16 @@ std::string TexteOctets(const uint8_t* champ, size_t largeur) { return cadre::Li
 void Nombre(TFichierDBase& f, const char* champ, double valeur) { DBaseEcrireNombre(f, champ, valeur); }
 void Chaine(TFichierDBase& f, const char* champ, const std::string& valeur) { DBaseEcrireChaine(f, champ, valeur); }
 void Date(TFichierDBase& f, const char* champ, double date) { DBaseEcrireDate(f, champ, date); }
+
+void OctetsBruts(TFichierDBase& f, const char* champ, std::string_view octets)
+{
+    const TChampDBase* c = DBaseChamp(f, champ);
+    if (c == nullptr || c->Type() != 'C' || c->Position + c->Longueur() > f.Tampon.size())
+        return;
+    uint8_t* zone = f.Tampon.data() + c->Position;
+    std::fill(zone, zone + c->Longueur(), uint8_t(' '));
+    std::copy_n(octets.begin(), std::min<size_t>(octets.size(), c->Longueur()), zone);
+}
 
 void Semaines52(TFichierDBase& f, const char* prefixe, const TypeDomaineHebdomadaire& semaines)
 {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cadre {
@@ -32,9 +33,14 @@ struct CrochetsExportDBase {
     std::function<void(TFichierDBase&)> EcrireAbsences;
     std::function<void(TFichierDBase&)> EcrireAnnulationsCours;
     std::function<void(TFichierDBase&)> EcrireRelationsCoursSubstitut;
+    // The files of the service repartition's tables, written by the unit that keeps them.
+    std::function<void(TFichierDBase&)> EcrireServicesRepartition;
+    std::function<void(TFichierDBase&)> EcrireRelationsServiceRepartCours;
+    std::function<void(TFichierDBase&)> EcrireRelationsServiceRepartClasse;
 };
 VOK_CROCHETS(CrochetsExportDBase, RepartirCoursPourExport, AnnulerRepartitionCoursExport, EcrireMotifsAbsence,
-             EcrireAbsences, EcrireAnnulationsCours, EcrireRelationsCoursSubstitut);
+             EcrireAbsences, EcrireAnnulationsCours, EcrireRelationsCoursSubstitut, EcrireServicesRepartition,
+             EcrireRelationsServiceRepartCours, EcrireRelationsServiceRepartClasse);
 CrochetsExportDBase& CrochetsDeLExportDBase();
 
 // Whether the current course is one the preparation handed to the distribution.
@@ -42,11 +48,14 @@ bool EstCoursPrepare();
 
 namespace exportdbase {
 
-// One file of the export: its name and its fields, and the writer of its records.
+// One file of the export: its name and its fields, and the writer of its records. A file whose fields
+// depend on the base (the students' group columns) gives them through `Disposition`, worked out when the
+// file is written, in place of `Champs`.
 struct TFichierExportDBase {
     const char* Nom;
     std::span<const TDescriptionChampDBase> Champs;
     void (*Ecrire)(TFichierDBase& fichier);
+    std::vector<TDescriptionChampDBase> (*Disposition)() = nullptr;
 };
 
 // ---- State of the export running ----
@@ -56,6 +65,10 @@ double DateExport();
 void FixerEtatExport(bool filtre, uint32_t etablissement, double date);
 // The sorted courses the preparation handed to the distribution.
 std::vector<uint32_t>& CoursPrepares();
+
+// Whether the class belongs to the exported establishment: always with the filter off, never for none or a
+// class that is gone with it on.
+bool ClasseExportee(uint32_t classe);
 
 // ---- Ranks ----
 // The 1-based position of record n in the index of the table; 0 for none or a record that is gone.
@@ -118,6 +131,8 @@ void EcrireTable(TFichierDBase& fichier, const cadre::Table& table, int32_t inde
 void Nombre(TFichierDBase& f, const char* champ, double valeur);
 void Chaine(TFichierDBase& f, const char* champ, const std::string& valeur);
 void Date(TFichierDBase& f, const char* champ, double date);
+// Bytes put into a character field as they stand, no code page between (cut or padded with blanks).
+void OctetsBruts(TFichierDBase& f, const char* champ, std::string_view octets);
 // The 52 week fields prefix1 .. prefix52 of a week set.
 void Semaines52(TFichierDBase& f, const char* prefixe, const TypeDomaineHebdomadaire& semaines);
 // A duration in days as whole minutes.

@@ -101,16 +101,6 @@ void Ident(TFichierDBase& f, const cadre::Table& t, int32_t index)
 
 uint32_t IdentDeVille(uint32_t ville) { return ville ? cadre::IdentDe(TableVille, ville) : 0; }
 
-bool ClasseExportee(uint32_t classe)
-{
-    if (!FiltreActif())
-        return true;
-    if (classe == 0 || !cadre::Existe(TableClasse, classe))
-        return false;
-    return cadre::SurArticle(TableClasse, classe, false,
-                             [](const void* a) { return static_cast<const TClasse*>(a)->Etablissement == EtablissementExporte(); });
-}
-
 void EcrireMatieres(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableMatiere, 3, nullptr, [](TFichierDBase& f) {
@@ -277,7 +267,8 @@ void EcrireProfesseurs(TFichierDBase& fichier)
                     Chaine(f, "INFOSPROF", Texte(p->Infos));
                     Nombre(f, "HSMAX", MinutesDeDuree(p->MaxHeuresServices));
                     Nombre(f, "NBOCCUR", p->NombreDOccurences);
-                    Nombre(f, "DJABS", p->DemiJourneesAbsence);
+                    // Computed from the absences, brought up to date first.
+                    Nombre(f, "DJABS", DemiJourneesAbsenceProfesseurCourant());
                     Nombre(f, "REMPLACANT", p->RemplacantPotentiel ? 1 : 0);
                     Nombre(f, "DECHARGE", MinutesDeDuree(p->Decharge));
                     Chaine(f, "EMAIL", Texte(p->EMail));

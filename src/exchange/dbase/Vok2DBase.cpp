@@ -5,6 +5,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/dbase/FichiersDBaseCours.h"
+#include "exchange/dbase/FichiersDBasePrevisionEtEleves.h"
 #include "exchange/dbase/FichiersDBaseReferences.h"
 #include "framework/base/Traces.h"
 #include "model/courses/EtatsCours.h"
@@ -47,7 +48,10 @@ void EcrireFichierExport(const TFichierExportDBase& f, const std::string& dossie
 {
     TFichierDBase fichier;
     DBaseNouveau((std::filesystem::path(dossier) / f.Nom).string(), fichier);
-    DBaseAjouterChamps(f.Champs, fichier);
+    if (f.Disposition)
+        DBaseAjouterChamps(f.Disposition(), fichier);
+    else
+        DBaseAjouterChamps(f.Champs, fichier);
     f.Ecrire(fichier);
     DBaseFermer(fichier);
 }
@@ -59,6 +63,8 @@ std::span<const TFichierExportDBase> FichiersExportDBase()
         for (const TFichierExportDBase& f : FichiersDBaseReferences())
             v.push_back(f);
         for (const TFichierExportDBase& f : FichiersDBaseCours())
+            v.push_back(f);
+        for (const TFichierExportDBase& f : FichiersDBasePrevisionEtEleves())
             v.push_back(f);
         return v;
     }();

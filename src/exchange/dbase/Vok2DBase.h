@@ -2,7 +2,8 @@
 
 // The whole base written as the VOK_*.DBF files that the school-life product reads: the run of an export
 // (its files in their fixed order, the establishment filter, its failure) and the preparation of the courses
-// around it. The files are the tables of FichiersDBaseReferences and FichiersDBaseCours.
+// around it. The files are the tables of FichiersDBaseReferences, FichiersDBaseCours and
+// FichiersDBasePrevisionEtEleves.
 
 #include "exchange/dbase/ConventionsDBase.h"
 
@@ -40,7 +41,7 @@ public:
 
 namespace exportdbase {
 
-// The files in the order of the export, from VOK_MATIERE to VOK_RELATIONCOURSSUBSTITUT; a file whose table
+// The 62 files in the order of the export, from VOK_MATIERE to VOK_REGIMESORTIE; a file whose table
 // is not kept by this base is written with its fields and no record.
 std::span<const TFichierExportDBase> FichiersExportDBase();
 // The file of that name ("VOK_COURS.DBF"); null when the export has none.

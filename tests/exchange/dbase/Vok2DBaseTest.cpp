@@ -1,30 +1,15 @@
-#include "exchange/dbase/Vok2DBase.h"
+#include "exchange/dbase/FixtureExportDBase.h"
 
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
-#include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
-#include "framework/base/Octets.h"
-#include "framework/translation/Dictionnaire.h"
-#include "model/courses/FixtureOperationsCours.h"
-#include "model/courses/TableCours.h"
-#include "model/courses/WinRubri.h"
 #include "courses/SelectionCours.h"
-#include "model/records/Civilites.h"
-#include "model/records/WinEtablissement.h"
-#include "model/records/WinMatiere.h"
-#include "settings/Horaires.h"
-#include "settings/InfosBase.h"
-#include "support/DossierTemporaire.h"
-#include "support/MessagesEnregistres.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,123 +20,6 @@ using namespace vok::test;
 using namespace exportdbase;
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Octets(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-using Article = std::map<std::string, std::string>;
-
-// The records of a file as the engine reads them back, every field by name (texts trimmed).
-std::vector<Article> Articles(const fs::path& p)
-{
-    std::vector<Article> articles;
-    TFichierDBase f;
-    EXPECT_TRUE(DBaseOuvrir(p.string(), f)) << p;
-    DBaseParcourir(f, [&](TFichierDBase& d) {
-        Article a;
-        for (const TChampDBase& c : d.Champs) {
-            std::string t;
-            DBaseValeur(d, c.Nom, false, t);
-            a[c.Nom] = t;
-        }
-        articles.push_back(a);
-        return false;
-    });
-    DBaseFermer(f);
-    return articles;
-}
-
-// A grid of 5 open days Monday to Friday, 8 places a day of 60 min from 08h00, sequences of one hour.
-class Vok2DBaseTest : public FixtureOperationsCours {
-protected:
-    DossierTemporaire dossier{"vok_dbase"};
-    MessagesEnregistres messages;
-
-    void SetUp() override
-    {
-        FixtureOperationsCours::SetUp();
-        TypeInfosBase& infos = InfosBase();
-        infos.PremierJour = 2;
-        infos.NombreJours = 5;
-        infos.JoursOuvres = {true, true, true, true, true, false, false};
-        infos.NombrePlacesParJour = 8;
-        infos.NombrePlacesParSemaine = 40;
-        infos.DureePlace = 1.0 / 24;
-        infos.DureeHeure = 1.0 / 24;
-        if (!infos.HorairesDebut)
-            infos.HorairesDebut = std::make_unique<TableauHoraires>(49);
-        FixerTexteHoraire(GenreHoraireDebut, 0, "08h00");
-        CalculerPremiereHeure();
-    }
-    TResultatExportDBase Exporter(uint8_t filtre = 0)
-    {
-        return ExporterBaseEnDBase(filtre, 47400, dossier.Chemin().string());
-    }
-    std::vector<Article> Fichier(const char* nom) { return Articles(dossier / nom); }
-    // The courses counted in the export's weeks.
-    static void DansDomaine(std::initializer_list<uint32_t> cours)
-    {
-        TCours* t = TableCoursCourante();
-        for (uint32_t c : cours) {
-            ASSERT_TRUE(XiLireArticle(t, c));
-            t->DansDomaine = 1;
-            ASSERT_TRUE(XiModifier(t));
-        }
-    }
-};
-
-// Fields, header length and record length of each file, from its table; the order is the export's.
-struct Entete {
-    const char* Nom;
-    size_t Champs, LongueurEntete, LongueurArticle;
-};
-constexpr Entete Entetes[] = {
-    {"VOK_MATIERE.DBF", 5, 194, 63},
-    {"VOK_CIVILITE.DBF", 2, 98, 12},
-    {"VOK_VILLE.DBF", 2, 98, 37},
-    {"VOK_DISCIPLINE.DBF", 3, 130, 30},
-    {"VOK_SITE.DBF", 2, 98, 37},
-    {"VOK_PONDERATION.DBF", 4, 162, 58},
-    {"VOK_ALTERNANCE.DBF", 3, 130, 12},
-    {"VOK_PERIODE.DBF", 2, 98, 8},
-    {"VOK_MODALITE.DBF", 3, 130, 24},
-    {"VOK_NIVEAU.DBF", 2, 98, 17},
-    {"VOK_LIBELLECOURS.DBF", 2, 98, 39},
-    {"VOK_PROFESSEUR.DBF", 36, 1186, 529},
-    {"VOK_GROUPE.DBF", 4, 162, 33},
-    {"VOK_CLASSE.DBF", 12, 418, 124},
-    {"VOK_PARTITION.DBF", 3, 130, 25},
-    {"VOK_PARTIE.DBF", 5, 194, 33},
-    {"VOK_SALLE.DBF", 6, 226, 76},
-    {"VOK_CNTMATIERECLASSE.DBF", 5, 194, 40},
-    {"VOK_RELATIONRESSOURCE.DBF", 6, 226, 55},
-    {"VOK_RELATIONPROFMATIERE.DBF", 4, 162, 20},
-    {"VOK_RELATIONPROFNIVEAU.DBF", 3, 130, 19},
-    {"VOK_PROFINCOMPATIBLE.DBF", 3, 130, 19},
-    {"VOK_PRESIDENT.DBF", 3, 130, 43},
-    {"VOK_COURS.DBF", 77, 2498, 348},
-    {"VOK_RELATIONCOURS.DBF", 9, 322, 69},
-    {"VOK_PERIODESESSIONCONSEIL.DBF", 2, 98, 27},
-    {"VOK_SESSIONCONSEIL.DBF", 10, 354, 82},
-    {"VOK_CONSEILDECLASSE.DBF", 4, 162, 27},
-    {"VOK_HORAIRESESSION.DBF", 5, 194, 39},
-    {"VOK_INDISPONIBILITECONSEIL.DBF", 4, 162, 33},
-    {"VOK_INDISPONIBILITEPARTICIPANT.DBF", 6, 226, 54},
-    {"VOK_ELEVECONSEIL.DBF", 4, 162, 49},
-    {"VOK_PARENTDELEVECONSEIL.DBF", 3, 130, 43},
-    {"VOK_AUTREPARTICIPANTCONSEIL.DBF", 4, 162, 59},
-    {"VOK_CONVOCATION.DBF", 4, 162, 34},
-    {"VOK_COURSGENANTSESSION.DBF", 4, 162, 20},
-    {"VOK_PRECISION.DBF", 7, 258, 51},
-    {"VOK_JOURFERIE.DBF", 3, 130, 23},
-    {"VOK_MOTIFDABSENCE.DBF", 4, 162, 57},
-    {"VOK_ABSENCE.DBF", 6, 226, 54},
-    {"VOK_ANNULATIONCOURS.DBF", 55, 1794, 175},
-    {"VOK_RELATIONCOURSSUBSTITUT.DBF", 55, 1794, 175},
-};
-
 TEST_F(Vok2DBaseTest, ChaqueFichierALEnteteDeSaTable)
 {
     Professeur("Martin");
@@ -159,7 +27,7 @@ TEST_F(Vok2DBaseTest, ChaqueFichierALEnteteDeSaTable)
     const TResultatExportDBase r = Exporter();
     ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Message;
     const auto fichiers = FichiersExportDBase();
-    ASSERT_GE(fichiers.size(), std::size(Entetes));
+    ASSERT_EQ(fichiers.size(), std::size(Entetes));
     for (size_t i = 0; i < std::size(Entetes); ++i) {
         const Entete& e = Entetes[i];
         SCOPED_TRACE(e.Nom);
@@ -475,7 +343,8 @@ TEST_F(Vok2DBaseTest, CoursEtRelationsEcrits)
 
 // An independent reader, when the machine has one, reads every file the export wrote: names, types, lengths
 // and every record, on a base with a course of each kind, a father with two sons, an absence, a cancellation
-// and a substitution.
+// and a substitution, two MEF, forecast services, three students with their guardian, two calendars and
+// regimes.
 TEST_F(Vok2DBaseTest, RelectureIndependante)
 {
     std::string python;
@@ -503,6 +372,7 @@ TEST_F(Vok2DBaseTest, RelectureIndependante)
     const uint32_t absence = XiNumeroCourant(cadre::Handle(TableAbsence));
     ASSERT_TRUE(AjouterAnnulation(cours[0], int32_t(absence), S::DeA(3, 4)));
     ASSERT_TRUE(AjouterRelationCoursSubstitut(cours[0], cours[2], S::DeA(3, 4)));
+    RemplirPrevisionEtEleves();
     ASSERT_TRUE(Exporter().Reussi);
 
     // What our engine reads of every file, in the reader's form: the header line, then each record.
@@ -546,6 +416,7 @@ TEST_F(Vok2DBaseTest, RelectureIndependante)
     EXPECT_EQ(lu, attendu);
     EXPECT_NE(lu.find("Éco"), std::string::npos);
     EXPECT_NE(lu.find("VOK_COURS.DBF"), std::string::npos);
+    EXPECT_NE(lu.find("Inès"), std::string::npos);
 }
 
 // With the filter on: the classes of the exported establishment, the teachers of its courses, the partitions
