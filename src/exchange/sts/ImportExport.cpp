@@ -4,7 +4,12 @@
 #include "framework/base/Format.h"
 #include "framework/base/NomsDeClasse.h"
 
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -202,6 +207,184 @@ void TImportExport::SignalerAnomalie(uint8_t drapeau)
 {
     if (drapeau < 8)
         Anomalies = uint8_t(Anomalies | (1u << drapeau));
+}
+
+// ---- Group codes and the export's checks --------------------------------------------------------
+
+namespace {
+
+std::string MajusculesSTS(std::string texte)
+{
+    for (char& c : texte)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return texte;
+}
+
+std::string_view DebutCodeSTS(std::string_view texte)
+{
+    return texte.substr(0, std::min<size_t>(texte.size(), 8));
+}
+
+} // namespace
+
+std::string TImportExport::NettoyerNomGroupe(const std::string& nom)
+{
+    size_t debut = 0, fin = nom.size();
+    while (debut < fin && std::isspace(static_cast<unsigned char>(nom[debut])))
+        ++debut;
+    while (fin > debut && std::isspace(static_cast<unsigned char>(nom[fin - 1])))
+        --fin;
+    std::string ascii;
+    try {
+        TChaineUnicode chaine;
+        chaine.EcrireUTF8(std::string_view(nom).substr(debut, fin - debut));
+        ascii = chaine.LireDansPageDeCode(CodePageUsAscii);
+    } catch (const Exception&) {
+        ascii = nom.substr(debut, fin - debut);
+    }
+    std::string code;
+    for (const char c : ascii) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            if (!code.empty() && code.back() == ' ')
+                continue;
+        } else if (u >= 0x80 || (!std::isalnum(u) && c != '-' && c != '_'))
+            continue;
+        code += c;
+    }
+    return MajusculesSTS(code);
+}
+
+bool TImportExport::CalculerCodeGroupe(uint32_t groupe, const std::string& nom, const std::string& nomGEP,
+                                       const TRechercheCodeGroupe& recherche, std::string& code)
+{
+    if (!nomGEP.empty()) {
+        code = nomGEP;
+        CodesGroupes[groupe] = code;
+        return true;
+    }
+    const std::string nettoye = NettoyerNomGroupe(nom);
+    auto pris = [&](const std::string& candidat) {
+        for (const auto& [autre, c] : CodesGroupes)
+            if (autre != groupe && c == candidat)
+                return true;
+        return false;
+    };
+    size_t limite = 8;
+    char premiere = 0, seconde = 0;
+    std::string prefixe;
+    code.clear();
+    for (;;) {
+        // Each try starts from the cleaned name with the prefixes found so far and the current letters only.
+        std::string texte = (prefixe + nettoye).substr(0, limite);
+        if (premiere != 0)
+            texte += premiere;
+        if (seconde != 0)
+            texte += seconde;
+        // Bounded: past 8 prefix characters the first 8 characters no longer change.
+        for (int i = 0; i < 8 && recherche.GroupeGEPOccupe && recherche.GroupeGEPOccupe(DebutCodeSTS(texte)); ++i) {
+            texte.insert(0, 1, '_');
+            prefixe.insert(0, 1, '_');
+        }
+        for (int i = 0; i < 8 && recherche.DivisionGEP && recherche.DivisionGEP(DebutCodeSTS(texte)); ++i) {
+            texte.insert(0, 1, '-');
+            prefixe.insert(0, 1, '-');
+        }
+        if (texte.size() <= 8 && !pris(texte)) {
+            code = texte;
+            break;
+        }
+        if (premiere == 0) {
+            premiere = 'A';
+            if (limite == 8)
+                limite = 7;
+        } else if (premiere == 'Z') {
+            premiere = 0;
+            if (seconde == 0) {
+                seconde = 'A';
+                if (limite > 0)
+                    --limite;
+            } else if (seconde == 'Z') {
+                // Every suffix is taken: the group gets no code rather than a duplicate.
+                SignalerAnomalie(2);
+                RapporterErreur(std::unique_ptr<TErreurStatut>(new TErreurStatut(
+                                    Format("Aucun code STS-Web libre pour le groupe « %s »", {nom}),
+                                    StatutSTS::ErreurAffichee))
+                                    .get());
+                return false;
+            } else
+                ++seconde;
+        } else
+            ++premiere;
+    }
+    CodesGroupes[groupe] = code;
+    if (code == MajusculesSTS(nom))
+        return true;
+    SignalerAnomalie(2);
+    return false;
+}
+
+std::string TImportExport::NumeroPourNomDeFichier(const std::string& numero)
+{
+    std::string sur;
+    for (const char c : numero)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            sur += c;
+    return sur;
+}
+
+std::string TImportExport::NomSessionExport(const std::string& numero)
+{
+    return Format("Export STSWEB %s", {NumeroPourNomDeFichier(numero)});
+}
+
+std::string TImportExport::NomFichierExport(const std::string& dossierMemorise, const std::string& dossierBase,
+                                            const std::string& numero, double debutAnnee)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dossier =
+        !dossierMemorise.empty() && fs::is_directory(fs::path(dossierMemorise), ec) ? dossierMemorise : dossierBase;
+    const std::string nom = Format("VOK_vers_STS_%s_%s.xml",
+                                   {NumeroPourNomDeFichier(numero), FormatDateTime("yyyy", debutAnnee)});
+    return (fs::path(dossier) / nom).string();
+}
+
+bool TImportExport::VerifierAnneeEtUAJ(int32_t anneeBase, int32_t anneeSTS, const std::string& numero,
+                                       const std::string& numeroSTS, std::string& message)
+{
+    message.clear();
+    bool resultat = true;
+    if (anneeSTS != 0 && anneeSTS != anneeBase) {
+        message = Format("L'année scolaire de votre base VOK (%d) ne correspond pas à l'année scolaire des données "
+                         "STSWEB importées (%d).%sVous devez vérifier l'année scolaire de votre base VOK dans "
+                         "Paramètres > Etablissement > Année scolaire.",
+                         {anneeBase, anneeSTS, "\r\n"});
+        resultat = false;
+    }
+    if (numero.size() == 8 && (numeroSTS.empty() || MajusculesSTS(numero) == MajusculesSTS(numeroSTS)))
+        return resultat;
+    if (!message.empty())
+        message += "\r\n\r\n";
+    if (numero.size() == 8)
+        message += Format("Le numero de votre établissement VOK (%s) ne correspond pas au numéro des données STSWEB "
+                          "importées (%s).%sVous devez vérifier le numéro de votre établissement dans Paramètres > "
+                          "Etablissement > Identité.",
+                          {numero, numeroSTS, "\r\n"});
+    else
+        message += Format("Le numero de votre établissement VOK (%s) doit comporter 8 caractères.Vous devez vérifier "
+                          "le numéro de votre établissement dans Paramètres > Etablissement > Identité.",
+                          {numero});
+    return false;
+}
+
+bool TImportExport::VerifierDonneesSTS(const std::vector<std::string>& matricules)
+{
+    for (const std::string& m : matricules)
+        if (m.size() != 6)
+            return false;
+    return true;
 }
 
 void InscrireImportExportSTS()

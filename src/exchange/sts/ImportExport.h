@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -161,9 +163,41 @@ public:
     void SignalerAnomalie(uint8_t drapeau);
     bool AAnomalie(uint8_t drapeau) const { return drapeau < 8 && ((Anomalies >> drapeau) & 1u) != 0; }
 
+    // ---- Group codes and the export's checks ----
+    // What the search of a group's code asks of the base: whether a GEP group of the establishment has the same
+    // first 8 characters and cannot take the group (another composition, or already linked), whether a GEP
+    // division has them.
+    struct TRechercheCodeGroupe {
+        std::function<bool(std::string_view debut)> GroupeGEPOccupe;
+        std::function<bool(std::string_view debut)> DivisionGEP;
+    };
+    // The group's name as a code: trimmed, in US-ASCII, one blank where there were several, letters, digits,
+    // blanks, "-" and "_" only, in capitals.
+    static std::string NettoyerNomGroupe(const std::string& nom);
+    // The STS-Web code of group Groupe (its record number): its GEP group's name when it has one, else a free code
+    // built from its name (at most 8 characters, suffix letters when taken). True when the code is the name in
+    // capitals; otherwise anomaly 2. False with an error line when every suffix is taken (code then empty).
+    bool CalculerCodeGroupe(uint32_t groupe, const std::string& nom, const std::string& nomGEP,
+                            const TRechercheCodeGroupe& recherche, std::string& code);
+    // Only the letters and digits of an establishment number go into a file or a session name.
+    static std::string NumeroPourNomDeFichier(const std::string& numero);
+    // "Export STSWEB %s" of the number.
+    static std::string NomSessionExport(const std::string& numero);
+    // The folder remembered for the establishment when it exists, else the base's, and
+    // "VOK_vers_STS_<number>_<year of the first day of the school year>.xml".
+    static std::string NomFichierExport(const std::string& dossierMemorise, const std::string& dossierBase,
+                                        const std::string& numero, double debutAnnee);
+    // The base's school year and establishment number against those of the STS-Web data imported (0 and an
+    // empty number when none were).
+    static bool VerifierAnneeEtUAJ(int32_t anneeBase, int32_t anneeSTS, const std::string& numero,
+                                   const std::string& numeroSTS, std::string& message);
+    // False when a GEP subject's code is not of 6 characters.
+    static bool VerifierDonneesSTS(const std::vector<std::string>& matricules);
+
     uint8_t Source = 0;
     uint8_t Mode = 0;
     std::vector<std::unique_ptr<TTableImportExport>> Tables;
+    std::map<uint32_t, std::string> CodesGroupes;
     int32_t CompteurCodes = 0;
     bool AvecRapport = false;
     uint8_t Anomalies = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -627,6 +628,103 @@ TEST(ImportExportSTS, ReportingCodesAnomaliesAndExcludedTables)
         std::vector<std::string>{"TTableImportExportIndividu", "TTableImportExportCivilite"});
     EXPECT_FALSE(echange.TableExclue("TTableImportExportIndividu"));
     EXPECT_TRUE(echange.TableExclue("TTableImportExportDivision"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImportExportSTS, GroupCodesAreCleanedNamesWithFreeSuffixes)
+{
+    struct Cas {
+        const char* Nom;
+        const char* Nettoye;
+    };
+    for (const Cas& c : std::vector<Cas>{{"6EA", "6EA"},
+                                         {"  Atelier   théâtre ", "ATELIER THEATRE"},
+                                         {"4°A/B", "4AB"},
+                                         {"grp_1-a", "GRP_1-A"}})
+        EXPECT_EQ(TImportExport::NettoyerNomGroupe(c.Nom), c.Nettoye) << c.Nom;
+
+    TImportExport echange;
+    const TImportExport::TRechercheCodeGroupe libre{};
+    std::string code;
+    EXPECT_TRUE(echange.CalculerCodeGroupe(1, "6EA", "", libre, code));
+    EXPECT_EQ(code, "6EA");
+    EXPECT_FALSE(echange.AAnomalie(2));
+    EXPECT_FALSE(echange.CalculerCodeGroupe(2, "Atelier theatre", "", libre, code));
+    EXPECT_EQ(code, "ATELIER ");
+    EXPECT_TRUE(echange.AAnomalie(2));
+    EXPECT_FALSE(echange.CalculerCodeGroupe(3, "Atelier theatre", "", libre, code));
+    EXPECT_EQ(code, "ATELIERA");
+    EXPECT_FALSE(echange.CalculerCodeGroupe(4, "Atelier theatre", "", libre, code));
+    EXPECT_EQ(code, "ATELIERB");
+    // A group asked again keeps its code; one with a GEP group takes that group's name.
+    EXPECT_FALSE(echange.CalculerCodeGroupe(3, "Atelier theatre", "", libre, code));
+    EXPECT_EQ(code, "ATELIERA");
+    EXPECT_TRUE(echange.CalculerCodeGroupe(5, "Latin", "LAT3", libre, code));
+    EXPECT_EQ(code, "LAT3");
+    EXPECT_EQ(echange.CodesGroupes.at(5), "LAT3");
+
+    // A GEP group that cannot take it, then a GEP division: the prefixes stay for the later tries.
+    TImportExport autre;
+    const TImportExport::TRechercheCodeGroupe occupe{
+        [](std::string_view debut) { return debut == "LV2"; }, [](std::string_view debut) { return debut == "_LV2"; }};
+    EXPECT_FALSE(autre.CalculerCodeGroupe(1, "LV2", "", occupe, code));
+    EXPECT_EQ(code, "-_LV2");
+    EXPECT_FALSE(autre.CalculerCodeGroupe(2, "LV2", "", occupe, code));
+    EXPECT_EQ(code, "-_LV2A");
+
+    // Every suffix taken: no code, anomaly 2 and an error line, never a loop or a duplicate.
+    TImportExport plein;
+    uint32_t g = 1;
+    std::vector<std::string> vus;
+    for (; g < 2000; ++g) {
+        if (!plein.CalculerCodeGroupe(g, "ABCDEFGHIJ", "", libre, code) && code.empty())
+            break;
+        vus.push_back(code);
+    }
+    EXPECT_LT(g, 2000u);
+    std::sort(vus.begin(), vus.end());
+    EXPECT_EQ(std::adjacent_find(vus.begin(), vus.end()), vus.end());
+    ASSERT_FALSE(plein.Avertissements.empty());
+    EXPECT_NE(plein.Avertissements.back().find("ABCDEFGHIJ"), std::string::npos);
+}
+
+TEST(ImportExportSTS, TheExportFileNameAndTheChecksAgainstTheSTSData)
+{
+    const std::string base = "/dossier/de/la/base";
+    EXPECT_EQ(TImportExport::NomFichierExport("", base, "0000000A", EncodeDate(2007, 9, 3)),
+              base + "/VOK_vers_STS_0000000A_2007.xml");
+    // A remembered folder that no longer exists gives the base's.
+    EXPECT_EQ(TImportExport::NomFichierExport("/n/existe/pas", base, "0000000A", EncodeDate(2007, 9, 3)),
+              base + "/VOK_vers_STS_0000000A_2007.xml");
+    EXPECT_EQ(TImportExport::NomFichierExport("/tmp", base, "0000000A", EncodeDate(2008, 9, 1)),
+              "/tmp/VOK_vers_STS_0000000A_2008.xml");
+    // A number holding a separator or ".." never leaves the folder.
+    EXPECT_EQ(TImportExport::NomFichierExport("", base, "../../x/1", EncodeDate(2007, 9, 3)),
+              base + "/VOK_vers_STS_x1_2007.xml");
+    EXPECT_EQ(TImportExport::NomSessionExport("00/0.0A"), "Export STSWEB 0000A");
+
+    std::string message;
+    EXPECT_TRUE(TImportExport::VerifierAnneeEtUAJ(2007, 0, "0000000A", "", message));
+    EXPECT_TRUE(TImportExport::VerifierAnneeEtUAJ(2007, 2007, "0000000a", "0000000A", message));
+    EXPECT_FALSE(TImportExport::VerifierAnneeEtUAJ(2007, 2006, "0000000A", "0000000A", message));
+    EXPECT_EQ(message, "L'année scolaire de votre base VOK (2007) ne correspond pas à l'année scolaire des données "
+                       "STSWEB importées (2006).\r\nVous devez vérifier l'année scolaire de votre base VOK dans "
+                       "Paramètres > Etablissement > Année scolaire.");
+    EXPECT_FALSE(TImportExport::VerifierAnneeEtUAJ(2007, 0, "000000A", "", message));
+    EXPECT_EQ(message, "Le numero de votre établissement VOK (000000A) doit comporter 8 caractères.Vous devez "
+                       "vérifier le numéro de votre établissement dans Paramètres > Etablissement > Identité.");
+    EXPECT_FALSE(TImportExport::VerifierAnneeEtUAJ(2007, 2006, "0000000B", "0000000A", message));
+    EXPECT_NE(message.find("(2006).\r\n"), std::string::npos);
+    EXPECT_NE(message.find("\r\n\r\nLe numero de votre établissement VOK (0000000B) ne correspond pas au numéro des "
+                           "données STSWEB importées (0000000A)."),
+              std::string::npos);
+
+    EXPECT_TRUE(TImportExport::VerifierDonneesSTS({}));
+    EXPECT_TRUE(TImportExport::VerifierDonneesSTS({"030201", "061300"}));
+    EXPECT_FALSE(TImportExport::VerifierDonneesSTS({"030201", "03020"}));
 }
 
 } // namespace
