@@ -3,7 +3,9 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
 #include "framework/base/NomsDeClasse.h"
+#include "framework/translation/Dictionnaire.h"
 
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 
@@ -385,6 +387,99 @@ bool TImportExport::VerifierDonneesSTS(const std::vector<std::string>& matricule
         if (m.size() != 6)
             return false;
     return true;
+}
+
+// ---- Modes and messages ---------------------------------------------------------------------------
+
+std::string TImportExport::CleTitreMode(uint8_t mode)
+{
+    switch (mode) {
+    case 1:
+        return "ImportExportTitreConstruction";
+    case 2:
+        return "ImportExportTitreImportation2";
+    case 3:
+        return "ImportExportTitreCorrespondances";
+    case 4:
+        return "ImportExportTitreMiseAJourVSProf";
+    default:
+        return std::string();
+    }
+}
+
+void TImportExport::MessageMauvaisFichier(const std::string& racine, std::string& message) const
+{
+    message.clear();
+    if (Mode >= 1 && Mode <= 3 && racine == "EDT_STS")
+        message = TraduireCle("ImportExportErreurChoixFichierExportation");
+}
+
+std::string TImportExport::TexteProfesseursModifies(size_t nombre)
+{
+    if (nombre == 0)
+        return TraduireCle("ImportExportAucunProfesseurModifie");
+    if (nombre == 1)
+        return TraduireCle("ImportExportUnProfesseurModifie");
+    return TraduireCleFormat("ImportExportNombreProfesseurModifie", {int64_t(nombre)});
+}
+
+std::vector<std::string> TImportExport::MessagesAnomalies(const std::string& logiciel, bool zoneSensible) const
+{
+    std::vector<std::string> messages;
+    for (const uint8_t drapeau : {2, 0, 1, 4, 3, 5, 6, 7}) {
+        if (!AAnomalie(drapeau) || (drapeau == 0 && !ExclureNonConformes))
+            continue;
+        switch (drapeau) {
+        case 2:
+            messages.push_back("ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " +
+                               logiciel);
+            break;
+        case 0:
+            messages.push_back("ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\n"
+                               "Ces cours n'ont pas été exportés.\r\n"
+                               "Modifiez les matières de ces cours avant de procéder à un nouveau transfert vers " +
+                               logiciel);
+            break;
+        case 1:
+            messages.push_back("ATTENTION, certains cours ont des taux de pondération non issu de " + logiciel + "." +
+                               "\r\n" + "Ces cours n'ont pas été exportés.");
+            break;
+        case 4:
+            messages.push_back(Format("ATTENTION, %d cours ont un taux de pondération égal à 0.",
+                                      {NombrePonderationsNulles}) +
+                               "\r\n" + "Ces cours ont été ignorés.");
+            break;
+        case 3:
+            messages.push_back(
+                "Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans STSWEB");
+            break;
+        case 5:
+            messages.push_back(
+                "ATTENTION, certaines ARES n'ont pas été exportées car les types AHE-E ne sont pas issus de STSWEB");
+            break;
+        case 6:
+            messages.push_back(zoneSensible ? "Une classe d'un établissement en zone sensible ne peut avoir plus de 2 "
+                                              "professeurs principaux."
+                                            : "Une classe d'un établissement en zone non sensible ne peut avoir plus "
+                                              "d'1 professeur principal.");
+            break;
+        case 7:
+            messages.push_back(zoneSensible ? "Un professeur d'un établissement en zone sensible peut être professeur "
+                                              "principal de 2 classes au plus."
+                                            : "Un professeur d'un établissement en zone non sensible peut être "
+                                              "professeur principal d'1 seule classe.");
+            break;
+        default:
+            break;
+        }
+    }
+    return messages;
+}
+
+void TImportExport::AfficherAnomalies(const std::string& logiciel, bool zoneSensible) const
+{
+    for (const std::string& message : MessagesAnomalies(logiciel, zoneSensible))
+        AfficherMessage(true, message, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 void InscrireImportExportSTS()

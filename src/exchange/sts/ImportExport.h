@@ -194,8 +194,23 @@ public:
     // False when a GEP subject's code is not of 6 characters.
     static bool VerifierDonneesSTS(const std::vector<std::string>& matricules);
 
+    // ---- Modes and messages ----
+    // The key of the progress window's title of an import mode; empty for the export modes and the others.
+    static std::string CleTitreMode(uint8_t mode);
+    // The reader's wrong-file answer: an export file (root "EDT_STS") chosen for an import of modes 1 to 3.
+    void MessageMauvaisFichier(const std::string& racine, std::string& message) const;
+    // "none / one / n teachers changed" of a service-data update.
+    static std::string TexteProfesseursModifies(size_t nombre);
+    // The messages of the warnings met while building an export, in the order shown (flags 2, 0, 1, 4, 3, 5, 6,
+    // 7; 0 only when excluding the non-conforming courses). Logiciel: the management software's name.
+    std::vector<std::string> MessagesAnomalies(const std::string& logiciel, bool zoneSensible) const;
+    // One message box (OK) per message above.
+    void AfficherAnomalies(const std::string& logiciel, bool zoneSensible) const;
+
     uint8_t Source = 0;
     uint8_t Mode = 0;
+    bool ExclureNonConformes = false;
+    int32_t NombrePonderationsNulles = 0;
     std::vector<std::unique_ptr<TTableImportExport>> Tables;
     std::map<uint32_t, std::string> CodesGroupes;
     int32_t CompteurCodes = 0;

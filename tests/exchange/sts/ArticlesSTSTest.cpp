@@ -3,6 +3,8 @@
 #include "exchange/sts/FichierImportSTS.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/NomsDeClasse.h"
+#include "framework/translation/Dictionnaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -725,6 +727,82 @@ TEST(ImportExportSTS, TheExportFileNameAndTheChecksAgainstTheSTSData)
     EXPECT_TRUE(TImportExport::VerifierDonneesSTS({}));
     EXPECT_TRUE(TImportExport::VerifierDonneesSTS({"030201", "061300"}));
     EXPECT_FALSE(TImportExport::VerifierDonneesSTS({"030201", "03020"}));
+}
+
+} // namespace
+
+using vok::test::MessagesEnregistres;
+
+namespace {
+
+TEST(ImportExportSTS, ModesTitlesAndTheWrongFileMessage)
+{
+    EXPECT_EQ(TImportExport::CleTitreMode(1), "ImportExportTitreConstruction");
+    EXPECT_EQ(TImportExport::CleTitreMode(2), "ImportExportTitreImportation2");
+    EXPECT_EQ(TImportExport::CleTitreMode(3), "ImportExportTitreCorrespondances");
+    EXPECT_EQ(TImportExport::CleTitreMode(4), "ImportExportTitreMiseAJourVSProf");
+    for (uint8_t mode : {0, 5, 8, 9})
+        EXPECT_EQ(TImportExport::CleTitreMode(mode), "");
+
+    TImportExport echange;
+    std::string message = "x";
+    for (uint8_t mode : {1, 2, 3}) {
+        echange.Mode = mode;
+        echange.MessageMauvaisFichier("EDT_STS", message);
+        EXPECT_EQ(message, TraduireCle("ImportExportErreurChoixFichierExportation"));
+        EXPECT_NE(message.find("EDT_STS"), std::string::npos);
+        echange.MessageMauvaisFichier("STS_EDT", message);
+        EXPECT_EQ(message, "");
+    }
+    echange.Mode = 4;
+    echange.MessageMauvaisFichier("EDT_STS", message);
+    EXPECT_EQ(message, "");
+
+    EXPECT_EQ(TImportExport::TexteProfesseursModifies(0), "Aucun enseignant n'a été modifié.");
+    EXPECT_EQ(TImportExport::TexteProfesseursModifies(1), "Un enseignant a été modifié.");
+    EXPECT_EQ(TImportExport::TexteProfesseursModifies(3), "3 enseignants ont été modifiés.");
+}
+
+TEST(ImportExportSTS, TheExportsWarningsAreShownInTheirOrder)
+{
+    TImportExport echange;
+    // Two renamed groups and three courses of weighting 0, as a direct export leaves them.
+    TImportExport::TRechercheCodeGroupe libre{};
+    std::string code;
+    echange.CalculerCodeGroupe(1, "Atelier theatre", "", libre, code);
+    echange.CalculerCodeGroupe(2, "Latin grec", "", libre, code);
+    echange.NombrePonderationsNulles = 3;
+    echange.SignalerAnomalie(4);
+    {
+        MessagesEnregistres messages;
+        echange.AfficherAnomalies("STSWEB", false);
+        ASSERT_EQ(messages.Nombre(), 2u);
+        EXPECT_EQ(messages.Recus[0].Texte,
+                  "ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers STSWEB");
+        EXPECT_EQ(messages.Recus[1].Texte,
+                  "ATTENTION, 3 cours ont un taux de pondération égal à 0.\r\nCes cours ont été ignorés.");
+        EXPECT_EQ(messages.Recus[1].Boutons, BoutonsMessage::OK);
+    }
+
+    // Every flag: the order 2, 0, 1, 4, 3, 5, 6, 7, and 0 only when excluding.
+    TImportExport tout;
+    for (uint8_t d = 0; d < 8; ++d)
+        tout.SignalerAnomalie(d);
+    std::vector<std::string> m = tout.MessagesAnomalies("STSWEB", false);
+    ASSERT_EQ(m.size(), 7u);
+    EXPECT_EQ(m[0].rfind("ATTENTION, des noms de groupe", 0), 0u);
+    EXPECT_EQ(m[1].rfind("ATTENTION, certains cours ont des taux de pondération non issu de STSWEB.", 0), 0u);
+    EXPECT_EQ(m[2].rfind("ATTENTION, 0 cours", 0), 0u);
+    EXPECT_EQ(m[3].rfind("Certaines ARES", 0), 0u);
+    EXPECT_EQ(m[4].rfind("ATTENTION, certaines ARES", 0), 0u);
+    EXPECT_EQ(m[5], "Une classe d'un établissement en zone non sensible ne peut avoir plus d'1 professeur principal.");
+    EXPECT_EQ(m[6], "Un professeur d'un établissement en zone non sensible peut être professeur principal d'1 seule "
+                    "classe.");
+    tout.ExclureNonConformes = true;
+    m = tout.MessagesAnomalies("STSWEB", true);
+    ASSERT_EQ(m.size(), 8u);
+    EXPECT_EQ(m[1].rfind("ATTENTION, certains cours ont des matières non conformes", 0), 0u);
+    EXPECT_EQ(m[6], "Une classe d'un établissement en zone sensible ne peut avoir plus de 2 professeurs principaux.");
 }
 
 } // namespace
