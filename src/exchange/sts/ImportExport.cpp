@@ -67,6 +67,14 @@ std::vector<TGenreArticle> GenresEnOrdreDeRegistre()
     return genres;
 }
 
+std::string NomClasseTableDuGenre(uint8_t genre)
+{
+    constexpr std::string_view prefixe = "TArticle";
+    if (genre == AR_AUCUN || genre >= NombreGenresArticles)
+        return std::string();
+    return "TTableImportExport" + std::string(DefinitionsGenresSTS[genre].NomClasseArticle.substr(prefixe.size()));
+}
+
 std::string TAssociationCleBase::NomDuType(uint8_t genre)
 {
     return genre < NombreGenresArticles ? std::string(DefinitionsGenresSTS[genre].Nom) : std::string();
@@ -167,6 +175,28 @@ bool TImportExport::TableExclue(const std::string& nomClasse) const
     if (TablesRetenues != nullptr)
         return std::find(TablesRetenues->begin(), TablesRetenues->end(), nomClasse) == TablesRetenues->end();
     return std::find(TablesExclues.begin(), TablesExclues.end(), nomClasse) != TablesExclues.end();
+}
+
+void TImportExport::ExclureDonneesNonChoisies(uint8_t choix)
+{
+    static const std::array<std::vector<TGenreArticle>, 6> tablesDesChoix{{
+        {AR_MEF, AR_PROGRAMME, AR_MEF_APPARTENANCE},
+        {AR_INDIVIDU, AR_PROF_PRINC},
+        {AR_DIVISION},
+        {AR_GROUPE},
+        {AR_SERVICE},
+        {AR_ENSEIGNANT},
+    }};
+    for (size_t bit = 0; bit < tablesDesChoix.size(); ++bit)
+        if (((choix >> bit) & 1u) == 0)
+            for (const TGenreArticle genre : tablesDesChoix[bit])
+                TablesExclues.push_back(NomClasseTableDuGenre(genre));
+}
+
+void TImportExport::RetenirTablesMiseAJourVSProf()
+{
+    TablesRetenues = std::make_unique<std::vector<std::string>>(std::vector<std::string>{
+        NomClasseTableDuGenre(AR_INDIVIDU), NomClasseTableDuGenre(AR_PROF_DISC), NomClasseTableDuGenre(AR_CIVILITE)});
 }
 
 namespace {

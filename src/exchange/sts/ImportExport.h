@@ -67,6 +67,10 @@ const std::array<TDefinitionGenre, NombreGenresArticles>& DefinitionsGenres();
 // The kinds in the order the driver opens their tables.
 std::vector<TGenreArticle> GenresEnOrdreDeRegistre();
 
+// The name of the table class of a kind ("TTableImportExportIndividu"), which the exclusion and retention lists
+// give; empty for AR_AUCUN.
+std::string NomClasseTableDuGenre(uint8_t genre);
+
 // One element name of the STS_EDT file as the reader knows it in a context.
 struct TAssociationCleBase {
     // The name of a kind ("AR_CONTRAT"); empty for a number that is no kind.
@@ -151,6 +155,11 @@ public:
     // Whether the import leaves out the table class (by name): with TablesRetenues, every class not in it;
     // otherwise the classes of TablesExclues.
     bool TableExclue(const std::string& nomClasse) const;
+    // The import's data choices (bits 0 MEF, 1 staff, 2 divisions, 3 groups, 4 services, 5 teachers of
+    // services): each one unticked adds its tables to TablesExclues.
+    void ExclureDonneesNonChoisies(uint8_t choix);
+    // The teachers' service-data update reads the individuals, their disciplines and the civilities only.
+    void RetenirTablesMiseAJourVSProf();
 
     // One line of the report: severity 0 plain, 1 "WARNING : ", 2 "ERREUR : ". Written only with AvecRapport.
     void Rapporter(uint8_t severite, const std::string& texte, bool montrer);

@@ -806,3 +806,40 @@ TEST(ImportExportSTS, TheExportsWarningsAreShownInTheirOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImportExportSTS, DataChoicesLeaveOutTheirTablesAndKeepTheNomenclatures)
+{
+    EXPECT_EQ(NomClasseTableDuGenre(AR_INDIVIDU), "TTableImportExportIndividu");
+    EXPECT_EQ(NomClasseTableDuGenre(AR_PROF_DISC), "TTableImportExportDisciplineProfesseur");
+    EXPECT_EQ(NomClasseTableDuGenre(AR_AUCUN), "");
+
+    const std::vector<TGenreArticle> nomenclatures{AR_UAJ,      AR_ACADEMIE,  AR_ANNEE_SCOLAIRE, AR_CIVILITE,
+                                                   AR_TYPE_AHE, AR_MATIERE,   AR_MEFSTAT4,       AR_TAUX_POND,
+                                                   AR_MOD_COURS, AR_CONTRAT};
+    const std::vector<TGenreArticle> donnees{AR_MEF,      AR_PROGRAMME, AR_MEF_APPARTENANCE, AR_INDIVIDU, AR_PROF_PRINC,
+                                             AR_DIVISION, AR_GROUPE,    AR_SERVICE,          AR_ENSEIGNANT};
+    TImportExport aucun;
+    aucun.ExclureDonneesNonChoisies(0);
+    for (TGenreArticle g : nomenclatures)
+        EXPECT_FALSE(aucun.TableExclue(NomClasseTableDuGenre(g))) << int(g);
+    for (TGenreArticle g : donnees)
+        EXPECT_TRUE(aucun.TableExclue(NomClasseTableDuGenre(g))) << int(g);
+
+    TImportExport tout;
+    tout.ExclureDonneesNonChoisies(0x3F);
+    EXPECT_TRUE(tout.TablesExclues.empty());
+    TImportExport sansGroupes;
+    sansGroupes.ExclureDonneesNonChoisies(0x3F & ~(1u << 3));
+    EXPECT_EQ(sansGroupes.TablesExclues, std::vector<std::string>{"TTableImportExportGroupe"});
+
+    // The update of the teachers' data reads three tables, whatever was excluded.
+    aucun.RetenirTablesMiseAJourVSProf();
+    for (TGenreArticle g : {AR_INDIVIDU, AR_PROF_DISC, AR_CIVILITE})
+        EXPECT_FALSE(aucun.TableExclue(NomClasseTableDuGenre(g)));
+    for (TGenreArticle g : {AR_UAJ, AR_MATIERE, AR_DIVISION})
+        EXPECT_TRUE(aucun.TableExclue(NomClasseTableDuGenre(g)));
+}
+
+} // namespace
