@@ -65,6 +65,14 @@ struct TDescriptionArticleSTS {
     std::vector<TValeurParDefautSTS> ValeursParDefaut;
 };
 
+// A head count read from the file that was no number ("abc", "-2") holds 0xFFFFFFFF: it is absent, never a count
+// to take or to add (the export still writes it as 99).
+inline constexpr uint32_t EffectifAbsent = 0xFFFFFFFFu;
+inline bool EffectifPresent(uint32_t effectif)
+{
+    return effectif != EffectifAbsent;
+}
+
 // The description of a kind's class; the description of AR_AUCUN (no field) for a number that is no kind.
 const TDescriptionArticleSTS& DescriptionArticleSTS(uint8_t genre);
 

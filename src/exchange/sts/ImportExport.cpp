@@ -419,6 +419,58 @@ bool TImportExport::VerifierDonneesSTS(const std::vector<std::string>& matricule
     return true;
 }
 
+// ---- Course diagnostics ---------------------------------------------------------------------------
+
+uint16_t TImportExport::DiagnosticDesFaits(const TFaitsCoursSTS& f, uint16_t masque)
+{
+    const bool plusieurs = f.NombreProfesseurs > 1;
+    const bool conditions[9] = {
+        f.Pere,
+        f.AutreEtablissement,
+        plusieurs && !f.CoEnseignement && !f.Pere,
+        f.SansEleves,
+        f.PonderationRefusee == 1,
+        f.PonderationRefusee == 2,
+        f.MEFNonConforme && !f.AutreEtablissement,
+        !f.Pere && plusieurs && f.CoEnseignement,
+        !f.Pere && !f.ModaliteTrouvee,
+    };
+    uint16_t bits = 0;
+    for (int bit = 0; bit < 9; ++bit)
+        if (conditions[bit] && ((masque >> bit) & 1u) != 0)
+            bits = uint16_t(bits | (1u << bit));
+    return bits;
+}
+
+void TImportExport::EtatExportDesDiagnostics(uint16_t diagnostics, uint8_t& etat, uint16_t& bits)
+{
+    constexpr uint16_t refuses = (1u << 2) | (1u << 3) | (1u << 5);
+    constexpr uint16_t ignores = 1u << 4;
+    if ((diagnostics & refuses) != 0) {
+        etat = 2;
+        bits = uint16_t(diagnostics & refuses);
+    } else if ((diagnostics & ignores) != 0) {
+        etat = 3;
+        bits = ignores;
+    } else if (diagnostics != 0) {
+        etat = 1;
+        bits = diagnostics;
+    } else {
+        etat = 0;
+        bits = 0;
+    }
+}
+
+std::string TImportExport::LibelleDiagnostic(int32_t bit)
+{
+    static constexpr const char* cles[9] = {
+        "ImportExportDiagCoursPere",          "ImportExportDiagAutreEtablissement", "ImportExportDiagCoursComplexe",
+        "ImportExportDiagSansEleves",         "ImportExportDiagPonderationNulle",  "ImportExportDiagPonderationInvalide",
+        "ImportExportDiagMEFNonConforme",     "ImportExportDiagCoEnseignement",    "ImportExportDiagModaliteCG",
+    };
+    return bit >= 0 && bit < 9 ? TraduireCle(cles[bit]) : std::string();
+}
+
 // ---- Modes and messages ---------------------------------------------------------------------------
 
 std::string TImportExport::CleTitreMode(uint8_t mode)

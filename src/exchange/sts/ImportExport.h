@@ -137,6 +137,24 @@ public:
     TImportExport* Echange = nullptr;
 };
 
+// What the diagnostics of a course read of it (the course model gives them for the current course).
+struct TFaitsCoursSTS {
+    bool Pere = false;
+    // Outside the exchange's establishment (only asked with several establishments).
+    bool AutreEtablissement = false;
+    int32_t NombreProfesseurs = 0;
+    // Recognised as co-teaching (EstCoEnseignement).
+    bool CoEnseignement = false;
+    // Neither class nor part of class.
+    bool SansEleves = false;
+    // The refused weighting: 0 none, 1 a rate of 0, 2 another.
+    uint8_t PonderationRefusee = 0;
+    // One of its subjects does not conform to its divisions' MEF (a course of the establishment).
+    bool MEFNonConforme = false;
+    // A GEP modality has the code of its modality.
+    bool ModaliteTrouvee = true;
+};
+
 // The driver of one STS-Web exchange: its tables in registry order and the services the articles ask of it.
 class TImportExport : public TObject {
 public:
@@ -202,6 +220,16 @@ public:
                                    const std::string& numeroSTS, std::string& message);
     // False when a GEP subject's code is not of 6 characters.
     static bool VerifierDonneesSTS(const std::vector<std::string>& matricules);
+
+    // ---- Course diagnostics ----
+    static constexpr uint16_t MasqueDiagnostics = 511;
+    // The diagnostic bits (0 to 8) of a course among those of the mask.
+    static uint16_t DiagnosticDesFaits(const TFaitsCoursSTS& faits, uint16_t masque);
+    // The export state of diagnostics: 2 not exported (with bits 2, 3, 5 present), 3 ignored (bit 4), 1 exported
+    // with remarks (all bits), 0 exported (none).
+    static void EtatExportDesDiagnostics(uint16_t diagnostics, uint8_t& etat, uint16_t& bits);
+    // The text of a diagnostic bit; empty for another number.
+    static std::string LibelleDiagnostic(int32_t bit);
 
     // ---- Modes and messages ----
     // The key of the progress window's title of an import mode; empty for the export modes and the others.

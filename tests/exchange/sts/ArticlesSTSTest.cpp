@@ -249,6 +249,7 @@ TEST_F(ArticlesSTS, ReadingConvertsEachFieldByItsType)
         TArticleSTSWeb* d = Nouveau(AR_DIVISION);
         EXPECT_EQ(Prendre(d->Convertir(2, effectif)).Statut, -1);
         EXPECT_EQ(d->GetCardinal(2), 0xFFFFFFFFu) << effectif;
+        EXPECT_FALSE(EffectifPresent(d->GetCardinal(2)));
         d->Rendre();
     }
 
@@ -615,6 +616,9 @@ TEST(ImportExportSTS, ReportingCodesAnomaliesAndExcludedTables)
     EXPECT_EQ(code, "00001");
     echange.CodeSuivant(code);
     EXPECT_EQ(code, "00002");
+    echange.CompteurCodes = 9;
+    echange.CodeSuivant(code);
+    EXPECT_EQ(code, "0000A");
 
     echange.SignalerAnomalie(2);
     echange.SignalerAnomalie(8);
@@ -840,6 +844,71 @@ TEST(ImportExportSTS, DataChoicesLeaveOutTheirTablesAndKeepTheNomenclatures)
         EXPECT_FALSE(aucun.TableExclue(NomClasseTableDuGenre(g)));
     for (TGenreArticle g : {AR_UAJ, AR_MATIERE, AR_DIVISION})
         EXPECT_TRUE(aucun.TableExclue(NomClasseTableDuGenre(g)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImportExportSTS, CourseDiagnosticsAndTheirExportState)
+{
+    TFaitsCoursSTS tout;
+    tout.Pere = true;
+    tout.AutreEtablissement = true;
+    tout.NombreProfesseurs = 3;
+    tout.SansEleves = true;
+    tout.PonderationRefusee = 2;
+    tout.MEFNonConforme = true;
+    tout.ModaliteTrouvee = false;
+    EXPECT_EQ(TImportExport::DiagnosticDesFaits(tout, 0), 0);
+    uint16_t bits = TImportExport::DiagnosticDesFaits(tout, TImportExport::MasqueDiagnostics);
+    EXPECT_TRUE(bits & 1u);
+    for (int jamais : {2, 7, 8})
+        EXPECT_FALSE(bits & (1u << jamais)) << jamais;
+    tout.CoEnseignement = true;
+    EXPECT_FALSE(TImportExport::DiagnosticDesFaits(tout, 511) & (1u << 7));
+
+    struct Cas {
+        TFaitsCoursSTS Faits;
+        uint16_t Diagnostics;
+        uint8_t Etat;
+        uint16_t Bits;
+    };
+    TFaitsCoursSTS simple;
+    TFaitsCoursSTS complexe = simple;
+    complexe.NombreProfesseurs = 2;
+    TFaitsCoursSTS coEns = complexe;
+    coEns.CoEnseignement = true;
+    TFaitsCoursSTS nulle = simple;
+    nulle.PonderationRefusee = 1;
+    TFaitsCoursSTS nulleEtCG = nulle;
+    nulleEtCG.ModaliteTrouvee = false;
+    TFaitsCoursSTS sansEleves = coEns;
+    sansEleves.SansEleves = true;
+    TFaitsCoursSTS invalide = simple;
+    invalide.PonderationRefusee = 2;
+    for (const Cas& c : std::vector<Cas>{
+             {simple, 0, 0, 0},
+             {complexe, 1u << 2, 2, 1u << 2},
+             {coEns, 1u << 7, 1, 1u << 7},
+             {nulle, 1u << 4, 3, 1u << 4},
+             {nulleEtCG, (1u << 4) | (1u << 8), 3, 1u << 4},
+             {sansEleves, (1u << 3) | (1u << 7), 2, 1u << 3},
+             {invalide, 1u << 5, 2, 1u << 5},
+         }) {
+        const uint16_t d = TImportExport::DiagnosticDesFaits(c.Faits, 511);
+        EXPECT_EQ(d, c.Diagnostics);
+        uint8_t etat = 99;
+        uint16_t gardes = 99;
+        TImportExport::EtatExportDesDiagnostics(d, etat, gardes);
+        EXPECT_EQ(etat, c.Etat) << d;
+        EXPECT_EQ(gardes, c.Bits) << d;
+    }
+
+    EXPECT_EQ(TImportExport::LibelleDiagnostic(4), TraduireCle("ImportExportDiagPonderationNulle"));
+    EXPECT_FALSE(TImportExport::LibelleDiagnostic(8).empty());
+    EXPECT_EQ(TImportExport::LibelleDiagnostic(9), "");
+    EXPECT_EQ(TImportExport::LibelleDiagnostic(-1), "");
 }
 
 } // namespace
