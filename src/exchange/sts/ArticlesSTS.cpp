@@ -354,6 +354,9 @@ void TArticleSTSWeb::DeclarerIndexSTS(TTable& table, TGenreArticle genre)
 void TArticleSTSWeb::Initialiser()
 {
     TArticleEchangeSTS::Initialiser();
+    // A transient article is handed out again after its driver and its parent are gone.
+    ArticleParent = nullptr;
+    Echange = nullptr;
     for (const TChampSTS& c : Description().Champs) {
         if (c.Defaut == 0)
             continue;
