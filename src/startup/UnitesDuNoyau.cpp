@@ -55,6 +55,7 @@
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
+#include "exchange/sts/ArticlesSTS.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -494,6 +495,9 @@ void InscrireUnitesDuNoyau()
     InscrireTablesGEP();
     // The article classes of the SCONET XML database.
     InscrireBaseDbXML();
+    // The article classes of the STS-Web exchange.
+    InscrireImportExportSTS();
+    InscrireArticlesSTS();
     InscrireVok2DBase();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();

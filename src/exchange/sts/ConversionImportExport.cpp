@@ -1,6 +1,8 @@
 #include "exchange/sts/ConversionImportExport.h"
 
+#include "exchange/sts/ImportExport.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Format.h"
 
 #include <charconv>
 #include <cmath>
@@ -151,4 +153,67 @@ std::string TConversionImportExport::MinutesEnChaine(uint32_t minutes)
     char texte[16];
     std::snprintf(texte, sizeof texte, "%02u%02u", unsigned(minutes / 60), unsigned(minutes % 60));
     return texte;
+}
+
+uint32_t TConversionImportExport::CleEnNumero(const std::string& cle, uint8_t genre, bool creer,
+                                              TErreurStatut*& erreur, TImportExport* echange, bool bloquant)
+{
+    erreur = nullptr;
+    TTableImportExport* table = echange != nullptr ? echange->TableDuGenre(genre) : nullptr;
+    if (cle.empty() || table == nullptr)
+        return uint32_t(PositionAucune);
+    auto* article = dynamic_cast<TArticleEchangeSTS*>(
+        TArticle::ObtenirArticle(table->ClasseArticle(), nullptr, PositionAucune));
+    if (article == nullptr)
+        return uint32_t(PositionAucune);
+    article->Echange = echange;
+    int32_t index = 0;
+    article->PreparerRecherche(cle, index);
+    int32_t code = 2;
+    const int32_t position = table->PositionArticle(*article, index, code);
+    if (code == 0) {
+        const int32_t numero = table->NumeroALaPosition(position, index);
+        article->Rendre();
+        return numero == PositionAucune || !table->EstValide(numero - 1) ? uint32_t(PositionAucune)
+                                                                          : uint32_t(numero);
+    }
+    if (creer) {
+        article->PreparerRecherche(cle, index);
+        const int32_t numero = table->AjouterArticle(*article);
+        if (numero != PositionAucune)
+            return uint32_t(numero);
+    }
+    article->Rendre();
+    erreur = new TErreurStatut(Format("L'article de type %s et de clé primaire %s n'existe pas !",
+                                      {table->ClasseArticle()->ClassName(), cle}),
+                               bloquant ? StatutSTS::ErreurAffichee : StatutSTS::AvertissementAffiche);
+    return uint32_t(PositionAucune);
+}
+
+void TConversionImportExport::NumeroEnCle(uint32_t numero, uint8_t genre, std::string& cle, TErreurStatut*& erreur,
+                                          TImportExport* echange)
+{
+    erreur = nullptr;
+    cle.clear();
+    const std::string nom = TAssociationCleBase::NomDuType(genre);
+    if (numero == 0 || numero == uint32_t(PositionAucune)) {
+        erreur = new TErreurStatut(Format("Le numero %d d'article de type %s est invalide", {int64_t(numero), nom}),
+                                   StatutSTS::Avertissement);
+        return;
+    }
+    TTableImportExport* table = echange != nullptr ? echange->TableDuGenre(genre) : nullptr;
+    if (table == nullptr) {
+        erreur = new TErreurStatut(Format("La Table de type %s n'est pas trouvée", {nom}), StatutSTS::Erreur);
+        return;
+    }
+    auto* article = numero < uint32_t(PositionAucune) && table->EstValide(int32_t(numero) - 1)
+                        ? dynamic_cast<TArticleEchangeSTS*>(table->Article(int32_t(numero)))
+                        : nullptr;
+    if (article == nullptr) {
+        erreur = new TErreurStatut(Format("L'article numero %d de type %s n'existe pas", {int64_t(numero), nom}),
+                                   StatutSTS::Erreur);
+        return;
+    }
+    article->Echange = echange;
+    article->Cle(cle);
 }

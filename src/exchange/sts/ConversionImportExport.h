@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+class TErreurStatut;
+class TImportExport;
+
 // The texts of the ministry's exchange files and the values of the base: dates year-month-day, a point
 // as the decimal separator whatever the user's settings, "true" and "false".
 class TConversionImportExport {
@@ -25,4 +28,14 @@ public:
     static std::string BooleenEnChaine(bool valeur);
     // Hours then minutes, each on at least two digits, no separator: 495 gives "0815".
     static std::string MinutesEnChaine(uint32_t minutes);
+
+    // The 1-based number of the article of that kind whose primary key is the text; 0x7FFFFFFF without a
+    // text or a table of the kind (no error). A key not found is added with Creer; otherwise the error
+    // names the class and the key, status 132 with Bloquant, else 136.
+    static uint32_t CleEnNumero(const std::string& cle, uint8_t genre, bool creer, TErreurStatut*& erreur,
+                                TImportExport* echange, bool bloquant);
+    // The primary key of the article of that kind and number; errors 72 (no number), 68 (no table, no
+    // article), the text then empty.
+    static void NumeroEnCle(uint32_t numero, uint8_t genre, std::string& cle, TErreurStatut*& erreur,
+                            TImportExport* echange);
 };

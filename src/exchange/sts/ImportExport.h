@@ -1,0 +1,266 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafile/articles/Article.h"
+#include "datafile/articles/Table.h"
+#include "framework/base/ErreurStatut.h"
+#include "framework/base/Traces.h"
+
+class TImportExport;
+
+// The kinds of the STS-Web exchange: one per table of the exchange and per reference between articles.
+enum TGenreArticle : uint8_t {
+    AR_AUCUN = 0,
+    AR_UAJ,
+    AR_ANNEE_SCOLAIRE,
+    AR_ACADEMIE,
+    AR_TYPE_AHE,
+    AR_CIVILITE,
+    AR_MEFSTAT4,
+    AR_TAUX_POND,
+    AR_MOD_COURS,
+    AR_CONTRAT,
+    AR_MATIERE,
+    AR_MEF,
+    AR_PROGRAMME,
+    AR_INDIVIDU,
+    AR_PROF_PRINC,
+    AR_DIVISION,
+    AR_GROUPE,
+    AR_SERVICE,
+    AR_MEF_APPARTENANCE,
+    AR_DIVISION_APPARTENANCE,
+    AR_FONCTION,
+    AR_GRADE,
+    AR_ENSEIGNANT,
+    AR_INDEMNITE,
+    AR_ARE,
+    AR_PROF_DISC,
+    AR_HORAIRE,
+    AR_ALTERNANCE,
+    AR_SEMAINE,
+    AR_COURS,
+};
+inline constexpr int32_t NombreGenresArticles = 30;
+
+// For which exchanges the driver opens a kind's table.
+enum TSensEchange : uint8_t { SensAucun = 0, SensImport = 1, SensExport = 2, SensLesDeux = 3 };
+
+struct TDefinitionGenre {
+    TGenreArticle Genre;
+    std::string_view Nom;
+    std::string_view NomClasseArticle;
+    TSensEchange Sens;
+    // The place of the kind's table among the driver's tables; -1 for AR_AUCUN.
+    int32_t RangRegistre;
+};
+// By kind (row n is kind n).
+const std::array<TDefinitionGenre, NombreGenresArticles>& DefinitionsGenres();
+// The kinds in the order the driver opens their tables.
+std::vector<TGenreArticle> GenresEnOrdreDeRegistre();
+
+// The name of the table class of a kind ("TTableImportExportIndividu"), which the exclusion and retention lists
+// give; empty for AR_AUCUN.
+std::string NomClasseTableDuGenre(uint8_t genre);
+
+// One element name of the STS_EDT file as the reader knows it in a context.
+struct TAssociationCleBase {
+    // The name of a kind ("AR_CONTRAT"); empty for a number that is no kind.
+    static std::string NomDuType(uint8_t genre);
+};
+
+// Status values of the exchange's errors (flags of TStatutErreur).
+namespace StatutSTS {
+inline constexpr TypeStatutErreur ErreurModele = 4;
+inline constexpr TypeStatutErreur Abandon = 16;
+inline constexpr TypeStatutErreur Erreur = 68;
+inline constexpr TypeStatutErreur Avertissement = 72;
+inline constexpr TypeStatutErreur ErreurAffichee = 132;
+inline constexpr TypeStatutErreur AvertissementAffiche = 136;
+inline constexpr TypeStatutErreur AvertissementArret = 168;
+} // namespace StatutSTS
+
+// The table of one kind: pages of 1024 articles, the indexes its article class declares, and for each
+// article the number that the exchange associates with it (the base record an import wrote, the base
+// record an export read).
+class TTableImportExport : public TTable {
+public:
+    TTableImportExport(TClassRef classeArticle, TGenreArticle genre);
+
+    TGenreArticle Genre() const { return FGenre; }
+    void FixerCorrespondance(int32_t numero, uint32_t valeur);
+    // False when nothing is associated with the article of that number.
+    bool Correspondance(int32_t numero, uint32_t& valeur) const;
+
+private:
+    TGenreArticle FGenre;
+    std::vector<uint32_t> FCorrespondances;
+};
+
+// The contract of the STS-Web articles: the enclosing record's article while the file is read, the driver,
+// and the operations the reader, the writer and the integration ask of each class. Every failure is
+// returned (none for success), never raised.
+class TArticleEchangeSTS : public TArticleImportExport {
+public:
+    using AncetreArticle = TArticleImportExport;
+    using TArticleImportExport::TArticleImportExport;
+
+    virtual TErreurStatut* Integrer() { return nullptr; }
+    virtual TErreurStatut* Convertir(int32_t numero, const std::string& texte) = 0;
+    virtual TErreurStatut* GetValeurAttribut(int32_t numero, std::string& texte) = 0;
+    virtual void Cle(std::string& texte) = 0;
+    // Writes the text into the key field and gives the number of the index that searches by it.
+    virtual void PreparerRecherche(const std::string& texte, int32_t& index) = 0;
+    virtual TErreurStatut* LierAuParent() { return nullptr; }
+    virtual TErreurStatut* AvantCreation() { return nullptr; }
+    virtual bool EstAExporter(TErreurStatut*& erreur)
+    {
+        erreur = nullptr;
+        return true;
+    }
+    virtual bool EstValeurParDefautParNumeroChamp(int32_t numero, TErreurStatut*& erreur) = 0;
+
+    TTableImportExport* TableDuGenre(uint8_t genre) const;
+    bool Correspondance(uint8_t genre, int32_t numero, uint32_t& valeur) const;
+    // "%s - Erreur lors du transfert vers VOK - %s" (class, the field values joined by " | "), status 72.
+    TErreurStatut* ErreurTransfert();
+
+    TArticleEchangeSTS* ArticleParent = nullptr;
+    TImportExport* Echange = nullptr;
+};
+
+// What the diagnostics of a course read of it (the course model gives them for the current course).
+struct TFaitsCoursSTS {
+    bool Pere = false;
+    // Outside the exchange's establishment (only asked with several establishments).
+    bool AutreEtablissement = false;
+    int32_t NombreProfesseurs = 0;
+    // Recognised as co-teaching (EstCoEnseignement).
+    bool CoEnseignement = false;
+    // Neither class nor part of class.
+    bool SansEleves = false;
+    // The refused weighting: 0 none, 1 a rate of 0, 2 another.
+    uint8_t PonderationRefusee = 0;
+    // One of its subjects does not conform to its divisions' MEF (a course of the establishment).
+    bool MEFNonConforme = false;
+    // A GEP modality has the code of its modality.
+    bool ModaliteTrouvee = true;
+};
+
+// The driver of one STS-Web exchange: its tables in registry order and the services the articles ask of it.
+class TImportExport : public TObject {
+public:
+    TImportExport();
+    ~TImportExport() override;
+    TImportExport(const TImportExport&) = delete;
+    TImportExport& operator=(const TImportExport&) = delete;
+
+    // Modes 8 and 9 export; the others import.
+    bool EstExport() const { return Mode == 8 || Mode == 9; }
+    // One table per kind of the direction, in registry order.
+    void OuvrirTables();
+    void LibererTables();
+    TTableImportExport* TableDuGenre(uint8_t genre) const;
+    bool Correspondance(uint8_t genre, int32_t numero, uint32_t& valeur) const;
+    // Whether the import leaves out the table class (by name): with TablesRetenues, every class not in it;
+    // otherwise the classes of TablesExclues.
+    bool TableExclue(const std::string& nomClasse) const;
+    // The import's data choices (bits 0 MEF, 1 staff, 2 divisions, 3 groups, 4 services, 5 teachers of
+    // services): each one unticked adds its tables to TablesExclues.
+    void ExclureDonneesNonChoisies(uint8_t choix);
+    // The teachers' service-data update reads the individuals, their disciplines and the civilities only.
+    void RetenirTablesMiseAJourVSProf();
+
+    // One line of the report: severity 0 plain, 1 "WARNING : ", 2 "ERREUR : ". Written only with AvecRapport.
+    void Rapporter(uint8_t severite, const std::string& texte, bool montrer);
+    void RapporterLigneVide(bool montrer) { Rapporter(0, std::string(), montrer); }
+    // Nothing below status 64. Every warning and refusal is also kept for the end summary, report or not.
+    void RapporterErreur(const TErreurStatut* erreur);
+    // "00001", "00002" ...
+    void CodeSuivant(std::string& code);
+    // Flags 0 to 7; others are ignored.
+    void SignalerAnomalie(uint8_t drapeau);
+    bool AAnomalie(uint8_t drapeau) const { return drapeau < 8 && ((Anomalies >> drapeau) & 1u) != 0; }
+
+    // ---- Group codes and the export's checks ----
+    // What the search of a group's code asks of the base: whether a GEP group of the establishment has the same
+    // first 8 characters and cannot take the group (another composition, or already linked), whether a GEP
+    // division has them.
+    struct TRechercheCodeGroupe {
+        std::function<bool(std::string_view debut)> GroupeGEPOccupe;
+        std::function<bool(std::string_view debut)> DivisionGEP;
+    };
+    // The group's name as a code: trimmed, in US-ASCII, one blank where there were several, letters, digits,
+    // blanks, "-" and "_" only, in capitals.
+    static std::string NettoyerNomGroupe(const std::string& nom);
+    // The STS-Web code of group Groupe (its record number): its GEP group's name when it has one, else a free code
+    // built from its name (at most 8 characters, suffix letters when taken). True when the code is the name in
+    // capitals; otherwise anomaly 2. False with an error line when every suffix is taken (code then empty).
+    bool CalculerCodeGroupe(uint32_t groupe, const std::string& nom, const std::string& nomGEP,
+                            const TRechercheCodeGroupe& recherche, std::string& code);
+    // Only the letters and digits of an establishment number go into a file or a session name.
+    static std::string NumeroPourNomDeFichier(const std::string& numero);
+    // "Export STSWEB %s" of the number.
+    static std::string NomSessionExport(const std::string& numero);
+    // The folder remembered for the establishment when it exists, else the base's, and
+    // "VOK_vers_STS_<number>_<year of the first day of the school year>.xml".
+    static std::string NomFichierExport(const std::string& dossierMemorise, const std::string& dossierBase,
+                                        const std::string& numero, double debutAnnee);
+    // The base's school year and establishment number against those of the STS-Web data imported (0 and an
+    // empty number when none were).
+    static bool VerifierAnneeEtUAJ(int32_t anneeBase, int32_t anneeSTS, const std::string& numero,
+                                   const std::string& numeroSTS, std::string& message);
+    // False when a GEP subject's code is not of 6 characters.
+    static bool VerifierDonneesSTS(const std::vector<std::string>& matricules);
+
+    // ---- Course diagnostics ----
+    static constexpr uint16_t MasqueDiagnostics = 511;
+    // The diagnostic bits (0 to 8) of a course among those of the mask.
+    static uint16_t DiagnosticDesFaits(const TFaitsCoursSTS& faits, uint16_t masque);
+    // The export state of diagnostics: 2 not exported (with bits 2, 3, 5 present), 3 ignored (bit 4), 1 exported
+    // with remarks (all bits), 0 exported (none).
+    static void EtatExportDesDiagnostics(uint16_t diagnostics, uint8_t& etat, uint16_t& bits);
+    // The text of a diagnostic bit; empty for another number.
+    static std::string LibelleDiagnostic(int32_t bit);
+
+    // ---- Modes and messages ----
+    // The key of the progress window's title of an import mode; empty for the export modes and the others.
+    static std::string CleTitreMode(uint8_t mode);
+    // The reader's wrong-file answer: an export file (root "EDT_STS") chosen for an import of modes 1 to 3.
+    void MessageMauvaisFichier(const std::string& racine, std::string& message) const;
+    // "none / one / n teachers changed" of a service-data update.
+    static std::string TexteProfesseursModifies(size_t nombre);
+    // The messages of the warnings met while building an export, in the order shown (flags 2, 0, 1, 4, 3, 5, 6,
+    // 7; 0 only when excluding the non-conforming courses). Logiciel: the management software's name.
+    std::vector<std::string> MessagesAnomalies(const std::string& logiciel, bool zoneSensible) const;
+    // One message box (OK) per message above.
+    void AfficherAnomalies(const std::string& logiciel, bool zoneSensible) const;
+
+    uint8_t Source = 0;
+    uint8_t Mode = 0;
+    bool ExclureNonConformes = false;
+    int32_t NombrePonderationsNulles = 0;
+    std::vector<std::unique_ptr<TTableImportExport>> Tables;
+    std::map<uint32_t, std::string> CodesGroupes;
+    int32_t CompteurCodes = 0;
+    bool AvecRapport = false;
+    uint8_t Anomalies = 0;
+    std::vector<std::string> TablesExclues;
+    // Absent when empty and not retained: see TableExclue.
+    std::unique_ptr<std::vector<std::string>> TablesRetenues;
+    std::unique_ptr<TCustomTraceur> Traceur = std::make_unique<TCustomTraceur>();
+    std::string DernierMessage;
+    // The warnings and refusals of the exchange, each with its prefix, for the end summary.
+    std::vector<std::string> Avertissements;
+};
+
+// The article classes' makers and the kinds' table classes (start-up).
+void InscrireImportExportSTS();
