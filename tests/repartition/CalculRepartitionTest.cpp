@@ -582,3 +582,252 @@ TEST_F(CalculRepartitionRunTest, CommonCandidatesAndRefusalsForTheSelectionList)
 }
 
 } // namespace test_calcul_repartition
+
+namespace test_calcul_repartition {
+
+// ---- Optimisation chains -----------------------------------------------------------------------------------
+
+class ChainesRepartitionTest : public CalculRepartitionTest {
+protected:
+    void SetUp() override
+    {
+        CalculRepartitionTest::SetUp();
+        histoire = Matiere("HIST");
+    }
+    // No overtime allowed unless a test says so (a new teacher may have some by default).
+    uint32_t ProfChaine(const std::string& nom, double heures, std::initializer_list<uint32_t> matieres)
+    {
+        const uint32_t p = Prof(nom, heures, matieres, {n6, n5});
+        TProfesseur* t = cadre::Article<TProfesseur>(TableProfesseur);
+        EXPECT_TRUE(XiLireArticle(t, p));
+        t->MaxHeuresServices = 0;
+        t->NombreDOccurences = 1;
+        EXPECT_TRUE(XiModifier(t));
+        return p;
+    }
+    static void Donner(TRepartiteur& r, uint32_t besoin, uint32_t professeur)
+    {
+        r.ChangerProfesseur(besoin, professeur, false, 0);
+        r.MettreAJourTotaux(besoin, professeur, 0, false);
+    }
+    // The services' stored fields that a chain may change, with the teachers' remaining volumes.
+    static std::string Stockes()
+    {
+        std::string t;
+        cadre::Parcourir(TableServiceRepartition, 0, [&] {
+            const TServiceRepartition& s = *ServiceRepartitionCourant();
+            t += std::to_string(s.Ident) + ":" + std::to_string(s.EtatService) + "/" + std::to_string(s.CauseEchec) +
+                 "/" + std::to_string(s.Professeur) + " ";
+            return false;
+        });
+        cadre::Parcourir(TableProfesseur, 0, [&] {
+            t += std::to_string(std::lround(cadre::Article<TProfesseur>(TableProfesseur)->DureeRestante * 1440)) + " ";
+            return false;
+        });
+        return t;
+    }
+    uint32_t histoire = 0;
+};
+
+TEST_F(ChainesRepartitionTest, AChainThreeLevelsDeepIsUndoneExactlyWhenItFailsAndKeptWhenItPays)
+{
+    for (bool paie : {false, true}) {
+        SCOPED_TRACE(paie ? "paie" : "échoue");
+        TearDown();
+        SetUp();
+        // Every teacher is full; N (failed) can go to P only if P passes M1 to P2, who passes M2 to P3, who
+        // passes M3 on: to nobody, or to P4 who has room.
+        const uint32_t p = ProfChaine("P", 1, {maths, francais});
+        const uint32_t p2 = ProfChaine("P2", 0.5, {francais, physique});
+        const uint32_t p3 = ProfChaine("P3", 0.25, {physique, histoire});
+        const uint32_t p4 = paie ? ProfChaine("P4", 1, {histoire}) : 0;
+        const uint32_t sn = Service(maths, {classe1}, 2);
+        const uint32_t s1 = Service(francais, {classe2}, 1);
+        const uint32_t s2 = Service(physique, {classe3}, 0.5);
+        const uint32_t s3 = Service(histoire, {classe1}, 0.25);
+        TRepartiteur& r = Modele();
+        r.ConstituerBesoins();
+        r.NoterBesoins();
+        const uint32_t n = r.BesoinDuService(sn);
+        Donner(r, r.BesoinDuService(s1), p);
+        Donner(r, r.BesoinDuService(s2), p2);
+        Donner(r, r.BesoinDuService(s3), p3);
+        r.FixerEtatBesoin(n, E::EnEchecRepart);
+        const std::string avant = r.Tracer(false), stockesAvant = Stockes();
+        r.PlacerBesoinsEnEchec();
+        if (!paie) {
+            EXPECT_EQ(r.Tracer(false), avant);
+            EXPECT_EQ(Stockes(), stockesAvant);
+            EXPECT_EQ(r.LongueurPile(), 0u);
+        } else {
+            EXPECT_EQ(+Lu(sn).Professeur, p);
+            EXPECT_EQ(+Lu(sn).EtatService, E::Attribue);
+            EXPECT_EQ(+Lu(s1).Professeur, p2);
+            EXPECT_EQ(+Lu(s2).Professeur, p3);
+            EXPECT_EQ(+Lu(s3).Professeur, p4);
+            EXPECT_NEAR(Restante(p) / Heure, -1, 1e-9);
+            EXPECT_NEAR(r.Totaux().DureeSupplementaire / Heure, 1 + 0.5 + 0.25, 1e-9);
+        }
+        // Heaps come from the pool: the same pass again makes none.
+        const uint32_t tas = r.TasCrees();
+        EXPECT_GT(tas, 0u);
+        EXPECT_LE(tas, 8u);
+        r.PlacerBesoinsEnEchec();
+        EXPECT_EQ(r.TasCrees(), tas);
+    }
+}
+
+TEST_F(ChainesRepartitionTest, AFailedNeedIsPlacedWhenItGainsAndNothingChangesOtherwise)
+{
+    struct Cas {
+        const char* nom;
+        double quotaP;     // P already holds a 1 h need
+        bool q;            // Q, with room, can take P's 1 h need
+        bool place;
+        double supplementaires;
+    };
+    const Cas cas[] = {{"1 h de place", 2, false, true, 1},
+                       {"sans place, un besoin plus court passe à Q", 1, true, true, 1},
+                       {"sans place et personne", 1, false, false, 0}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        TearDown();
+        SetUp();
+        const uint32_t p = ProfChaine("P", k.quotaP, {maths, francais});
+        const uint32_t q = k.q ? ProfChaine("Q", 1, {francais}) : 0;
+        const uint32_t sn = Service(maths, {classe1}, 2);
+        const uint32_t sm = Service(francais, {classe2}, 1);
+        TRepartiteur& r = Modele();
+        r.ConstituerBesoins();
+        r.NoterBesoins();
+        Donner(r, r.BesoinDuService(sm), p);
+        r.FixerEtatBesoin(r.BesoinDuService(sn), E::EnEchecRepart);
+        const std::string avant = r.Tracer(false);
+        r.PlacerBesoinsEnEchec();
+        if (k.place) {
+            EXPECT_EQ(+Lu(sn).Professeur, p);
+            EXPECT_EQ(+Lu(sm).Professeur, k.q ? q : p);
+        } else {
+            EXPECT_EQ(r.Tracer(false), avant);
+            EXPECT_EQ(+Lu(sn).EtatService, E::EnEchecRepart);
+        }
+        EXPECT_NEAR(r.Totaux().DureeSupplementaire / Heure, k.supplementaires, 1e-9);
+    }
+}
+
+TEST_F(ChainesRepartitionTest, AnOverloadedTeacherTriesHisNeedsNotLongerThanTheOverloadFirstShorterFirst)
+{
+    // T is 30 min over; U has 20 min of room: the 45 min need would also pay (30 - 25 > 0), the 1 h one not.
+    const uint32_t t = ProfChaine("T", (60 + 45 + 20 - 30) / 60.0, {maths, francais, physique});
+    const uint32_t u = ProfChaine("U", 1, {maths, francais, physique});
+    const uint32_t s60 = Service(maths, {classe1}, 1);
+    const uint32_t s45 = Service(francais, {classe2}, 0.75);
+    const uint32_t s20 = Service(physique, {classe3}, 20.0 / 60);
+    const uint32_t su = Service(histoire, {classe3}, 40.0 / 60);
+    ASSERT_TRUE(AjouterRelationProfMatiere(u, histoire));
+    TRepartiteur& r = Modele();
+    r.ConstituerBesoins();
+    for (uint32_t s : {s60, s45, s20})
+        Donner(r, r.BesoinDuService(s), t);
+    Donner(r, r.BesoinDuService(su), u);
+    ASSERT_NEAR(Restante(t) / Heure, -0.5, 1e-9);
+    EXPECT_EQ(r.NombreProfesseursSurcharges(), 1u);
+    double gain = 0;
+    EXPECT_TRUE(r.DechargerProfesseur(t, 0, gain, 0, 0));
+    EXPECT_EQ(+Lu(s20).Professeur, u);
+    EXPECT_EQ(+Lu(s45).Professeur, t);
+    EXPECT_NEAR(gain / Heure, 20.0 / 60, 1e-9);
+}
+
+TEST_F(ChainesRepartitionTest, OverTheMaximumTheTeacherKeepsTheSetClosestToHisCapacity)
+{
+    struct Cas {
+        const char* nom;
+        bool u;
+        bool arret;
+        uint8_t etat;
+    };
+    const Cas cas[] = {{"repris par U", true, false, E::Attribue},
+                       {"personne", false, false, E::EnEchecRepart},
+                       {"arrêt", true, true, E::NonAttribue}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        TearDown();
+        SetUp();
+        const uint32_t t = ProfChaine("T", 10, {maths, francais, physique});
+        const uint32_t u = k.u ? ProfChaine("U", 5, {francais}) : 0;
+        const uint32_t s6 = Service(maths, {classe1}, 6);
+        const uint32_t s5 = Service(francais, {classe2}, 5);
+        const uint32_t s4 = Service(physique, {classe3}, 4);
+        TRepartiteur& r = Modele();
+        r.ConstituerBesoins();
+        for (uint32_t s : {s6, s5, s4})
+            Donner(r, r.BesoinDuService(s), t);
+        bool arret = false;
+        TInstallationCrochet i(CrochetsDuCalculRepartition().Interrompu, std::function<bool()>([&] { return arret; }));
+        arret = k.arret;
+        r.RamenerSousMaximum(t);
+        EXPECT_EQ(+Lu(s6).Professeur, t);
+        EXPECT_EQ(+Lu(s4).Professeur, t);
+        EXPECT_EQ(+Lu(s5).EtatService, k.etat);
+        EXPECT_EQ(+Lu(s5).Professeur, k.etat == E::Attribue ? u : 0u);
+        if (k.etat == E::EnEchecRepart)
+            EXPECT_EQ(+Lu(s5).CauseEchec, C::HSMaxProfAtteint);
+        EXPECT_NEAR(Restante(t) / Heure, 0, 1e-9);
+        EXPECT_NEAR(r.Totaux().DureeAttribuee / Heure, k.etat == E::Attribue ? 15 : 10, 1e-9);
+    }
+}
+
+TEST_F(ChainesRepartitionTest, AChainPastTheDepthBoundFailsWithoutMoving)
+{
+    const uint32_t p = ProfChaine("P", 4, {maths});
+    const uint32_t s = Service(maths, {classe1}, 2);
+    TRepartiteur& r = Modele();
+    r.ConstituerBesoins();
+    const uint32_t n = r.BesoinDuService(s);
+    r.FixerEtatBesoin(n, E::EnEchecRepart);
+    const std::string avant = r.Tracer(false);
+    double gain = 2 * Heure;
+    EXPECT_FALSE(r.DeplacerBesoin(n, TRepartiteur::TContexteChaine{}, gain, TRepartiteur::ProfondeurMaxChaine, 0));
+    EXPECT_EQ(r.Tracer(false), avant);
+    EXPECT_NEAR(gain / Heure, 2, 1e-9);
+    EXPECT_TRUE(r.DeplacerBesoin(n, TRepartiteur::TContexteChaine{}, gain, TRepartiteur::ProfondeurMaxChaine - 1, 0));
+    EXPECT_EQ(+Lu(s).Professeur, p);
+}
+
+TEST_F(ChainesRepartitionTest, TheFullRunIsRepeatableAndNoWorseThanTheGreedyPassAlone)
+{
+    // The greedy pass gives A both mathematics needs (his note is the better), overloading him; B is idle.
+    const uint32_t a = Prof("A", 3, {maths}, {n6});
+    const uint32_t b = Prof("B", 18, {maths, francais}, {n6, n5});
+    const std::vector<uint32_t> services = {Service(maths, {classe1}, 2), Service(maths, {classe2}, 2),
+                                            Service(francais, {classe3}, 3), Service(physique, {classe1}, 1)};
+    const auto bilan = [&] {
+        double surplus = 0;
+        uint32_t echecs = 0;
+        for (uint32_t p : {a, b})
+            surplus += std::max(0.0, -Restante(p));
+        for (uint32_t s : services)
+            echecs += Lu(s).EtatService == E::EnEchecRepart;
+        return std::make_pair(surplus, echecs);
+    };
+    {
+        TRepartiteur& r = Modele();
+        r.ConstituerBesoins();
+        r.NoterBesoins();
+        r.RepartirBesoins();
+        DetruireTablesTravail();
+    }
+    const auto glouton = bilan();
+    EXPECT_GT(glouton.first, 0);
+    CalculerRepartition();
+    const auto complet = bilan();
+    EXPECT_LE(complet.first, glouton.first);
+    EXPECT_LE(complet.second, glouton.second);
+    EXPECT_NEAR(complet.first, 0, 1e-9);
+    const std::string premier = Stockes();
+    CalculerRepartition();
+    EXPECT_EQ(Stockes(), premier);
+}
+
+} // namespace test_calcul_repartition
