@@ -485,14 +485,6 @@ bool TRepartiteur::PartagentUneClasse(uint32_t a, uint32_t b) const
     return false;
 }
 
-bool TRepartiteur::PartagentUnCours(uint32_t a, uint32_t b) const
-{
-    for (auto it = FCoursBesoins.lower_bound({a, 0}); it != FCoursBesoins.end() && it->first == a; ++it)
-        if (FCoursBesoins.count({b, it->second}))
-            return true;
-    return false;
-}
-
 bool TRepartiteur::PeresDuProfesseurTouchent(uint32_t professeur, uint32_t besoin, bool matiereDifferente) const
 {
     auto it = FPeresDuProfesseur.find(professeur);
@@ -955,6 +947,14 @@ void TRepartiteur::PropagerExclusions(uint32_t besoin, uint32_t professeur, bool
     namespace C = CauseEchecRepartition;
     const uint8_t v = ajouter ? 1 : 0;
     const bool auto_ = EstIncompatibleAvecLuiMeme(professeur);
+    // The needs sharing a course with this one, met through its few courses rather than each candidate's.
+    std::vector<uint32_t> voisins;
+    for (auto it = FCoursBesoins.lower_bound({besoin, 0}); it != FCoursBesoins.end() && it->first == besoin; ++it)
+        for (auto ib = FBesoinsCours.lower_bound({it->second, 0}); ib != FBesoinsCours.end() && ib->first == it->second;
+             ++ib)
+            if (ib->second != besoin)
+                voisins.push_back(ib->second);
+    std::sort(voisins.begin(), voisins.end());
     for (auto it = FCandidats2.lower_bound({professeur, 0}); it != FCandidats2.end() && it->first.first == professeur;
          ++it) {
         const uint32_t m = it->first.second;
@@ -971,7 +971,7 @@ void TRepartiteur::PropagerExclusions(uint32_t besoin, uint32_t professeur, bool
                     break;
                 }
             }
-        if (!a && PartagentUnCours(m, besoin))
+        if (!a && Contient(voisins, m))
             a = C::MemeProfPourCoursComplexe;
         if (!a && !niveaux.empty()) {
             bool touche = false;
@@ -1678,6 +1678,9 @@ void CalculerRepartition()
 void ProfesseursCandidatsCommuns(const std::vector<uint32_t>& peres, std::vector<uint32_t>& professeurs)
 {
     professeurs.clear();
+    // The run's own tables are not to be swapped under it.
+    if (GCalculEnCours)
+        return;
     CreerTablesTravail();
     TRepartiteur& r = *GRepartiteur;
     r.LireDonnees();

@@ -248,7 +248,6 @@ private:
     bool ClasseDuBesoin(uint32_t besoin, uint32_t classe) const;
     bool MelangeDansLeBesoin(uint32_t besoin) const;
     bool PartagentUneClasse(uint32_t a, uint32_t b) const;
-    bool PartagentUnCours(uint32_t a, uint32_t b) const;
     // Some father whose teacher is P has a service with a class of the need (with `matiereDifferente`, a
     // class whose subject in the need differs from that service's).
     bool PeresDuProfesseurTouchent(uint32_t professeur, uint32_t besoin, bool matiereDifferente) const;
