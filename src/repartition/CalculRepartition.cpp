@@ -1650,6 +1650,9 @@ void CalculerRepartition()
     // The progress window pumps messages while the run goes: a second start from there must not nest.
     if (GCalculEnCours || !ServiceRepartitionCourant())
         return;
+    // A base opened for consultation is never changed.
+    if (cadre::ModeConsultation())
+        return;
     TGardeCalcul garde;
     CreerTablesTravail();
     TRepartiteur& r = *GRepartiteur;

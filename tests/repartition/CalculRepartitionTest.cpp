@@ -565,6 +565,16 @@ TEST_F(CalculRepartitionRunTest, StoppingKeepsWhatWasWrittenAndTheRunDoesNotNest
     EXPECT_EQ(+Lu(s5).EtatService, E::VerrouilleRepart);
 }
 
+TEST_F(CalculRepartitionRunTest, ABaseOpenedForConsultationIsLeftAsItIs)
+{
+    Ecole();
+    // The consultation's rights live with the shell: answered here as a read-only opening does.
+    TInstallationCrochet i(cadre::CrochetsDuCadreTables().ModeConsultation, std::function<uint8_t()>([] { return uint8_t(2); }));
+    CalculerRepartition();
+    for (uint32_t s : {s1, s2, s3, s4})
+        EXPECT_EQ(+Lu(s).EtatService, E::NonAttribue);
+}
+
 TEST_F(CalculRepartitionRunTest, CommonCandidatesAndRefusalsForTheSelectionList)
 {
     Ecole();
