@@ -1298,7 +1298,7 @@ bool TRepartiteur::DeplacerBesoin(uint32_t besoin, const TContexteChaine& x, dou
         } else {
             Defaire(m);
             gain += e;
-            if (x.Refuses && Incompatibles(p).empty() && !EstIncompatibleAvecLuiMeme(p))
+            if (x.Refuses && Incompatibles(p).empty())
                 x.Refuses->insert(p);
         }
     }
@@ -1316,7 +1316,8 @@ bool TRepartiteur::DechargerProfesseur(uint32_t professeur, double limite, doubl
     const double salle = Salle(professeur, c);
     TTasPris tas(PrendreTas(), [this](TTas* t) { RendreTas(t); });
     std::set<uint32_t> refuses;
-    const bool avecRefuses = Incompatibles(professeur).empty() && !EstIncompatibleAvecLuiMeme(professeur);
+    // A teacher with an incompatible colleague may take a need later that he could not take now.
+    const bool avecRefuses = Incompatibles(professeur).empty();
     TContexteChaine x;
     x.Tas = tas.get();
     x.Origine = professeur;
