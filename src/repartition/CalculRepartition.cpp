@@ -31,7 +31,6 @@
 namespace calcul_repartition {
 namespace {
 
-using EtatS = uint8_t;
 namespace E = EtatServiceRepartition;
 
 int64_t Secondes(double jours) { return int64_t(std::llround(jours * 86400.0)); }
