@@ -125,6 +125,7 @@
 #include "placement/model/ViolationsPotentielles.h"
 #include "placement/rooms/RepartitionGroupeSalles.h"
 #include "placement/model/WinPoidsMa.h"
+#include "repartition/CalculRepartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "settings/CrochetsParametres.h"
@@ -249,6 +250,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesExportsServices);
