@@ -22,7 +22,10 @@
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -775,6 +778,55 @@ std::vector<TSequenceEVS> SequencesDuCours(uint32_t p0, uint32_t d)
     return sequences;
 }
 
+void ExclureCoursSansAlternanceJumeles(uint32_t cours)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return;
+    if (c->Parente == ParenteCours::Fils && c->CoursPere != 0)
+        cours = c->CoursPere;
+    if (!XiLireArticle(c, cours))
+        return;
+    const uint32_t identifiant = c->IdentifiantCours;
+    bool partage = false;
+    const uint32_t n = NombreCours();
+    for (uint32_t autre = 1; autre <= n && !partage; ++autre)
+        partage = autre != cours && XiLireArticle(c, autre) && c->IdentifiantCours == identifiant &&
+                  c->Parente != ParenteCours::Fils;
+    if (!partage || !XiLireArticle(c, cours))
+        return;
+    NouvelIdentifiantCoursCourant();
+    const uint32_t nouveau = c->IdentifiantCours;
+    if (c->Parente == ParenteCours::Pere)
+        ParcourirCoursFilsDuCoursCourant([&] {
+            TCours* f = TableCoursCourante();
+            f->IdentifiantCours = nouveau;
+            XiModifier(f);
+            return 0;
+        });
+}
+
+void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
+{
+    for (uint32_t cours : liste)
+        ExclureCoursSansAlternanceJumeles(cours);
+    std::vector<uint32_t> extraits;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t cours : liste)
+            if (XiLireArticle(c, cours) && c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement)
+                extraits.push_back(cours);
+    }
+    std::sort(extraits.begin(), extraits.end());
+    FixerExtractionCoursSelon(extraits);
+}
+
 } // namespace evs
 
 // ---- Writers ----
@@ -785,7 +837,6 @@ namespace {
 struct TContexteEVS {
     uint8_t Genre = GenreGEP, Version = 0;
     std::filesystem::path Dossier;
-    S SemainesPeriode = S::Toutes();
     std::vector<TCoursVu> Cours;
     std::vector<uint32_t> SansAlternance;
     std::vector<uint32_t> NonConformesMEF;
@@ -1187,9 +1238,15 @@ void EcrireYVSD(const TContexteEVS& k)
 } // namespace
 } // namespace evs
 
-TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, const TypeDomaineHebdomadaire& semainesPeriode)
+TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32_t periode)
 {
     using namespace evs;
+    // Every way out puts the courses' display flags back to the displayed period.
+    struct TRetourDomaine {
+        ~TRetourDomaine() { CalculerCoursDansDomaine(); }
+    } retour;
+    if (genre == GenreVS && periode != 0)
+        CalculerCoursDansDomainePourPeriode(periode);
     TResultatEVS r;
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
@@ -1205,7 +1262,6 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, const 
     k.Genre = genre;
     k.Version = InfosBase().VersionGEP;
     k.Dossier = dossier;
-    k.SemainesPeriode = semainesPeriode;
     k.Cours = CoursDeService();
     if (genre == GenreGEP)
         ListerCoursSansAlternance(k.SansAlternance);
@@ -1257,8 +1313,12 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, const 
         if (!k.SansAlternance.empty())
             texte += "\r\nCependant, des cours sans alternance (" + std::to_string(k.SansAlternance.size()) +
                      ") n'ont pas étés pris en compte pour le calcul des services.\r\nVoulez-vous extraire ces cours ?";
-        AfficherMessage(true, texte, "", true, 0, k.SansAlternance.empty() ? BoutonsMessage::OK : (BoutonsMessage::Oui | BoutonsMessage::Non),
-                        k.SansAlternance.empty() ? 3 : 1);
+        const int32_t reponse =
+            AfficherMessage(true, texte, "", true, 0,
+                            k.SansAlternance.empty() ? BoutonsMessage::OK : (BoutonsMessage::Oui | BoutonsMessage::Non),
+                            k.SansAlternance.empty() ? 3 : 1);
+        if (!k.SansAlternance.empty() && reponse == ResultatMessage::Oui)
+            ExtraireCoursSansAlternance(k.SansAlternance);
     }
     return r;
 }

@@ -91,6 +91,10 @@ bool ControlerDonneesPourGEP();
 bool CoursEcritPourGEP(uint32_t cours);
 // The courses of kind 3 without an alternation (the father for a son course).
 bool ListerCoursSansAlternance(std::vector<uint32_t>& liste);
+// The course (its father for a son) and its sons take an identifier of their own when it shares its own.
+void ExclureCoursSansAlternanceJumeles(uint32_t cours);
+// Each listed course detached from its twins, then the listed courses the only ones extracted.
+void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste);
 
 // One Y_COU record of kind 3: the day (1 = first day of the week) and half-sequence of a place.
 struct TSequenceEVS {
@@ -113,7 +117,7 @@ struct TResultatEVS {
     std::vector<uint32_t> CoursNonConformesMEF;
 };
 
-// The whole export of kind 3 or 5 into the folder. Kind 5 writes the courses of the weeks given (the
-// displayed period). The closing messages are shown as the export ends.
-TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier,
-                               const TypeDomaineHebdomadaire& semainesPeriode = TypeDomaineHebdomadaire::Toutes());
+// The whole export of kind 3 or 5 into the folder. Kind 5 writes the courses of the period given (a record
+// of the period table; 0 the displayed one). The closing messages are shown as the export ends; a Yes to
+// the question on the courses without alternation extracts them.
+TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32_t periode = 0);

@@ -18,6 +18,7 @@
 #include "framework/base/Octets.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/records/Groupes.h"
@@ -605,6 +606,38 @@ TEST_F(DBFDeEVSTest, ExtractionEtExportDAccordSurLaConformiteMEF)
     EXPECT_EQ(r.CoursNonConformesMEF, attendus);
     EXPECT_TRUE(messages.Contient("non conformes au MEF de leur division"));
     EXPECT_FALSE(messages.Contient("Vous pouvez procéder"));
+}
+
+// Yes to the question on courses without alternation: each is detached from the courses sharing its
+// identifier and the listed courses become the extraction.
+TEST_F(DBFDeEVSTest, CoursSansAlternanceExtraitsSurOui)
+{
+    const uint32_t avec = CoursDeService(8, 2, 7);
+    std::vector<uint32_t> sans;
+    TCours* t = TableCoursCourante();
+    for (uint32_t duree : {1u, 2u}) {
+        sans.push_back(CoursDeService(16 + duree, duree, 8));
+        ASSERT_TRUE(XiLireArticle(t, sans.back()));
+        ASSERT_TRUE(ChercherAlternanceParDefaut());
+        t->Alternance = AlternanceCourante();
+        t->IdentifiantCours = 900;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    ProgrammeMEF();
+    for (uint32_t c : {avec, sans[0], sans[1]})
+        ASSERT_TRUE(FixerModaliteDElectionCours(c, 2));
+    ExtraireCours(avec, true);
+    messages.Repondre({ResultatMessage::Oui});
+    const TResultatEVS r = Exporter();
+    ASSERT_TRUE(r.Reussi);
+    EXPECT_EQ(r.CoursSansAlternance, sans);
+    EXPECT_FALSE(CoursExtrait(avec));
+    EXPECT_TRUE(CoursExtrait(sans[0]));
+    EXPECT_TRUE(CoursExtrait(sans[1]));
+    ASSERT_TRUE(XiLireArticle(t, sans[0]));
+    const uint32_t premier = t->IdentifiantCours;
+    ASSERT_TRUE(XiLireArticle(t, sans[1]));
+    EXPECT_NE(premier, uint32_t(t->IdentifiantCours));
 }
 
 } // namespace dbfdeevs_test
