@@ -360,6 +360,23 @@ TEST_F(DBFDeEVSTest, ChampsDesFichiersParGenreEtVersion)
           {"Y_COU", {{"COUCMS", C, 1, 0}, {"MENNUM", C, 5, 0}, {"COUJOU", C, 1, 0}, {"COUSEQ", C, 2, 0},
                      {"ALTCOD", C, 2, 0}, {"ALTNUM", N, 2, 0}, {"SALCOD", C, 5, 0}, {"COUSED", C, 2, 0},
                      {"COUSEF", C, 2, 0}}}}},
+        {3,
+         0,
+         {{"Y_GRO", {{"GROCMS", C, 1, 0}, {"GROCOD", C, 8, 0}, {"GROLIB", C, 20, 0}, {"GROEFPR", N, 2, 0},
+                     {"GROEFCO", N, 2, 0}, {"GROEFDC", N, 2, 0}, {"FSELEC", L, 1, 0}}},
+          {"Y_MEN", {{"MENCMS", C, 1, 0}, {"MENNUM", C, 5, 0}, {"MATIMN", C, 3, 0}, {"MOCOCO", C, 2, 0},
+                     {"ELSTCO", C, 8, 0}, {"ELSTTY", C, 1, 0}, {"NUMIND", C, 10, 0}, {"AINIGR", C, 10, 0},
+                     {"DISCCO", C, 5, 0}, {"MENHEN", N, 5, 2}, {"MENPAR", C, 1, 0}, {"MENHAG", N, 5, 2},
+                     {"MENHCO", N, 5, 2}, {"MENHPO", N, 5, 2}, {"MENSDD", D, 8, 0}, {"MENVAL", C, 1, 0},
+                     {"FSELEC", L, 1, 0}}}}},
+        {3,
+         4,
+         {{"Y_GRO", {{"GROCOD", C, 8, 0}, {"GROLIB", C, 20, 0}, {"GROEFPR", N, 2, 0}, {"GROEFCO", N, 2, 0},
+                     {"GROEFDC", N, 2, 0}, {"GROLED", C, 1, 0}}},
+          {"Y_ALT", {{"ALTCOD", C, 3, 0}, {"ALTLIC", C, 10, 0}, {"ALTLIL", C, 40, 0}, {"ALTNUM", N, 2, 0}}},
+          {"Y_MEN", {{"MENNUM", C, 5, 0}, {"MATIMN", C, 5, 0}, {"MOCOCO", C, 2, 0}, {"ELSTCO", C, 8, 0},
+                     {"ELSTTY", C, 1, 0}, {"MENHEN", N, 5, 2}, {"MENHAG", N, 5, 2}, {"MENHPO", N, 5, 2},
+                     {"NUMIND", C, 10, 0}}}}},
         {5,
          0,
          {{"Y_GRO", {{"GROCMS", C, 1, 0}, {"GROCOD", C, 8, 0}, {"GROEFF", N, 2, 0}, {"GROANFF", C, 4, 0}}},
@@ -638,6 +655,40 @@ TEST_F(DBFDeEVSTest, CoursSansAlternanceExtraitsSurOui)
     const uint32_t premier = t->IdentifiantCours;
     ASSERT_TRUE(XiLireArticle(t, sans[1]));
     EXPECT_NE(premier, uint32_t(t->IdentifiantCours));
+}
+
+// A fortnightly course goes under Q1 in week A and Q2 in week B; every week it keeps Q.
+TEST_F(DBFDeEVSTest, AlternanceQSelonLaSemaine)
+{
+    ProgrammeMEF();
+    for (const std::string& code : {CodeAlternanceQ(), CodeAlternanceQ1(), CodeAlternanceQ2()}) {
+        if (!ChercherAlternanceDeCode(code))
+            ASSERT_TRUE(CreerAlternance(code, 18, 0, S::Toutes())) << code;
+        auto* a = cadre::Article<TAlternanceGEP>(TableAlternanceGEP);
+        *a = {};
+        cadre::PoserTexte(a, offsetof(TAlternanceGEP, ALTCOD), sizeof a->ALTCOD, code);
+        a->ALTNUM = 18;
+        ASSERT_TRUE(AjouterAlternanceGEP()) << code;
+    }
+    ASSERT_TRUE(ChercherAlternanceDeCode(CodeAlternanceQ()));
+    const uint32_t q = AlternanceCourante();
+    TCours* t = TableCoursCourante();
+    uint32_t place = 0;
+    for (uint8_t periode : {PeriodeCours::SemaineA, PeriodeCours::SemaineB, PeriodeCours::SemaineAB}) {
+        const uint32_t c = CoursDeService(place, 1, 7);
+        place += 8;
+        ASSERT_TRUE(FixerModaliteDElectionCours(c, 2));
+        ASSERT_TRUE(XiLireArticle(t, c));
+        t->Alternance = q;
+        t->Periode = periode;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    ASSERT_TRUE(Exporter().Reussi);
+    std::vector<std::string> codes;
+    for (const Article& a : Articles(dossier / "Y_COU.DBF"))
+        codes.push_back(a.at("ALTCOD"));
+    EXPECT_EQ(codes, (std::vector<std::string>{CodeAlternanceQ1(), CodeAlternanceQ1(), CodeAlternanceQ2(),
+                                               CodeAlternanceQ2(), CodeAlternanceQ(), CodeAlternanceQ()}));
 }
 
 } // namespace dbfdeevs_test
