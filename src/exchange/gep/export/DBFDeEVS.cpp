@@ -19,6 +19,7 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Patience.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "model/calendar/Alternances.h"
@@ -40,6 +41,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -563,7 +565,12 @@ bool ControlerMatieresPourGEP()
         for (const TCoursVu& v : cours) {
             if (!XiLireArticle(c, v.Cours))
                 continue;
+            // The course's subject and those its relations carry of their own.
             enseignees.insert(uint32_t(c->Matiere));
+            if (c->Parente != ParenteCours::Fils)
+                for (uint32_t relation : RelationsDuCours(v.Cours))
+                    if (const uint32_t propre = MatiereDeRelation(relation); propre != 0)
+                        enseignees.insert(propre);
         }
     }
     for (uint32_t matiere : enseignees) {
@@ -716,6 +723,34 @@ bool CoursEcritPourGEP(uint32_t cours)
     return p != nullptr && p->NombreDOccurences <= 1;
 }
 
+namespace {
+
+// Two courses of one identifier that differ only by their weeks: same kind, subject, weighting, modality,
+// discipline, election, duration, week kind, distribution, overlapping weeks and the same resources.
+bool Jumeaux(const TCours& a, uint32_t coursA, const TCours& b, uint32_t coursB)
+{
+    if (a.Parente != b.Parente || a.Matiere != b.Matiere || a.Ponderation != b.Ponderation ||
+        a.Modalite != b.Modalite || a.Discipline != b.Discipline || a.ModaliteDElection != b.ModaliteDElection ||
+        a.Duree != b.Duree || a.Periode != b.Periode || a.ModeRepartition != b.ModeRepartition)
+        return false;
+    const S placeesA = a.DomaineCours, placeesB = b.DomaineCours, potA = a.DomainePotentiel, potB = b.DomainePotentiel;
+    if ((placeesA & placeesB).EstVide() && !(placeesA.EstVide() && placeesB.EstVide()))
+        return false;
+    if ((potA & potB).EstVide())
+        return false;
+    for (uint8_t genre = GenreRessource::Professeur; genre <= GenreRessource::Salle; ++genre) {
+        std::vector<uint32_t> ra = RessourcesDeGenreDuCours(coursA, genre, potA),
+                              rb = RessourcesDeGenreDuCours(coursB, genre, potB);
+        std::sort(ra.begin(), ra.end());
+        std::sort(rb.begin(), rb.end());
+        if (ra != rb)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ListerCoursSansAlternance(std::vector<uint32_t>& liste)
 {
     liste.clear();
@@ -740,19 +775,18 @@ bool ListerCoursSansAlternance(std::vector<uint32_t>& liste)
             std::vector<uint32_t> jumeaux;
             for (uint32_t autre = 1; autre <= n; ++autre) {
                 if (autre == cours || !XiLireArticle(c, autre) || c->IdentifiantCours != identifiant || c->Alternance > 1 ||
-                    c->Parente != moi.Parente || c->Matiere != moi.Matiere || c->Duree != moi.Duree ||
-                    c->Modalite != moi.Modalite || c->Periode != moi.Periode)
+                    !Jumeaux(moi, cours, *c, autre))
                     continue;
+                XiLireArticle(c, autre);
                 jumeaux.push_back(autre);
-                if (!traites.count(autre))
+                // A twin united here is handled with this course.
+                if (traites.insert(autre).second)
                     semaines = semaines | c->DomainePotentiel;
             }
             if (!jumeaux.empty() && XiLireArticle(c, cours)) {
                 c->DomainePotentiel = semaines;
                 alternance = AlternanceEffectiveCoursCourant();
                 XiLireArticle(c, cours);
-                if (alternance > 1)
-                    traites.insert(jumeaux.begin(), jumeaux.end());
             }
         }
         if (alternance <= 1)
@@ -1278,7 +1312,7 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     };
     for (const std::string& fichier : FichiersEVS(genre, k.Version)) {
         try {
-            ecrivains.at(fichier)();
+            ExecuterSousPatience2("Ecriture du fichier " + fichier + ".DBF", ecrivains.at(fichier));
             r.Ecrits.push_back(fichier + ".DBF");
         } catch (const EDBError& e) {
             r.Fichier = fichier + ".DBF";

@@ -691,4 +691,26 @@ TEST_F(DBFDeEVSTest, AlternanceQSelonLaSemaine)
                                                CodeAlternanceQ2(), CodeAlternanceQ(), CodeAlternanceQ()}));
 }
 
+// Twins (one identifier, the same course on overlapping weeks) whose weeks together make the year take
+// its alternation H and are not counted among the courses without alternation; a course of the same
+// identifier that differs is counted on its own.
+TEST_F(DBFDeEVSTest, JumeauxComptesUneFois)
+{
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(ChercherAlternanceParDefaut());
+    const uint32_t defaut = AlternanceCourante();
+    std::vector<uint32_t> cours;
+    for (const auto& [semaines, duree] : {std::pair{S::DeA(1, 30), 1u}, {S::DeA(21, 52), 1u}, {S::DeA(1, 52), 2u}}) {
+        cours.push_back(CoursDeService(8, duree, 7));
+        ASSERT_TRUE(XiLireArticle(t, cours.back()));
+        t->Alternance = defaut;
+        t->IdentifiantCours = 901;
+        t->DomainePotentiel = semaines;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    std::vector<uint32_t> liste;
+    EXPECT_TRUE(evs::ListerCoursSansAlternance(liste));
+    EXPECT_EQ(liste, std::vector<uint32_t>{cours[2]});
+}
+
 } // namespace dbfdeevs_test
