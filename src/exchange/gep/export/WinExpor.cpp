@@ -344,7 +344,7 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
     CalculerCoursDansDomaine();
     errno = 0;
     if (!EcrireFichierSur(fichier, contenu)) {
-        r.Message = "Le fichier « " + fichier + " » n'a pas pu être écrit" +
+        r.Message = "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être écrit" +
                     (errno ? " (" + std::string(std::strerror(errno)) + ")" : std::string()) +
                     "\u00A0: le fichier précédent est conservé.";
         AfficherMessage(true, r.Message, "Ecriture du fichier impossible.", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
