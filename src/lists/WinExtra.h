@@ -178,7 +178,6 @@ struct CrochetsExtraction {
     std::function<bool()> CoursCourantMalPrecisePourImpression;
     VOK_ATTEND(CoursCourantMalPrecisePourImpression, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<bool()> CoursCourantNonConformeMEF;
-    VOK_ATTEND(CoursCourantNonConformeMEF, "exchange/gep/ConformiteMEF", "la conformité des MEF (échange GEP)");
 };
 VOK_CROCHETS(CrochetsExtraction, SaisirNomFamille, ConfirmerProblemeSalle, AfficherListeCours, ActualiserListeCours,
              CoursCourantNonPrecise, CoursCourantMalPrecisePourImpression,

@@ -52,6 +52,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/dbase/Vok2DBase.h"
+#include "exchange/gep/ConformiteMEF.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
@@ -472,6 +473,7 @@ void InscrireTablesGEP()
     InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
+    InscrireConformiteMEF();
     InscrireFichiersGEP();
 }
 

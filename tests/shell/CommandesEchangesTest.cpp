@@ -231,7 +231,7 @@ TEST_F(CommandesEchangesTest, ExportsByTagRunPausedAndTheTimersComeBackWhenTheEx
 
 TEST_F(CommandesEchangesTest, TheGEPExportWizardWantsSlotsOfAnHourOrHalfAnHourAndTheCorrespondences)
 {
-    // Stand for the GEP export unit (exchange/gep/export/, not built yet).
+    // Stand for the GEP export unit (exchange/gep/export/ui/FicEtGep, not built yet).
     bool correspondances = true;
     TInstallationCrochet etablies(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies,
                                   [&] { return correspondances; });
