@@ -145,7 +145,7 @@ std::vector<std::string> TRepertoiresTemporaires::Supprimer()
             continue;
         std::unique_ptr<TErreur> erreur(TDirectory::Supprimer(dossier, true));
         if (erreur != nullptr || TDirectory::Existe(dossier))
-            echecs.push_back(Format("Le dossier temporaire « %s » n'a pas pu être supprimé%s", {
+            echecs.push_back(Format("Le dossier temporaire \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb n'a pas pu être supprimé%s", {
                                         dossier, erreur != nullptr && !erreur->Message.empty()
                                                      ? std::string("\xc2\xa0: ") + erreur->Message
                                                      : std::string("."),

@@ -59,7 +59,13 @@ public:
     }
     bool ConfirmerTransfert() override { return true; }
     bool PeutImporter() override { return true; }
-    TErreurStatut* ApresTransfert() override { return nullptr; }
+    TErreurStatut* ApresTransfert() override
+    {
+        // What the transfer asks of the files read, while they are there.
+        ElevesLus = FichierSelectionne<TFichierXMLSconetEleve>();
+        ResponsablesLus = FichierSelectionne<TFichierXMLSconetResponsable>();
+        return nullptr;
+    }
     void AdapterDefinition(TDefinitionTable&) override {}
     IPatienceDbXML& Patience() override { return FenetreAttente; }
 
@@ -92,6 +98,8 @@ public:
     std::vector<std::string> Temporaires;
     std::function<void()> AvantChoix;
     std::string DossierPropose = "(rien)";
+    bool ElevesLus = false;
+    bool ResponsablesLus = false;
     PatienceSconetDeTest FenetreAttente;
 };
 
