@@ -69,7 +69,7 @@ const std::vector<int32_t>& AucunIndexSconet()
 
 void TArticleDbSconetDecrit::DeclarerElements(TDbXMLReader& lecteur)
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     if (d.Element[0] == '\0')
         return;
     lecteur.AjouterAssociation(d.Element, neArticle);
@@ -79,7 +79,7 @@ void TArticleDbSconetDecrit::DeclarerElements(TDbXMLReader& lecteur)
 
 void TArticleDbSconetDecrit::DeclarerChamps(TDbXMLReader& lecteur)
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     lecteur.FixerNombreChamps(static_cast<int32_t>(d.Champs.size()));
     for (size_t i = 0; i < d.Champs.size(); ++i)
         lecteur.FixerNomChamp(static_cast<int32_t>(i), d.Champs[i].Balise);
@@ -87,7 +87,7 @@ void TArticleDbSconetDecrit::DeclarerChamps(TDbXMLReader& lecteur)
 
 TErreurStatut* TArticleDbSconetDecrit::Convertir(int32_t numero, const std::string& texte)
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     if (numero < 0 || static_cast<size_t>(numero) >= d.Champs.size() ||
         d.Champs[static_cast<size_t>(numero)].Regle == TRegleSconet::Aucune)
         return ChampInconnu();
@@ -127,13 +127,13 @@ TErreurStatut* TArticleDbSconetDecrit::Convertir(int32_t numero, const std::stri
 
 std::string TArticleDbSconetDecrit::LireCle()
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     return d.ChampCle >= 0 ? GetString(d.ChampCle) : std::string();
 }
 
 void TArticleDbSconetDecrit::EcrireCle(const std::string& texte, int32_t& index)
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     index = 0;
     if (d.ChampCle < 0)
         return;
@@ -148,7 +148,7 @@ TErreurStatut* TArticleDbSconetDecrit::ErreurLienParent() const
 
 TErreurStatut* TArticleDbSconetDecrit::DebutArticle()
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     switch (d.Lien) {
     case TLienSconet::Copie:
         return LierParCopie(d);
@@ -194,7 +194,7 @@ TErreurStatut* TArticleDbSconetDecrit::LierParEleve(const TDescriptionSconet& d)
 
 TErreurStatut* TArticleDbSconetDecrit::FinArticle()
 {
-    const TDescriptionSconet& d = Description();
+    const TDescriptionSconet& d = DescriptionSconet();
     return d.RetourAdresse.Cible != nullptr ? RetournerAdresse(d) : nullptr;
 }
 
@@ -210,7 +210,7 @@ TErreurStatut* TArticleDbSconetDecrit::RetournerAdresse(const TDescriptionSconet
     auto* cherche = dynamic_cast<TArticleDbSconetDecrit*>(TArticle::ObtenirArticle(r.Cible(), nullptr, PositionAucune));
     if (cherche == nullptr)
         return nullptr;
-    const int32_t k = IndexSurChamp(cherche->Description(), cherche->NumerosIndex(), r.ChampIdentifiant);
+    const int32_t k = IndexSurChamp(cherche->DescriptionSconet(), cherche->NumerosIndex(), r.ChampIdentifiant);
     const uint32_t adresse = static_cast<uint32_t>(Numero());
     cherche->SetString(r.ChampIdentifiant, identifiant);
     int32_t code = k > 0 ? cherche->Chercher(*cible, k) : 2;

@@ -148,7 +148,7 @@ public:
     using AncetreArticle = TArticleDbXMLSconet;
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
 
-    virtual const TDescriptionSconet& Description() const = 0;
+    virtual const TDescriptionSconet& DescriptionSconet() const = 0;
 
     void DeclarerElements(TDbXMLReader& lecteur) override;
     void DeclarerChamps(TDbXMLReader& lecteur) override;
@@ -178,18 +178,18 @@ private:
 };
 
 // Declares one described class: its description, its index declaration and its index numbers.
-#define VOK_ARTICLE_SCONET(Classe)                                                                            \
-    class Classe : public TArticleDbSconetDecrit {                                                            \
-    public:                                                                                                   \
-        using AncetreArticle = TArticleDbXMLSconet;                                                           \
-        using TArticleDbSconetDecrit::TArticleDbSconetDecrit;                                                 \
-        static const TDescriptionSconet& Decrite();                                                           \
-        static void DeclarerIndex(TTable& table) { DeclarerIndexDecrits(table, Decrite(), FNumerosIndex); }   \
-        const TDescriptionSconet& Description() const override { return Decrite(); }                          \
-        const std::vector<int32_t>& NumerosIndex() const override { return FNumerosIndex; }                   \
-                                                                                                              \
-    private:                                                                                                  \
-        static inline std::vector<int32_t> FNumerosIndex;                                                     \
+#define VOK_ARTICLE_SCONET(Classe)                                                                             \
+    class Classe : public TArticleDbSconetDecrit {                                                             \
+    public:                                                                                                    \
+        using AncetreArticle = TArticleDbXMLSconet;                                                            \
+        using TArticleDbSconetDecrit::TArticleDbSconetDecrit;                                                  \
+        static const TDescriptionSconet& Decrite();                                                            \
+        static void DeclarerIndex(TTable& table) { DeclarerIndexDecrits(table, Decrite(), FNumerosIndex); }    \
+        const TDescriptionSconet& DescriptionSconet() const override { return Decrite(); }                     \
+        const std::vector<int32_t>& NumerosIndex() const override { return FNumerosIndex; }                    \
+                                                                                                               \
+    private:                                                                                                   \
+        static inline std::vector<int32_t> FNumerosIndex;                                                      \
     }
 
 // The record every SCONET file carries: the root of its file, its school, year and dates.
@@ -198,7 +198,7 @@ public:
     using AncetreArticle = TArticleDbXMLSconet;
     using TArticleDbSconetDecrit::TArticleDbSconetDecrit;
     static const TDescriptionSconet& Decrite();
-    const TDescriptionSconet& Description() const override { return Decrite(); }
+    const TDescriptionSconet& DescriptionSconet() const override { return Decrite(); }
     // Field 0 takes the root element of the file being read.
     void FixerRacine(const std::string& racine) override;
     const std::vector<int32_t>& NumerosIndex() const override;

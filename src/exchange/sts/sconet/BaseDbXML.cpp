@@ -263,6 +263,9 @@ TTraitementSax* TDbXMLReader::Courant()
 
 void TDbXMLReader::DebutElement(const std::string& nomLocal, const std::vector<TAttributSax>& attributs)
 {
+    // Outside bytes: the parser itself does not bound the nesting.
+    if (LecteurParent == nullptr && Profondeur >= ProfondeurMaxSax)
+        throw EAnalyseSax("Profondeur d'imbrication excessive.");
     // The root reader is the one handler the parser knows: it hands each event to the live child reader.
     if (LecteurParent == nullptr && !LecteursFils.empty()) {
         ++Profondeur;

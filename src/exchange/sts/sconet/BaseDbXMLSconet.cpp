@@ -34,6 +34,11 @@ void TTrouveInfosSconet::DebutElement(const std::string& nomLocal, const std::ve
     TTraitementSax::DebutElement(nomLocal, attributs);
     if (FArrete)
         return;
+    // Outside bytes: the parser does not bound the nesting; the files' own go six levels deep.
+    if (Profondeur > ProfondeurMaxSax) {
+        Arreter();
+        return;
+    }
     if (Racine.empty()) {
         Racine = nomLocal;
         const TFichierXMLSconet* reconnu = nullptr;

@@ -73,7 +73,7 @@ const TDescriptionSconet& DescriptionDe(TClassRef classe)
     auto* article = dynamic_cast<TArticleDbSconetDecrit*>(TArticle::ObtenirArticle(classe, nullptr, PositionAucune));
     if (article == nullptr)
         throw std::runtime_error("pas une classe décrite : " + classe->ClassName());
-    const TDescriptionSconet& d = article->Description();
+    const TDescriptionSconet& d = article->DescriptionSconet();
     article->Rendre();
     return d;
 }

@@ -255,6 +255,14 @@ TEST(BaseDbXMLSconet, ProbeReadsNoMoreThanItNeeds)
         {"a damaged file keeps what came before the fault",
          "<BEE_NOMENCLATURES><PARAMETRES><UAJ>0750001A</UAJ><DATE_EXPORT>13/06/2008</DATE",
          {"BEE_NOMENCLATURES", "0750001A", 0.0, false}},
+        {"nesting past the parser's bound ends the probe",
+         [] {
+             std::string profond = "<BEE_ELEVES><PARAMETRES><UAJ>0750001A</UAJ></PARAMETRES>";
+             for (int i = 0; i < 5000; ++i)
+                 profond += "<DONNEES>";
+             return profond + "<DATE_EXPORT>13/06/2008</DATE_EXPORT>";
+         }(),
+         {"BEE_ELEVES", "0750001A", 0.0, false}},
         {"a UAJ too long to be one is not kept",
          "<BEE_COMMUN><PARAMETRES><UAJ>" + std::string(100000, 'X') + "</UAJ></PARAMETRES></BEE_COMMUN>",
          {"BEE_COMMUN", "", 0.0, false}},

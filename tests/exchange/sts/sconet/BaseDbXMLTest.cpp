@@ -591,6 +591,24 @@ TEST_F(BaseDbXMLTest, OutsideBytesAreBounded)
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Texte, "profond.xml est corrompu.");
     }
+    // A well-formed file nested past the bound (the push parser takes any depth) is corrupt too.
+    {
+        MessagesEnregistres messages;
+        TBaseXmlTest base;
+        std::string ouvert;
+        std::string ferme;
+        for (int i = 0; i < 300; ++i) {
+            ouvert += "<OPTIONS>";
+            ferme += "</OPTIONS>";
+        }
+        base.Chemins = {Dossier.Fichier("profond-ferme.xml")};
+        EcrireFichier(base.Chemins[0], Document("<ELEVES><ELEVE CODE=\"E1\">" + ouvert + ferme + "</ELEVE></ELEVES>"));
+        bool abandon = false;
+        base.Importer(abandon);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, "profond-ferme.xml est corrompu.");
+        EXPECT_EQ(base.Nombre(ClassOf<TEleveXmlTest>()), 0);
+    }
     {
         TBaseXmlTest base;
         const std::string secret = Dossier.Fichier("secret.txt");
