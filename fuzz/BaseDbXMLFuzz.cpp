@@ -240,7 +240,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (TTableDbXML* table : sconet.TablesDbXML())
         for (int32_t n = 1; n <= table->NombreArticles(); ++n)
             if (TArticle* article = table->Article(n))
-                if (auto* a = dynamic_cast<TArticleDbXML*>(article); a != nullptr && a->Description().size() > LimitesDbXML::TailleChamp * 64)
+                if (auto* a = dynamic_cast<TArticleDbXML*>(article);
+                    a != nullptr && a->Description().size() > LimitesDbXML::TailleChamp * 64)
                     __builtin_trap();
 
     std::string erreur;

@@ -119,7 +119,8 @@ TErreurStatut* TArticleDbSconetDecrit::Convertir(int32_t numero, const std::stri
         return erreur;
     } catch (const std::exception& e) {
         // Outside bytes never stop the reading: the field keeps its value and the user is told.
-        return new TErreurStatut(Format("%s\xc2\xa0: la valeur \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb du champ %s n'a pas pu être lue (%s).",
+        return new TErreurStatut(Format("%s\xc2\xa0: la valeur \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb du champ %s "
+                                        "n'a pas pu être lue (%s).",
                                         {ClassName(), texte, std::string(c.Balise), std::string(e.what())}),
                                  StatutDbXML::AvertissementAffiche);
     }

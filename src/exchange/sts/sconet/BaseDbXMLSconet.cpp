@@ -149,12 +149,12 @@ std::vector<std::string> TRepertoiresTemporaires::Supprimer()
         if (!TDirectory::Existe(dossier))
             continue;
         std::unique_ptr<TErreur> erreur(TDirectory::Supprimer(dossier, true));
-        if (erreur != nullptr || TDirectory::Existe(dossier))
-            echecs.push_back(Format("Le dossier temporaire \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb n'a pas pu être supprimé%s", {
-                                        dossier, erreur != nullptr && !erreur->Message.empty()
-                                                     ? std::string("\xc2\xa0: ") + erreur->Message
-                                                     : std::string("."),
-                                    }));
+        if (erreur == nullptr && !TDirectory::Existe(dossier))
+            continue;
+        const std::string cause =
+            erreur != nullptr && !erreur->Message.empty() ? "\xc2\xa0: " + erreur->Message : std::string(".");
+        echecs.push_back(
+            Format("Le dossier temporaire \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb n'a pas pu être supprimé%s", {dossier, cause}));
     }
     FDossiers.clear();
     return echecs;

@@ -163,8 +163,9 @@ TEST(BaseDbXMLSconet, FilesReadInTheOrderOfTheSetReferToEachOther)
                                                   "</MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION></DIVISIONS>"),
                   "a.xml");
     import.Ecrire("BEE_ELEVES",
-                  FichierSconet("BEE_ELEVES", "<ELEVES>" + Eleve("1", "", "<CODE_PAYS>100</CODE_PAYS><CODE_MEF>M3</CODE_MEF>") +
-                                                  "</ELEVES>"),
+                  FichierSconet("BEE_ELEVES",
+                                "<ELEVES>" + Eleve("1", "", "<CODE_PAYS>100</CODE_PAYS><CODE_MEF>M3</CODE_MEF>") +
+                                    "</ELEVES>"),
                   "b.xml");
     import.Ecrire("BEE_NOMENCLATURES", FichierSconet("BEE_NOMENCLATURES", NomenclaturesEleves), "c.xml");
     import.Ecrire("BEE_GEOGRAPHIQUE",
@@ -417,7 +418,9 @@ TEST(BaseDbXMLSconet, AFolderThatCannotBeDeletedIsReported)
     });
     if (recu.empty())
         GTEST_SKIP() << "no ordinary user to run as";
-    EXPECT_NE(recu.find("Le dossier temporaire \xc2\xab\xc2\xa0" + zip.string() + "\xc2\xa0\xc2\xbb n'a pas pu être supprimé"), std::string::npos)
+    const std::string attendu =
+        "Le dossier temporaire \xc2\xab\xc2\xa0" + zip.string() + "\xc2\xa0\xc2\xbb n'a pas pu être supprimé";
+    EXPECT_NE(recu.find(attendu), std::string::npos)
         << recu;
     EXPECT_NE(recu.find("liste libérée"), std::string::npos);
 }
