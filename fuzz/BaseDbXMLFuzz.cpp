@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a SCONET XML file through both passes (count, then fill) into a database of two
-// article classes, a table of students whose options are read by a child reader: the reading ends, keeps
-// each field text within its bound, and fails only with the database's own errors.
+// article classes, a table of students whose options are read by a child reader, then into the SCONET file
+// set itself (the file whose root the bytes name, with its 41 tables), and probes them as the import window
+// does: the reading ends, keeps each field text within its bound, and fails only with the database's own
+// errors; the probe ends too and keeps no more than it needs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "exchange/sts/sconet/BaseDbXML.h"
+#include "exchange/sts/sconet/BaseDbXMLSconet.h"
 #include "framework/base/Traces.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "startup/UnitesDuNoyau.h"
@@ -147,6 +150,36 @@ private:
     TPatienceFuzzDbXML FPatience;
 };
 
+// The program's file set, reading the file whose root the bytes name (the students' when none).
+class TBaseSconetFuzzDbXML : public TBaseDbXMLSconet {
+public:
+    bool PreparerFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string&) override
+    {
+        bool un = false;
+        for (auto& f : fichiers) {
+            f->NomFichier = Chemin;
+            f->ATraiter = Octets.find("<" + f->Racine) != std::string::npos;
+            un = un || f->ATraiter;
+        }
+        if (!un)
+            fichiers[5]->ATraiter = true;
+        return true;
+    }
+    bool ConfirmerTransfert() override { return false; }
+    bool PeutImporter() override { return true; }
+    TErreurStatut* ApresTransfert() override { return nullptr; }
+    void AdapterDefinition(TDefinitionTable&) override {}
+    IPatienceDbXML& Patience() override { return FPatience; }
+    std::string LireDossier() override { return std::string(); }
+    void EcrireDossier(const std::string&) override {}
+
+    std::string Chemin;
+    std::string Octets;
+
+private:
+    TPatienceFuzzDbXML FPatience;
+};
+
 bool Inscrire()
 {
     InscrireUnitesDuNoyau();
@@ -194,6 +227,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (TArticle* article = table->Article(n))
                 if (article->GetString(0).size() > LimitesDbXML::TailleChamp)
                     __builtin_trap();
+
+    TBaseSconetFuzzDbXML sconet;
+    sconet.Chemin = chemin;
+    sconet.Octets.assign(reinterpret_cast<const char*>(data), size);
+    sconet.CreerFichiers();
+    sconet.CreerTables();
+    sconet.FixerEtat(EI_EnChargement);
+    delete sconet.LireFichiers(abandon);
+    sconet.FixerEtat(EI_Valide);
+    delete sconet.VerifierAvantTransfert();
+    for (TTableDbXML* table : sconet.TablesDbXML())
+        for (int32_t n = 1; n <= table->NombreArticles(); ++n)
+            if (TArticle* article = table->Article(n))
+                if (auto* a = dynamic_cast<TArticleDbXML*>(article);
+                    a != nullptr && a->Description().size() > LimitesDbXML::TailleChamp * 64)
+                    __builtin_trap();
+
+    std::string erreur;
+    TInfosFichierSconet infos;
+    if (!TBaseDbXMLSconet::LireInfosFichier(chemin, sconet.Fichiers, nullptr, erreur, infos))
+        __builtin_trap();
+    if (infos.UAJFichier.size() > 256)
+        __builtin_trap();
     std::remove(chemin.c_str());
     return 0;
 }

@@ -57,6 +57,11 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "exchange/sts/sconet/ArticleDbSconet.h"
+#include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
+#include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
+#include "exchange/sts/sconet/ArticlesDbSconetStructures.h"
+#include "exchange/sts/sconet/ArticlesDbSconetEleves.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -500,6 +505,12 @@ void InscrireUnitesDuNoyau()
     // The article classes of the STS-Web exchange.
     InscrireImportExportSTS();
     InscrireArticlesSTS();
+    // The SCONET article classes, file by file.
+    InscrireArticleDbSconet();
+    InscrireArticlesDbSconetGeographie();
+    InscrireArticlesDbSconetNomenclatures();
+    InscrireArticlesDbSconetStructures();
+    InscrireArticlesDbSconetEleves();
     InscrireVok2DBase();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();

@@ -160,7 +160,7 @@ TErreurStatut* TArticleDbXML::ErreurTransfert()
 
 TErreurStatut* TArticleDbXML::ChampInconnu() const
 {
-    return new TErreurStatut(ClassName() + ".Convertir : Champ inconnu !", StatutDbXML::Erreur);
+    return new TErreurStatut(ClassName() + ".Convertir : Champ inconnu !", StatutDbXML::ErreurTracee);
 }
 
 // ---- TDbXMLReader ------------------------------------------------------------------------------
@@ -263,6 +263,9 @@ TTraitementSax* TDbXMLReader::Courant()
 
 void TDbXMLReader::DebutElement(const std::string& nomLocal, const std::vector<TAttributSax>& attributs)
 {
+    // Outside bytes: the parser itself does not bound the nesting.
+    if (LecteurParent == nullptr && Profondeur >= ProfondeurMaxSax)
+        throw EAnalyseSax("Profondeur d'imbrication excessive.");
     // The root reader is the one handler the parser knows: it hands each event to the live child reader.
     if (LecteurParent == nullptr && !LecteursFils.empty()) {
         ++Profondeur;
@@ -858,8 +861,26 @@ double TConversionBaseDbXML::ChaineEnDate(const std::string& texte)
         return n > 0;
     };
     if (!nombre(jour, 2) || i >= t.size() || t[i++] != '/' || !nombre(mois, 2) || i >= t.size() || t[i++] != '/' ||
-        !nombre(annee, 4) || i != t.size())
+        !nombre(annee, 4))
         return 0;
+    // A time of day may follow (the export stamps): blanks, then hh:mm or hh:mm:ss.
+    double fraction = 0;
+    if (i != t.size()) {
+        if (!std::isspace(static_cast<unsigned char>(t[i])))
+            return 0;
+        while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i])))
+            ++i;
+        int heures = 0;
+        int minutes = 0;
+        int secondes = 0;
+        if (!nombre(heures, 2) || i >= t.size() || t[i++] != ':' || !nombre(minutes, 2))
+            return 0;
+        if (i < t.size() && (t[i++] != ':' || !nombre(secondes, 2)))
+            return 0;
+        if (i != t.size() || heures > 23 || minutes > 59 || secondes > 59)
+            return 0;
+        fraction = (heures * 3600 + minutes * 60 + secondes) / 86400.0;
+    }
     if (annee < 100)
         annee += annee < 50 ? 2000 : 1900;
     static const int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -875,7 +896,7 @@ double TConversionBaseDbXML::ChaineEnDate(const std::string& texte)
         const int jde = ya * 365 + ya / 4 - ya / 100 + jda;
         return ere * 146097 + jde - 719468;
     };
-    return static_cast<double>(jourCivil(annee, mois, jour) - jourCivil(1899, 12, 30));
+    return static_cast<double>(jourCivil(annee, mois, jour) - jourCivil(1899, 12, 30)) + fraction;
 }
 
 double TConversionBaseDbXML::ChaineEnReel(const std::string& texte)

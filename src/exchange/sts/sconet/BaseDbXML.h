@@ -38,6 +38,7 @@ enum TNatureElement : uint8_t {
 namespace StatutDbXML {
 constexpr TypeStatutErreur Erreur = 4;
 constexpr TypeStatutErreur TableNonOuverte = 68;
+constexpr TypeStatutErreur ErreurTracee = 68;
 constexpr TypeStatutErreur ErreurTransfert = 72;
 constexpr TypeStatutErreur ErreurAffichee = 132;
 constexpr TypeStatutErreur AvertissementAffiche = 136;
@@ -360,7 +361,7 @@ public:
 
 class TConversionBaseDbXML {
 public:
-    // "dd/mm/yyyy"; an empty or unreadable text gives 0.
+    // "dd/mm/yyyy", possibly followed by a time "hh:mm" or "hh:mm:ss"; an empty or unreadable text gives 0.
     static double ChaineEnDate(const std::string& texte);
     // "." as the decimal separator; an unreadable text gives 0.
     static double ChaineEnReel(const std::string& texte);

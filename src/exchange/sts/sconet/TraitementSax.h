@@ -12,8 +12,23 @@
 // counting pass), the error handler that keeps the last fatal error, and the reader that drives them. The
 // reader never loads the network, never expands an entity and never loads a DTD.
 
+// The deepest nesting a handler accepts: libxml2's push parser does not bound it, the ministry's files go
+// six levels deep.
+inline constexpr int32_t ProfondeurMaxSax = 256;
+
 // One attribute as the handler receives it: local name and value.
 using TAttributSax = std::pair<std::string, std::string>;
+
+// What a parse that failed throws: malformed bytes, a file that cannot be opened, or the handler's own
+// exception (which passes through as it is).
+class EAnalyseSax : public std::exception {
+public:
+    explicit EAnalyseSax(std::string message) : FMessage(std::move(message)) {}
+    const char* what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    std::string FMessage;
+};
 
 // The content handler: every event does nothing but the depth count.
 class TTraitementSax {
@@ -43,6 +58,8 @@ public:
     void DebutElement(const std::string& nomLocal, const std::vector<TAttributSax>& attributs) override
     {
         TTraitementSax::DebutElement(nomLocal, attributs);
+        if (Profondeur > ProfondeurMaxSax)
+            throw EAnalyseSax("Profondeur d'imbrication excessive.");
         Total += 1 + static_cast<uint32_t>(attributs.size());
     }
 
@@ -67,17 +84,6 @@ public:
     virtual void ErreurFatale(const TErreurAnalyseSax& erreur) { Erreur = std::make_unique<TErreurAnalyseSax>(erreur); }
 
     std::unique_ptr<TErreurAnalyseSax> Erreur;
-};
-
-// What a parse that failed throws: malformed bytes, a file that cannot be opened, or the handler's own
-// exception (which passes through as it is).
-class EAnalyseSax : public std::exception {
-public:
-    explicit EAnalyseSax(std::string message) : FMessage(std::move(message)) {}
-    const char* what() const noexcept override { return FMessage.c_str(); }
-
-private:
-    std::string FMessage;
 };
 
 // A SAX reader: handlers, then the parse of a file (pass by pass: it may be parsed again).

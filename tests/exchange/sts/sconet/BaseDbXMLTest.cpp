@@ -497,7 +497,11 @@ TEST(ConversionBaseDbXML, DatesAndDecimals)
     EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate("01/09/2008"), 39692.0);
     EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate("30/12/1899"), 0.0);
     EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate("29/02/2008"), 39507.0);
-    for (const char* illisible : {"", "2008-06-13", "31/02/2008", "1/9", "01/09/2008x", "aa/bb/cccc"})
+    // A time of day may follow the date (the export stamps).
+    EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate("13/06/2008 10:30:00"), 39612.4375);
+    EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate("13/06/2008  10:30"), 39612.4375);
+    for (const char* illisible : {"", "2008-06-13", "31/02/2008", "1/9", "01/09/2008x", "aa/bb/cccc",
+                                  "13/06/2008 25:00", "13/06/2008 10", "13/06/2008 10:30:", "13/06/2008T10:30"})
         EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnDate(illisible), 0.0) << illisible;
     EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnReel("2.5"), 2.5);
     EXPECT_DOUBLE_EQ(TConversionBaseDbXML::ChaineEnReel(" -3 "), -3.0);
@@ -586,6 +590,24 @@ TEST_F(BaseDbXMLTest, OutsideBytesAreBounded)
         base.Importer(abandon);
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Texte, "profond.xml est corrompu.");
+    }
+    // A well-formed file nested past the bound (the push parser takes any depth) is corrupt too.
+    {
+        MessagesEnregistres messages;
+        TBaseXmlTest base;
+        std::string ouvert;
+        std::string ferme;
+        for (int i = 0; i < 300; ++i) {
+            ouvert += "<OPTIONS>";
+            ferme += "</OPTIONS>";
+        }
+        base.Chemins = {Dossier.Fichier("profond-ferme.xml")};
+        EcrireFichier(base.Chemins[0], Document("<ELEVES><ELEVE CODE=\"E1\">" + ouvert + ferme + "</ELEVE></ELEVES>"));
+        bool abandon = false;
+        base.Importer(abandon);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, "profond-ferme.xml est corrompu.");
+        EXPECT_EQ(base.Nombre(ClassOf<TEleveXmlTest>()), 0);
     }
     {
         TBaseXmlTest base;

@@ -1,0 +1,305 @@
+#include "exchange/sts/sconet/ArticlesDbSconetEleves.h"
+
+#include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
+#include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
+#include "framework/base/Crochets.h"
+
+using namespace sconet;
+
+namespace {
+
+// The students' and the persons' addresses share their fields, all kept as read.
+std::vector<TChampSconet> ChampsAdresseSconet()
+{
+    return {ChTexte("ADRESSE_ID", "AdresseId"),
+            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
+            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
+            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+            ChTexte("BOITE_POSTALE", "BoitePostale"),
+            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+            ChTexte("CODE_POSTAL", "CodePostal"),
+            ChTexte("CODE_PAYS", "CodePays"),
+            ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
+            ChTexte("LL_PAYS", "LLPays"),
+            ChTexte("CODE_DEPARTEMENT", "CodeDepartement"),
+            ChTexte("LIBELLE_POSTAL", "LibellePostal")};
+}
+
+} // namespace
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveEleve::Decrite()
+{
+    static const TDescriptionSconet d{
+        "ELEVE",
+        {Imbrique<TArticleDbSconetBEEEleveScolariteAnDernier>("SCOLARITE_AN_DERNIER")},
+        {
+            ChTexte("ELEVE_ID", "EleveId"),
+            ChTexte("ELENOET", "Elenoet"),
+            ChTexte("ID_NATIONAL", "IdNational"),
+            ChTexte("ID_ELEVE_ETAB", "IdEleveEtab"),
+            ChTexte("NOM", "Nom"),
+            ChTexte("PRENOM", "Prenom"),
+            ChTexte("PRENOM2", "Prenom2"),
+            ChTexte("PRENOM3", "Prenom3"),
+            ChDate("DATE_NAISS", "DateNaiss"),
+            ChTexte("DOUBLEMENT", "Doublement"),
+            ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
+            ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS", "NumeroPays"),
+            ChTexte("ACCEPTE_SMS", "AccepteSMS"),
+            ChDate("DATE_MODIFICATION", "DateModification"),
+            ChDate("DATE_SORTIE", "DateSortie"),
+            ChTexte("MEL", "Mel"),
+            ChRef<TArticleDbSconetBEENomencRegime>("CODE_REGIME", "NumeroRegime", TRegleSconet::ReferenceRognee),
+            ChDate("DATE_ENTREE", "DateEntree"),
+            ChTexte("VILLE_NAISS", "VilleNaissance"),
+            ChTexte("ADRESSE_ID", "AdresseId"),
+            ChNumero("NumeroAdresse"),
+            ChRef<TArticleDbSconetBEENomencMotifSortie>("CODE_MOTIF_SORTIE", "NumeroMotifSortie"),
+            ChTexte("TEL_PERSONNEL", "TelPersonnel"),
+            ChTexte("CODE_SEXE", "CodeSexe"),
+            ChTexte("TEL_PORTABLE", "TelPortable"),
+            ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS_NAT", "NumeroPaysNat"),
+            ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
+            ChRef<TArticleDbSconetBEEGeoDepartement>("CODE_DEPARTEMENT_NAISS", "NumeroDepartementNaiss"),
+            ChRef<TArticleDbSconetBEEGeoCommune>("CODE_COMMUNE_INSEE_NAISS", "NumeroCommuneNaiss"),
+            ChTexte("ADHESION_TRANSPORT", "AdhesionTransport"),
+            ChRef<TArticleDbSconetBEENomencProvenance>("CODE_PROVENANCE", "NumeroProvenance"),
+        },
+        {{"EleveParCode", {0}}, {"EleveParAdresseId", {19}}},
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveScolariteAnDernier::Decrite()
+{
+    static const TDescriptionSconet d{
+        "",
+        {},
+        {
+            ChNumero("NumeroEleve"),
+            ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
+            ChTexte("CODE_STRUCTURE", "CodeStructure"),
+            ChTexte("CODE_RNE", "CodeRNE"),
+            ChTexte("CODE_NATURE", "CodeNature"),
+            ChTexte("SIGLE", "Sigle"),
+            ChTexte("DENOM_PRINC", "DenomPrinc"),
+            ChTexte("DENOM_COMPL", "DenomCompl"),
+            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
+            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
+            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+            ChTexte("BOITE_POSTALE", "BoitePostale"),
+            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+            ChTexte("MEL", "Mel"),
+            ChTexte("TELEPHONE", "Telephone"),
+            ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
+            ChTexte("LL_COMMUNE_INSEE", "LLCommuneInsee"),
+        },
+        {},
+        -1,
+        TLienSconet::Copie,
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveOption::Decrite()
+{
+    static const TDescriptionSconet d{
+        "OPTION",
+        {Imbrique<TArticleDbSconetBEEEleveOptionEleve>("OPTIONS_ELEVE")},
+        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveOptionEleve::Decrite()
+{
+    static const TDescriptionSconet d{
+        "",
+        {},
+        {ChNumero("NumeroEleve"), ChTexte("NUM_OPTION", "NumOption"),
+         // A number despite its name.
+         ChRef<TArticleDbSconetBEENomencModaliteElection>("CODE_MODALITE_ELECT", "CodeModaliteElect"),
+         ChRef<TArticleDbSconetBEENomencMatiere>("CODE_MATIERE", "NumeroMatiere")},
+        {},
+        -1,
+        TLienSconet::IdentifiantEleve,
+        0,
+        -1,
+        &ClassOf<TArticleDbSconetBEEEleveEleve>,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveStructuresEleve::Decrite()
+{
+    static const TDescriptionSconet d{
+        "STRUCTURES_ELEVE",
+        {Imbrique<TArticleDbSconetBEEEleveStructures>("STRUCTURE")},
+        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveStructures::Decrite()
+{
+    static const TDescriptionSconet d{
+        "",
+        {},
+        {ChNumero("NumeroEleve"), ChRogneDroite("CODE_STRUCTURE", "CodeStructure"),
+         ChTexte("TYPE_STRUCTURE", "TypeStructure")},
+        {{"IndexBEEEleveStructuresParNumeroEleve", {0}}},
+        -1,
+        TLienSconet::IdentifiantEleve,
+        0,
+        -1,
+        &ClassOf<TArticleDbSconetBEEEleveEleve>,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveBourse::Decrite()
+{
+    static const TDescriptionSconet d{
+        "BOURSE",
+        {},
+        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet"),
+         ChRef<TArticleDbSconetBEENomencBourse>("CODE_BOURSE", "NumeroBourse")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEleveAdresse::Decrite()
+{
+    static const TDescriptionSconet d{
+        "ADRESSE",
+        {},
+        ChampsAdresseSconet(),
+        {{"AdresseElParCode", {0}}},
+        0,
+        TLienSconet::Aucun,
+        -1,
+        -1,
+        nullptr,
+        {&ClassOf<TArticleDbSconetBEEEleveEleve>, 19, 20},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEERespPersonne::Decrite()
+{
+    static const TDescriptionSconet d{
+        "PERSONNE",
+        {},
+        {
+            ChTexte("PERSONNE_ID", "PersonneId"),
+            ChTexte("LC_CIVILITE", "LCCivilite"),
+            ChTexte("LL_CIVILITE", "LLCivilite"),
+            ChTexte("NOM", "Nom"),
+            ChTexte("PRENOM", "Prenom"),
+            ChTexte("TEL_PERSONNEL", "TelPersonnel"),
+            ChTexte("TEL_PORTABLE", "TelPortable"),
+            ChTexte("ACCEPTE_SMS", "AccepteSMS"),
+            ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
+            ChTexte("MEL", "Mel"),
+            ChTexte("COMMUNICATION_ADRESSE", "CommunicationAdresse"),
+            ChTexte("ADRESSE_ID", "AdresseId"),
+            ChNumero("NumeroAdresse"),
+            ChRef<TArticleDbSconetBEENomencProfession>("CODE_PROFESSION", "NumeroProfession"),
+        },
+        {{"PersonneParCode", {0}}, {"PersonneParAdresseId", {11}}},
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEERespResponsableEleve::Decrite()
+{
+    static const TDescriptionSconet d{
+        "RESPONSABLE_ELEVE",
+        {},
+        {
+            ChRef<TArticleDbSconetBEEEleveEleve>("ELEVE_ID", "NumeroEleve"),
+            ChRef<TArticleDbSconetBEERespPersonne>("PERSONNE_ID", "NumeroPersonne"),
+            ChTexte("RESP_LEGAL", "RespLegal"),
+            ChRef<TArticleDbSconetBEENomencLienParente>("CODE_PARENTE", "NumeroParente"),
+            ChTexte("RESP_FINANCIER", "RespFinancier"),
+            ChTexte("PERS_PAIEMENT", "PersPaiement"),
+            ChTexte("PERS_CONTACT", "PersContact"),
+        },
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEERespAdresse::Decrite()
+{
+    static const TDescriptionSconet d{
+        "ADRESSE",
+        {},
+        ChampsAdresseSconet(),
+        {{"AdresseParCode", {0}}},
+        0,
+        TLienSconet::Aucun,
+        -1,
+        -1,
+        nullptr,
+        {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12},
+    };
+    return d;
+}
+
+// ---- Files ---------------------------------------------------------------------------------------
+
+TFichierXMLSconetEleve::TFichierXMLSconetEleve()
+{
+    Racine = "BEE_ELEVES";
+    NomSchema = "BEE_Eleve.xsd";
+    ControleEtablissement = true;
+}
+
+void TFichierXMLSconetEleve::DeclarerElements(TDbXMLReader& lecteur)
+{
+    DeclarerDebut(lecteur);
+    lecteur.AjouterAssociation("ELEVES", neTable, ClassOf<TArticleDbSconetBEEEleveEleve>());
+    lecteur.AjouterAssociation("OPTIONS", neTable, ClassOf<TArticleDbSconetBEEEleveOption>());
+    lecteur.AjouterAssociation("STRUCTURES", neTable, ClassOf<TArticleDbSconetBEEEleveStructuresEleve>());
+    lecteur.AjouterAssociation("BOURSES", neTable, ClassOf<TArticleDbSconetBEEEleveBourse>());
+    lecteur.AjouterAssociation("ADRESSES", neTable, ClassOf<TArticleDbSconetBEEEleveAdresse>());
+}
+
+TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
+{
+    Racine = "BEE_RESPONSABLES";
+    NomSchema = "BEE_Responsable.xsd";
+    ControleEtablissement = true;
+    AdressesObligatoires = true;
+}
+
+void TFichierXMLSconetResponsable::DeclarerElements(TDbXMLReader& lecteur)
+{
+    DeclarerDebut(lecteur);
+    lecteur.AjouterAssociation("PERSONNES", neTable, ClassOf<TArticleDbSconetBEERespPersonne>());
+    lecteur.AjouterAssociation("RESPONSABLES", neTable, ClassOf<TArticleDbSconetBEERespResponsableEleve>());
+    lecteur.AjouterAssociation("ADRESSES", neTable, ClassOf<TArticleDbSconetBEERespAdresse>());
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+void InscrireArticlesDbSconetEleves()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveEleve>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveScolariteAnDernier>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveOption>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveOptionEleve>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveStructuresEleve>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveStructures>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveBourse>();
+    InscrireArticleSconet<TArticleDbSconetBEEEleveAdresse>();
+    InscrireArticleSconet<TArticleDbSconetBEERespPersonne>();
+    InscrireArticleSconet<TArticleDbSconetBEERespResponsableEleve>();
+    InscrireArticleSconet<TArticleDbSconetBEERespAdresse>();
+}

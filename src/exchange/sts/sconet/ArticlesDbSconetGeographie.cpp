@@ -1,0 +1,221 @@
+#include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
+
+#include "framework/base/Crochets.h"
+
+using namespace sconet;
+
+const TDescriptionSconet& TArticleDbSconetBEEGeoPaysNationalite::Decrite()
+{
+    static const TDescriptionSconet d{
+        "PAYS_NATIONALITE",
+        {},
+        {ChTexte("CODE_PAYS", "CodePays"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
+         ChTexte("LIBELLE_LONG", "LibelleLong")},
+        {{"PaysParCode", {0}}},
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEGeoDepartement::Decrite()
+{
+    static const TDescriptionSconet d{
+        "DEPARTEMENT",
+        {},
+        {ChTexte("CODE_DEPARTEMENT_INSEE", "CodeDepartementInsee"), ChTexte("CODE_DEPARTEMENT_MEN", "CodeDepartementMen"),
+         ChTexte("CODE_ACADEMIE", "CodeAcademie"), ChTexte("LIBELLE_LONG", "LibelleLong")},
+        {{"DepartementParCodeInsee", {0}}},
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEGeoCommune::Decrite()
+{
+    static const TDescriptionSconet d{
+        "COMMUNE",
+        {},
+        {ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"), ChTexte("CODE_DEPARTEMENT_INSEE", "CodeDepartementInsee"),
+         ChTexte("LIBELLE_LONG", "LibelleLong")},
+        {{"CommuneParCodeInsee", {0}}},
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEtabmtAcademie::Decrite()
+{
+    static const TDescriptionSconet d{
+        "ACADEMIE",
+        {Conteneur<TArticleDbSconetBEEEtabmtEtablissement>("ETABLISSEMENTS")},
+        {ChTexte("CODE_ACADEMIE", "CodeAcademie")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEEEtabmtEtablissement::Decrite()
+{
+    static const TDescriptionSconet d{
+        "ETABLISSEMENT",
+        {},
+        {
+            ChNumero("NumeroAcademie"),
+            ChTexte("CODE_RNE", "CodeRNE"),
+            ChTexte("CODE_NATURE", "CodeNature"),
+            ChTexte("CODE_TYPE_ETAB", "CodeTypeEtab"),
+            ChTexte("CODE_SECTEUR", "CodeSecteur"),
+            ChTexte("SIGLE", "Sigle"),
+            ChTexte("CODE_PAYS", "CodePays"),
+            ChTexte("DENOM_PRINC", "DenomPrinc"),
+            ChTexte("DENOM_COMPL", "DenomCompl"),
+            ChTexte("MINISTERE", "Ministere"),
+            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
+            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
+            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+            ChTexte("BOITE_POSTALE", "BoitePostale"),
+            ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
+            ChTexte("CODE_POSTAL", "CodePostal"),
+            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+            ChDate("DATE_OUVERTURE", "DateOuverture"),
+            ChDate("DATE_FERMETURE", "DateFermeture"),
+            ChTexte("MEL", "Mel"),
+            ChTexte("TELEPHONE", "Telephone"),
+        },
+        {{"EtabParCode", {1}}},
+        1,
+        TLienSconet::Copie,
+        0,
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEECommunUAJ::Decrite()
+{
+    static const TDescriptionSconet d{
+        "",
+        {},
+        {
+            ChTexte("ETAB_UAJ_ID", "EtabUAJId"),
+            ChTexte("NUM_SIREN", "NumSiren"),
+            ChTexte("DENOM_PRINC", "DenomPrinc"),
+            ChTexte("DENOM_COMPL", "DenomCompl"),
+            ChTexte("NOM_RESP", "NomResp"),
+            ChTexte("QUAL_RESP", "QualResp"),
+            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
+            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
+            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+            // BOITE_POST and SECTEUR_CODE here, where the other files say BOITE_POSTALE and CODE_SECTEUR.
+            ChTexte("BOITE_POST", "BoitePost"),
+            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+            ChTexte("TELEPHONE", "Telephone"),
+            ChTexte("TELECOPIE", "Telecopie"),
+            ChTexte("MEL_1", "Mel1"),
+            ChTexte("MEL_2", "Mel2"),
+            ChTexte("CODE_TYPE_ETAB", "CodeTypeEtab"),
+            ChTexte("SECTEUR_CODE", "SecteurCode"),
+            ChTexte("CODE_POSTAL", "CodePostal"),
+            ChRef<TArticleDbSconetBEEGeoCommune>("CODE_COMMUNE_INSEE", "NumeroCommuneInsee"),
+            ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS", "NumeroPays"),
+        },
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEECommunAnneeScolaire::Decrite()
+{
+    static const TDescriptionSconet d{
+        "",
+        {},
+        {ChDate("DATE_DEBUT_ELEVE", "DateDebutEleve"), ChDate("DATE_FIN_ELEVE", "DateFinEleve"),
+         ChDate("DATE_DEBUT_PROF", "DateDebutProf"), ChDate("DATE_FIN_PROF", "DateFinProf")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEECommunPeriodePedagogique::Decrite()
+{
+    static const TDescriptionSconet d{
+        "PERIODE_PEDAGOGIQUE",
+        {},
+        {ChTexte("CODE_PERIODE", "CodePeriode"), ChDate("DATE_DEBUT", "DateDebut"), ChDate("DATE_FIN", "DateFin"),
+         ChTexte("LL_PERIODE", "LLPeriode"), ChTexte("LL_ORIENTATION", "LLOrientation"), ChTexte("INDICE", "Indice"),
+         ChTexte("CODE_TYPE_PERIODE", "CodeTypePeriode")},
+    };
+    return d;
+}
+
+const TDescriptionSconet& TArticleDbSconetBEECommunCalendrierFermeture::Decrite()
+{
+    static const TDescriptionSconet d{
+        "CALENDRIER_FERMETURE",
+        {},
+        {ChTexte("LC_MOTIF", "MotifLibelleCourt"), ChTexte("LL_MOTIF", "MotifLibelleLong"),
+         ChDate("DATE_DEBUT", "DateDebut"), ChDate("DATE_FIN", "DateFin"),
+         ChTexte("LL_FERMETURE", "LibelleFermeture")},
+    };
+    return d;
+}
+
+// ---- Files ---------------------------------------------------------------------------------------
+
+TFichierXMLSconetGeographie::TFichierXMLSconetGeographie()
+{
+    Racine = "BEE_GEOGRAPHIQUE";
+    NomSchema = "BEE_Geographique.xsd";
+}
+
+void TFichierXMLSconetGeographie::DeclarerElements(TDbXMLReader& lecteur)
+{
+    DeclarerDebut(lecteur);
+    lecteur.AjouterAssociation("PAYS_NATIONALITES", neTable, ClassOf<TArticleDbSconetBEEGeoPaysNationalite>());
+    lecteur.AjouterAssociation("DEPARTEMENTS", neTable, ClassOf<TArticleDbSconetBEEGeoDepartement>());
+    lecteur.AjouterAssociation("COMMUNES", neTable, ClassOf<TArticleDbSconetBEEGeoCommune>());
+}
+
+TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
+{
+    Racine = "BEE_ETABLISSEMENTS";
+    NomSchema = "BEE_Etablissement.xsd";
+}
+
+void TFichierXMLSconetEtablissement::DeclarerElements(TDbXMLReader& lecteur)
+{
+    DeclarerDebut(lecteur);
+    lecteur.AjouterAssociation("ACADEMIES", neTable, ClassOf<TArticleDbSconetBEEEtabmtAcademie>());
+    lecteur.AjouterAssociation("ETABLISSEMENTS", neTable, ClassOf<TArticleDbSconetBEEEtabmtEtablissement>());
+}
+
+TFichierXMLSconetCommun::TFichierXMLSconetCommun()
+{
+    Racine = "BEE_COMMUN";
+    NomSchema = "BEE_Commun.xsd";
+    ControleEtablissement = true;
+}
+
+void TFichierXMLSconetCommun::DeclarerElements(TDbXMLReader& lecteur)
+{
+    DeclarerDebut(lecteur);
+    lecteur.AjouterAssociation("UAJ", neTableArticle, ClassOf<TArticleDbSconetBEECommunUAJ>());
+    lecteur.AjouterAssociation("ANNEE_SCOLAIRE", neTableArticle, ClassOf<TArticleDbSconetBEECommunAnneeScolaire>());
+    lecteur.AjouterAssociation("PERIODES_PEDAGOGIQUES", neTable, ClassOf<TArticleDbSconetBEECommunPeriodePedagogique>());
+    lecteur.AjouterAssociation("CALENDRIERS_FERMETURES", neTable,
+                               ClassOf<TArticleDbSconetBEECommunCalendrierFermeture>());
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+void InscrireArticlesDbSconetGeographie()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireArticleSconet<TArticleDbSconetBEEGeoPaysNationalite>();
+    InscrireArticleSconet<TArticleDbSconetBEEGeoDepartement>();
+    InscrireArticleSconet<TArticleDbSconetBEEGeoCommune>();
+    InscrireArticleSconet<TArticleDbSconetBEEEtabmtAcademie>();
+    InscrireArticleSconet<TArticleDbSconetBEEEtabmtEtablissement>();
+    InscrireArticleSconet<TArticleDbSconetBEECommunUAJ>();
+    InscrireArticleSconet<TArticleDbSconetBEECommunAnneeScolaire>();
+    InscrireArticleSconet<TArticleDbSconetBEECommunPeriodePedagogique>();
+    InscrireArticleSconet<TArticleDbSconetBEECommunCalendrierFermeture>();
+}
