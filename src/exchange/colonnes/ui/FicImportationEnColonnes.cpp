@@ -16,7 +16,7 @@
 #include "exchange/colonnes/ImportsRessources.h"
 #include "exchange/colonnes/SourcesTexte.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
-#include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
+#include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"

@@ -1,6 +1,5 @@
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
 
-#include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxHint.h"
@@ -356,11 +355,4 @@ void TFrameVisuImportationEnColonnes::OuvrirMenuColonne(const std::string& colon
 {
     // The arrangement counts its columns from 1, the grid from 0.
     OuvrirMenuSous(AffListe->PositionColonneNommee(colonne) - 1, colonne);
-}
-
-IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner)
-{
-    if (classe == static_cast<uint8_t>(TClasseVisualisationImport::Planning))
-        return new TFrameVisuImportationPlanning(owner);
-    return new TFrameVisuImportationEnColonnes(owner);
 }

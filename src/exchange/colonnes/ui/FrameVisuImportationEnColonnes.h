@@ -119,6 +119,3 @@ private:
     void AjouterChampAuMenu(TChampImportExport* champ);
     void AjusterLargeurs();
 };
-
-// A preview frame of that class for the import window.
-IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner);

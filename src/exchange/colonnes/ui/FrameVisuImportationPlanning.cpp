@@ -412,3 +412,10 @@ void TFrameVisuImportationPlanning::DessinerTitre(QPainter& p, const QRect& rect
         p.drawLine(rect.topLeft(), rect.bottomLeft());
     }
 }
+
+IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner)
+{
+    if (classe == static_cast<uint8_t>(TClasseVisualisationImport::Planning))
+        return new TFrameVisuImportationPlanning(owner);
+    return new TFrameVisuImportationEnColonnes(owner);
+}

@@ -62,3 +62,6 @@ private:
     std::vector<std::string> FNomsColonnes;
     int32_t FNombreGrille = 0;
 };
+
+// A preview frame of that class for the import window.
+IVisualisationImport* CreerVisualisationImport(uint8_t classe, QWidget* owner);
