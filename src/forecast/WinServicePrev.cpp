@@ -153,11 +153,13 @@ bool RelationSansServiceSPO()
     return !r || NRCSPO() == 0 || r->Desactivee != 0 || RelationCouranteMere();
 }
 
-// The head of the current relation when it is a daughter; 0 for a head.
-uint32_t MereDeLaRelationCourante()
+// The mother of the current relation: its head for a daughter, itself for a head.
+uint32_t MereDeLaRelationCouranteSPO()
 {
     const TRelSPO* r = RCSPO();
-    return r && !r->PropreTete ? r->RelationMatiereMEF : 0;
+    if (!r || NRCSPO() == 0)
+        return 0;
+    return r->PropreTete ? NRCSPO() : r->RelationMatiereMEF;
 }
 
 void CopierLignesSPO(const TCoursPrevisionnel& de, TCoursPrevisionnel& vers)
@@ -1048,7 +1050,7 @@ bool ChercherServiceCorrespondantALaRelation()
     if (!RCSPO() || NRCSPO() == 0 || RelationCouranteMere())
         return false;
     const TRelSPO r = *RCSPO();
-    const uint32_t relation = NRCSPO(), mere = MereDeLaRelationCourante();
+    const uint32_t relation = NRCSPO(), mere = MereDeLaRelationCouranteSPO();
     uint32_t premier = 0;
     for (uint32_t s : ParentsDeLaClasseSPO(ClasseCouranteSPO())) {
         const TSPO x = LireServicePrevisionnel(s);
@@ -1071,13 +1073,13 @@ bool ChercherServiceCorrespondantALaRelation()
 
 void LierServiceCourantALaRelationCourante()
 {
-    const uint32_t service = NSCSPO(), relation = NRCSPO(), mere = MereDeLaRelationCourante();
+    const uint32_t service = NSCSPO(), relation = NRCSPO(), mere = MereDeLaRelationCouranteSPO();
     if (service == 0 || relation == 0)
         return;
     XiPositionGuard garde(Handle(TableRelationServiceMatiereMEF));
     if (ChercherLienServiceMatiereMEF(service, relation))
         return;
-    if (mere != 0 && ChercherLienServiceMatiereMEF(service, mere))
+    if (mere != 0 && mere != relation && ChercherLienServiceMatiereMEF(service, mere))
         ModifierRelationLienServiceMatiereMEF(relation);
     else
         AjouterLienServiceMatiereMEF(service, relation);

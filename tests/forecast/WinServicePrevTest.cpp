@@ -12,10 +12,17 @@
 #include "forecast/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTables.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "datafile/Xi.h"
 #include "lists/ChangementCalendrierClasses.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -25,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -365,3 +373,263 @@ TEST_F(WinServicePrevTest, OneServicesHoursFromItsRelationFollowItsCourse)
 }
 
 } // namespace test_operations_services_prev
+
+namespace test_services_des_relations {
+
+constexpr double H = 1.0 / 24;
+
+// Three classes follow a MEF of level 3; subject-MEF relations give their services.
+class ServicesDesRelationsTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().DureeHeure = H;
+        InfosBase().DureePlace = H / 2;
+        EXPECT_TRUE(CreerMatiere("MATHS", "MATHS"));
+        maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+        EXPECT_TRUE(CreerClasse("6C"));
+        classe3 = XiNumeroCourant(cadre::Handle(TableClasse));
+        mef1 = Mef("M1");
+        mef2 = Mef("M2");
+        for (uint32_t c : {classe1, classe2, classe3})
+            ASSERT_TRUE(AjouterRelationClasseMEF(c, mef1));
+    }
+    static uint32_t Mef(const char* code)
+    {
+        EXPECT_TRUE(CreerMEF(code, "1", "", std::string("MEF ") + code, true));
+        EXPECT_TRUE(ModifierNiveauMEFCourant(NiveauDeRang(3)));
+        return MEFCourant();
+    }
+    // A head relation of the subject; its whole-class hours, given from 0, make the services.
+    static uint32_t Relation(uint32_t mef, double heures, uint32_t tete = 0)
+    {
+        EXPECT_TRUE(CreerRelationMatiereMEF(tete, MatiereDeTest(), mef));
+        const uint32_t r = RelationMatiereMEFCourante();
+        if (heures > 0)
+            EXPECT_TRUE(ModifierDureeClasseEtablissementRelationCourante(heures * H));
+        return r;
+    }
+    static uint32_t& MatiereDeTest()
+    {
+        static uint32_t m = 0;
+        return m;
+    }
+    static std::vector<uint32_t> ServicesDe(uint32_t classe)
+    {
+        std::vector<uint32_t> s;
+        PourChaqueServiceDeLaClasse(classe, [&] { return s.push_back(NumeroServicePrevisionnelCourant()), false; });
+        return s;
+    }
+    static std::vector<uint32_t> RelationsDe(uint32_t service)
+    {
+        std::vector<uint32_t> r;
+        PourChaqueRelationMatiereMEFDuService(service, [&] { return r.push_back(RelationMatiereMEFCourante()), false; });
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    uint32_t maths = 0, classe3 = 0, mef1 = 0, mef2 = 0;
+    vok::test::MessagesEnregistres messages;
+};
+
+TEST_F(ServicesDesRelationsTest, ARelationGivesOneServicePerClassOfItsMEF)
+{
+    MatiereDeTest() = maths;
+    const uint32_t r = Relation(mef1, 3);
+    for (uint32_t c : {classe1, classe2, classe3}) {
+        const std::vector<uint32_t> s = ServicesDe(c);
+        ASSERT_EQ(s.size(), 1u) << c;
+        const TServicePrevisionnel x = LireServicePrevisionnel(s[0]);
+        EXPECT_EQ(+x.Matiere, maths);
+        EXPECT_NEAR(+x.DureeClasse, 3 * H, 1e-12);
+        EXPECT_EQ(RelationsDe(s[0]), std::vector<uint32_t>{r});
+        EXPECT_TRUE(ChercherCoursPrevisionnel(s[0], 0));
+    }
+    // Asked again, each class finds its service: nothing more.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r));
+    CreerOuLierServicesDeRelationCourante();
+    EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
+    EXPECT_TRUE(CrochetsDesRelationsMatiereMEF().UtiliseeParUnService(r));
+
+    // A daughter of the same hours takes its mother's links in the classes whose service carries them.
+    const uint32_t service1 = ServicesDe(classe1)[0];
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r));
+    ASSERT_TRUE(CreerFilleRelationCourante());
+    const uint32_t fille = RelationMatiereMEFCourante();
+    EXPECT_EQ(RelationsDe(service1), std::vector<uint32_t>{fille});
+    EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
+    // A mother with daughters gives nothing.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r));
+    CreerOuLierServicesDeRelationCourante();
+    EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
+}
+
+TEST_F(ServicesDesRelationsTest, SwitchingARelationOffAndOnAndAClassLeavingItsMEF)
+{
+    MatiereDeTest() = maths;
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe1, mef2));
+    const uint32_t r1 = Relation(mef1, 3), r2 = Relation(mef2, 3);
+    // Class 1's service stands for both MEFs.
+    const uint32_t partage = ServicesDe(classe1).at(0);
+    EXPECT_EQ(ServicesDe(classe1).size(), 1u);
+    EXPECT_EQ(RelationsDe(partage), (std::vector<uint32_t>{std::min(r1, r2), std::max(r1, r2)}));
+
+    // Off: the services it alone gave go; on: they are built again.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r1));
+    ChangerActiviteRelationCourante(false);
+    EXPECT_TRUE(ServicesDe(classe2).empty());
+    EXPECT_TRUE(ServicesDe(classe3).empty());
+    EXPECT_EQ(RelationsDe(partage), std::vector<uint32_t>{r2});
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r1));
+    CreerOuLierServicesDeRelationCourante();
+    EXPECT_TRUE(ServicesDe(classe2).empty()) << "a relation switched off gives nothing";
+    ChangerActiviteRelationCourante(true);
+    EXPECT_EQ(ServicesDe(classe2).size(), 1u);
+    EXPECT_EQ(ServicesDe(classe3).size(), 1u);
+    EXPECT_EQ(ServicesDe(classe1), std::vector<uint32_t>{partage});
+    EXPECT_EQ(RelationsDe(partage), (std::vector<uint32_t>{std::min(r1, r2), std::max(r1, r2)}));
+
+    // Class 1 leaves MEF 1: its shared service keeps MEF 2's link; class 2 leaves it: its service goes.
+    ASSERT_TRUE(ChercherRelationClasseMEF(classe1, mef1));
+    ASSERT_TRUE(SupprimerRelationClasseMEFCourante());
+    EXPECT_EQ(RelationsDe(partage), std::vector<uint32_t>{r2});
+    ASSERT_TRUE(ChercherRelationClasseMEF(classe2, mef1));
+    ASSERT_TRUE(SupprimerRelationClasseMEFCourante());
+    EXPECT_TRUE(ServicesDe(classe2).empty());
+
+    // The whole-class hours changed: the services the relation alone gives follow with their course.
+    const uint32_t service3 = ServicesDe(classe3).at(0);
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r1));
+    ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(2 * H));
+    EXPECT_NEAR(+LireServicePrevisionnel(service3).DureeClasse, 2 * H, 1e-12);
+    ASSERT_TRUE(ChercherCoursPrevisionnelDuService(service3));
+    EXPECT_NEAR(DureeTotaleCoursPrevisionnelCourant(), 2 * H, 1e-9);
+
+    // Deleting the relation takes its services.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r1));
+    ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
+    EXPECT_TRUE(ServicesDe(classe3).empty());
+    EXPECT_EQ(ServicesDe(classe1), std::vector<uint32_t>{partage});
+    EXPECT_TRUE(VerifierServicesPrevisionnels(false, true)) << testing::PrintToString(messages.Textes());
+}
+
+TEST_F(ServicesDesRelationsTest, TheWholeBaseBuiltAfterAnImport)
+{
+    MatiereDeTest() = maths;
+    const uint32_t avecHeures = Relation(mef1, 3);
+    EXPECT_TRUE(CreerMatiere("ANG", "ANG"));
+    MatiereDeTest() = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t sansHeures = Relation(mef1, 0);
+    ConstructionDepuisServicesImportes = true;
+    const bool construit = ConstruireServicesPrevisionnels();
+    ConstructionDepuisServicesImportes = false;
+    EXPECT_TRUE(construit);
+    // Made switched off, with no imported service to switch them on; those with hours stay.
+    EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
+    for (uint32_t c : {classe1, classe2, classe3}) {
+        const std::vector<uint32_t> s = ServicesDe(c);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_TRUE(LireServicePrevisionnel(s[0]).Desactive);
+        EXPECT_EQ(RelationsDe(s[0]), std::vector<uint32_t>{avecHeures});
+    }
+    // The relation without hours, used by no service, is switched off.
+    ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, sansHeures));
+    EXPECT_TRUE(cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF)->Desactivee);
+}
+
+// Classes 1 and 2 are the imported divisions 6A and 6B, whose halves form the imported group LATIN; the
+// imported services are those of an STS-Web import (half time steps: 30 minutes here, so 12 is 3 hours).
+TEST_F(ServicesDesRelationsTest, TheImportedServicesCompleteTheWholeBase)
+{
+    MatiereDeTest() = maths;
+    Relation(mef1, 3);
+    EXPECT_TRUE(CreerMatiere("ANG", "ANG"));
+    MatiereDeTest() = XiNumeroCourant(cadre::Handle(TableMatiere));
+    Relation(mef1, 0);
+    const auto division = [](const char* nom, bool partie) {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(nom);
+        FixerPartieDivisionGEPCourante(partie);
+        EXPECT_TRUE(AjouterDivisionGEPCourante()) << nom;
+        return XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    };
+    const uint32_t d1 = division("6A", false), d2 = division("6B", false);
+    const uint32_t p1 = division("6A_G1", true), p2 = division("6B_G1", true);
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, d1, p1));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, d2, p2));
+    ASSERT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), "LATIN"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(TableGroupeGEP));
+    ASSERT_TRUE(ModifierEffectifGroupeGEPCourant(18));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, groupe, p1));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, groupe, p2));
+    for (auto [classe, d] : {std::pair{classe1, d1}, std::pair{classe2, d2}}) {
+        ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+        ASSERT_TRUE(ModifierDivisionGEPClasseCourante(d));
+    }
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("030100", "MATHS", "MATHEMATIQUES", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t matiereGEP = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, matiereGEP, "MATHS", "030100"));
+    const auto service = [&](uint8_t groupeOuDivision, uint32_t qui, int32_t enseignee, int32_t groupeDuree) {
+        InitialiserServiceGEP();
+        TServiceGEP* g = cadre::Article<TServiceGEP>(TableServiceGEP);
+        g->TypeGroupe = groupeOuDivision;
+        g->GroupeOuDivision = qui;
+        g->MatiereGEP = matiereGEP;
+        g->DureeEnseignee = enseignee;
+        g->DureeEnseignementGroupe = groupeDuree;
+        cadre::PoserTexte(g, offsetof(TServiceGEP, Matricule), sizeof g->Matricule, groupeOuDivision ? "2" : "1");
+        EXPECT_TRUE(AjouterServiceGEP());
+    };
+    service(0, d1, 12, 0);
+    service(1, groupe, 0, 4);
+
+    ConstructionDepuisServicesImportes = true;
+    EXPECT_TRUE(ConstruireServicesPrevisionnels());
+    CreerCoursPrevisionnelsManquants();
+    ConstructionDepuisServicesImportes = false;
+
+    // Each class has one maths parent; the English ones, without hours and left switched off, are gone.
+    std::vector<uint32_t> peres;
+    for (uint32_t c : {classe1, classe2, classe3}) {
+        const std::vector<uint32_t> s = ServicesDe(c);
+        ASSERT_EQ(s.size(), 1u) << c;
+        EXPECT_EQ(+LireServicePrevisionnel(s[0]).Matiere, maths);
+        peres.push_back(s[0]);
+    }
+    // Class 1's imported division service switched its service on; class 3's stays off with its hours.
+    EXPECT_FALSE(LireServicePrevisionnel(peres[0]).Desactive);
+    EXPECT_TRUE(LireServicePrevisionnel(peres[2]).Desactive);
+    EXPECT_NEAR(+LireServicePrevisionnel(peres[2]).DureeClasse, 3 * H, 1e-12);
+    // The group service gives a son of 1 hour to each of the two classes, aligned with one course; the
+    // rest of each father's hours goes to a whole-class son.
+    std::vector<uint32_t> aligne;
+    for (uint32_t pere : {peres[0], peres[1]}) {
+        double reste = 0;
+        PourChaqueFilsServicePrevisionnel(pere, [&] {
+            const TServicePrevisionnel f = *ServicePrevisionnelCourant();
+            if (f.AlignementMatierePrevisionnel != 0) {
+                aligne.push_back(NumeroServicePrevisionnelCourant());
+                EXPECT_NEAR(+f.DureeClasse, 1 * H, 1e-12);
+                EXPECT_EQ(+f.Effectif, 18);
+            } else {
+                reste += f.DureeClasse;
+            }
+            return false;
+        });
+        EXPECT_NEAR(reste, 2 * H, 1e-12) << pere;
+        EXPECT_EQ(+LireServicePrevisionnel(pere).NombreDeFils, 2) << pere;
+    }
+    ASSERT_EQ(aligne.size(), 2u);
+    const auto alignementDe = [](uint32_t s) {
+        return LireAlignementMatierePrevisionnel(LireServicePrevisionnel(s).AlignementMatierePrevisionnel).AlignementPrevisionnel;
+    };
+    EXPECT_EQ(alignementDe(aligne[0]), alignementDe(aligne[1]));
+    EXPECT_EQ(NombreCoursPrevisionnelsDeLAlignement(alignementDe(aligne[0])), 1u);
+    EXPECT_TRUE(VerifierServicesPrevisionnels(false, true)) << testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(VerifierCoursPrevisionnels(false, true)) << testing::PrintToString(messages.Textes());
+}
+
+} // namespace test_services_des_relations

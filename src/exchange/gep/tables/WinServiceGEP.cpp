@@ -28,6 +28,7 @@
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -617,7 +618,7 @@ std::vector<TServiceImportePrevision> ServicesImportesDeLaClasse(uint32_t classe
     std::vector<TServiceImportePrevision> services;
     const auto [division, etablissement] = SurArticle(TableClasse, classe, std::pair<uint32_t, uint32_t>{0, 0}, [](void* a) {
         const auto* c = static_cast<TClasse*>(a);
-        return std::pair<uint32_t, uint32_t>{c->DivisionGEP, c->Etablissement};
+        return std::pair<uint32_t, uint32_t>{+c->DivisionGEP, +c->Etablissement};
     });
     const uint32_t matiereGEP = division == 0 ? 0 : MatiereGEPAssociee(matiere, etablissement);
     if (matiereGEP == 0)
@@ -644,10 +645,16 @@ std::vector<TServiceImportePrevision> ServicesImportesDeLaClasse(uint32_t classe
         if (s.TypeGroupe) {
             s.EffectifGroupe = SurArticle(TableGroupeGEP, g.GroupeOuDivision, int32_t(0),
                                           [](void* a) { return static_cast<TGroupeGEP*>(a)->Effectif; });
-            const auto& divisions = CrochetsDesDivisionsGEP().DivisionsDuGroupeGEP;
-            for (uint32_t d : divisions ? divisions(g.GroupeOuDivision) : std::vector<uint32_t>{})
-                if (ChercherClasseDeDivisionGEP(d))
-                    s.Classes.push_back(XiNumeroCourant(Handle(TableClasse)));
+            // A group holds parts of divisions: each stands for the class of its division.
+            const CrochetsDivisionsGEP& k = CrochetsDesDivisionsGEP();
+            for (uint32_t d : k.DivisionsDuGroupeGEP ? k.DivisionsDuGroupeGEP(g.GroupeOuDivision) : std::vector<uint32_t>{}) {
+                const uint32_t parente = k.DivisionParente ? k.DivisionParente(d) : 0;
+                if (!ChercherClasseDeDivisionGEP(parente != 0 ? parente : d))
+                    continue;
+                const uint32_t c = XiNumeroCourant(Handle(TableClasse));
+                if (std::find(s.Classes.begin(), s.Classes.end(), c) == s.Classes.end())
+                    s.Classes.push_back(c);
+            }
         } else {
             s.Classes.push_back(classe);
         }
