@@ -1,3 +1,5 @@
+#include "settings/InfosBase.h"
+
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
@@ -512,12 +514,13 @@ TEST_F(WinStructureClassePrevTest, TheNeedsOfADisciplineComeFromTheClassStructur
     ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
     EXPECT_FALSE(FixerModeCalculStructure(2));
     EXPECT_NEAR(besoins(d1), 6 * Heure, 1e-9);
-    // Kept while the base is saved, back to the MEF head counts when it is opened again.
+    // Stored with the base's parameters (their layout unchanged): a saved base opened again keeps it.
+    EXPECT_EQ(+InfosBase().ConfigurationStructure.Option1, ModeCalculStructurePrev::ClassesPrev);
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
-    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
+    ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
-    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::MEF);
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
 }
 
 TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseServicesCame)
