@@ -3,22 +3,31 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinStructureClassePrev.h"
+#include "forecast/WinStructurePRV.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/containers/ScalairesTableaux.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <set>
@@ -72,6 +81,14 @@ int32_t ComparerCommunASP(const TLigneASP& a, const TLigneASP& b, bool genreAvan
         return c;
     return 0;
 }
+
+struct ListeLocaleASP {
+    TListeCardinaux l;
+    ListeLocaleASP() = default;
+    ListeLocaleASP(const ListeLocaleASP&) = delete;
+    ListeLocaleASP& operator=(const ListeLocaleASP&) = delete;
+    ~ListeLocaleASP() { LibererListeCardinaux(l); }
+};
 
 bool MemeGroupeASP(const TLigneASP& a, const TLigneASP& b) { return a.RangMatiere == b.RangMatiere && a.Modalite == b.Modalite; }
 
@@ -555,4 +572,260 @@ std::string TInfosAffichageStructureClassePrev::TexteEffectif(const TLigneStruct
 bool TInfosAffichageStructureClassePrev::NombreStructuresExcessif(const TLigneStructurePrev& l) const
 {
     return l.GenreLigne == GenreLigneStructurePrev::Structure && NombreStructuresCalcule(l.Structure) < l.NombreStructures;
+}
+
+// ---- By MEF head counts ----------------------------------------------------------------------------------
+
+namespace affichage_structure_prev {
+namespace {
+
+// The MEF of the current MEF structure's subject relations, in the order of their positions.
+std::vector<uint32_t> MEFsDeStructurePRVASP(uint32_t structure)
+{
+    std::map<uint32_t, uint32_t> parPosition;
+    AvecArticle(TableStructurePRV, structure, [&] {
+        PourChaqueLienEtMEFDeStructurePRVCourante([&] {
+            const uint32_t mef = XiNumeroCourant(Handle(TableMEF));
+            parPosition[PositionDansIndexASP(TableMEF, 3, mef)] = mef;
+            return false;
+        });
+        return true;
+    });
+    std::vector<uint32_t> mefs;
+    for (const auto& [p, mef] : parPosition)
+        mefs.push_back(mef);
+    return mefs;
+}
+
+std::string CodesASP(const std::vector<uint32_t>& mefs)
+{
+    std::string texte;
+    for (uint32_t m : mefs)
+        texte += (texte.empty() ? "" : ", ") + CodeMEF(m);
+    return CouperASP(texte, 255);
+}
+
+// The divisor of a line's kind: the smallest class size of its MEFs (kinds 0 and 1) or group size of its
+// subject relations (kind 2); the smallest of nothing is the largest unsigned value and is no divisor.
+uint32_t DiviseurASP(const TLigneStructurePrev& l)
+{
+    uint32_t d = 0xFFFFFFFF;
+    AvecArticle(TableStructurePRV, l.Structure, [&] {
+        d = l.GenreDuree == 2 ? EffectifParGroupeMinimal() : EffectifParClasseMinimal();
+        return true;
+    });
+    return d == 0xFFFFFFFF ? 0 : d;
+}
+
+uint32_t PlafondASP(uint32_t n, uint32_t d)
+{
+    const double q = double(n) / double(d);
+    const double t = std::trunc(q);
+    return uint32_t(t) + (q > t ? 1 : 0);
+}
+
+} // namespace
+} // namespace affichage_structure_prev
+
+void TInfosAffichageStructureMefPrev::Actualiser()
+{
+    TInfosAffichageStructurePrev::Actualiser();
+    std::vector<uint32_t> structures;
+    PourChaqueStructurePRVDuNiveau(FNiveau, [&] { return structures.push_back(StructurePRVCourante()), false; });
+    for (uint32_t s : structures)
+        AjouterLigneStructure(s);
+    CalculerTotaux();
+    CalculerDisciplines();
+    AppliquerDepliage();
+}
+
+void TInfosAffichageStructureMefPrev::AjouterLigneStructure(uint32_t structure)
+{
+    const auto x = SurArticle(TableStructurePRV, structure, TStructurePRV{}, [](void* a) { return *static_cast<TStructurePRV*>(a); });
+    if (DureesEgales(AffecterDuree(x.DureeMEF), AffecterDuree(0.0)))
+        return;
+    TLigneASP l;
+    l.RangMatiere = RangDeMatiere(x.Matiere);
+    l.RangSousMatiere = RangDeMatiere(x.SousMatiere);
+    l.RangDiscipline = RangDeDiscipline(x.Discipline);
+    l.RangPonderation = RangDePonderation(x.Ponderation);
+    if (x.Ponderation != PonderationParDefaut())
+        FPonderationsUtilisees = true;
+    l.Duree = x.DureeMEF;
+    l.GenreDuree = x.GenreDuree;
+    l.NombreStructures = x.GenreDuree != 0 ? x.NombreGroupes : x.NombreClasses;
+    l.Besoins = x.DureeMEF * double(x.NombreClasses + x.NombreGroupes);
+    l.BesoinsPonderes = DureeEnReel(AppliquerPonderation(AffecterDuree(l.Besoins), CoefficientPonderation(x.Ponderation)));
+    l.Regroupee = x.GenreDuree == 1 || x.GenreDuree == 2 ? 1 : 0;
+    l.Modalite = x.Modalite;
+    AvecArticle(TableStructurePRV, structure, [&] { return l.Effectif = int32_t(EffectifStructurePRV()), true; });
+    l.Libelle = CodesASP(MEFsDeStructurePRVASP(structure));
+    l.Structure = structure;
+    FTotalBesoins += l.Besoins;
+    FTotalBesoinsPonderes += l.BesoinsPonderes;
+    FLignes.push_back(std::move(l));
+}
+
+void TInfosAffichageStructureMefPrev::CalculerTotaux()
+{
+    const std::vector<size_t> ordre = Ordre(1);
+    std::vector<TLigneASP> totaux;
+    const auto totaliser = [&](const std::vector<size_t>& lignes, uint8_t genre, bool sousMatiere) {
+        if (lignes.size() == 1) {
+            FLignes[lignes[0]].GenreLigne = genre;
+            return;
+        }
+        TLigneASP t;
+        const TLigneASP& premiere = FLignes[lignes[0]];
+        t.GenreLigne = genre;
+        t.RangMatiere = premiere.RangMatiere;
+        t.Modalite = premiere.Modalite;
+        if (sousMatiere)
+            t.RangSousMatiere = premiere.RangSousMatiere;
+        std::set<uint32_t> mefs;
+        for (size_t i : lignes) {
+            t.Besoins += FLignes[i].Besoins;
+            t.BesoinsPonderes += FLignes[i].BesoinsPonderes;
+            for (uint32_t m : MEFsDeStructurePRVASP(FLignes[i].Structure))
+                mefs.insert(m);
+        }
+        std::map<uint32_t, uint32_t> parPosition;
+        for (uint32_t m : mefs)
+            parPosition[PositionDansIndexASP(TableMEF, 3, m)] = m;
+        std::vector<uint32_t> tries;
+        for (const auto& [p, m] : parPosition)
+            tries.push_back(m);
+        t.Libelle = CodesASP(tries);
+        totaux.push_back(std::move(t));
+    };
+    for (size_t k = 0; k < ordre.size();) {
+        std::vector<size_t> groupe;
+        size_t j = k;
+        for (; j < ordre.size() && MemeGroupeASP(FLignes[ordre[j]], FLignes[ordre[k]]); ++j)
+            if (FLignes[ordre[j]].GenreLigne == GenreLigneStructurePrev::Structure)
+                groupe.push_back(ordre[j]);
+        std::map<uint32_t, std::vector<size_t>> sousMatieres;
+        for (size_t i : groupe)
+            sousMatieres[FLignes[i].RangSousMatiere].push_back(i);
+        if (!groupe.empty())
+            totaliser(groupe, GenreLigneStructurePrev::Matiere, false);
+        if (sousMatieres.size() > 1)
+            for (const auto& [rang, lignes] : sousMatieres)
+                totaliser(lignes, GenreLigneStructurePrev::SousMatiere, true);
+        k = j;
+    }
+    for (TLigneASP& t : totaux)
+        FLignes.push_back(std::move(t));
+}
+
+void TInfosAffichageStructureMefPrev::CalculerDisciplines()
+{
+    for (TLigneASP& l : FLignes) {
+        if (l.Structure == 0)
+            continue;
+        std::set<uint32_t> disciplines;
+        PourChaquePosteDeStructurePRV(l.Structure, [&] {
+            if (const auto* p = Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV))
+                disciplines.insert(+p->Discipline);
+            return false;
+        });
+        const uint32_t propre = SurArticle(TableStructurePRV, l.Structure, 0u,
+                                           [](void* a) { return +static_cast<TStructurePRV*>(a)->Discipline; });
+        if (disciplines.size() >= 2) {
+            l.TexteDiscipline = "XXXX";
+            continue;
+        }
+        const uint32_t d = disciplines.empty() ? propre : *disciplines.begin();
+        l.TexteDiscipline = CouperASP(NomDeDiscipline(d) + " " + LibelleDeDiscipline(d), 25);
+    }
+    // A total whose lines all carry the same discipline carries it alone.
+    const std::vector<size_t> ordre = Ordre(1);
+    for (size_t k = 0; k < ordre.size(); ++k) {
+        TLigneASP& t = FLignes[ordre[k]];
+        if (t.Structure != 0)
+            continue;
+        std::vector<size_t> suivantes;
+        for (size_t j = k + 1; j < ordre.size() && MemeGroupeASP(FLignes[ordre[j]], t); ++j)
+            if (FLignes[ordre[j]].Structure != 0)
+                suivantes.push_back(ordre[j]);
+        const bool memes = !suivantes.empty() && std::all_of(suivantes.begin(), suivantes.end(), [&](size_t i) {
+            return FLignes[i].TexteDiscipline == FLignes[suivantes[0]].TexteDiscipline;
+        });
+        if (memes && FLignes[suivantes[0]].TexteDiscipline != "XXXX") {
+            t.TexteDiscipline = FLignes[suivantes[0]].TexteDiscipline;
+            for (size_t i : suivantes)
+                FLignes[i].TexteDiscipline.clear();
+        } else {
+            t.TexteDiscipline.clear();
+        }
+    }
+}
+
+std::string TInfosAffichageStructureMefPrev::TexteMatiere(const TLigneStructurePrev& l) const
+{
+    if (l.GenreLigne == GenreLigneStructurePrev::Structure)
+        return {};
+    return l.RangSousMatiere != 0 ? TexteDeMatiere(l.RangSousMatiere) : TInfosAffichageStructurePrev::TexteMatiere(l);
+}
+
+bool TInfosAffichageStructureMefPrev::NombreStructuresExcessif(const TLigneStructurePrev& l) const
+{
+    return l.Structure != 0 && !l.Regroupee && l.NombreStructures > NombreDeClassesDeNiveau(FNiveau);
+}
+
+bool TInfosAffichageStructureMefPrev::NombresStructuresCalculables() const
+{
+    return std::all_of(FLignes.begin(), FLignes.end(),
+                       [](const TLigneASP& l) { return l.Structure == 0 || DiviseurASP(l) != 0; });
+}
+
+uint32_t TInfosAffichageStructureMefPrev::CalculerNombresStructures(bool seulementManquants)
+{
+    uint32_t incalculables = 0;
+    for (TLigneASP& l : FLignes) {
+        if (l.Structure == 0 || l.Effectif == 0 || (seulementManquants && l.NombreStructures != 0))
+            continue;
+        const uint32_t d = DiviseurASP(l), n = uint32_t(l.Effectif);
+        if (d == 0)
+            ++incalculables;
+        uint32_t classes = 0, groupes = 0;
+        if (d != 0) {
+            if (l.GenreDuree == 0)
+                classes = PlafondASP(n, d);
+            else if (l.GenreDuree == 1)
+                groupes = 2 * PlafondASP(n, d);
+            else
+                groupes = PlafondASP(n, d);
+        }
+        l.NombreStructures = l.GenreDuree == 0 ? classes : groupes;
+        AvecArticle(TableStructurePRV, l.Structure, [&] {
+            ModifierNombreGroupesStructurePRV(groupes);
+            ModifierNombreClassesEtPostes(classes);
+            return true;
+        });
+        l.Besoins = l.Duree * double(classes + groupes);
+    }
+    if (incalculables != 0)
+        AfficherMessage(true, TraduireCleFormat("WinStructurePRVNLigneIncalculable", {int32_t(incalculables)}), std::string(),
+                        true, 0, BoutonsMessage::OK, 0);
+    return incalculables;
+}
+
+uint32_t NiveauCourantStructure = 1;
+
+uint32_t ValiderNiveauCourantStructure()
+{
+    ListeLocaleASP positions;
+    PositionsDesNiveauxAvecMEF(positions.l);
+    void* niveaux = Handle(TableNiveau);
+    if (!niveaux || positions.l.Nombre == 0)
+        return NiveauCourantStructure = 0;
+    uint32_t trouvee = 0;
+    if (NiveauExiste(NiveauCourantStructure) &&
+        ChercherDansListeTriee(XiPositionDeArticle(niveaux, NiveauCourantStructure, 3), positions.l, trouvee))
+        return NiveauCourantStructure;
+    const std::vector<uint32_t> ordre = NumerosDansIndex(TableNiveau, 3);
+    const uint32_t premiere = positions.l.Elements[0];
+    NiveauCourantStructure = premiere >= 1 && premiere <= ordre.size() ? ordre[premiere - 1] : 0;
+    return NiveauCourantStructure;
 }

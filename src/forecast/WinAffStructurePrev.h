@@ -126,3 +126,38 @@ public:
 private:
     void AjouterLigneStructure(uint32_t service, uint32_t structure);
 };
+
+// The lines from the MEF structures of the level, whose numbers of classes and groups are computed from the
+// MEF head counts and the class and group sizes of the MEF.
+class TInfosAffichageStructureMefPrev : public TInfosAffichageStructurePrev {
+public:
+    TInfosAffichageStructureMefPrev() : TInfosAffichageStructurePrev(false) {}
+    void Actualiser() override;
+    bool EstLigneStructure(const TLigneStructurePrev& l) const override { return l.Structure != 0; }
+    int32_t IndexTri() const override { return 1; }
+    int32_t IndexAffichage() const override { return 5; }
+    std::string TexteMatiere(const TLigneStructurePrev& l) const override;
+    std::string TexteEffectif(const TLigneStructurePrev& l) const override
+    {
+        return l.Effectif != 0 ? std::to_string(l.Effectif) : std::string();
+    }
+    // More classes than the level has.
+    bool NombreStructuresExcessif(const TLigneStructurePrev& l) const;
+
+    bool NombresStructuresCalculables() const;
+    // The numbers of classes or groups from the head counts (only the missing ones with `seulementManquants`);
+    // the lines that could not be computed are counted, and told.
+    uint32_t CalculerNombresStructures(bool seulementManquants);
+
+    void CalculerTotaux();
+    void CalculerDisciplines();
+
+private:
+    void AjouterLigneStructure(uint32_t structure);
+};
+
+// The level the structure display shows, for the whole session (record 1 at start).
+extern uint32_t NiveauCourantStructure;
+// It stays when it still exists and has a MEF; otherwise the first level (in label order) that has one takes
+// its place (0 when none has). The level kept is answered.
+uint32_t ValiderNiveauCourantStructure();

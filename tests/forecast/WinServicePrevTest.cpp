@@ -27,6 +27,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -521,10 +522,10 @@ TEST_F(ServicesDesRelationsTest, TheWholeBaseBuiltAfterAnImport)
     EXPECT_TRUE(CreerMatiere("ANG", "ANG"));
     MatiereDeTest() = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t sansHeures = Relation(mef1, 0);
-    ConstructionDepuisServicesImportes = true;
-    const bool construit = ConstruireServicesPrevisionnels();
-    ConstructionDepuisServicesImportes = false;
-    EXPECT_TRUE(construit);
+    {
+        const vok::test::GardeValeur<bool> import(ConstructionDepuisServicesImportes, true);
+        EXPECT_TRUE(ConstruireServicesPrevisionnels());
+    }
     // Made switched off, with no imported service to switch them on; those with hours stay.
     EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
     for (uint32_t c : {classe1, classe2, classe3}) {
@@ -586,10 +587,11 @@ TEST_F(ServicesDesRelationsTest, TheImportedServicesCompleteTheWholeBase)
     service(0, d1, 12, 0);
     service(1, groupe, 0, 4);
 
-    ConstructionDepuisServicesImportes = true;
-    EXPECT_TRUE(ConstruireServicesPrevisionnels());
-    CreerCoursPrevisionnelsManquants();
-    ConstructionDepuisServicesImportes = false;
+    {
+        const vok::test::GardeValeur<bool> import(ConstructionDepuisServicesImportes, true);
+        EXPECT_TRUE(ConstruireServicesPrevisionnels());
+        CreerCoursPrevisionnelsManquants();
+    }
 
     // Each class has one maths parent; the English ones, without hours and left switched off, are gone.
     std::vector<uint32_t> peres;
