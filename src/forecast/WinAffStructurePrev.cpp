@@ -803,8 +803,9 @@ uint32_t TInfosAffichageStructureMefPrev::CalculerNombresStructures(bool seuleme
             ModifierNombreClassesEtPostes(classes);
             return true;
         });
-        l.Besoins = l.Duree * double(classes + groupes);
     }
+    // The lines read the records again, so that needs and totals follow the new numbers.
+    Actualiser();
     if (incalculables != 0)
         AfficherMessage(true, TraduireCleFormat("WinStructurePRVNLigneIncalculable", {int32_t(incalculables)}), std::string(),
                         true, 0, BoutonsMessage::OK, 0);

@@ -797,6 +797,9 @@ TEST_F(AffichageStructureClassePrevTest, SubServicesSitUnderTheirParentAndDiscip
     const uint32_t a = Structure(0, {f1}, d1), b = Structure(0, {f2}, d2);
     // Another class's service of the same subject, in discipline d1.
     const uint32_t t = Service(classes[1], 1, 0, 0, 25);
+    // Its hours weigh 1.5.
+    ASSERT_TRUE(CreerPonderation(3, 2, false));
+    ASSERT_TRUE(ModifierPonderationServiceClassePrevDeNumero(t, XiNumeroCourant(cadre::Handle(TablePonderation))));
     const uint32_t c = Structure(0, {t}, d1);
     ASSERT_EQ(NombreStructuresStructure(a), 1u);
     TInfosAffichageStructureClassePrev m;
@@ -814,6 +817,11 @@ TEST_F(AffichageStructureClassePrevTest, SubServicesSitUnderTheirParentAndDiscip
     const TLigneStructurePrev& total = *Genre(m, GenreLigneStructurePrev::Matiere)[0];
     EXPECT_NEAR(somme, total.Besoins, 1e-9);
     EXPECT_NEAR(total.Besoins, 5 * Heure, 1e-9);
+    // 2 + 2 hours at weight 1, 1 hour at 1.5.
+    EXPECT_NEAR(total.BesoinsPonderes, 5.5 * Heure, 1e-9);
+    EXPECT_NEAR(m.TotalBesoinsPonderes(), 5.5 * Heure, 1e-9);
+    EXPECT_TRUE(m.PonderationsUtilisees());
+    EXPECT_NE(m.LigneDeStructure(c)->RangPonderation, m.LigneDeStructure(a)->RangPonderation);
     EXPECT_EQ(total.Effectif, 45) << "20 and 25 pupils of two classes";
     EXPECT_EQ(total.RangDiscipline, 0u);
     // In the grouping order, each discipline subtotal comes before its lines.
