@@ -187,7 +187,12 @@ using namespace affichage_structure_prev;
 
 // ---- The base ------------------------------------------------------------------------------------------
 
-TInfosAffichageStructurePrev::TInfosAffichageStructurePrev(bool parClasse) : FParClasse(parClasse) {}
+uint8_t AffichageMatiereStructure = 1;
+
+TInfosAffichageStructurePrev::TInfosAffichageStructurePrev(bool parClasse)
+    : AffichageMatiere(AffichageMatiereStructure), FParClasse(parClasse)
+{
+}
 
 void TInfosAffichageStructurePrev::Actualiser()
 {
@@ -572,6 +577,24 @@ std::string TInfosAffichageStructureClassePrev::TexteEffectif(const TLigneStruct
 bool TInfosAffichageStructureClassePrev::NombreStructuresExcessif(const TLigneStructurePrev& l) const
 {
     return l.GenreLigne == GenreLigneStructurePrev::Structure && NombreStructuresCalcule(l.Structure) < l.NombreStructures;
+}
+
+bool TInfosAffichageStructureClassePrev::ChoixRegroupable() const { return StructuresRegroupables(StructuresChoisies); }
+
+bool TInfosAffichageStructureClassePrev::RegrouperChoix() { return RegrouperStructures(StructuresChoisies); }
+
+bool TInfosAffichageStructureClassePrev::ChoixTousRegroupes() const
+{
+    return !StructuresChoisies.empty() && std::all_of(StructuresChoisies.begin(), StructuresChoisies.end(),
+                                                      [](uint32_t s) { return NombreServicesStructure(s) > 1; });
+}
+
+bool TInfosAffichageStructureClassePrev::DegrouperChoix()
+{
+    bool fait = true;
+    for (uint32_t s : StructuresChoisies)
+        fait = DegrouperStructure(s) && fait;
+    return fait;
 }
 
 // ---- By MEF head counts ----------------------------------------------------------------------------------

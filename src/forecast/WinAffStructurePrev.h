@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The subject display mode the last window chose, for the session (the long label at start).
+extern uint8_t AffichageMatiereStructure;
+
 // Kinds of lines, as stored (compared descending, so that a total comes before the lines it sums).
 namespace GenreLigneStructurePrev {
 constexpr uint8_t Structure = 0, Discipline = 1, SousMatiere = 2, Matiere = 3;
@@ -73,8 +76,10 @@ public:
     double TotalBesoinsPonderes() const { return FTotalBesoinsPonderes; }
     bool PonderationsUtilisees() const { return FPonderationsUtilisees; }
 
-    // 0 code, 1 long label, 2 both.
-    uint8_t AffichageMatiere = 1;
+    // 0 code, 1 long label, 2 both; taken from the session's choice when made.
+    uint8_t AffichageMatiere;
+    // The structures the user chose in the window, without duplicates.
+    std::vector<uint32_t> StructuresChoisies;
     std::string TexteDeMatiere(uint32_t rangMatiere) const;
     virtual std::string TexteMatiere(const TLigneStructurePrev& l) const;
     std::string TexteModalite(const TLigneStructurePrev& l) const;
@@ -119,6 +124,12 @@ public:
     std::string TexteEffectif(const TLigneStructurePrev& l) const override;
     // A structure line whose structure would now be counted fewer than the line says.
     bool NombreStructuresExcessif(const TLigneStructurePrev& l) const;
+
+    // The chosen structures grouped into one, or each ungrouped; all grouped when each holds several services.
+    bool ChoixRegroupable() const;
+    bool RegrouperChoix();
+    bool ChoixTousRegroupes() const;
+    bool DegrouperChoix();
 
     void CalculerEffectifsRetenus();
     void CalculerTotaux();

@@ -830,4 +830,27 @@ TEST_F(AffichageStructureClassePrevTest, SubServicesSitUnderTheirParentAndDiscip
     EXPECT_EQ(m.Lignes()[ordre[1]].GenreLigne, GenreLigneStructurePrev::Discipline);
 }
 
+TEST_F(AffichageStructureClassePrevTest, TheChosenStructuresGroupedAndUngrouped)
+{
+    const uint32_t s1 = Service(classes[0], 2, 0, 0, 20), s2 = Service(classes[1], 2, 0, 0, 22);
+    const uint32_t a = Structure(0, {s1}, d1), b = Structure(0, {s2}, d1);
+    TInfosAffichageStructureClassePrev m;
+    m.AffecterNiveau(niveau);
+    m.StructuresChoisies = {a};
+    EXPECT_FALSE(m.ChoixRegroupable()) << "one structure alone";
+    m.StructuresChoisies = {a, b};
+    ASSERT_TRUE(m.ChoixRegroupable());
+    ASSERT_TRUE(m.RegrouperChoix());
+    EXPECT_EQ(ServicesDe(a).size(), 2u);
+    m.StructuresChoisies = {a};
+    EXPECT_TRUE(m.ChoixTousRegroupes());
+    m.Actualiser();
+    ASSERT_NE(m.LigneDeStructure(a), nullptr);
+    EXPECT_EQ(m.LigneDeStructure(a)->Regroupee, 1);
+    ASSERT_TRUE(m.DegrouperChoix());
+    EXPECT_FALSE(m.ChoixTousRegroupes());
+    m.Actualiser();
+    EXPECT_EQ(m.Lignes().size(), 3u) << "two structure lines again and their subject total";
+}
+
 } // namespace test_structures_classes_prev
