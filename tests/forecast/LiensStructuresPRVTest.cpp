@@ -504,6 +504,14 @@ TEST_F(AffichageStructureMefPrevTest, LinesTotalsAndWhatGivesNone)
     ASSERT_EQ(m.Lignes().size(), 1u);
     EXPECT_EQ(m.Lignes()[0].Structure, seule);
     EXPECT_FALSE(m.NombresStructuresCalculables());
+    // Its two group slots in two disciplines: the discipline is told "XXXX".
+    for (const char* nom : {"MATH", "PHYS"}) {
+        ASSERT_TRUE(CreerDiscipline(nom));
+        const uint32_t d = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(AjouterPosteStructurePRV(seule, Postes(seule) + 1, d, GenrePosteGroupe, ClasseSansNom()));
+    }
+    m.Actualiser();
+    EXPECT_EQ(m.Lignes()[0].TexteDiscipline, "XXXX");
 
     // Two sub-subjects of one subject: a subject total before them, each its own sub-subject total.
     const uint32_t lca = Matiere("LCA");
