@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include "../MiroirGEPFixture.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/VOKDeGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "forecast/WinModalite.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Civilites.h"
+#include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/Niveaux.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+#include "support/GardeValeur.h"
+#include "support/TablesDeTest.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_construction_gep {
+
+using namespace vok::test::gep;
+using S = TypeDomaineHebdomadaire;
+
+template <class T>
+T Lu(const cadre::Table& t, uint32_t n)
+{
+    return cadre::SurArticle(t, n, T{}, [](void* h) { return *static_cast<const T*>(h); });
+}
+#define TEXTE_DE(rec, Type, champ) cadre::LireTexte(&(rec), offsetof(Type, champ), sizeof(Type::champ))
+
+class ConstructionGEPTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 36;
+    ConstructionGEPTest()
+        : TablesDeTest(Slot, {&TableMatiereGEP, &TableProfesseurGEP, &TableDivisionGEP, &TableGroupeGEP,
+                              &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
+                              &TableModaliteGEP, &TableAlternanceGEP, &TableSalleGEP, &TableMatiere,
+                              &TableProfesseur, &TableClasse, &TableSalle, &TableCours})
+    {
+    }
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        TypeInfosBase& x = InfosBase();
+        x.SemainesAnnee = S::DeA(1, 52);
+        x.NombreSemaines = 36;
+    }
+
+    static std::vector<uint32_t> Tous(const cadre::Table& t) { return cadre::NumerosDansIndex(t, 0); }
+
+    static std::map<std::string, TProfesseur> Professeurs()
+    {
+        std::map<std::string, TProfesseur> m;
+        for (uint32_t n : Tous(TableProfesseur)) {
+            const TProfesseur p = Lu<TProfesseur>(TableProfesseur, n);
+            m[TEXTE_DE(p, TProfesseur, Nom) + "/" + TEXTE_DE(p, TProfesseur, Prenom)] = p;
+        }
+        return m;
+    }
+    static uint32_t NumeroClasse(const std::string& nom)
+    {
+        return ChercherClasseDeNom(nom) ? NumeroCourant(TableClasse) : 0;
+    }
+    static std::vector<std::string> NomsSalles()
+    {
+        std::vector<std::string> noms;
+        for (uint32_t n : Tous(TableSalle)) {
+            const TSalle s = Lu<TSalle>(TableSalle, n);
+            if (s.SalleGEP != 0)
+                noms.push_back(TEXTE_DE(s, TSalle, Nom));
+        }
+        return noms;
+    }
+    // The courses of a GEP service: (places, classes, teachers) each.
+    struct CoursFait {
+        uint32_t Duree;
+        std::vector<uint32_t> Classes, Professeurs;
+        uint8_t ModeRepartition;
+    };
+    static std::vector<CoursFait> CoursDuService(uint32_t service)
+    {
+        std::vector<CoursFait> v;
+        PourChaqueCoursDeServiceGEP(service, [&] {
+            const uint32_t cours = CoursCourant();
+            CoursFait c{DureeCours(cours), {}, {}, ModeRepartitionCours(cours)};
+            for (uint32_t r : Tous(TableRelationCoursRessource)) {
+                const TRelationCoursRessource rel = Lu<TRelationCoursRessource>(TableRelationCoursRessource, r);
+                if (rel.Cours != cours)
+                    continue;
+                if (rel.GenreRessource == GenreRessource::Classe)
+                    c.Classes.push_back(rel.Ressource);
+                if (rel.GenreRessource == GenreRessource::Professeur)
+                    c.Professeurs.push_back(rel.Ressource);
+            }
+            v.push_back(c);
+            return false;
+        });
+        std::sort(v.begin(), v.end(), [](const CoursFait& a, const CoursFait& b) { return a.Duree > b.Duree; });
+        return v;
+    }
+
+    vok::test::GardeValeur<uint8_t> mode{ModeImportGEP, ModeGEP::Construction};
+    std::vector<std::string> avertissements;
+};
+
+TEST_F(ConstructionGEPTest, TheWeeksOfGEPBecomeTheBasesWithinTheYear)
+{
+    struct Cas {
+        int32_t CSTSEM;
+        int32_t Attendu;
+        bool Avertit;
+    };
+    for (const Cas& c : {Cas{37, 36, false}, Cas{0, 30, false}, Cas{36, 36, false}, Cas{60, 30, true},
+                         Cas{-4, 30, true}}) {
+        SupprimerToutesConstantesGEP();
+        Constante(c.CSTSEM);
+        InfosBase().NombreSemaines = 30;
+        std::vector<std::string> a;
+        ReporterConstantesGEP(&a);
+        EXPECT_EQ(InfosBase().NombreSemaines, c.Attendu) << c.CSTSEM;
+        ASSERT_EQ(a.size(), c.Avertit ? 1u : 0u) << c.CSTSEM;
+        if (c.Avertit)
+            EXPECT_NE(a[0].find(std::to_string(c.CSTSEM)), std::string::npos) << a[0];
+    }
+}
+
+TEST_F(ConstructionGEPTest, AlternationsTakeTheirKindAndWeeksFromTheirCode)
+{
+    // The base's own H, Q, Q1 and Q2 go first, so that the GEP ones are created here.
+    for (const char* code : {"H", "Q", "Q1", "Q2"})
+        if (ChercherAlternanceDeCode(code))
+            SupprimerAlternanceCourante(true);
+    Alternance("H", 40);
+    Alternance("Q", 18);
+    Alternance("Q1", 18);
+    Alternance("Q2", 18);
+    Alternance("Z", 12);
+    Alternance("X", 99);
+    TConstructionGEP run;
+    CreerAlternancesDepuisGEP(run);
+    const S annee = S::DeA(1, 52);
+    struct Cas {
+        const char* Code;
+        uint8_t Genre;
+        uint32_t Nombre;
+        bool Annee;
+    };
+    for (const Cas& c : {Cas{"H", FrequenceHebdomadaire, 36, true}, Cas{"Q", FrequenceQ, 18, true},
+                         Cas{"Q1", FrequenceQ1, 18, true}, Cas{"Q2", FrequenceQ2, 18, true},
+                         Cas{"Z", FrequenceHebdomadaire, 12, false}, Cas{"X", FrequenceHebdomadaire, 36, false}}) {
+        ASSERT_TRUE(ChercherAlternanceDeCode(c.Code)) << c.Code;
+        const TAlternance& a = *HandleAlternances();
+        EXPECT_EQ(+a.ChoixFrequence, c.Genre) << c.Code;
+        EXPECT_EQ(+a.Numerateur, c.Nombre) << c.Code;
+        EXPECT_EQ(a.DomaineAlternance == annee, c.Annee) << c.Code;
+        EXPECT_EQ(a.DomaineAlternance == S{}, !c.Annee) << c.Code;
+    }
+    // FE FF FF FF FF FF 1F: weeks 1 to 52.
+    ASSERT_TRUE(ChercherAlternanceDeCode("Q2"));
+    const uint8_t attendus[7] = {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F};
+    EXPECT_EQ(std::memcmp(&HandleAlternances()->DomaineAlternance, attendus, 7), 0);
+    ASSERT_EQ(run.Avertissements.size(), 1u);
+    EXPECT_NE(run.Avertissements[0].find("99"), std::string::npos);
+}
+
+TEST_F(ConstructionGEPTest, WithoutHOrQInGEPBothAreCreated)
+{
+    for (const char* code : {"H", "Q"})
+        if (ChercherAlternanceDeCode(code))
+            SupprimerAlternanceCourante(true);
+    TConstructionGEP run;
+    CreerAlternancesDepuisGEP(run);
+    ASSERT_TRUE(ChercherAlternanceDeCode("H"));
+    EXPECT_EQ(+HandleAlternances()->Numerateur, 36u);
+    EXPECT_EQ(+HandleAlternances()->ChoixFrequence, FrequenceHebdomadaire);
+    ASSERT_TRUE(ChercherAlternanceDeCode("Q"));
+    EXPECT_EQ(+HandleAlternances()->Numerateur, 18u);
+    EXPECT_EQ(+HandleAlternances()->ChoixFrequence, FrequenceQ);
+}
+
+TEST_F(ConstructionGEPTest, SubjectsAreMadeOrLinkedOnce)
+{
+    // Label cut by characters: an "É" at the 30th place stays whole.
+    const uint32_t longue = Matiere("ESP", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCÉFIN");
+    const uint32_t existante = Matiere("MATHS", "MATHEMATIQUES");
+    ASSERT_TRUE(CreerMatiere("MATHS", "MATHEMATIQUES"));
+    const uint32_t maths = NumeroCourant(TableMatiere);
+    // Its older link for this establishment goes.
+    const uint32_t ancienne = Matiere("MATH2", "ANCIENNE");
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, ancienne, "MATH2", "MATH2"));
+    const uint32_t avant = NombreDeMatieres();
+    TConstructionGEP run;
+    CreerMatieresDepuisGEP(run);
+    ASSERT_TRUE(ChercherMatiereParLibelleEtCode("ABCDEFGHIJKLMNOPQRSTUVWXYZABCÉ", "ESP"));
+    EXPECT_EQ(MatiereDeMatiereGEP(longue), NumeroCourant(TableMatiere));
+    EXPECT_EQ(MatiereDeMatiereGEP(existante), maths);
+    EXPECT_EQ(MatiereGEPAssociee(maths, EtablissementCourant()), existante);
+    EXPECT_EQ(NombreMatieresGEPDeMatiere(maths), 1u);
+    // ESP and ANCIENNE are new; MATHEMATIQUES is not copied.
+    EXPECT_EQ(NombreDeMatieres(), avant + 2);
+    for (uint32_t g : {longue, existante, ancienne})
+        EXPECT_TRUE(Lu<TMatiereGEP>(TableMatiereGEP, g).Traite) << g;
+}
+
+TEST_F(ConstructionGEPTest, TeachersTakeTheirCivilityAndHomonymsTheirNumber)
+{
+    for (const char* cle : {"VokDeGepMonsieur", "VokDeGepMadame", "VokDeGepMademoiselle"})
+        if (!ChercherCiviliteParLibelle(TraduireCle(cle)))
+            ASSERT_TRUE(cadre::Creer(TableCivilite, [&](void* a) {
+                cadre::PoserTexte(a, offsetof(TCivilite, Libelle), sizeof(TCivilite::Libelle), TraduireCle(cle));
+            }));
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "JEAN"));
+    const uint32_t dupont = NumeroCourant(TableProfesseur);
+    ASSERT_TRUE(cadre::ModifierCourant(TableProfesseur, 0x10, [](void* a) {
+        cadre::PoserTexte(a, offsetof(TProfesseur, NumeroIndividu), sizeof(TProfesseur::NumeroIndividu), "900");
+    }));
+    ASSERT_TRUE(CreerProfesseur("BERNARD", "LEA"));
+    const uint32_t bernard = NumeroCourant(TableProfesseur);
+    const uint32_t m = Professeur("1", "MOREAU", "LUC", 1), f = Professeur("2", "ROUX", "EVA", 2);
+    const uint32_t mlle = Professeur("3", "FAURE", "ZOE", 3), aucun = Professeur("4", "BLANC", "MAX", 0);
+    const uint32_t autre1 = Professeur("5", "DUPONT", "JEAN"), autre2 = Professeur("6", "DUPONT", "JEAN");
+    const uint32_t meme = Professeur("900", "DUPONT", "JEAN"), sansNumero = Professeur("7", "BERNARD", "LEA");
+    const uint32_t avant = NombreDeProfesseurs();
+    TConstructionGEP run;
+    CreerProfesseursDepuisGEP(run);
+    auto p = Professeurs();
+    auto civilite = [](const TProfesseur& t) {
+        return cadre::SurArticle(TableCivilite, t.Civilite, std::string(), [](void* h) {
+            return cadre::LireTexte(h, offsetof(TCivilite, Libelle), sizeof(TCivilite::Libelle));
+        });
+    };
+    EXPECT_EQ(civilite(p["MOREAU/LUC"]), TraduireCle("VokDeGepMonsieur"));
+    EXPECT_EQ(civilite(p["ROUX/EVA"]), TraduireCle("VokDeGepMadame"));
+    EXPECT_EQ(civilite(p["FAURE/ZOE"]), TraduireCle("VokDeGepMademoiselle"));
+    EXPECT_EQ(civilite(p["BLANC/MAX"]), "");
+    EXPECT_EQ(TEXTE_DE(p["DUPONT1/JEAN"], TProfesseur, NumeroIndividu), "5");
+    EXPECT_EQ(TEXTE_DE(p["DUPONT2/JEAN"], TProfesseur, NumeroIndividu), "6");
+    // The same number, or none on the base's side: the teacher there is taken, none is added.
+    EXPECT_EQ(NombreDeProfesseurs(), avant + 6);
+    EXPECT_EQ(ProfesseurDuProfesseurGEP(sansNumero), bernard);
+    EXPECT_EQ(ProfesseurDuProfesseurGEP(meme), dupont);
+    for (uint32_t g : {m, f, mlle, aucun, autre1, autre2, meme, sansNumero})
+        EXPECT_TRUE(Lu<TProfesseurGEP>(TableProfesseurGEP, g).Traite) << g;
+}
+
+TEST_F(ConstructionGEPTest, ALongNameTakesItsNumberInsideItsThirtyCharacters)
+{
+    const std::string nom = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCÉ"; // 30 characters, the last one two bytes
+    ASSERT_TRUE(CreerProfesseur(nom, "P"));
+    ASSERT_TRUE(cadre::ModifierCourant(TableProfesseur, 0x10, [](void* a) {
+        cadre::PoserTexte(a, offsetof(TProfesseur, NumeroIndividu), sizeof(TProfesseur::NumeroIndividu), "999");
+    }));
+    TConstructionGEP run;
+    for (uint32_t i = 1; i <= 123; ++i) {
+        InitialiserProfesseurCourant();
+        TProfesseur* h = cadre::Article<TProfesseur>(TableProfesseur);
+        cadre::PoserTexte(h, offsetof(TProfesseur, Nom), sizeof(TProfesseur::Nom), nom);
+        cadre::PoserTexte(h, offsetof(TProfesseur, Prenom), sizeof(TProfesseur::Prenom), "P");
+        cadre::PoserTexte(h, offsetof(TProfesseur, NumeroIndividu), sizeof(TProfesseur::NumeroIndividu),
+                          std::to_string(1000 + i));
+        ASSERT_TRUE(AjouterProfesseurNomUnique(run)) << i;
+    }
+    const auto p = Professeurs();
+    EXPECT_EQ(p.count("ABCDEFGHIJKLMNOPQRSTUVWXYZAB1É/P"), 1u);
+    EXPECT_EQ(p.count("ABCDEFGHIJKLMNOPQRSTUVWXYZA12É/P"), 1u);
+    EXPECT_EQ(p.count("ABCDEFGHIJKLMNOPQRSTUVWXYZ123É/P"), 1u);
+}
+
+TEST_F(ConstructionGEPTest, AThousandHomonymsEndWithAThousandNames)
+{
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "PAUL"));
+    ASSERT_TRUE(cadre::ModifierCourant(TableProfesseur, 0x10, [](void* a) {
+        cadre::PoserTexte(a, offsetof(TProfesseur, NumeroIndividu), sizeof(TProfesseur::NumeroIndividu), "X999");
+    }));
+    for (int i = 0; i < 1000; ++i)
+        Professeur(std::to_string(i + 1), "MARTIN", "PAUL");
+    const uint32_t avant = NombreDeProfesseurs();
+    TConstructionGEP run;
+    CreerProfesseursDepuisGEP(run);
+    EXPECT_EQ(NombreDeProfesseurs(), avant + 1000);
+    EXPECT_EQ(Professeurs().count("MARTIN1000/PAUL"), 1u);
+}
+
+TEST_F(ConstructionGEPTest, DivisionsBecomeClassesWithTheirLevel)
+{
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t existante = NumeroCourant(TableClasse);
+    // A deleted division leaves record numbers above the count.
+    const uint32_t perdue = Division("PERDUE");
+    const uint32_t d3a = Division(" 3A", false, 25), dt1 = Division("T1"), dxa = Division("XA");
+    const uint32_t partie = Partie("3A_GR1", d3a), d3b = Division("3B");
+    ASSERT_TRUE(SupprimerDivisionGEP(perdue, true));
+    TConstructionGEP run;
+    CreerClassesDepuisGEP(run);
+    const uint32_t c3a = NumeroClasse("3A");
+    ASSERT_NE(c3a, 0u);
+    const TClasse k = Lu<TClasse>(TableClasse, c3a);
+    EXPECT_EQ(+k.Niveau, NiveauParDefautDeNom("3"));
+    EXPECT_EQ(LibelleNiveau(k.Niveau), TraduireCle("WinRessoLibelleNiveau4"));
+    EXPECT_EQ(TEXTE_DE(k, TClasse, NomDivisionGEP), " 3A");
+    EXPECT_EQ(+k.DivisionGEP, d3a);
+    EXPECT_EQ(+k.Effectif, 25);
+    EXPECT_EQ(LibelleNiveau(Lu<TClasse>(TableClasse, NumeroClasse("T1")).Niveau), TraduireCle("WinRessoLibelleNiveau7"));
+    EXPECT_EQ(+Lu<TClasse>(TableClasse, NumeroClasse("XA")).Niveau, 0u);
+    EXPECT_EQ(NumeroClasse("3A_GR1"), 0u);
+    EXPECT_EQ(+Lu<TClasse>(TableClasse, existante).DivisionGEP, d3b);
+    EXPECT_EQ(+Lu<TClasse>(TableClasse, existante).Etablissement, EtablissementCourant());
+    const std::map<uint32_t, uint32_t> attendu{{d3a, c3a}, {dt1, NumeroClasse("T1")}, {dxa, NumeroClasse("XA")},
+                                               {d3b, existante}};
+    const std::map<uint32_t, uint32_t> fait(run.CorrespondanceDivisionClasse.begin(),
+                                            run.CorrespondanceDivisionClasse.end());
+    EXPECT_EQ(fait, attendu);
+    EXPECT_GT(d3b, cadre::Nombre(TableDivisionGEP));
+    EXPECT_FALSE(Lu<TDivisionGEP>(TableDivisionGEP, partie).Traite);
+}
+
+TEST_F(ConstructionGEPTest, RoomsOfOneNameAreNumberedWithoutEnd)
+{
+    // Ten GEP names that one cut to 14 characters makes alike, past '9'; a short name numbered in its
+    // last place.
+    for (int i = 0; i < 10; ++i)
+        Salle("ABCDEFGHIJKLMN" + std::string(1, char('A' + i)));
+    ASSERT_TRUE(CreerSalle("Salle"));
+    ASSERT_TRUE(CreerSalle("Sall2"));
+    Salle("Salle");
+    TConstructionGEP run;
+    CreerSallesDepuisGEP(run);
+    std::vector<std::string> noms = NomsSalles();
+    std::sort(noms.begin(), noms.end());
+    const std::vector<std::string> attendus{"ABCDEFGHIJK10N", "ABCDEFGHIJKL2N", "ABCDEFGHIJKL3N", "ABCDEFGHIJKL4N",
+                                            "ABCDEFGHIJKL5N", "ABCDEFGHIJKL6N", "ABCDEFGHIJKL7N", "ABCDEFGHIJKL8N",
+                                            "ABCDEFGHIJKL9N", "ABCDEFGHIJKLMN", "Sall3"};
+    EXPECT_EQ(noms, attendus);
+    EXPECT_TRUE(run.Avertissements.empty());
+}
+
+TEST_F(ConstructionGEPTest, ServicesAreCutIntoCoursesOfTheLongestLength)
+{
+    EcoleGEP e;
+    e.Remplir();
+    struct Cas {
+        int32_t Duree;
+        int32_t Longueur;
+        std::vector<uint32_t> Places;
+        bool Avertit;
+    };
+    const std::vector<Cas> cas{{8, 3, {3, 1}, false}, {4, 4, {2}, false}, {7, 4, {3}, true},
+                               {0, 4, {}, false},      {-6, 4, {}, true}, {2000000000, 8, {8, 8, 8, 8, 8}, true},
+                               {8, 0, {}, false}};
+    for (const Cas& c : cas) {
+        InfosBase().NombrePlacesParJour = c.Longueur;
+        InfosBase().NombrePlacesParSemaine = 40;
+        const uint32_t service = Service{"S0042", e.Maths, e.Normale, 0, 0, e.DT1, c.Duree}.Ajouter();
+        TConstructionGEP run;
+        CreerClassesDepuisGEP(run);
+        CreerCoursDepuisServicesGEP(run);
+        std::vector<uint32_t> places;
+        for (const CoursFait& f : CoursDuService(service))
+            places.push_back(f.Duree);
+        EXPECT_EQ(places, c.Places) << c.Duree << " " << c.Longueur;
+        const bool avertit = std::any_of(run.Avertissements.begin(), run.Avertissements.end(),
+                                         [](const std::string& a) { return a.find("S0042") != std::string::npos; });
+        EXPECT_EQ(avertit, c.Avertit) << c.Duree;
+        ASSERT_TRUE(SupprimerServiceGEP(service));
+    }
+}
+
+TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
+{
+    for (const char* cle : {"VokDeGepMonsieur", "VokDeGepMadame", "VokDeGepMademoiselle"})
+        if (!ChercherCiviliteParLibelle(TraduireCle(cle)))
+            cadre::Creer(TableCivilite, [&](void* a) {
+                cadre::PoserTexte(a, offsetof(TCivilite, Libelle), sizeof(TCivilite::Libelle), TraduireCle(cle));
+            });
+    InfosBase().NombrePlacesParJour = 3;
+    InfosBase().NombrePlacesParSemaine = 30;
+    EcoleGEP e;
+    e.Remplir();
+    // A service whose only resource is missing leaves no course.
+    const uint32_t orphelin = Service{"S0005", e.Sport, e.Normale, 0, 0, 0, 2}.Ajouter();
+    ASSERT_EQ(ConstruireBaseDepuisGEP(nullptr, &avertissements), 0);
+    EXPECT_TRUE(avertissements.empty());
+
+    const auto p = Professeurs();
+    for (const char* nom : {"DURAND/ANNE", "MARTIN/PAUL", "PETIT/LUCIE", "LEROY/JEAN"})
+        EXPECT_EQ(p.count(nom), 1u) << nom;
+    for (const char* nom : {"3A", "3B", "T1"})
+        EXPECT_NE(NumeroClasse(nom), 0u) << nom;
+    std::vector<std::string> salles = NomsSalles();
+    std::sort(salles.begin(), salles.end());
+    EXPECT_EQ(salles, (std::vector<std::string>{"GYMNASE", "S101"}));
+    EXPECT_TRUE(ChercherMatiereParLibelleEtCode("ESPAGNOL LANGUE VIVANTE DEUXIE", "ESP"));
+
+    const uint32_t durand = ProfesseurDuProfesseurGEP(e.Durand), petit = ProfesseurDuProfesseurGEP(e.Petit);
+    const uint32_t leroy = ProfesseurDuProfesseurGEP(e.Leroy);
+    const uint32_t c3a = NumeroClasse("3A"), c3b = NumeroClasse("3B");
+    // 8 half-hours, courses of at most 3 places: 3 and 1.
+    const auto francais = CoursDuService(e.SFrancais);
+    ASSERT_EQ(francais.size(), 2u);
+    EXPECT_EQ(francais[0].Duree, 3u);
+    EXPECT_EQ(francais[1].Duree, 1u);
+    EXPECT_EQ(francais[0].Classes, (std::vector<uint32_t>{c3a}));
+    EXPECT_EQ(francais[0].Professeurs, (std::vector<uint32_t>{durand}));
+    EXPECT_EQ(francais[0].ModeRepartition, 0);
+    // A group over two divisions: both classes, split by teacher.
+    const auto espagnol = CoursDuService(e.SEspagnol);
+    ASSERT_EQ(espagnol.size(), 1u);
+    std::vector<uint32_t> classes = espagnol[0].Classes;
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<uint32_t>{std::min(c3a, c3b), std::max(c3a, c3b)}));
+    EXPECT_EQ(espagnol[0].Professeurs, (std::vector<uint32_t>{petit}));
+    EXPECT_EQ(espagnol[0].ModeRepartition, 1);
+    // A group over a part: the class that holds the part.
+    const auto atelier = CoursDuService(e.SAtelier);
+    ASSERT_EQ(atelier.size(), 1u);
+    EXPECT_EQ(atelier[0].Classes, (std::vector<uint32_t>{c3a}));
+    EXPECT_EQ(atelier[0].Professeurs, (std::vector<uint32_t>{leroy}));
+    EXPECT_TRUE(CoursDuService(orphelin).empty());
+    EXPECT_EQ(NombreRelationsCoursServiceGEP(), 5u);
+    for (uint32_t s : {e.SFrancais, e.SMaths, e.SEspagnol, e.SAtelier, orphelin})
+        EXPECT_TRUE(Lu<TServiceGEP>(TableServiceGEP, s).Traite) << s;
+}
+
+} // namespace test_construction_gep
