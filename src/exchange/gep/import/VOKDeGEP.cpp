@@ -8,17 +8,23 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
@@ -179,7 +185,7 @@ void CreerMatieresDepuisGEP(TConstructionGEP& run)
                 run.MatieresCreees.push_back(matiere);
             DefinirContrainteMatieres(matiere, matiere, 1);
             CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
-        } else if (ChercherMatiereParLibelleEtCode(libelle, code)) {
+        } else if (ChercherMatiereParLibelleEtCode(libelle, code) && !MatiereCouranteSansNom()) {
             const uint32_t matiere = vdg::Courant(TableMatiere);
             if (!ChercherRelationMatiereMatiereGEP(matiere, g)) {
                 if (ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
@@ -209,10 +215,12 @@ void CreerAlternancesDepuisGEP(TConstructionGEP& run)
                                                 {nom, int64_t{a.ALTNUM}, int64_t{semaines}}));
             nombre = semaines;
         }
+        // Every count within the base's weeks (not H's alone): the alternations' check refuses more.
+        nombre = std::min(nombre, semaines);
         uint8_t genre = FrequenceHebdomadaire;
         vdg::S domaine = annee;
         if (nom == h)
-            nombre = std::min(nombre, semaines);
+            ;
         else if (nom == q)
             genre = FrequenceQ;
         else if (nom == q1)
@@ -293,7 +301,8 @@ bool AjouterProfesseurNomUnique(TConstructionGEP& run)
     };
     if (inserer(nom))
         return true;
-    if (!ChercherProfesseurParNom(nom, prenom))
+    // A GEP teacher without name is not the base's placeholder.
+    if (!ChercherProfesseurParNom(nom, prenom) || vdg::Courant(TableProfesseur) == ProfesseurSansNom())
         return false;
     const std::string numeroTrouve = NumeroIndividuProfesseurCourant();
     if (numeroTrouve.empty() || numeroTrouve == numero)
@@ -377,7 +386,7 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
                 ModifierCalendrierClasseCourante(calendrier);
             ExtraireRessource(GenreRessource::Classe, classe, true);
             cadre::Chercher(TableClasse, classe);
-        } else if (ChercherClasseDeNom(nom)) {
+        } else if (ChercherClasseDeNom(nom) && vdg::Courant(TableClasse) != ClasseSansNom()) {
             classe = vdg::Courant(TableClasse);
         }
         if (classe == 0)
@@ -387,6 +396,161 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
         run.CorrespondanceDivisionClasse[d] = classe;
         if (cadre::Chercher(TableDivisionGEP, d))
             ModifierTraiteDivisionGEPCourante(true);
+    }
+}
+
+// ---- Steps 10 to 12: MEF and their relations -------------------------------------------------------------
+
+namespace vok_de_gep {
+
+bool ModeEleves() { return (ModeImportGEP & (ModeGEP::NouveauxEleves | ModeGEP::MiseAJourEleves | ModeGEP::SecondeBase)) != 0; }
+
+// The base MEF of a GEP MEF: the first that names it; 0 when none.
+uint32_t MEFDuMEFGEP(uint32_t mefGEP)
+{
+    uint32_t mef = 0;
+    PourChaqueMEFDuMEFGEP(mefGEP, [&] {
+        mef = MEFCourant();
+        return true;
+    });
+    return mef;
+}
+
+bool Importe(const TConstructionGEP& run, uint32_t mefGEP)
+{
+    return std::find(run.MEFGEPImportes.begin(), run.MEFGEPImportes.end(), mefGEP) != run.MEFGEPImportes.end();
+}
+
+// Durations within half a minute are equal: both sides are whole minutes written as days.
+bool MemeDuree(double a, double b) { return std::fabs(a - b) < 0.5 / (24 * 60); }
+
+} // namespace vok_de_gep
+
+void CreerMEFDepuisGEP(TConstructionGEP& run)
+{
+    for (const uint32_t g : cadre::NumerosDansIndex(TableMEFGEP, 0)) {
+        const TMEFGEP m = vdg::Copie<TMEFGEP>(TableMEFGEP, g);
+        InitialiserMEF();
+        TMEF* h = cadre::Article<TMEF>(TableMEF);
+        if (!h)
+            return;
+        cadre::PoserTexte(h, offsetof(TMEF, Matricule), sizeof(TMEF::Matricule), VOK_TEXTE(m, TMEFGEP, Matricule));
+        cadre::PoserTexte(h, offsetof(TMEF, Code), sizeof(TMEF::Code), VOK_TEXTE(m, TMEFGEP, Code));
+        cadre::PoserTexte(h, offsetof(TMEF, Code2), sizeof(TMEF::Code2), VOK_TEXTE(m, TMEFGEP, Code2));
+        cadre::PoserTexte(h, offsetof(TMEF, Libelle), sizeof(TMEF::Libelle), VOK_TEXTE(m, TMEFGEP, Libelle));
+        cadre::PoserTexte(h, offsetof(TMEF, LibelleLong), sizeof(TMEF::LibelleLong), VOK_TEXTE(m, TMEFGEP, LibelleLong));
+        h->MEFGEP = g;
+        h->Niveau = NiveauParDefautMEFCourant();
+        h->EffectifMEF = uint32_t(std::max<int32_t>(m.Effectif, 0));
+        if (RunDataChange(cadre::Code(TableMEF, 1), [] { return AjouterMEFCourant(); }) && vdg::ModeEleves() &&
+            !vdg::Importe(run, g))
+            run.MEFGEPImportes.push_back(g);
+    }
+}
+
+void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run)
+{
+    const uint32_t etablissement = EtablissementCourant();
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMEFGEP, 0)) {
+        const TRelationMatiereMEFGEP g = vdg::Copie<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP, r);
+        if (!MatiereGEPEstDEtablissement(g.MatiereGEP, etablissement))
+            continue;
+        if (vdg::ModeEleves() && !vdg::Importe(run, g.MEFGEP))
+            continue;
+        const uint32_t mef = vdg::MEFDuMEFGEP(g.MEFGEP), matiere = MatiereDeMatiereGEP(g.MatiereGEP);
+        if (mef == 0 || matiere == 0 || !CreerRelationMatiereMEF(0, matiere, mef, true, etablissement))
+            continue;
+        if (uint32_t{g.DureeService} != 0) {
+            const double service = DureeDemiHeuresGEP(g.DureeService);
+            ModifierDureeMinimumRelationCourante(service);
+            ModifierDureeMaximumRelationCourante(service);
+            ModifierDureeClasseEtablissementRelationCourante(
+                DureeDemiHeuresGEP(int64_t{g.DureeService} - int64_t{g.DureeDedoublee}));
+        } else {
+            const double minimum = DureeDemiHeuresGEP(std::min(g.DureeMinimum, g.DureeMaximum));
+            ModifierDureeMaximumRelationCourante(DureeDemiHeuresGEP(g.DureeMaximum));
+            ModifierDureeMinimumRelationCourante(minimum);
+            ModifierDureeClasseEtablissementRelationCourante(minimum);
+        }
+        ModifierDureeDedoubleeRelationCourante(DureeDemiHeuresGEP(g.DureeDedoublee));
+        ModifierDureeDedoubleeEtablissementRelationCourante(DureeDemiHeuresGEP(g.DureeDedoublee));
+        ModifierModaliteDElectionRelationCourante(g.ModaliteDElection);
+    }
+}
+
+void CreerRelationsClasseMEFDepuisGEP(TConstructionGEP&)
+{
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationDivisionMEFGEP, 0)) {
+        const TRelationDivisionMEFGEP g = vdg::Copie<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP, r);
+        if (!DivisionGEPExiste(g.DivisionGEP) || !EtablissementTraite(EtablissementDivisionGEP(g.DivisionGEP), -1) ||
+            !ChercherClasseDeDivisionGEP(g.DivisionGEP))
+            continue;
+        const uint32_t classe = vdg::Courant(TableClasse);
+        if (const uint32_t mef = vdg::MEFDuMEFGEP(g.MEFGEP); mef != 0)
+            AjouterRelationClasseMEF(classe, mef);
+    }
+}
+
+// ---- Step 19: durations of the subject-MEF relations -----------------------------------------------------
+
+void AjusterDureesEtablissement(double candidat, double& classe, double& dedoublee)
+{
+    if (vdg::MemeDuree(candidat, classe + dedoublee))
+        return;
+    if (dedoublee > 0 && classe == 0)
+        dedoublee = candidat;
+    else if (candidat > classe + dedoublee)
+        classe = candidat - dedoublee;
+    else if (candidat >= classe)
+        dedoublee = candidat - classe;
+    else {
+        dedoublee = 0;
+        classe = candidat;
+    }
+}
+
+void AjusterDureesMatiereMEF(TConstructionGEP& run)
+{
+    const uint32_t etablissement = EtablissementCourant();
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMEF, 0)) {
+        const TRelationMatiereMEF rel = vdg::Copie<TRelationMatiereMEF>(TableRelationMatiereMEF, r);
+        const uint32_t mefGEP = cadre::SurArticle(TableMEF, rel.MEF, 0u, [](void* h) { return uint32_t{static_cast<TMEF*>(h)->MEFGEP}; });
+        if (vdg::ModeEleves() && !vdg::Importe(run, mefGEP))
+            continue;
+        const uint32_t matiereGEP = MatiereGEPAssociee(rel.Matiere, etablissement);
+        if (matiereGEP == 0)
+            continue;
+        const double minimum = rel.DureeMinimum, maximum = rel.DureeMaximum;
+        auto dedans = [&](double v) { return v >= minimum - 1e-9 && v <= maximum + 1e-9; };
+        bool trouve = false;
+        double candidat = 0;
+        PourChaqueClasseDeMEF(rel.MEF, [&] {
+            const uint32_t division = DivisionGEPClasseCourante();
+            if (division == 0)
+                return false;
+            PourChaqueServiceGEPDeMatiereEtDivision(matiereGEP, rel.ModaliteDElection, division, [&] {
+                const TServiceGEP* s = cadre::Article<TServiceGEP>(TableServiceGEP);
+                if (s->DureeEnseignee == 0)
+                    return false;
+                const double v = DureeDemiHeuresGEP(s->DureeEnseignementGroupe);
+                if (!trouve || vdg::MemeDuree(v, minimum + rel.DureeDedoublee) ||
+                    (!vdg::MemeDuree(minimum, maximum) && dedans(v) && !dedans(candidat)))
+                    candidat = v;
+                trouve = true;
+                return false;
+            });
+            return false;
+        });
+        if (!trouve)
+            continue;
+        double classe = rel.DureeClasseEtablissement, dedoublee = rel.DureeDedoubleeEtablissement;
+        AjusterDureesEtablissement(candidat, classe, dedoublee);
+        if (vdg::MemeDuree(classe, rel.DureeClasseEtablissement) && vdg::MemeDuree(dedoublee, rel.DureeDedoubleeEtablissement))
+            continue;
+        if (!cadre::Chercher(TableRelationMatiereMEF, r))
+            continue;
+        ModifierDureeClasseEtablissementRelationCourante(classe);
+        ModifierDureeDedoubleeEtablissementRelationCourante(dedoublee);
     }
 }
 
@@ -401,6 +565,8 @@ void CreerSallesDepuisGEP(TConstructionGEP& run)
             nom.resize(14);
         const size_t place = nom.size() <= 13 ? nom.size() : 13;
         std::string candidat = vdg::Joindre(nom);
+        if (candidat.find_first_not_of(' ') == std::string::npos)
+            continue;
         bool creee = false;
         for (uint32_t k = 1; k < vdg::EssaisRenommage; ++k) {
             if (k > 1)
@@ -545,6 +711,11 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     CreerDisciplinesDepuisGEP(run);
     CreerProfesseursDepuisGEP(run);
     CreerClassesDepuisGEP(run);
+    if (ModeImportGEP == ModeGEP::SecondeBase)
+        run.MEFGEPImportes.clear();
+    CreerMEFDepuisGEP(run);
+    CreerRelationsMatiereMEFDepuisGEP(run);
+    CreerRelationsClasseMEFDepuisGEP(run);
     CreerSallesDepuisGEP(run);
     // Step 18: the subjects' disciplines again (mode 64: the created ones only).
     auto recaler = [] {
@@ -561,10 +732,12 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
             return 0;
         });
     }
+    AjusterDureesMatiereMEF(run);
     if (!fichier || !fichier->empty())
         CreerCoursDepuisServicesGEP(run);
     // Step 21: the display flag of every course once, not once per course made.
     CalculerCoursDansDomaine();
+    run.MEFGEPImportes.clear();
     MarquerBaseModifiee();
     if (avertissements)
         avertissements->insert(avertissements->end(), run.Avertissements.begin(), run.Avertissements.end());

@@ -28,6 +28,8 @@ struct TConstructionGEP {
     std::vector<uint32_t> MatieresCreees;
     // One French sentence per value of the files that the run could not take as it stood.
     std::vector<std::string> Avertissements;
+    // The MEFGEP records whose MEF the run created (modes 16, 32 and 64); empty once the run ends.
+    std::vector<uint32_t> MEFGEPImportes;
     // Next number tried per teacher name and first name, so a run of homonyms does not try every
     // number again.
     std::unordered_map<std::string, uint32_t> ProchainNumeroHomonyme;
@@ -44,7 +46,14 @@ void CreerModalitesDepuisGEP(TConstructionGEP& run);
 void CreerDisciplinesDepuisGEP(TConstructionGEP& run);
 void CreerProfesseursDepuisGEP(TConstructionGEP& run);
 void CreerClassesDepuisGEP(TConstructionGEP& run);
+void CreerMEFDepuisGEP(TConstructionGEP& run);
+void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run);
+void CreerRelationsClasseMEFDepuisGEP(TConstructionGEP& run);
 void CreerSallesDepuisGEP(TConstructionGEP& run);
+// Step 19: each subject-MEF relation takes the teaching duration of its GEP services.
+void AjusterDureesMatiereMEF(TConstructionGEP& run);
+// The relation's establishment durations for a candidate duration of the services (all in days).
+void AjusterDureesEtablissement(double candidat, double& classe, double& dedoublee);
 void CreerCoursDepuisServicesGEP(TConstructionGEP& run);
 
 // Inserts the Professeur work record; refused for a name and first name already there: the teacher of

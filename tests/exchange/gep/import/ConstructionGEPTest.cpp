@@ -3,6 +3,8 @@
 #include "../MiroirGEPFixture.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
@@ -24,6 +26,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
@@ -235,6 +238,8 @@ TEST_F(ConstructionGEPTest, TeachersTakeTheirCivilityAndHomonymsTheirNumber)
     const uint32_t mlle = Professeur("3", "FAURE", "ZOE", 3), aucun = Professeur("4", "BLANC", "MAX", 0);
     const uint32_t autre1 = Professeur("5", "DUPONT", "JEAN"), autre2 = Professeur("6", "DUPONT", "JEAN");
     const uint32_t meme = Professeur("900", "DUPONT", "JEAN"), sansNumero = Professeur("7", "BERNARD", "LEA");
+    // A GEP teacher without name is not the base's placeholder.
+    const uint32_t sansNom = Professeur("8", "", "");
     const uint32_t avant = NombreDeProfesseurs();
     TConstructionGEP run;
     CreerProfesseursDepuisGEP(run);
@@ -254,6 +259,7 @@ TEST_F(ConstructionGEPTest, TeachersTakeTheirCivilityAndHomonymsTheirNumber)
     EXPECT_EQ(NombreDeProfesseurs(), avant + 6);
     EXPECT_EQ(ProfesseurDuProfesseurGEP(sansNumero), bernard);
     EXPECT_EQ(ProfesseurDuProfesseurGEP(meme), dupont);
+    EXPECT_EQ(NombreRelationsDuProfesseurGEP(sansNom), 0u);
     for (uint32_t g : {m, f, mlle, aucun, autre1, autre2, meme, sansNumero})
         EXPECT_TRUE(Lu<TProfesseurGEP>(TableProfesseurGEP, g).Traite) << g;
 }
@@ -391,8 +397,8 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     InfosBase().NombrePlacesParSemaine = 30;
     EcoleGEP e;
     e.Remplir();
-    // A service whose only resource is missing leaves no course.
-    const uint32_t orphelin = Service{"S0005", e.Sport, e.Normale, 0, 0, 0, 2}.Ajouter();
+    // A service to a part alone, whose class is not made, leaves no course.
+    const uint32_t orphelin = Service{"S0005", e.Sport, e.Normale, 0, 0, e.P3AGr1, 2}.Ajouter();
     ASSERT_EQ(ConstruireBaseDepuisGEP(nullptr, &avertissements), 0);
     EXPECT_TRUE(avertissements.empty());
 
@@ -434,6 +440,11 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     EXPECT_EQ(NombreRelationsCoursServiceGEP(), 5u);
     for (uint32_t s : {e.SFrancais, e.SMaths, e.SEspagnol, e.SAtelier, orphelin})
         EXPECT_TRUE(Lu<TServiceGEP>(TableServiceGEP, s).Traite) << s;
+    // Every record built passes its table's check.
+    vok::test::MessagesEnregistres messages;
+    EXPECT_TRUE(BaseCourante()->VerifierTables(false, true));
+    for (const auto& m : messages.Recus)
+        ADD_FAILURE() << m.Texte;
 }
 
 } // namespace test_construction_gep
