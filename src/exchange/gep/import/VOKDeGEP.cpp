@@ -441,7 +441,7 @@ void CreerMEFDepuisGEP(TConstructionGEP& run)
         cadre::PoserTexte(h, offsetof(TMEF, LibelleLong), sizeof(TMEF::LibelleLong), VOK_TEXTE(m, TMEFGEP, LibelleLong));
         h->MEFGEP = g;
         h->Niveau = NiveauParDefautMEFCourant();
-        h->EffectifMEF = uint32_t(std::max<int32_t>(m.Effectif, 0));
+        h->EffectifMEF = uint32_t(std::max(int32_t{m.Effectif}, 0));
         if (RunDataChange(cadre::Code(TableMEF, 1), [] { return AjouterMEFCourant(); }) && vdg::ModeEleves() &&
             !vdg::Importe(run, g))
             run.MEFGEPImportes.push_back(g);
@@ -467,7 +467,7 @@ void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run)
             ModifierDureeClasseEtablissementRelationCourante(
                 DureeDemiHeuresGEP(int64_t{g.DureeService} - int64_t{g.DureeDedoublee}));
         } else {
-            const double minimum = DureeDemiHeuresGEP(std::min(g.DureeMinimum, g.DureeMaximum));
+            const double minimum = DureeDemiHeuresGEP(std::min(uint32_t{g.DureeMinimum}, uint32_t{g.DureeMaximum}));
             ModifierDureeMaximumRelationCourante(DureeDemiHeuresGEP(g.DureeMaximum));
             ModifierDureeMinimumRelationCourante(minimum);
             ModifierDureeClasseEtablissementRelationCourante(minimum);

@@ -8,6 +8,11 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
+#include "exchange/gep/import/gepdedbf.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
@@ -53,7 +58,8 @@ protected:
         : TablesDeTest(Slot, {&TableMatiereGEP, &TableProfesseurGEP, &TableDivisionGEP, &TableGroupeGEP,
                               &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
                               &TableModaliteGEP, &TableAlternanceGEP, &TableSalleGEP, &TableMatiere,
-                              &TableProfesseur, &TableClasse, &TableSalle, &TableCours})
+                              &TableProfesseur, &TableClasse, &TableSalle, &TableCours, &TableMEFGEP,
+                              &TableRelationMatiereMEFGEP, &TableMEF, &TableRelationMatiereMEF})
     {
     }
     void SetUp() override
@@ -445,6 +451,86 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     EXPECT_TRUE(BaseCourante()->VerifierTables(false, true));
     for (const auto& m : messages.Recus)
         ADD_FAILURE() << m.Texte;
+}
+
+int64_t Minutes(double jours) { return std::llround(jours * 24 * 60); }
+
+TEST_F(ConstructionGEPTest, HalfHoursOfGEPFollowTheGridsHour)
+{
+    struct Cas {
+        int32_t MinutesHeure;
+        int64_t DemiHeures;
+        int64_t Minutes;
+    };
+    for (const Cas& c : {Cas{55, 3, 83}, Cas{55, 2, 55}, Cas{60, 3, 90}, Cas{60, 0, 0}, Cas{60, -4, 0}}) {
+        InfosBase().DureeHeure = c.MinutesHeure / (24.0 * 60);
+        EXPECT_EQ(Minutes(DureeDemiHeuresGEP(c.DemiHeures)), c.Minutes) << c.MinutesHeure << " " << c.DemiHeures;
+    }
+}
+
+TEST_F(ConstructionGEPTest, SubjectMEFRelationsTakeGEPsDurations)
+{
+    InfosBase().DureeHeure = 1.0 / 24;
+    const uint32_t maths = Matiere("MATHS", "MATHEMATIQUES");
+    auto mefGEP = [](const char* code) {
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP(code, "A");
+        EXPECT_TRUE(AjouterMEFGEP());
+        return NumeroCourant(TableMEFGEP);
+    };
+    auto programme = [&](uint32_t mef, uint32_t service, uint32_t minimum, uint32_t maximum, uint32_t dedoublee) {
+        ASSERT_TRUE(CreerRelationMatiereMEFGEP(maths, mef, 2));
+        ModifierDureeServiceMatiereMEFGEP(service);
+        ModifierDureeMinimumMatiereMEFGEP(minimum);
+        ModifierDureeMaximumMatiereMEFGEP(maximum);
+        ModifierDureeDedoubleeMatiereMEFGEP(dedoublee);
+    };
+    const uint32_t m1 = mefGEP("100"), m2 = mefGEP("200");
+    programme(m1, 6, 0, 0, 2);
+    programme(m2, 0, 5, 3, 0);
+    TConstructionGEP run;
+    CreerMatieresDepuisGEP(run);
+    CreerMEFDepuisGEP(run);
+    CreerRelationsMatiereMEFDepuisGEP(run);
+    auto relation = [](uint32_t mefGEP) {
+        TRelationMatiereMEF r{};
+        PourChaqueMEFDuMEFGEP(mefGEP, [&] {
+            PourChaqueRelationMatiereMEFDuMEF(MEFCourant(), [&] {
+                r = Lu<TRelationMatiereMEF>(TableRelationMatiereMEF, RelationMatiereMEFCourante());
+                return true;
+            });
+            return true;
+        });
+        return r;
+    };
+    const TRelationMatiereMEF r1 = relation(m1), r2 = relation(m2);
+    // 6 half-hours with 2 split: 3 hours, 2 of them for the class, 1 split.
+    EXPECT_EQ(Minutes(r1.DureeMinimum), 180);
+    EXPECT_EQ(Minutes(r1.DureeMaximum), 180);
+    EXPECT_EQ(Minutes(r1.DureeClasseEtablissement), 120);
+    EXPECT_EQ(Minutes(r1.DureeDedoublee), 60);
+    EXPECT_EQ(Minutes(r1.DureeDedoubleeEtablissement), 60);
+    EXPECT_EQ(+r1.ModaliteDElection, 2);
+    EXPECT_EQ(+r1.DepuisGEP, 1);
+    // No service duration: the smaller of minimum and maximum.
+    EXPECT_EQ(Minutes(r2.DureeMaximum), 90);
+    EXPECT_EQ(Minutes(r2.DureeMinimum), 90);
+    EXPECT_EQ(Minutes(r2.DureeClasseEtablissement), 90);
+}
+
+TEST_F(ConstructionGEPTest, TheServicesDurationSettlesTheEstablishmentsShare)
+{
+    struct Cas {
+        double Candidat, Classe, Dedoublee;
+        double ClasseAttendue, DedoubleeAttendue;
+    };
+    for (const Cas& c : {Cas{3, 0, 1, 0, 3}, Cas{5, 2, 1, 4, 1}, Cas{2.5, 2, 1, 2, 0.5}, Cas{1, 2, 1, 1, 0},
+                         Cas{3, 2, 1, 2, 1}}) {
+        double classe = c.Classe / 24, dedoublee = c.Dedoublee / 24;
+        AjusterDureesEtablissement(c.Candidat / 24, classe, dedoublee);
+        EXPECT_EQ(Minutes(classe), std::llround(c.ClasseAttendue * 60)) << c.Candidat << " " << c.Classe;
+        EXPECT_EQ(Minutes(dedoublee), std::llround(c.DedoubleeAttendue * 60)) << c.Candidat << " " << c.Classe;
+    }
 }
 
 } // namespace test_construction_gep
