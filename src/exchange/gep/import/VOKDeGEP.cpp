@@ -25,6 +25,7 @@
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationClasseMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationProfAHE.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
@@ -39,6 +40,8 @@
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
@@ -323,6 +326,79 @@ bool AjouterProfesseurNomUnique(TConstructionGEP& run)
     return false;
 }
 
+void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP)
+{
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    if (TPrevisionAHEEnseignantGEP* a = t.AHEEnseignants) {
+        std::vector<std::pair<uint32_t, double>> lignes;
+        *a = TPrevisionAHEEnseignantGEP{professeurGEP, 0, 0};
+        XiChercher(a, 1);
+        for (bool ok = XiResultat > 0; ok && a->Enseignant == professeurGEP; ok = XiSuivant(a, 1))
+            lignes.emplace_back(a->AHE, a->Heures);
+        for (const auto& [ahe, heures] : lignes)
+            AjouterRelationProfAHE(professeur, ahe, heures);
+    }
+    TPrevisionEnseignantGEP* r = t.Enseignants;
+    if (!r)
+        return;
+    r->Enseignant = professeurGEP;
+    XiChercher(r, 1);
+    if (XiResultat != 1)
+        return;
+    const TPrevisionEnseignantGEP ligne = *r;
+    auto texte = [&](uint16_t membre, uint16_t largeur) { return cadre::LireTexte(&ligne, membre, largeur); };
+    if (!cadre::Chercher(TableProfesseur, professeur))
+        return;
+    const std::string nom = NomProfesseurCourant();
+    if (ligne.DateNaissance != 0)
+        ModifierDateNaissanceProfesseurCourant(ligne.DateNaissance);
+    ModifierQuotiteProfesseurCourant(ligne.Quotite);
+    if (!ChercherInfosProfesseurDeProfesseur(professeur) && !CreerInfosProfesseur(professeur))
+        return;
+    const std::string jeuneFille = texte(offsetof(TPrevisionEnseignantGEP, Nom), sizeof ligne.Nom);
+    if (!jeuneFille.empty() && jeuneFille != nom)
+        ModifierNomJeuneFilleInfosProfesseur(jeuneFille);
+    ModifierAdresse1InfosProfesseur(texte(offsetof(TPrevisionEnseignantGEP, Adresse1), sizeof ligne.Adresse1));
+    ModifierAdresse2InfosProfesseur(texte(offsetof(TPrevisionEnseignantGEP, Adresse2), sizeof ligne.Adresse2));
+    ModifierCodePostalInfosProfesseur(texte(offsetof(TPrevisionEnseignantGEP, CodePostal), sizeof ligne.CodePostal));
+    if (ligne.Ville != 0)
+        ModifierVilleInfosProfesseur(ligne.Ville);
+    ModifierNumeroTel1InfosProfesseur(texte(offsetof(TPrevisionEnseignantGEP, Telephone), sizeof ligne.Telephone));
+    ModifierEchelonGradeInfosProfesseur(ligne.Echelon);
+    if (ligne.ModaliteAffectation != 0)
+        ModifierModaliteAffectationInfosProfesseur(ligne.ModaliteAffectation);
+    if (ligne.ModaliteService != 0)
+        ModifierModaliteServiceInfosProfesseur(ligne.ModaliteService);
+    if (ligne.Fonction != 0)
+        ModifierFonctionProfInfosProfesseur(ligne.Fonction);
+    if (ligne.NatureSupport != 0)
+        ModifierNatureSupportInfosProfesseur(ligne.NatureSupport);
+    ModifierSupportInfosProfesseur(ligne.GenreNatureSupport);
+    ModifierDateGradeInfosProfesseur(ligne.DateGrade);
+    ModifierDateInspectionInfosProfesseur(ligne.DateInspection);
+    ModifierDateAffectationInfosProfesseur(ligne.DateAffectation);
+    uint32_t discipline = 0;
+    if (const std::string code = texte(offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof ligne.CodeDiscipline);
+        !code.empty() && ChercherDisciplineParNom(code))
+        discipline = vdg::Courant(TableDiscipline);
+    ChercherInfosProfesseurDeProfesseur(professeur);
+    if (discipline != 0)
+        ModifierDisciplineInfosProfesseur(discipline);
+    if (TPrevisionGradeGEP* g = t.Grades) {
+        g->CodeGrade = ligne.CodeGrade;
+        XiChercher(g, 1);
+        if (XiResultat == 1 &&
+            ChercherGradeParLibelle(cadre::LireTexte(g, offsetof(TPrevisionGradeGEP, Libelle), sizeof g->Libelle))) {
+            const uint32_t grade = vdg::Courant(TableGrade);
+            ChercherInfosProfesseurDeProfesseur(professeur);
+            ModifierGradeInfosProfesseur(grade);
+        }
+    }
+    if (discipline != 0 && cadre::Chercher(TableProfesseur, professeur) &&
+        cadre::Article<TProfesseur>(TableProfesseur)->Discipline == DisciplineSansNom())
+        ModifierDisciplineProfesseurCourant(discipline);
+}
+
 void CreerProfesseursDepuisGEP(TConstructionGEP& run)
 {
     const std::string monsieur = TraduireCle("VokDeGepMonsieur"), madame = TraduireCle("VokDeGepMadame"),
@@ -359,8 +435,33 @@ void CreerProfesseursDepuisGEP(TConstructionGEP& run)
         const uint32_t professeur = vdg::Courant(TableProfesseur);
         CreerRelationProfesseurProfesseurGEP(professeur, g, numero);
         ExtraireRessource(GenreRessource::Professeur, professeur, true);
+        ReporterPrevisionEnseignantGEP(professeur, g);
         ModifierTraiteProfesseurGEP(g, true);
     }
+}
+
+void MettreAJourProfesseursDepuisGEP()
+{
+    const uint32_t etablissement = EtablissementCourant();
+    for (const uint32_t g : cadre::NumerosDansIndex(TableProfesseurGEP, 0)) {
+        const TProfesseurGEP p = vdg::Copie<TProfesseurGEP>(TableProfesseurGEP, g);
+        if (p.Etablissement != etablissement)
+            continue;
+        uint32_t professeur = 0;
+        if (ChercherRelationDuProfesseurGEP(g))
+            professeur = ProfesseurDuProfesseurGEP(g);
+        else {
+            const std::string nom = VOK_TEXTE(p, TProfesseurGEP, Nom), prenom = VOK_TEXTE(p, TProfesseurGEP, Prenom);
+            if (NombreHomonymesProfesseurGEP(etablissement, nom, prenom) == 1 && ChercherProfesseurParNom(nom, prenom) &&
+                vdg::Courant(TableProfesseur) != ProfesseurSansNom())
+                professeur = vdg::Courant(TableProfesseur);
+        }
+        if (professeur == 0 || professeur == ProfesseurSansNom())
+            continue;
+        ReporterPrevisionEnseignantGEP(professeur, g);
+        ModifierTraiteProfesseurGEP(g, true);
+    }
+    MarquerBaseModifiee();
 }
 
 // ---- Step 9: classes -----------------------------------------------------------------------------------

@@ -62,6 +62,13 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run);
 // to 29). False when no teacher could be added nor taken.
 bool AjouterProfesseurNomUnique(TConstructionGEP& run);
 
+// The teacher's complementary data (created when missing), quota, grade and discipline from the GEP
+// teacher's row of the teacher files, and its AHE; nothing without a row (the AHE are added all the same).
+void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP);
+// Mode 8: each GEP teacher of the current establishment updates the base teacher linked to it, or the one of
+// its name when no other GEP teacher of the establishment has that name.
+void MettreAJourProfesseursDepuisGEP();
+
 // The whole construction, steps 1 to 21; the services' step runs when `fichier` is null or not empty.
 // Answers 0. The warnings go to `avertissements` when given.
 int32_t ConstruireBaseDepuisGEP(const std::string* fichier = nullptr,

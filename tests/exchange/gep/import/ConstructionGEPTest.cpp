@@ -11,7 +11,10 @@
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "forecast/WinAHE.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinRelationProfAHE.h"
+#include "model/records/InfosProfesseurs.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
@@ -59,7 +62,8 @@ protected:
                               &TableRelationGroupeDivisionGEP, &TableServiceGEP, &TableConstanteGEP,
                               &TableModaliteGEP, &TableAlternanceGEP, &TableSalleGEP, &TableMatiere,
                               &TableProfesseur, &TableClasse, &TableSalle, &TableCours, &TableMEFGEP,
-                              &TableRelationMatiereMEFGEP, &TableMEF, &TableRelationMatiereMEF})
+                              &TableRelationMatiereMEFGEP, &TableMEF, &TableRelationMatiereMEF, &TableAHE,
+                              &TableInfosProfesseur})
     {
     }
     void SetUp() override
@@ -451,6 +455,61 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     EXPECT_TRUE(BaseCourante()->VerifierTables(false, true));
     for (const auto& m : messages.Recus)
         ADD_FAILURE() << m.Texte;
+}
+
+TEST_F(ConstructionGEPTest, TeachersUpdateFindsTheirTeacherByLinkOrByAUniqueName)
+{
+    CreerTablesPrevisionGEP();
+    struct Liberer {
+        ~Liberer() { LibererTablesPrevisionGEP(); }
+    } liberer;
+    InitialiserAHE();
+    TAHE* ahe = cadre::Article<TAHE>(TableAHE);
+    cadre::PoserTexte(ahe, offsetof(TAHE, Code), sizeof(TAHE::Code), "COOR");
+    cadre::PoserTexte(ahe, offsetof(TAHE, Libelle), sizeof(TAHE::Libelle), "COORD");
+    ASSERT_TRUE(AjouterAHECourant());
+    const uint32_t coordination = NumeroCourant(TableAHE);
+    auto base = [](const char* nom, const char* prenom) {
+        EXPECT_TRUE(CreerProfesseur(nom, prenom));
+        return NumeroCourant(TableProfesseur);
+    };
+    const uint32_t lie = base("LIE", "A"), unique = base("UNIQUE", "B"), double_ = base("DOUBLE", "C");
+    const uint32_t gLie = Professeur("1", "AUTRENOM", "A"), gUnique = Professeur("2", "UNIQUE", "B");
+    const uint32_t gDouble1 = Professeur("3", "DOUBLE", "C"), gDouble2 = Professeur("4", "DOUBLE", "C");
+    ASSERT_TRUE(CreerRelationProfesseurProfesseurGEP(lie, gLie, "1"));
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    for (uint32_t g : {gLie, gUnique, gDouble1, gDouble2}) {
+        *t.Enseignants = TPrevisionEnseignantGEP{};
+        t.Enseignants->Enseignant = g;
+        cadre::PoserTexte(t.Enseignants, offsetof(TPrevisionEnseignantGEP, CodePostal), 6, "7500" + std::to_string(g % 10));
+        cadre::PoserTexte(t.Enseignants, offsetof(TPrevisionEnseignantGEP, Nom), 31, "JEUNEFILLE");
+        t.Enseignants->Quotite = 0.75;
+        ASSERT_TRUE(XiAjouter(t.Enseignants));
+        *t.AHEEnseignants = TPrevisionAHEEnseignantGEP{g, coordination, 2.0 / 24};
+        ASSERT_TRUE(XiAjouter(t.AHEEnseignants));
+    }
+    const uint32_t infosAvant = NombreDInfosProfesseur();
+    {
+        vok::test::GardeValeur<uint8_t> enseignants(ModeImportGEP, ModeGEP::Enseignants);
+        MettreAJourProfesseursDepuisGEP();
+    }
+    auto codePostal = [](uint32_t professeur) {
+        if (!ChercherInfosProfesseurDeProfesseur(professeur))
+            return std::string("(aucune)");
+        return TEXTE_DE(*cadre::Article<TInfosProfesseur>(TableInfosProfesseur), TInfosProfesseur, CodePostal);
+    };
+    EXPECT_EQ(codePostal(lie), "7500" + std::to_string(gLie % 10));
+    EXPECT_EQ(codePostal(unique), "7500" + std::to_string(gUnique % 10));
+    // Two GEP teachers of that name: neither is taken, nothing changes.
+    EXPECT_EQ(codePostal(double_), "(aucune)");
+    EXPECT_EQ(NombreDInfosProfesseur(), infosAvant + 2);
+    EXPECT_EQ(Lu<TProfesseur>(TableProfesseur, double_).QuotiteService, Lu<TProfesseur>(TableProfesseur, base("X", "Y")).QuotiteService);
+    EXPECT_EQ(NombreRelationsProfAHE(), 2u);
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(lie));
+    EXPECT_EQ(TEXTE_DE(*cadre::Article<TInfosProfesseur>(TableInfosProfesseur), TInfosProfesseur, NomJeuneFille),
+              "JEUNEFILLE");
+    EXPECT_TRUE(Lu<TProfesseurGEP>(TableProfesseurGEP, gUnique).Traite);
+    EXPECT_FALSE(Lu<TProfesseurGEP>(TableProfesseurGEP, gDouble1).Traite);
 }
 
 int64_t Minutes(double jours) { return std::llround(jours * 24 * 60); }
