@@ -29,6 +29,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinTri.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
@@ -40,6 +41,8 @@
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/RelationsClasseMatiere.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/ParcoursRessources.h"
@@ -800,6 +803,18 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
     }
 }
 
+void RecalculerCoursConstruits()
+{
+    // The display flag of every course once, not once per course made.
+    CalculerCoursDansDomaine();
+}
+
+void TraduireFichiers(bool& annule, std::vector<std::string>* avertissements)
+{
+    annule = false;
+    ConstruireBaseDepuisGEP(nullptr, avertissements);
+}
+
 // ---- The whole construction ----------------------------------------------------------------------------
 
 int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::string>* avertissements)
@@ -836,10 +851,14 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     AjusterDureesMatiereMEF(run);
     if (!fichier || !fichier->empty())
         CreerCoursDepuisServicesGEP(run);
-    // Step 21: the display flag of every course once, not once per course made.
-    CalculerCoursDansDomaine();
+    // Step 21.
+    MarquerToutesLesRessourcesAMettreAJour();
+    RecalculerCoursConstruits();
     run.MEFGEPImportes.clear();
     MarquerBaseModifiee();
+    TrierListeProfesseurs(0, true, false);
+    TrierListeClasses(0, true, false);
+    CompleterRelationsClasseMatiere();
     if (avertissements)
         avertissements->insert(avertissements->end(), run.Avertissements.begin(), run.Avertissements.end());
     return 0;

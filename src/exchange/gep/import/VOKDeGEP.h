@@ -69,6 +69,12 @@ void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP)
 // its name when no other GEP teacher of the establishment has that name.
 void MettreAJourProfesseursDepuisGEP();
 
+// After courses were made: every course's display flag for the displayed weeks, once.
+void RecalculerCoursConstruits();
+// The imported mirror translated into the base (the whole construction); `annule` stays false: the run
+// has no step at which the user stops it.
+void TraduireFichiers(bool& annule, std::vector<std::string>* avertissements = nullptr);
+
 // The whole construction, steps 1 to 21; the services' step runs when `fichier` is null or not empty.
 // Answers 0. The warnings go to `avertissements` when given.
 int32_t ConstruireBaseDepuisGEP(const std::string* fichier = nullptr,
