@@ -156,7 +156,7 @@ struct EcoleGEP {
         Martin = Professeur("102", "MARTIN", "PAUL", 1);
         Petit = Professeur("103", "PETIT", "LUCIE", 3);
         Leroy = Professeur("104", "LEROY", "JEAN", 0);
-        D3A = Division(" 3A", false, 25);
+        D3A = Division("3A", false, 25);
         D3B = Division("3B", false, 24);
         DT1 = Division("T1", false, 30);
         P3AGr1 = Partie("3A_GR1", D3A);

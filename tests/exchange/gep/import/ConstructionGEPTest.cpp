@@ -13,6 +13,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinMEF.h"
+#include "model/records/Niveaux.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "model/records/InfosProfesseurs.h"
 #include "forecast/WinRelationMatiereMEF.h"
@@ -33,6 +34,8 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "exchange/DBase.h"
+#include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -590,6 +593,189 @@ TEST_F(ConstructionGEPTest, TheServicesDurationSettlesTheEstablishmentsShare)
         EXPECT_EQ(Minutes(classe), std::llround(c.ClasseAttendue * 60)) << c.Candidat << " " << c.Classe;
         EXPECT_EQ(Minutes(dedoublee), std::llround(c.DedoubleeAttendue * 60)) << c.Candidat << " " << c.Classe;
     }
+}
+
+// ---- The small school, built from the mirror and from the DBF files of the same data -----------------------
+
+class EcoleGEPTest : public ConstructionGEPTest {
+protected:
+    void SetUp() override
+    {
+        ConstructionGEPTest::SetUp();
+        for (const char* cle : {"VokDeGepMonsieur", "VokDeGepMadame", "VokDeGepMademoiselle"})
+            if (!ChercherCiviliteParLibelle(TraduireCle(cle)))
+                cadre::Creer(TableCivilite, [&](void* a) {
+                    cadre::PoserTexte(a, offsetof(TCivilite, Libelle), sizeof(TCivilite::Libelle), TraduireCle(cle));
+                });
+        InfosBase().NombrePlacesParJour = 3;
+        InfosBase().NombrePlacesParSemaine = 30;
+        InfosBase().NombreSemaines = 40;
+    }
+    // The base's records that a construction makes, one line each, in a fixed order.
+    static std::vector<std::string> Base()
+    {
+        std::vector<std::string> lignes;
+        auto civilite = [](uint32_t c) {
+            return cadre::SurArticle(TableCivilite, c, std::string(), [](void* h) {
+                return cadre::LireTexte(h, offsetof(TCivilite, Libelle), sizeof(TCivilite::Libelle));
+            });
+        };
+        for (uint32_t n : Tous(TableProfesseur)) {
+            const TProfesseur p = Lu<TProfesseur>(TableProfesseur, n);
+            if (ProfesseurGEPDuProfesseur(n, EtablissementCourant()) != 0)
+                lignes.push_back("professeur " + TEXTE_DE(p, TProfesseur, Nom) + " " + TEXTE_DE(p, TProfesseur, Prenom) +
+                                 " " + civilite(p.Civilite) + " " + TEXTE_DE(p, TProfesseur, NumeroIndividu));
+        }
+        for (uint32_t n : Tous(TableClasse)) {
+            const TClasse c = Lu<TClasse>(TableClasse, n);
+            if (c.DivisionGEP != 0)
+                lignes.push_back("classe " + TEXTE_DE(c, TClasse, Nom) + " " + LibelleNiveau(c.Niveau) + " " +
+                                 std::to_string(c.Effectif));
+        }
+        for (const std::string& s : NomsSalles())
+            lignes.push_back("salle " + s);
+        for (uint32_t n : Tous(TableMatiere))
+            if (NombreMatieresGEPDeMatiere(n) != 0)
+                lignes.push_back("matiere " + CodeMatiere(n) + " " + LibelleMatiere(n));
+        for (uint32_t s : Tous(TableServiceGEP)) {
+            for (const CoursFait& c : CoursDuService(s)) {
+                const TServiceGEP service = Lu<TServiceGEP>(TableServiceGEP, s);
+                std::string l = "cours " + TEXTE_DE(service, TServiceGEP, Matricule) + " " +
+                                std::to_string(c.Duree) + " " + std::to_string(c.ModeRepartition);
+                std::vector<std::string> noms;
+                for (uint32_t k : c.Classes) {
+                    const TClasse classe = Lu<TClasse>(TableClasse, k);
+                    noms.push_back(TEXTE_DE(classe, TClasse, Nom));
+                }
+                for (uint32_t p : c.Professeurs) {
+                    const TProfesseur professeur = Lu<TProfesseur>(TableProfesseur, p);
+                    noms.push_back(TEXTE_DE(professeur, TProfesseur, Nom));
+                }
+                std::sort(noms.begin(), noms.end());
+                for (const std::string& x : noms)
+                    l += " " + x;
+                lignes.push_back(l);
+            }
+        }
+        std::sort(lignes.begin(), lignes.end());
+        return lignes;
+    }
+    static std::vector<std::string> Attendu()
+    {
+        const std::string m = TraduireCle("VokDeGepMonsieur"), mme = TraduireCle("VokDeGepMadame"),
+                          mlle = TraduireCle("VokDeGepMademoiselle");
+        std::vector<std::string> v{
+            "classe 3A " + TraduireCle("WinRessoLibelleNiveau4") + " 25",
+            "classe 3B " + TraduireCle("WinRessoLibelleNiveau4") + " 24",
+            "classe T1 " + TraduireCle("WinRessoLibelleNiveau7") + " 30",
+            "cours S0001 1 0 3A DURAND",
+            "cours S0001 3 0 3A DURAND",
+            "cours S0002 2 0 MARTIN T1",
+            "cours S0003 3 1 3A 3B PETIT",
+            "cours S0004 1 1 3A LEROY",
+            "matiere ANG ANGLAIS LV1",
+            "matiere EPS EDUCATION PHYSIQUE",
+            "matiere ESP ESPAGNOL LANGUE VIVANTE DEUXIE",
+            "matiere FRANC FRANCAIS",
+            "matiere MATHS MATHEMATIQUES",
+            "professeur DURAND ANNE " + mme + " 101",
+            "professeur LEROY JEAN  104",
+            "professeur MARTIN PAUL " + m + " 102",
+            "professeur PETIT LUCIE " + mlle + " 103",
+            "salle GYMNASE",
+            "salle S101"};
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_F(EcoleGEPTest, TheMirrorBuildsTheExpectedBase)
+{
+    EcoleGEP e;
+    e.Remplir();
+    ConstruireBaseDepuisGEP(nullptr, &avertissements);
+    EXPECT_EQ(Base(), Attendu());
+    EXPECT_EQ(InfosBase().NombreSemaines, 36);
+}
+
+namespace {
+
+struct ChampDBF {
+    std::string Nom;
+    TTypeChampDBase Type;
+    uint8_t Longueur;
+};
+using LigneDBF = std::map<std::string, std::string>;
+
+} // namespace
+
+TEST_F(EcoleGEPTest, TheSameDataReadFromGEPFilesBuildsTheSameBase)
+{
+    vok::test::DossierTemporaire dossier{"vok-gep-construction"};
+    TLectureGEP lecture;
+    auto lire = [&](const std::string& nom, const std::vector<ChampDBF>& champs, const std::vector<LigneDBF>& lignes) {
+        const std::string chemin = dossier.Fichier(nom);
+        {
+            TFichierDBase f;
+            DBaseNouveau(chemin, f);
+            for (const ChampDBF& c : champs)
+                DBaseAjouterChamp(c.Nom, c.Type, c.Longueur, f, c.Type == tcdNumerique ? 2 : 0);
+            size_t i = 0;
+            DBaseEcrireFichier(f, nullptr, [&](TFichierDBase& d) {
+                if (i == lignes.size())
+                    return true;
+                for (const auto& paire : lignes[i]) {
+                    const std::string& champ = paire.first;
+                    const std::string& valeur = paire.second;
+                    const auto c = std::find_if(champs.begin(), champs.end(), [&](const ChampDBF& x) { return x.Nom == champ; });
+                    if (c != champs.end() && c->Type == tcdNumerique)
+                        DBaseEcrireNombre(d, champ, std::stod(valeur));
+                    else
+                        DBaseEcrireChaine(d, champ, valeur);
+                }
+                ++i;
+                return false;
+            }, nullptr);
+        }
+        TFichierDBase f;
+        ASSERT_TRUE(DBaseOuvrir(chemin, f)) << nom;
+        LireEnregistrementsGEP(lecture, f, LecteurFichierGEP(nom));
+        DBaseFermer(f);
+    };
+    auto texte = [](const char* n, uint8_t l) { return ChampDBF{n, tcdCaractere, l}; };
+    auto nombre = [](const char* n, uint8_t l) { return ChampDBF{n, tcdNumerique, l}; };
+    lire("X_CST.DBF", {nombre("CSTSEM", 3)}, {{{"CSTSEM", "36"}}});
+    lire("X_ALT.DBF", {texte("ALTCOD", 3), nombre("ALTNUM", 3)}, {{{"ALTCOD", "H"}, {"ALTNUM", "36"}}, {{"ALTCOD", "Q1"}, {"ALTNUM", "18"}}});
+    lire("X_TMT.DBF", {texte("MATICO", 6), texte("MATIMN", 6), texte("MATILC", 25), texte("MATILL", 40)},
+         {{{"MATICO", "FRANC"}, {"MATIMN", "FRANC"}, {"MATILC", "FRANCAIS"}},
+          {{"MATICO", "MATHS"}, {"MATIMN", "MATHS"}, {"MATILC", "MATHEMATIQUES"}},
+          {{"MATICO", "ANG"}, {"MATIMN", "ANG"}, {"MATILC", "ANGLAIS LV1"}},
+          {{"MATICO", "ESP"}, {"MATIMN", "ESP"}, {"MATILL", "ESPAGNOL LANGUE VIVANTE DEUXIEME ANNEE"}},
+          {{"MATICO", "EPS"}, {"MATIMN", "EPS"}, {"MATILC", "EDUCATION PHYSIQUE"}}});
+    lire("X_TMC.DBF", {texte("MOCOCO", 2)}, {{{"MOCOCO", "S"}}});
+    lire("X_IND.DBF", {texte("NUMIND", 10), texte("AINOMU", 30), texte("AIPREN", 16), texte("AICIVI", 3)},
+         {{{"NUMIND", "101"}, {"AINOMU", "DURAND"}, {"AIPREN", "ANNE"}, {"AICIVI", "MME"}},
+          {{"NUMIND", "102"}, {"AINOMU", "MARTIN"}, {"AIPREN", "PAUL"}, {"AICIVI", "M."}},
+          {{"NUMIND", "103"}, {"AINOMU", "PETIT"}, {"AIPREN", "LUCIE"}, {"AICIVI", "MLE"}},
+          {{"NUMIND", "104"}, {"AINOMU", "LEROY"}, {"AIPREN", "JEAN"}, {"AICIVI", ""}}});
+    lire("X_DIV.DBF", {texte("DIVCOD", 16), nombre("DIVEFCO", 4)},
+         {{{"DIVCOD", "3A"}, {"DIVEFCO", "25"}}, {{"DIVCOD", "3B"}, {"DIVEFCO", "24"}}, {{"DIVCOD", "T1"}, {"DIVEFCO", "30"}}});
+    lire("X_GRO.DBF", {texte("GROCOD", 16)}, {{{"GROCOD", "LV2ESP"}}, {{"GROCOD", "ATELIER"}}});
+    lire("X_GPD.DBF", {texte("GROCOD", 10), texte("DIVCOD", 10)},
+         {{{"GROCOD", "LV2ESP"}, {"DIVCOD", "3A"}}, {{"GROCOD", "LV2ESP"}, {"DIVCOD", "3B"}},
+          {{"GROCOD", "ATELIER"}, {"DIVCOD", "3A"}}});
+    lire("X_SAL.DBF", {texte("SALCOD", 15)}, {{{"SALCOD", "S101"}}, {{"SALCOD", "GYMNASE"}}});
+    lire("X_MEN.DBF",
+         {texte("MENNUM", 5), texte("MATIMN", 6), texte("MOCOCO", 2), texte("ELSTTY", 1), texte("ELSTCO", 8),
+          texte("NUMIND", 10), nombre("MENHEN", 6), nombre("MENHAG", 6)},
+         {{{"MENNUM", "S0001"}, {"MATIMN", "FRANC"}, {"MOCOCO", "S"}, {"ELSTTY", "D"}, {"ELSTCO", "3A"}, {"NUMIND", "101"}, {"MENHEN", "4"}, {"MENHAG", "4"}},
+          {{"MENNUM", "S0002"}, {"MATIMN", "MATHS"}, {"MOCOCO", "S"}, {"ELSTTY", "D"}, {"ELSTCO", "T1"}, {"NUMIND", "102"}, {"MENHEN", "2"}, {"MENHAG", "2"}},
+          {{"MENNUM", "S0003"}, {"MATIMN", "ESP"}, {"MOCOCO", "S"}, {"ELSTTY", "G"}, {"ELSTCO", "LV2ESP"}, {"NUMIND", "103"}, {"MENHEN", "3"}, {"MENHAG", "3"}},
+          {{"MENNUM", "S0004"}, {"MATIMN", "EPS"}, {"MOCOCO", "S"}, {"ELSTTY", "G"}, {"ELSTCO", "ATELIER"}, {"NUMIND", "104"}, {"MENHEN", "1"}, {"MENHAG", "1"}}});
+    EXPECT_TRUE(lecture.Avertissements.empty());
+    ConstruireBaseDepuisGEP(nullptr, &avertissements);
+    EXPECT_EQ(Base(), Attendu());
+    EXPECT_EQ(InfosBase().NombreSemaines, 36);
 }
 
 } // namespace test_construction_gep
