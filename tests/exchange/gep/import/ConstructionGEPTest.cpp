@@ -444,6 +444,12 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     EXPECT_EQ(classes, (std::vector<uint32_t>{std::min(c3a, c3b), std::max(c3a, c3b)}));
     EXPECT_EQ(espagnol[0].Professeurs, (std::vector<uint32_t>{petit}));
     EXPECT_EQ(espagnol[0].ModeRepartition, 1);
+    // The teacher of a group's course is named after the GEP group.
+    for (uint32_t r : Tous(TableRelationCoursRessource)) {
+        const TRelationCoursRessource rel = Lu<TRelationCoursRessource>(TableRelationCoursRessource, r);
+        if (rel.GenreRessource == GenreRessource::Professeur && rel.Ressource == petit)
+            EXPECT_EQ(TEXTE_DE(rel, TRelationCoursRessource, NomGroupe), "LV2ESP");
+    }
     // A group over a part: the class that holds the part.
     const auto atelier = CoursDuService(e.SAtelier);
     ASSERT_EQ(atelier.size(), 1u);
@@ -513,6 +519,39 @@ TEST_F(ConstructionGEPTest, TeachersUpdateFindsTheirTeacherByLinkOrByAUniqueName
               "JEUNEFILLE");
     EXPECT_TRUE(Lu<TProfesseurGEP>(TableProfesseurGEP, gUnique).Traite);
     EXPECT_FALSE(Lu<TProfesseurGEP>(TableProfesseurGEP, gDouble1).Traite);
+}
+
+TEST_F(ConstructionGEPTest, ASecondBaseTakesOnlyWhatItCreates)
+{
+    vok::test::GardeValeur<uint8_t> seconde(ModeImportGEP, ModeGEP::SecondeBase);
+    InfosBase().DureeHeure = 1.0 / 24;
+    ASSERT_TRUE(CreerMatiere("MATHS", "MATHEMATIQUES"));
+    const uint32_t maths = Matiere("MATHS", "MATHEMATIQUES"), physique = Matiere("PHY", "PHYSIQUE");
+    // A MEF the base has already: its programme is not taken again.
+    ASSERT_TRUE(CreerMEF("300", "A", "", "", false));
+    auto mefGEP = [](const char* code) {
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP(code, "A");
+        EXPECT_TRUE(AjouterMEFGEP());
+        return NumeroCourant(TableMEFGEP);
+    };
+    const uint32_t ancien = mefGEP("300"), nouveau = mefGEP("400");
+    for (uint32_t m : {ancien, nouveau})
+        for (uint32_t g : {maths, physique}) {
+            ASSERT_TRUE(CreerRelationMatiereMEFGEP(g, m, 2));
+            ModifierDureeServiceMatiereMEFGEP(4);
+        }
+    TConstructionGEP run;
+    CreerMatieresDepuisGEP(run);
+    ASSERT_TRUE(ChercherMatiereParLibelleEtCode("PHYSIQUE", "PHY"));
+    EXPECT_EQ(run.MatieresCreees, (std::vector<uint32_t>{NumeroCourant(TableMatiere)}));
+    CreerMEFDepuisGEP(run);
+    EXPECT_EQ(run.MEFGEPImportes, (std::vector<uint32_t>{nouveau}));
+    const uint32_t avant = cadre::Nombre(TableRelationMatiereMEF);
+    CreerRelationsMatiereMEFDepuisGEP(run);
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant + 2);
+    // The whole run leaves no imported MEF behind.
+    EXPECT_EQ(ConstruireBaseDepuisGEP(), 0);
 }
 
 int64_t Minutes(double jours) { return std::llround(jours * 24 * 60); }
