@@ -275,6 +275,16 @@ void CreerDisciplinesDepuisGEP(TConstructionGEP&)
             utilisees.insert(d);
         return 0;
     });
+    if (TPrevisionEnseignantGEP* r = TablesDePrevisionGEP().Enseignants) {
+        std::vector<std::string> codes;
+        r->Enseignant = 0;
+        XiChercher(r, 1);
+        for (bool ok = XiResultat > 0; ok; ok = XiSuivant(r, 1))
+            codes.push_back(cadre::LireTexte(r, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof r->CodeDiscipline));
+        for (const std::string& code : codes)
+            if (!code.empty() && ChercherDisciplineGEPParNom(code))
+                utilisees.insert(vdg::Courant(TableDisciplineGEP));
+    }
     for (const uint32_t d : utilisees) {
         if (!DisciplineGEPExiste(d))
             continue;

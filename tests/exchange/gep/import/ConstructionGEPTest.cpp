@@ -11,7 +11,9 @@
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "forecast/WinAHE.h"
+#include "model/records/Disciplines.h"
 #include "forecast/WinMEF.h"
 #include "model/records/Niveaux.h"
 #include "forecast/WinRelationProfAHE.h"
@@ -66,7 +68,7 @@ protected:
                               &TableModaliteGEP, &TableAlternanceGEP, &TableSalleGEP, &TableMatiere,
                               &TableProfesseur, &TableClasse, &TableSalle, &TableCours, &TableMEFGEP,
                               &TableRelationMatiereMEFGEP, &TableMEF, &TableRelationMatiereMEF, &TableAHE,
-                              &TableInfosProfesseur})
+                              &TableInfosProfesseur, &TableDisciplineGEP, &TableDiscipline})
     {
     }
     void SetUp() override
@@ -552,6 +554,37 @@ TEST_F(ConstructionGEPTest, ASecondBaseTakesOnlyWhatItCreates)
     EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant + 2);
     // The whole run leaves no imported MEF behind.
     EXPECT_EQ(ConstruireBaseDepuisGEP(), 0);
+}
+
+TEST_F(ConstructionGEPTest, OnlyTheDisciplinesSomeoneUsesAreMade)
+{
+    CreerTablesPrevisionGEP();
+    struct Liberer {
+        ~Liberer() { LibererTablesPrevisionGEP(); }
+    } liberer;
+    auto discipline = [](const char* nom) {
+        EXPECT_TRUE(CreerDisciplineGEP(nom));
+        return NumeroCourant(TableDisciplineGEP);
+    };
+    const uint32_t lettres = discipline("L0202"), maths = discipline("L1300"), oubliee = discipline("L9999");
+    const uint32_t parRangee = discipline("L0422");
+    Professeur("1", "DURAND", "ANNE");
+    ASSERT_TRUE(ModifierDisciplineProfesseurGEPCourant(lettres));
+    const uint32_t martin = Professeur("2", "MARTIN", "PAUL");
+    ASSERT_TRUE(ModifierDisciplineProfesseurGEPCourant(maths));
+    TablesPrevisionGEP& t = TablesDePrevisionGEP();
+    *t.Enseignants = TPrevisionEnseignantGEP{};
+    t.Enseignants->Enseignant = martin;
+    cadre::PoserTexte(t.Enseignants, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), 9, "L0422");
+    ASSERT_TRUE(XiAjouter(t.Enseignants));
+    TConstructionGEP run;
+    CreerDisciplinesDepuisGEP(run);
+    for (uint32_t d : {lettres, maths, parRangee})
+        EXPECT_TRUE(ChercherDisciplineParDisciplineGEP(d)) << NomDisciplineGEP(d);
+    EXPECT_FALSE(ChercherDisciplineParDisciplineGEP(oubliee));
+    CreerProfesseursDepuisGEP(run);
+    ASSERT_TRUE(ChercherProfesseurParNom("DURAND", "ANNE"));
+    EXPECT_EQ(+cadre::Article<TProfesseur>(TableProfesseur)->Discipline, DisciplineDeDisciplineGEP(lettres));
 }
 
 int64_t Minutes(double jours) { return std::llround(jours * 24 * 60); }
