@@ -54,6 +54,7 @@
 #include "exchange/dbase/Vok2DBase.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
@@ -470,6 +471,7 @@ void InscrireTablesGEP()
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
     InscrireFichiersGEP();
+    InscrireCorrespondanceGEP();
 }
 
 void InscrireUnitesDuNoyau()
