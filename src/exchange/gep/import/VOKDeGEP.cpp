@@ -151,7 +151,7 @@ bool EtablissementTraite(uint32_t etablissement, int64_t cle)
            EtablissementsATraiter->end();
 }
 
-// ---- Step 2 ------------------------------------------------------------------------------------------
+// ---- Weeks ------------------------------------------------------------------------------------------
 
 void ReporterConstantesGEP(std::vector<std::string>* avertissements)
 {
@@ -169,7 +169,7 @@ void ReporterConstantesGEP(std::vector<std::string>* avertissements)
     MarquerBaseModifiee();
 }
 
-// ---- Step 4: subjects ----------------------------------------------------------------------------------
+// ---- Subjects ----------------------------------------------------------------------------------
 
 void CreerMatieresDepuisGEP(TConstructionGEP& run)
 {
@@ -204,7 +204,7 @@ void CreerMatieresDepuisGEP(TConstructionGEP& run)
     MarquerBaseModifiee();
 }
 
-// ---- Step 5: alternations ------------------------------------------------------------------------------
+// ---- Alternations ------------------------------------------------------------------------------
 
 void CreerAlternancesDepuisGEP(TConstructionGEP& run)
 {
@@ -244,7 +244,7 @@ void CreerAlternancesDepuisGEP(TConstructionGEP& run)
     MarquerBaseModifiee();
 }
 
-// ---- Step 6: modalities --------------------------------------------------------------------------------
+// ---- Modalities --------------------------------------------------------------------------------
 
 void CreerModalitesDepuisGEP(TConstructionGEP&)
 {
@@ -259,7 +259,7 @@ void CreerModalitesDepuisGEP(TConstructionGEP&)
     MarquerBaseModifiee();
 }
 
-// ---- Step 7: disciplines -------------------------------------------------------------------------------
+// ---- Disciplines -------------------------------------------------------------------------------
 
 void CreerDisciplinesDepuisGEP(TConstructionGEP&)
 {
@@ -295,7 +295,7 @@ void CreerDisciplinesDepuisGEP(TConstructionGEP&)
     MarquerBaseModifiee();
 }
 
-// ---- Step 8: teachers ----------------------------------------------------------------------------------
+// ---- Teachers ----------------------------------------------------------------------------------
 
 bool AjouterProfesseurNomUnique(TConstructionGEP& run)
 {
@@ -477,7 +477,7 @@ void MettreAJourProfesseursDepuisGEP()
     MarquerBaseModifiee();
 }
 
-// ---- Step 9: classes -----------------------------------------------------------------------------------
+// ---- Classes -----------------------------------------------------------------------------------
 
 void CreerClassesDepuisGEP(TConstructionGEP& run)
 {
@@ -513,7 +513,7 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
     }
 }
 
-// ---- Steps 10 to 12: MEF and their relations -------------------------------------------------------------
+// ---- MEF and their relations -------------------------------------------------------------
 
 namespace vok_de_gep {
 
@@ -605,7 +605,7 @@ void CreerRelationsClasseMEFDepuisGEP(TConstructionGEP&)
     }
 }
 
-// ---- Step 19: durations of the subject-MEF relations -----------------------------------------------------
+// ---- Durations of the subject-MEF relations -----------------------------------------------------
 
 void AjusterDureesEtablissement(double candidat, double& classe, double& dedoublee)
 {
@@ -668,7 +668,7 @@ void AjusterDureesMatiereMEF(TConstructionGEP& run)
     }
 }
 
-// ---- Step 16: rooms ------------------------------------------------------------------------------------
+// ---- Rooms ------------------------------------------------------------------------------------
 
 void CreerSallesDepuisGEP(TConstructionGEP& run)
 {
@@ -702,7 +702,7 @@ void CreerSallesDepuisGEP(TConstructionGEP& run)
     }
 }
 
-// ---- Step 20: courses from services --------------------------------------------------------------------
+// ---- Courses from services --------------------------------------------------------------------
 
 namespace vok_de_gep {
 
@@ -843,7 +843,7 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     CreerRelationsMatiereMEFDepuisGEP(run);
     CreerRelationsClasseMEFDepuisGEP(run);
     CreerSallesDepuisGEP(run);
-    // Step 18: the subjects' disciplines again (mode 64: the created ones only).
+    // The subjects' disciplines again (a second base: the created ones only).
     auto recaler = [] {
         if (TMatiere* m = cadre::Article<TMatiere>(TableMatiere))
             ModifierDisciplineMatiereCourante(DisciplineExiste(m->Discipline) ? m->Discipline : DisciplineSansNom());
@@ -861,7 +861,7 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     AjusterDureesMatiereMEF(run);
     if (!fichier || !fichier->empty())
         CreerCoursDepuisServicesGEP(run);
-    // Step 21.
+    // What the displays and lists need once every record is made.
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerCoursConstruits();
     run.MEFGEPImportes.clear();

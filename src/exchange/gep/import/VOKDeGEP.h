@@ -35,7 +35,7 @@ struct TConstructionGEP {
     std::unordered_map<std::string, uint32_t> ProchainNumeroHomonyme;
 };
 
-// Step 2: GEP's number of weeks becomes the base's (37 becomes 36; 0 leaves it); a value outside 1 to 53
+// GEP's number of weeks becomes the base's (37 becomes 36; 0 leaves it); a value outside 1 to 53
 // keeps the base's and warns. Also run by the correspondence pass.
 void ReporterConstantesGEP(std::vector<std::string>* avertissements = nullptr);
 
@@ -50,7 +50,7 @@ void CreerMEFDepuisGEP(TConstructionGEP& run);
 void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run);
 void CreerRelationsClasseMEFDepuisGEP(TConstructionGEP& run);
 void CreerSallesDepuisGEP(TConstructionGEP& run);
-// Step 19: each subject-MEF relation takes the teaching duration of its GEP services.
+// Each subject-MEF relation takes the teaching duration of its GEP services.
 void AjusterDureesMatiereMEF(TConstructionGEP& run);
 // The relation's establishment durations for a candidate duration of the services (all in days).
 void AjusterDureesEtablissement(double candidat, double& classe, double& dedoublee);
@@ -75,7 +75,7 @@ void RecalculerCoursConstruits();
 // has no step at which the user stops it.
 void TraduireFichiers(bool& annule, std::vector<std::string>* avertissements = nullptr);
 
-// The whole construction, steps 1 to 21; the services' step runs when `fichier` is null or not empty.
+// The whole construction; the courses are made from the services when `fichier` is null or not empty.
 // Answers 0. The warnings go to `avertissements` when given.
 int32_t ConstruireBaseDepuisGEP(const std::string* fichier = nullptr,
                                 std::vector<std::string>* avertissements = nullptr);

@@ -2,20 +2,20 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "framework/base/Crochets.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
-#include "model/records/Groupes.h"
+#include "model/courses/LiensGEP.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
-#include "model/records/WinGroupeGEP.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace correspondance_classe {
 
@@ -64,7 +64,7 @@ bool EtablirCorrespondanceClasseGEP(uint32_t classe)
         division = cc::NumeroCourant(TableDivisionGEP);
     if (!cadre::Chercher(TableClasse, classe))
         return false;
-    if (division != uint32_t{c.DivisionGEP} || division == 0)
+    if (division != uint32_t{c.DivisionGEP})
         ModifierDivisionGEPClasseCourante(division);
     if (division != 0)
         cc::MarquerTraitee(division);
@@ -96,36 +96,11 @@ bool EtablirCorrespondancePartieGEP(uint32_t partie)
     return division != 0;
 }
 
-bool EtablirCorrespondanceGroupeGEP(uint32_t groupe)
-{
-    if (!cadre::Chercher(groupes::TableGroupe, groupe))
-        return false;
-    const std::string nom = groupes::NomGroupeGEPGroupeCourant();
-    uint32_t groupeGEP = 0;
-    if (!nom.empty())
-        ParcourirEtablissements(0, [&] {
-            const uint32_t etablissement = cc::NumeroCourant(TableEtablissement);
-            if (!EtablissementTraite(etablissement, EtablissementCourant()) || !ChercherGroupeGEP(etablissement, nom))
-                return false;
-            // The first establishment that holds the GEP group decides: a later one does not undo it.
-            const uint32_t g = cc::NumeroCourant(TableGroupeGEP);
-            if (GroupeCompatibleAvecGroupeGEP(groupe, g))
-                groupeGEP = g;
-            return true;
-        });
-    if (groupeGEP == 0) {
-        if (groupes::GroupeGEPDuGroupe(groupe) != 0)
-            SupprimerCorrespondanceGroupe(groupe, false);
-        return false;
-    }
-    if (groupes::GroupeGEPDuGroupe(groupe) != groupeGEP)
-        MettreEnCorrespondanceGroupe(groupe, groupeGEP);
-    ModifierTraiteGroupeGEP(groupeGEP, true);
-    return true;
-}
-
 void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource)
 {
+    // A base without GEP data has nothing to bring up to date: its records stay untouched.
+    if (NombreDeDivisionsGEP() == 0)
+        return;
     switch (genre) {
     case GenreRessource::Classe: {
         EtablirCorrespondanceClasseGEP(ressource);
@@ -141,9 +116,6 @@ void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource)
     case GenreRessource::Partie:
         EtablirCorrespondancePartieGEP(ressource);
         break;
-    case GenreRessource::Groupe:
-        EtablirCorrespondanceGroupeGEP(ressource);
-        break;
     default:
         break;
     }
@@ -151,6 +123,22 @@ void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource)
 
 void RetirerCorrespondancesGEP(uint32_t classe)
 {
-    if (cadre::Chercher(TableClasse, classe))
-        SupprimerCorrespondanceClasseCourante();
+    const auto& supprimer = CrochetsDesLiensGEP().SupprimerCorrespondanceRessource;
+    if (!supprimer || !cadre::Chercher(TableClasse, classe) || cadre::Article<TClasse>(TableClasse)->DivisionGEP == 0)
+        return;
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.contenus = true;
+    // The groups that hold the class, the class and its parts, gathered first: each removal changes the
+    // records the walk stands on.
+    std::vector<std::pair<uint8_t, uint32_t>> ressources;
+    ParcourirRessourcesDeGenre(
+        GenreRessource::Classe,
+        [&](const TVisiteRessource& v) {
+            ressources.emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        nullptr, drapeaux);
+    for (const auto& [genre, ressource] : ressources)
+        supprimer(genre, ressource, 0);
 }

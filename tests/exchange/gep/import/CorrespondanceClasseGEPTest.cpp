@@ -8,8 +8,6 @@
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
-#include "model/records/Groupes.h"
-#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
@@ -26,8 +24,7 @@ class CorrespondanceClasseGEPTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 38;
     CorrespondanceClasseGEPTest()
-        : TablesDeTest(Slot, {&TableClasse, &TablePartieDeClasse, &TableDivisionGEP, &TableRelationGroupeDivisionGEP,
-                              &groupes::TableGroupe, &TableGroupeGEP})
+        : TablesDeTest(Slot, {&TableClasse, &TablePartieDeClasse, &TableDivisionGEP, &TableRelationGroupeDivisionGEP})
     {
     }
     static uint32_t Classe(const char* nom, const char* nomDivision = "")
@@ -100,30 +97,6 @@ TEST_F(CorrespondanceClasseGEPTest, PartsFollowTheirClassAndAClassLeavingLosesTh
     CrochetsDeLaListeClasses().RetirerCorrespondancesGEP(classe);
     EXPECT_EQ(DivisionDe(classe), 0u);
     EXPECT_EQ(DivisionDePartie(partie), 0u);
-}
-
-TEST_F(CorrespondanceClasseGEPTest, AGroupKeepsItsGEPGroupOnlyWhileItsClassesMatch)
-{
-    const uint32_t d3a = Division("3A"), d3b = Division("3B");
-    const uint32_t lv2 = Groupe("LV2", {d3a, d3b});
-    const uint32_t c3a = Classe("3A"), c3b = Classe("3B");
-    MettreAJour(GenreRessource::Classe, c3a);
-    MettreAJour(GenreRessource::Classe, c3b);
-    auto groupe = [](const char* nom, std::initializer_list<uint32_t> classes) {
-        EXPECT_TRUE(groupes::CreerGroupe(nom));
-        const uint32_t g = NumeroCourant(groupes::TableGroupe);
-        EXPECT_TRUE(groupes::ModifierNomGroupeGEPGroupeCourant("LV2"));
-        for (const uint32_t c : classes)
-            EXPECT_TRUE(CreerRelationGroupeComposante(g, c, GenreRessource::Classe));
-        return g;
-    };
-    const uint32_t entier = groupe("LV2", {c3a, c3b}), moitie = groupe("LV2 BIS", {c3a});
-    MettreAJour(GenreRessource::Groupe, entier);
-    EXPECT_EQ(groupes::GroupeGEPDuGroupe(entier), lv2);
-    EXPECT_TRUE(cadre::SurArticle(TableGroupeGEP, lv2, false, [](void* h) { return static_cast<TGroupeGEP*>(h)->Traite != 0; }));
-    // One class for two divisions: no correspondence.
-    MettreAJour(GenreRessource::Groupe, moitie);
-    EXPECT_EQ(groupes::GroupeGEPDuGroupe(moitie), 0u);
 }
 
 } // namespace test_correspondance_classe_gep
