@@ -275,7 +275,6 @@ struct CrochetsListeClasses {
     VOK_PAR_INTERFACE(ConfirmerAvecDeuxChoix, "lists/ui/WinAffClasse", "la liste des classes");
     // The GEP correspondences of the class, of its groups and of its parts removed; the management software.
     std::function<void(uint32_t classe)> RetirerCorrespondancesGEP;
-    VOK_ATTEND(RetirerCorrespondancesGEP, "exchange/gep/import/WinCorrespondanceClasse", "l'import des données GEP");
     std::function<std::string()> NomLogicielGestion;
     // The free-classes grid is the current display: refreshed after an extraction.
     std::function<void()> RafraichirClassesLibres;

@@ -55,6 +55,7 @@
 #include "exchange/gep/ConformiteMEF.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
@@ -482,6 +483,7 @@ void InscrireTablesGEP()
     InscrireLiensGEP();
     InscrireConformiteMEF();
     InscrireFichiersGEP();
+    InscrireCorrespondanceGEP();
 }
 
 void InscrireUnitesDuNoyau()

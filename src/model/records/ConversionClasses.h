@@ -21,7 +21,6 @@ struct CrochetsConversionClasses {
     std::function<bool(uint32_t classe, uint32_t classeReceptrice, uint32_t partition)> OccupationsCompatibles;
     // The GEP correspondence of a resource and of its tied resources brought up to date.
     std::function<void(uint8_t genre, uint32_t ressource)> MettreAJourCorrespondanceGEP;
-    VOK_ATTEND(MettreAJourCorrespondanceGEP, "exchange/gep/import/WinCorrespondanceClasse", "l'échange GEP (correspondances)");
     // The precisions of a resource in its courses given to what it became.
     std::function<void(uint8_t genre, uint32_t ressource, uint8_t nouveauGenre, uint32_t nouvelle)>
         ChangerGenrePrecisions;

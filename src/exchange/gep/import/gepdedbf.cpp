@@ -1473,6 +1473,15 @@ uint32_t DureeGEPEnPas(double heures)
     return demiHeures < 1 ? 1 : uint32_t(demiHeures);
 }
 
+double DureeDemiHeuresGEP(int64_t demiHeures)
+{
+    if (demiHeures <= 0)
+        return 0;
+    const int64_t minutesHeure = std::llround(InfosBase().DureeHeure * 24 * 60);
+    const int64_t minutes = (std::min<int64_t>(demiHeures, 1000000) * minutesHeure + 1) / 2;
+    return double(minutes) / (24 * 60);
+}
+
 bool ChercherDivisionGEPSouple(TLectureGEP& lecture, std::string_view code)
 {
     return gep_de_dbf::ChercherSouple<TDivisionGEP>(lecture.Divisions, TableDivisionGEP, true, code, [](const std::string& c) {

@@ -53,6 +53,9 @@ void LireEnregistrementsGEP(TLectureGEP& lecture, TFichierDBase& fichier, TLecte
 // GEP hours as stored in the GEP duration fields: half-hours, rounded; a positive value under one
 // half-hour gives one. The construction, the correspondence pass and the service list read this unit.
 uint32_t DureeGEPEnPas(double heures);
+// A count of GEP half-hours as a duration in days: n x (minutes of one hour of the grid) / 2 minutes,
+// rounded half up to whole minutes; 0 for a count that is not positive.
+double DureeDemiHeuresGEP(int64_t demiHeures);
 
 // The current establishment's whole division (or group) of that code made current: exact search, else
 // the first 16 characters against each code with blanks trimmed, else the trimmed code. True when found.
