@@ -79,7 +79,6 @@
 #include "model/courses/FusionCours.h"
 #include "model/courses/LiensGEP.h"
 #include "exchange/gep/WinGEP.h"
-#include "exchange/gep/export/DBFDeEVS.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -193,7 +192,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportDBase);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLExportEVS);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);

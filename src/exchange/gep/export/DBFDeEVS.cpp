@@ -6,6 +6,7 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -54,12 +55,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-
-CrochetsEVS& CrochetsDeLExportEVS()
-{
-    static CrochetsEVS c;
-    return c;
-}
 
 TTableServicesTravailGEP& ServicesTravailGEP()
 {
@@ -1284,8 +1279,8 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     TResultatEVS r;
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
-    if (const auto& passe = CrochetsDeLExportEVS().EtablirCorrespondancesAvecCours)
-        passe();
+    // The links to GEP recomputed with the courses as they stand.
+    EtablirCorrespondancesGEP();
     if (!ControlerDonneesPourGEP()) {
         r.ControleRefuse = true;
         return r;

@@ -6,7 +6,6 @@
 // and GEP version code. Files go into the folder given, never the process's current folder.
 
 #include "exchange/DBase.h"
-#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -31,16 +30,6 @@ struct TTableServicesTravailGEP {
     std::map<uint32_t, uint32_t> ServiceDuCours;
 };
 TTableServicesTravailGEP& ServicesTravailGEP();
-
-// What the export asks of the correspondence pass, built later: the links recomputed with the courses, the
-// services work table rebuilt.
-struct CrochetsEVS {
-    std::function<void()> EtablirCorrespondancesAvecCours;
-    VOK_ATTEND(EtablirCorrespondancesAvecCours, "exchange/gep/import/WinCorrespondanceClasse",
-               "la passe de correspondance GEP");
-};
-VOK_CROCHETS(CrochetsEVS, EtablirCorrespondancesAvecCours);
-CrochetsEVS& CrochetsDeLExportEVS();
 
 namespace evs {
 

@@ -19,3 +19,6 @@ bool EtablirCorrespondancePartieGEP(uint32_t partie);
 void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource);
 // The correspondences of the class, of the groups that hold it and of its parts removed.
 void RetirerCorrespondancesGEP(uint32_t classe);
+// The pass over the whole base, as far as it goes for now: every class and its parts re-linked to their
+// divisions. Nothing happens in a base without GEP data.
+void EtablirCorrespondancesGEP();
