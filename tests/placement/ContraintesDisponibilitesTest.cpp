@@ -605,4 +605,42 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     EXPECT_TRUE(TJeuDeContraintesCours::RaccourcisPlaceUnique);
 }
 
+TEST_F(Disponibilites, TheCoursesInTheWayTakenFromTheOccupancyForbidWhatTheirRecordsForbid)
+{
+    // The complex course on Tuesday through its sons, the fortnight courses apart, c1 locked, and then c1
+    // moved by a write of its record outside the placement's road (the occupancy reads it again).
+    Placer(pere, 12, S::Toutes());
+    for (const uint32_t fils : {fils1, fils2})
+        Modifier(fils, [](TCours& t) {
+            t.Etat = EtatCours::Pose;
+            t.DomaineCours = t.DomainePotentiel;
+        });
+    Placer(coursB, 26, SemainesB());
+    auto parLesArticles = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);
+    TInstallationCrochet depuisOccupation(TJeuDeContraintesCours::CoursLiesDepuisOccupation, true);
+    const int32_t modes[] = {ModeEvaluation::Simple, ModeEvaluation::PlacementAvecRessources,
+                             ModeEvaluation::Bousculement};
+    auto comparer = [&](const char* etape) {
+        for (const uint32_t cours : {c2, c3, c4, c9, c10, quinzaine, pere})
+            for (const int32_t mode : modes) {
+                for (const bool tenus : {true, false}) {
+                    TJeuDeContraintesCours::CoursLiesDepuisOccupation = tenus;
+                    normal->CalculerValeurs(cours, S::Toutes(), mode, nullptr, tenus ? *valeurs : *parLesArticles, {},
+                                            false);
+                }
+                TJeuDeContraintesCours::CoursLiesDepuisOccupation = true;
+                EXPECT_TRUE(valeurs->MemeEvaluation(*parLesArticles, 0, valeurs->NombrePlaces()))
+                    << etape << " : cours " << cours << ", mode " << mode;
+            }
+    };
+    const uint64_t avant = TJeuDeContraintesCours::CoursLiesTenusAppliques;
+    comparer("placés");
+    // Not a vacuous comparison: related courses were taken from the occupancy.
+    EXPECT_GT(TJeuDeContraintesCours::CoursLiesTenusAppliques, avant);
+    Modifier(c1, [](TCours& t) { t.Etat = EtatCours::Impose; });
+    comparer("verrouillé");
+    Modifier(c1, [](TCours& t) { t.Place = 6; });
+    comparer("déplacé");
+}
+
 } // namespace test_contraintes_disponibilites

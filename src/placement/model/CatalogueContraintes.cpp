@@ -15,6 +15,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
@@ -43,11 +44,15 @@ const TContexteContraintesCours* Ctx(const TContrainte& c)
 }
 bool ClasseOuPartie(uint8_t genre) { return genre == GClasseCatalogueContraintes || genre == GPartieCatalogueContraintes; }
 
-// The record of the resource under evaluation, read with the table's position put back.
+// The record of the resource under evaluation, read where it lies: the table's current record is left alone.
 template <class T, class F>
 bool SurArticleType(const cadre::Table& table, uint32_t numero, F&& test)
 {
-    return cadre::SurArticle(table, numero, false, [&](void* a) { return test(*static_cast<T*>(a)); });
+    T* h = cadre::Article<T>(table);
+    if (h == nullptr || numero == 0)
+        return false;
+    const XiArticleEnPlace<T> a(h, numero);
+    return a && test(a.Copie());
 }
 template <class F>
 bool SurProfesseur(uint32_t professeur, F&& test)

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class TOccupationRessources;
+
 class TAssociationCardinalCardinal;
 class TMasqueCours;
 class TTableauDomaine;
@@ -96,6 +98,9 @@ public:
     TypeDomaineHebdomadaire SemainesPlaceUnique{};
     uint32_t SiteCours = 0;
     bool FilsDePereNonPlace = false;
+    // The occupancy of the resources of the placement the set evaluates for, from which the kinds may take
+    // the related courses (none for the replacements' set, whose walks ask the cancelled courses' hook).
+    TOccupationRessources* OccupationTenue = nullptr;
     // Read-only during an evaluation: a copy of the context shares it.
     std::shared_ptr<const TMasqueCours> MasqueCours;
     // Initialised and freed around each evaluation by its owner; a copy shares its storage.

@@ -9,6 +9,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/codes/DataChange.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/Cours.h"
@@ -863,17 +864,16 @@ TContrainteCumulDemiJournee::TBornesCumul TContrainteMaxHeureRessource::Bornes()
         b.ApresMidi = h->MaxHeuresApresMidi;
         b.Journee = h->MaxHeuresParJour;
     };
+    // Read where the records lie: the tables' current records are left alone.
     if (c->Genre == GProf) {
-        auto* h = cadre::Article<TProfesseur>(TableProfesseur);
-        XiPositionGuard garde(h);
-        if (h != nullptr && XiLireArticle(h, c->Ressource))
-            lire(h);
+        if (auto* h = cadre::Article<TProfesseur>(TableProfesseur); h != nullptr && c->Ressource != 0)
+            if (const XiArticleEnPlace<TProfesseur> a(h, c->Ressource); a)
+                lire(a.operator->());
         b.Tolerance = (options & 4) == 0;
     } else if (c->Genre == GClasse) {
-        auto* h = cadre::Article<TClasse>(TableClasse);
-        XiPositionGuard garde(h);
-        if (h != nullptr && XiLireArticle(h, c->Ressource))
-            lire(h);
+        if (auto* h = cadre::Article<TClasse>(TableClasse); h != nullptr && c->Ressource != 0)
+            if (const XiArticleEnPlace<TClasse> a(h, c->Ressource); a)
+                lire(a.operator->());
         b.Tolerance = (options & 8) == 0;
     }
     return b;

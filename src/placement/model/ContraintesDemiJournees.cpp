@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -37,13 +38,19 @@ uint32_t JoursDeGrilleContraintesDemiJournees(const TContexteContraintesCours& c
     return std::min<uint32_t>(c.NombreDeJours(), 7);
 }
 
+// The resource's record read where it lies: the table's current record is left alone.
 template <class T, class F>
 bool LireRessource(const cadre::Table& table, uint32_t numero, F&& lire)
 {
-    return cadre::SurArticle(table, numero, false, [&](void* a) {
-        lire(*static_cast<T*>(a));
-        return true;
-    });
+    T* h = cadre::Article<T>(table);
+    if (h == nullptr || numero == 0)
+        return false;
+    const XiArticleEnPlace<T> a(h, numero);
+    if (!a)
+        return false;
+    T copie = a.Copie();
+    lire(copie);
+    return true;
 }
 
 int8_t Compteur(int32_t n)

@@ -412,6 +412,23 @@ uint64_t SemainesCloturees(uint32_t cours)
     return rang == 0 ? 0 : MotSemaines(SemainesClotureesDesCalendriers(int32_t(rang)));
 }
 
+// The weeks a related course of that weeks kind holds (week A, week B, or every week).
+S SemainesDeAlternance(uint8_t periode)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+           : periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                               : S::Toutes();
+}
+
+// The kind of occupation a related course in that state stands for.
+uint32_t TypeOccupation(uint8_t etat)
+{
+    return etat == EtatCours::Impose        ? DiagOccupeVerrouilleDure
+           : etat == EtatCours::ToujoursPose ? DiagOccupeVerrouilleSouple
+                                             : DiagOccupe;
+}
+
 // Whether the course in question may push the related course (current in the course table) away.
 bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t semaines)
 {
@@ -450,16 +467,10 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     TCours* lie = c != nullptr ? c->TableCours() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0)
         return;
-    const TypeInfosBase& infos = InfosBase();
-    const S alternance = lie->Periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
-                         : lie->Periode == PeriodeCours::SemaineB ? infos.SemainesQ2
-                                                                  : S::Toutes();
-    const uint64_t w = MotSemaines(semaines & alternance);
+    const uint64_t w = MotSemaines(semaines & SemainesDeAlternance(lie->Periode));
     if ((w & MasqueSemainesAnnee) == 0)
         return;
-    const uint32_t type = lie->Etat == EtatCours::Impose        ? DiagOccupeVerrouilleDure
-                          : lie->Etat == EtatCours::ToujoursPose ? DiagOccupeVerrouilleSouple
-                                                                  : DiagOccupe;
+    const uint32_t type = TypeOccupation(lie->Etat);
     const uint32_t debut = c->PlaceCours();
     const uint32_t fin = debut + lie->Duree - 1;
     // Restricted to one place, the starts overlapping the related course are still forbidden: the one
@@ -493,6 +504,29 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
         return;
     }
     valeurs.InterdireDebutsDeuxTypes(w, debut, type, DiagOccupeFixe, masque, c->Duree, fin);
+}
+
+bool TContrainteNonSimultaneiteRessource::AppliquerCoursLieTenu(TValeursPlaces& valeurs, const S& semaines,
+                                                                const TVisiteCousin& lie)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    // Pushing away and swaps read more of the related course than the occupancy keeps.
+    if (c == nullptr || c->Option(OptionsContexte::Bousculement) || c->Option(OptionsContexte::Permutation))
+        return false;
+    if (lie.Duree == 0)
+        return true;
+    const uint64_t w = MotSemaines(semaines & SemainesDeAlternance(lie.Periode));
+    if ((w & MasqueSemainesAnnee) == 0)
+        return true;
+    // Its start as the record gives it (a son's with its father's place, bounded as PlaceCours bounds it).
+    const uint32_t debut = lie.Debut, fin = debut + lie.Duree - 1;
+    if (fin >= PlacesDeLaSemaineContraintesDisponibilites(*c))
+        return true;
+    if (!c->PlaceDansJourAdmis(debut) && !c->PlaceDansJourAdmis(fin))
+        return true;
+    valeurs.InterdireDebutsDeuxTypes(w, debut, TypeOccupation(lie.Etat), DiagOccupeFixe, c->MasqueCours.get(),
+                                     c->Duree, fin);
+    return true;
 }
 
 // ---- Rooms of several occurrences ----

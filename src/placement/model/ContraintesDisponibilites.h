@@ -42,6 +42,9 @@ public:
     // The starts a related course forbids lie in its own day.
     bool JourSeul() const override { return true; }
     bool NonSimultaneite() const override { return true; }
+    bool CoursLiesTenus() const override { return true; }
+    bool AppliquerCoursLieTenu(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines,
+                               const TVisiteCousin& lie) override;
 };
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
 public:

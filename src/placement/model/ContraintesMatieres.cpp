@@ -391,9 +391,19 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
     FCoursVus.clear();
-    for (uint32_t relation : FRelationsEtendues.Numeros)
-        if (XiLireArticle(r, relation))
+    // The course of each relation from the occupancy of the resources, which holds every relation by number;
+    // read from its record where it does not.
+    TOccupationRessources* occupation =
+        TJeuDeContraintesCours::CoursLiesDepuisOccupation && !c->FilsDePereNonPlace ? c->OccupationTenue : nullptr;
+    if (occupation != nullptr)
+        occupation->Actualiser();
+    for (uint32_t relation : FRelationsEtendues.Numeros) {
+        uint32_t cours = 0;
+        if (occupation != nullptr && occupation->Relation(relation, cours) != nullptr)
+            FCoursVus.push_back(cours);
+        else if (XiLireArticle(r, relation))
             FCoursVus.push_back(r->Cours);
+    }
     std::sort(FCoursVus.begin(), FCoursVus.end());
     FAjouts.clear();
     // One pointer captured: the walk's routine allocates nothing.

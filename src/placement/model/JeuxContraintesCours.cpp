@@ -179,7 +179,31 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
                             contexte->Option(OptionsContexte::PlaceUnique) && liste->Jour == contexte->JourUnique;
         if (duJour)
             VerificationPlaceUnique().CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
+        // The occupancy holds each placed course's fields and relations as their records stand: the kinds
+        // that can take them from there leave the records unread.
+        const TOccupationRessources* occupation = nullptr;
+        if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && CoursLiesTenus() &&
+            contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace) {
+            contexte->OccupationTenue->Actualiser();
+            occupation = contexte->OccupationTenue;
+        }
         for (uint32_t relation : duJour ? liste->NumerosDuJour : liste->Numeros) {
+            if (occupation != nullptr) {
+                uint32_t cours = 0;
+                const TRelationOccupant* tenue = occupation->Relation(relation, cours);
+                const TVisiteCousin* lie = tenue != nullptr ? occupation->Cours(cours) : nullptr;
+                if (lie != nullptr && lie->Parente != ParenteCours::Pere && EstPlaceJeuxContraintesCours(lie->Etat)) {
+                    const S w = tenue->Semaines & semaines & lie->DomaineCours;
+                    if (w.EstVide())
+                        continue;
+                    Violable.ReinitialiserViolable(valeurs, w);
+                    valeurs.IgnorerExclusions = false;
+                    if (AppliquerCoursLieTenu(valeurs, w, *lie)) {
+                        ++TJeuDeContraintesCours::CoursLiesTenusAppliques;
+                        continue;
+                    }
+                }
+            }
             if (!XiLireArticle(r, relation) || !XiLireArticle(t, r->Cours))
                 continue;
             const S w = r->DomaineRelation & semaines & t->DomaineCours;
@@ -254,6 +278,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensio
       Remplacements(remplacements), FPartage(partage)
 {
     InitialiserListeCardinaux(PartiesDeClasse);
+    if (!remplacements)
+        ContexteCours().OccupationTenue = &partage.OccupationRessources;
     FRelationsCours.reserve(16);
     FRelationsRessource.Numeros.reserve(256);
     FRelationsSalle.Numeros.reserve(256);

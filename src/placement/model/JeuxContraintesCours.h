@@ -104,6 +104,15 @@ public:
     // Whether the kind keeps a resource from two courses at once: the set applies it to the courses of the
     // same students too (see `AppliquerCoursDesMemesEleves`).
     virtual bool NonSimultaneite() const { return false; }
+    // Whether the kind may apply a related course from the fields the occupancy of the resources keeps of it
+    // (`AppliquerCoursLieTenu`), so that the walk reads neither its relation nor its record.
+    virtual bool CoursLiesTenus() const { return false; }
+    // The related course `lie` (placed, not a father) over the weeks `w`, from its kept fields; false when the
+    // kind needs its record after all (the walk then reads it and calls Appliquer).
+    virtual bool AppliquerCoursLieTenu(TValeursPlaces&, const TypeDomaineHebdomadaire&, const TVisiteCousin&)
+    {
+        return false;
+    }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();
@@ -145,6 +154,10 @@ public:
     // day for the constraints answering for one day, the walks of a resource's rows that only weigh. Tests
     // and the bench's check only: false walks everything.
     static inline bool RaccourcisPlaceUnique = true;
+    // The related courses the kinds took from the occupancy of the resources instead of their records (see
+    // `TContrainteIndirecteCours::CoursLiesTenus`), counted; false reads every one's records (tests only).
+    static inline bool CoursLiesDepuisOccupation = true;
+    static inline uint64_t CoursLiesTenusAppliques = 0;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;

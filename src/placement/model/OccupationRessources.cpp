@@ -110,6 +110,7 @@ void TOccupationRessources::Construire(const TCle& cle)
         l.clear();
     FEtats.clear();
     FRelations.clear();
+    FParRelation.clear();
     FFils.clear();
     FGenerationFamille++;
     if (!c || !r)
@@ -154,12 +155,14 @@ void TOccupationRessources::Construire(const TCle& cle)
     const uint32_t cours = cle.NombreCours;
     FEtats.resize(size_t{cours} + 1);
     FFamilles.resize(size_t{cours} + 1);
+    FParRelation.resize(size_t{relations} + 1);
     for (const auto& [k, relation] : lues) {
         if (k > cours)
             continue;
         TEtat& e = FEtats[k];
         if (e.NombreRelations == 0)
             e.DebutRelations = uint32_t(FRelations.size());
+        FParRelation[relation.Relation] = {k, uint32_t(FRelations.size())};
         FRelations.push_back(relation);
         ++e.NombreRelations;
     }
@@ -284,6 +287,7 @@ void TOccupationRessources::Oublier()
     FCompte = {};
     FEtats = {};
     FRelations = {};
+    FParRelation = {};
     FFils = {};
     FEcrits = {};
     FFamilles = {};
@@ -311,6 +315,15 @@ std::span<const TRelationOccupant> TOccupationRessources::Relations(uint32_t cou
         return {};
     const TEtat& e = FEtats[cours];
     return std::span(FRelations).subspan(e.DebutRelations, e.NombreRelations);
+}
+
+const TRelationOccupant* TOccupationRessources::Relation(uint32_t relation, uint32_t& cours) const
+{
+    cours = 0;
+    if (!FConstruite || FAConstruire || relation >= FParRelation.size() || FParRelation[relation].Cours == 0)
+        return nullptr;
+    cours = FParRelation[relation].Cours;
+    return &FRelations[FParRelation[relation].Indice];
 }
 
 const TOccupationRessources::TFamilleGardee& TOccupationRessources::Famille(uint32_t cours, const S& semaines)

@@ -55,6 +55,8 @@ public:
     const TVisiteCousin* Cours(uint32_t cours) const;
     // The course's relations, by genre, resource and number (the order of the relations' index by course).
     std::span<const TRelationOccupant> Relations(uint32_t cours) const;
+    // The relation by its number, and its course; nullptr for a relation the occupancy does not hold.
+    const TRelationOccupant* Relation(uint32_t relation, uint32_t& cours) const;
     uint32_t Places() const { return FPlaces; }
 
     // The visits of the cousin walk that can meet the occupation: the course's own, and those of the courses
@@ -110,6 +112,11 @@ private:
     std::vector<uint8_t> FCompte;
     std::vector<TEtat> FEtats; // by course number
     std::vector<TRelationOccupant> FRelations;
+    // By relation number: its course and its place in FRelations (course 0: none).
+    struct TRelationTenue {
+        uint32_t Cours = 0, Indice = 0;
+    };
+    std::vector<TRelationTenue> FParRelation;
     // Father and son, sorted.
     std::vector<std::pair<uint32_t, uint32_t>> FFils;
     std::vector<uint32_t> FEcrits;
