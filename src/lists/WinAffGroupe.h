@@ -215,7 +215,7 @@ struct CrochetsListeGroupes {
     VOK_ATTEND(ValeurPublication, "publication/", "la publication");
     // The list is hosted in the GEP group display (names read-only there).
     std::function<bool()> ListeGroupesGEPAffichee;
-    VOK_ATTEND(ListeGroupesGEPAffichee, "exchange/gep/ui/GroupeDeTravailGEP", "l'échange GEP (son groupe de travail)");
+    VOK_PAR_INTERFACE(ListeGroupesGEPAffichee, "exchange/gep/ui/GroupeDeTravailGEP", "le groupe de travail GEP");
 };
 VOK_CROCHETS(CrochetsListeGroupes, Selection, LignesSelectionnees, Selectionner, AvantEnlevement, GroupeEnleve,
              ApresEnlevement, ValeurPublication, ListeGroupesGEPAffichee);

@@ -600,6 +600,11 @@ uint8_t OptionPremierEtablissement()
                       [](void* a) { return Et(a).OrigineConstruction; });
 }
 
+uint8_t OptionEtablissement(uint32_t etablissement)
+{
+    return SurArticle(TableEtablissement, etablissement, uint8_t(0), [](void* a) { return Et(a).OrigineConstruction; });
+}
+
 uint8_t StatutEtablissementPrincipal()
 {
     return SurArticle(TableEtablissement, EtablissementParDefaut(), uint8_t(0), [](void* a) { return Et(a).Statut; });

@@ -87,6 +87,8 @@ bool EstMultiEtablissement();
 uint32_t NombreEtablissementsAvecRNE();
 bool EtablissementPrincipalSansRNE();
 uint8_t OptionPremierEtablissement();
+// The exchange option (origin of the construction) of that establishment; 0 when it does not exist.
+uint8_t OptionEtablissement(uint32_t etablissement);
 uint8_t StatutEtablissementPrincipal();
 bool SensibleEtablissement(uint32_t etablissement);
 bool EstBaseGEPMonoEtablissement();

@@ -1,6 +1,7 @@
 #include "shell/workgroups/ArborescencesGroupes.h"
 
 #include "controls/gfx/ObjetsAffichage.h"
+#include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
@@ -232,6 +233,11 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffGrilleZoom", "grid/FicheAffGrilleZoom", "les grilles et plannings"},
     {"TFicheAffGroupe", "lists/ui/FicAffGroupeEtComposante", "les fenêtres de listes et de ressources"},
     {"TFicheAffIndisponibiliteRencontre", "meetings/ui/FicheAffIndisponibiliteRencontre", "les rencontres"},
+    {"TFicheAffListeClasseGEP", "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP"},
+    {"TFicheAffListeGroupeGEP", "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP"},
+    {"TFicheAffListeMatiereGEP", "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP"},
+    {"TFicheAffListeProfesseurGEP", "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP"},
+    {"TFicheAffListeServiceGep", "exchange/gep/ui/FicAffListeServiceGEP", "la liste des services GEP"},
     {"TFicheAffLiens", "lists/ui/FicheAffLiens", "les fenêtres de listes et de ressources"},
     {"TFicheAffLstParties", "lists/ui/FicheAffLstParties", "les fenêtres de listes et de ressources"},
     {"TFicheAffParties", "lists/ui/FicheAffParties", "les fenêtres de listes et de ressources"},
@@ -277,6 +283,10 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheGrilleAbsences", "absences/ui/FicheGrilleAbsences", "les absences"},
     {"TFicheGrilleRencontre", "meetings/ui/FicheGrilleRencontre", "les rencontres"},
     {"TFicheLettreType", "publication/ui/FicheLettreType", "les courriers et SMS"},
+    {"TFicheListeGEPClasses", "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP"},
+    {"TFicheListeGEPGroupes", "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP"},
+    {"TFicheListeGEPProfesseurs", "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP"},
+    {"TFicheListeGepMatiere", "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP"},
     {"TFicheListeAbsenceClasses", "absences/ui/FicheListeAbsenceClasses", "les absences"},
     {"TFicheListeAbsenceProfesseurs", "absences/ui/FicheListeAbsenceProfesseurs", "les absences"},
     {"TFicheListeAbsences", "absences/ui/FicheListeAbsences", "les absences"},
@@ -637,6 +647,71 @@ TGroupeDeTravailService::TGroupeDeTravailService(TGroupesDeTravailVOK* groupes, 
         }
     };
 }
+
+TGroupeDeTravailGEP::TGroupeDeTravailGEP(TGroupesDeTravailVOK* groupes, const std::string& identifiant)
+    : TGroupeDeTravailVOK(groupes, identifiant)
+{
+    DecrireGroupeDeTravail(this, false);
+    FixerGroupeGEPExiste(true);
+    Libelle = LibelleCourt = NomGroupeGEP(false);
+    // Always shown, enabled with a base; a change of either flag or of the title counts.
+    const auto titre = [](void* contexte, TObjetAffichage* objet, bool& change, bool groupe) {
+        const bool base = Contexte(contexte).BaseChargee;
+        const int avant = int(objet->Visible) + int(objet->Actif);
+        const std::string ancien = objet->Libelle;
+        objet->Libelle = groupe ? NomGroupeGEP(base) : TitreAffichageGEP(base);
+        objet->LibelleCourt = objet->Libelle;
+        objet->Visible = true;
+        objet->Actif = base;
+        change = avant != int(objet->Visible) + int(objet->Actif) || ancien != objet->Libelle;
+    };
+    OnMiseAJour = [titre](void* contexte, TObjetAffichage* objet, bool& change) { titre(contexte, objet, change, true); };
+    OnAvantActivation = [](TObjetAffichage* objet, bool effectif, bool& accepte) {
+        TGroupesDeTravailVOK::PeutChanger(objet, effectif, accepte);
+        if (accepte)
+            accepte = AutoriserEntreeGEP(effectif);
+    };
+    OnActivation = [this](TObjetAffichage*, bool effectif, bool) {
+        if (!effectif)
+            return;
+        NumeroGroupeDeTravailCourant = Numero;
+        FixerGroupeGEPCourant(true);
+    };
+    OnDesactivation = [](TObjetAffichage*, bool) { FixerGroupeGEPCourant(false); };
+    for (const TOngletGEP& o : OngletsGEP()) {
+        auto* onglet = new TOngletVOK(this, o.Id);
+        onglet->Libelle = TraduireCle(o.Titre);
+        onglet->LibelleCourt = onglet->Libelle;
+        onglet->Genre = o.Genre;
+        onglet->OnActivation = [](TObjetAffichage* objet, bool effectif, bool) {
+            auto* tab = static_cast<TOngletVOK*>(objet);
+            FixerOngletGEPCourant(tab->Identifiant());
+            if (effectif && tab->Genre != 255)
+                tab->ActiverGenre(true);
+        };
+        if (SousObjets()->Courant() == nullptr)
+            SousObjets()->FixerCourant(onglet);
+        auto* affichage = new TAffichageVOK(onglet, "LISTE");
+        if (groupes != nullptr)
+            affichage->AffecterImage(groupes->ImageAffichage("AffichageListe"));
+        affichage->FixerClasseFiche(o.ClasseFiche);
+        affichage->ClasseListe = o.ClasseListe;
+        affichage->Genre = o.GenreAffichage;
+        if (o.GenreAffichage != 0) {
+            affichage->Libelle = affichage->LibelleCourt = TitreAffichageGEP(false);
+            affichage->Description = TraduireCle("WinArborescenceListeDescriptionGEPSCONET");
+            affichage->OnMiseAJour = [titre](void* contexte, TObjetAffichage* objet, bool& change) {
+                titre(contexte, objet, change, false);
+            };
+        } else {
+            affichage->Libelle = TraduireCle("WinArborescenceListe");
+            affichage->Description = TraduireCle("WinArborescenceListeDescription");
+        }
+        onglet->SousObjets()->FixerCourant(affichage);
+    }
+}
+
+TGroupeDeTravailGEP::~TGroupeDeTravailGEP() { FixerGroupeGEPExiste(false); }
 
 TGroupeDeTravailCourrier::TGroupeDeTravailCourrier(TGroupesDeTravailVOK* groupes, const std::string& identifiant)
     : TGroupeDeTravailVOK(groupes, identifiant)

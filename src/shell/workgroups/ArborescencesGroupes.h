@@ -130,15 +130,20 @@ private:
     std::unique_ptr<QWidget> FFicheRencontre;
 };
 
+// The GEP workgroup: five list tabs titled after the first establishment's software; entered only with
+// GEP data (exchange/gep/ui/GroupeDeTravailGEP holds its rules and its current establishment).
+class TGroupeDeTravailGEP : public TGroupeDeTravailVOK {
+public:
+    TGroupeDeTravailGEP(TGroupesDeTravailVOK* groupes, const std::string& identifiant);
+    ~TGroupeDeTravailGEP() override;
+};
+
 // Whether the base allows the meetings: students managed and present, guardians, courses, in that order;
 // each refusal says why in a message box.
 bool PeutGererRencontres();
 
 // What the trees reach of units built later.
 struct CrochetsGroupesDeTravail {
-    // The GEP workgroup's tabs, titles and rules; without it the workgroup has no tab and stays greyed.
-    std::function<void(TGroupeDeTravailVOK* groupe)> ConstruireGroupeGEP;
-    VOK_ATTEND(ConstruireGroupeGEP, "exchange/gep/ui/GroupeDeTravailGEP", "l'échange GEP (son groupe de travail)");
     // The user's preference that shows the repartition tab.
     std::function<bool()> AfficherOngletRepartition;
     // The service-repartition work tables rebuilt on the base's current structure.
@@ -159,7 +164,7 @@ struct CrochetsGroupesDeTravail {
     // The multi-calculation window freed, even while it shows.
     std::function<void()> LibererFicheMultiCalcul;
 };
-VOK_CROCHETS(CrochetsGroupesDeTravail, ConstruireGroupeGEP, AfficherOngletRepartition, ReconstruireTablesRepartition,
+VOK_CROCHETS(CrochetsGroupesDeTravail, AfficherOngletRepartition, ReconstruireTablesRepartition,
              OublierDepartementPlanning, OublierVoletsGrille, CacherFicheCours, CacherFicheConseils,
              LibererContexteRessourcesCours, ReinitialiserPlanningConseils, LibererFicheMultiCalcul);
 CrochetsGroupesDeTravail& CrochetsDesGroupesDeTravail();

@@ -195,7 +195,7 @@ struct TDescriptionGroupe {
     const char* TitreCourt;
 };
 
-// The strip's order. The GEP workgroup's titles are its own unit's; until it exists it shows its id.
+// The strip's order. The GEP workgroup's titles are its update routine's.
 constexpr TDescriptionGroupe DescriptionsGroupes[] = {
     {"PREV", 1, "Olive", "WinMenusStructureEtTRMD", "WinMenusStructureEtTRMDCourt"},
     {"PREP", 2, "Chocolat", "WinMenusPreparation", "WinMenusPreparationCourt"},
@@ -208,7 +208,7 @@ constexpr TDescriptionGroupe DescriptionsGroupes[] = {
     {"COUR", 9, "Fraise", "WinGroupeDeTravailCourrierNom", "WinGroupeDeTravailCourrierNomCourt"},
 };
 
-// The workgroup of that id with its tree; the GEP workgroup's tree is its exchange's.
+// The workgroup of that id with its tree.
 TGroupeDeTravailVOK* CreerGroupeAvecArborescence(TGroupesDeTravailVOK* groupes, const std::string& id)
 {
     if (id == "PREV")
@@ -219,6 +219,8 @@ TGroupeDeTravailVOK* CreerGroupeAvecArborescence(TGroupesDeTravailVOK* groupes, 
         return new TGroupeDeTravailDonnee(groupes, id);
     if (id == "SERV")
         return new TGroupeDeTravailService(groupes, id);
+    if (id == "GEP")
+        return new TGroupeDeTravailGEP(groupes, id);
     if (id == "ABS")
         return new TGroupeDeTravailAbsence(groupes, id);
     if (id == "CONS")
@@ -311,8 +313,6 @@ void TGroupesDeTravailVOK::CreerGroupesDeTravail(bool avecArborescences)
             continue;
         auto* groupe = new TGroupeDeTravailVOK(this, d.Id);
         DecrireGroupeDeTravail(groupe, true);
-        if (avecArborescences && groupe->Identifiant() == "GEP" && CrochetsDesGroupesDeTravail().ConstruireGroupeGEP)
-            CrochetsDesGroupesDeTravail().ConstruireGroupeGEP(groupe);
     }
 }
 

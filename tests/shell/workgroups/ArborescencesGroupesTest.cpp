@@ -3,6 +3,10 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/ui/GroupeDeTravailGEP.h"
+#include "framework/base/Format.h"
+#include "model/records/WinEtablissement.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Eleves.h"
@@ -97,7 +101,7 @@ TEST_F(ArborescencesTest, EachWorkgroupHasItsTabsAndDisplaysInTableOrder)
 {
     const std::map<std::string, std::pair<int, int>> attendus = {
         {"VOK", {9, 56}}, {"ABS", {4, 13}}, {"CONS", {2, 7}}, {"PREV", {6, 9}}, {"PREP", {3, 5}},
-        {"RENC", {4, 14}}, {"SERV", {4, 5}}, {"COUR", {3, 4}}, {"GEP", {0, 0}},
+        {"RENC", {4, 14}}, {"SERV", {4, 5}}, {"COUR", {3, 4}}, {"GEP", {5, 5}},
     };
     const std::vector<std::string> classes = ClassesDesArborescences();
     for (const auto& [id, nombres] : attendus) {
@@ -294,7 +298,7 @@ TEST_F(ArborescencesTest, VisibilityFollowsTheBaseTheStudentsThePreferenceAndThe
     EXPECT_FALSE(change);
 }
 
-TEST_F(ArborescencesTest, TheGepWorkgroupStaysGreyUntilItsExchangeBuildsIt)
+TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
 {
     ClassesDeTest classes;
     classes.InscrireToutes();
@@ -303,11 +307,6 @@ TEST_F(ArborescencesTest, TheGepWorkgroupStaysGreyUntilItsExchangeBuildsIt)
     contexte.GestionEleves = true;
     bool change = false;
     groupes.MettreAJourArborescence(change, contexte);
-    EXPECT_EQ(groupes.GroupeVOK("GEP")->Numero, 5);
-    EXPECT_EQ(groupes.GroupeVOK("GEP")->Onglets()->Nombre(), 0);
-    EXPECT_FALSE(groupes.GroupeVOK("GEP")->Actif);
-    EXPECT_TRUE(groupes.GroupeVOK("VOK")->Actif);
-    // A display without a form class made by its unit is disabled, whatever its rule.
     RetirerClasseAffichage("TFicheAffichageInfosResponsable");
     groupes.MettreAJourArborescence(change, contexte);
     EXPECT_FALSE(ObjetArbre(groupes, "VOK.RESP.FICHE")->Actif);
@@ -490,3 +489,134 @@ TEST_F(RencontresTest, TheMeetingFormIsMadeOnceOnTheFirstEntry)
 }
 
 } // namespace
+
+// The GEP workgroup over a base of tables: its tree, titles, entry and current establishment.
+class GroupeGEPTest : public vok::test::TablesDeTest {
+protected:
+    GroupeGEPTest() : TablesDeTest(35, {}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        groupes.CreerGroupesDeTravail();
+        FixerGroupesDeTravailVOK(&groupes);
+        NumeroGroupeDeTravailCourant = 3;
+        GenreOngletCourant = 255;
+        gep = groupes.GroupeVOK("GEP");
+    }
+    void TearDown() override
+    {
+        FixerGroupesDeTravailVOK(nullptr);
+        TablesDeTest::TearDown();
+    }
+    std::pair<std::string, std::string> Titres(bool base)
+    {
+        TContexteMAJArborescence contexte;
+        contexte.BaseChargee = base;
+        bool change = false;
+        groupes.MettreAJourArborescence(change, contexte);
+        return {gep->Libelle, ObjetArbre(groupes, "GEP.PROF.LISTE")->Libelle};
+    }
+
+    TGroupesDeTravailVOK groupes;
+    TGroupeDeTravailVOK* gep = nullptr;
+    vok::test::MessagesEnregistres messages;
+};
+
+TEST_F(GroupeGEPTest, FiveListTabsTitledAfterTheFirstEstablishmentsSoftware)
+{
+    ClassesDeTest classes;
+    classes.InscrireToutes();
+    ASSERT_NE(dynamic_cast<TGroupeDeTravailGEP*>(gep), nullptr);
+    EXPECT_EQ(gep->Numero, 5);
+    EXPECT_EQ(gep->JeuxCouleursParDefaut.Nom, "Tomette");
+    const std::vector<std::string> onglets = {"MAT", "PROF", "CLA", "GROUPE", "SERV"};
+    ASSERT_EQ(gep->SousObjets()->Nombre(), 5);
+    for (int i = 0; i < 5; ++i) {
+        TObjetAffichage* onglet = gep->SousObjets()->Element(i);
+        EXPECT_EQ(onglet->Identifiant(), onglets[size_t(i)]);
+        ASSERT_EQ(onglet->SousObjets()->Nombre(), 1);
+        EXPECT_EQ(onglet->SousObjets()->Courant()->Identifiant(), "LISTE");
+    }
+    EXPECT_EQ(gep->SousObjets()->Courant()->Identifiant(), "MAT");
+    EXPECT_EQ(AffichageArbre(groupes, "GEP.SERV.LISTE")->ClasseFiche, "TFicheAffListeServiceGep");
+    EXPECT_EQ(AffichageArbre(groupes, "GEP.SERV.LISTE")->Libelle, TraduireCle("WinArborescenceListe"));
+
+    EXPECT_EQ(Titres(false), std::make_pair(std::string("GEP / STS"), std::string("Liste GEP / STS")));
+    EXPECT_FALSE(gep->Actif);
+    const std::pair<uint8_t, const char*> cas[] = {{0, "GEP / STS"}, {1, "GEP"}, {2, "STS"}};
+    for (const auto& [option, nom] : cas) {
+        SCOPED_TRACE(nom);
+        ASSERT_TRUE(ModifierOrigineConstructionEtablissements(option));
+        const auto [groupe, affichage] = Titres(true);
+        EXPECT_EQ(groupe, nom);
+        EXPECT_EQ(affichage, Format(TraduireCle("WinArborescenceListeGEPSCONET"), {nom}));
+        EXPECT_TRUE(gep->Actif);
+    }
+}
+
+TEST_F(GroupeGEPTest, AUsersEntryIsRefusedWithoutGEPDataThenEntersOnTheSubjects)
+{
+    EXPECT_FALSE(gep->Activer(false, true));
+    EXPECT_EQ(NumeroGroupeDeTravailCourant, 3);
+    ASSERT_EQ(messages.Recus.size(), 1u);
+    const std::string& texte = messages.Recus[0].Texte;
+    const size_t commande = texte.find(TraduireCle("FicMenusEtablirCorrespondancesGEP"));
+    const size_t sts = texte.find(Format(TraduireCle("FicMenusPourCelaCorrespondancesSCONET"), {"STS"}));
+    EXPECT_EQ(texte.find(TraduireCle("FicMenusPasDeDonnees") + " GEP / STS."), 0u);
+    EXPECT_NE(commande, std::string::npos);
+    EXPECT_NE(sts, std::string::npos);
+    EXPECT_LT(commande, sts);
+    EXPECT_NE(texte.find("'Fichier > GEP > "), std::string::npos) << texte;
+
+    messages.Recus.clear();
+    ASSERT_TRUE(ModifierDateFichiersGEPEtablissement(EtablissementParDefaut(), 46000.5));
+    EXPECT_TRUE(gep->Activer(false, true));
+    EXPECT_TRUE(messages.Recus.empty());
+    EXPECT_EQ(NumeroGroupeDeTravailCourant, 5);
+    EXPECT_FALSE(ListeGroupesGEPAffichee());
+    const std::pair<const char*, uint8_t> onglets[] = {{"MAT", 255}, {"PROF", 0}, {"SERV", 0}, {"CLA", 2},
+                                                       {"GROUPE", 1}};
+    for (const auto& [onglet, genre] : onglets) {
+        SCOPED_TRACE(onglet);
+        EXPECT_TRUE(ObjetArbre(groupes, std::string("GEP.") + onglet)->Activer(false, true));
+        EXPECT_EQ(GenreOngletCourant, genre);
+    }
+    EXPECT_TRUE(ListeGroupesGEPAffichee());
+    EXPECT_TRUE(groupes.GroupeVOK("VOK")->Activer(false, true));
+    EXPECT_FALSE(ListeGroupesGEPAffichee()) << "le groupe de travail GEP quitté";
+}
+
+TEST_F(GroupeGEPTest, TheCurrentEstablishmentItsListAndItsExportedDataLine)
+{
+    const uint32_t principal = EtablissementParDefaut();
+    EXPECT_EQ(EtablissementGEPCourant(), 1u);
+    FixerEtablissementGEPCourant(999);
+    int32_t index = -1;
+    const std::vector<std::string> lignes = ListerEtablissements(index);
+    ASSERT_EQ(lignes.size(), NombreDEtablissements());
+    EXPECT_EQ(lignes[0], LibelleEtablissement(principal) + " - " + ChampTexteEtablissement(principal));
+    EXPECT_EQ(index, 0) << "un établissement courant inconnu choisit la première ligne";
+    FixerEtablissementGEPCourant(principal);
+    ASSERT_TRUE(ModifierDateFichiersGEPEtablissement(principal, 46000.5));
+    const std::string date = TexteDateFichiersGEPEtablissement(principal, "dd mmmm yyyy");
+    EXPECT_FALSE(date.empty());
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissements(1));
+    const std::pair<uint8_t, const char*> versions[] = {{5, "9.02"}, {6, "'\?\?\?'"}, {7, "13.01"}};
+    for (const auto& [code, texte] : versions) {
+        SCOPED_TRACE(texte);
+        InfosBase().VersionGEP = code;
+        const std::string ligne = TexteDonneesGEPExportees();
+        EXPECT_NE(ligne.find(date), std::string::npos) << ligne;
+        EXPECT_NE(ligne.find(Format(TraduireCle("FicOngletGEPDonneesexporteesVersion"), {texte})), std::string::npos)
+            << ligne;
+    }
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissements(2));
+    EXPECT_EQ(TexteDonneesGEPExportees(),
+              Format(TraduireCle("FicOngletGEPDonneesExportees"), {NomLogicielGestion(0), date}));
+    InfosBase().VersionGEP = 0;
+}
+
+TEST(GroupeGEPSansGroupes, TheDefaultEstablishmentBeforeTheWorkgroupsExist)
+{
+    EXPECT_EQ(EtablissementGEPCourant(), EtablissementParDefaut());
+}

@@ -159,7 +159,8 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
     EXPECT_EQ(groupes->GroupeCourant(), groupes->GroupeVOK("VOK"));
     // MAT, PROF, CLA, GROUPE, SALLE and COURS; the students, guardians and repartition tabs are hidden.
     EXPECT_EQ(groupes->GroupeVOK("VOK")->Onglets()->NombreVisibles(), 6);
-    EXPECT_FALSE(groupes->GroupeVOK("GEP")->Actif);
+    // Enabled with a base: its entry, not its row, is refused without GEP data.
+    EXPECT_TRUE(groupes->GroupeVOK("GEP")->Actif);
     EXPECT_TRUE(groupes->GroupeVOK("ABS")->Actif);
     const QImage image = vok::test::Capturer(*ecran, "onglets-donnees");
     EXPECT_EQ(image.width(), ecran->width());
