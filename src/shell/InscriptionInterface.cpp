@@ -16,6 +16,7 @@
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/ui/SelecRessourcesGEP.h"
+#include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -272,6 +273,7 @@ void InscrireUnitesDeLInterface()
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
+    InscrireFicheListeGEPProfesseurs();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {
