@@ -10,6 +10,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/ui/CadreListeGEP.h"
+#include "exchange/gep/ui/FicheAffListeProfesseurGEP.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -238,3 +239,68 @@ TEST_F(ListeGEPProfesseursTest, TheGEPCellsAreWhiteUnderOneCaptionBesideTheSepar
 }
 
 } // namespace test_fiche_liste_gep_professeurs
+
+namespace test_fiche_aff_liste_professeur_gep {
+
+using namespace vok::test;
+
+class AffListeProfesseurGEPTest : public TablesDeTest {
+protected:
+    AffListeProfesseurGEPTest() : TablesDeTest(35, {&TableProfesseurGEP}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        e = EtablissementParDefaut();
+        FixerEtablissementGEPCourant(e);
+    }
+    static void ProfesseurGEP(const char* numero, const char* nom, const char* prenom, uint32_t etablissement)
+    {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(numero, nom, prenom);
+        cadre::Article<TProfesseurGEP>(TableProfesseurGEP)->Etablissement = etablissement;
+        EXPECT_TRUE(AjouterProfesseurGEPCourant());
+    }
+    static std::vector<std::string> Noms(const TFicheAffListeProfesseurGEP& f)
+    {
+        std::vector<std::string> n;
+        for (uint32_t p : f.Lignes())
+            n.push_back(NomProfesseurGEP(p) + " " + PrenomProfesseurGEP(p));
+        return n;
+    }
+    uint32_t e = 0;
+};
+
+TEST_F(AffListeProfesseurGEPTest, TheEstablishmentsGEPTeachersInNameOrderWidenedToTheForm)
+{
+    // One form at a time: each is freed before the next is made.
+    auto vide = std::make_unique<TFicheAffListeProfesseurGEP>();
+    vide->Entrer();
+    EXPECT_TRUE(vide->Lignes().empty()) << "no GEP teacher, no row";
+    EXPECT_NE(vide->DonneesExportees(), nullptr);
+    vide->Sortir();
+    vide.reset();
+
+    ProfesseurGEP("N1", "MARTIN", "PAUL", e);
+    ProfesseurGEP("N2", "DURAND", "ZOE", e);
+    ProfesseurGEP("N3", "DURAND", "ANNE", e);
+    ProfesseurGEP("N4", "AILLEURS", "LEA", e + 1000);
+    auto forme = std::make_unique<TFicheAffListeProfesseurGEP>();
+    TFicheAffListeProfesseurGEP& f = *forme;
+    f.Entrer();
+    EXPECT_EQ(Noms(f), (std::vector<std::string>{"DURAND ANNE", "DURAND ZOE", "MARTIN PAUL"}));
+    TypeTailleAffichage tailles;
+    tailles.EtapeLargeur = 4;
+    f.Placer(tailles, {0, 0, 700, 400});
+    const int32_t nom = f.ListeProfesseurGEP()->LargeurColonneNommee("1");
+    EXPECT_EQ(nom, f.ListeProfesseurGEP()->LargeurColonneNommee("2"));
+    EXPECT_GT(nom, 150) << "wider than at size 4, to fill the form";
+    int32_t largeur = 10000, hauteur = 0;
+    f.GetTailleNecessaire(tailles, largeur, hauteur);
+    EXPECT_EQ(largeur, 335);
+    EXPECT_EQ(LargeurNecessaireProfesseursGEP(1), 175);
+    EXPECT_EQ(LargeurNecessaireProfesseursGEP(7), 530);
+    EXPECT_EQ(LargeurNecessaireProfesseursGEP(8), 0);
+    f.Sortir();
+}
+
+} // namespace test_fiche_aff_liste_professeur_gep
