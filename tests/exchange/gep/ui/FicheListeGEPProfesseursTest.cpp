@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
@@ -236,6 +237,29 @@ TEST_F(ListeGEPProfesseursTest, TheGEPCellsAreWhiteUnderOneCaptionBesideTheSepar
         const QRect cellule = grille.RectangleCellule(colonne("ColProfPrenomProfesseurGEP"), ligne);
         EXPECT_EQ(image.pixelColor(cellule.right() - 2, cellule.center().y()), QColor(Qt::white)) << ligne;
     }
+}
+
+TEST_F(ListeGEPProfesseursTest, EditingGoesOnAtTheNextTeacherWithoutGEPTeacher)
+{
+    // Sorted by name: ALBERT, BLANC (matched), CARON, DUMAS (matched).
+    const uint32_t albert = Professeur("ALBERT"), blanc = Professeur("BLANC");
+    Professeur("CARON");
+    const uint32_t dumas = Professeur("DUMAS");
+    ASSERT_TRUE(CreerRelationProfesseurProfesseurGEP(blanc, ProfesseurGEP("N1", "BLANC", "A", e), "N1"));
+    ASSERT_TRUE(CreerRelationProfesseurProfesseurGEP(dumas, ProfesseurGEP("N2", "DUMAS", "B", e), "N2"));
+    EtatTriListes().TriProfesseurs = IndiceColonneProfesseurs("ColProfNomEtPrenom");
+    TFicheListeGEPProfesseurs& l = Liste();
+    TVokStringList& grille = *l.Liste()->Liste();
+    ASSERT_EQ(ProfesseurALaPosition(ContenuListeProfesseurs, 1), albert);
+    const int32_t colonne = l.Liste()->PositionColonneNommee("ColProfNomProfesseurGEP") - 1;
+    const int32_t fixes = grille.FixedRows();
+    TListCoord suivant{};
+    // From ALBERT (row 1) BLANC is passed over: CARON, two rows down.
+    l.Liste()->SurContinuerEdition(&grille, {colonne, fixes}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_EQ(suivant.Y, 2);
+    // From CARON only DUMAS follows, matched: past the last row, the editing ends.
+    l.Liste()->SurContinuerEdition(&grille, {colonne, fixes + 2}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_GT(fixes + 2 + suivant.Y, fixes + 3);
 }
 
 } // namespace test_fiche_liste_gep_professeurs
