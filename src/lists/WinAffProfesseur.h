@@ -214,7 +214,7 @@ struct CrochetsListeProfesseurs {
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     // The GEP teacher matched to the teacher: surname or first name; empty without match.
     std::function<std::string(uint32_t professeur, bool prenom)> NomProfesseurGEP;
-    VOK_ATTEND(NomProfesseurGEP, "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP");
+    VOK_PAR_INTERFACE(NomProfesseurGEP, "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP");
     // The family the current column context uses for teachers (0 none).
     std::function<uint32_t()> FamilleDuContexte;
     VOK_PAR_INTERFACE(FamilleDuContexte, "lists/ui/FicChoixFamille", "le choix des familles");

@@ -17,6 +17,8 @@
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/ui/SelecRessourcesGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
+#include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
+#include "exchange/gep/ui/FicheAffListeProfesseurGEP.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -274,6 +276,8 @@ void InscrireUnitesDeLInterface()
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();
+    InscrireFicheListeGEPProfesseurs();
+    InscrireFicheAffListeProfesseurGEP();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

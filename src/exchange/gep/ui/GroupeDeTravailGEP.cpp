@@ -21,11 +21,12 @@ constexpr TOngletGEP LesOngletsGEP[] = {
     {"SERV", "FicOngletGEPService", 255, "TFicheAffListeServiceGep", "", 0},
 };
 
-// What the shell told of its workgroup, and the establishment its displays show (record 1 at creation).
+// What the shell told of its workgroup, and the establishment its displays show (record 1 at creation, none
+// chosen before).
 bool GGroupeExiste = false;
 bool GGroupeCourant = false;
 std::string GOngletCourant;
-uint32_t GEtablissementCourant = 1;
+uint32_t GEtablissementCourant = 0;
 
 // A menu caption without its accelerator mark.
 std::string SansAccelerateur(std::string texte)
@@ -98,12 +99,17 @@ void FixerOngletGEPCourant(std::string_view onglet) { GOngletCourant = onglet; }
 
 uint32_t EtablissementGEPCourant()
 {
-    if (!GGroupeExiste)
-        return EtablissementParDefaut();
-    return GEtablissementCourant;
+    const uint32_t e = GEtablissementCourant;
+    // A base opened since the choice may not hold it.
+    return e != 0 && EtablissementExiste(e) ? e : EtablissementParDefaut();
 }
 
-void FixerEtablissementGEPCourant(uint32_t etablissement) { GEtablissementCourant = etablissement; }
+void FixerEtablissementGEPCourant(uint32_t etablissement)
+{
+    // An establishment that does not exist is not taken: the current one stays.
+    if (etablissement != 0 && EtablissementExiste(etablissement))
+        GEtablissementCourant = etablissement;
+}
 
 std::vector<std::string> ListerEtablissements(int32_t& index)
 {

@@ -40,7 +40,8 @@ void FixerGroupeGEPExiste(bool existe);
 void FixerGroupeGEPCourant(bool courant);
 void FixerOngletGEPCourant(std::string_view onglet);
 
-// The establishment the GEP displays show; the default one while no GEP workgroup exists.
+// The establishment the GEP displays and correspondence windows show; the base's default one while none is
+// chosen or once the chosen one is gone. An establishment that does not exist is not taken.
 uint32_t EtablissementGEPCourant();
 void FixerEtablissementGEPCourant(uint32_t etablissement);
 
