@@ -200,6 +200,7 @@
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "repartition/ModesRepartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -432,6 +433,7 @@ void InscrireRepartition()
     InscrireTableRelationsServiceRepartCours();
     InscrireDeductionRelationsProfesseurs();
     InscrireServicesRepartition();
+    InscrireModesRepartition();
 }
 
 } // namespace

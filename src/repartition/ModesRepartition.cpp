@@ -1,0 +1,144 @@
+#include "repartition/ModesRepartition.h"
+
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "courses/ModesPrecisions.h"
+#include "settings/InfosBase.h"
+
+#include <vector>
+
+namespace {
+
+struct TComptesRessourcesCours {
+    uint32_t Professeurs = 0, Classes = 0, Parties = 0;
+};
+
+TComptesRessourcesCours CompterRessourcesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    TComptesRessourcesCours n;
+    ParcourirRelationsDuCours(
+        cours,
+        [&n] {
+            switch (RelationCoursRessourceCourante()->GenreRessource) {
+            case GenreRessource::Professeur: ++n.Professeurs; break;
+            case GenreRessource::Classe: ++n.Classes; break;
+            case GenreRessource::Partie: ++n.Parties; break;
+            default: break;
+            }
+            return 0;
+        },
+        semaines);
+    return n;
+}
+
+// The weeks each resource test is made on: the course's whole weeks with a single period, else those of every
+// period after the first that meets both the course's weeks and the current weeks.
+std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodesDuCours(const TypeDomaineHebdomadaire& potentiel)
+{
+    std::vector<TypeDomaineHebdomadaire> v;
+    const int32_t nombre = NombrePeriodes();
+    if (nombre <= 1) {
+        v.push_back(potentiel);
+        return v;
+    }
+    for (int32_t p = 2; p <= nombre; ++p) {
+        if (!PeriodeExiste(static_cast<uint32_t>(p)))
+            continue;
+        const TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(static_cast<uint32_t>(p));
+        if (!(semaines & potentiel).EstVide() && !(semaines & SemainesCourantes()).EstVide())
+            v.push_back(semaines & potentiel);
+    }
+    return v;
+}
+
+bool RessourcesPermettentMode(uint8_t mode, const TComptesRessourcesCours& n, uint32_t duree, uint8_t periode)
+{
+    const uint32_t p = n.Professeurs, s = n.Classes + n.Parties;
+    const bool uneClasseSansPartie = n.Classes == 1 && n.Parties == 0;
+    const bool chaqueSemaine = periode == PeriodeCours::SemaineAB;
+    switch (mode) {
+    case 0: return true;
+    case 1: return p >= 2;
+    case 2: return p >= 2 && duree >= p;
+    case 3: return p == 2 && chaqueSemaine;
+    case 4: return p == 2 && duree >= 2 && chaqueSemaine;
+    case 6: return p == 1 && (s == 2 || uneClasseSansPartie) && chaqueSemaine;
+    case 7: return p == 1 && s >= 1 && ((uneClasseSansPartie && duree >= 2) || (s >= 2 && duree >= s));
+    default: return false;
+    }
+}
+
+bool SemainesPermettentMode(uint8_t mode, const TypeDomaineHebdomadaire& potentiel)
+{
+    switch (mode) {
+    case 0:
+    case 1:
+    case 2:
+    case 7: return true;
+    case 3:
+    case 4:
+    case 6: {
+        const TypeInfosBase& infos = InfosBase();
+        return !(potentiel & infos.SemainesQ1).EstVide() && !(potentiel & infos.SemainesQ2).EstVide();
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::string LibelleModeRepartition(uint8_t mode)
+{
+    return TexteModeRepartition(mode);
+}
+
+bool ModeRepartitionApplicable(uint8_t mode)
+{
+    const TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    if (!c || cours == 0)
+        return mode == 0;
+    const TypeDomaineHebdomadaire potentiel = c->DomainePotentiel;
+    const uint32_t duree = c->Duree;
+    const uint8_t periode = c->Periode;
+    if (!SemainesPermettentMode(mode, potentiel))
+        return false;
+    bool applicable = true;
+    for (const TypeDomaineHebdomadaire& semaines : SemainesDesPeriodesDuCours(potentiel))
+        if (!RessourcesPermettentMode(mode, CompterRessourcesDuCours(cours, semaines), duree, periode)) {
+            applicable = false;
+            break;
+        }
+    // The walks of the periods and relations may leave another record current.
+    ChercherCours(cours);
+    return applicable;
+}
+
+bool EffacerModeInapplicable()
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || CoursCourant() == 0 || c->Parente != ParenteCours::Simple || c->ModeRepartition == 0)
+        return false;
+    if (ModeRepartitionApplicable(c->ModeRepartition))
+        return false;
+    return FixerModeRepartitionCoursCourant(0);
+}
+
+void InscrireModesRepartition()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesOperationsCours().ModeRepartitionValide = [] {
+        const TCours* c = TableCoursCourante();
+        return c && ModeRepartitionApplicable(c->ModeRepartition);
+    };
+    CrochetsDeRepartitionPrecisions().ModeRepartitionPossible = ModeRepartitionApplicable;
+}
