@@ -40,23 +40,19 @@ TComptesRessourcesCours CompterRessourcesDuCours(uint32_t cours, const TypeDomai
     return n;
 }
 
-// The weeks each resource test is made on: the course's whole weeks with a single period, else those of every
-// period after the first that meets both the course's weeks and the current weeks.
+// The weeks each resource test is made on: those of every period of the current course's calendar that meets
+// its weeks and the current weeks (the full year left out when there are others); the course's weeks when none.
 std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodesDuCours(const TypeDomaineHebdomadaire& potentiel)
 {
     std::vector<TypeDomaineHebdomadaire> v;
-    const int32_t nombre = NombrePeriodes();
-    if (nombre <= 1) {
+    PourChaquePeriode(
+        [&] {
+            v.push_back(DomaineSemainesPeriode(PeriodeCourante()) & potentiel);
+            return int32_t(0);
+        },
+        true, [] { return FiltrePeriodeRencontreSemaines(SemainesCourantes()); });
+    if (v.empty())
         v.push_back(potentiel);
-        return v;
-    }
-    for (int32_t p = 2; p <= nombre; ++p) {
-        if (!PeriodeExiste(static_cast<uint32_t>(p)))
-            continue;
-        const TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(static_cast<uint32_t>(p));
-        if (!(semaines & potentiel).EstVide() && !(semaines & SemainesCourantes()).EstVide())
-            v.push_back(semaines & potentiel);
-    }
     return v;
 }
 

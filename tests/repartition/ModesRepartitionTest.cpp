@@ -5,6 +5,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
+#include "support/CalendrierDeTest.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,23 @@ TEST_F(ModesRepartitionTest, LesReglesDesModesSelonSemainesEtRessources)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Applicable(c.Cours, c.Mode), c.Attendu) << c.Nom;
+}
+
+// A course whose second teacher comes in the second half-year has one teacher in the first one: the modes of
+// two teachers do not hold there, though the course counts two over the year.
+TEST_F(ModesRepartitionTest, LeTestDesRessourcesSeFaitParPeriode)
+{
+    const uint32_t annee = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}});
+    const uint32_t tour = Cours(2, {{GProf, prof1}, {GClasse, classe1}});
+    ASSERT_TRUE(AjouterRessourceAuCours(tour, prof2, GProf, S::DeA(27, 52)));
+    EXPECT_TRUE(Applicable(tour, 1)) << "une seule période : les deux professeurs comptent";
+    vok::test::AjouterPeriodeDeTest("S1", S::DeA(1, 26), 0);
+    vok::test::AjouterPeriodeDeTest("S2", S::DeA(27, 52), 0);
+    EXPECT_FALSE(Applicable(tour, 1));
+    EXPECT_FALSE(Applicable(tour, 2));
+    EXPECT_TRUE(Applicable(tour, 0));
+    EXPECT_TRUE(Applicable(annee, 1));
+    EXPECT_TRUE(Applicable(annee, 2));
 }
 
 TEST_F(ModesRepartitionTest, LibelleDesModes)
