@@ -114,8 +114,10 @@ bool ModeRepartitionApplicable(uint8_t mode)
             applicable = false;
             break;
         }
-    // The walks of the periods and relations may leave another record current.
-    ChercherCours(cours);
+    // The walks of the periods and relations read other tables; the course is read again only when another one
+    // was left current, so that a caller's record buffer is kept.
+    if (CoursCourant() != cours)
+        ChercherCours(cours);
     return applicable;
 }
 

@@ -154,6 +154,11 @@ TEST_F(ModesRepartitionTest, LesCrochetsSuiventLesRegles)
     // Without the rules the precisions window would allow SimpleQ for any course.
     EXPECT_FALSE(ModeRepartitionPossiblePrecisions(ModePrecision::SimpleQ));
     EXPECT_TRUE(ModeRepartitionPossiblePrecisions(ModePrecision::QUnProf));
+    // The caller's record buffer, not yet written, is left as it was.
+    TableCoursCourante()->Duree = 9;
+    EXPECT_FALSE(ModeRepartitionPossiblePrecisions(ModePrecision::Alterne));
+    EXPECT_EQ(TableCoursCourante()->Duree, 9u);
+    ASSERT_TRUE(ChercherCours(unProf));
     // A simple course whose stored mode no longer fits is reset when the course model checks it.
     FixerMode(unProf, 1);
     ASSERT_TRUE(ChercherCours(unProf));
