@@ -131,6 +131,56 @@ bool EffacerModeInapplicable()
     return FixerModeRepartitionCoursCourant(0);
 }
 
+std::vector<TSeancePrevue> PlanSeancesRepartition(uint8_t mode, uint8_t modeImpose, uint32_t professeurs, uint32_t duree,
+                                                  uint32_t place, uint8_t periode, uint32_t lignesAUnProf,
+                                                  uint32_t nonPlace)
+{
+    std::vector<TSeancePrevue> v;
+    auto est = [&](uint8_t m) { return mode == m || modeImpose == m; };
+    // A course without teacher counts as one teacher, none.
+    const uint32_t p = professeurs == 0 ? 1 : professeurs;
+    const uint32_t d = duree;
+    if (est(7) || (!est(1) && !est(3) && !est(6) && p >= 2 && d >= p)) {
+        uint32_t reste = d, m = place;
+        for (uint32_t r = 1; r <= p; ++r) {
+            const uint32_t t = reste / (p - r + 1);
+            for (uint32_t j = 1; j <= p; ++j) {
+                const uint32_t u = ((r - 1) + (j - 1)) % p + 1;
+                if (est(4)) {
+                    for (uint8_t k = 0; k <= 1; ++k)
+                        v.push_back({j - 1, u == 1 ? k : uint32_t(1 - k), -1, m, t, k});
+                } else if (est(2)) {
+                    v.push_back({j - 1, u - 1, -1, m, t, periode});
+                } else {
+                    const uint32_t n = lignesAUnProf == 0 ? 1 : lignesAUnProf;
+                    const uint32_t pas = reste / n;
+                    for (uint32_t b = 1; b <= n; ++b) {
+                        const uint32_t debut = m == nonPlace ? nonPlace : m + pas * (b - 1);
+                        const uint32_t longueur = b < n ? t / n : reste - pas * (n - 1);
+                        v.push_back({j - 1, u - 1, int32_t(b - 1), debut, longueur, periode});
+                    }
+                }
+            }
+            if (m != nonPlace)
+                m += t;
+            reste -= t;
+        }
+        return v;
+    }
+    for (uint32_t i = 1; i <= p; ++i) {
+        if (est(3)) {
+            for (uint8_t k = 0; k <= 1; ++k)
+                v.push_back({i - 1, i == 1 ? k : uint32_t(1 - k), -1, place, d, k});
+        } else if (est(1)) {
+            v.push_back({i - 1, i - 1, -1, place, d, periode});
+        } else {
+            v.push_back({i - 1, i - 1, 0, place, d, PeriodeCours::SemaineA});
+            v.push_back({i - 1, i - 1, 1, place, d, PeriodeCours::SemaineB});
+        }
+    }
+    return v;
+}
+
 void InscrireModesRepartition()
 {
     VOK_UNITE_INSCRITE();

@@ -166,4 +166,54 @@ TEST_F(ModesRepartitionTest, LesCrochetsSuiventLesRegles)
     EXPECT_EQ(ModeRepartitionCours(unProf), 0);
 }
 
+// ---- The lessons a mode makes ----
+
+constexpr uint32_t NonPlaceTest = 80;
+using V = std::vector<TSeancePrevue>;
+
+TEST(PlanSeancesRepartition, AlterneSurCinqPlacesEnDeuxTours)
+{
+    // Turns of 2 then 3 places; in the second the groups are swapped.
+    EXPECT_EQ(PlanSeancesRepartition(2, 0, 2, 5, 0, PeriodeCours::SemaineAB, 0, NonPlaceTest),
+              (V{{0, 0, -1, 0, 2, 2}, {1, 1, -1, 0, 2, 2}, {0, 1, -1, 2, 3, 2}, {1, 0, -1, 2, 3, 2}}));
+}
+
+TEST(PlanSeancesRepartition, AlterneQDonneUneSeanceAEtUneBParTourEtProfesseur)
+{
+    EXPECT_EQ(PlanSeancesRepartition(4, 0, 2, 2, 0, PeriodeCours::SemaineAB, 0, NonPlaceTest),
+              (V{{0, 0, -1, 0, 1, 0},
+                 {0, 1, -1, 0, 1, 1},
+                 {1, 1, -1, 0, 1, 0},
+                 {1, 0, -1, 0, 1, 1},
+                 {0, 1, -1, 1, 1, 0},
+                 {0, 0, -1, 1, 1, 1},
+                 {1, 0, -1, 1, 1, 0},
+                 {1, 1, -1, 1, 1, 1}}));
+}
+
+TEST(PlanSeancesRepartition, LesModesSurToutLaDuree)
+{
+    // SimpleQ: each teacher his group in week A, the other's in week B.
+    const V simpleQ{{0, 0, -1, 0, 2, 0}, {0, 1, -1, 0, 2, 1}, {1, 1, -1, 0, 2, 0}, {1, 0, -1, 0, 2, 1}};
+    EXPECT_EQ(PlanSeancesRepartition(3, 0, 2, 2, 0, PeriodeCours::SemaineAB, 0, NonPlaceTest), simpleQ);
+    // Its own mode SimpleQ wins over an imposed Simple (SimpleQ is tested first).
+    EXPECT_EQ(PlanSeancesRepartition(3, 1, 2, 2, 0, PeriodeCours::SemaineAB, 0, NonPlaceTest), simpleQ);
+    // Simple: no turn even when the length would allow one.
+    EXPECT_EQ(PlanSeancesRepartition(1, 0, 2, 4, 0, PeriodeCours::SemaineA, 0, NonPlaceTest),
+              (V{{0, 0, -1, 0, 4, 0}, {1, 1, -1, 0, 4, 0}}));
+    // QUnProf: the first line in week A, the second in week B.
+    EXPECT_EQ(PlanSeancesRepartition(6, 0, 1, 2, 0, PeriodeCours::SemaineAB, 2, NonPlaceTest),
+              (V{{0, 0, 0, 0, 2, 0}, {0, 0, 1, 0, 2, 1}}));
+}
+
+TEST(PlanSeancesRepartition, AUnProfCoupeLaDuree)
+{
+    // One class and no part: two lessons of 1 and 2 places, one a line of the class.
+    EXPECT_EQ(PlanSeancesRepartition(7, 0, 1, 3, 0, PeriodeCours::SemaineAB, 2, NonPlaceTest),
+              (V{{0, 0, 0, 0, 1, 2}, {0, 0, 1, 1, 2, 2}}));
+    // Three parts on 7 places: 2, 2 then the rest; an unplaced start stays unplaced.
+    EXPECT_EQ(PlanSeancesRepartition(7, 0, 1, 7, NonPlaceTest, PeriodeCours::SemaineAB, 3, NonPlaceTest),
+              (V{{0, 0, 0, NonPlaceTest, 2, 2}, {0, 0, 1, NonPlaceTest, 2, 2}, {0, 0, 2, NonPlaceTest, 3, 2}}));
+}
+
 } // namespace test_modes_repartition
