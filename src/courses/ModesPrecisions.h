@@ -62,7 +62,6 @@ int32_t LargeurColonnePrecisions(int32_t largeurPanel, int32_t colonnes, int32_t
 struct CrochetsRepartitionPrecisions {
     // Without the engine modes 0, 1 and 3 are possible.
     std::function<bool(uint8_t mode)> ModeRepartitionPossible;
-    VOK_ATTEND(ModeRepartitionPossible, "repartition/Repartition", "la distribution des cours");
     std::function<void(uint8_t modeCommun)> CalculerRepartition;
     VOK_ATTEND(CalculerRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void(uint8_t modeCommun)> CalculerRepartitionSelection;

@@ -210,6 +210,7 @@
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "repartition/ModesRepartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -444,6 +445,7 @@ void InscrireRepartition()
     InscrireDeductionRelationsProfesseurs();
     InscrireServicesRepartition();
     InscrireExportDBaseRepartition();
+    InscrireModesRepartition();
 }
 
 } // namespace

@@ -80,7 +80,6 @@ struct CrochetsOperationsCours {
     // ---- Service repartition ----
     // The distribution mode of the current simple course is still valid for it.
     std::function<bool()> ModeRepartitionValide;
-    VOK_ATTEND(ModeRepartitionValide, "repartition/Repartition", "la distribution des cours");
     // A teacher relation of a father course set to its own share of the course: from that many places
     // after the course's, over that length, in that week kind.
     std::function<void(uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode)> AjusterRelationSemaineAB;
