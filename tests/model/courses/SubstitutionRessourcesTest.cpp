@@ -264,7 +264,9 @@ TEST_F(SubstitutionRessourcesTest, AnEveryWeekCourseWhoseWeeksAAndBDifferBecomes
     EXPECT_EQ(std::count(placements.begin(), placements.end(), std::make_pair(copie, EtatCours::Pose)), 1);
 }
 
-TEST_F(SubstitutionRessourcesTest, WithoutTheRepartitionTheModeIsKept)
+// A course of one room cannot be shared between teachers: the fortnightly course the substitution leaves loses
+// its distribution mode.
+TEST_F(SubstitutionRessourcesTest, ADistributionModeTheCourseNoLongerAllowsIsCleared)
 {
     const uint32_t cours = Cours(Semaines(1, 20));
     const uint32_t relation = Relation(cours, G::Salle, r1, Semaines(1, 20));
@@ -274,7 +276,7 @@ TEST_F(SubstitutionRessourcesTest, WithoutTheRepartitionTheModeIsKept)
     plan.AffecterSubstitut(relation, Paires(S::Toutes()), r3);
     plan.Appliquer();
     EXPECT_EQ(+Lu(cours).Periode, PeriodeCours::SemaineA);
-    EXPECT_EQ(+Lu(cours).ModeRepartition, 2);
+    EXPECT_EQ(+Lu(cours).ModeRepartition, 0);
 }
 
 TEST_F(SubstitutionRessourcesTest, ALessonTakesItsComplexCourseOffAndBackAndOneCourseTouchesNoOther)
