@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -147,12 +148,16 @@ void AjouterRelationLSM(size_t rang, uint32_t relation)
 std::vector<int64_t> RangsLSM(bool parModalite)
 {
     const auto& lignes = EtatServicesMEF().Lignes;
+    // Labels converted once, not at each comparison.
+    std::vector<std::u16string> libelles(lignes.size());
+    for (size_t i = 0; i < lignes.size(); ++i)
+        libelles[i] = TChaineUnicode::Utf8ToWide(lignes[i].Libelle);
     std::vector<size_t> ordre(lignes.size());
     std::iota(ordre.begin(), ordre.end(), size_t(0));
     std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
         if (parModalite && lignes[a].ModaliteDElection != lignes[b].ModaliteDElection)
             return lignes[a].ModaliteDElection < lignes[b].ModaliteDElection;
-        return ComparerChainesSansCasse(lignes[a].Libelle, lignes[b].Libelle) < 0;
+        return ComparerChainesLargesSansCasse(libelles[a], libelles[b]) < 0;
     });
     std::vector<int64_t> rang(lignes.size());
     for (size_t i = 0; i < ordre.size(); ++i)
