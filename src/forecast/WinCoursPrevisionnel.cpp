@@ -899,9 +899,7 @@ bool VerifierCoursPrevisionnelCourant(bool reparer, bool signaler)
          supprimer, TraceControleCP},
         {"DureeCours incorrect pour le CoursPrevisionnel ", [&] { return DureesAuPasCP(*c); }, ReparerDureesCP, supprimer,
          TraceControleCP},
-        // The level an alignment's services share is told by the service operations; without them it is not checked.
-        {"NumeroNiveau incohérent pour le CoursPrevisionnel ",
-         [&] { return (c->ServicePrevisionnel == 0 && !KCP().NiveauDeLAlignement) || c->Niveau == NiveauAttenduCP(*c); },
+        {"NumeroNiveau incohérent pour le CoursPrevisionnel ", [&] { return c->Niveau == NiveauAttenduCP(*c); },
          [&] { ModifierNiveauCoursPrevisionnel(NiveauAttenduCP(*c)); }, supprimer,
          [] { return TracerCoursPrevisionnelCourant(0b111001, "", 0, true); }},
     };

@@ -73,7 +73,6 @@ struct CrochetsCoursPrevisionnels {
     std::function<void(uint32_t alignement)> DissoudreAlignement;
     // The level the classes of an alignment's services share; 0 when they differ.
     std::function<uint32_t(uint32_t alignement)> NiveauDeLAlignement;
-    VOK_ATTEND(NiveauDeLAlignement, "forecast/WinServicePrev", "les opérations des services prévisionnels");
 };
 VOK_CROCHETS(CrochetsCoursPrevisionnels, AlignementExiste, IdentAlignement, AlignementDIdent, TracerAlignement,
              AlignementDeLAlignementMatiere, ParcourirServicesDeLAlignement, DissoudreAlignement, NiveauDeLAlignement);

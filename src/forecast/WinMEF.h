@@ -55,7 +55,6 @@ struct CrochetsMEF {
     std::function<void(uint32_t mef, uint32_t ancien, uint32_t nouveau)> ReporterEffectif;
     // Each subject relation of a MEF whose level changed, handed to the forecast services.
     std::function<void(uint32_t mef)> NiveauChange;
-    VOK_ATTEND(NiveauChange, "forecast/WinServicePrev", "les services prévisionnels");
     // The same for the links of the forecast structures.
     std::function<void(uint32_t mef)> StructuresASuivre;
     // The MEF a class of the current year follows, in the order of the class-MEF relations.

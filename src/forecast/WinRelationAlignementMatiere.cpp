@@ -73,38 +73,6 @@ std::vector<uint32_t> RelationsDeLAlignementRA(uint32_t alignementMatiere)
 
 bool ProfesseurValide(uint32_t professeur) { return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom(); }
 
-// The service leaves its alignment with an own course copied from the aligned one (made from its own hours
-// when the alignment has none).
-void DetacherServiceRA(uint32_t service, uint32_t alignement)
-{
-    const TServicePrevisionnel s = LireServicePrevisionnel(service);
-    const bool propre = SansChangerCourant(TableCoursPrevisionnel, [&] { return ChercherCoursPrevisionnel(service, 0); });
-    if (!propre) {
-        TCoursPrevisionnel aligne{};
-        const bool existe = SansChangerCourant(TableCoursPrevisionnel, [&] {
-            if (!ChercherCoursPrevisionnelDeLAlignementCourant(alignement))
-                return false;
-            aligne = *CoursPrevisionnelCourant();
-            return true;
-        });
-        SansChangerCourant(TableCoursPrevisionnel, [&] {
-            if (!existe)
-                return CreerCoursPrevisionnelDeService(service, 0);
-            if (!CreerCoursPrevisionnel(NiveauClasse(s.Classe), service, 0))
-                return false;
-            TCoursPrevisionnel* c = CoursPrevisionnelCourant();
-            std::memcpy(c->TableDureeCours, aligne.TableDureeCours, sizeof aligne.TableDureeCours);
-            std::memcpy(c->TableNombreCours, aligne.TableNombreCours, sizeof aligne.TableNombreCours);
-            std::memcpy(c->TablePeriodeCours, aligne.TablePeriodeCours, sizeof aligne.TablePeriodeCours);
-            std::memcpy(c->TableGenreDureeCours, aligne.TableGenreDureeCours, sizeof aligne.TableGenreDureeCours);
-            if (XiModifier(c))
-                MarkCurrentBaseModified();
-            return true;
-        });
-    }
-    AvecArticle(TableServicePrevisionnel, service, [] { return ModifierAlignementServicePrevisionnel(0); });
-}
-
 // The service in an alignment of its own, of its subject, without colour, its own course given to it.
 uint32_t AlignementPropreRA(uint32_t service)
 {
@@ -275,7 +243,6 @@ bool RetirerAlignementMatierePrevisionnelCourant(uint32_t exclu)
     const uint32_t n = NumeroAlignementMatierePrevisionnelCourant();
     if (!am || n == 0)
         return false;
-    const uint32_t alignement = am->AlignementPrevisionnel;
     // 1. Its teachers, their relations deleted.
     std::vector<uint32_t> professeurs;
     for (uint32_t r : RelationsDeLAlignementRA(n)) {
@@ -286,8 +253,9 @@ bool RetirerAlignementMatierePrevisionnelCourant(uint32_t exclu)
     // 2. Its services, detached with own courses.
     std::vector<uint32_t> services;
     PourChaqueServiceDeLAlignementMatiere(n, [&] { return services.push_back(NumeroServicePrevisionnelCourant()), false; });
-    for (uint32_t s : services)
-        DetacherServiceRA(s, alignement);
+    if (const auto& detacher = CrochetsDesServicesPrevisionnels().DetacherDeLAlignement)
+        for (uint32_t s : services)
+            detacher(s);
     // 3. The subject alignment deleted.
     Supprimer(TableAlignementMatierePrevisionnel, n, true);
     // 4 and 5. Each service but the excluded one keeps the teachers in an alignment of its own.

@@ -657,8 +657,8 @@ bool ModifierEffectifRelationCourante(uint32_t effectif)
 {
     if (!ModifierRelation(0x06, [effectif](TRel& r) { r.Effectif = effectif; }))
         return false;
+    // The structures recount their head counts; a forecast service's head count is its class's.
     SuivreStructures(ChangementRelationMatiereMEF::Effectif);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().EffectifsARecalculer, RelationMatiereMEFCourante());
     return true;
 }
 
@@ -667,7 +667,6 @@ bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif)
     if (!ModifierRelation(0x08, [effectif](TRel& r) { r.EffectifParGroupe = effectif; }))
         return false;
     SuivreStructures(ChangementRelationMatiereMEF::EffectifParGroupe);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().GroupesARecalculer, RelationMatiereMEFCourante());
     return true;
 }
 

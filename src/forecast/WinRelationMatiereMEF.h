@@ -56,59 +56,45 @@ enum class ChangementRelationMatiereMEF : uint8_t { Ponderation, Modalite, Matie
 // The forecast records built later in this folder, to which the relation changes that matter to the
 // services are handed; with none filled a change touches the relation alone.
 struct CrochetsRelationsMatiereMEF {
-    // The services of the relation brought in line with it (subject, weighting, modality, durations).
+    // The services of the relation brought in line with it (subject, weighting, election modality).
     std::function<void(uint32_t relation)> ServicesAMettreAJour;
-    VOK_ATTEND(ServicesAMettreAJour, "forecast/WinServicePrev", "les services prévisionnels");
     // The structures of the old discipline moved to the new one.
     std::function<void(uint32_t relation, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
-    std::function<void(uint32_t relation)> EffectifsARecalculer;
-    VOK_ATTEND(EffectifsARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
-    std::function<void(uint32_t relation)> GroupesARecalculer;
-    VOK_ATTEND(GroupesARecalculer, "forecast/WinServicePrev", "les services prévisionnels");
     // The forecast structures' links follow a change (for a duration: its kind and its old value).
     std::function<void(uint32_t relation, ChangementRelationMatiereMEF quoi, int32_t genre, double ancienne)>
         StructuresASuivre;
     // A school duration of kind 0 (class), 1 (split) or 2 (reduced) changed from `ancienne`.
     std::function<void(uint32_t relation, int32_t genre, double ancienne)> DureeEtablissementChangee;
-    VOK_ATTEND(DureeEtablissementChangee, "forecast/WinServicePrev", "les services prévisionnels");
     // The relation's services switched off or on.
     std::function<void(uint32_t relation, bool desactivee)> ServicesDesactives;
-    VOK_ATTEND(ServicesDesactives, "forecast/WinServicePrev", "les services prévisionnels");
     // Before the relation goes: its services removed.
     std::function<void(uint32_t relation)> ServicesASupprimer;
-    VOK_ATTEND(ServicesASupprimer, "forecast/WinServicePrev", "les services prévisionnels");
     // A daughter linked to its head in the link table (at creation and when an old base is read).
     std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
     // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
     // services made; head and daughter refreshed.
     std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
-    VOK_ATTEND(FilleCreee, "forecast/WinServicePrev", "les services prévisionnels");
     // Over the relation's forecast services that are split (kind 1) or not: what an old base's head
     // count is worked out from.
     std::function<TServicesDeRelation(uint32_t relation, bool dedoubles)> ServicesDeRelation;
-    VOK_ATTEND(ServicesDeRelation, "forecast/WinServicePrev", "les services prévisionnels");
     // An old relation split in two: its split services moved to the copy.
     std::function<void(uint32_t relation, uint32_t copie)> ServicesDedoublesDeplaces;
-    VOK_ATTEND(ServicesDedoublesDeplaces, "forecast/WinServicePrev", "les services prévisionnels");
     // The head's last daughter deleted: the services of the classes of the MEF recomputed and the head
     // refreshed.
     std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
-    VOK_ATTEND(DerniereFilleSupprimee, "forecast/WinServicePrev", "les services prévisionnels");
     // The whole-class, split and reduced durations of the current forecast service; false without one.
     std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
     // Whether a forecast service uses the relation.
     std::function<bool(uint32_t relation)> UtiliseeParUnService;
-    VOK_ATTEND(UtiliseeParUnService, "forecast/WinServicePrev", "les services prévisionnels");
     // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
     std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
-VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre, EffectifsARecalculer,
-             GroupesARecalculer, DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee,
-             FilleCreee, ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
-             UtiliseeParUnService, MatiereGEPAssociee,
-             DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre,
+             DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee, FilleCreee,
+             ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
+             UtiliseeParUnService, MatiereGEPAssociee, DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
 
 void InscrireTableRelationMatiereMEF();

@@ -80,9 +80,10 @@ struct CrochetsServicesPrevisionnels {
     // The forecast alignment of the service broken up: its course given to the service, the subject alignment
     // and the alignment deleted, the service's reference cleared.
     std::function<void(uint32_t service)> DefaireAlignement;
-    // The service taken out of its alignment, the alignment's course kept for the others or not.
-    std::function<void(uint32_t service, bool garderCours)> QuitterAlignement;
-    VOK_ATTEND(QuitterAlignement, "forecast/WinServicePrev", "les opérations des services prévisionnels");
+    // The service taken out of its alignment (a deleted one, `exclure`, gets no alignment of its own).
+    std::function<void(uint32_t service, bool exclure)> QuitterAlignement;
+    // The service out of its alignment with an own course copied from the aligned one.
+    std::function<void(uint32_t service)> DetacherDeLAlignement;
     // Forecast courses: whether the service has one (its alignment's for an aligned service), its deletion,
     // and its generation.
     std::function<bool(uint32_t service)> ACoursPrevisionnel;
@@ -109,7 +110,7 @@ struct CrochetsServicesPrevisionnels {
     std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
 VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
-             TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, ACoursPrevisionnel,
+             TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement, ACoursPrevisionnel,
              SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse, ParcourirFils,
              NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
              RelationLieeDansLaClasse, LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);

@@ -13,7 +13,9 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
+#include "framework/codes/DataChange.h"
 #include "model/records/Disciplines.h"
+#include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,10 +46,6 @@ constexpr Disposition DispositionsStructuresSCP[] = {{TailleStructureClassePrev,
 
 const TSCP& SCP(const void* a) { return *static_cast<const TSCP*>(a); }
 
-// The table's state in each base, with the base's way of computing its structures.
-struct EtatStructuresClassePrev : EtatTable {
-    uint8_t ModeCalcul = ModeCalculStructurePrev::MEF;
-};
 
 std::string TexteGenreSCP(uint8_t genre)
 {
@@ -180,7 +178,7 @@ const Table TableStructureClassePrev{
     .correctionImpossible = "Correction impossible pour le StructureClassePrev ",
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionStructureSCP,
-    .etat = EtatDeUnite<EtatStructuresClassePrev>,
+    .etat = EtatDe<TSCP>,
     .verifierCourant = VerifierStructureCouranteSCP,
 };
 
@@ -582,18 +580,22 @@ bool PourChaqueStructureDeDiscipline(uint32_t discipline, const std::function<bo
 
 // ---- How the base computes its structures --------------------------------------------------------
 
+// The first byte of the base's structure configuration, stored with its parameters.
 uint8_t ModeCalculStructure()
 {
-    const auto* e = static_cast<const EtatStructuresClassePrev*>(Etat(TableStructureClassePrev));
-    return e ? e->ModeCalcul : ModeCalculStructurePrev::MEF;
+    return InfosBase().ConfigurationStructure.Option1 == ModeCalculStructurePrev::ClassesPrev ? ModeCalculStructurePrev::ClassesPrev
+                                                                                              : ModeCalculStructurePrev::MEF;
 }
 
 bool FixerModeCalculStructure(uint8_t mode)
 {
-    auto* e = static_cast<EtatStructuresClassePrev*>(Etat(TableStructureClassePrev));
-    if (!e || mode > ModeCalculStructurePrev::ClassesPrev)
+    if (mode > ModeCalculStructurePrev::ClassesPrev)
         return false;
-    e->ModeCalcul = mode;
+    uint8_t& stocke = InfosBase().ConfigurationStructure.Option1;
+    if (stocke != mode) {
+        stocke = mode;
+        MarkCurrentBaseModified();
+    }
     return true;
 }
 

@@ -117,8 +117,8 @@ bool PourChaqueStructureDeDiscipline(uint32_t discipline, const std::function<bo
 namespace ModeCalculStructurePrev {
 constexpr uint8_t MEF = 0, ClassesPrev = 1;
 }
-// Of the current base: from the MEF head counts (0) or from the forecast classes' (1). Held with the open base,
-// 0 when it is opened or made.
+// Of the current base: from the MEF head counts (0) or from the forecast classes' (1); stored with the base's
+// parameters as the first byte of its structure configuration.
 uint8_t ModeCalculStructure();
 bool FixerModeCalculStructure(uint8_t mode);
 // A discipline's needs from the structures of the forecast classes: each one's number of structures times its

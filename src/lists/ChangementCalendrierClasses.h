@@ -31,9 +31,7 @@ struct RapportCalendrier {
 struct CrochetsChangementCalendrierClasses {
     // The classes that appear with the class in a forecast alignment; deleting every alignment holding both.
     std::function<void(uint32_t classe, const std::function<void(uint32_t alignee)>& visiter)> ClassesAlignees;
-    VOK_ATTEND(ClassesAlignees, "forecast/WinServicePrev", "les alignements du prévisionnel");
     std::function<void(uint32_t classe, uint32_t autre)> SupprimerAlignementsCommuns;
-    VOK_ATTEND(SupprimerAlignementsCommuns, "forecast/WinServicePrev", "les alignements du prévisionnel");
     // The calendar chooser of the menu command beside the class list: the chosen rank, 0 when cancelled.
     std::function<uint32_t()> ChoisirRangCalendrier;
     VOK_PAR_INTERFACE(ChoisirRangCalendrier, "lists/ui/WinAffClasse", "la liste des classes");

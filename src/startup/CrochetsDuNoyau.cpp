@@ -33,6 +33,7 @@
 #include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinServi.h"
+#include "forecast/WinServicePrev.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -163,6 +164,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesStructures);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);

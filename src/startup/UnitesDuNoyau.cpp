@@ -116,6 +116,7 @@
 #include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinAlignementMatierePrevisionnel.h"
 #include "forecast/WinRelationAlignementMatiere.h"
+#include "forecast/WinServicePrev.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
@@ -386,6 +387,7 @@ void InscrirePrevisions()
     InscrireTableAlignementsMatierePrevisionnels();
     InscrireTableRelationsAlignementMatiere();
     InscrireTableRelationCoursServicePrevisionnel();
+    InscrireOperationsServicesPrevisionnels();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();
     InscrireBesoinsStructuresClassePrev();

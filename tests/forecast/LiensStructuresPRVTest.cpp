@@ -7,6 +7,7 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
+#include "forecast/WinAffStructurePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
@@ -21,6 +22,7 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -406,6 +408,150 @@ TEST_F(LiensStructuresPRVTest, AMergeBringsTheLinksOfTheStructuresItBrings)
     ASSERT_TRUE(cadre::Chercher(TableRelationRelationsMatiereMEF, cadre::NumerosDansIndex(TableRelationRelationsMatiereMEF, 0).front()));
     EXPECT_EQ(TeteRelationMatiereMEF(l->RelationFille), l->RelationMere);
     vok::test::LibererEmplacementBase(autre);
+}
+
+// The display of a level's MEF structures: one MEF of 30 pupils per class; a relation per kind of hours.
+class AffichageStructureMefPrevTest : public LiensStructuresPRVTest {
+protected:
+    void SetUp() override
+    {
+        LiensStructuresPRVTest::SetUp();
+        mef = Mef("6GEN", niveau);
+        ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
+    }
+    // A relation with hours of one kind and its head count (and group size for reduced hours).
+    uint32_t RelationDeGenre(const char* matiere, uint8_t genre, uint32_t effectif, uint32_t parGroupe = 0)
+    {
+        EXPECT_TRUE(CreerRelationMatiereMEF(0, Matiere(matiere), mef));
+        const uint32_t r = RelationMatiereMEFCourante();
+        if (parGroupe != 0)
+            EXPECT_TRUE(ModifierEffectifParGroupeRelationCourante(parGroupe));
+        if (effectif != 0)
+            EXPECT_TRUE(ModifierEffectifRelationCourante(effectif));
+        if (genre == 0)
+            EXPECT_TRUE(ModifierDureeClasseEtablissementRelationCourante(2 * Heure));
+        else if (genre == 1)
+            EXPECT_TRUE(ModifierDureeDedoubleeEtablissementRelationCourante(Heure));
+        else
+            EXPECT_TRUE(ModifierDureeReduiteEtablissementRelationCourante(Heure));
+        return r;
+    }
+    static uint32_t Structure(uint32_t relation)
+    {
+        const std::vector<uint32_t> s = StructuresDe(relation);
+        EXPECT_EQ(s.size(), 1u);
+        return s.empty() ? 0 : s[0];
+    }
+    uint32_t mef = 0;
+};
+
+TEST_F(AffichageStructureMefPrevTest, TheNumbersOfClassesAndGroupsComeFromTheHeadCounts)
+{
+    const uint32_t classe = Structure(RelationDeGenre("CL", 0, 31));
+    const uint32_t dedoublee = Structure(RelationDeGenre("DD", 1, 31));
+    const uint32_t reduite = Structure(RelationDeGenre("RE", 2, 31, 16));
+    const uint32_t vide = Structure(RelationDeGenre("VI", 0, 0));
+    TInfosAffichageStructureMefPrev m;
+    m.AffecterNiveau(niveau);
+    ASSERT_EQ(m.Lignes().size(), 4u) << "one subject a line, each its own total";
+    for (const TLigneStructurePrev& l : m.Lignes()) {
+        EXPECT_EQ(l.GenreLigne, GenreLigneStructurePrev::Matiere);
+        EXPECT_TRUE(m.EstLigneStructure(l));
+        EXPECT_EQ(l.Libelle, "6GEN");
+    }
+    EXPECT_TRUE(m.NombresStructuresCalculables());
+    EXPECT_EQ(m.CalculerNombresStructures(false), 0u);
+    struct Cas {
+        uint32_t structure;
+        uint32_t nombre, classes, groupes;
+    };
+    for (const Cas& k : {Cas{classe, 2, 2, 0}, Cas{dedoublee, 4, 0, 4}, Cas{reduite, 2, 0, 2}, Cas{vide, 0, 0, 0}}) {
+        SCOPED_TRACE(k.structure);
+        EXPECT_EQ(m.LigneDeStructure(k.structure)->NombreStructures, k.nombre);
+        ASSERT_TRUE(cadre::Chercher(TableStructurePRV, k.structure));
+        EXPECT_EQ(+Courante().NombreClasses, k.classes);
+        EXPECT_EQ(+Courante().NombreGroupes, k.groupes);
+    }
+    EXPECT_TRUE(boite.Textes().empty()) << "a line at head count 0 is not counted as not computable";
+
+    // Only the missing numbers: a number given by hand stays.
+    ASSERT_TRUE(cadre::Chercher(TableStructurePRV, classe));
+    ASSERT_TRUE(ModifierNombreClassesEtPostes(5));
+    m.Actualiser();
+    EXPECT_EQ(m.CalculerNombresStructures(true), 0u);
+    EXPECT_EQ(m.LigneDeStructure(classe)->NombreStructures, 5u);
+    EXPECT_NEAR(m.LigneDeStructure(classe)->Besoins, 10 * Heure, 1e-9);
+    EXPECT_TRUE(m.NombreStructuresExcessif(*m.LigneDeStructure(classe))) << "more classes than the level has";
+
+    // A MEF without class size: the lines of kinds 0 and 1 cannot be computed, and the user is told.
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mef));
+    ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(0));
+    m.Actualiser();
+    EXPECT_FALSE(m.NombresStructuresCalculables());
+    EXPECT_EQ(m.CalculerNombresStructures(false), 2u);
+    EXPECT_EQ(boite.Recus.size(), 1u);
+}
+
+TEST_F(AffichageStructureMefPrevTest, LinesTotalsAndWhatGivesNone)
+{
+    // A structure without hours gives no line; one without any relation cannot be computed (the smallest
+    // size of no MEF is no size).
+    ASSERT_TRUE(AjouterStructurePRV(niveau, fr, fr, 0, 0, 0.0, PonderationParDefaut(), DisciplineSansNom()));
+    ASSERT_TRUE(AjouterStructurePRV(niveau, fr, fr, 0, 1, Heure, PonderationParDefaut(), DisciplineSansNom()));
+    const uint32_t seule = StructurePRVCourante();
+    TInfosAffichageStructureMefPrev m;
+    m.AffecterNiveau(niveau);
+    ASSERT_EQ(m.Lignes().size(), 1u);
+    EXPECT_EQ(m.Lignes()[0].Structure, seule);
+    EXPECT_FALSE(m.NombresStructuresCalculables());
+    // Its two group slots in two disciplines: the discipline is told "XXXX".
+    for (const char* nom : {"MATH", "PHYS"}) {
+        ASSERT_TRUE(CreerDiscipline(nom));
+        const uint32_t d = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(AjouterPosteStructurePRV(seule, Postes(seule) + 1, d, GenrePosteGroupe, ClasseSansNom()));
+    }
+    m.Actualiser();
+    EXPECT_EQ(m.Lignes()[0].TexteDiscipline, "XXXX");
+
+    // Two sub-subjects of one subject: a subject total before them, each its own sub-subject total.
+    const uint32_t lca = Matiere("LCA");
+    for (const char* sous : {"LAT", "GRC"}) {
+        ASSERT_TRUE(AjouterStructurePRV(niveau, lca, Matiere(sous), 0, 0, 2 * Heure, PonderationParDefaut(),
+                                        DisciplineSansNom()));
+        ASSERT_TRUE(ModifierNombreClassesStructurePRV(1));
+    }
+    m.Actualiser();
+    size_t totaux = 0, sousTotaux = 0;
+    for (const TLigneStructurePrev& l : m.Lignes()) {
+        totaux += l.GenreLigne == GenreLigneStructurePrev::Matiere && l.Structure == 0;
+        sousTotaux += l.GenreLigne == GenreLigneStructurePrev::SousMatiere;
+    }
+    std::string vues;
+    for (const TLigneStructurePrev& l : m.Lignes())
+        vues += std::to_string(l.Structure) + "/" + std::to_string(l.GenreLigne) + " ";
+    EXPECT_EQ(totaux, 1u) << vues;
+    EXPECT_EQ(sousTotaux, 2u) << "each sub-subject of one line is its own subtotal";
+    EXPECT_NEAR(m.TotalBesoins(), 4 * Heure, 1e-9);
+    // In the grouping order the subject total comes first.
+    const std::vector<size_t> ordre = m.Ordre(1);
+    size_t premier = 0;
+    while (m.Lignes()[ordre[premier]].RangMatiere != m.Lignes().back().RangMatiere)
+        ++premier;
+    EXPECT_EQ(m.Lignes()[ordre[premier]].Structure, 0u);
+    EXPECT_EQ(m.TexteMatiere(m.Lignes()[ordre[premier]]), LibelleMatiere(lca));
+}
+
+TEST_F(AffichageStructureMefPrevTest, ALevelShownThatHasNoMEFGivesWayToTheFirstThatHas)
+{
+    const vok::test::GardeValeur<uint32_t> garde(NiveauCourantStructure);
+    ASSERT_TRUE(CreerNiveau("Sans MEF"));
+    const uint32_t sans = XiNumeroCourant(cadre::Handle(TableNiveau));
+    NiveauCourantStructure = sans;
+    EXPECT_EQ(ValiderNiveauCourantStructure(), niveau);
+    EXPECT_EQ(NiveauCourantStructure, niveau);
+    NiveauCourantStructure = 999;
+    EXPECT_EQ(ValiderNiveauCourantStructure(), niveau);
+    EXPECT_EQ(ValiderNiveauCourantStructure(), niveau) << "a valid level stays";
 }
 
 } // namespace test_liens_structures_prv

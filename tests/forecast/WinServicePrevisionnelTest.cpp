@@ -5,6 +5,7 @@
 #include "forecast/WinRelationServiceMatiereMEF.h"
 #include "forecast/WinRelationServicesPrevisionnels.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinServicePrev.h"
 #include "forecast/WinRelationClasseMEF.h"
 
 #include "datafile/BaseCourante.h"
@@ -65,18 +66,12 @@ protected:
         EXPECT_TRUE(AjouterServicePrevisionnelCourant());
         return NumeroServicePrevisionnelCourant();
     }
-    // A child of `pere`. The parent's count is kept by the forecast service operations, not landed yet: set
-    // here as they do.
+    // A split child of `pere`, made by the forecast service operations (which keep the parent's count).
     static uint32_t Fils(uint32_t pere, double dedoubleeH = 1)
     {
-        const TServicePrevisionnel p = LireServicePrevisionnel(pere);
-        const uint32_t fils = Service(p.Classe, p.Matiere, 0, dedoubleeH);
-        EXPECT_TRUE(AjouterRelationServicesPrevisionnels(pere, fils));
-        TServicePrevisionnel* s = ServicePrevisionnelCourant();
-        EXPECT_TRUE(XiLireArticle(s, pere));
-        ++s->NombreDeFils;
-        EXPECT_TRUE(XiModifier(s));
-        return fils;
+        EXPECT_TRUE(cadre::Chercher(TableServicePrevisionnel, pere));
+        EXPECT_TRUE(CreerServiceFils(dedoubleeH * Heure, 0, 0, GenreDureePrevision::Dedoublee));
+        return NumeroServicePrevisionnelCourant();
     }
     static TServicePrevisionnel Lu(uint32_t n) { return LireServicePrevisionnel(n); }
     // Record n of a table gone without its cascades.

@@ -1,3 +1,7 @@
+#include "settings/InfosBase.h"
+#include "forecast/WinAffStructurePrev.h"
+#include "model/records/Niveaux.h"
+
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
@@ -512,12 +516,13 @@ TEST_F(WinStructureClassePrevTest, TheNeedsOfADisciplineComeFromTheClassStructur
     ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
     EXPECT_FALSE(FixerModeCalculStructure(2));
     EXPECT_NEAR(besoins(d1), 6 * Heure, 1e-9);
-    // Kept while the base is saved, back to the MEF head counts when it is opened again.
+    // Stored with the base's parameters (their layout unchanged): a saved base opened again keeps it.
+    EXPECT_EQ(+InfosBase().ConfigurationStructure.Option1, ModeCalculStructurePrev::ClassesPrev);
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
-    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
+    ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
-    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::MEF);
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
 }
 
 TEST_F(WinStructureClassePrevTest, ACopyIntoAnotherBaseTakesTheStructuresWhoseServicesCame)
@@ -708,6 +713,144 @@ TEST_F(WinStructureClassePrevTest, ASavedBaseOpensWithItsStructuresStillOnTheirS
     EXPECT_EQ(EffectifSaisiStructure(ensemble), 25);
     EXPECT_EQ(TexteClassesStructure(ensemble), "2 classes\u00a0: 5A, 5B");
     EXPECT_DOUBLE_EQ(DureeStructure(ensemble), 3 * Heure);
+}
+
+// The display of a level's structures by forecast class: three classes of one level, each service tied to a
+// MEF of its own through a subject relation.
+class AffichageStructureClassePrevTest : public WinStructureClassePrevTest {
+protected:
+    void SetUp() override
+    {
+        WinStructureClassePrevTest::SetUp();
+        niveau = NiveauDeRang(3);
+        if (niveau == 0) {
+            ASSERT_TRUE(CreerNiveau("4EME"));
+            niveau = XiNumeroCourant(cadre::Handle(TableNiveau));
+        }
+        for (const char* nom : {"4A", "4B", "4C"}) {
+            classes.push_back(Classe(nom));
+            ASSERT_TRUE(ModifierNiveauClassePrevCourante(niveau));
+        }
+    }
+    std::vector<const TLigneStructurePrev*> Genre(const TInfosAffichageStructurePrev& m, uint8_t genre) const
+    {
+        std::vector<const TLigneStructurePrev*> l;
+        for (const TLigneStructurePrev& x : m.Lignes())
+            if (x.GenreLigne == genre)
+                l.push_back(&x);
+        return l;
+    }
+    uint32_t niveau = 0;
+    std::vector<uint32_t> classes;
+};
+
+TEST_F(AffichageStructureClassePrevTest, TheLinesOfALevelAndTheHeadCountEachClassGivesItsSubject)
+{
+    TInfosAffichageStructureClassePrev m;
+    // No service: no line, nothing needed.
+    m.AffecterNiveau(niveau);
+    EXPECT_TRUE(m.Lignes().empty());
+    EXPECT_EQ(m.TotalBesoins(), 0.0);
+
+    // One service of 20 pupils in two structures of its class: whole class, and reduced hours entered at 24.
+    const uint32_t s = Service(classes[0], 3, 0, 1, 20);
+    const uint32_t entiere = Structure(0, {s}, d1), reduite = Structure(2, {s}, d1);
+    ASSERT_TRUE(ModifierEffectifStructure(reduite, 24));
+    m.Actualiser();
+    ASSERT_EQ(Genre(m, GenreLigneStructurePrev::Structure).size(), 2u);
+    // One discipline, one sub-subject: the subject total alone sums them.
+    EXPECT_TRUE(Genre(m, GenreLigneStructurePrev::Discipline).empty());
+    EXPECT_TRUE(Genre(m, GenreLigneStructurePrev::SousMatiere).empty());
+    ASSERT_EQ(Genre(m, GenreLigneStructurePrev::Matiere).size(), 1u);
+    EXPECT_EQ(m.LigneDeStructure(reduite)->EffectifRetenu, 24);
+    EXPECT_EQ(m.LigneDeStructure(entiere)->EffectifRetenu, -1);
+    const TLigneStructurePrev& total = *Genre(m, GenreLigneStructurePrev::Matiere)[0];
+    EXPECT_EQ(total.Effectif, 24) << "the class counted once, on its largest line";
+    EXPECT_EQ(m.TexteEffectif(total), "24");
+    // 3 hours for one class, 1 hour for each group of 12 among 24.
+    ASSERT_EQ(NombreStructuresStructure(reduite), 2u);
+    EXPECT_NEAR(total.Besoins, 5 * Heure, 1e-9);
+    EXPECT_NEAR(m.TotalBesoins(), 5 * Heure, 1e-9);
+    EXPECT_EQ(m.TexteMatiere(total), LibelleMatiere(Matiere("M7")));
+    // The total comes first in the display, then its lines.
+    EXPECT_EQ(m.LigneAffichee(0), &total);
+
+    // Folding the subject hides its lines and keeps its total shown; unfolding shows them again.
+    const size_t position = size_t(&total - m.Lignes().data());
+    ASSERT_TRUE(m.BasculerGroupe(position));
+    EXPECT_EQ(m.NombreLignesAffichees(), 1u);
+    EXPECT_EQ(m.Lignes()[position].Affichee, 1);
+    m.Actualiser();
+    EXPECT_EQ(m.NombreLignesAffichees(), 1u) << "the folding survives a refresh";
+    ASSERT_TRUE(m.BasculerGroupe(size_t(Genre(m, GenreLigneStructurePrev::Matiere)[0] - m.Lignes().data())));
+    EXPECT_EQ(m.NombreLignesAffichees(), 3u);
+    EXPECT_FALSE(m.BasculerGroupe(size_t(m.LigneDeStructure(entiere) - m.Lignes().data())));
+}
+
+TEST_F(AffichageStructureClassePrevTest, SubServicesSitUnderTheirParentAndDisciplinesGetSubtotals)
+{
+    // A parent with two sub-services: no line of its own; its sub-services' structures under its subject.
+    const uint32_t p = Service(classes[0], 2, 0, 0, 20);
+    const uint32_t f1 = Fils(p), f2 = Fils(p);
+    for (uint32_t f : {f1, f2})
+        ASSERT_TRUE(Sur(f, [] { return ModifierDureeClasseServiceClassePrev(2 * Heure); }));
+    const uint32_t a = Structure(0, {f1}, d1), b = Structure(0, {f2}, d2);
+    // Another class's service of the same subject, in discipline d1.
+    const uint32_t t = Service(classes[1], 1, 0, 0, 25);
+    // Its hours weigh 1.5.
+    ASSERT_TRUE(CreerPonderation(3, 2, false));
+    ASSERT_TRUE(ModifierPonderationServiceClassePrevDeNumero(t, XiNumeroCourant(cadre::Handle(TablePonderation))));
+    const uint32_t c = Structure(0, {t}, d1);
+    ASSERT_EQ(NombreStructuresStructure(a), 1u);
+    TInfosAffichageStructureClassePrev m;
+    m.AffecterNiveau(niveau);
+    EXPECT_EQ(m.Lignes().size(), 3u + 2u + 1u) << "three structure lines, two discipline subtotals, one total";
+    for (uint32_t st : {a, b})
+        EXPECT_EQ(m.LigneDeStructure(st)->SousService, 1) << st;
+    EXPECT_EQ(m.LigneDeStructure(c)->SousService, 0);
+    EXPECT_EQ(m.LigneDeStructure(a)->RangMatiere, m.LigneDeStructure(c)->RangMatiere);
+    const auto disciplines = Genre(m, GenreLigneStructurePrev::Discipline);
+    ASSERT_EQ(disciplines.size(), 2u);
+    double somme = 0;
+    for (const TLigneStructurePrev* d : disciplines)
+        somme += d->Besoins;
+    const TLigneStructurePrev& total = *Genre(m, GenreLigneStructurePrev::Matiere)[0];
+    EXPECT_NEAR(somme, total.Besoins, 1e-9);
+    EXPECT_NEAR(total.Besoins, 5 * Heure, 1e-9);
+    // 2 + 2 hours at weight 1, 1 hour at 1.5.
+    EXPECT_NEAR(total.BesoinsPonderes, 5.5 * Heure, 1e-9);
+    EXPECT_NEAR(m.TotalBesoinsPonderes(), 5.5 * Heure, 1e-9);
+    EXPECT_TRUE(m.PonderationsUtilisees());
+    EXPECT_NE(m.LigneDeStructure(c)->RangPonderation, m.LigneDeStructure(a)->RangPonderation);
+    EXPECT_EQ(total.Effectif, 45) << "20 and 25 pupils of two classes";
+    EXPECT_EQ(total.RangDiscipline, 0u);
+    // In the grouping order, each discipline subtotal comes before its lines.
+    const std::vector<size_t> ordre = m.Ordre(2);
+    EXPECT_EQ(m.Lignes()[ordre[0]].GenreLigne, GenreLigneStructurePrev::Matiere);
+    EXPECT_EQ(m.Lignes()[ordre[1]].GenreLigne, GenreLigneStructurePrev::Discipline);
+}
+
+TEST_F(AffichageStructureClassePrevTest, TheChosenStructuresGroupedAndUngrouped)
+{
+    const uint32_t s1 = Service(classes[0], 2, 0, 0, 20), s2 = Service(classes[1], 2, 0, 0, 22);
+    const uint32_t a = Structure(0, {s1}, d1), b = Structure(0, {s2}, d1);
+    TInfosAffichageStructureClassePrev m;
+    m.AffecterNiveau(niveau);
+    m.StructuresChoisies = {a};
+    EXPECT_FALSE(m.ChoixRegroupable()) << "one structure alone";
+    m.StructuresChoisies = {a, b};
+    ASSERT_TRUE(m.ChoixRegroupable());
+    ASSERT_TRUE(m.RegrouperChoix());
+    EXPECT_EQ(ServicesDe(a).size(), 2u);
+    m.StructuresChoisies = {a};
+    EXPECT_TRUE(m.ChoixTousRegroupes());
+    m.Actualiser();
+    ASSERT_NE(m.LigneDeStructure(a), nullptr);
+    EXPECT_EQ(m.LigneDeStructure(a)->Regroupee, 1);
+    ASSERT_TRUE(m.DegrouperChoix());
+    EXPECT_FALSE(m.ChoixTousRegroupes());
+    m.Actualiser();
+    EXPECT_EQ(m.Lignes().size(), 3u) << "two structure lines again and their subject total";
 }
 
 } // namespace test_structures_classes_prev

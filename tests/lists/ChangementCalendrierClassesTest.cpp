@@ -1,6 +1,12 @@
 #include "lists/ChangementCalendrierClasses.h"
 
 #include "lists/WinAffClasse.h"
+#include "forecast/WinAlignementPrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
+#include "forecast/WinServicePrev.h"
+#include "forecast/WinServicePrevisionnel.h"
+#include "framework/time/ListeCardinaux.h"
+#include "model/records/WinMatiere.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -49,19 +55,35 @@ protected:
         const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
         ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classes[C], GenreRessource::Classe));
         ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classes[D], GenreRessource::Classe));
-        alignements = {{classes[A], classes[C]}, {classes[A], classes[E]}};
-        // The forecast alignments are not built yet: these two stand for them.
-        Installer(CrochetsDuChangementCalendrierClasses().ClassesAlignees,
-                  [this](uint32_t classe, const std::function<void(uint32_t)>& visiter) {
-                      for (const auto& a : alignements)
-                          if (a.count(classe) != 0)
-                              for (uint32_t x : a)
-                                  if (x != classe)
-                                      visiter(x);
-                  });
-        Installer(CrochetsDuChangementCalendrierClasses().SupprimerAlignementsCommuns, [this](uint32_t a, uint32_t b) {
-            std::erase_if(alignements, [&](const std::set<uint32_t>& s) { return s.count(a) != 0 && s.count(b) != 0; });
-        });
+        // Two forecast alignments: A with C, A with E.
+        Aligner(A, C, "ALAC");
+        Aligner(A, E, "ALAE");
+    }
+
+    // A forecast service of the subject in each class, the two aligned.
+    void Aligner(int32_t a, int32_t b, const char* matiere)
+    {
+        ASSERT_TRUE(CreerMatiere(matiere, matiere));
+        const uint32_t m = XiNumeroCourant(cadre::Handle(TableMatiere));
+        TListeCardinaux services;
+        for (int32_t i : {a, b}) {
+            InitialiserServicePrevisionnel();
+            ServicePrevisionnelCourant()->Classe = classes[size_t(i)];
+            ServicePrevisionnelCourant()->Matiere = m;
+            ServicePrevisionnelCourant()->DureeClasse = 1.0 / 24;
+            ASSERT_TRUE(AjouterServicePrevisionnelCourant());
+            AjouterDansListeTriee(NumeroServicePrevisionnelCourant(), services);
+        }
+        EXPECT_TRUE(AlignerServices(services, CouleurAlignementAucune));
+        LibererListeCardinaux(services);
+    }
+    // No forecast alignment left.
+    static void SansAlignements()
+    {
+        std::vector<uint32_t> alignements;
+        cadre::Parcourir(TableAlignementPrevisionnel, 1, [&] { return alignements.push_back(NumeroAlignementPrevisionnelCourant()), false; });
+        for (uint32_t a : alignements)
+            DissoudreAlignementPrevisionnel(a, 0);
     }
 
     static uint32_t NouveauCalendrier(const std::string& libelle, std::vector<std::pair<int32_t, int32_t>> periodes)
@@ -88,16 +110,12 @@ protected:
     }
     bool Aligne(int32_t a, int32_t b) const
     {
-        for (const auto& s : alignements)
-            if (s.count(classes[size_t(a)]) != 0 && s.count(classes[size_t(b)]) != 0)
-                return true;
-        return false;
+        return PourChaqueServiceAligneDeClasseAvecClasse(classes[size_t(a)], classes[size_t(b)], [] { return 1; }) != 0;
     }
 
     static constexpr int32_t A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
     uint32_t annee = 0, semestres = 0;
     std::vector<uint32_t> classes;
-    std::vector<std::set<uint32_t>> alignements;
 };
 
 // The Part's scenarios for one class: what is asked, and who ends on the new calendar.
@@ -153,7 +171,7 @@ TEST_F(ChangementCalendrierClassesTest, OneClassDragsItsLinkedAndAlignedClassesA
 
 TEST_F(ChangementCalendrierClassesTest, ASelectionOfThreeWithOneRefusedAsksWithTheCountsAndChangesTheOthers)
 {
-    alignements.clear();
+    SansAlignements();
     Incompatible(F);
     MessagesEnregistres messages;
     messages.Repondre({ResultatMessage::Oui});

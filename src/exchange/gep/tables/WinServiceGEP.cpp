@@ -18,18 +18,27 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/base/Octets.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinServicePrev.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/Disciplines.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 using namespace cadre;
+
+namespace services_gep_prevision {
+void InstallerServicesImportesPrevision();
+}
 
 namespace {
 
@@ -296,6 +305,7 @@ void InscrireTableServiceGEP()
         });
     };
     InstallerTransfert();
+    services_gep_prevision::InstallerServicesImportesPrevision();
 }
 
 void InitialiserServiceGEP()
@@ -598,3 +608,65 @@ std::string NomModaliteDElection(uint8_t modalite)
     static constexpr const char* noms[] = {"SansModalite", "Sans", "Obligatoire", "Facultative", "Normale", "Extra"};
     return modalite < 6 ? noms[modalite] : "??";
 }
+
+namespace services_gep_prevision {
+
+// The imported services of a class, as the forecast services built from the subject-MEF relations read them:
+// each translated to the base's subject, modality, discipline and classes.
+std::vector<TServiceImportePrevision> ServicesImportesDeLaClasse(uint32_t classe, uint32_t matiere, uint8_t modalite)
+{
+    std::vector<TServiceImportePrevision> services;
+    const auto [division, etablissement] = SurArticle(TableClasse, classe, std::pair<uint32_t, uint32_t>{0, 0}, [](void* a) {
+        const auto* c = static_cast<TClasse*>(a);
+        return std::pair<uint32_t, uint32_t>{+c->DivisionGEP, +c->Etablissement};
+    });
+    const uint32_t matiereGEP = division == 0 ? 0 : MatiereGEPAssociee(matiere, etablissement);
+    if (matiereGEP == 0)
+        return services;
+    XiPositionGuard gardeClasse(Handle(TableClasse));
+    PourChaqueServiceGEPDeMatiereEtDivision(matiereGEP, modalite, division, [&] {
+        const TServiceGEP& g = *LeServiceCourant();
+        TServiceImportePrevision s;
+        s.Service = XiNumeroCourant(Handle(TableServiceGEP));
+        s.TypeGroupe = g.TypeGroupe != 0;
+        s.Matiere = MatiereDeMatiereGEP(g.MatiereGEP);
+        SansChangerCourant(TableModalite, [&] {
+            if (g.ModaliteGEP != 0 && ChercherModaliteDeModaliteGEP(g.ModaliteGEP))
+                s.Modalite = XiNumeroCourant(Handle(TableModalite));
+            return true;
+        });
+        uint32_t disciplineGEP = g.DisciplineGEP;
+        if (disciplineGEP == 0 && g.ProfesseurGEP != 0)
+            disciplineGEP = SurArticle(TableProfesseurGEP, g.ProfesseurGEP, 0u,
+                                       [](void* a) { return static_cast<TProfesseurGEP*>(a)->DisciplineGEP; });
+        s.Discipline = disciplineGEP == 0 ? 0 : DisciplineDeDisciplineGEP(disciplineGEP);
+        s.DureeEnseignee = g.DureeEnseignee;
+        s.DureeEnseignementGroupe = g.DureeEnseignementGroupe;
+        if (s.TypeGroupe) {
+            s.EffectifGroupe = SurArticle(TableGroupeGEP, g.GroupeOuDivision, int32_t(0),
+                                          [](void* a) { return static_cast<TGroupeGEP*>(a)->Effectif; });
+            // A group holds parts of divisions: each stands for the class of its division.
+            const CrochetsDivisionsGEP& k = CrochetsDesDivisionsGEP();
+            for (uint32_t d : k.DivisionsDuGroupeGEP ? k.DivisionsDuGroupeGEP(g.GroupeOuDivision) : std::vector<uint32_t>{}) {
+                const uint32_t parente = k.DivisionParente ? k.DivisionParente(d) : 0;
+                if (!ChercherClasseDeDivisionGEP(parente != 0 ? parente : d))
+                    continue;
+                const uint32_t c = XiNumeroCourant(Handle(TableClasse));
+                if (std::find(s.Classes.begin(), s.Classes.end(), c) == s.Classes.end())
+                    s.Classes.push_back(c);
+            }
+        } else {
+            s.Classes.push_back(classe);
+        }
+        services.push_back(std::move(s));
+        return false;
+    });
+    return services;
+}
+
+void InstallerServicesImportesPrevision()
+{
+    CrochetsDesServicesImportesPrevision().ServicesDeLaClasse = ServicesImportesDeLaClasse;
+}
+
+} // namespace services_gep_prevision
