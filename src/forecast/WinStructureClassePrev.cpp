@@ -26,10 +26,10 @@ using namespace cadre;
 namespace structures_classes_prev {
 namespace {
 
-using TSCP = TStructureClassePrev;
-constexpr uint16_t ScpDiscipline = offsetof(TSCP, Discipline), ScpEffectif = offsetof(TSCP, Effectif),
-                   ScpGenre = offsetof(TSCP, GenreDuree), ScpNombre = offsetof(TSCP, NombreStructures);
-static_assert(sizeof(TSCP) == 21 && ScpDiscipline == 8 && ScpEffectif == 12 && ScpGenre == 16 && ScpNombre == 17);
+using TStructCP = TStructureClassePrev;
+constexpr uint16_t ScpDiscipline = offsetof(TStructCP, Discipline), ScpEffectif = offsetof(TStructCP, Effectif),
+                   ScpGenre = offsetof(TStructCP, GenreDuree), ScpNombre = offsetof(TStructCP, NombreStructures);
+static_assert(sizeof(TStructCP) == 21 && ScpDiscipline == 8 && ScpEffectif == 12 && ScpGenre == 16 && ScpNombre == 17);
 
 constexpr PartieCle CleDisciplineSCP[] = {{ScpDiscipline, 4, ComparerCardinaux}};
 constexpr Index IndexStructuresSCP[] = {{false, CleDisciplineSCP}};
@@ -44,7 +44,7 @@ constexpr Champ ChampsStructuresSCP[] = {
 };
 constexpr Disposition DispositionsStructuresSCP[] = {{TailleStructureClassePrev, ChampsStructuresSCP}};
 
-const TSCP& SCP(const void* a) { return *static_cast<const TSCP*>(a); }
+const TStructCP& SCP(const void* a) { return *static_cast<const TStructCP*>(a); }
 
 
 std::string TexteGenreSCP(uint8_t genre)
@@ -72,14 +72,14 @@ R SurStructure(uint32_t structure, R defaut, F f)
 }
 
 // A change of structure n under 0x808B02VV, the current structure kept.
-bool ModifierStructureSCP(uint32_t structure, uint8_t variante, const std::function<void(TSCP&)>& changer)
+bool ModifierStructureSCP(uint32_t structure, uint8_t variante, const std::function<void(TStructCP&)>& changer)
 {
     void* h = Handle(TableStructureClassePrev);
     if (!h || structure == 0)
         return false;
     XiPositionGuard garde(h);
     return XiLireArticle(h, structure) &&
-           ModifierCourant(TableStructureClassePrev, variante, [&](void* a) { changer(*static_cast<TSCP*>(a)); });
+           ModifierCourant(TableStructureClassePrev, variante, [&](void* a) { changer(*static_cast<TStructCP*>(a)); });
 }
 
 // The services of a structure, taken first.
@@ -111,7 +111,7 @@ bool PremiereFeuilleSCP(uint32_t structure, TServiceDeStructure& infos)
 
 bool DisciplineValideSCP()
 {
-    const TSCP* s = ArticleStructureClassePrev();
+    const TStructCP* s = ArticleStructureClassePrev();
     return s && DisciplineExiste(s->Discipline);
 }
 
@@ -169,7 +169,7 @@ using namespace structures_classes_prev;
 const Table TableStructureClassePrev{
     .nom = "STRUCTURECLASSEPREV",
     .module = 0x8B,
-    .tailleArticle = sizeof(TSCP),
+    .tailleArticle = sizeof(TStructCP),
     .index = IndexStructuresSCP,
     .dispositions = DispositionsStructuresSCP,
     .libelle = "StructureClassePrev",
@@ -178,7 +178,7 @@ const Table TableStructureClassePrev{
     .correctionImpossible = "Correction impossible pour le StructureClassePrev ",
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionStructureSCP,
-    .etat = EtatDe<TSCP>,
+    .etat = EtatDe<TStructCP>,
     .verifierCourant = VerifierStructureCouranteSCP,
 };
 
@@ -222,19 +222,19 @@ uint32_t StructureClassePrevCourante()
     return h ? XiNumeroCourant(h) : 0;
 }
 
-TStructureClassePrev* ArticleStructureClassePrev() { return Article<TSCP>(TableStructureClassePrev); }
+TStructureClassePrev* ArticleStructureClassePrev() { return Article<TStructCP>(TableStructureClassePrev); }
 uint32_t NombreDeStructuresClassePrev() { return Nombre(TableStructureClassePrev); }
 
 // ---- Fields -------------------------------------------------------------------------------------
 
 uint32_t DisciplineStructure(uint32_t structure)
 {
-    return SurStructure(structure, 0u, [](const TSCP& s) { return s.Discipline; });
+    return SurStructure(structure, 0u, [](const TStructCP& s) { return s.Discipline; });
 }
 
 uint8_t GenreDureeStructure(uint32_t structure)
 {
-    return SurStructure(structure, uint8_t(0), [](const TSCP& s) { return s.GenreDuree; });
+    return SurStructure(structure, uint8_t(0), [](const TStructCP& s) { return s.GenreDuree; });
 }
 
 std::string TexteGenreDureeStructure(uint32_t structure)
@@ -244,12 +244,12 @@ std::string TexteGenreDureeStructure(uint32_t structure)
 
 uint32_t NombreStructuresStructure(uint32_t structure)
 {
-    return SurStructure(structure, 0u, [](const TSCP& s) { return s.NombreStructures; });
+    return SurStructure(structure, 0u, [](const TStructCP& s) { return s.NombreStructures; });
 }
 
 int32_t EffectifSaisiStructure(uint32_t structure)
 {
-    return SurStructure(structure, -1, [](const TSCP& s) { return s.Effectif; });
+    return SurStructure(structure, -1, [](const TStructCP& s) { return s.Effectif; });
 }
 
 int32_t EffectifStructure(uint32_t structure)
@@ -390,7 +390,7 @@ bool CreerStructureClassePrev(uint32_t discipline, uint8_t genre, uint32_t nombr
     if (!DisciplineExiste(discipline))
         return false;
     return Creer(TableStructureClassePrev, [&](void* a) {
-        TSCP& s = *static_cast<TSCP*>(a);
+        TStructCP& s = *static_cast<TStructCP*>(a);
         s.Discipline = discipline;
         s.Effectif = -1;
         s.GenreDuree = genre;
@@ -411,19 +411,19 @@ bool SupprimerStructure(uint32_t structure)
 bool ModifierDisciplineStructure(uint32_t structure, uint32_t discipline)
 {
     return DisciplineExiste(discipline) &&
-           ModifierStructureSCP(structure, 0x00, [discipline](TSCP& s) { s.Discipline = discipline; });
+           ModifierStructureSCP(structure, 0x00, [discipline](TStructCP& s) { s.Discipline = discipline; });
 }
 
 bool ModifierEffectifStructure(uint32_t structure, int32_t effectif)
 {
     // Recomputed even when the value stays: a structure already at -1 may have gained or lost services.
-    return ModifierStructureSCP(structure, 0x02, [effectif](TSCP& s) { s.Effectif = effectif; }) &&
+    return ModifierStructureSCP(structure, 0x02, [effectif](TStructCP& s) { s.Effectif = effectif; }) &&
            RecalculerNombreStructures(structure);
 }
 
 bool ModifierNombreStructures(uint32_t structure, uint32_t nombre)
 {
-    return ModifierStructureSCP(structure, 0x04, [nombre](TSCP& s) { s.NombreStructures = nombre; });
+    return ModifierStructureSCP(structure, 0x04, [nombre](TStructCP& s) { s.NombreStructures = nombre; });
 }
 
 bool RecalculerNombreStructures(uint32_t structure)
