@@ -5,7 +5,15 @@
 #include "datafile/Xi.h"
 #include "forecast/WinCoutStructurePRV.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinClassePrev.h"
 #include "forecast/WinPonderation.h"
+#include "forecast/WinRelationClassePrevMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/WinRelationServicesClassePrev.h"
+#include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinModalite.h"
 #include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/time/OutilDuree.h"
@@ -30,7 +38,10 @@ protected:
     vok::test::GardeValeur<std::vector<uint32_t>> gardeChoisis{NiveauxChoisis()};
     WinCoutStructurePRVTest()
         : TablesDeTest(Slot, {&TableStructurePRV, &TableMEF, &TableMatiere, &TableNiveau, &TableDiscipline, &TablePonderation,
-                              &TableFamille, &TableSousFamille, &TableRelationFamille})
+                              &TableFamille, &TableSousFamille, &TableRelationFamille, &TableClassePrev,
+                              &TableRelationClassePrevMEF, &TableServiceClassePrev, &TableRelationServicesClassePrev,
+                              &TableRelationServiceClassePrevMatiereMef, &TableStructureClassePrev,
+                              &TableRelationStructureServiceClassePrev, &TableRelationMatiereMEF, &TableModalite})
     {
     }
     void SetUp() override
@@ -198,6 +209,58 @@ TEST_F(WinCoutStructurePRVTest, TheChosenLevelsAreTheLevelsHavingAMefAfterOpenin
     EXPECT_EQ(choisis, std::vector<uint32_t>{b});
     // One level: a count before its label, not its record number.
     EXPECT_EQ(TexteLabelNiveaux(choisis), "1 (NIVB)");
+}
+
+// By forecast classes: the weighted needs of the class display model's subject totals.
+class CoutStructureParClassesTest : public WinCoutStructurePRVTest {
+protected:
+    void SetUp() override
+    {
+        WinCoutStructurePRVTest::SetUp();
+        ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
+    }
+    // A forecast class of the level taking `eleves` pupils of the MEF.
+    static uint32_t Classe(const char* nom, uint32_t niveau, uint32_t mef, uint32_t eleves)
+    {
+        EXPECT_TRUE(CreerClassePrev(nom)) << nom;
+        const uint32_t c = ClassePrevCourante();
+        EXPECT_TRUE(ModifierNiveauClassePrevCourante(niveau));
+        EXPECT_TRUE(CreerRelationClassePrevMEF(c, mef, eleves));
+        return c;
+    }
+    // A service of whole-class hours, its structures made by its unit.
+    static void Service(uint32_t classe, uint32_t matiere, double heures, uint32_t ponderation = 0)
+    {
+        ASSERT_TRUE(AjouterServiceClassePrev(0, classe, matiere, 0));
+        if (ponderation != 0)
+            ASSERT_TRUE(ModifierPonderationServiceClassePrev(ponderation));
+        ASSERT_TRUE(ModifierEffectifServiceClassePrev(20));
+        ASSERT_TRUE(ModifierDureeClasseServiceClassePrev(heures * Heure));
+    }
+};
+
+TEST_F(CoutStructureParClassesTest, TheWeightedNeedsOfEachSubjectPerLevel)
+{
+    const uint32_t n = Niveau("NIVA");
+    Mef("MEFA", n, 50);
+    const uint32_t mef = MEFCourant();
+    const uint32_t fr = Matiere("FR"), ma = Matiere("MA");
+    ASSERT_TRUE(CreerPonderation(3, 2, false));
+    const uint32_t lourde = XiNumeroCourant(cadre::Handle(TablePonderation));
+    const uint32_t a = Classe("A", n, mef, 24), b = Classe("B", n, mef, 22);
+    Service(a, fr, 4);
+    Service(b, fr, 4);
+    Service(a, ma, 2, lourde);
+    const TDonneesCoutStructure d = Calcul({n});
+    ASSERT_TRUE(CoutStructureAffichable(d));
+    ASSERT_EQ(d.Niveaux.size(), 1u);
+    EXPECT_EQ(TexteNombreClassesNiveau(d.Niveaux[0]), "2");
+    EXPECT_EQ(TexteNombreElevesNiveau(d.Niveaux[0]), "46") << "the head counts of the level's forecast classes";
+    EXPECT_EQ(TexteEffectifMoyenNiveau(d.Niveaux[0]), "23,00");
+    EXPECT_EQ(Matieres(d), (std::vector<std::string>{"FR", "MA"}));
+    EXPECT_EQ(TexteHeuresCellule(d, 0, 0), TOutilDuree::DureeEnChaine(TypeDuree{8 * Heure}));
+    EXPECT_EQ(TexteHeuresCellule(d, 1, 0), TOutilDuree::DureeEnChaine(TypeDuree{3 * Heure})) << "weighted by 1.5";
+    EXPECT_NEAR(TotalHeuresCout(d), 11 * Heure, 1e-9);
 }
 
 } // namespace test_cout_structure_prv
