@@ -302,3 +302,28 @@ double TotalHeuresCout(const TDonneesCoutStructure& d)
 }
 std::string TexteTotalHeuresCout(const TDonneesCoutStructure& d) { return DureeCSP(TotalHeuresCout(d)); }
 std::string TexteHPEGeneral(const TDonneesCoutStructure& d) { return HPECSP(TotalHeuresCout(d), TotalElevesCout(d)); }
+
+std::vector<TLigneNiveauStructure> RemplirTableNiveauxStructure(const std::vector<uint32_t>& choisis)
+{
+    std::vector<TLigneNiveauStructure> lignes;
+    for (uint32_t n : NiveauxAvecMefCSP())
+        lignes.push_back({n, RangDuNiveau(n), LibelleNiveau(n), std::find(choisis.begin(), choisis.end(), n) != choisis.end()});
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const TLigneNiveauStructure& a, const TLigneNiveauStructure& b) { return a.Rang < b.Rang; });
+    return lignes;
+}
+
+bool ValidationNiveauxPossible(const std::vector<TLigneNiveauStructure>& lignes)
+{
+    return std::any_of(lignes.begin(), lignes.end(), [](const TLigneNiveauStructure& l) { return l.Choisi; });
+}
+
+std::vector<uint32_t> NiveauxCoches(const std::vector<TLigneNiveauStructure>& lignes)
+{
+    std::vector<uint32_t> v;
+    for (const TLigneNiveauStructure& l : lignes)
+        if (l.Choisi)
+            v.push_back(l.Niveau);
+    std::sort(v.begin(), v.end());
+    return v;
+}

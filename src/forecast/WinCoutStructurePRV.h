@@ -67,3 +67,16 @@ std::string TexteHPEGeneral(const TDonneesCoutStructure& d);
 std::string TexteLabelNiveaux(const std::vector<uint32_t>& choisis);
 // Keeps only the chosen levels that exist and have a MEF.
 void FiltrerNiveauxChoisis(std::vector<uint32_t>& choisis);
+
+// The levels window: one line per level having a MEF, by rank, ticked when chosen.
+struct TLigneNiveauStructure {
+    uint32_t Niveau = 0;
+    uint32_t Rang = 0;
+    std::string Libelle;
+    bool Choisi = false;
+};
+std::vector<TLigneNiveauStructure> RemplirTableNiveauxStructure(const std::vector<uint32_t>& choisis);
+// "Valider" is enabled only while at least one line is ticked.
+bool ValidationNiveauxPossible(const std::vector<TLigneNiveauStructure>& lignes);
+// The ticked levels, sorted: what NiveauxChoisis receives when the window is validated.
+std::vector<uint32_t> NiveauxCoches(const std::vector<TLigneNiveauStructure>& lignes);

@@ -5,7 +5,11 @@
 #include "datafile/Xi.h"
 #include "forecast/WinCoutStructurePRV.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinAffInfosMEFStructurePRV.h"
 #include "forecast/WinClassePrev.h"
+#include "forecast/WinRelationDisciplineStructurePRV.h"
+#include "forecast/WinRelationRelationsMatiereMEF.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
@@ -41,7 +45,9 @@ protected:
                               &TableFamille, &TableSousFamille, &TableRelationFamille, &TableClassePrev,
                               &TableRelationClassePrevMEF, &TableServiceClassePrev, &TableRelationServicesClassePrev,
                               &TableRelationServiceClassePrevMatiereMef, &TableStructureClassePrev,
-                              &TableRelationStructureServiceClassePrev, &TableRelationMatiereMEF, &TableModalite})
+                              &TableRelationStructureServiceClassePrev, &TableRelationMatiereMEF, &TableModalite,
+                              &TableRelationStructureMatiereMEF, &TableRelationRelationsMatiereMEF,
+                              &TableRelationDisciplineStructurePRV})
     {
     }
     void SetUp() override
@@ -209,6 +215,71 @@ TEST_F(WinCoutStructurePRVTest, TheChosenLevelsAreTheLevelsHavingAMefAfterOpenin
     EXPECT_EQ(choisis, std::vector<uint32_t>{b});
     // One level: a count before its label, not its record number.
     EXPECT_EQ(TexteLabelNiveaux(choisis), "1 (NIVB)");
+}
+
+TEST_F(WinCoutStructurePRVTest, TheLevelsWindowNeedsOneTickedLevel)
+{
+    const uint32_t a = Niveau("NIVA"), b = Niveau("NIVB");
+    Niveau("NIVS");
+    Mef("MEFA", a, 10);
+    Mef("MEFB", b, 10);
+    std::vector<TLigneNiveauStructure> lignes = RemplirTableNiveauxStructure({b});
+    ASSERT_EQ(lignes.size(), 2u) << "a level without MEF is not listed";
+    EXPECT_TRUE(ValidationNiveauxPossible(lignes));
+    for (TLigneNiveauStructure& l : lignes)
+        l.Choisi = false;
+    EXPECT_FALSE(ValidationNiveauxPossible(lignes));
+    lignes[0].Choisi = true;
+    EXPECT_TRUE(ValidationNiveauxPossible(lignes));
+    EXPECT_EQ(NiveauxCoches(lignes), std::vector<uint32_t>{lignes[0].Niveau});
+}
+
+TEST_F(WinCoutStructurePRVTest, TheMefDetailsOfAStructure)
+{
+    const uint32_t n = Niveau("NIVA");
+    const uint32_t fr = Matiere("FR"), ma = Matiere("MA");
+    Mef("MEFA", n, 40);
+    const uint32_t mefA = MEFCourant();
+    ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
+    Mef("MEFB", n, 20);
+    const uint32_t mefB = MEFCourant();
+    ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
+    Structure(n, fr, 0, 2, 1);
+    const uint32_t structure = StructurePRVCourante();
+    const auto relation = [&](uint32_t mef, uint32_t matiere, uint32_t effectif) {
+        EXPECT_TRUE(CreerRelationMatiereMEF(0, matiere, mef));
+        const uint32_t r = RelationMatiereMEFCourante();
+        EXPECT_TRUE(ModifierEffectifRelationCourante(effectif));
+        EXPECT_TRUE(AjouterLienStructureRelation(structure, r));
+    };
+    relation(mefA, fr, 20);
+    std::vector<TLigneInfoMEF> lignes = RemplirInfosMEFStructure(structure);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].Libelle, "mefa");
+    EXPECT_FALSE(ColonneEffectifParClasseVisible(lignes)) << "one MEF subject";
+    relation(mefB, fr, 10);
+    relation(mefA, ma, 5);
+    lignes = RemplirInfosMEFStructure(structure);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_FALSE(ColonneEffectifParClasseVisible(lignes)) << "equal class sizes";
+    // The two subjects of MEFA side by side, the smaller head count first.
+    std::vector<std::pair<std::string, uint32_t>> vus;
+    for (const TLigneInfoMEF& l : lignes)
+        vus.emplace_back(l.Libelle, l.Effectif);
+    const auto a5 = std::find(vus.begin(), vus.end(), std::pair<std::string, uint32_t>{"mefa", 5});
+    ASSERT_NE(a5, vus.end());
+    ASSERT_NE(a5 + 1, vus.end());
+    EXPECT_EQ(*(a5 + 1), (std::pair<std::string, uint32_t>{"mefa", 20}));
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mefB));
+    ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(25));
+    EXPECT_TRUE(ColonneEffectifParClasseVisible(RemplirInfosMEFStructure(structure)));
+    // Near the point, kept inside a monitor at (1600, 0) of 1280 x 1024.
+    const TPlacementInfosMEF p = PlacerInfosMEF(2800, 1000, 1600, 0, 1280, 1024, 400, 200);
+    EXPECT_EQ(p.Gauche, 1600 + 1280 - 400 - 20);
+    EXPECT_EQ(p.Haut, 1024 - 200 - 40);
+    const TPlacementInfosMEF q = PlacerInfosMEF(1700, 100, 1600, 0, 1280, 1024, 400, 200);
+    EXPECT_EQ(q.Gauche, 1700);
+    EXPECT_EQ(q.Haut, 100);
 }
 
 // By forecast classes: the weighted needs of the class display model's subject totals.
