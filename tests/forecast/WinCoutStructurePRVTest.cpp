@@ -5,6 +5,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinCoutStructurePRV.h"
 #include "forecast/WinMEF.h"
+#include "forecast/DisciplinesStructurePRV.h"
 #include "forecast/WinAffInfosMEFStructurePRV.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
@@ -21,6 +22,7 @@
 #include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
 #include "framework/time/OutilDuree.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/Niveaux.h"
@@ -47,7 +49,7 @@ protected:
                               &TableRelationServiceClassePrevMatiereMef, &TableStructureClassePrev,
                               &TableRelationStructureServiceClassePrev, &TableRelationMatiereMEF, &TableModalite,
                               &TableRelationStructureMatiereMEF, &TableRelationRelationsMatiereMEF,
-                              &TableRelationDisciplineStructurePRV})
+                              &TableRelationDisciplineStructurePRV, &TableClasse})
     {
     }
     void SetUp() override
@@ -280,6 +282,30 @@ TEST_F(WinCoutStructurePRVTest, TheMefDetailsOfAStructure)
     const TPlacementInfosMEF q = PlacerInfosMEF(1700, 100, 1600, 0, 1280, 1024, 400, 200);
     EXPECT_EQ(q.Gauche, 1700);
     EXPECT_EQ(q.Haut, 100);
+}
+
+TEST_F(WinCoutStructurePRVTest, AClassGivenToAnotherInstanceIsNotOfferedAgain)
+{
+    const uint32_t n = Niveau("NIVA");
+    std::vector<uint32_t> classes;
+    for (const char* nom : {"6A", "6B", "6C"}) {
+        ASSERT_TRUE(CreerClasse(nom));
+        classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+        ASSERT_TRUE(ModifierNiveauClasseCourante(n, false));
+    }
+    Structure(n, Matiere("FR"), 0, 2, 0);
+    const uint32_t s = StructurePRVCourante();
+    for (uint32_t i = 1; i <= 3; ++i)
+        ASSERT_TRUE(AjouterPosteStructurePRV(s, i, DisciplineSansNom(), GenrePosteClasse, i == 2 ? classes[1] : ClasseSansNom()));
+    EXPECT_EQ(ClassesCandidatesInstance(s, 1, n), (std::vector<uint32_t>{classes[0], classes[2]}));
+    EXPECT_EQ(ClassesCandidatesInstance(s, 2, n), classes) << "its own class stays offered";
+    EXPECT_TRUE(ClassesCandidatesInstance(s, 1, 0).empty());
+    // 12 instances: 11 rows high; one instance: no all-structures button.
+    EXPECT_EQ(HauteurListeDisciplines(12, 19, 12 * 20), 11 * 19 + 11);
+    EXPECT_EQ(HauteurListeDisciplines(10, 19, 200), 200);
+    EXPECT_FALSE(BoutonToutesStructuresVisible(1, false));
+    EXPECT_TRUE(BoutonToutesStructuresVisible(2, false));
+    EXPECT_FALSE(BoutonToutesStructuresVisible(2, true));
 }
 
 // By forecast classes: the weighted needs of the class display model's subject totals.
