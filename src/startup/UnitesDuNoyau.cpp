@@ -118,6 +118,7 @@
 #include "forecast/WinAlignementMatierePrevisionnel.h"
 #include "forecast/WinRelationAlignementMatiere.h"
 #include "forecast/WinServicePrev.h"
+#include "forecast/WinCoutStructurePRV.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
@@ -390,6 +391,7 @@ void InscrirePrevisions()
     InscrireTableRelationsAlignementMatiere();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireOperationsServicesPrevisionnels();
+    InscrireCoutStructurePRV();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();
     InscrireBesoinsStructuresClassePrev();

@@ -291,7 +291,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table SMSTYPE", "le courrier et les SMS"},
     {"table SMS", "le courrier et les SMS"},
     {"table PUBLICATION", "la publication"},
-    {"EtapeApresChargement::NiveauxAvecMEF", "les prévisions et la répartition"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},

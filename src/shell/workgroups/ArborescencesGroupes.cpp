@@ -275,7 +275,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheArchiveCourrier", "publication/ui/FicheArchiveCourrier", "les courriers et SMS"},
     {"TFicheAssure", "absences/ui/FicheAssure", "les absences"},
     {"TFicheContraintesMatiere", "placement/ui/FicCntMa", "la fenêtre des contraintes entre matières"},
-    {"TFicheCoutStructurePRV", "forecast/ui/FicheCoutStructurePRV", "le prévisionnel et les services"},
+    {"TFicheCoutStructurePRV", "forecast/ui/FicCoutStructurePRV", "le prévisionnel et les services"},
     {"TFicheDetailMEF", "forecast/ui/FicheDetailMEF", "le prévisionnel et les services"},
     {"TFicheEleveRencontre", "meetings/ui/FicheEleveRencontre", "les rencontres"},
     {"TFicheEtatDebutCours", "lists/ui/FicheEtatDebutCours", "les fenêtres de listes et de ressources"},
