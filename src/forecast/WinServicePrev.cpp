@@ -83,53 +83,47 @@ uint32_t AlignementDuSujetSPO(uint32_t alignementMatiere)
     return alignementMatiere == 0 ? 0 : LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
 }
 
+// The record numbers a walk visits, gathered first so that what is done with them cannot upset the walk; the
+// table's position is kept.
+template <class Parcours>
+std::vector<uint32_t> RecueillirSPO(void* table, uint32_t (*numero)(), Parcours parcourir)
+{
+    std::vector<uint32_t> numeros;
+    XiPositionGuard garde(table);
+    parcourir([&] { return numeros.push_back(numero()), false; });
+    return numeros;
+}
+
 std::vector<uint32_t> ServicesDeLAlignementSPO(uint32_t alignement)
 {
-    std::vector<uint32_t> services;
-    XiPositionGuard garde(HSSPO());
-    PourChaqueServiceDeLAlignementPrevisionnel(alignement, [&] { return services.push_back(NSCSPO()), false; });
-    return services;
+    return RecueillirSPO(HSSPO(), NSCSPO, [&](auto f) { PourChaqueServiceDeLAlignementPrevisionnel(alignement, f); });
 }
 
 std::vector<uint32_t> ServicesDuSujetSPO(uint32_t alignementMatiere)
 {
-    std::vector<uint32_t> services;
-    XiPositionGuard garde(HSSPO());
-    PourChaqueServiceDeLAlignementMatiere(alignementMatiere, [&] { return services.push_back(NSCSPO()), false; });
-    return services;
+    return RecueillirSPO(HSSPO(), NSCSPO, [&](auto f) { PourChaqueServiceDeLAlignementMatiere(alignementMatiere, f); });
 }
 
 // The services of a class, parents each followed by their sons.
 std::vector<uint32_t> ServicesDeLaClasseEtFilsSPO(uint32_t classe)
 {
-    std::vector<uint32_t> services;
-    XiPositionGuard garde(HSSPO());
-    PourChaqueServiceDeLaClasse(classe, [&] { return services.push_back(NSCSPO()), false; }, true);
-    return services;
+    return RecueillirSPO(HSSPO(), NSCSPO, [&](auto f) { PourChaqueServiceDeLaClasse(classe, f, true); });
 }
 
 std::vector<uint32_t> ParentsDeLaClasseSPO(uint32_t classe)
 {
-    std::vector<uint32_t> services;
-    XiPositionGuard garde(HSSPO());
-    PourChaqueServiceDeLaClasse(classe, [&] { return services.push_back(NSCSPO()), false; });
-    return services;
+    return RecueillirSPO(HSSPO(), NSCSPO, [&](auto f) { PourChaqueServiceDeLaClasse(classe, f); });
 }
 
 std::vector<uint32_t> RelationsDuServiceSPO(uint32_t service)
 {
-    std::vector<uint32_t> relations;
-    XiPositionGuard garde(Handle(TableRelationMatiereMEF));
-    PourChaqueRelationMatiereMEFDuService(service, [&] { return relations.push_back(NRCSPO()), false; });
-    return relations;
+    return RecueillirSPO(Handle(TableRelationMatiereMEF), NRCSPO,
+                         [&](auto f) { PourChaqueRelationMatiereMEFDuService(service, f); });
 }
 
 std::vector<uint32_t> ServicesDeLaRelationSPO(uint32_t relation)
 {
-    std::vector<uint32_t> services;
-    XiPositionGuard garde(HSSPO());
-    PourChaqueServiceDeLaRelationMatiereMEF(relation, [&] { return services.push_back(NSCSPO()), false; });
-    return services;
+    return RecueillirSPO(HSSPO(), NSCSPO, [&](auto f) { PourChaqueServiceDeLaRelationMatiereMEF(relation, f); });
 }
 
 std::vector<uint32_t> ClassesDuMEFSPO(uint32_t mef)
