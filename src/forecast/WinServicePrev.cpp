@@ -78,6 +78,23 @@ double TotalSPO(const TSPO& s) { return s.DureeClasse + s.DureeDedoublee + s.Dur
 bool PositiveSPO(double d) { return AffecterDuree(d) > AffecterDuree(0.0); }
 bool EgalesSPO(double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); }
 
+// A new service of the class in the buffer, made from the relation: its subject, election modality, the
+// establishment's hours, the class's head count and a group when it has split hours.
+TSPO* NouveauServiceDeRelationSPO(uint32_t classe, const TRelSPO& r)
+{
+    InitialiserServicePrevisionnel();
+    TSPO* s = SCSPO();
+    s->Classe = classe;
+    s->Matiere = r.Matiere;
+    s->ModaliteDElection = r.ModaliteDElection;
+    s->DureeClasse = r.DureeClasseEtablissement;
+    s->DureeReduite = r.DureeReduiteEtablissement;
+    s->DureeDedoublee = r.DureeDedoubleeEtablissement;
+    s->Effectif = SurArticle(TableClasse, classe, int32_t(0), [](void* a) { return static_cast<TClasse*>(a)->Effectif; });
+    s->NombreDeGroupes = PositiveSPO(s->DureeDedoublee) ? 1 : 0;
+    return s;
+}
+
 uint32_t AlignementDuSujetSPO(uint32_t alignementMatiere)
 {
     return alignementMatiere == 0 ? 0 : LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
@@ -329,19 +346,10 @@ void ConstruireServiceDeRelationPourClasse(std::set<uint32_t>& traites)
             RefaireCoursDuServiceCourant();
     } else {
         // 4. A new one.
-        InitialiserServicePrevisionnel();
-        TSPO* s = SCSPO();
-        s->Classe = classe;
-        s->Matiere = r.Matiere;
+        TSPO* s = NouveauServiceDeRelationSPO(classe, r);
         s->Discipline = r.Discipline;
-        s->DureeClasse = r.DureeClasseEtablissement;
-        s->DureeReduite = r.DureeReduiteEtablissement;
-        s->DureeDedoublee = r.DureeDedoubleeEtablissement;
-        s->ModaliteDElection = r.ModaliteDElection;
         s->Ponderation = r.Ponderation;
-        s->Effectif = SurArticle(TableClasse, classe, int32_t(0), [](void* a) { return static_cast<TClasse*>(a)->Effectif; });
         s->Desactive = ConstructionDepuisServicesImportes || !PositiveSPO(TotalSPO(*s));
-        s->NombreDeGroupes = PositiveSPO(s->DureeDedoublee) ? 1 : 0;
         if (!AjouterServicePrevisionnelCourant())
             return;
         service = NSCSPO();
@@ -1241,17 +1249,8 @@ void CreerOuLierServicesDeRelationPourClassesDuMEF()
             LierServiceCourantALaRelationCourante();
             continue;
         }
-        InitialiserServicePrevisionnel();
-        TSPO* s = SCSPO();
-        s->Classe = classe;
-        s->Matiere = r.Matiere;
-        s->ModaliteDElection = r.ModaliteDElection;
-        s->DureeClasse = r.DureeClasseEtablissement;
-        s->DureeReduite = r.DureeReduiteEtablissement;
-        s->DureeDedoublee = r.DureeDedoubleeEtablissement;
-        s->Effectif = SurArticle(TableClasse, classe, int32_t(0), [](void* a) { return static_cast<TClasse*>(a)->Effectif; });
+        TSPO* s = NouveauServiceDeRelationSPO(classe, r);
         s->Desactive = !PositiveSPO(TotalSPO(*s));
-        s->NombreDeGroupes = PositiveSPO(s->DureeDedoublee) ? 1 : 0;
         if (!AjouterServicePrevisionnelCourant())
             continue;
         const uint32_t service = NSCSPO();

@@ -273,12 +273,8 @@ bool TFrameVisuImportationPlanning::Basculer(int32_t indiceGrille)
         // The later hours close the gap, each one file column to the left.
         FCorrespondance->Associer(FSource->NomColonne(position), nullptr);
         for (int32_t i = indiceGrille + 1; i < FNombreGrille; ++i)
-            if (const int32_t p = PositionChamp(planning->ChampGrille(i)); p >= 0) {
-                const std::string ancienne = FSource->NomColonne(p);
+            if (const int32_t p = PositionChamp(planning->ChampGrille(i)); p >= 0)
                 Deplacer(planning->ChampGrille(i), p - 1);
-                if (FCorrespondance->ChampDeColonne(ancienne) == planning->ChampGrille(i))
-                    FCorrespondance->Associer(ancienne, nullptr);
-            }
         return true;
     }
     int32_t cible = -1, suivant = -1;

@@ -141,6 +141,7 @@ TEST_F(FicheExportColonnesTest, TheKindFollowsTheCurrentDisplayThenTheLastKindCh
 TEST_F(FicheExportColonnesTest, AServiceExportOnlyOverItsDisplay)
 {
     std::string courant = "SERV/CLA/LISTE";
+    // Stands for the workgroups' current display: the shell is not linked into this program.
     Installer(CrochetsDesExportsServices().EstAffichageCourant,
               [&](const std::string& g, const std::string& o, const std::string& a) { return courant == g + "/" + o + "/" + a; });
     genre = 9;
