@@ -71,6 +71,8 @@ public:
     size_t NombreLignesAffichees() const;
     // On a subject total, its group folded or unfolded; false on another line.
     bool BasculerGroupe(size_t ligne);
+    // Every line back to the default folding state.
+    void ViderStructuresBasculees() { FStructuresBasculees.clear(); }
 
     double TotalBesoins() const { return FTotalBesoins; }
     double TotalBesoinsPonderes() const { return FTotalBesoinsPonderes; }

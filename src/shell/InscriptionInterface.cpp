@@ -6,6 +6,7 @@
 #include "coherence/ui/FenetresCoherence.h"
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
+#include "forecast/ui/FenetresPrevisionnel.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -456,6 +457,7 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresProfesseursPoles(CrochetsDesGroupesDeTravail().OublierDepartementPlanning);
     // The services lists' options, which the teaching panel of the teacher sheet opens.
     InscrireOptionsServicesAffiches();
+    InscrireFenetresPrevisionnel();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -320,7 +320,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheRepartitionParProfesseur", "repartition/ui/FicheRepartitionParProfesseur", "la répartition des services"},
     {"TFicheResumeAbsence", "absences/ui/FicheResumeAbsence", "les absences"},
     {"TFicheStatAbsences", "absences/ui/FicheStatAbsences", "les absences"},
-    {"TFicheStructurePRV", "forecast/ui/FicheStructurePRV", "le prévisionnel et les services"},
+    {"TFicheStructurePRV", "forecast/ui/FicStructurePRV", "le prévisionnel et les services"},
     {"TFicheTableRencontre", "meetings/ui/FicheTableRencontre", "les rencontres"},
     {"TFormAffGrilleVok", "placement/ui/FicAffDonneeGrilleVok", "la fenêtre des données de la grille"},
 };

@@ -1,0 +1,8 @@
+#include "forecast/ui/FenetresPrevisionnel.h"
+
+#include "forecast/ui/FicStructurePRV.h"
+
+void InscrireFenetresPrevisionnel()
+{
+    InscrireFicheStructurePRV();
+}
