@@ -775,13 +775,24 @@ bool TFicheStructurePRV::Basculer(int32_t ligneGrille)
 }
 
 bool TFicheStructurePRV::SaisirNombre(int32_t colonneGrille, int32_t ligneGrille, int32_t valeur, int32_t& saisi,
-                                      int32_t)
+                                      int32_t decalage)
 {
     std::string texte = std::to_string(valeur);
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
-    if (!SaisirTexteDansListe(ListeEffectif->Liste(), TypeDonnee::Entier, colonneGrille, ligneGrille, 6, true, false,
-                              nullptr, finale, texte))
+    TVokStringList* l = ListeEffectif->Liste();
+    if (decalage > 0) {
+        // Right of the badge, which stays visible.
+        QRect zone = l->RectangleCellule(colonneGrille, ligneGrille);
+        if (zone.isEmpty())
+            return false;
+        zone.setHeight(l->HauteurLigneGrille(ligneGrille) + 1);
+        zone.setLeft(std::min(zone.right() - 10, zone.left() + decalage));
+        if (!SaisirTexte(l->viewport(), TypeDonnee::Entier, zone, 6, true, false, false, nullptr, finale, texte))
+            return false;
+    } else if (!SaisirTexteDansListe(l, TypeDonnee::Entier, colonneGrille, ligneGrille, 6, true, false, nullptr, finale,
+                                     texte)) {
         return false;
+    }
     const QString t = QString::fromStdString(texte).trimmed();
     if (t.isEmpty())
         return false;

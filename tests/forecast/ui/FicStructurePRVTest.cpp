@@ -1,6 +1,7 @@
 #include "forecast/ui/FicStructurePRV.h"
 
 #include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -232,6 +233,49 @@ TEST_F(FicStructurePRVTest, ByMefTheCountDialogComputesTheRowsAndTheBadgeIsHitAt
     fiche->Actualiser(0);
     EXPECT_GE(dd + fiche->DecalageEdition(C::NombreGroupes, Ligne(dedoublee)), fiche->ListeEffectif->RowCount())
         << "no row left at 0: past the last row";
+}
+
+// The banner's configuration: the computation mode changed through its dialog rebuilds both lists for the new
+// mode; a number typed beside the badge is stored and the entry goes on below.
+TEST_F(FicStructurePRVTest, TheModeDialogRebuildsTheListsAndANumberTypedByMefIsStored)
+{
+    ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
+    const uint32_t mef = Mef("6GEN", niveau, 30);
+    const uint32_t classe = StructureMef(mef, "CL", 0, 31);
+    StructureMef(mef, "CM", 0, 12);
+    Ouvrir();
+    TVokStringList* l = fiche->ListeEffectif->Liste();
+    const auto conseilClasse = [&] {
+        return l->ConseilColonneNommee(C::Classe);
+    };
+    EXPECT_EQ(conseilClasse(), "MEF de la structure");
+    bool continuer = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* saisie = QApplication::focusWidget()) {
+            QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(saisie, QStringLiteral("3"));
+            QTest::keyClick(saisie, Qt::Key_Return);
+        }
+    });
+    fiche->ActionCellule(C::NombreClasses, Ligne(classe), continuer);
+    EXPECT_EQ(NombreDe(classe, false), 3u);
+    EXPECT_TRUE(continuer) << "the other row still has no number";
+
+    const int ouvertes = vok::test::RepondreAuxModales([&] { fiche->PanelTitreConfigurationClick(); }, [](QWidget& w) {
+        auto* b = dynamic_cast<TQxSkinBoiteDeDialogueNCheckBox*>(&w);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->CaseCochee(QStringLiteral("MEF")));
+        b->SetCaseCochee(QStringLiteral("CLASSEPREV"), true);
+        QTest::mouseClick(b->Bouton(QxBOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::ClassesPrev);
+    EXPECT_EQ(fiche->Mode(), ModeCalculStructurePrev::ClassesPrev);
+    EXPECT_EQ(conseilClasse(), "Classes prévisionnelles de la structure");
+    EXPECT_EQ(fiche->LabelTitreApresCombo->text().toStdString(), "(selon les effectifs des classes prévisionnelles)");
+    EXPECT_FALSE(fiche->BoutonRegrouper->isHidden());
+    EXPECT_TRUE(fiche->BtnCalculNombreStructures->isHidden());
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), 2) << "no forecast class: no row";
 }
 
 // A level whose MEF have no service, by MEF: the message of the refresh; changing the combo stores the level.
