@@ -135,12 +135,10 @@ bool TFrameEffectifStructureClassePrev::Enregistrer()
     if (ModeGlobal())
         return ModifierEffectifStructure(FStructure, int32_t(std::lround(EditGlobal->Value())));
     bool fait = true;
-    // The number of structures follows the entered count only when it changes.
-    if (EffectifSaisiStructure(FStructure) != -1)
-        fait = ModifierEffectifStructure(FStructure, -1);
     for (const auto& l : FLignes)
         fait = ModifierEffectifServiceClassePrevDeNumero(l->Service, l->Valeur()) && fait;
-    return fait;
+    // Set again even when already at -1, so that the number of structures follows the new class counts.
+    return ModifierEffectifStructure(FStructure, -1) && fait;
 }
 
 bool TFrameEffectifStructureClassePrev::eventFilter(QObject* objet, QEvent* evenement)

@@ -375,7 +375,9 @@ TEST_F(FicStructurePRVClassesTest, TheGroupedHeadCountGlobalOrPerClass)
     EXPECT_EQ(EffectifServiceClassePrev(services[1]), 22);
     EXPECT_EQ(NombreStructuresStructure(partagee), NombreStructuresCalcule(partagee));
 
-    // Per class again: the structure goes back to -1 and each service takes its row.
+    // Per class again: the structure goes back to -1, each service takes its row, and the number of structures
+    // follows the classes' counts, even when it was already -1.
+    ASSERT_TRUE(ModifierNombreStructures(partagee, 7));
     Saisir([](TFrameEffectifStructureClassePrev& f) {
         EXPECT_TRUE(f.ModeGlobal());
         f.RBParClasse->SetChecked(true);
@@ -387,6 +389,11 @@ TEST_F(FicStructurePRVClassesTest, TheGroupedHeadCountGlobalOrPerClass)
     EXPECT_EQ(EffectifSaisiStructure(partagee), -1);
     EXPECT_EQ(EffectifServiceClassePrev(services[0]), 10);
     EXPECT_EQ(EffectifServiceClassePrev(services[1]), 12);
+    EXPECT_EQ(NombreStructuresStructure(partagee), NombreStructuresCalcule(partagee));
+    ASSERT_TRUE(ModifierNombreStructures(partagee, 7));
+    Saisir([](TFrameEffectifStructureClassePrev& f) { EXPECT_FALSE(f.ModeGlobal()); });
+    EXPECT_NE(NombreStructuresStructure(partagee), 7u) << "already at -1: recomputed all the same";
+    EXPECT_EQ(NombreStructuresStructure(partagee), NombreStructuresCalcule(partagee));
 }
 
 // Ungrouping the shared structure, then grouping the two again: one row selected, the number of groups entered
