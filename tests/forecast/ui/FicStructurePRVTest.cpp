@@ -311,7 +311,7 @@ protected:
             ASSERT_TRUE(ModifierNiveauClassePrevCourante(niveau));
         }
         // A MEF of the level, so that the level is offered.
-        Mef("6GEN", niveau, 30);
+        mef = Mef("6GEN", niveau, 30);
         for (size_t i = 0; i < classes.size(); ++i) {
             ASSERT_TRUE(AjouterServiceClassePrev(0, classes[i], Matiere("MA"), 0));
             const uint32_t s = NumeroServiceClassePrevCourant();
@@ -345,7 +345,7 @@ protected:
         EXPECT_TRUE(resultat);
     }
     std::vector<uint32_t> classes, services;
-    uint32_t partagee = 0;
+    uint32_t partagee = 0, mef = 0;
     std::string titre;
 };
 
@@ -394,6 +394,46 @@ TEST_F(FicStructurePRVClassesTest, TheGroupedHeadCountGlobalOrPerClass)
     Saisir([](TFrameEffectifStructureClassePrev& f) { EXPECT_FALSE(f.ModeGlobal()); });
     EXPECT_NE(NombreStructuresStructure(partagee), 7u) << "already at -1: recomputed all the same";
     EXPECT_EQ(NombreStructuresStructure(partagee), NombreStructuresCalcule(partagee));
+}
+
+// The subject total of the class model: "<" when the MEF side expects fewer pupils than the classes carry (no
+// MEF subject here), none on a structure line; a click on it folds the subject, its total staying shown.
+TEST_F(FicStructurePRVClassesTest, TheSubjectTotalShowsItsMarkerAndFoldsItsSubject)
+{
+    // Both services come from one MEF subject of 30 pupils; the classes carry 42.
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mef));
+    ASSERT_TRUE(ModifierEffectifMEF(mef, 50));
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, Matiere("MA"), mef));
+    const uint32_t r = RelationMatiereMEFCourante();
+    ASSERT_TRUE(ModifierEffectifRelationCourante(30));
+    for (uint32_t s : services)
+        ASSERT_TRUE(AjouterLienServiceClassePrevMatiereMef(s, r));
+    Ouvrir();
+    const int32_t structure = Ligne(partagee);
+    int32_t total = -1;
+    for (int32_t r = 2; r < fiche->ListeEffectif->RowCount(); ++r)
+        if (fiche->LigneDeGrille(r)->GenreLigne == GenreLigneStructurePrev::Matiere)
+            total = r;
+    ASSERT_GE(total, 2);
+    ASSERT_EQ(fiche->LigneDeGrille(total)->Effectif, 42);
+    ASSERT_EQ(fiche->LigneDeGrille(total)->EffectifMef, 30u);
+    const QImage image = vok::test::Capturer(*fiche, "structure-par-classe");
+    const auto encre = [&](int32_t ligne) {
+        const QRect c = Cellule(C::Effectif, ligne);
+        const QRect marque(c.left() + 1, c.top() + 2, 9, c.height() - 4);
+        return vok::test::EtendueEncre(image, image.pixelColor(marque.topLeft()), marque);
+    };
+    EXPECT_FALSE(encre(total).isEmpty()) << "the marker before the number";
+    EXPECT_TRUE(encre(structure).isEmpty());
+
+    const int32_t lignes = fiche->ListeEffectif->RowCount();
+    bool continuer = false;
+    fiche->ActionCellule(C::Matiere, total, continuer);
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), 3) << "the total alone";
+    EXPECT_EQ(fiche->LigneDeGrille(2)->GenreLigne, GenreLigneStructurePrev::Matiere);
+    vok::test::Capturer(*fiche, "structure-repliee");
+    fiche->ActionCellule(C::Discipline, 2, continuer);
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), lignes);
 }
 
 // Ungrouping the shared structure, then grouping the two again: one row selected, the number of groups entered
