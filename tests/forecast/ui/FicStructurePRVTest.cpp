@@ -434,6 +434,15 @@ TEST_F(FicStructurePRVClassesTest, TheSubjectTotalShowsItsMarkerAndFoldsItsSubje
     vok::test::Capturer(*fiche, "structure-repliee");
     fiche->ActionCellule(C::Discipline, 2, continuer);
     EXPECT_EQ(fiche->ListeEffectif->RowCount(), lignes);
+
+    // The list's expand button folds every subject by default, and the session keeps the state.
+    const vok::test::GardeValeur<bool> deployee(StructureDeployee);
+    fiche->ListeEffectif->SetEstDeployee(false);
+    fiche->ListeEffectifBoutonDeploiementClick();
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), 3);
+    EXPECT_FALSE(StructureDeployee);
+    fiche->Actualiser(0);
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), 3) << "the refresh keeps the list's state";
 }
 
 // Ungrouping the shared structure, then grouping the two again: one row selected, the number of groups entered

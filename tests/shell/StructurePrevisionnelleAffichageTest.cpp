@@ -1,0 +1,132 @@
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "datafile/Xi.h"
+#include "forecast/WinAffStructurePrev.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinStructureClassePrev.h"
+#include "forecast/ui/FicStructurePRV.h"
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "model/records/Niveaux.h"
+#include "model/records/WinMatiere.h"
+#include "platform/RegistryStore.h"
+#include "settings/InfosBase.h"
+#include "shell/ApplicationVok.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/FicMenus.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxSkinListe.h"
+#include "support/BaseDeTest.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
+#include <memory>
+#include <string>
+
+namespace structure_previsionnelle_affichage_test {
+
+void TraiterEvenements()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The program as it starts, over a base whose level "6EME" has a MEF of 31 pupils with two hours of French.
+class StructurePrevisionnelleAffichageTest : public ::testing::Test {
+protected:
+    vok::test::DossiersUtilisateurDeTest dossiers;
+    vok::test::MessagesEnregistres messages;
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::GardeValeur<uint32_t> niveauCourant{NiveauCourantStructure, 1u};
+    std::unique_ptr<TEcranPrincipal> ecran;
+    std::unique_ptr<TFicheMenus> menus;
+
+    void SetUp() override
+    {
+        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        InitialiserRegistre(v);
+        const std::string chemin = (dossiers.Dossier / "Prevision.vok").string();
+        {
+            vok::test::GardeEmplacementBase autre(5);
+            RecreerToutesLesTables();
+            InitialiserInfosBase(5);
+            InitialiserToutesLesTables();
+            ASSERT_TRUE(CreerNiveau("6EME"));
+            const uint32_t niveau = XiNumeroCourant(cadre::Handle(TableNiveau));
+            ASSERT_TRUE(CreerMEF("6GEN", "1", "", "Sixième générale", true));
+            ASSERT_TRUE(ModifierNiveauMEFCourant(niveau));
+            ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
+            const uint32_t mef = MEFCourant();
+            ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+            ASSERT_TRUE(CreerRelationMatiereMEF(0, XiNumeroCourant(cadre::Handle(TableMatiere)), mef));
+            ASSERT_TRUE(ModifierEffectifRelationCourante(31));
+            ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(2.0 / 24));
+            ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
+            FixerNomBaseCourante(chemin);
+            ASSERT_TRUE(EnregistrerBaseCourante());
+            FixerNomBaseCourante("");
+        }
+        ApplicationVok().Demarrer();
+        ecran = std::make_unique<TEcranPrincipal>();
+        menus = std::make_unique<TFicheMenus>(ecran.get());
+        ecran->resize(1400, 900);
+        ecran->show();
+        TraiterEvenements();
+        BaseCouranteGuard base(0);
+        ASSERT_TRUE(OuvrirBase(chemin, true));
+        TraiterEvenements();
+    }
+    void TearDown() override
+    {
+        if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
+            groupes->ChangerAffichage(nullptr, nullptr);
+        {
+            BaseCouranteGuard base(0);
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+            FermerBase();
+            FixerNomBaseCourante("");
+        }
+        menus.reset();
+        ecran.reset();
+        TraiterEvenements();
+        ApplicationVok().Terminer();
+        vok::test::FermerFenetrePrincipale(menus, ecran);
+    }
+};
+
+TEST_F(StructurePrevisionnelleAffichageTest, TheForecastWorkgroupShowsTheStructureOfTheLevel)
+{
+    ApplicationVok().AfficherAffichageParChemin("PREV.BPREV.PREV", true);
+    TraiterEvenements();
+    ASSERT_EQ(ApplicationVok().CheminAffichageCourant(), "PREV.BPREV.PREV");
+    auto* fiche = dynamic_cast<TFicheStructurePRV*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->ComboNiveau->currentText().toStdString(), " 6EME");
+    ASSERT_EQ(fiche->ListeEffectif->RowCount(), 3) << "the two title rows and French";
+    const TLigneStructurePrev* l = fiche->LigneDeGrille(2);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Effectif, 31);
+    EXPECT_EQ(l->Libelle, "6GEN");
+    EXPECT_TRUE(fiche->isVisible() || fiche->ControleHeberge()->isVisible());
+    vok::test::Capturer(*ecran, "structure-dans-le-programme");
+    EXPECT_FALSE(messages.Contient("Aucun niveau")) << ::testing::PrintToString(messages.Textes());
+}
+
+} // namespace structure_previsionnelle_affichage_test
