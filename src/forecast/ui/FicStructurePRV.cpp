@@ -33,6 +33,8 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/ui/FicSelec.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 
 #include <QtCore/QPointer>
@@ -52,6 +54,7 @@ QPointer<TFormAffichageVOK> Instance;
 constexpr TColor CouleurFixe = 14286846;    // red 254, green 255, blue 217
 constexpr TColor CouleurTotaux = 4504571;   // red 251, green 187, blue 68
 constexpr int32_t FixedRows = 2;
+constexpr int32_t IndexDisciplineLibelleNom = 6;
 
 struct TColonneStructure {
     const char* Nom;
@@ -820,7 +823,27 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
                 Basculer(ligneGrille);
             return;
         }
-        if (fsp::Est(nom, C::Effectif)) {
+        if (fsp::Est(nom, C::Discipline)) {
+            // The shared discipline choice, in the order of their labels and names.
+            const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, fsp::IndexDisciplineLibelleNom);
+            std::vector<std::string> lignes;
+            int32_t actuelle = -1;
+            const uint32_t avant = DisciplineStructure(l.Structure);
+            for (size_t i = 0; i < disciplines.size(); ++i) {
+                const std::string n = NomDiscipline(disciplines[i], " ");
+                lignes.push_back(n.empty() ? TraduireCle("FicCoursAucune") : n);
+                if (disciplines[i] == avant)
+                    actuelle = int32_t(i);
+            }
+            int32_t choisie = -1;
+            if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoDisciplines"), TraduireCle("FicRessoBoutonFermer"),
+                                            lignes, choisie, actuelle) == 1 &&
+                choisie >= 0 && size_t(choisie) < disciplines.size() && disciplines[size_t(choisie)] != avant &&
+                ModifierDisciplineStructure(l.Structure, disciplines[size_t(choisie)])) {
+                MarquerBaseModifiee();
+                Actualiser(1);
+            }
+        } else if (fsp::Est(nom, C::Effectif)) {
             bool change = false;
             if (fsp::NombreServicesStructure(l.Structure) > 1)
                 change = SaisirEffectifStructure(l.Structure);

@@ -31,6 +31,7 @@
 #include "forecast/WinStructurePRV.h"
 #include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
+#include "lists/ui/FicSelec.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
@@ -47,6 +48,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -443,6 +445,35 @@ TEST_F(FicStructurePRVClassesTest, TheSubjectTotalShowsItsMarkerAndFoldsItsSubje
     EXPECT_FALSE(StructureDeployee);
     fiche->Actualiser(0);
     EXPECT_EQ(fiche->ListeEffectif->RowCount(), 3) << "the refresh keeps the list's state";
+}
+
+// The discipline of a class structure, chosen in the shared selection window.
+TEST_F(FicStructurePRVClassesTest, TheDisciplineOfAStructureIsChosenInTheSelection)
+{
+    ASSERT_TRUE(CreerDiscipline("LETTRES"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    Ouvrir();
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDiscipline, 6);
+    const auto position = int32_t(std::find(ordre.begin(), ordre.end(), lettres) - ordre.begin());
+    bool vue = false;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille.stop();
+        vue = true;
+        f->ListeSelection->ViderSelection();
+        f->ListeSelection->SelectionnerLigne(uint32_t(position + 1));
+        f->Valider();
+    });
+    veille.start();
+    bool continuer = false;
+    fiche->ActionCellule(C::Discipline, Ligne(partagee), continuer);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(DisciplineStructure(partagee), lettres);
+    EXPECT_EQ(fiche->LigneDeGrille(Ligne(partagee))->TexteDiscipline.substr(0, 7), "LETTRES");
 }
 
 // Ungrouping the shared structure, then grouping the two again: one row selected, the number of groups entered
