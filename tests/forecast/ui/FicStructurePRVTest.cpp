@@ -235,6 +235,23 @@ TEST_F(FicStructurePRVTest, ByMefTheCountDialogComputesTheRowsAndTheBadgeIsHitAt
     fiche->Actualiser(0);
     EXPECT_GE(dd + fiche->DecalageEdition(C::NombreGroupes, Ligne(dedoublee)), fiche->ListeEffectif->RowCount())
         << "no row left at 0: past the last row";
+
+    // Hints by MEF, on the count columns only: the sizes the computation takes, or what is missing.
+    EXPECT_TRUE(fiche->ConseilAutorise(C::NombreGroupes));
+    EXPECT_FALSE(fiche->ConseilAutorise(C::Besoins));
+    int32_t curseur = -1;
+    EXPECT_EQ(fiche->TexteConseil(C::NombreGroupes, uint32_t(Ligne(reduite) - 1), curseur),
+              "Effectif par groupe retenu pour le calcul\u00a0: 16");
+    EXPECT_EQ(curseur, 0);
+    EXPECT_EQ(fiche->TexteConseil(C::NombreClasses, uint32_t(Ligne(classe) - 1), curseur),
+              "Effectif par classe retenu pour le calcul\u00a0: 30");
+    fiche->TexteConseil(C::Effectif, uint32_t(Ligne(classe) - 1), curseur);
+    EXPECT_EQ(curseur, 1) << "the head count opens the MEF details";
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mef));
+    ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(0));
+    fiche->Actualiser(0);
+    EXPECT_EQ(fiche->TexteConseil(C::NombreClasses, uint32_t(Ligne(classe) - 1), curseur),
+              "Définissez l’effectif par classe des MEF de cette structure pour pouvoir la calculer.");
 }
 
 // The banner's configuration: the computation mode changed through its dialog rebuilds both lists for the new
