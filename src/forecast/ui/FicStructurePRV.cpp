@@ -257,7 +257,13 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeTotaux->Liste()->SetVokOptions(0);
     ListeTotaux->SetScrollBars(TScrollStyle::ssNone);
     ListeTotaux->OnTopLeftChanged = [this](QObject*) {
-        ListeEffectif->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
+        if (ListeEffectif->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
+            ListeEffectif->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
+    };
+    // The totals stay under their columns when the list scrolls sideways.
+    ListeEffectif->OnTopLeftChanged = [this](QObject*) {
+        if (ListeTotaux->PremiereColonneVisible() != ListeEffectif->PremiereColonneVisible())
+            ListeTotaux->AffecterPremiereColonneVisible(ListeEffectif->PremiereColonneVisible());
     };
 
     PanelBtnCalculer = new TQxSkinPanel(PanelStructurePRV);

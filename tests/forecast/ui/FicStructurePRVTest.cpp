@@ -221,6 +221,18 @@ TEST_F(FicStructurePRVTest, ByMefTheCountDialogComputesTheRowsAndTheBadgeIsHitAt
     const QRect interne = fiche->ListeEffectif->Liste()->RectangleCellule(Colonne(C::NombreClasses), ligne);
     EXPECT_TRUE(fiche->SourisSurCartouche(C::NombreClasses, ligne, interne.topLeft() + QPoint(3, 5)));
     EXPECT_FALSE(fiche->SourisSurCartouche(C::NombreClasses, ligne, interne.topLeft() + QPoint(40, 5)));
+    // Scrolled sideways, the totals follow the list.
+    fiche->resize(400, 600);
+    fiche->Placer(TypeTailleAffichage{}, TRectangleAffichage{0, 0, 400, 600});
+    QApplication::processEvents();
+    fiche->ListeEffectif->AffecterPremiereColonneVisible(3);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche->ListeTotaux->PremiereColonneVisible(), fiche->ListeEffectif->PremiereColonneVisible());
+    EXPECT_GT(fiche->ListeEffectif->PremiereColonneVisible(), 0);
+    fiche->ListeEffectif->AffecterPremiereColonneVisible(0);
+    fiche->resize(1100, 600);
+    fiche->Placer(TypeTailleAffichage{}, TRectangleAffichage{0, 0, 1100, 600});
+    QApplication::processEvents();
     // The title cells in the list's fixed colour.
     const QRect titre = Cellule(C::Matiere, 0);
     EXPECT_EQ(image.pixelColor(titre.left() + 2, titre.top() + 2), QColor(254, 255, 217));
