@@ -226,6 +226,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     l->SetDefaultRowHeight(19);
     l->SetFixedColor(fsp::CouleurFixe);
     l->SetVokOptions(AvecMultiSelec | AvecModification);
+    ListeEffectif->SetScrollBars(TScrollStyle::ssVertical);
     ListeEffectif->SetAvecBoutonCle(true);
     ListeEffectif->SetAvecBoutonDeploiement(true);
     ListeEffectif->SetEstDeployee(StructureDeployee);
@@ -255,7 +256,8 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeTotaux->Liste()->SetDefaultRowHeight(19);
     ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
     ListeTotaux->Liste()->SetVokOptions(0);
-    ListeTotaux->SetScrollBars(TScrollStyle::ssNone);
+    // The sideways scroll bar is the totals', under them; the list keeps the vertical one.
+    ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
     ListeTotaux->OnTopLeftChanged = [this](QObject*) {
         if (ListeEffectif->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
             ListeEffectif->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
@@ -491,10 +493,11 @@ void TFicheStructurePRV::PanelListeEffectifPreResize()
     BoutonDegrouper->setGeometry(BoutonRegrouper->x() + BoutonRegrouper->width() + 10, 4, 200, 25);
     // The list as wide as its columns, within the panel; the totals under it, the scroll strip left out.
     const int32_t largeur = std::min(PanelListeEffectif->width(), ListeEffectif->LargeurNecessaire());
-    const int32_t hauteurTotaux = 19 + 4;
+    const int32_t hauteurTotaux = 19 + TQxSkinListe::HauteurAscenseur() + 4;
     const int32_t hauteurListe = std::max(0, PanelListeEffectif->height() - hauteurTotaux);
     ListeEffectif->setGeometry(0, 0, largeur, hauteurListe);
     ListeTotaux->setGeometry(0, hauteurListe, std::max(0, largeur - TQxSkinListe::LargeurAscenseur() + 1), hauteurTotaux);
+    ListeTotaux->DisposerComposants();
 }
 
 // ---- Columns ----------------------------------------------------------------------------------------------

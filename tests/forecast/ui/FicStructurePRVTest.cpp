@@ -221,15 +221,17 @@ TEST_F(FicStructurePRVTest, ByMefTheCountDialogComputesTheRowsAndTheBadgeIsHitAt
     const QRect interne = fiche->ListeEffectif->Liste()->RectangleCellule(Colonne(C::NombreClasses), ligne);
     EXPECT_TRUE(fiche->SourisSurCartouche(C::NombreClasses, ligne, interne.topLeft() + QPoint(3, 5)));
     EXPECT_FALSE(fiche->SourisSurCartouche(C::NombreClasses, ligne, interne.topLeft() + QPoint(40, 5)));
-    // Scrolled sideways, the totals follow the list.
+    // Scrolled sideways by the totals' bar, the list follows, and the other way round.
     fiche->resize(400, 600);
     fiche->Placer(TypeTailleAffichage{}, TRectangleAffichage{0, 0, 400, 600});
     QApplication::processEvents();
-    fiche->ListeEffectif->AffecterPremiereColonneVisible(3);
+    fiche->ListeTotaux->AffecterPremiereColonneVisible(3);
     QApplication::processEvents();
-    EXPECT_EQ(fiche->ListeTotaux->PremiereColonneVisible(), fiche->ListeEffectif->PremiereColonneVisible());
-    EXPECT_GT(fiche->ListeEffectif->PremiereColonneVisible(), 0);
+    EXPECT_GT(fiche->ListeTotaux->PremiereColonneVisible(), 0);
+    EXPECT_EQ(fiche->ListeEffectif->PremiereColonneVisible(), fiche->ListeTotaux->PremiereColonneVisible());
     fiche->ListeEffectif->AffecterPremiereColonneVisible(0);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche->ListeTotaux->PremiereColonneVisible(), 0);
     fiche->resize(1100, 600);
     fiche->Placer(TypeTailleAffichage{}, TRectangleAffichage{0, 0, 1100, 600});
     QApplication::processEvents();
