@@ -142,7 +142,6 @@ std::string ChoisirParRadio(const char* titre, const char* message, const std::v
 
 } // namespace fic_structure_prv
 namespace fsp = fic_structure_prv;
-namespace C = ColonnesStructurePRV;
 
 bool StructureDeployee = true;
 
@@ -410,7 +409,7 @@ void TFicheStructurePRV::Actualiser(int32_t garderSelection)
     ListeEffectif->InitialiserLignes(int32_t(modele.NombreLignesAffichees()), 2, 0);
     ListeEffectif->ViderSelection();
     ListeTotaux->InitialiserLignes(1, 0, 0);
-    for (const char* c : {C::Ponderation, C::BesoinsPonderes}) {
+    for (const char* c : {fsp::C::Ponderation, fsp::C::BesoinsPonderes}) {
         ListeEffectif->AfficherColonne(c, modele.PonderationsUtilisees());
         ListeTotaux->AfficherColonne(c, modele.PonderationsUtilisees());
     }
@@ -510,7 +509,7 @@ void TFicheStructurePRV::DefinirColonnesStructure()
     for (const fsp::TColonneStructure& c : fsp::Colonnes) {
         const std::string nom = c.Nom;
         std::string conseil = c.Conseil;
-        if (nom == C::Classe)
+        if (nom == fsp::C::Classe)
             conseil = parClasse ? "FicStructurePRVHinColClasse" : "FicStructurePRVHintColMef";
         ListeEffectif->AjouterColonne(
             nom, c.Largeur,
@@ -532,11 +531,11 @@ void TFicheStructurePRV::DefinirColonnesStructure()
                                     nullptr, "");
     }
     TVokStringList* l = ListeEffectif->Liste();
-    l->AffecterFusion(C::DureeClasse, 0, 1);
-    l->AffecterFusion(C::NombreClasses, 0, 1);
-    l->AffecterFusion(C::DureeDedoublee, 0, 2);
-    l->AffecterFusion(C::DureeReduite, 0, 2);
-    l->AffecterFusion(C::NombreGroupes, 0, 2);
+    l->AffecterFusion(fsp::C::DureeClasse, 0, 1);
+    l->AffecterFusion(fsp::C::NombreClasses, 0, 1);
+    l->AffecterFusion(fsp::C::DureeDedoublee, 0, 2);
+    l->AffecterFusion(fsp::C::DureeReduite, 0, 2);
+    l->AffecterFusion(fsp::C::NombreGroupes, 0, 2);
 }
 
 void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l, int32_t ligne, QRect& rect)
@@ -545,20 +544,20 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
     if (p == nullptr || ligne < 0 || ligne > 1)
         return;
     const int32_t position = fsp::ColonneGrille(l, nom) + 1;
-    const bool basse = fsp::Est(nom, C::DureeClasse) || fsp::Est(nom, C::NombreClasses) ||
-                       fsp::Est(nom, C::DureeDedoublee) || fsp::Est(nom, C::DureeReduite) ||
-                       fsp::Est(nom, C::NombreGroupes);
+    const bool basse = fsp::Est(nom, fsp::C::DureeClasse) || fsp::Est(nom, fsp::C::NombreClasses) ||
+                       fsp::Est(nom, fsp::C::DureeDedoublee) || fsp::Est(nom, fsp::C::DureeReduite) ||
+                       fsp::Est(nom, fsp::C::NombreGroupes);
     // Under the two group titles each column has its own lower title; the others span both rows.
     QRect zone = rect;
     std::string cle;
     if (basse && ligne == 1) {
-        if (fsp::Est(nom, C::DureeClasse))
+        if (fsp::Est(nom, fsp::C::DureeClasse))
             cle = "WinAffStructurePrevTitreColHeures";
-        else if (fsp::Est(nom, C::NombreClasses))
+        else if (fsp::Est(nom, fsp::C::NombreClasses))
             cle = "WinAffStructurePrevTitreColNbClasses";
-        else if (fsp::Est(nom, C::DureeDedoublee))
+        else if (fsp::Est(nom, fsp::C::DureeDedoublee))
             cle = "WinAffStructurePrevTitreColHDdb";
-        else if (fsp::Est(nom, C::DureeReduite))
+        else if (fsp::Est(nom, fsp::C::DureeReduite))
             cle = "WinAffStructurePrevTitreColHRed";
         else
             cle = "WinAffStructurePrevTitreColNbGroupes";
@@ -568,18 +567,18 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
             cle = "WinAffStructurePrevTitreColClasses";
         else if (fusion == 2)
             cle = "WinAffStructurePrevTitreColGroupes";
-        else if (fsp::Est(nom, C::Matiere))
+        else if (fsp::Est(nom, fsp::C::Matiere))
             cle = "WinAffStructurePrevTitreColMatiere";
-        else if (fsp::Est(nom, C::Discipline))
+        else if (fsp::Est(nom, fsp::C::Discipline))
             cle = "WinAffStructurePrevTitreColDiscipline";
-        else if (fsp::Est(nom, C::Classe))
+        else if (fsp::Est(nom, fsp::C::Classe))
             cle = FMode == ModeCalculStructurePrev::ClassesPrev ? "WinAffStructurePrevTitreColMefClasse"
                                                                 : "WinAffStructurePrevTitreColMef";
-        else if (fsp::Est(nom, C::Effectif))
+        else if (fsp::Est(nom, fsp::C::Effectif))
             cle = "WinAffStructurePrevTitreColEffectif";
-        else if (fsp::Est(nom, C::Ponderation))
+        else if (fsp::Est(nom, fsp::C::Ponderation))
             cle = "WinAffStructurePrevTitreColPonderation";
-        else if (fsp::Est(nom, C::Besoins))
+        else if (fsp::Est(nom, fsp::C::Besoins))
             cle = "WinAffStructurePrevTitreColBesoins";
         else
             cle = "WinAffStructurePrevTitreColBesPond";
@@ -641,16 +640,16 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
         TColor fond = fsp::CouleurFixe;
         if (parClasse) {
             if (l.GenreLigne == GenreLigneStructurePrev::Discipline)
-                fond = fsp::Est(nom, C::Matiere) ? fondListe : jeu.Couleurs[2];
+                fond = fsp::Est(nom, fsp::C::Matiere) ? fondListe : jeu.Couleurs[2];
             else if (niveauHaut)
                 fond = jeu.Couleurs[4];
-            else if (fsp::Est(nom, C::Discipline) || fsp::Est(nom, C::Classe) || fsp::Est(nom, C::Effectif) ||
-                     (fsp::Est(nom, C::NombreGroupes) && fsp::NombreGroupesSaisissable(l)))
+            else if (fsp::Est(nom, fsp::C::Discipline) || fsp::Est(nom, fsp::C::Classe) || fsp::Est(nom, fsp::C::Effectif) ||
+                     (fsp::Est(nom, fsp::C::NombreGroupes) && fsp::NombreGroupesSaisissable(l)))
                 fond = fondListe;
         } else if (l.Structure == 0) {
             fond = jeu.Couleurs[2];
-        } else if (fsp::Est(nom, C::Discipline) || (fsp::Est(nom, C::NombreGroupes) && l.Regroupee) ||
-                   (fsp::Est(nom, C::NombreClasses) && !l.Regroupee)) {
+        } else if (fsp::Est(nom, fsp::C::Discipline) || (fsp::Est(nom, fsp::C::NombreGroupes) && l.Regroupee) ||
+                   (fsp::Est(nom, fsp::C::NombreClasses) && !l.Regroupee)) {
             fond = clWhite;
         }
         p->setBrush(QCouleur(fond));
@@ -663,7 +662,7 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
         DessinerTexteCellule(*p, zone ? *zone : rect, 3, 2, QString::fromStdString(t), format | DT_SINGLELINE);
     };
     const bool rouge = NombreStructuresExcessif(l);
-    if (fsp::Est(nom, C::Matiere)) {
+    if (fsp::Est(nom, fsp::C::Matiere)) {
         texte(m.TexteMatiere(l), DT_LEFT);
         if (l.GenreLigne == GenreLigneStructurePrev::Matiere) {
             QRect fin(rect.right() - 20, rect.top(), 20, rect.height());
@@ -685,9 +684,9 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
                 bande.setBottom(bande.bottom() - 2);
             p->fillRect(bande, QCouleur(parClasse ? jeu.Couleurs[4] : jeu.Couleurs[2]));
         }
-    } else if (fsp::Est(nom, C::Discipline)) {
+    } else if (fsp::Est(nom, fsp::C::Discipline)) {
         texte(m.TexteDiscipline(l), DT_LEFT, niveauHaut);
-    } else if (fsp::Est(nom, C::Classe)) {
+    } else if (fsp::Est(nom, fsp::C::Classe)) {
         if (!parClasse)
             texte(l.Libelle, DT_LEFT);
         else {
@@ -697,7 +696,7 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
                 EcrireTexteCellule(*p, fin, 2, 2, QString::number(l.EffectifMef), DT_RIGHT | DT_SINGLELINE);
             }
         }
-    } else if (fsp::Est(nom, C::Effectif)) {
+    } else if (fsp::Est(nom, fsp::C::Effectif)) {
         if (parClasse && structure && l.EffectifRetenu < 0 && !selectionnee)
             p->setPen(QCouleur(jeu.Couleurs[4]));
         texte(m.TexteEffectif(l), DT_RIGHT);
@@ -709,16 +708,16 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
             EcrireTexteCellule(*p, marque, 0, 2, int64_t(l.EffectifMef) > l.Effectif ? QStringLiteral(">") : QStringLiteral("<"),
                                DT_CENTER | DT_SINGLELINE);
         }
-    } else if (fsp::Est(nom, C::Ponderation)) {
+    } else if (fsp::Est(nom, fsp::C::Ponderation)) {
         const std::vector<uint32_t> ponderations = cadre::NumerosDansIndex(TablePonderation, 4);
         const uint32_t r = l.RangPonderation;
         texte(structure && r >= 1 && r <= ponderations.size() ? LibellePonderation(ponderations[r - 1]) : std::string(),
               DT_CENTER);
-    } else if (fsp::Est(nom, C::DureeClasse) || fsp::Est(nom, C::DureeDedoublee) || fsp::Est(nom, C::DureeReduite)) {
-        const uint8_t genre = fsp::Est(nom, C::DureeClasse) ? 0 : fsp::Est(nom, C::DureeDedoublee) ? 1 : 2;
+    } else if (fsp::Est(nom, fsp::C::DureeClasse) || fsp::Est(nom, fsp::C::DureeDedoublee) || fsp::Est(nom, fsp::C::DureeReduite)) {
+        const uint8_t genre = fsp::Est(nom, fsp::C::DureeClasse) ? 0 : fsp::Est(nom, fsp::C::DureeDedoublee) ? 1 : 2;
         texte(structure && l.GenreDuree == genre ? fsp::TexteDuree(l.Duree) : std::string(), DT_RIGHT);
-    } else if (fsp::Est(nom, C::NombreClasses) || fsp::Est(nom, C::NombreGroupes)) {
-        const bool groupes = fsp::Est(nom, C::NombreGroupes);
+    } else if (fsp::Est(nom, fsp::C::NombreClasses) || fsp::Est(nom, fsp::C::NombreGroupes)) {
+        const bool groupes = fsp::Est(nom, fsp::C::NombreGroupes);
         const bool montre = structure && bool(l.Regroupee) == groupes && l.NombreStructures != 0;
         if (rouge && !selectionnee)
             p->setPen(QColor(Qt::red));
@@ -731,10 +730,10 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
         } else {
             texte(montre ? std::to_string(l.NombreStructures) : std::string(), DT_RIGHT);
         }
-    } else if (fsp::Est(nom, C::Besoins) || fsp::Est(nom, C::BesoinsPonderes)) {
+    } else if (fsp::Est(nom, fsp::C::Besoins) || fsp::Est(nom, fsp::C::BesoinsPonderes)) {
         if (rouge && !selectionnee)
             p->setPen(QColor(Qt::red));
-        const bool ponderes = fsp::Est(nom, C::BesoinsPonderes);
+        const bool ponderes = fsp::Est(nom, fsp::C::BesoinsPonderes);
         texte(l.Besoins > 0 ? fsp::TexteDuree(ponderes ? l.BesoinsPonderes : l.Besoins) : std::string(), DT_RIGHT,
               niveauHaut);
     }
@@ -749,11 +748,11 @@ void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* l
     TJeuxCouleurs jeu;
     TQxSkinListe::JeuCouleursListe(liste, jeu);
     std::string t;
-    if (fsp::Est(nom, C::Matiere))
+    if (fsp::Est(nom, fsp::C::Matiere))
         t = TraduireCle("WinAffStructurePrevTotalBesoins");
-    else if (fsp::Est(nom, C::Besoins))
+    else if (fsp::Est(nom, fsp::C::Besoins))
         t = fsp::TexteDuree(Modele().TotalBesoins());
-    else if (fsp::Est(nom, C::BesoinsPonderes))
+    else if (fsp::Est(nom, fsp::C::BesoinsPonderes))
         t = fsp::TexteDuree(Modele().TotalBesoinsPonderes());
     p->save();
     p->setBrush(QCouleur(jeu.Couleurs[6]));
@@ -762,7 +761,7 @@ void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* l
     f.setBold(true);
     p->setFont(f);
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(t),
-                         (fsp::Est(nom, C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
+                         (fsp::Est(nom, fsp::C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
     p->restore();
 }
 
@@ -832,7 +831,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
                 Basculer(ligneGrille);
             return;
         }
-        if (fsp::Est(nom, C::Discipline)) {
+        if (fsp::Est(nom, fsp::C::Discipline)) {
             // The shared discipline choice, in the order of their labels and names.
             const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, fsp::IndexDisciplineLibelleNom);
             std::vector<std::string> lignes;
@@ -852,7 +851,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
                 MarquerBaseModifiee();
                 Actualiser(1);
             }
-        } else if (fsp::Est(nom, C::Effectif)) {
+        } else if (fsp::Est(nom, fsp::C::Effectif)) {
             bool change = false;
             if (fsp::NombreServicesStructure(l.Structure) > 1)
                 change = SaisirEffectifStructure(l.Structure);
@@ -865,7 +864,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
                 MarquerBaseModifiee();
                 Actualiser(1);
             }
-        } else if (fsp::Est(nom, C::NombreGroupes) && fsp::NombreGroupesSaisissable(l)) {
+        } else if (fsp::Est(nom, fsp::C::NombreGroupes) && fsp::NombreGroupesSaisissable(l)) {
             int32_t v = 0;
             if (SaisirNombre(colonneGrille, ligneGrille, int32_t(l.NombreStructures), v) &&
                 ModifierNombreStructures(l.Structure, uint32_t(v))) {
@@ -876,13 +875,13 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
         return;
     }
     // By MEF head counts.
-    const bool nombres = fsp::Est(nom, C::NombreClasses) || fsp::Est(nom, C::NombreGroupes);
+    const bool nombres = fsp::Est(nom, fsp::C::NombreClasses) || fsp::Est(nom, fsp::C::NombreGroupes);
     if (!structure) {
-        if (!fsp::Est(nom, C::Effectif) && !fsp::Est(nom, C::Ponderation) && !fsp::Est(nom, C::DureeClasse))
+        if (!fsp::Est(nom, fsp::C::Effectif) && !fsp::Est(nom, fsp::C::Ponderation) && !fsp::Est(nom, fsp::C::DureeClasse))
             Basculer(ligneGrille);
         return;
     }
-    if (fsp::Est(nom, C::Discipline)) {
+    if (fsp::Est(nom, fsp::C::Discipline)) {
         if (l.NombreStructures == 0)
             AfficherMessage(true, TraduireCle("FicStructurePRVVousDevezCalculer"), std::string(), true, 0,
                             BoutonsMessage::OK, 0);
@@ -890,7 +889,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
     }
     if (!nombres || consultation)
         return;
-    const bool groupes = fsp::Est(nom, C::NombreGroupes);
+    const bool groupes = fsp::Est(nom, fsp::C::NombreGroupes);
     if (bool(l.Regroupee) != groupes)
         return;
     // On the badge of a number the click belongs to the discipline distribution of the structure.
@@ -917,9 +916,9 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
 
 int32_t TFicheStructurePRV::DecalageEdition(const std::string& nom, int32_t ligneGrille) const
 {
-    if (FMode != ModeCalculStructurePrev::MEF || (!fsp::Est(nom, C::NombreGroupes) && !fsp::Est(nom, C::NombreClasses)))
+    if (FMode != ModeCalculStructurePrev::MEF || (!fsp::Est(nom, fsp::C::NombreGroupes) && !fsp::Est(nom, fsp::C::NombreClasses)))
         return 1;
-    const bool groupes = fsp::Est(nom, C::NombreGroupes);
+    const bool groupes = fsp::Est(nom, fsp::C::NombreGroupes);
     const int32_t affichees = int32_t(Modele().NombreLignesAffichees()) + fsp::FixedRows;
     int32_t decalage = 1;
     for (int32_t r = ligneGrille + 1; r < affichees; ++r, ++decalage) {
@@ -944,7 +943,7 @@ bool TFicheStructurePRV::SourisSurCartouche(const std::string& nom, int32_t lign
 
 bool TFicheStructurePRV::ConseilAutorise(const std::string& nom) const
 {
-    return FMode == ModeCalculStructurePrev::MEF && (fsp::Est(nom, C::NombreGroupes) || fsp::Est(nom, C::NombreClasses));
+    return FMode == ModeCalculStructurePrev::MEF && (fsp::Est(nom, fsp::C::NombreGroupes) || fsp::Est(nom, fsp::C::NombreClasses));
 }
 
 std::string TFicheStructurePRV::TexteConseil(const std::string& nom, uint32_t ligne, int32_t& curseur) const
@@ -958,11 +957,11 @@ std::string TFicheStructurePRV::TexteConseil(const std::string& nom, uint32_t li
     const bool structure = m.EstLigneStructure(l);
     const bool parMef = FMode == ModeCalculStructurePrev::MEF;
     if (parMef && structure &&
-        (fsp::Est(nom, C::Ponderation) || fsp::Est(nom, C::Effectif) || (fsp::Est(nom, C::DureeClasse) && !l.Regroupee)))
+        (fsp::Est(nom, fsp::C::Ponderation) || fsp::Est(nom, fsp::C::Effectif) || (fsp::Est(nom, fsp::C::DureeClasse) && !l.Regroupee)))
         curseur = 1;
-    if (fsp::Est(nom, C::Matiere))
+    if (fsp::Est(nom, fsp::C::Matiere))
         return m.TexteMatiere(l) + " " + m.TexteModalite(l);
-    if (fsp::Est(nom, C::Discipline))
+    if (fsp::Est(nom, fsp::C::Discipline))
         return m.TexteDiscipline(l);
     if (!parMef || !structure)
         return {};
@@ -980,14 +979,14 @@ std::string TFicheStructurePRV::TexteConseil(const std::string& nom, uint32_t li
         return parClasse == 0 ? TraduireCle("FicStructurePRVVousDevezDefinirLEffectifParClasse")
                               : TraduireCle("FicStructurePRVEffectifParClasseCalcul") + " " + std::to_string(parClasse);
     };
-    if (fsp::Est(nom, C::NombreGroupes) && l.Regroupee) {
+    if (fsp::Est(nom, fsp::C::NombreGroupes) && l.Regroupee) {
         if (l.GenreDuree == 1)
             return parClasse == 0 ? parClasseTexte()
                                   : TraduireCle("FicStructurePRVEffectifInfoDedoubleCalcul") + "\n" + parClasseTexte();
         return parGroupe == 0 ? TraduireCle("FicStructurePRVVousDevezDefinirLEffectifParGroupe")
                               : TraduireCle("FicStructurePRVEffectifParGroupeCalcul") + " " + std::to_string(parGroupe);
     }
-    if (fsp::Est(nom, C::NombreClasses) && !l.Regroupee)
+    if (fsp::Est(nom, fsp::C::NombreClasses) && !l.Regroupee)
         return parClasseTexte();
     return {};
 }
@@ -1043,7 +1042,7 @@ void TFicheStructurePRV::BoutonRegrouperClick()
     if (ListeEffectif->NombreLignesSelectionnees() == 1) {
         const int32_t ligne = int32_t(ListeEffectif->LigneSelectionnee(1)) + fsp::FixedRows - 1;
         bool continuer = false;
-        ActionCellule(C::NombreGroupes, ligne, continuer);
+        ActionCellule(fsp::C::NombreGroupes, ligne, continuer);
     }
 }
 
