@@ -329,6 +329,14 @@ TEST_F(FicStructurePRVTest, ALevelWithoutServicesByMefIsToldAndTheComboStoresThe
     EXPECT_TRUE(boite.Contient("Les MEF de ce niveau n’ont aucun service.")) << ::testing::PrintToString(boite.Textes());
     EXPECT_TRUE(boite.Contient("5EME"));
     EXPECT_EQ(fiche->ListeEffectif->RowCount(), 2);
+
+    // A level without MEF, shown from elsewhere: the first level of the combo at the next refresh.
+    ASSERT_TRUE(CreerNiveau("4EME"));
+    NiveauCourantStructure = XiNumeroCourant(cadre::Handle(TableNiveau));
+    fiche->Actualiser(0);
+    EXPECT_EQ(fiche->ComboNiveau->currentIndex(), 0);
+    EXPECT_EQ(fiche->ComboNiveau->currentText().toStdString(), " " + LibelleNiveau(NiveauCourantStructure));
+    EXPECT_NE(LibelleNiveau(NiveauCourantStructure), "4EME");
 }
 
 // By class head counts: the grouping buttons alone, the per-class and global head counts of a shared structure.
