@@ -307,7 +307,8 @@ TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, dou
     return m;
 }
 
-// A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée), in one run: the
+// A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée, 7 the lycée of day maxima,
+// 8 and 9 the complete schools), in one run: the
 // automatic run alone; the failure solver over what it left, started as its window starts it; the run
 // with the calculation dialog's integrated solving at 2 passes. Each solving stops at the budget. Peak
 // memory is the process's: run one school a process to read its own.
@@ -492,7 +493,7 @@ void EcoleSerree(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The allocations of the failure solver's two searches on a tight school, counted between the signs each
 // gives at fixed steps (the light search every 16,384 steps, the ejections every 16): each from the run
