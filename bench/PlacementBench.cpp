@@ -32,6 +32,7 @@
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
@@ -63,9 +64,21 @@
 
 namespace {
 
-void EvaluationDeChaqueCours(benchmark::State& state)
+void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    // Without the maxima: the classes' day maxima (kind 5) taken off for the measure and put back after it.
+    std::vector<TContrainteMatiereClasse> maxima;
+    if (sansMaxima) {
+        TContrainteMatiereClasse* k = HandleContraintesMatieres();
+        for (bool ok = XiPremier(k, 0); ok; ok = XiSuivant(k, 0))
+            if (k->Classe != 0 && k->Incompatibilite == TypeContrainteMatiere::MaxHeuresJour)
+                maxima.push_back(*k);
+        for (const TContrainteMatiereClasse& m : maxima)
+            if (ChercherContrainteMatiere(m.Classe, m.Matiere1, m.Matiere2, m.Incompatibilite))
+                SupprimerContrainteMatiereCourante();
+        state.counters["maxima_retires"] = double(maxima.size());
+    }
     ecoles::PoserEmploiDuTempsCache(ecole);
     uint64_t trouvees = 0, evaluations = 0;
     auto passe = [&] {
@@ -87,8 +100,17 @@ void EvaluationDeChaqueCours(benchmark::State& state)
     state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / (n ? n : 1);
     ecoles::RetirerTousLesCours(ecole);
+    // A pair's two records come back from the first of them.
+    for (const TContrainteMatiereClasse& m : maxima)
+        if (!ChercherContrainteMatiere(m.Classe, m.Matiere1, m.Matiere2, m.Incompatibilite))
+            DefinirContrainteMatieresClasse(m.Classe, m.Matiere1, m.Matiere2, false, false, m.MaxHeures,
+                                            m.Incompatibilite);
 }
-BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+void EvaluationDeChaqueCours(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, false); }
+BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
+// The same pass with the day maxima taken off: what they cost the evaluation.
+void EvaluationSansMaximaDuJour(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, true); }
+BENCHMARK(EvaluationSansMaximaDuJour)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // Where the processor time goes, sampled every millisecond of it: how many samples fell while the record
 // engine copied a record into a work record (XiLectureEnCours).
