@@ -32,6 +32,7 @@
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
@@ -63,9 +64,21 @@
 
 namespace {
 
-void EvaluationDeChaqueCours(benchmark::State& state)
+void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    // Without the maxima: the classes' day maxima (kind 5) taken off for the measure and put back after it.
+    std::vector<TContrainteMatiereClasse> maxima;
+    if (sansMaxima) {
+        TContrainteMatiereClasse* k = HandleContraintesMatieres();
+        for (bool ok = XiPremier(k, 0); ok; ok = XiSuivant(k, 0))
+            if (k->Classe != 0 && k->Incompatibilite == TypeContrainteMatiere::MaxHeuresJour)
+                maxima.push_back(*k);
+        for (const TContrainteMatiereClasse& m : maxima)
+            if (ChercherContrainteMatiere(m.Classe, m.Matiere1, m.Matiere2, m.Incompatibilite))
+                SupprimerContrainteMatiereCourante();
+        state.counters["maxima_retires"] = double(maxima.size());
+    }
     ecoles::PoserEmploiDuTempsCache(ecole);
     uint64_t trouvees = 0, evaluations = 0;
     auto passe = [&] {
@@ -87,8 +100,17 @@ void EvaluationDeChaqueCours(benchmark::State& state)
     state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / (n ? n : 1);
     ecoles::RetirerTousLesCours(ecole);
+    // A pair's two records come back from the first of them.
+    for (const TContrainteMatiereClasse& m : maxima)
+        if (!ChercherContrainteMatiere(m.Classe, m.Matiere1, m.Matiere2, m.Incompatibilite))
+            DefinirContrainteMatieresClasse(m.Classe, m.Matiere1, m.Matiere2, false, false, m.MaxHeures,
+                                            m.Incompatibilite);
 }
-BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+void EvaluationDeChaqueCours(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, false); }
+BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
+// The same pass with the day maxima taken off: what they cost the evaluation.
+void EvaluationSansMaximaDuJour(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, true); }
+BENCHMARK(EvaluationSansMaximaDuJour)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // Where the processor time goes, sampled every millisecond of it: how many samples fell while the record
 // engine copied a record into a work record (XiLectureEnCours).
@@ -307,7 +329,8 @@ TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, dou
     return m;
 }
 
-// A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée), in one run: the
+// A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée, 7 the lycée of day maxima,
+// 8 and 9 the complete schools), in one run: the
 // automatic run alone; the failure solver over what it left, started as its window starts it; the run
 // with the calculation dialog's integrated solving at 2 passes. Each solving stops at the budget. Peak
 // memory is the process's: run one school a process to read its own.
@@ -492,7 +515,7 @@ void EcoleSerree(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The allocations of the failure solver's two searches on a tight school, counted between the signs each
 // gives at fixed steps (the light search every 16,384 steps, the ejections every 16): each from the run

@@ -587,7 +587,8 @@ const TParametresEcole& EcoleDeRang(int64_t rang)
 {
     static const TParametresEcole ecoles[] = {College(),      LyceeMoyen(),   LyceeGrand(),
                                               GymnaseSerre(), CollegeSerre(), LyceeDemiJournees(),
-                                              CollegeEnParties()};
+                                              CollegeEnParties(), LyceeMaximaDuJour(), EcoleComplete(8),
+                                              EcoleComplete(15)};
     return ecoles[rang];
 }
 

@@ -17,7 +17,7 @@
 namespace ecoles {
 
 // The tight schools (EcolesSerrees.cpp) are drawn otherwise: no free room in their hidden timetable.
-enum class SorteEcole : uint8_t { Ordinaire, Gymnase, CollegePlein, LyceeDemiJournees };
+enum class SorteEcole : uint8_t { Ordinaire, Gymnase, CollegePlein, LyceeDemiJournees, MaximaDuJour, Complete };
 
 struct TParametresEcole {
     std::string Nom;
@@ -44,10 +44,19 @@ TParametresEcole LyceeGrand();    // about 2,000
 TParametresEcole GymnaseSerre();
 TParametresEcole CollegeSerre();
 TParametresEcole LyceeDemiJournees();
+// A lycée of about 1,000 courses on 5 days of 8 hours whose every subject is taught at most once a day in a
+// class, kept there by a day maximum of one lesson (the subject with itself, the hours of its longest lesson)
+// rather than by the once-a-day rule; teachers at 60 % of their open places (the run alone leaves some 20).
+TParametresEcole LyceeMaximaDuJour();
+// A school with no free place: as many teachers and rooms as classes (8 or 15), a 5 x 6 week where every class,
+// teacher and room is taken at every hour, drawn as one random matching of the classes with the teachers and one
+// with the rooms an hour (so each class meets each teacher a drawn number of times); no subject rule.
+TParametresEcole EcoleComplete(uint32_t classes);
 // A collège of about 900 courses whose 20 classes are each cut into 13 to 16 parts (EnParties).
 TParametresEcole CollegeEnParties();
 // The schools of the benches by rank (0 collège, 1 and 2 the lycées; 3 the tight gymnasium, 4 the tight
-// collège, 5 the half-day lycée; 6 the collège cut into parts), as their argument gives it.
+// collège, 5 the half-day lycée; 6 the collège cut into parts; 7 the lycée of day maxima; 8 and 9 the complete
+// schools of 8 and 15 classes), as their argument gives it.
 const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.

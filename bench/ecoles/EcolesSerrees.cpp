@@ -616,6 +616,85 @@ TModele ModeleLyceeDemiJournees()
     return m;
 }
 
+TModele ModeleLyceeMaximaDuJour()
+{
+    TModele m;
+    m.Nom = "Lycée aux maxima du jour";
+    m.Jours = 5;
+    m.Heures = 8;
+    m.FinMatin = m.DebutApresMidi = 4;
+    m.ClassesParNiveau = {12, 12, 12};
+    m.NomsNiveaux = {"2", "1", "T"};
+    m.ClassesParBande = 4;
+    m.Options = {{"Langue vivante 2", {ALL, ESP, ITA}, 2, 2}};
+    m.PourcentDeuxHeures = 50;
+    m.PourcentMoities = 20;
+    m.PourcentSport = 10;
+    m.MatieresClasse = {FRANC, MATHS, HIGEO, ANG, SVT, PHCH, PHILO, SES, HGGSP, HLP, NSI, EMC, ARPL, MUSIQ};
+    m.PairesMoities = {};
+    m.Service = 20;
+    m.Semaine = 1;
+    m.JourMin = 6;
+    m.JourEcart = 3;
+    m.DemiJourneesOuvertes = 0;
+    m.UneFoisParJour = true;
+    m.TauxOccupation = 60;
+    m.DemiJourneesIndisponibles = 1;
+    return m;
+}
+
+// The complete school's week: 5 days of 6 hours, nothing closed, no option.
+TModele ModeleComplet()
+{
+    TModele m;
+    m.Nom = "École complète";
+    m.Jours = 5;
+    m.Heures = 6;
+    m.FinMatin = m.DebutApresMidi = 3;
+    m.ClassesParBande = 1;
+    m.PourcentDeuxHeures = m.PourcentMoities = m.PourcentSport = 0;
+    m.Service = m.Jours * m.Heures;
+    m.Semaine = 0;
+    m.DemiJourneesOuvertes = 0;
+    m.UneFoisParJour = false;
+    m.TauxOccupation = 0;
+    m.DemiJourneesIndisponibles = 0;
+    return m;
+}
+
+// Every hour a random matching of the n classes with the n teachers and another with the n rooms: a one-hour
+// course of the teacher's subject. Every class, teacher and room is taken at every hour.
+void DessinerComplet(TPlanSerre& plan, uint32_t n)
+{
+    for (uint32_t i = 0; i < n; ++i) {
+        plan.Profs.push_back({i, plan.NP, std::vector<uint8_t>(plan.NP, 1)});
+        plan.Salles.push_back({TypeSalle::Ordinaire, "Salle " + std::to_string(101 + i), 1,
+                               std::vector<uint8_t>(plan.NP, 1)});
+        TClassePlan c;
+        c.Nom = "C" + std::to_string(i + 1);
+        c.Salle = i;
+        c.Ouverte.assign(plan.NP, 1);
+        c.Prise.assign(plan.NP, 1);
+        plan.Classes.push_back(std::move(c));
+    }
+    std::vector<uint32_t> profs(n), salles(n);
+    auto melanger = [&](std::vector<uint32_t>& v) {
+        for (uint32_t i = 0; i < n; ++i)
+            v[i] = i;
+        for (size_t i = n; i > 1; --i)
+            std::swap(v[i - 1], v[plan.T.Jusqua(uint32_t(i))]);
+    };
+    for (uint32_t q = 0; q < plan.NP; ++q) {
+        melanger(profs);
+        melanger(salles);
+        for (uint32_t c = 0; c < n; ++c)
+            plan.Cours.push_back({1, profs[c], q,
+                                  {{GenreRessource::Classe, c},
+                                   {GenreRessource::Professeur, profs[c]},
+                                   {GenreRessource::Salle, salles[c]}}});
+    }
+}
+
 void Exiger(bool fait, const char* quoi)
 {
     if (!fait)
@@ -633,14 +712,28 @@ TParametresEcole LyceeDemiJournees()
     return {"Lycée de 1 400 cours aux demi-journées", 1400, true, SorteEcole::LyceeDemiJournees};
 }
 
+TParametresEcole LyceeMaximaDuJour()
+{
+    return {"Lycée de 1 000 cours aux maxima du jour", 1000, true, SorteEcole::MaximaDuJour};
+}
+TParametresEcole EcoleComplete(uint32_t classes)
+{
+    return {"École complète de " + std::to_string(classes) + " classes", classes * 30, false, SorteEcole::Complete};
+}
+
 TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t graine)
 {
     using namespace ecoles_serrees;
     const TModele modele = parametres.Sorte == SorteEcole::Gymnase        ? ModeleGymnase()
                            : parametres.Sorte == SorteEcole::CollegePlein ? ModeleCollege()
+                           : parametres.Sorte == SorteEcole::MaximaDuJour ? ModeleLyceeMaximaDuJour()
+                           : parametres.Sorte == SorteEcole::Complete     ? ModeleComplet()
                                                                           : ModeleLyceeDemiJournees();
     TPlanSerre plan(modele, graine);
-    plan.Dessiner();
+    if (parametres.Sorte == SorteEcole::Complete)
+        DessinerComplet(plan, parametres.CoursVises / (modele.Jours * modele.Heures));
+    else
+        plan.Dessiner();
 
     TypeInfosBase& infos = InfosBase();
     infos.NombreJours = int32_t(modele.Jours);
@@ -761,16 +854,41 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
         for (uint32_t c : touchees)
             ++starts[c][k.Matiere][k.Place / modele.Heures];
     }
+    // The lycée of day maxima keeps each subject a class is taught to a day maximum of its longest lesson
+    // instead; the complete school keeps no subject rule.
+    std::vector<std::vector<uint32_t>> plusLongue(plan.Classes.size(), std::vector<uint32_t>(NombreMatieres));
+    for (const TCoursPlan& k : plan.Cours)
+        for (const TRes& r : k.Ressources) {
+            const uint32_t c = r.Genre == GenreRessource::Classe  ? r.Indice
+                               : r.Genre == GenreRessource::Partie ? plan.Parties[r.Indice].Classe
+                                                                   : UINT32_MAX;
+            if (c != UINT32_MAX)
+                plusLongue[c][k.Matiere] = std::max(plusLongue[c][k.Matiere], k.Duree);
+            else if (r.Genre == GenreRessource::Groupe)
+                for (uint32_t p : plan.Groupes[r.Indice].Parties) {
+                    uint32_t& d = plusLongue[plan.Parties[p].Classe][k.Matiere];
+                    d = std::max(d, k.Duree);
+                }
+        }
     for (size_t c = 0; c < plan.Classes.size(); ++c)
         for (uint32_t m = 0; m < NombreMatieres; ++m) {
             uint32_t plus = 0;
             for (uint32_t j = 0; j < modele.Jours; ++j)
                 plus = std::max(plus, starts[c][m][j]);
-            if (plus > 1 && ChercherContrainteMatiere(ecole.Classes[c], matieres[m], matieres[m],
-                                                      TypeContrainteMatiere::MemeJournee)) {
+            const bool garder = parametres.Sorte != SorteEcole::Complete && plus <= 1;
+            if (!garder && ChercherContrainteMatiere(ecole.Classes[c], matieres[m], matieres[m],
+                                                     TypeContrainteMatiere::MemeJournee)) {
                 if (modele.UneFoisParJour)
                     throw std::runtime_error("école serrée : une matière deux fois le même jour");
                 Exiger(SupprimerContrainteMatiereCourante(), "la suppression d'une contrainte entre matières");
+            }
+            if (garder && parametres.Sorte == SorteEcole::MaximaDuJour && plusLongue[c][m] != 0) {
+                if (ChercherContrainteMatiere(ecole.Classes[c], matieres[m], matieres[m],
+                                              TypeContrainteMatiere::MemeJournee))
+                    Exiger(SupprimerContrainteMatiereCourante(), "la suppression d'une contrainte entre matières");
+                Exiger(DefinirContrainteMatieresClasse(ecole.Classes[c], matieres[m], matieres[m], false, true,
+                                                       plusLongue[c][m], TypeContrainteMatiere::MaxHeuresJour),
+                       "le maximum du jour d'une matière");
             }
         }
 

@@ -291,6 +291,87 @@ TEST_F(EcolesGenerees, EachTightSchoolHasItsShapeAndLeavesNoRoomInItsHiddenTimet
     }
 }
 
+// The lycée of day maxima and the complete schools: their size, their hidden timetable admitted by the
+// constraint set and by the walk; the lycée keeps each class's subjects to a day maximum of one lesson (no
+// once-a-day rule left for them), the complete schools take every class, teacher and room at every hour.
+TEST_F(EcolesGenerees, TheDayMaximaLyceeAndTheCompleteSchoolsHaveTheirShape)
+{
+    struct Cas {
+        ecoles::TParametresEcole parametres;
+        uint32_t cours[2], classes;
+    };
+    const Cas cas[] = {{ecoles::LyceeMaximaDuJour(), {900, 1150}, 36},
+                       {ecoles::EcoleComplete(8), {240, 240}, 8},
+                       {ecoles::EcoleComplete(15), {450, 450}, 15}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.parametres.Nom);
+        ViderLaBase();
+        const TEcoleGeneree ecole = ecoles::GenererEcole(c.parametres, 2026);
+        EXPECT_GE(ecole.Cours.size(), c.cours[0]);
+        EXPECT_LE(ecole.Cours.size(), c.cours[1]);
+        ASSERT_EQ(ecole.Classes.size(), c.classes);
+
+        ecoles::PoserEmploiDuTempsCache(ecole);
+        const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+        EXPECT_EQ(n.Placees, ecole.Cours.size());
+        EXPECT_EQ(n.Total(), 0u) << n.Details;
+        std::unique_ptr<TJeuDeContraintesCours> jeu;
+        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false, ContextePlacement());
+        TValeursPlaces valeurs(ecole.Dimensions, ContextePlacement().ReserveVI);
+        uint32_t refuses = 0;
+        for (const ecoles::TCoursCache& k : ecole.Cours) {
+            ASSERT_TRUE(ChercherCours(k.Cours));
+            jeu->CalculerValeurs(k.Cours, TableCoursCourante()->DomaineCours, ModeEvaluation::Simple, nullptr, valeurs, {},
+                                 false);
+            if (!valeurs.SemainesPossibles(MotSemaines(TableCoursCourante()->DomaineCours), k.Place) &&
+                ++refuses <= 5)
+                ADD_FAILURE() << "cours " << k.Cours << " refusé à sa place " << k.Place;
+        }
+        EXPECT_EQ(refuses, 0u);
+
+        std::map<uint32_t, uint32_t> maxima, uneFois;
+        auto* k = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse);
+        for (bool ok = XiPremier(k, 0); ok; ok = XiSuivant(k, 0)) {
+            const uint32_t classe = k->Classe;
+            if (classe == 0 || k->Matiere1 != k->Matiere2)
+                continue;
+            if (k->Incompatibilite == TypeContrainteMatiere::MaxHeuresJour) {
+                ++maxima[classe];
+                const uint32_t maximum = k->MaxHeures;
+                EXPECT_GE(maximum, 1u);
+                EXPECT_LE(maximum, 2u);
+            } else if (k->Incompatibilite == TypeContrainteMatiere::MemeJournee) {
+                ++uneFois[classe];
+            }
+        }
+        const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
+        if (c.parametres.Sorte == ecoles::SorteEcole::MaximaDuJour) {
+            // Most subjects of a class: 8 or more of the 14 it is drawn from, and its option languages.
+            for (uint32_t classe : ecole.Classes)
+                EXPECT_GE(maxima[classe], 8u) << "classe " << classe;
+            continue;
+        }
+        EXPECT_TRUE(maxima.empty());
+        EXPECT_TRUE(uneFois.empty());
+        EXPECT_EQ(ecole.Professeurs.size(), c.classes);
+        EXPECT_EQ(ecole.Salles.size(), c.classes);
+        EXPECT_EQ(ecole.Cours.size(), c.classes * np);
+        // Each hour, every class, teacher and room once.
+        std::map<std::pair<uint8_t, uint32_t>, std::set<uint32_t>> heures;
+        auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+        TCours* t = TableCoursCourante();
+        for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0)) {
+            const std::pair<uint8_t, uint32_t> ressource{r->GenreRessource, r->Ressource};
+            const uint32_t cours = r->Cours;
+            ASSERT_TRUE(XiLireArticle(t, cours));
+            EXPECT_TRUE(heures[ressource].insert(t->Place).second) << "cours " << cours;
+        }
+        EXPECT_EQ(heures.size(), 3u * c.classes);
+        for (const auto& [ressource, places] : heures)
+            EXPECT_EQ(places.size(), np);
+    }
+}
+
 // The walk of a timetable used on the automatic run's result below finds what it looks for: the hidden
 // timetable passes it, and one course moved onto another course of its teacher, onto a closed half-day
 // or onto its teacher's unavailability is found.
