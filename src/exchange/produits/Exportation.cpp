@@ -200,6 +200,23 @@ private:
     TypeDomaineHebdomadaire FSemaines;
 };
 
+// The base's modified mark as it was: an export that puts back what it changed leaves no change behind.
+class TMarqueModificationSauvee {
+public:
+    TMarqueModificationSauvee() : FFichier(EntreeFichierBase(NumeroBaseCourante)), FModifie(FFichier.Modifie()) {}
+    ~TMarqueModificationSauvee()
+    {
+        if (!FModifie && FFichier.Modifie())
+            FFichier.SetModifie(false);
+    }
+    TMarqueModificationSauvee(const TMarqueModificationSauvee&) = delete;
+    TMarqueModificationSauvee& operator=(const TMarqueModificationSauvee&) = delete;
+
+private:
+    TFichier& FFichier;
+    bool FModifie;
+};
+
 // The establishment table's current record, put back on leaving.
 class TEtablissementSauve {
 public:
@@ -455,6 +472,7 @@ bool TExportation::Executer(bool interactif)
 
 bool TExportation::ExporterVS589()
 {
+    TMarqueModificationSauvee marque;
     TPreparationCoursExport preparation(nullptr);
     // The courses of the exported period, the displayed one's put back after.
     struct TPeriodeRemise {
@@ -490,6 +508,7 @@ bool TExportation::ExporterGEP()
 
 bool TExportation::ExporterCharlemagne()
 {
+    TMarqueModificationSauvee marque;
     return ExporterFichierTexte(Destination, Periode).Reussi;
 }
 

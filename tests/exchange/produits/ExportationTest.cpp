@@ -1,7 +1,10 @@
 #include "exchange/produits/Exportation.h"
 #include "exchange/produits/FichiersTEV.h"
 
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
@@ -329,9 +332,11 @@ TEST_F(ExportationTest, ExportVS589EcritLesSixFichiersDansLeDossier)
     const uint32_t cours = CoursPlace(2, 2, PeriodeCours::SemaineAB, MatiereSansNom());
     Relation(cours, GenreRessource::Professeur, p);
     Relation(cours, GenreRessource::Classe, c);
-    // A folder without its trailing separator.
+    // A folder without its trailing separator; the export leaves the base unmarked.
+    EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
     TExportation e = Export(GenreExportation::VS589);
     ASSERT_TRUE(e.Executer(true));
+    EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
     EXPECT_EQ(messages.Nombre(), 0u) << testing::PrintToString(messages.Textes());
     EXPECT_EQ(Fichier(dossier / "PERS.TEV").size(), tev::TaillePers);
     EXPECT_EQ(Fichier(dossier / "CLASSE.TEV").size(), tev::TailleClasse);
