@@ -376,3 +376,49 @@ TEST(BaseVokIni, LectureBorneeEtEcriture)
 }
 
 } // namespace exportation_test
+
+namespace exportation_test {
+
+// The automatic export into a folder another base wrote last asks first; No leaves the folder as it was and
+// switches the automatic export off; Yes writes, and the base keeps neither the export's marks nor a change.
+TEST_F(ExportationTest, SolvaneAutomatiqueDansLeDossierDUneAutreBase)
+{
+    const uint32_t p = Professeur("P"), c = Classe("6A");
+    const uint32_t cours = CoursPlace(2, 2, PeriodeCours::SemaineAB, MatiereSansNom());
+    Relation(cours, GenreRessource::Professeur, p);
+    Relation(cours, GenreRessource::Classe, c);
+    const std::string autre = "[SectionSOLVANE]\r\nNomCompletBase=/autre/base.vok\r\n";
+    EcrireFichier(dossier / "BaseVok.ini", autre);
+    InfosBase().ExportationAutoSolvane = {1, 1, 1, 0};
+    TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
+    fichier.SetModifie(false);
+
+    messages.Repondre({ResultatMessage::Non});
+    ExporterVersSolvaneSansDialogue(int32_t(EtablissementParDefaut()), dossier.Chemin().string());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Recus[0].Texte.find("/autre/base.vok"), std::string::npos);
+    EXPECT_EQ(LireFichier(dossier / "BaseVok.ini"), autre);
+    EXPECT_FALSE(fs::exists(dossier / "VOK_COURS.DBF"));
+    EXPECT_EQ(InfosBase().ExportationAutoSolvane[0], 0);
+
+    InfosBase().ExportationAutoSolvane[0] = 1;
+    fichier.SetModifie(false);
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Oui});
+    const uint8_t statut = Lu(cours).StatutExportationSolvane;
+    ExporterVersSolvaneSansDialogue(int32_t(EtablissementParDefaut()), dossier.Chemin().string());
+    EXPECT_EQ(messages.Nombre(), 1u) << testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(fs::exists(dossier / "VOK_COURS.DBF"));
+    EXPECT_NE(LireFichier(dossier / "BaseVok.ini").find("NomCompletBase="), std::string::npos);
+    EXPECT_EQ(LireFichier(dossier / "BaseVok.ini").find("/autre/"), std::string::npos);
+    EXPECT_EQ(Lu(cours).StatutExportationSolvane, statut);
+    EXPECT_FALSE(fichier.Modifie());
+    EXPECT_EQ(InfosBase().ExportationAutoSolvane[0], 1);
+
+    // The folder now names this base: no question.
+    messages.Effacer();
+    ExporterVersSolvaneSansDialogue(int32_t(EtablissementParDefaut()), dossier.Chemin().string());
+    EXPECT_EQ(messages.Nombre(), 0u) << testing::PrintToString(messages.Textes());
+}
+
+} // namespace exportation_test
