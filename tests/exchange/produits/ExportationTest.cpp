@@ -17,6 +17,8 @@
 #include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "framework/files/Registre.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +421,44 @@ TEST_F(ExportationTest, SolvaneAutomatiqueDansLeDossierDUneAutreBase)
     messages.Effacer();
     ExporterVersSolvaneSansDialogue(int32_t(EtablissementParDefaut()), dossier.Chemin().string());
     EXPECT_EQ(messages.Nombre(), 0u) << testing::PrintToString(messages.Textes());
+}
+
+} // namespace exportation_test
+
+namespace exportation_test {
+
+// GEP and the school-life product export the whole year, the others the displayed weeks; the date falls
+// within the school year; the proposed destination by kind, a remembered folder that no longer exists
+// giving way to the base's.
+TEST_F(ExportationTest, SemainesDateEtDestinationParDefaut)
+{
+    RegistreDeTest registre{dossier / "registre.ini"};
+    const S affichees = Semaines(3, 9);
+    for (uint8_t genre : {GenreExportation::VS589, GenreExportation::GEP, GenreExportation::PROSEC,
+                          GenreExportation::Solvane, GenreExportation::Charlemagne}) {
+        TExportation e(genre);
+        e.Semaines = affichees;
+        e.ReglerDomaine();
+        const bool annee = genre == GenreExportation::GEP || genre == GenreExportation::Solvane;
+        EXPECT_EQ(e.Semaines, annee ? S::Toutes() : affichees) << int(genre);
+        EXPECT_GE(e.DateExportation, InfosBase().DateDebutAnnee);
+        EXPECT_LE(e.DateExportation, InfosBase().DateFinAnnee);
+    }
+    const std::string base = EntreeFichierBase(NumeroBaseCourante).Repertoire();
+    EcrireValeurSession("Export Solvane", "/nulle/part");
+    EXPECT_EQ(TExportation(GenreExportation::Solvane).CheminParDefaut(), base);
+    EcrireValeurSession("Export Solvane", dossier.Chemin().string());
+    EXPECT_EQ(TExportation(GenreExportation::Solvane).CheminParDefaut(), dossier.Chemin().string());
+    EXPECT_EQ(TExportation(GenreExportation::VS589).CheminParDefaut(), base);
+    EcrireValeurSession("Export Charlemagne", dossier.Fichier("emploi.txt"));
+    EXPECT_EQ(TExportation(GenreExportation::Charlemagne).CheminParDefaut(), dossier.Fichier("emploi.txt"));
+    // Else the base's name with the text extension, in the program's folder.
+    TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
+    const std::string nom = fichier.NomFichier();
+    fichier.SetNomFichier("College.vok");
+    EcrireValeurSession("Export Charlemagne", "/nulle/part/emploi.txt");
+    EXPECT_EQ(fs::path(TExportation(GenreExportation::Charlemagne).CheminParDefaut()).filename(), "College.TXT");
+    fichier.SetNomFichier(nom);
 }
 
 } // namespace exportation_test
