@@ -42,10 +42,8 @@ struct CrochetsCommandesEchanges {
     // ---- Exports to other software: kind 1 service sheets, 3 GEP files, 5 management base, 6 sibling
     // product, 7 other school software; the run option is 1 for the sibling product only.
     std::function<void(int32_t genre, int32_t etablissement, int32_t option)> Exporter;
-    VOK_ATTEND(Exporter, "exchange/Exportation", "l'export vers les autres produits");
     // The automated export settings of the sibling product, modal.
     std::function<void()> ConfigurerExportationAutomatique;
-    VOK_ATTEND(ConfigurerExportationAutomatique, "exchange/Exportation", "l'export vers les autres produits");
     // Column import from a file or from the clipboard, and column export, each in its modal window.
     std::function<void(bool pressePapier)> ImporterEnColonnes;
     std::function<void()> ExporterEnColonnes;

@@ -26,7 +26,6 @@ TParametresExportationAuto ParametresExportationAuto();
 struct CrochetsExportationAutomatique {
     // The export to the sibling product (kind 6) of one establishment, or of all (-1), into the folder.
     std::function<void(int32_t etablissement, const std::string& dossier)> ExporterVersSolvane;
-    VOK_ATTEND(ExporterVersSolvane, "exchange/Exportation", "l'export vers les autres produits");
 };
 VOK_CROCHETS(CrochetsExportationAutomatique, ExporterVersSolvane);
 CrochetsExportationAutomatique& CrochetsDeLExportationAutomatique();

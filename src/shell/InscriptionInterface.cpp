@@ -14,6 +14,8 @@
 #include "courses/ui/FicExtCours.h"
 #include "courses/ui/FicTrans.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
+#include "exchange/ui/FicExportation.h"
+#include "exchange/ui/FicExportationAutoSolvane.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/ui/SelecRessourcesGEP.h"
@@ -493,4 +495,7 @@ void InscrireUnitesDeLInterface()
     InscrireGroupesDeTravail();
     // The automatic export to the sibling product at the main base's opening and closing.
     InscrireExportationAutomatique();
+    // The exports to the other products, the automatic one's among them.
+    InscrireFenetresExportation(CrochetsDesCommandesEchanges().Exporter, CrochetsDeLExportationAutomatique().ExporterVersSolvane);
+    InscrireExportationAutoSolvane(CrochetsDesCommandesEchanges().ConfigurerExportationAutomatique);
 }

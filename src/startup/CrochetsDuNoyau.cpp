@@ -19,6 +19,7 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/produits/Exportation.h"
 #include "exchange/colonnes/ExportsServices.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "forecast/WinClassePrev.h"
@@ -192,6 +193,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportDBase);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLExportation);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);

@@ -52,6 +52,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/dbase/Vok2DBase.h"
+#include "exchange/produits/Exportation.h"
 #include "exchange/gep/ConformiteMEF.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -520,6 +521,8 @@ void InscrireUnitesDuNoyau()
     InscrireArticlesDbSconetStructures();
     InscrireArticlesDbSconetEleves();
     InscrireVok2DBase();
+    // The exports to the other products, over the writers above.
+    InscrireExportation();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
     // The placement's libraries above it: the optimiser, then the multi-calculation.

@@ -191,7 +191,7 @@ TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeThe
 
 TEST_F(CommandesEchangesTest, ExportsByTagRunPausedAndTheTimersComeBackWhenTheExportThrows)
 {
-    // Stands for the exports to other products (exchange/Exportation, not built yet).
+    // Records the kind each command asks and injects a failure of the export (its own runs are tested with it).
     bool echouer = false;
     TInstallationCrochet exporter(CrochetsDesCommandesEchanges().Exporter,
                                   [&](int32_t genre, int32_t etablissement, int32_t option) {

@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
@@ -345,7 +346,7 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
     errno = 0;
     if (!EcrireFichierSur(fichier, contenu)) {
         r.Message = "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être écrit" +
-                    (errno ? " (" + std::string(std::strerror(errno)) + ")" : std::string()) +
+                    (errno ? " (" + TexteErreurSystemeTracee(errno) + ")" : std::string()) +
                     "\u00A0: le fichier précédent est conservé.";
         AfficherMessage(true, r.Message, "Ecriture du fichier impossible.", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return r;
