@@ -63,6 +63,7 @@
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
 #include "exchange/sts/sconet/ArticlesDbSconetStructures.h"
 #include "exchange/sts/sconet/ArticlesDbSconetEleves.h"
+#include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -519,6 +520,7 @@ void InscrireUnitesDuNoyau()
     InscrireArticlesDbSconetNomenclatures();
     InscrireArticlesDbSconetStructures();
     InscrireArticlesDbSconetEleves();
+    InscrireArticlesDbSconetVOK();
     InscrireVok2DBase();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
