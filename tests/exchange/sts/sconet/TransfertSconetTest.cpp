@@ -77,6 +77,12 @@ const std::string Geographie = FichierSconet(
     "<COMMUNE><CODE_COMMUNE_INSEE>99132</CODE_COMMUNE_INSEE><LIBELLE_LONG>LONDRES</LIBELLE_LONG></COMMUNE>"
     "</COMMUNES>");
 
+const std::string Commun = FichierSconet(
+    "BEE_COMMUN",
+    "<UAJ><DENOM_PRINC>COLLEGE JEAN MOULIN</DENOM_PRINC><LIGNE1_ADRESSE>12 rue Haute</LIGNE1_ADRESSE>"
+    "<LIGNE2_ADRESSE></LIGNE2_ADRESSE><LIGNE3_ADRESSE>BP 7</LIGNE3_ADRESSE><CODE_POSTAL>75011</CODE_POSTAL>"
+    "<CODE_COMMUNE_INSEE>75056</CODE_COMMUNE_INSEE><TELEPHONE>0143000000</TELEPHONE></UAJ>");
+
 const std::string Nomenclatures = FichierSconet(
     "BEE_NOMENCLATURES",
     "<MEFS><MEF><CODE_MEF>10310019110</CODE_MEF><FORMATION>3EME</FORMATION><SPECIALITE>GEN</SPECIALITE>"
@@ -213,7 +219,8 @@ protected:
     // The files of the common set, with the students and guardians given.
     std::vector<std::string> Jeu(const std::string& eleves, const std::string& responsables = std::string())
     {
-        std::vector<std::string> fichiers = {Ecrire("geo.xml", Geographie), Ecrire("nomenc.xml", Nomenclatures),
+        std::vector<std::string> fichiers = {Ecrire("geo.xml", Geographie), Ecrire("commun.xml", Commun),
+                                             Ecrire("nomenc.xml", Nomenclatures),
                                              Ecrire("struct.xml", Structures), Ecrire("eleves.xml", eleves)};
         if (!responsables.empty())
             fichiers.push_back(Ecrire("resp.xml", responsables));
@@ -321,10 +328,20 @@ TEST_F(TransfertSconetTest, ImportModeFillsTheMirrorFromTheFiles)
     EXPECT_EQ(rafraichissements, 1);
     EXPECT_EQ(affichages, (std::vector<std::string>{"VOK/ELEVE"}));
     EXPECT_TRUE(InfosBase().GestionEleves);
+    // The school's identity from the common-data file.
+    EXPECT_EQ(NomEtablissementCourant(), "COLLEGE JEAN MOULIN");
+    EXPECT_EQ(AdresseEtablissementCourant(), "12 rue Haute BP 7");
+    EXPECT_EQ(CPEtablissementCourant(), "75011");
+    EXPECT_EQ(VilleEtablissementCourant(), "PARIS");
+    EXPECT_EQ(TelSecretariatEtablissementCourant(), "0143000000");
 
     // The other school's class is left out; the group's part of 3A is made.
     EXPECT_EQ(NomsDivisions(), (std::vector<std::string>{"3A", "3B", "3A G1*"}));
     EXPECT_TRUE(BilanContient(r, "division \xc2\xab\xc2\xa0" "4Z\xc2\xa0\xc2\xbb de l'établissement 0759999Z")) << r.Bilan;
+    // The summary is shown at the end, the trace being off.
+    EXPECT_NE(patience.Trace.find("4Z"), std::string::npos) << patience.Trace;
+    const TDivisionGEP troisiemeA = Lu<TDivisionGEP>(TableDivisionGEP, DivisionGEPDeNom("3A", false));
+    EXPECT_EQ(CodeContrat(troisiemeA.Contrat), "1");
 
     // Student 3 left before the year: not there, its options, structures and guardian skipped silently.
     std::vector<std::string> noms;
