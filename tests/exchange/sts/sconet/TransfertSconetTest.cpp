@@ -33,6 +33,7 @@
 #include "support/TablesDeTest.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,13 @@ protected:
     {
         const std::string chemin = dossier.Fichier(nom);
         vok::test::EcrireFichier(chemin, contenu);
+        return chemin;
+    }
+    // A file past the size the reader takes (sparse: no disk is spent).
+    std::string Gros(const std::string& nom)
+    {
+        const std::string chemin = Ecrire(nom, "<BEE_ELEVES/>");
+        std::filesystem::resize_file(chemin, LimitesDbXML::TailleFichier + 1);
         return chemin;
     }
     // The files of the common set, with the students and guardians given.
@@ -483,6 +491,7 @@ TEST_F(TransfertSconetTest, ARefusedFileSetLeavesTheBaseUnchanged)
         {"not XML", {Ecrire("texte.xml", "ceci n'est pas du XML")}, "texte.xml"},
         {"missing", {dossier.Fichier("absent.xml")}, "absent.xml"},
         {"two of a kind", {Ecrire("e1.xml", FichierEleves()), Ecrire("e2.xml", FichierEleves())}, "e2.xml"},
+        {"over the size bound", {Gros("gros.xml")}, "gros.xml"},
         {"guardians without addresses",
          {Ecrire("resp.xml", FichierSconet("BEE_RESPONSABLES", "<PERSONNES></PERSONNES>"))},
          "resp.xml"},
