@@ -64,6 +64,7 @@
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
 #include "exchange/sts/sconet/ArticlesDbSconetStructures.h"
 #include "exchange/sts/sconet/ArticlesDbSconetEleves.h"
+#include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -520,6 +521,7 @@ void InscrireUnitesDuNoyau()
     InscrireArticlesDbSconetNomenclatures();
     InscrireArticlesDbSconetStructures();
     InscrireArticlesDbSconetEleves();
+    InscrireArticlesDbSconetVOK();
     InscrireVok2DBase();
     // The exports to the other products, over the writers above.
     InscrireExportation();

@@ -563,6 +563,15 @@ TTableDbXML* TBaseDbXML::TableDe(TClassRef classeArticle)
                 return nullptr;
             trouvee = t;
         }
+    if (trouvee != nullptr || classeArticle == nullptr)
+        return trouvee;
+    // A concrete database may read a class through one derived from it (the transferring classes).
+    for (TTableDbXML* t : FTables)
+        if (t->ClasseArticle() != nullptr && t->ClasseArticle()->InheritsFrom(classeArticle)) {
+            if (trouvee != nullptr)
+                return nullptr;
+            trouvee = t;
+        }
     return trouvee;
 }
 

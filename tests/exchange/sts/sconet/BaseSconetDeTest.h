@@ -37,8 +37,9 @@ private:
     bool FVisible = false;
 };
 
-// Stands for the program's SCONET database (the choice of files and the transfer into the timetable
-// base), not built yet: the files are those the test names by root element, and nothing is transferred.
+// The file set alone, for the tests of its reading: the concrete database the abstract one needs, whose
+// files are those the test names by root element and which transfers nothing. The program's own
+// database (TBaseDbXMLSconetVOK) is tested through its command in TransfertSconetTest.
 class BaseSconetDeTest : public TBaseDbXMLSconet {
 public:
     bool PreparerFichiers(std::vector<std::unique_ptr<TFichierXML>>& fichiers, const std::string& dossier) override
