@@ -194,6 +194,26 @@ TEST_F(AssistantGEPTest, AFailedEstablishmentChoiceKeepsTheWizardOpen)
     EXPECT_EQ(NombreDEtablissements(), 1u);
 }
 
+TEST_F(AssistantGEPTest, TheMatchingReadsTheFolderAndSaysWhenNoMEFWasRead)
+{
+    Ecrire("X_TMT.DBF", "MATIMN", "MATHS");
+    MessagesEnregistres messages;
+    bool fermee = false;
+    Repondre([&](TFicheBasesGEP1& fiche) {
+        fiche.show();
+        fiche.ChoisirDossier(dossier.Chemin().string());
+        // The MEF switched off: the reading takes none.
+        fiche.CliquerCellule(LigneDe(fiche, "MEF"), 1);
+        fiche.BoutonCharger->Cliquer();
+        fermee = !fiche.isVisible();
+        return fiche.result();
+    });
+    EXPECT_EQ(OuvrirImportGEP(2, FichiersDeGEP, -1), ResultatMessage::OK);
+    EXPECT_TRUE(fermee);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicBaseGep1AttentionMEFNonLusOuNonTrouves"))) << ::testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(ChercherMatiereGEPParCode(EtablissementParDefaut(), "MATHS"));
+}
+
 // ---- The identity of the establishment.
 
 TEST_F(AssistantGEPTest, TheIdentityNeedsANameAndANumberOfEightCharacters)
