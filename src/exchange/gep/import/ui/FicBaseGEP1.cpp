@@ -11,6 +11,8 @@
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinRelationStructureMatiereMEF.h"
 #include "forecast/WinServicePrev.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
@@ -483,7 +485,11 @@ void ConstruireBaseEtPrevisionGEP(TFicheBasesGEP1& fiche)
         avertissements = fiche.Lecture().Avertissements;
         ConstructionDepuisServicesImportes = NombreServicesGEP() != 0;
         Traduire([&] { ConstruireBaseDepuisGEP(nullptr, &avertissements); });
-        ExecuterSousPatience2(TraduireCle("FicBaseGep1StrConstructionServicesPrev"), [] { ConstruireServicesPrevisionnels(); });
+        ExecuterSousPatience2(TraduireCle("FicBaseGep1StrConstructionStructuresPrev"), ReconstruireStructuresPRV);
+        ExecuterSousPatience2(TraduireCle("FicBaseGep1StrConstructionServicesPrev"), [] {
+            ConstruireServicesPrevisionnels();
+            CreerCoursPrevisionnelsManquants();
+        });
         ConstructionDepuisServicesImportes = false;
         AfficherAffichage("VOK", "MAT");
         AffichageEleves(fiche);
