@@ -79,11 +79,13 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     for (int c = 1; c < FModele->columnCount(); ++c)
         ShellTreeView1->hideColumn(c);
     ShellTreeView1->setGeometry(8, 28, 280, 600);
-    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& courant) {
-                if (courant.isValid())
-                    ChoisirDossier(FModele->filePath(courant).toStdString());
-            });
+    ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The folder the user selects: the view's own current index, set when the folders load, chooses none.
+    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList choisis = ShellTreeView1->selectionModel()->selectedRows();
+        if (!choisis.isEmpty())
+            ChoisirDossier(FModele->filePath(choisis.front()).toStdString());
+    });
 
     const int32_t x = 296;
     LabelTitre = new QLabel(zone);
@@ -132,6 +134,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     FDeplier = ChargerImageRessource(TClasseGraphique::Png, "DeployerPourLigne");
     SetClientWidth(x + 950 + 8);
     SetClientHeight(684);
+    RemplirListe();
     MettreAJourEtatBase();
 }
 
@@ -153,6 +156,7 @@ void TFicheBasesGEP1::Preparer(const char* cleBouton, const char* cleTitre, std:
     }
     FixerLogicielsGestion("GEP", "GEP");
     LabelTitreShell->setText(T("FicBaseGEP1TitreShell") + ' ' + Q(Nom0()));
+    RemplirListe();
     if (cleTitre)
         SetCaption(T(cleTitre) + ' ' + Q(Nom0()));
     if (cleBouton) {
