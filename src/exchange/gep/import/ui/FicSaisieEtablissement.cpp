@@ -160,9 +160,12 @@ void TFicheSaisieEtablissement::BtnValiderClick()
 {
     if (EtablissementAModifier != 0) {
         const bool ecrit = saisie_etablissement::SurEtablissement(EtablissementAModifier, [this] {
+            // The number first: refused, nothing is written.
+            if (!ModifierNumeroRNEEtablissementCourant(NumeroEtablissement))
+                return false;
             ModifierNomEtablissementCourant(NomEtablissement);
             ModifierGenreEtablissementCourant(GenreEtablissement);
-            return ModifierNumeroRNEEtablissementCourant(NumeroEtablissement);
+            return true;
         });
         // Another establishment has that number: the window stays open on it.
         if (!ecrit) {

@@ -271,4 +271,25 @@ TEST_F(AssistantGEPTest, TheIdentityOfTheBaseEstablishmentIsWrittenOnlyWhenValid
     EXPECT_EQ(NomEtablissement(e), "Collège du Parc");
 }
 
+TEST_F(AssistantGEPTest, ANumberOfAnotherEstablishmentIsRefusedAndTheWindowStaysOpen)
+{
+    uint32_t autre = 0;
+    ASSERT_TRUE(ControlerEtablissement("0751234X", 2, autre, nullptr, 0));
+    const uint32_t e = EtablissementParDefaut();
+    MessagesEnregistres messages;
+    TFicheSaisieEtablissement fiche;
+    fiche.EtablissementAModifier = e;
+    fiche.show();
+    const std::string nom = NomEtablissement(e);
+    fiche.EditNomEtab->clear();
+    QTest::keyClicks(fiche.EditNomEtab, QStringLiteral("Autre nom"));
+    QTest::keyClicks(fiche.EditNumero, QStringLiteral("0751234X"));
+    ASSERT_TRUE(fiche.BtnValider->isEnabled());
+    fiche.BtnValider->Cliquer();
+    EXPECT_EQ(NomEtablissement(e), nom) << "nothing half-written";
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicSaisieEtablissementNumeroRefuse")));
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_TRUE(ChampTexteEtablissement(e).empty());
+}
+
 } // namespace test_fic_base_gep1
