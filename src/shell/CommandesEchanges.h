@@ -26,11 +26,8 @@ struct CrochetsCommandesEchanges {
     // the list shows the four columns of the GEP import).
     std::function<void(int32_t operation, int32_t source, int32_t etablissement, bool quatreColonnes)>
         ExecuterAssistantGEP;
-    VOK_ATTEND(ExecuterAssistantGEP, "exchange/gep/import/ui/FicBaseGEP1", "l'import des données GEP");
     std::function<void()> ConstruireBaseDepuisGEP;
-    VOK_ATTEND(ConstruireBaseDepuisGEP, "exchange/gep/import/ui/FicBaseGEP1", "l'import des données GEP");
     std::function<void()> ImporterDeuxiemeBaseGEP;
-    VOK_ATTEND(ImporterDeuxiemeBaseGEP, "exchange/gep/import/ui/FicBaseGEP1", "l'import des données GEP");
 
     // ---- GEP export: whether the base holds its GEP correspondences; the export wizard from its step 3 for
     // the establishment (the file writer in its export mode 3).

@@ -41,10 +41,8 @@ struct CrochetsFicheMenus {
     std::function<void()> TrierListes;
     // The name of the management software of the base ("GEP", "STS" or "SCONET").
     std::function<std::string()> NomLogicielGestion;
-    VOK_ATTEND(NomLogicielGestion, "exchange/gep/import/ui/FicBaseGEP1", "l'import des données GEP");
     // Whether the base's parameters hold the MEF of the management software.
     std::function<bool()> MEFDuLogicielDeGestion;
-    VOK_ATTEND(MEFDuLogicielDeGestion, "exchange/gep/import/ui/FicBaseGEP1", "l'import des données GEP");
     // The course selection of the timetable workgroup (Idents), and the course context refilled with courses.
     std::function<std::vector<uint32_t>()> SelectionCours;
     std::function<void(const std::vector<uint32_t>& cours)> RemplirContexteCours;

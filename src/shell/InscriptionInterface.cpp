@@ -18,6 +18,9 @@
 #include "exchange/ui/FicExportationAutoSolvane.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
+#include "exchange/gep/import/ui/FicBaseGEP1.h"
+#include "exchange/gep/import/ui/FicSaisieEtablissement.h"
+#include "exchange/gep/import/ui/FicCorrespondanceClasse.h"
 #include "exchange/gep/ui/SelecRessourcesGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
@@ -347,6 +350,13 @@ void InscrireUnitesDeLInterface()
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();
+    // The GEP import wizard and its windows (they fill the grid window's cancel).
+    InscrireAssistantGEP({CrochetsDesCommandesEchanges().ExecuterAssistantGEP,
+                          CrochetsDesCommandesEchanges().ConstruireBaseDepuisGEP,
+                          CrochetsDesCommandesEchanges().ImporterDeuxiemeBaseGEP,
+                          CrochetsDeLaFicheMenus().NomLogicielGestion, CrochetsDeLaFicheMenus().MEFDuLogicielDeGestion});
+    InscrireSaisieEtablissement();
+    InscrireCorrespondanceClasse();
     // The timetable print windows among the print forms.
     InscrireImpressionsEmplois();
     // The periods page of the parameters window.

@@ -80,6 +80,8 @@
 #include "model/courses/FusionCours.h"
 #include "model/courses/LiensGEP.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/import/ChoixEtablissementGEP.h"
+#include "exchange/gep/import/CorrespondancesClassesGEP.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -196,6 +198,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportation);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChoixEtablissementGEP);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCorrespondancesClassesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMasqueCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCours);

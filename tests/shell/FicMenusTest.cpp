@@ -20,6 +20,7 @@
 #include "shell/ArbreMenus.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "shell/FicMenus.h"
 #include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
@@ -154,6 +155,12 @@ protected:
 
 TEST_F(FicheMenusTest, CreationGivesTheStartMenuShortcutsCaptionsAndAdjustments)
 {
+    // The GEP menu is named after the partner of the timetables.
+    struct RemettrePartenaires {
+        std::string Nom0 = NomLogicielGestion(0), Nom1 = NomLogicielGestion(1);
+        ~RemettrePartenaires() { FixerLogicielsGestion(Nom0, Nom1); }
+    } remettre;
+    FixerLogicielsGestion("GEP", "GEP");
     Creer();
     EXPECT_EQ(ecran->Menu(), menus->MenuDebut);
     EXPECT_EQ(ecran->layout()->menuBar(), menus->MenuDebut);

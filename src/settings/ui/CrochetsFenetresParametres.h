@@ -104,7 +104,6 @@ struct CrochetsFenetresParametres {
     std::function<void()> ReinitialiserSemainesImpressions;
     // The cancel flag of the base construction from GEP.
     std::function<void()> AnnulerConstructionGEP;
-    VOK_ATTEND(AnnulerConstructionGEP, "exchange/gep/import/ui/FicBaseGEP1", "la construction d'une base depuis GEP");
 
     // ---- the establishment identity page
     // The selection dialog on one column of texts (its title, the caption of its cancel button, the rows):
