@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -596,6 +597,67 @@ TEST_F(CorrespondancesGEPTest, TheGEPGroupDisplayListsEachGroupFollowedByItsDivi
     EXPECT_EQ(f.ListeGroupeGEP()->Liste()->RowCount(), int32_t(1 + lignes.size())) << "no zeroed first row";
     EXPECT_EQ(f.DonneesExportees()->text().toStdString(), TexteDonneesGEPExportees());
     EXPECT_EQ(LargeurNecessaireGroupesGEP(4), 450);
+    f.Sortir();
+}
+
+} // namespace test_correspondances_classes_groupes_gep
+
+namespace test_correspondances_classes_groupes_gep {
+
+TEST_F(CorrespondancesGEPTest, PictureOfTheGroupPairAtSizeFour)
+{
+    const uint32_t d3a = Division("3A", false, 25);
+    const uint32_t part = Division("3A_GR1", true, 12);
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, d3a, part));
+    GroupeGEP("LV2", {d3a, part});
+    const uint32_t espagnol = Groupe("ESPAGNOL", {Classe("3A", d3a)});
+    MettreEnCorrespondanceGroupe(espagnol, Numero(TableGroupeGEP));
+
+    TypeTailleAffichage tailles{};
+    tailles.EtapeLargeur = 4;
+    tailles.EtapeHauteur = 4;
+    TFicheListeGEPGroupes& l = ListeGroupes();
+    TRectangleAffichage gauche{0, 0, 320, 500};
+    l.DimensionnerColonnes(tailles, gauche);
+    TFicheAffListeGroupeGEP f(&hote);
+    f.Entrer();
+    f.Placer(tailles, TRectangleAffichage{330, 0, 900, 500});
+    hote.show();
+    const QImage liste = Capturer(*l.PanelFenetre(), QStringLiteral("liste-gep-groupes"));
+    const QImage image = Capturer(*f.ListeGroupeGEP()->Liste()->viewport(), QStringLiteral("affichage-gep-groupes"));
+    ASSERT_FALSE(image.isNull());
+    ASSERT_FALSE(liste.isNull());
+
+    // The buttons stand one under the other, none hidden behind another.
+    EXPECT_LE(l.BtnCorrespondance()->geometry().bottom(), l.BtnCorrespondanceAuto()->geometry().top());
+    EXPECT_LE(l.CheckOptionNommerGroupesVok()->geometry().bottom(), l.BtnCorrespondance()->geometry().top());
+
+    // Row 1 the group in bold from the left, row 2 its division 10 pixels in.
+    TVokStringList& grille = *f.ListeGroupeGEP()->Liste();
+    const QColor fond = image.pixelColor(grille.RectangleCellule(0, 1).right() - 1, grille.RectangleCellule(0, 1).center().y());
+    const QRect groupe = EtendueEncre(image, fond, grille.RectangleCellule(0, 1).adjusted(1, 1, -1, -1));
+    const QRect division = EtendueEncre(image, fond, grille.RectangleCellule(0, 2).adjusted(1, 1, -1, -1));
+    ASSERT_TRUE(groupe.isValid());
+    ASSERT_TRUE(division.isValid());
+    EXPECT_LT(groupe.left() - grille.RectangleCellule(0, 1).left(), 10);
+    EXPECT_GE(division.left() - grille.RectangleCellule(0, 2).left(), 10) << "the division row stands in";
+    // Bold: more ink than the same name in the list's plain font.
+    const auto encre = [](const QImage& im, const QRect& zone, const QColor& papier) {
+        int32_t n = 0;
+        for (int32_t y = zone.top(); y <= zone.bottom(); ++y)
+            for (int32_t x = zone.left(); x <= zone.right(); ++x)
+                n += im.pixelColor(x, y) != papier;
+        return n;
+    };
+    QImage reference(groupe.size() + QSize(20, 10), QImage::Format_ARGB32);
+    reference.fill(fond);
+    {
+        QPainter p(&reference);
+        p.setFont(grille.font());
+        p.setPen(image.pixelColor(groupe.center()).lightness() < fond.lightness() ? Qt::black : Qt::white);
+        p.drawText(QRect(QPoint(0, 0), reference.size()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LV2"));
+    }
+    EXPECT_GT(encre(image, groupe, fond), encre(reference, reference.rect(), fond)) << "the group row in bold";
     f.Sortir();
 }
 
