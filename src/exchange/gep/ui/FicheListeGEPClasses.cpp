@@ -173,7 +173,7 @@ void TFicheListeGEPClasses::DeclarerColonnes()
     FListe->AjouterColonne(flgc::ColDivision, 0, titre, nullptr,
                            CelluleBlancheGEP(RoutineCelluleClasse(IndiceColonneClasses(flgc::ColDivision))), saisie, "");
     FListe->Liste()->AffecterFusion(flgc::ColNom, 0, 1);
-    FListe->Liste()->AffecterFusion(flgc::ColDivision, 0, 1);
+    FListe->Liste()->AffecterFusion(flgc::ColDivision, 0, 2);
 }
 
 void TFicheListeGEPClasses::Remplir()

@@ -250,7 +250,7 @@ void TFicheListeGEPGroupes::DeclarerColonnes()
     FListe->AjouterColonne(flgg::ColGroupeGEP, 0, titre, nullptr,
                            CelluleBlancheGEP(dessin(ColonneGroupe::NomGroupeGEP, true)), saisie, "");
     FListe->Liste()->AffecterFusion(flgg::ColNom, 0, 1);
-    FListe->Liste()->AffecterFusion(flgg::ColGroupeGEP, 0, 1);
+    FListe->Liste()->AffecterFusion(flgg::ColGroupeGEP, 0, 2);
 }
 
 void TFicheListeGEPGroupes::RemplirLignes()

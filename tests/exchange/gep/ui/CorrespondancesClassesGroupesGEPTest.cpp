@@ -294,6 +294,11 @@ TEST_F(CorrespondancesGEPTest, TheClassListShowsTheClassesOfTheEstablishmentBesi
     TFicheListeGEPClasses& l = ListeClasses();
     EXPECT_EQ(Colonnes(*l.Liste()), (std::vector<std::string>{"ColClasseNom", "ColClassesSeparateur", "ColClasseNomDivisionGEP"}));
     EXPECT_EQ(l.Liste()->Liste()->FixedRows(), 2);
+    // The first title row: one caption over the base's side, another over the GEP side.
+    TVokStringList& grille = *l.Liste()->Liste();
+    QRect zone;
+    EXPECT_EQ(grille.RectangleFusionne("ColClasseNom", 1, 0, zone), 1u);
+    EXPECT_EQ(grille.RectangleFusionne("ColClasseNomDivisionGEP", 3, 0, zone), 2u);
     struct Cas {
         size_t Colonne;
         uint32_t Taille1, Taille10;
