@@ -45,7 +45,9 @@ TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titr
             return;
         }
         QRect zone = rect;
-        std::string texte = titres.Colonne;
+        std::string texte = !titres.ColonneParticuliere.empty() && nom == titres.ColonneParticuliere
+                                ? titres.TitreParticulier
+                                : titres.Colonne;
         if (ligne == 0)
             texte = l->RectangleFusionne(nom, colonne + 1, ligne, zone) == 1 ? titres.Base : titres.GEP;
         p->save();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class QRect;
 class QWidget;
@@ -23,6 +24,9 @@ struct TTitresListeGEP {
     std::string Base;
     std::string GEP;
     std::string Colonne;
+    // One column with a second-row caption of its own (none when empty).
+    std::string ColonneParticuliere;
+    std::string TitreParticulier;
 };
 // The title routine of a column of a GEP list (bold, centred); the separator is filled.
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres);

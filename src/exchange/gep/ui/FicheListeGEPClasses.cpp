@@ -159,7 +159,7 @@ void TFicheListeGEPClasses::DeclarerColonnes()
     const TRoutineDessinColonne titre = TitreListeGEP(
         flgc::ColSeparateur, {TraduireCle("FicGepTitreListeClassesVok"),
                               TraduireCle("FicGepTitreListeClasses") + " " + flgc::NomLogiciel(),
-                              TraduireCle("FicGepTitreListeNomRessource")});
+                              TraduireCle("FicGepTitreListeNomRessource"), "", ""});
     FListe->AjouterColonne(flgc::ColNom, 0, titre, nullptr, RoutineCelluleClasse(ColonneClasse::Nom),
                            nullptr, "");
     FListe->AjouterColonne(

@@ -222,7 +222,7 @@ void TFicheListeGEPGroupes::DeclarerColonnes()
     const TRoutineDessinColonne titre = TitreListeGEP(
         flgg::ColSeparateur, {TraduireCle("FicGepTitreListeGroupesVok"),
                               TraduireCle("FicGepTitreListeGroupes") + " " + flgg::NomLogiciel(),
-                              TraduireCle("FicGepTitreListeNomRessource")});
+                              TraduireCle("FicGepTitreListeNomRessource"), "", ""});
     const auto dessin = [this](uint8_t colonne, bool grasSurGroupe) {
         return [this, colonne, grasSurGroupe](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
             QPainter* p = l->Canvas();

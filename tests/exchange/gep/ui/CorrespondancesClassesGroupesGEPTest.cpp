@@ -3,6 +3,7 @@
 #include "exchange/gep/ui/FicAffListeGroupeGEP.h"
 #include "exchange/gep/ui/FicheListeGEPClasses.h"
 #include "exchange/gep/ui/FicheListeGEPGroupes.h"
+#include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
 #include "controls/QxBoiteDeDialogue.h"
@@ -32,6 +33,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffGroupe.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
@@ -108,6 +110,7 @@ protected:
         groupesGEP.reset();
         LibererContenuListeClasses(ContenuListeClasses);
         LibererContenuListeGroupes(ContenuListeGroupes);
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
         LibererSelectionsParGenre();
         CreerTableColonnes(true);
         ReinitialiserTris();
@@ -266,6 +269,14 @@ TEST_F(CorrespondancesGEPTest, ModalitiesShowTheirLettersAndAnEstablishmentChose
     EXPECT_EQ(actualisations, 1) << "the current display refreshed";
     l.PanneauEtablissement().Choisir(1);
     EXPECT_EQ(actualisations, 1) << "the same one again: nothing";
+
+    // The teacher list shares the frame: its combo, on the current establishment's line.
+    genre = 2;
+    TFicheListeGEPProfesseurs professeurs;
+    professeurs.Integrer(&hote, 2);
+    EXPECT_FALSE(professeurs.PanneauEtablissement().Panel()->isHidden());
+    EXPECT_EQ(professeurs.PanneauEtablissement().Combo()->currentIndex(), 1);
+    professeurs.Vider();
 }
 
 // ---- Class pair
