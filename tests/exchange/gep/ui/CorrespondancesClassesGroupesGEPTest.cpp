@@ -644,6 +644,14 @@ TEST_F(CorrespondancesGEPTest, PictureOfTheGroupPairAtSizeFour)
     ASSERT_FALSE(image.isNull());
     ASSERT_FALSE(liste.isNull());
 
+    // The GEP cells are white, on a group row and on a component row.
+    TVokStringList& gauche2 = *l.Liste()->Liste();
+    const int32_t gep = l.Liste()->PositionColonneNommee("ColGroupeNomGroupeGEP") - 1;
+    for (int32_t ligne : {2, 3}) {
+        const QRect cellule = gauche2.RectangleCellule(gep, ligne);
+        const QPoint point = gauche2.viewport()->mapTo(l.PanelFenetre(), QPoint(cellule.right() - 3, cellule.center().y()));
+        EXPECT_EQ(liste.pixelColor(point), QColor(Qt::white)) << ligne;
+    }
     // The buttons stand one under the other, none hidden behind another.
     EXPECT_LE(l.BtnCorrespondance()->geometry().bottom(), l.BtnCorrespondanceAuto()->geometry().top());
     EXPECT_LE(l.CheckOptionNommerGroupesVok()->geometry().bottom(), l.BtnCorrespondance()->geometry().top());
