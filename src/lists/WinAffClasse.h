@@ -249,7 +249,7 @@ struct CrochetsListeClasses {
     std::function<bool()> BesoinsMasques;
     // The displays on screen that change cells: the GEP class list, the forecast service preparation.
     std::function<bool()> ListeClassesGEPAffichee;
-    VOK_ATTEND(ListeClassesGEPAffichee, "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP");
+    VOK_PAR_INTERFACE(ListeClassesGEPAffichee, "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP");
     std::function<bool()> PreparationServicesAffichee;
     VOK_ATTEND(PreparationServicesAffichee, "forecast/ui/FicAffPreparationService", "les fenêtres du prévisionnel");
     // The publication mark of a class or part (genre 2 or 3).

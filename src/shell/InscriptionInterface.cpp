@@ -25,6 +25,10 @@
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
 #include "exchange/gep/ui/FicheAffListeProfesseurGEP.h"
+#include "exchange/gep/ui/FicheListeGEPClasses.h"
+#include "exchange/gep/ui/FicAffListeClasseGEP.h"
+#include "exchange/gep/ui/FicheListeGEPGroupes.h"
+#include "exchange/gep/ui/FicAffListeGroupeGEP.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -284,6 +288,10 @@ void InscrireUnitesDeLInterface()
     InscrireGroupeGEP();
     InscrireFicheListeGEPProfesseurs();
     InscrireFicheAffListeProfesseurGEP();
+    InscrireFicheListeGEPClasses();
+    InscrireFicAffListeClasseGEP();
+    InscrireFicheListeGEPGroupes();
+    InscrireFicAffListeGroupeGEP();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

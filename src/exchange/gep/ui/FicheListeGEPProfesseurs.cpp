@@ -4,6 +4,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/ui/CadreListeGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
@@ -49,35 +50,6 @@ uint32_t ProfesseurDeLigne(const TVokStringList* l, int32_t ligne)
     return ProfesseurALaPosition(ContenuListeProfesseurs, static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0)));
 }
 
-// Bold and centred: on the first title row one caption over each side's columns, on the second each
-// column's own.
-void DessinerTitre(TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect)
-{
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr || (ligne != 0 && ligne != 1))
-        return;
-    const std::string nom = l->NomColonne(l->ColonneVisible(colonne + 1));
-    if (nom == ColSeparateur) {
-        p->fillRect(rect, QColor(Qt::gray));
-        return;
-    }
-    QRect zone = rect;
-    std::string texte;
-    if (ligne == 0) {
-        const uint32_t cote = l->RectangleFusionne(nom, colonne + 1, ligne, zone);
-        texte = cote == 1 ? TraduireCle("FicGepTitreListeProfesseursVok")
-                          : TraduireCle("FicGepTitreListeProfesseurs") + " " + NomLogiciel();
-    } else {
-        texte = TraduireCle(nom == ColPrenomGEP ? "FicGepTitreListePrenomRessource" : "FicGepTitreListeNomRessource");
-    }
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    DessinerTexteCellule(*p, zone, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p->restore();
-}
-
 } // namespace fiche_liste_gep_professeurs
 namespace flgp = fiche_liste_gep_professeurs;
 
@@ -113,6 +85,8 @@ TFicheListeGEPProfesseurs::TFicheListeGEPProfesseurs(QWidget* parent) : TCustomF
     FListe->SetNombreTris(1);
     FTitreLong = FTitre = TraduireCleFormat("WinArborescenceListeGEPSCONET", {flgp::NomLogiciel()});
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+    FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
+    FEtablissement->Remplir();
 
     auto* boutons = new TQxSkinPanel(FPanelFenetre);
     boutons->setObjectName(QStringLiteral("PanelGEPProfesseurBoutons"));
@@ -147,17 +121,16 @@ TFicheListeGEPProfesseurs::~TFicheListeGEPProfesseurs() = default;
 void TFicheListeGEPProfesseurs::DeclarerColonnes()
 {
     FListe->SupprimerColonnes();
-    const auto titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
-        flgp::DessinerTitre(l, colonne, ligne, rect);
-    };
+    const TRoutineDessinColonne titre =
+        TitreListeGEP(flgp::ColSeparateur, {TraduireCle("FicGepTitreListeProfesseursVok"),
+                                            TraduireCle("FicGepTitreListeProfesseurs") + " " + flgp::NomLogiciel(),
+                                            TraduireCle("FicGepTitreListeNomRessource"), flgp::ColPrenomGEP,
+                                            TraduireCle("FicGepTitreListePrenomRessource")});
     FListe->AjouterColonne(flgp::ColNom, 0, titre, nullptr,
                            RoutineCelluleProfesseur(IndiceColonneProfesseurs(flgp::ColNom)), nullptr, "");
     FListe->AjouterColonne(
         flgp::ColSeparateur, 0, titre, nullptr,
-        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            if (QPainter* p = l->Canvas())
-                p->fillRect(rect, QColor(Qt::gray));
-        },
+        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerSeparateurGEP(l, rect); },
         nullptr, "");
     for (const bool prenom : {false, true}) {
         // The GEP side stands out: white cells, black text, selected or not.
@@ -217,8 +190,9 @@ void TFicheListeGEPProfesseurs::AppliquerColonnes()
 
 void TFicheListeGEPProfesseurs::Disposer()
 {
-    const int32_t haut = DisposerTitre(3);
     const int32_t largeur = FPanelFenetre->width();
+    int32_t haut = DisposerTitre(3);
+    haut += FEtablissement->Disposer(haut, largeur, 3);
     const int32_t hauteurBoutons = 45;
     const int32_t basBoutons = std::max(haut, FPanelFenetre->height() - 3);
     QWidget* boutons = FBtnCorrespondance->parentWidget();
@@ -234,6 +208,7 @@ void TFicheListeGEPProfesseurs::Disposer()
 void TFicheListeGEPProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanelFenetre->hide();
+    FEtablissement->Remplir();
     FListe->SetEnabled(ContexteColonnes() == flgp::ContexteGEP);
     Remplir();
     MontrerDans(hote, Titre(drapeaux));
@@ -244,6 +219,7 @@ void TFicheListeGEPProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
 void TFicheListeGEPProfesseurs::Actualiser(bool etapePropre)
 {
     TypeInfosListe& infos = InfosGenre(flgp::GenreProfesseursGEP);
+    FEtablissement->Remplir();
     if (!ModeActualisation) {
         LireSelection(infos.Selection);
         FGenre.RemplirLignes(FGenre.Tri());

@@ -7,10 +7,12 @@
 #include "lists/ui/WinAffProfesseur.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class TPanneauEtablissementGEP;
 class TQxbsSkinButton;
 
 // The name (or first name) of the GEP teacher matched with the teacher in the current GEP
@@ -36,6 +38,7 @@ public:
     void Vider() override;
 
     TQxbsSkinButton* BtnCorrespondance() const { return FBtnCorrespondance; }
+    TPanneauEtablissementGEP& PanneauEtablissement() const { return *FEtablissement; }
 
     // Handlers reached by the tests.
     void ListeGEPProfesseursSurAfficherInfos();
@@ -54,6 +57,7 @@ private:
     void MettreEnCorrespondance();
 
     TQxbsSkinButton* FBtnCorrespondance = nullptr;
+    std::unique_ptr<TPanneauEtablissementGEP> FEtablissement;
     bool FApplicationColonnes = false;
 };
 

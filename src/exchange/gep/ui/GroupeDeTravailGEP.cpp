@@ -139,10 +139,9 @@ std::string TexteDonneesGEPExportees()
     return texte;
 }
 
-bool ListeGroupesGEPAffichee()
-{
-    return GGroupeExiste && GGroupeCourant && GOngletCourant == "GROUPE";
-}
+bool OngletGEPAffiche(std::string_view onglet) { return GGroupeExiste && GGroupeCourant && GOngletCourant == onglet; }
+
+bool ListeGroupesGEPAffichee() { return OngletGEPAffiche("GROUPE"); }
 
 void InscrireGroupeGEP()
 {

@@ -1,0 +1,221 @@
+#include "exchange/gep/ui/FicAffListeGroupeGEP.h"
+
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/ui/GroupeDeTravailGEP.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace fic_aff_liste_groupe_gep {
+
+QPointer<TFormAffichageVOK> Instance;
+bool Affichee = false;
+
+constexpr uint8_t GenreGroupes = 5;
+constexpr std::array<int32_t, 7> Necessaires = {200, 260, 350, 450, 550, 580, 600};
+constexpr std::array<int32_t, 7> LargeursColonne = {115, 115, 115, 190, 270, 347, 360};
+constexpr int32_t Bord = 4;
+
+size_t Indice(const TypeTailleAffichage& t) { return size_t(std::clamp<int32_t>(t.EtapeLargeur, 1, 7) - 1); }
+
+} // namespace fic_aff_liste_groupe_gep
+namespace falgg = fic_aff_liste_groupe_gep;
+
+int32_t LargeurNecessaireGroupesGEP(int32_t taille)
+{
+    return taille >= 1 && taille <= 7 ? falgg::Necessaires[size_t(taille - 1)] : 0;
+}
+
+std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement)
+{
+    std::vector<TLigneGroupeGEP> lignes;
+    void* divisions = cadre::Handle(TableDivisionGEP);
+    if (cadre::Handle(TableGroupeGEP) == nullptr || divisions == nullptr)
+        return lignes;
+    // The rank of each division in the division index.
+    std::unordered_map<uint32_t, size_t> rang;
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDivisionGEP, 1);
+    for (size_t i = 0; i < ordre.size(); ++i)
+        rang[ordre[i]] = i;
+    XiPositionGuard garde(divisions);
+    for (const uint32_t g : cadre::NumerosDansIndex(TableGroupeGEP, 1)) {
+        if (EtablissementGroupeGEP(g) != etablissement)
+            continue;
+        lignes.push_back({g, 0});
+        std::vector<uint32_t> du;
+        PourChaqueDivisionGEPDeGroupeGEP(g, [&] {
+            du.push_back(XiNumeroCourant(divisions));
+            return false;
+        });
+        std::sort(du.begin(), du.end(), [&](uint32_t a, uint32_t b) { return rang[a] < rang[b]; });
+        du.erase(std::unique(du.begin(), du.end()), du.end());
+        for (const uint32_t d : du)
+            lignes.push_back({g, d});
+    }
+    return lignes;
+}
+
+std::string TexteDivisionGroupeGEP(uint32_t division)
+{
+    std::string texte = NomDivisionGEP(division);
+    if (!PartieDivisionGEP(division))
+        return texte;
+    texte += "      ";
+    if (const int32_t effectif = EffectifDivisionGEP(division); effectif != 0)
+        texte += std::to_string(effectif) + " ";
+    return texte + TraduireCle("FicGepelevesDe") + NomDivisionGEP(DivisionGEPEntiereDe(division));
+}
+
+TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    RemplacerInstance(falgg::Instance);
+    setWindowTitle(QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0)));
+    FPanel = new TQxSkinPanel(this);
+    FPanel->setObjectName(QStringLiteral("PanelGroupeGEP"));
+    FPanel->SetBevelInner(TBevelCut::bvNone);
+    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FControleHeberge = FPanel;
+    FTitre = new TQxSkinPanelTitre(FPanel);
+    FTitre->setObjectName(QStringLiteral("TitreListeGroupeGEP"));
+    FDonneesExportees = new QLabel(FPanel);
+    FDonneesExportees->setObjectName(QStringLiteral("DonneesExportees"));
+    FPanelFenetre = new TQxSkinPanel(FPanel);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreGroupeGEP"));
+    FListe = new TQxSkinListe(FPanelFenetre);
+    FListe->setObjectName(QStringLiteral("ListeGroupeGEP"));
+    FListe->Liste()->SetFixedCols(0);
+    FListe->Liste()->SetFixedRows(1);
+    FListe->Liste()->SetDefaultRowHeight(19);
+    FPanel->hide();
+}
+
+TFicheAffListeGroupeGEP::~TFicheAffListeGroupeGEP()
+{
+    if (falgg::Instance == this)
+        falgg::Instance = nullptr;
+}
+
+void TFicheAffListeGroupeGEP::Entrer()
+{
+    falgg::Affichee = true;
+    Actualiser(0);
+}
+
+void TFicheAffListeGroupeGEP::Sortir()
+{
+    FLignes.clear();
+    falgg::Affichee = false;
+}
+
+void TFicheAffListeGroupeGEP::Actualiser(int32_t)
+{
+    FEtablissement = EtablissementGEPCourant();
+    FListe->SupprimerColonnes();
+    FListe->AjouterColonne(
+        "1", 40,
+        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            if (p == nullptr)
+                return;
+            p->save();
+            QFont gras = p->font();
+            gras.setBold(true);
+            p->setFont(gras);
+            EcrireTexteCellule(*p, rect, 2, 2, QString::fromStdString(TraduireCle("FicGepTitreListeNomRessource")),
+                               DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            p->restore();
+        },
+        nullptr,
+        [this](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+            QPainter* p = l->Canvas();
+            const int32_t i = ligne - l->FixedRows();
+            if (p == nullptr || i < 0 || i >= int32_t(FLignes.size()))
+                return;
+            const TLigneGroupeGEP& r = FLignes[size_t(i)];
+            p->save();
+            const bool selectionnee = (etat & gdSelected) != 0;
+            if (!selectionnee || r.Division != 0) {
+                // Division rows are not highlighted.
+                p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(l)));
+                p->setPen(QColor(Qt::black));
+            }
+            if (r.Division == 0) {
+                QFont gras = p->font();
+                gras.setBold(true);
+                p->setFont(gras);
+                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(NomGroupeGEP(r.GroupeGEP)), DT_LEFT | DT_SINGLELINE);
+            } else {
+                p->fillRect(rect, p->brush());
+                const QRect retrait(rect.left() + 10, rect.top(), std::max(0, rect.width() - 10), rect.height());
+                DessinerTexteCellule(*p, retrait, 3, 2, QString::fromStdString(TexteDivisionGroupeGEP(r.Division)),
+                                     DT_LEFT | DT_SINGLELINE);
+            }
+            p->restore();
+        },
+        nullptr, "");
+    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeGroupes") + " " + NomLogicielGestion(0)));
+    // The group list beside it shows the same establishment's matches.
+    if (const auto& liste = InfosGenre(falgg::GenreGroupes).Affichage)
+        liste->Actualiser(true);
+    FLignes = LignesGroupesGEP(FEtablissement);
+    const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
+    FListe->LibelleExtraction().SetCaption(QString::number(groupes));
+    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
+    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
+    Disposer();
+}
+
+void TFicheAffListeGroupeGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    largeur = std::min(largeur, LargeurNecessaireGroupesGEP(tailles.EtapeLargeur));
+}
+
+void TFicheAffListeGroupeGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    FPanel->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                        std::max(0, rectangle.Bas - rectangle.Haut));
+    FPanel->show();
+    Disposer();
+}
+
+void TFicheAffListeGroupeGEP::Disposer()
+{
+    const int32_t colonne = falgg::LargeursColonne[falgg::Indice(FTailles)];
+    if (FListe->Liste()->ColCount() >= 1)
+        FListe->AffecterLargeurColonneNommee("1", colonne);
+    const int32_t largeurListe = std::min(colonne + falgg::Bord, std::max(0, FPanel->width()));
+    FTitre->setGeometry(0, 0, largeurListe, 20);
+    FDonneesExportees->setGeometry(0, 22, 500, 20);
+    const int32_t haut = 44;
+    const int32_t hauteur = std::max(0, FPanel->height() - haut);
+    FPanelFenetre->setGeometry(0, haut, largeurListe, hauteur);
+    FListe->setGeometry(0, 0, largeurListe, std::max(0, hauteur - 10));
+}
+
+void InscrireFicAffListeGroupeGEP()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheAffListeGroupeGEP", [] { return std::make_unique<TFicheAffListeGroupeGEP>(); });
+}
