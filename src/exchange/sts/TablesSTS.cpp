@@ -4,10 +4,13 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/sts/ConversionImportExport.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
@@ -392,6 +395,59 @@ TErreurStatut* TTableImportExportMEFStat4::ConstruireExport(TImportExport& echan
         AjouterCorrespondance(int32_t(mef), uint32_t(numero));
     }
     return ErreurAjoutsRefusesSTS("TablesSTSMEFStat4NonExportes", refus);
+}
+
+TErreurStatut* TTableImportExportFonction::ConstruireExport(TImportExport& echange)
+{
+    void* professeurs = cadre::Handle(TableProfesseurGEP);
+    if (professeurs == nullptr)
+        return nullptr;
+    XiPositionGuard garde(professeurs);
+    for (const uint32_t professeur : cadre::NumerosDansIndex(professeurs, 0)) {
+        const std::string fonction = FonctionProfesseurGEP(professeur);
+        TErreurStatut* erreur = nullptr;
+        TConversionImportExport::CleEnNumero(fonction, AR_FONCTION, true, erreur, &echange, false);
+        // An empty function names no article: nothing to say.
+        delete erreur;
+    }
+    return nullptr;
+}
+
+TErreurStatut* TTableImportExportModCours::ConstruireExport(TImportExport& echange)
+{
+    auto* h = static_cast<TModalite*>(cadre::Handle(TableModalite));
+    if (h == nullptr)
+        return nullptr;
+    XiPositionGuard garde(h);
+    uint32_t modaliteCG = 0;
+    if (ChercherModaliteDeCode("CG"))
+        modaliteCG = h->ModaliteGEP;
+    for (const uint32_t modalite : cadre::NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, modalite))
+            continue;
+        const uint32_t modaliteGEP = h->ModaliteGEP != 0 ? h->ModaliteGEP : modaliteCG;
+        if (modaliteGEP == 0)
+            continue;
+        const std::string code = CodeModaliteGEP(modaliteGEP);
+        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
+        if (article == nullptr)
+            return ErreurSystemeSTS();
+        article->SetString(0, code);
+        TErreurStatut* erreur = nullptr;
+        int32_t numero = AjouterArticleSTS(*this, *article, erreur);
+        if (erreur != nullptr) {
+            delete erreur;
+            // Modalities of one GEP code share its article.
+            TErreurStatut* absent = nullptr;
+            const uint32_t existant = TConversionImportExport::CleEnNumero(code, AR_MOD_COURS, false, absent, &echange, false);
+            delete absent;
+            if (existant == uint32_t(PositionAucune))
+                continue;
+            numero = int32_t(existant);
+        }
+        AjouterCorrespondance(int32_t(modalite), uint32_t(numero));
+    }
+    return nullptr;
 }
 
 namespace {

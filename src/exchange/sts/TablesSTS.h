@@ -84,6 +84,8 @@ void* TableDeBase() override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportFonction, TArticleFonction)
+// One article per function code of the GEP teachers.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportGrade, TArticleGrade)
@@ -107,6 +109,8 @@ TErreurStatut* CompleterExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportModCours, TArticleModCours)
+// The course modalities under the code of their GEP modality (that of "CG" for a modality without one).
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportContrat, TArticleContrat)

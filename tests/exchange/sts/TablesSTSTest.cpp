@@ -6,7 +6,11 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "forecast/WinAHE.h"
+#include "forecast/WinModalite.h"
+#include "model/calendar/TablesCalendrier.h"
 #include "model/records/WinMatiere.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/DateUtils.h"
@@ -574,6 +578,57 @@ TEST_F(TablesSTS, AHETypesFromTheFilesAndMEFSTAT4AreExported)
     EXPECT_EQ(erreur->Statut, StatutSTS::ErreurAffichee);
     EXPECT_NE(erreur->Message.find("1001, 2112"), std::string::npos) << erreur->Message;
     delete erreur;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TablesSTS, ModalitiesGoUnderTheirGEPCodeAndFunctionsOncePerCode)
+{
+    const auto gep = [](const std::string& code) {
+        EXPECT_TRUE(CreerModaliteGEP(code));
+        return XiNumeroCourant(cadre::Handle(TableModaliteGEP));
+    };
+    const uint32_t cg = gep("CG");
+    const uint32_t dg = gep("DG");
+    if (ChercherModaliteDeCode("CG"))
+        ASSERT_TRUE(ModifierModaliteGEPModalite(cg));
+    else
+        ASSERT_TRUE(CreerModalite(cg, "CG", "Cours"));
+    const auto modalite = [](uint32_t g, const std::string& code) {
+        EXPECT_TRUE(CreerModalite(g, code, code));
+        return XiNumeroCourant(cadre::Handle(TableModalite));
+    };
+    const uint32_t d1 = modalite(dg, "D1");
+    const uint32_t d2 = modalite(dg, "D2");
+    const uint32_t sans = modalite(0, "XX");
+    TTableImportExport& modalites = Table(AR_MOD_COURS);
+    EXPECT_EQ(Statut(modalites.ConstruireExport(Echange)), "aucune");
+    const auto code = [&](uint32_t m) {
+        uint32_t article = 0;
+        return modalites.Correspondance(int32_t(m), article) ? modalites.Article(int32_t(article))->GetString(0)
+                                                              : std::string("-");
+    };
+    EXPECT_EQ(code(d1), "DG");
+    EXPECT_EQ(code(sans), "CG"); // without a GEP modality, that of "CG"
+    uint32_t a1 = 0, a2 = 0;
+    ASSERT_TRUE(modalites.Correspondance(int32_t(d1), a1));
+    ASSERT_TRUE(modalites.Correspondance(int32_t(d2), a2));
+    EXPECT_EQ(a1, a2);
+
+    for (const char* fonction : {"ENS", "DOC", "ENS", ""}) {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(std::string("N") + fonction + std::to_string(XiNombreArticles(cadre::Handle(TableProfesseurGEP))),
+                                          "NOM", "Prenom");
+        calendrier::PoserCourte(static_cast<TProfesseurGEP*>(cadre::Handle(TableProfesseurGEP))->Fonction, 50, fonction);
+        ASSERT_TRUE(AjouterProfesseurGEPCourant());
+    }
+    EXPECT_EQ(Statut(Table(AR_FONCTION).ConstruireExport(Echange)), "aucune");
+    std::vector<std::string> fonctions;
+    for (const int32_t n : NumerosDansLOrdre(Table(AR_FONCTION), 0))
+        fonctions.push_back(Article(AR_FONCTION, n).GetString(0));
+    EXPECT_EQ(fonctions, (std::vector<std::string>{"ENS", "DOC"}));
 }
 
 } // namespace
