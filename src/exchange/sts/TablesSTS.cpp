@@ -3,7 +3,9 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
@@ -703,6 +705,64 @@ TErreurStatut* TTableImportExportARE::Ajouter(uint32_t individu, uint32_t typeAH
     TErreurStatut* erreur = nullptr;
     AjouterArticleSTS(*this, *article, erreur);
     return erreur;
+}
+
+bool TTableImportExportINDEMNITE::MEFStat4DeClasse(TImportExport& echange, uint32_t divisionGEP, uint32_t& article)
+{
+    article = uint32_t(PositionAucune);
+    TTableImportExport* mefstat4 = echange.TableDuGenre(AR_MEFSTAT4);
+    auto* h = static_cast<TMEFStat4GEP*>(cadre::Handle(TableMEFStat4GEP));
+    if (mefstat4 == nullptr || h == nullptr || divisionGEP == 0)
+        return false;
+    XiPositionGuard garde(h);
+    ParcourirMEFsDeLaDivisionGEP(divisionGEP, [&] {
+        const std::string code = CodeMEFStat4MEFGEPCourant();
+        if (code.empty())
+            return false;
+        const uint32_t stat4 = MEFStat4GEPDeCode(code);
+        return stat4 != 0 && XiLireArticle(h, stat4) && h->IndemnitePP != 0 &&
+               mefstat4->Correspondance(int32_t(stat4), article);
+    });
+    return article != uint32_t(PositionAucune);
+}
+
+TErreurStatut* TTableImportExportINDEMNITE::ConstruireExport(TImportExport& echange)
+{
+    TTableImportExport* divisions = echange.TableDuGenre(AR_DIVISION);
+    TTableImportExport* individus = echange.TableDuGenre(AR_INDIVIDU);
+    auto* c = static_cast<TClasse*>(cadre::Handle(TableClasse));
+    if (divisions == nullptr || individus == nullptr || c == nullptr)
+        return nullptr;
+    XiPositionGuard garde(c);
+    const uint32_t sansNom = ProfesseurSansNom();
+    for (const uint32_t classe : cadre::NumerosDansIndex(c, 0)) {
+        uint32_t division = 0;
+        if (!divisions->Correspondance(int32_t(classe), division) || !XiLireArticle(c, classe))
+            continue;
+        std::vector<uint32_t> principaux;
+        for (const uint32_t p : {c->ProfPrincipal, c->ProfPrincipal2})
+            if (p != 0 && p != sansNom)
+                principaux.push_back(p);
+        uint32_t mef = 0;
+        if (principaux.empty() || !MEFStat4DeClasse(echange, c->DivisionGEP, mef))
+            continue;
+        for (const uint32_t professeur : principaux) {
+            uint32_t individu = 0;
+            if (!individus->Correspondance(int32_t(professeur), individu))
+                continue;
+            TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
+            if (article == nullptr)
+                return ErreurSystemeSTS();
+            article->SetCardinal(0, individu);
+            article->SetCardinal(1, division);
+            article->SetCardinal(2, mef);
+            TErreurStatut* erreur = nullptr;
+            AjouterArticleSTS(*this, *article, erreur);
+            if (erreur != nullptr)
+                return erreur;
+        }
+    }
+    return nullptr;
 }
 
 TErreurStatut* TTableImportExportINDEMNITE::CompleterExport(TImportExport& echange)

@@ -173,6 +173,11 @@ TErreurStatut* Ajouter(uint32_t individu, uint32_t typeAHE, double heures);
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite)
+// One indemnity for each principal teacher of a class exported, under the class's MEFSTAT4.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+// The MEFSTAT4 article of a GEP division: that of its first MEF whose MEFSTAT4 code is known in the GEP base,
+// allows the principal teacher's indemnity and was exported.
+static bool MEFStat4DeClasse(TImportExport& echange, uint32_t divisionGEP, uint32_t& article);
 // At most one indemnity per division and per individual (two when the establishment is in a sensitive zone):
 // the later ones go.
 TErreurStatut* CompleterExport(TImportExport& echange) override;

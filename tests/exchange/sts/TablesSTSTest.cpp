@@ -16,6 +16,11 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinDivisionGEP.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/Horaires.h"
@@ -629,6 +634,58 @@ TEST_F(TablesSTS, ModalitiesGoUnderTheirGEPCodeAndFunctionsOncePerCode)
     for (const int32_t n : NumerosDansLOrdre(Table(AR_FONCTION), 0))
         fonctions.push_back(Article(AR_FONCTION, n).GetString(0));
     EXPECT_EQ(fonctions, (std::vector<std::string>{"ENS", "DOC"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TablesSTS, PrincipalTeachersOfAnExportedClassGetAnIndemnityUnderItsMEFSTAT4)
+{
+    const auto courant = [](const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); };
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Jean"));
+    const uint32_t p1 = courant(TableProfesseur);
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
+    const uint32_t p2 = courant(TableProfesseur);
+    // The MEFSTAT4 without indemnity comes first among the MEF of the division: it is passed over.
+    ASSERT_TRUE(CreerMEFStat4GEP("2111"));
+    ASSERT_TRUE(ModifierIndemnitePPMEFStat4GEP(0));
+    ASSERT_TRUE(CreerMEFStat4GEP("1001"));
+    const uint32_t stat4 = courant(TableMEFStat4GEP);
+    InitialiserDivisionGEPCourante();
+    FixerNomDivisionGEPCourante("6A");
+    ASSERT_TRUE(AjouterDivisionGEPCourante());
+    const uint32_t divisionGEP = courant(TableDivisionGEP);
+    for (const char* code : {"2111", "1001"}) {
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP(std::string("M") + code, "");
+        ASSERT_TRUE(AjouterMEFGEP());
+        ASSERT_TRUE(ModifierCodeMEFStat4MEFGEP(code));
+        ASSERT_TRUE(AjouterRelationDivisionMEFGEP(divisionGEP, courant(TableMEFGEP)));
+    }
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = courant(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(divisionGEP));
+    ASSERT_TRUE(ModifierProfPrincipalClasseCourante(p1));
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(p2));
+    ASSERT_TRUE(CreerClasse("6B")); // not exported
+    ASSERT_TRUE(ModifierProfPrincipalClasseCourante(p1));
+
+    EXPECT_EQ(Statut(Table(AR_MEFSTAT4).ConstruireExport(Echange)), "aucune");
+    // The builders of divisions and individuals give these correspondences; p2 has no individual.
+    const int32_t division = Ajouter(AR_DIVISION, {});
+    Table(AR_DIVISION).AjouterCorrespondance(int32_t(classe), uint32_t(division));
+    const int32_t individu = Ajouter(AR_INDIVIDU, {});
+    Table(AR_INDIVIDU).AjouterCorrespondance(int32_t(p1), uint32_t(individu));
+
+    EXPECT_EQ(Statut(Table(AR_INDEMNITE).ConstruireExport(Echange)), "aucune");
+    ASSERT_EQ(Table(AR_INDEMNITE).NombreArticles(), 1);
+    TArticle& indemnite = Article(AR_INDEMNITE, 1);
+    EXPECT_EQ(indemnite.GetCardinal(0), uint32_t(individu));
+    EXPECT_EQ(indemnite.GetCardinal(1), uint32_t(division));
+    uint32_t article = 0;
+    ASSERT_TRUE(Table(AR_MEFSTAT4).Correspondance(int32_t(stat4), article));
+    EXPECT_EQ(indemnite.GetCardinal(2), article);
 }
 
 } // namespace
