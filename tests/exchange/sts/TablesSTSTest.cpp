@@ -689,3 +689,20 @@ TEST_F(TablesSTS, PrincipalTeachersOfAnExportedClassGetAnIndemnityUnderItsMEFSTA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TablesSTS, AServiceWeightingRateIsOneForTheDefaultARatioOfOneAndAnUnknownWeighting)
+{
+    void* h = cadre::Handle(TablePonderation);
+    ASSERT_TRUE(CreerPonderation(3, 2, false));
+    const uint32_t troisDemis = XiNumeroCourant(h);
+    ASSERT_TRUE(CreerPonderation(2, 2, false));
+    const uint32_t deuxDemis = XiNumeroCourant(h);
+    EXPECT_DOUBLE_EQ(TTableImportExportService::TauxDePonderation(troisDemis), 1.5);
+    EXPECT_DOUBLE_EQ(TTableImportExportService::TauxDePonderation(deuxDemis), 1.0);
+    EXPECT_DOUBLE_EQ(TTableImportExportService::TauxDePonderation(PonderationParDefaut()), 1.0);
+    EXPECT_DOUBLE_EQ(TTableImportExportService::TauxDePonderation(troisDemis + 100), 1.0);
+}
+
+} // namespace
