@@ -153,6 +153,21 @@ public:
         return true;
     }
     virtual bool EstValeurParDefautParNumeroChamp(int32_t numero, TErreurStatut*& erreur) = 0;
+    // The teachers' update of mode 4, asked of each individual and each discipline by their tables.
+    virtual TErreurStatut* MettreAJourProfesseur() { return nullptr; }
+    virtual TErreurStatut* MettreAJourDiscipline() { return nullptr; }
+    // The courses of a service (its teachers' article numbers), and the co-taught courses shared by a set of
+    // services (their article numbers, this service first), asked of the service articles by their table.
+    virtual TErreurStatut* GenererCoursDuService(const std::vector<int32_t>& enseignants)
+    {
+        (void)enseignants;
+        return nullptr;
+    }
+    virtual TErreurStatut* GenererCoursCoEnseignement(const std::vector<int32_t>& services)
+    {
+        (void)services;
+        return nullptr;
+    }
 
     TTableImportExport* TableDuGenre(uint8_t genre) const;
     bool Correspondance(uint8_t genre, int32_t numero, uint32_t& valeur) const;

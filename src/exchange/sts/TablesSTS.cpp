@@ -23,6 +23,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Classes.h"
+#include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinEtablissement.h"
@@ -31,6 +32,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -247,6 +249,105 @@ TErreurStatut* TTableImportExportDisciplineProfesseur::PreparerImport(TImportExp
                 return erreur;
         }
     }
+    return nullptr;
+}
+
+namespace {
+
+// Asks each article of the table, in the order of its key index, to update its teacher, the positions of the
+// teachers' tables kept.
+void MettreAJourParArticleSTS(TTableImportExport& table, TImportExport& echange,
+                              TErreurStatut* (TArticleEchangeSTS::*miseAJour)())
+{
+    void* professeurs = cadre::Handle(TableProfesseur);
+    void* infos = cadre::Handle(TableInfosProfesseur);
+    std::optional<XiPositionGuard> gardeProfesseurs, gardeInfos;
+    if (professeurs != nullptr)
+        gardeProfesseurs.emplace(professeurs);
+    if (infos != nullptr)
+        gardeInfos.emplace(infos);
+    for (const int32_t numero : NumerosDansLOrdre(table, TArticleSTSWeb::NumeroIndex(table.Genre()))) {
+        auto* article = dynamic_cast<TArticleEchangeSTS*>(table.Article(numero));
+        if (article == nullptr)
+            continue;
+        article->Echange = &echange;
+        std::unique_ptr<TErreurStatut> erreur((article->*miseAJour)());
+        if (erreur != nullptr)
+            echange.RapporterErreur(erreur.get());
+    }
+}
+
+} // namespace
+
+void TTableImportExportIndividu::MettreAJourProfesseurs(TImportExport& echange)
+{
+    MettreAJourParArticleSTS(*this, echange, &TArticleEchangeSTS::MettreAJourProfesseur);
+}
+
+void TTableImportExportDisciplineProfesseur::MettreAJourDisciplines(TImportExport& echange)
+{
+    MettreAJourParArticleSTS(*this, echange, &TArticleEchangeSTS::MettreAJourDiscipline);
+}
+
+TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportExport& echange)
+{
+    TTableImportExport* enseignants = echange.TableDuGenre(AR_ENSEIGNANT);
+    std::vector<int32_t> ensemble;
+    TErreurStatut* erreur = nullptr;
+    const auto article = [&](int32_t n) {
+        auto* a = dynamic_cast<TArticleEchangeSTS*>(services.Article(n));
+        if (a != nullptr)
+            a->Echange = &echange;
+        return a;
+    };
+    // A set's courses are made when the next service does not fit, and at the end; warnings go to the report.
+    const auto terminerEnsemble = [&]() {
+        if (ensemble.empty())
+            return true;
+        std::vector<int32_t> liste;
+        liste.swap(ensemble);
+        std::unique_ptr<TErreurStatut> r(article(liste.front())->GenererCoursCoEnseignement(liste));
+        if (r != nullptr && r->EstErreur()) {
+            erreur = r.release();
+            return false;
+        }
+        if (r != nullptr)
+            echange.RapporterErreur(r.get());
+        return true;
+    };
+    for (const int32_t numero : NumerosDansLOrdre(services, TArticleSTSWeb::NumeroIndex(AR_SERVICE, 1))) {
+        TArticleEchangeSTS* service = article(numero);
+        if (service == nullptr)
+            continue;
+        std::vector<int32_t> professeurs;
+        if (enseignants != nullptr)
+            enseignants->ListerFils(*service, professeurs);
+        const bool coEnseignement = service->GetBooleen(5);
+        if (!coEnseignement || professeurs.size() > 1) {
+            std::unique_ptr<TErreurStatut> r(service->GenererCoursDuService(professeurs));
+            if (r != nullptr && r->EstErreur())
+                return r.release();
+            if (r != nullptr)
+                echange.RapporterErreur(r.get());
+            continue;
+        }
+        // Fits the set when it shares group flag, structure, modality and hours with its first service and is of
+        // another subject.
+        if (!ensemble.empty()) {
+            TArticle* premier = services.Article(ensemble.front());
+            const bool memeCadre = premier->GetBooleen(3) == service->GetBooleen(3) &&
+                                   premier->GetCardinal(2) == service->GetCardinal(2) &&
+                                   premier->GetCardinal(1) == service->GetCardinal(1) &&
+                                   static_cast<TArticleImportExport*>(premier)->GetDuree(4).Valeur ==
+                                       service->GetDuree(4).Valeur;
+            if (!memeCadre || premier->GetCardinal(0) == service->GetCardinal(0))
+                if (!terminerEnsemble())
+                    return erreur;
+        }
+        ensemble.push_back(numero);
+    }
+    if (!terminerEnsemble())
+        return erreur;
     return nullptr;
 }
 

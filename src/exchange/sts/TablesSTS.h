@@ -39,6 +39,12 @@ int32_t AjouterArticleSTS(TTable& table, TArticle& article, TErreurStatut*& erre
 void ListerParCle(TTableImportExport& table, int32_t index, int32_t champ, uint32_t parent,
                   std::vector<int32_t>& fils, const std::function<bool(TArticleSTSWeb&)>& filtre = {});
 
+// The courses of the services of a service table, in the order of its second index: a service without co-teaching,
+// or co-taught by several teachers, makes its own; co-taught services of at most one teacher that share group flag,
+// structure, modality and hours, each of another subject than the first, make one set of co-taught courses.
+// Warnings are reported and dropped; the first error ends the generation.
+TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportExport& echange);
+
 #define VOK_TABLE_STS(Nom, ClasseArticle)                                                                           \
     class Nom : public TTableImportExport {                                                                         \
     public:                                                                                                         \
@@ -119,6 +125,8 @@ VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportIndividu, TArticleIndividu)
 void* TableDeBase() override;
+// Mode 4: each individual updates its teacher; errors are reported and dropped.
+void MettreAJourProfesseurs(TImportExport& echange);
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportDivision, TArticleDivision)
@@ -130,6 +138,8 @@ VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportService, TArticleService)
 bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// Modes 1 and 2: the courses of the services (see GenererCoursDesServicesSTS).
+TErreurStatut* GenererCoursDesServices(TImportExport& echange) { return GenererCoursDesServicesSTS(*this, echange); }
 // The rate of a weighting in a service: 1 for the default weighting, a ratio of 1 and a weighting not found.
 static double TauxDePonderation(uint32_t ponderation);
 VOK_FIN_TABLE_STS
@@ -141,6 +151,8 @@ VOK_TABLE_STS(TTableImportExportDisciplineProfesseur, TArticleDisciplineProfesse
 // The main discipline: of an individual's disciplines, those of the most hours get the total, the others -1.
 TErreurStatut* PreparerImport(TImportExport& echange) override;
 bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// Mode 4: each discipline updates its teacher; errors are reported and dropped.
+void MettreAJourDisciplines(TImportExport& echange);
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportEnseignant, TArticleEnseignant)

@@ -706,3 +706,88 @@ TEST_F(TablesSTS, AServiceWeightingRateIsOneForTheDefaultARatioOfOneAndAnUnknown
 }
 
 } // namespace
+
+namespace {
+
+// A service article that records what its table asks of it, in place of the course generation of the services
+// and courses integration (not built yet); a service of subject 99 fails, one of subject 98 warns.
+class TArticleServiceDeTest : public TArticleService {
+public:
+    using AncetreArticle = TArticleService;
+    using TArticleService::TArticleService;
+    TErreurStatut* GenererCoursDuService(const std::vector<int32_t>& enseignants) override
+    {
+        Journal().push_back("S" + std::to_string(Numero()) + ":" + std::to_string(enseignants.size()));
+        if (GetCardinal(0) == 99)
+            return new TErreurStatut("erreur", StatutSTS::Erreur);
+        return nullptr;
+    }
+    TErreurStatut* GenererCoursCoEnseignement(const std::vector<int32_t>& services) override
+    {
+        std::string ligne = "C";
+        for (const int32_t s : services)
+            ligne += std::to_string(s) + ",";
+        Journal().push_back(ligne);
+        return GetCardinal(0) == 98 ? new TErreurStatut("avertissement", StatutSTS::Avertissement) : nullptr;
+    }
+    static std::vector<std::string>& Journal()
+    {
+        static std::vector<std::string> journal;
+        return journal;
+    }
+};
+const TInscriptionClasse<TArticleServiceDeTest> InscriptionServiceDeTest;
+const TInscriptionClasseArticle<TArticleServiceDeTest> InscriptionArticleServiceDeTest;
+const TPublicationProprietes<TArticleServiceDeTest, TArticleService> ProprietesServiceDeTest{{}};
+
+TEST_F(TablesSTS, ServicesMakeTheirCoursesAndCoTaughtOnesShareASet)
+{
+    TImportExport import;
+    import.Mode = 1;
+    import.OuvrirTables();
+    TTableImportExport services(ClassOf<TArticleServiceDeTest>(), AR_SERVICE);
+    struct Service {
+        uint32_t Matiere, Modalite, Structure;
+        double Heures;
+        bool CoEns;
+        int32_t Enseignants;
+    };
+    const auto ajouter = [&](const Service& s) {
+        TArticle* a = TArticle::ObtenirArticle(services.ClasseArticle(), nullptr, PositionAucune);
+        a->SetCardinal(0, s.Matiere);
+        a->SetCardinal(1, s.Modalite);
+        a->SetCardinal(2, s.Structure);
+        static_cast<TArticleImportExport*>(a)->SetDuree(4, TypeDureeStockee(s.Heures / 24.0));
+        a->SetBooleen(5, s.CoEns);
+        TErreurStatut* erreur = nullptr;
+        const int32_t n = AjouterArticleSTS(services, *a, erreur);
+        EXPECT_EQ(erreur, nullptr);
+        delete erreur;
+        TTableImportExport& enseignants = *import.TableDuGenre(AR_ENSEIGNANT);
+        for (int32_t e = 0; e < s.Enseignants; ++e) {
+            TArticle* ens = TArticle::ObtenirArticle(enseignants.ClasseArticle(), nullptr, PositionAucune);
+            ens->SetCardinal(0, uint32_t(n));
+            ens->SetCardinal(2, uint32_t(e + 1));
+            AjouterArticleSTS(enseignants, *ens, erreur);
+            delete erreur;
+        }
+        return n;
+    };
+    ajouter({10, 1, 1, 2, false, 1}); // 1: its own courses
+    ajouter({10, 1, 2, 2, true, 2});  // 2: co-taught by two teachers, its own courses
+    ajouter({10, 1, 5, 2, true, 1});  // 3 and 4: one set
+    ajouter({11, 1, 5, 2, true, 0});
+    ajouter({98, 1, 5, 3, true, 1});  // 5: other hours, a set of its own, which warns
+    TArticleServiceDeTest::Journal().clear();
+    EXPECT_EQ(Statut(GenererCoursDesServicesSTS(services, import)), "aucune");
+    EXPECT_EQ(TArticleServiceDeTest::Journal(), (std::vector<std::string>{"S1:1", "S2:2", "C3,4,", "C5,"}));
+    EXPECT_EQ(import.Avertissements, (std::vector<std::string>{"WARNING : avertissement"}));
+
+    // The first error ends the generation.
+    ajouter({99, 2, 0, 1, false, 0});
+    TArticleServiceDeTest::Journal().clear();
+    EXPECT_EQ(Statut(GenererCoursDesServicesSTS(services, import)), "68 erreur");
+    EXPECT_EQ(TArticleServiceDeTest::Journal(), (std::vector<std::string>{"S6:0"}));
+}
+
+} // namespace
