@@ -59,6 +59,7 @@
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "exchange/sts/TablesSTS.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 #include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
@@ -515,6 +516,7 @@ void InscrireUnitesDuNoyau()
     // The article classes of the STS-Web exchange.
     InscrireImportExportSTS();
     InscrireArticlesSTS();
+    InscrireTablesSTS();
     // The SCONET article classes, file by file.
     InscrireArticleDbSconet();
     InscrireArticlesDbSconetGeographie();

@@ -72,6 +72,21 @@ std::string NomClasseTableDuGenre(uint8_t genre)
     constexpr std::string_view prefixe = "TArticle";
     if (genre == AR_AUCUN || genre >= NombreGenresArticles)
         return std::string();
+    // The tables whose names are not their article class's.
+    switch (genre) {
+    case AR_MEFSTAT4:
+        return "TTableImportExportMEFStat4";
+    case AR_ALTERNANCE:
+        return "TTableImportExportAlternances";
+    case AR_INDEMNITE:
+        return "TTableImportExportINDEMNITE";
+    case AR_HORAIRE:
+        return "TTableImportExportHoraires";
+    case AR_SEMAINE:
+        return "TTableImportExportSemaines";
+    default:
+        break;
+    }
     return "TTableImportExport" + std::string(DefinitionsGenresSTS[genre].NomClasseArticle.substr(prefixe.size()));
 }
 
@@ -87,13 +102,13 @@ TTableImportExport::TTableImportExport(TClassRef classeArticle, TGenreArticle ge
 {
 }
 
-void TTableImportExport::FixerCorrespondance(int32_t numero, uint32_t valeur)
+void TTableImportExport::AjouterCorrespondance(int32_t numero, uint32_t autre)
 {
     if (numero <= 0 || numero == PositionAucune)
         return;
     if (FCorrespondances.size() < size_t(numero))
-        FCorrespondances.resize(size_t(numero), uint32_t(PositionAucune));
-    FCorrespondances[size_t(numero) - 1] = valeur;
+        FCorrespondances.resize(size_t(numero), 0);
+    FCorrespondances[size_t(numero) - 1] = autre;
 }
 
 bool TTableImportExport::Correspondance(int32_t numero, uint32_t& valeur) const
@@ -101,8 +116,47 @@ bool TTableImportExport::Correspondance(int32_t numero, uint32_t& valeur) const
     valeur = uint32_t(PositionAucune);
     if (numero <= 0 || size_t(numero) > FCorrespondances.size())
         return false;
-    valeur = FCorrespondances[size_t(numero) - 1];
-    return valeur != uint32_t(PositionAucune);
+    const uint32_t autre = FCorrespondances[size_t(numero) - 1];
+    if (autre == 0 || autre == uint32_t(PositionAucune))
+        return false;
+    valeur = autre;
+    return true;
+}
+
+TErreurStatut* TTableImportExport::PreparerImport(TImportExport&)
+{
+    return nullptr;
+}
+
+TErreurStatut* TTableImportExport::ConstruireExport(TImportExport&)
+{
+    return nullptr;
+}
+
+TErreurStatut* TTableImportExport::CompleterExport(TImportExport&)
+{
+    return nullptr;
+}
+
+bool TTableImportExport::ListerFils(TArticleEchangeSTS&, std::vector<int32_t>&)
+{
+    return true;
+}
+
+namespace {
+
+std::array<TFabriqueTableSTS, NombreGenresArticles>& FabriquesTablesSTS()
+{
+    static std::array<TFabriqueTableSTS, NombreGenresArticles> fabriques{};
+    return fabriques;
+}
+
+} // namespace
+
+void InscrireFabriqueTableSTS(TGenreArticle genre, TFabriqueTableSTS fabrique)
+{
+    if (genre < NombreGenresArticles)
+        FabriquesTablesSTS()[genre] = fabrique;
 }
 
 // ---- TArticleEchangeSTS -------------------------------------------------------------------------
@@ -146,7 +200,10 @@ void TImportExport::OuvrirTables()
         TClassRef classe = TGestionnaireNomsDeClasse::Classe(std::string(d.NomClasseArticle));
         if (classe == nullptr)
             throw Exception(Format("La classe d'articles %s n'est pas inscrite", {std::string(d.NomClasseArticle)}));
-        Tables.push_back(std::make_unique<TTableImportExport>(classe, genre));
+        TFabriqueTableSTS fabrique = FabriquesTablesSTS()[genre];
+        if (fabrique == nullptr)
+            throw Exception(Format("La table des articles %s n'est pas inscrite", {std::string(d.NomClasseArticle)}));
+        Tables.push_back(fabrique());
     }
 }
 

@@ -88,22 +88,48 @@ inline constexpr TypeStatutErreur AvertissementAffiche = 136;
 inline constexpr TypeStatutErreur AvertissementArret = 168;
 } // namespace StatutSTS
 
+class TArticleEchangeSTS;
+
 // The table of one kind: pages of 1024 articles, the indexes its article class declares, and for each
-// article the number that the exchange associates with it (the base record an import wrote, the base
-// record an export read).
+// article the number that the exchange associates with it (on import the base record the article became, on
+// export the article the base record became). Each kind's class (exchange/sts/TablesSTS) says how its table
+// moves between the exchange and the base.
 class TTableImportExport : public TTable {
 public:
     TTableImportExport(TClassRef classeArticle, TGenreArticle genre);
 
     TGenreArticle Genre() const { return FGenre; }
-    void FixerCorrespondance(int32_t numero, uint32_t valeur);
-    // False when nothing is associated with the article of that number.
+    // Entries never set read as 0.
+    void AjouterCorrespondance(int32_t numero, uint32_t autre);
+    void FixerCorrespondance(int32_t numero, uint32_t valeur) { AjouterCorrespondance(numero, valeur); }
+    // False when nothing is associated with the number (the value is then PositionAucune).
     bool Correspondance(int32_t numero, uint32_t& valeur) const;
+
+    // The base table that the import fills (a record table's handle); none by default.
+    virtual void* TableDeBase() { return nullptr; }
+    // Every step returns none, or the error with the exchange's status flags.
+    virtual TErreurStatut* PreparerImport(TImportExport& echange);
+    // Each article integrates itself, in the order of addition; warnings are reported through the driver.
+    virtual TErreurStatut* Importer(TImportExport& echange);
+    virtual TErreurStatut* ConstruireExport(TImportExport& echange);
+    virtual TErreurStatut* CompleterExport(TImportExport& echange);
+    // Adds the numbers of the table's articles that belong to the parent article; nothing for a table whose
+    // articles have no parent.
+    virtual bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils);
+
+    // The base table taken when the transfer starts, and its record count then (after the import, the number
+    // of records created).
+    void* Base = nullptr;
+    int32_t NombreCrees = 0;
 
 private:
     TGenreArticle FGenre;
     std::vector<uint32_t> FCorrespondances;
 };
+
+// How the driver makes the table of a kind (the kinds' classes inscribe theirs at start-up).
+using TFabriqueTableSTS = std::unique_ptr<TTableImportExport> (*)();
+void InscrireFabriqueTableSTS(TGenreArticle genre, TFabriqueTableSTS fabrique);
 
 // The contract of the STS-Web articles: the enclosing record's article while the file is read, the driver,
 // and the operations the reader, the writer and the integration ask of each class. Every failure is
@@ -127,6 +153,21 @@ public:
         return true;
     }
     virtual bool EstValeurParDefautParNumeroChamp(int32_t numero, TErreurStatut*& erreur) = 0;
+    // The teachers' update of mode 4, asked of each individual and each discipline by their tables.
+    virtual TErreurStatut* MettreAJourProfesseur() { return nullptr; }
+    virtual TErreurStatut* MettreAJourDiscipline() { return nullptr; }
+    // The courses of a service (its teachers' article numbers), and the co-taught courses shared by a set of
+    // services (their article numbers, this service first), asked of the service articles by their table.
+    virtual TErreurStatut* GenererCoursDuService(const std::vector<int32_t>& enseignants)
+    {
+        (void)enseignants;
+        return nullptr;
+    }
+    virtual TErreurStatut* GenererCoursCoEnseignement(const std::vector<int32_t>& services)
+    {
+        (void)services;
+        return nullptr;
+    }
 
     TTableImportExport* TableDuGenre(uint8_t genre) const;
     bool Correspondance(uint8_t genre, int32_t numero, uint32_t& valeur) const;

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/sts/ArticlesSTS.h"
+#include "framework/base/NomsDeClasse.h"
+
+// The tables of the STS-Web exchange, one class per kind, in the driver's registry order. On import a table
+// transfers its articles into the base; on export it builds them from the base; for the writer it lists the
+// children of a parent article.
+
+// What the transfer of one table keeps while it walks its articles: the driver, the error that ended the walk
+// and whether a warning went unshown.
+class TTransfertArticleSTS {
+public:
+    explicit TTransfertArticleSTS(TImportExport& echange) : Echange(echange) {}
+    // False when the article's integration failed with an error (then kept in Erreur).
+    bool Traiter(TArticleEchangeSTS& article);
+
+    TImportExport& Echange;
+    std::unique_ptr<TErreurStatut> Erreur;
+    bool AvertissementsNonMontres = false;
+};
+
+// The article numbers of a table in the order of one of its indexes.
+std::vector<int32_t> NumerosDansLOrdre(TTable& table, int32_t index);
+
+// Adds a transient article to its table and gives it back: the new number, or PositionAucune and the error
+// "TErreurStatutErreurDepuisSystemeBaseDeDonnees" (status 4).
+int32_t AjouterArticleSTS(TTable& table, TArticle& article, TErreurStatut*& erreur);
+
+// Children by the leading field of a key index: every article from the parent's number while that field equals
+// it, each accepted by the filter (all without one).
+void ListerParCle(TTableImportExport& table, int32_t index, int32_t champ, uint32_t parent,
+                  std::vector<int32_t>& fils, const std::function<bool(TArticleSTSWeb&)>& filtre = {});
+
+// The courses of the services of a service table, in the order of its second index: a service without co-teaching,
+// or co-taught by several teachers, makes its own; co-taught services of at most one teacher that share group flag,
+// structure, modality and hours, each of another subject than the first, make one set of co-taught courses.
+// Warnings are reported and dropped; the first error ends the generation.
+TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportExport& echange);
+
+#define VOK_TABLE_STS(Nom, ClasseArticle)                                                                           \
+    class Nom : public TTableImportExport {                                                                         \
+    public:                                                                                                         \
+        Nom() : TTableImportExport(TGestionnaireNomsDeClasse::Classe(#ClasseArticle), ClasseArticle::GenreArticle) \
+        {                                                                                                           \
+        }                                                                                                           \
+        std::string ClassName() const override { return #Nom; }
+
+#define VOK_FIN_TABLE_STS                                                                                           \
+    }                                                                                                               \
+    ;
+
+VOK_TABLE_STS(TTableImportExportUAJ, TArticleUAJ)
+void* TableDeBase() override;
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportAcademie, TArticleAcademie)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire)
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportCivilite, TArticleCivilite)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE)
+TErreurStatut* PreparerImport(TImportExport& echange) override;
+// The AHE types that came from the ministry's files, with a code.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportMatiere, TArticleMatiere)
+void* TableDeBase() override;
+// The subjects linked to a GEP subject of the establishment, under its STS-Web code; a code already there
+// takes the article that has it.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportMEF, TArticleMEF)
+void* TableDeBase() override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportFonction, TArticleFonction)
+// One article per function code of the GEP teachers.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportGrade, TArticleGrade)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportProgramme, TArticleProgramme)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4)
+// The MEFSTAT4 of the GEP base with their indemnity flag.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation)
+TErreurStatut* PreparerImport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportAlternances, TArticleAlternance)
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+TErreurStatut* CompleterExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportModCours, TArticleModCours)
+// The course modalities under the code of their GEP modality (that of "CG" for a modality without one).
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportContrat, TArticleContrat)
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportIndividu, TArticleIndividu)
+void* TableDeBase() override;
+// Mode 4: each individual updates its teacher; errors are reported and dropped.
+void MettreAJourProfesseurs(TImportExport& echange);
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportDivision, TArticleDivision)
+void* TableDeBase() override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportGroupe, TArticleGroupe)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportService, TArticleService)
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// Modes 1 and 2: the courses of the services (see GenererCoursDesServicesSTS).
+TErreurStatut* GenererCoursDesServices(TImportExport& echange) { return GenererCoursDesServicesSTS(*this, echange); }
+// The rate of a weighting in a service: 1 for the default weighting, a ratio of 1 and a weighting not found.
+static double TauxDePonderation(uint32_t ponderation);
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportDisciplineProfesseur, TArticleDisciplineProfesseur)
+// The main discipline: of an individual's disciplines, those of the most hours get the total, the others -1.
+TErreurStatut* PreparerImport(TImportExport& echange) override;
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// Mode 4: each discipline updates its teacher; errors are reported and dropped.
+void MettreAJourDisciplines(TImportExport& echange);
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportEnseignant, TArticleEnseignant)
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+struct TDureePonderee {
+    double Duree = 0;
+    double Taux = 0;
+};
+// The weighting rate of a teacher of a service that takes one more course of the duration (in days) at the
+// rate: the average of its courses' rates weighted by their durations when that is the rate of a weighting from
+// STS-Web (or 1), else the rate of its longest duration (the larger on equal durations).
+double TauxPondere(TArticleEnseignant& enseignant, double duree, double taux);
+// By the teacher article's number in decimal.
+std::map<std::string, std::vector<TDureePonderee>> DureesPonderees;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance)
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportDivisionAppartenance, TArticleDivisionAppartenance)
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// The membership of the division in the group: added with the head count, or the head count added to it.
+TErreurStatut* Ajouter(uint32_t groupe, uint32_t division, uint32_t effectif);
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportARE, TArticleARE)
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+// Hours in days.
+TErreurStatut* Ajouter(uint32_t individu, uint32_t typeAHE, double heures);
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite)
+// One indemnity for each principal teacher of a class exported, under the class's MEFSTAT4.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+// The MEFSTAT4 article of a GEP division: that of its first MEF whose MEFSTAT4 code is known in the GEP base,
+// allows the principal teacher's indemnity and was exported.
+static bool MEFStat4DeClasse(TImportExport& echange, uint32_t divisionGEP, uint32_t& article);
+// At most one indemnity per division and per individual (two when the establishment is in a sensitive zone):
+// the later ones go.
+TErreurStatut* CompleterExport(TImportExport& echange) override;
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportHoraires, TArticleHoraire)
+// The start and end of courses of each worked day of the grid of the current base.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportSemaines, TArticleSemaine)
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_FIN_TABLE_STS
+
+VOK_TABLE_STS(TTableImportExportCours, TArticleCours)
+bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_FIN_TABLE_STS
+
+#undef VOK_TABLE_STS
+#undef VOK_FIN_TABLE_STS
+
+// The day hours of one grid day of the current base: "hhmm" of the start and end of its courses; false for a day
+// that gives no article (not worked, or closed morning and afternoon). Days 1 to 7.
+bool HorairesDuJourSTS(int32_t jour, std::string& debut, std::string& fin);
+
+// The table makers of the driver (start-up).
+void InscrireTablesSTS();
