@@ -58,6 +58,7 @@
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "exchange/sts/IntegrationSTS.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 #include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
@@ -513,6 +514,7 @@ void InscrireUnitesDuNoyau()
     // The article classes of the STS-Web exchange.
     InscrireImportExportSTS();
     InscrireArticlesSTS();
+    InscrireIntegrationSTS();
     // The SCONET article classes, file by file.
     InscrireArticleDbSconet();
     InscrireArticlesDbSconetGeographie();

@@ -7,6 +7,7 @@
 #include "platform/Installation.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeVariable.h"
+#include "exchange/sts/SchemaSTSDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,6 @@ using vok::test::GardeVariable;
 
 namespace {
 
-// The ministry's schema is not shipped: the tests write a trimmed one, which asks for PARAMETRES first and
-// lets anything follow.
-constexpr const char* SchemaReduitLecteurSTS = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:element name="STS_EDT">
-    <xs:complexType>
-      <xs:sequence>
-        <xs:element name="PARAMETRES">
-          <xs:complexType>
-            <xs:sequence><xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/></xs:sequence>
-          </xs:complexType>
-        </xs:element>
-        <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
-      </xs:sequence>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
 
 std::string ContenuSTS(const std::string& donnees, const std::string& racine = "STS_EDT")
 {
@@ -74,7 +57,7 @@ protected:
     void EcrireSchema()
     {
         fs::create_directories(Dossier / "data" / "schema");
-        EcrireFichier(Dossier / "data" / "schema" / "sts_edt.xsd", SchemaReduitLecteurSTS);
+        EcrireFichier(Dossier / "data" / "schema" / "sts_edt.xsd", SchemaReduitSTSDeTest);
     }
     LectureSTS Lire(const std::string& contenu)
     {
