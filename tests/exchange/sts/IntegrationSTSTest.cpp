@@ -177,12 +177,18 @@ TEST_F(IntegrationSTS, TheEstablishmentTakesTheFilesIdentity)
 
 TEST_F(IntegrationSTS, AnEstablishmentNumberOutsideTheRuleStopsTheReading)
 {
+    ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+    ASSERT_TRUE(ModifierNomEtablissementCourant("Mon collège"));
     for (const std::string numero : {"0750001", "0750001a", "0750001A9", "07500-1A"}) {
         SCOPED_TRACE(numero);
         const std::string e = Importer(3, FichierIntegrationSTS(UAJDeTest(numero), ""));
         EXPECT_NE(e.find("« " + numero + " »"), std::string::npos) << e;
         EXPECT_NE(e.find("TArticleUAJ"), std::string::npos) << e;
         EXPECT_EQ(Echange->TableDuGenre(AR_UAJ)->NombreArticles(), 0);
+        // Nothing of the file reached the base.
+        ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+        EXPECT_EQ(NomEtablissementCourant(), "Mon collège");
+        EXPECT_EQ(NumeroRNESTSEtablissementCourant(), "");
     }
 }
 
