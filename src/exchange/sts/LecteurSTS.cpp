@@ -63,10 +63,12 @@ ITableLecteurSTS* TDestinationImportExport::TableDuGenre(uint8_t genre)
     TTableImportExport* table = FEchange.TableDuGenre(genre);
     if (table == nullptr)
         return nullptr;
-    for (auto& [t, lecteur] : FTables)
-        if (t == table)
+    for (auto& [g, lecteur] : FTables)
+        if (g == genre) {
+            lecteur->Lier(*table);
             return lecteur.get();
-    FTables.emplace_back(table, std::make_unique<TTableLecteurSTS>(*table));
+        }
+    FTables.emplace_back(genre, std::make_unique<TTableLecteurSTS>(*table));
     return FTables.back().second.get();
 }
 

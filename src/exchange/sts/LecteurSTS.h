@@ -25,13 +25,15 @@ public:
 
 class TTableLecteurSTS : public ITableLecteurSTS {
 public:
-    explicit TTableLecteurSTS(TTable& table) : FTable(table) {}
-    TClassRef ClasseArticle() const override { return FTable.ClasseArticle(); }
-    bool AjouterArticleLu(TArticle& article) override { return FTable.AjouterArticle(article) != PositionAucune; }
-    int32_t NombreArticlesLus() const override { return FTable.NombreArticles(); }
+    explicit TTableLecteurSTS(TTable& table) : FTable(&table) {}
+    // The driver's tables are made again by each opening: the wrapper follows the table of its kind.
+    void Lier(TTable& table) { FTable = &table; }
+    TClassRef ClasseArticle() const override { return FTable->ClasseArticle(); }
+    bool AjouterArticleLu(TArticle& article) override { return FTable->AjouterArticle(article) != PositionAucune; }
+    int32_t NombreArticlesLus() const override { return FTable->NombreArticles(); }
 
 private:
-    TTable& FTable;
+    TTable* FTable;
 };
 
 // What the reader asks of the exchange it fills: the tables, the filter, the report, the progress and the date of
@@ -87,7 +89,7 @@ private:
     bool FPompee = false;
     uint32_t FPosition = 0;
     uint32_t FMaximum = 0;
-    std::vector<std::pair<TTableImportExport*, std::unique_ptr<TTableLecteurSTS>>> FTables;
+    std::vector<std::pair<uint8_t, std::unique_ptr<TTableLecteurSTS>>> FTables;
 };
 
 // Node kinds of the reader's context.
