@@ -60,6 +60,7 @@
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/TablesSTS.h"
+#include "exchange/sts/IntegrationSTS.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 #include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
@@ -517,6 +518,7 @@ void InscrireUnitesDuNoyau()
     InscrireImportExportSTS();
     InscrireArticlesSTS();
     InscrireTablesSTS();
+    InscrireIntegrationSTS();
     // The SCONET article classes, file by file.
     InscrireArticleDbSconet();
     InscrireArticlesDbSconetGeographie();

@@ -323,6 +323,9 @@ std::string SansBlancsFinauxSTS(const std::string& texte)
     return texte.substr(0, fin);
 }
 
+TArticleSTSWeb::TEtapeArticleSTS IntegrerSTS = nullptr;
+TArticleSTSWeb::TEtapeArticleSTS AvantCreationSTS = nullptr;
+
 } // namespace
 
 const TDescriptionArticleSTS& DescriptionArticleSTS(uint8_t genre)
@@ -536,6 +539,22 @@ bool TArticleSTSWeb::EstValeurParDefautParNumeroChamp(int32_t numero, TErreurSta
     }
     erreur = ChampInconnu("EstValeurParDefautParNumeroChamp", "Champ inconnu !");
     return false;
+}
+
+TErreurStatut* TArticleSTSWeb::Integrer()
+{
+    return IntegrerSTS != nullptr ? IntegrerSTS(*this) : nullptr;
+}
+
+TErreurStatut* TArticleSTSWeb::AvantCreation()
+{
+    return AvantCreationSTS != nullptr ? AvantCreationSTS(*this) : nullptr;
+}
+
+void TArticleSTSWeb::FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArticleSTS avantCreation)
+{
+    IntegrerSTS = integrer;
+    AvantCreationSTS = avantCreation;
 }
 
 // ---- Start-up -----------------------------------------------------------------------------------

@@ -92,6 +92,12 @@ public:
     void PreparerRecherche(const std::string& texte, int32_t& index) override;
     TErreurStatut* LierAuParent() override;
     bool EstValeurParDefautParNumeroChamp(int32_t numero, TErreurStatut*& erreur) override;
+    // The integration into the base and the step before the reader adds the article: those of the
+    // integration's unit, given at start-up (none before).
+    TErreurStatut* Integrer() override;
+    TErreurStatut* AvantCreation() override;
+    using TEtapeArticleSTS = TErreurStatut* (*)(TArticleSTSWeb& article);
+    static void FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArticleSTS avantCreation);
 
     // The number of index n (0 the primary key) that the class declared on its table, 0x7FFFFFFF before.
     static int32_t NumeroIndex(TGenreArticle genre, int32_t n = 0);

@@ -301,6 +301,10 @@ public:
     std::string DernierMessage;
     // The warnings and refusals of the exchange, each with its prefix, for the end summary.
     std::vector<std::string> Avertissements;
+    // The establishment record the import fills; 0 before it is chosen.
+    uint32_t Etablissement = 0;
+    // The last modification date of the STS_EDT file read (0 before the reader found it valid).
+    double DateFichierSTS = 0;
 };
 
 // The article classes' makers and the kinds' table classes (start-up).

@@ -884,6 +884,21 @@ bool ModifierAnneeScolaireSTSEtablissementCourant(int32_t annee)
     return ChangerEtablissement(0x0E, [&](Etb& e) { e.AnneeScolaireSTS = annee; });
 }
 
+bool ModifierNumeroRNESTSEtablissementCourant(std::string_view rne)
+{
+    return ChangerTexteEtablissement(0x0D, MRNESTS, LRNE, rne);
+}
+
+bool ModifierStatutEtablissementCourant(uint8_t statut)
+{
+    return ChangerEtablissement(0x0F, [&](Etb& e) { e.Statut = statut; });
+}
+
+bool ModifierSensibleEtablissementCourant(bool sensible)
+{
+    return ChangerEtablissement(0x10, [&](Etb& e) { e.Sensible = sensible ? 1 : 0; });
+}
+
 bool ModifierOrigineConstructionEtablissementCourant(uint8_t origine)
 {
     return ChangerEtablissement(0x11, [&](Etb& e) { e.OrigineConstruction = origine; });

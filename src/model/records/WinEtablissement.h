@@ -182,6 +182,11 @@ bool ModifierFaxEtablissementCourant(std::string_view texte);
 bool ModifierDateFichiersGEPEtablissementCourant(double date);
 bool ModifierDateFichiersGEPEtablissement(uint32_t etablissement, double date);
 bool ModifierAnneeScolaireSTSEtablissementCourant(int32_t annee);
+// The establishment number of the STS-Web data imported (8 characters).
+bool ModifierNumeroRNESTSEtablissementCourant(std::string_view rne);
+// 0 public, 1 private.
+bool ModifierStatutEtablissementCourant(uint8_t statut);
+bool ModifierSensibleEtablissementCourant(bool sensible);
 bool ModifierOrigineConstructionEtablissementCourant(uint8_t origine);
 bool ModifierOrigineConstructionEtablissement(uint32_t etablissement, uint8_t origine);
 bool ModifierOrigineConstructionEtablissements(uint8_t origine);

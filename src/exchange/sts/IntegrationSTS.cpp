@@ -1,0 +1,482 @@
+#include "exchange/sts/IntegrationSTS.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/gepdedbf.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/sts/ArticlesSTS.h"
+#include "exchange/sts/LecteurSTS.h"
+#include "forecast/WinAHE.h"
+#include "forecast/WinPonderation.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Civilites.h"
+#include "model/records/NomenclaturesProfesseurs.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinEtablissement.h"
+#include "settings/InfosBase.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+std::string SansBlancsIntegrationSTS(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return std::string();
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+std::string MajusculesIntegrationSTS(std::string texte)
+{
+    for (char& c : texte)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return texte;
+}
+
+uint32_t CourantIntegrationSTS(const cadre::Table& table)
+{
+    void* h = Handle(table);
+    return h != nullptr ? XiNumeroCourant(h) : 0;
+}
+
+void GarderCorrespondanceSTS(TArticleSTSWeb& article, uint32_t enregistrement)
+{
+    if (auto* table = dynamic_cast<TTableImportExport*>(article.Table()))
+        table->FixerCorrespondance(article.Numero(), enregistrement);
+}
+
+// Add, or when the table refuses the record, find the one of the same key; the record found or added is
+// the article's correspondence. `trouve` says which way it went.
+template <class Remplir, class Ajouter, class ChercherCle>
+TErreurStatut* AjouterOuTrouverSTS(TArticleSTSWeb& article, const cadre::Table& table, Remplir remplir, Ajouter ajouter,
+                                   ChercherCle chercher, bool* trouve = nullptr)
+{
+    remplir();
+    bool ajoute = ajouter();
+    if (trouve != nullptr)
+        *trouve = !ajoute;
+    if (!ajoute && !chercher())
+        return article.ErreurTransfert();
+    GarderCorrespondanceSTS(article, CourantIntegrationSTS(table));
+    return nullptr;
+}
+
+template <class T>
+T* TravailSTS(const cadre::Table& table)
+{
+    return Article<T>(table);
+}
+
+uint32_t EtablissementDeLEchange(const TArticleSTSWeb& article)
+{
+    const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
+    return e != 0 ? e : EtablissementParDefaut();
+}
+
+uint8_t ModeDeLEchange(const TArticleSTSWeb& article)
+{
+    return article.Echange != nullptr ? article.Echange->Mode : 0;
+}
+
+TErreurStatut* NumeroRefuseSTS(const std::string& numero, const std::string& classe)
+{
+    return new TErreurStatut(TraduireCleFormat("IntegrationSTSNumeroEtablissementInvalide", {numero, classe}),
+                             StatutSTS::AvertissementArret);
+}
+
+// ---- The establishment and its year ------------------------------------------------------------------
+
+TErreurStatut* AvantCreationUAJ(TArticleSTSWeb& article)
+{
+    TImportExport* echange = article.Echange;
+    if (echange == nullptr)
+        return nullptr;
+    const std::string code = article.GetString(0);
+    if (!code.empty() && !NumeroEtablissementSTSValide(code))
+        return NumeroRefuseSTS(code, article.ClassName());
+    const uint8_t mode = echange->Mode;
+    if (mode == 1) {
+        echange->Etablissement = 0;
+        return nullptr;
+    }
+    uint32_t choisi = echange->Etablissement != 0 ? echange->Etablissement : EtablissementParDefaut();
+    if (!code.empty()) {
+        std::string message;
+        uint32_t sortie = 0;
+        if (!ControlerEtablissement(code, mode, sortie, &message, choisi)) {
+            if (!message.empty())
+                return new TErreurStatut(message, StatutSTS::AvertissementArret);
+            return new TErreurStatut(std::string(), StatutSTS::Abandon);
+        }
+        choisi = sortie;
+        // The establishment takes the file's number as its STS-Web number when it had none.
+        if (mode >= 3 && ChercherEtablissement(choisi) && NumeroRNESTSEtablissementCourant().empty())
+            ModifierNumeroRNESTSEtablissementCourant(code);
+    } else if (NombreDEtablissements() < 2) {
+        // The identity window of a second establishment is not there yet: a file without number cannot
+        // bring one.
+        if (mode == 2)
+            return new TErreurStatut(TraduireCle("IntegrationSTSSansNumeroEtablissement"), StatutSTS::AvertissementArret);
+        choisi = EtablissementParDefaut();
+    }
+    if (mode == 2 || mode == 3)
+        ModifierOrigineConstructionEtablissements(2);
+    echange->Etablissement = choisi;
+    ChercherEtablissement(choisi);
+    return nullptr;
+}
+
+TErreurStatut* IntegrerUAJ(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    if (!code.empty() && !NumeroEtablissementSTSValide(code))
+        return NumeroRefuseSTS(code, article.ClassName());
+    const uint32_t etablissement = EtablissementDeLEchange(article);
+    GarderCorrespondanceSTS(article, etablissement);
+    if (!ChercherEtablissement(etablissement))
+        return article.ErreurTransfert();
+    const uint8_t mode = ModeDeLEchange(article);
+    bool ok = true;
+    if (mode == 1)
+        ok = ModifierNumeroRNEEtablissementCourant(code);
+    const bool memeEtablissement =
+        mode == 1 || mode == 2 || MajusculesIntegrationSTS(code) == MajusculesIntegrationSTS(NumeroRNESTSEtablissementCourant());
+    if (ok && memeEtablissement) {
+        std::string nom = article.GetString(2) + " " + article.GetString(3);
+        while (!nom.empty() && nom.back() == ' ')
+            nom.pop_back();
+        ok = ModifierNomEtablissementCourant(nom) && ModifierAdresseEtablissementCourant(article.GetString(7)) &&
+             ModifierCPEtablissementCourant(article.GetString(9)) && ModifierVilleEtablissementCourant(article.GetString(8)) &&
+             ModifierTelSecretariatEtablissementCourant(article.GetString(12)) &&
+             ModifierDateFichiersGEPEtablissementCourant(article.Echange != nullptr ? article.Echange->DateFichierSTS : 0) &&
+             // Only the exact "prive" is private, as STS-Web writes it.
+             ModifierStatutEtablissementCourant(article.GetString(13) == "prive" ? 1 : 0) &&
+             ModifierSensibleEtablissementCourant(article.GetBooleen(14)) &&
+             ModifierOrigineConstructionEtablissementCourant(2);
+    }
+    if (!ok || !ModifierNumeroRNESTSEtablissementCourant(code))
+        return article.ErreurTransfert();
+    ChoisirLogicielsGestion();
+    return nullptr;
+}
+
+TErreurStatut* IntegrerAcademie(TArticleSTSWeb& article)
+{
+    uint32_t etablissement = 0;
+    if (!article.Correspondance(AR_UAJ, int32_t(article.GetCardinal(2)), etablissement) ||
+        !ChercherEtablissement(etablissement) || !ModifierAcademieEtablissementCourant(article.GetString(1)))
+        return article.ErreurTransfert();
+    return nullptr;
+}
+
+TErreurStatut* IntegrerAnneeScolaire(TArticleSTSWeb& article)
+{
+    const uint8_t mode = ModeDeLEchange(article);
+    if (mode == 1) {
+        TypeInfosBase& infos = InfosBase();
+        const double semaine = DebutSemaineAuPlusTard(Today(), infos.PremierJour);
+        // Still the default year of a new base: the file's year takes its place.
+        if (infos.DateDebutAnnee == semaine && infos.DateFinAnnee == semaine + 363) {
+            const double debut = DebutSemaineAuPlusTard(article.GetTDateTime(1), infos.PremierJour);
+            if (debut > 0) {
+                infos.DateDebutAnnee = debut;
+                infos.DateFinAnnee = debut + 363;
+            }
+        }
+    }
+    if (mode >= 1 && mode <= 3 && ChercherEtablissement(EtablissementDeLEchange(article)))
+        ModifierAnneeScolaireSTSEtablissementCourant(int32_t(article.GetCardinal(0)));
+    return nullptr;
+}
+
+// ---- The nomenclatures -----------------------------------------------------------------------------
+
+TErreurStatut* IntegrerCivilite(TArticleSTSWeb& article)
+{
+    const std::string libelle = article.GetString(1);
+    if (!ChercherCiviliteParLibelle(libelle.substr(0, 5)))
+        return article.ErreurTransfert();
+    GarderCorrespondanceSTS(article, CourantIntegrationSTS(TableCivilite));
+    return nullptr;
+}
+
+TErreurStatut* IntegrerContrat(TArticleSTSWeb& article)
+{
+    return AjouterOuTrouverSTS(
+        article, TableContrat,
+        [&] {
+            InitialiserContratCourant();
+            FixerCodeContratCourant(article.GetString(0));
+            FixerCodeGestionContratCourant(article.GetString(1));
+            FixerLabelCourtContratCourant(article.GetString(2));
+            FixerLabelLongContratCourant(article.GetString(3));
+        },
+        AjouterContratCourant, [&] { return ChercherContratDeCode(article.GetString(0)); });
+}
+
+TErreurStatut* IntegrerFonction(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    return AjouterOuTrouverSTS(
+        article, TableFonctionProf, [] {}, [&] { return CreerFonctionProf(code); },
+        [&] { return ChercherFonctionProfParLibelle(code); });
+}
+
+TErreurStatut* IntegrerGrade(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    return AjouterOuTrouverSTS(
+        article, TableGrade, [] {}, [&] { return CreerGrade(code); }, [&] { return ChercherGradeParLibelle(code); });
+}
+
+TErreurStatut* IntegrerMatiere(TArticleSTSWeb& article)
+{
+    const uint32_t etablissement = EtablissementDeLEchange(article);
+    InitialiserMatiereGEP();
+    TMatiereGEP* m = TravailSTS<TMatiereGEP>(TableMatiereGEP);
+    if (m == nullptr)
+        return article.ErreurTransfert();
+    PoserTexte(m, offsetof(TMatiereGEP, Matricule), sizeof(m->Matricule), article.GetString(0));
+    PoserTexte(m, offsetof(TMatiereGEP, Code), sizeof(m->Code), SansBlancsIntegrationSTS(article.GetString(1)));
+    PoserTexte(m, offsetof(TMatiereGEP, Libelle), sizeof(m->Libelle), SansBlancsIntegrationSTS(article.GetString(2)));
+    PoserTexte(m, offsetof(TMatiereGEP, LibelleLong), sizeof(m->LibelleLong), article.GetString(3));
+    m->ETP = 0;
+    m->Etablissement = etablissement;
+    if (!AjouterMatiereGEP())
+        return article.ErreurTransfert();
+    GarderCorrespondanceSTS(article, CourantIntegrationSTS(TableMatiereGEP));
+    return nullptr;
+}
+
+TErreurStatut* IntegrerMEFSTAT4(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    const bool indemnite = article.GetBooleen(3);
+    bool trouve = false;
+    TErreurStatut* e = AjouterOuTrouverSTS(
+        article, TableMEFStat4GEP,
+        [&] {
+            InitialiserMEFStat4GEP();
+            if (TMEFStat4GEP* m = TravailSTS<TMEFStat4GEP>(TableMEFStat4GEP)) {
+                PoserTexte(m, offsetof(TMEFStat4GEP, Code), sizeof(m->Code), code);
+                m->IndemnitePP = indemnite ? 1 : 0;
+            }
+        },
+        AjouterMEFStat4GEP, [&] { return ChercherMEFStat4GEPParCode(code); }, &trouve);
+    if (e == nullptr && trouve)
+        ModifierIndemnitePPMEFStat4GEP(indemnite ? 1 : 0);
+    return e;
+}
+
+TErreurStatut* IntegrerModCours(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    const bool coEns = article.GetBooleen(3);
+    bool trouve = false;
+    TErreurStatut* e = AjouterOuTrouverSTS(
+        article, TableModaliteGEP,
+        [&] {
+            InitialiserModaliteGEP();
+            if (TModaliteGEP* m = TravailSTS<TModaliteGEP>(TableModaliteGEP)) {
+                PoserTexte(m, offsetof(TModaliteGEP, Code), sizeof(m->Code), code);
+                m->CoEns = coEns ? 1 : 0;
+            }
+        },
+        AjouterModaliteGEP, [&] { return ChercherModaliteGEPParCode(code); }, &trouve);
+    if (e == nullptr && trouve)
+        ModifierCoEnsModaliteGEP(coEns);
+    return e;
+}
+
+TErreurStatut* IntegrerMEF(TArticleSTSWeb& article)
+{
+    std::string codeMEFStat4;
+    const uint32_t mefstat4 = article.GetCardinal(6);
+    if (TTableImportExport* t = article.TableDuGenre(AR_MEFSTAT4);
+        t != nullptr && mefstat4 != 0 && mefstat4 <= uint32_t(t->NombreArticles()))
+        codeMEFStat4 = t->Article(int32_t(mefstat4))->GetString(0);
+    const std::string formation = article.GetString(1);
+    const std::string specialite = article.GetString(2);
+    return AjouterOuTrouverSTS(
+        article, TableMEFGEP,
+        [&] {
+            InitialiserMEFGEP();
+            if (TMEFGEP* m = TravailSTS<TMEFGEP>(TableMEFGEP)) {
+                PoserTexte(m, offsetof(TMEFGEP, Matricule), sizeof(m->Matricule), article.GetString(0));
+                PoserTexte(m, offsetof(TMEFGEP, Code), sizeof(m->Code), formation);
+                PoserTexte(m, offsetof(TMEFGEP, Code2), sizeof(m->Code2), specialite);
+                PoserTexte(m, offsetof(TMEFGEP, Libelle), sizeof(m->Libelle), article.GetString(4));
+                PoserTexte(m, offsetof(TMEFGEP, LibelleLong), sizeof(m->LibelleLong), article.GetString(3));
+                PoserTexte(m, offsetof(TMEFGEP, CodeMEFStat4), sizeof(m->CodeMEFStat4), codeMEFStat4);
+            }
+        },
+        AjouterMEFGEP, [&] { return ChercherMEFGEPParCodes(formation, specialite); });
+}
+
+TErreurStatut* IntegrerProgramme(TArticleSTSWeb& article)
+{
+    uint32_t matiere = 0;
+    uint32_t mef = 0;
+    if (!article.Correspondance(AR_MATIERE, int32_t(article.GetCardinal(1)), matiere) ||
+        !article.Correspondance(AR_MEF, int32_t(article.GetCardinal(0)), mef))
+        return article.ErreurTransfert();
+    const double horaire = article.GetDouble(2);
+    return AjouterOuTrouverSTS(
+        article, TableRelationMatiereMEFGEP,
+        [&] {
+            InitialiserRelationMatiereMEFGEP();
+            if (TRelationMatiereMEFGEP* r = TravailSTS<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)) {
+                r->MatiereGEP = matiere;
+                r->MEFGEP = mef;
+                r->DureeService = std::isfinite(horaire) && horaire > 0 ? DureeGEPEnPas(horaire) : 0;
+                r->ModaliteDElection = 0;
+            }
+        },
+        AjouterRelationMatiereMEFGEP, [&] { return ChercherRelationMatiereMEFGEP(matiere, mef, 0); });
+}
+
+TErreurStatut* IntegrerTauxPonderation(TArticleSTSWeb& article)
+{
+    const double taux = article.GetDouble(0);
+    if (ChercherPonderationDeValeur(taux, 1))
+        ModifierDepuisSTSWEBPonderation(true);
+    else
+        CreerPonderation(taux, 1, true);
+    return nullptr;
+}
+
+TErreurStatut* IntegrerTypeAHE(TArticleSTSWeb& article)
+{
+    const std::string code = article.GetString(0);
+    const std::string libelle = article.GetString(1);
+    bool trouve = false;
+    TErreurStatut* e = AjouterOuTrouverSTS(
+        article, TableAHE,
+        [&] {
+            InitialiserAHE();
+            if (TAHE* a = TravailSTS<TAHE>(TableAHE)) {
+                PoserTexte(a, offsetof(TAHE, Code), sizeof(a->Code), code);
+                PoserTexte(a, offsetof(TAHE, Libelle), sizeof(a->Libelle), libelle);
+                PoserTexte(a, offsetof(TAHE, LibelleLong), sizeof(a->LibelleLong), article.GetString(2));
+                a->Genre = 0;
+                a->DepuisGEP = 1;
+            }
+        },
+        AjouterAHECourant, [&] { return ChercherAHEParCodeEtLibelle(code, libelle); }, &trouve);
+    if (e == nullptr && trouve) {
+        if (TAHE* a = TravailSTS<TAHE>(TableAHE)) {
+            if (a->DepuisGEP == 0)
+                ModifierDepuisGEPAHECourant(true);
+            if (a->Genre != 0)
+                ModifierGenreAHECourant(0);
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+bool NumeroEtablissementSTSValide(std::string_view numero)
+{
+    if (numero.size() != 8)
+        return false;
+    for (const char c : numero)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+double DebutSemaineAuPlusTard(double date, int32_t premierJour)
+{
+    if (!std::isfinite(date) || date <= 0)
+        return 0;
+    const double jour = std::floor(date);
+    const int32_t premier = premierJour >= 1 && premierJour <= 7 ? premierJour : 2;
+    return jour - double((DayOfWeek(jour) - premier + 7) % 7);
+}
+
+TErreurStatut* IntegrerArticleSTS(TArticleSTSWeb& article)
+{
+    switch (article.Genre()) {
+    case AR_UAJ:
+        return IntegrerUAJ(article);
+    case AR_ACADEMIE:
+        return IntegrerAcademie(article);
+    case AR_ANNEE_SCOLAIRE:
+        return IntegrerAnneeScolaire(article);
+    case AR_CIVILITE:
+        return IntegrerCivilite(article);
+    case AR_CONTRAT:
+        return IntegrerContrat(article);
+    case AR_FONCTION:
+        return IntegrerFonction(article);
+    case AR_GRADE:
+        return IntegrerGrade(article);
+    case AR_MATIERE:
+        return IntegrerMatiere(article);
+    case AR_MEFSTAT4:
+        return IntegrerMEFSTAT4(article);
+    case AR_MOD_COURS:
+        return IntegrerModCours(article);
+    case AR_MEF:
+        return IntegrerMEF(article);
+    case AR_PROGRAMME:
+        return IntegrerProgramme(article);
+    case AR_TAUX_POND:
+        return IntegrerTauxPonderation(article);
+    case AR_TYPE_AHE:
+        return IntegrerTypeAHE(article);
+    default:
+        return nullptr;
+    }
+}
+
+TErreurStatut* AvantCreationArticleSTS(TArticleSTSWeb& article)
+{
+    return article.Genre() == AR_UAJ ? AvantCreationUAJ(article) : nullptr;
+}
+
+TErreurStatut* ImporterFichierSTS(TImportExport& echange, const std::string& fichier, std::shared_ptr<IPatience> patience)
+{
+    echange.OuvrirTables();
+    {
+        TDestinationImportExport destination(echange, std::move(patience));
+        TXMLReader lecteur(destination);
+        if (TErreurStatut* e = lecteur.Lire(fichier))
+            return e;
+    }
+    constexpr TypeStatutErreur arret = Statut({seAbandon}) | Statut({seArret});
+    for (const auto& table : echange.Tables) {
+        if (echange.TableExclue(NomClasseTableDuGenre(table->Genre())))
+            continue;
+        for (int32_t n = 1; n <= table->NombreArticles(); ++n) {
+            auto* article = dynamic_cast<TArticleSTSWeb*>(table->Article(n));
+            if (article == nullptr)
+                continue;
+            article->Echange = &echange;
+            std::unique_ptr<TErreurStatut> e(article->Integrer());
+            if (e == nullptr)
+                continue;
+            echange.RapporterErreur(e.get());
+            if ((e->Statut & arret) != 0 || (e->EstErreur() && !e->EstAvertissement()))
+                return e.release();
+        }
+    }
+    return nullptr;
+}
+
+void InscrireIntegrationSTS()
+{
+    TArticleSTSWeb::FixerEtapesIntegration(IntegrerArticleSTS, AvantCreationArticleSTS);
+}
