@@ -212,6 +212,8 @@
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ModesRepartition.h"
+#include "repartition/PrecisionsRepartition.h"
+#include "repartition/AnnulationRepartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -448,6 +450,8 @@ void InscrireRepartition()
     InscrireServicesRepartition();
     InscrireExportDBaseRepartition();
     InscrireModesRepartition();
+    InscrirePrecisionsRepartition();
+    InscrireAnnulationRepartition();
 }
 
 } // namespace

@@ -829,7 +829,7 @@ void TFicheCoursComplexe::DessinerCelluleRessource(QPainter& p, const ContexteCo
         exclamation = nonRepartie &&
                       ChercherRelationDansSemaines(genre, noeud.Ressource, contexte.Cours.Elements[0], true, false,
                                                    TypeDomaineHebdomadaire::Toutes()) &&
-                      nonRepartie(genre, noeud.Ressource);
+                      nonRepartie(contexte.Cours.Elements[0], genre, noeud.Ressource);
     }
     const auto dessinerExclamation = [&] {
         if (exclamation && !ImageExclamation.isNull()) {
