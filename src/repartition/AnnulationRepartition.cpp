@@ -6,6 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -28,6 +29,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -78,6 +80,14 @@ bool CoursTientRessource(uint32_t cours, uint8_t genre, uint32_t ressource)
             return true;
     }
     return false;
+}
+
+uint32_t RelationsDuCoursDeGenre(uint32_t cours, uint8_t genre)
+{
+    uint32_t n = 0;
+    for (uint32_t r : RelationsDuCours(cours))
+        n += GenreRessourceDeRelation(r) == genre;
+    return n;
 }
 
 bool ResssourceUtiliseeParUnCours(uint8_t genre, uint32_t ressource)
@@ -284,6 +294,21 @@ std::vector<uint32_t> RendreSeancesIndependantes(bool selectionSeule, const std:
             if (place < placesSemaine && decalage < placesSemaine && uint64_t(place) + decalage < placesSemaine)
                 cible = place + decalage;
             const uint8_t etatFils = cible == nonPlace ? EtatCours::NonPlace : etat;
+            // A lesson without a group gets the group of its students (found, or made when it needs one).
+            if (RelationsDuCoursDeGenre(s, GenreRessource::Groupe) == 0) {
+                std::string nom;
+                for (uint32_t r : RelationsDuCours(s))
+                    if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && nom.empty())
+                        NomGroupeRelation(r, nom);
+                try {
+                    if (ChercherCours(s))
+                        if (const uint32_t g = TGenerateurSeancesCoursComplexe::GroupePourSeance(nom, t->Matiere))
+                            AjouterRessourceAuCours(s, g, GenreRessource::Groupe, t->DomainePotentiel);
+                } catch (const std::exception&) {
+                    // No free group name: the lesson keeps its classes and parts alone.
+                }
+                ChercherCours(s);
+            }
             PlacerCoursCourantParCrochet(etatFils, cible, true, periode, SemainesCoursCourant());
             ExtraireCoursCourant(true);
             traites.push_back(s);
@@ -392,7 +417,27 @@ bool DepersonnaliserCours(bool selection, const std::vector<uint32_t>& cours, st
     std::vector<uint32_t> faits, gardes;
     {
         CoursCourantRemis garde;
+        // The count goes down from the number of courses and shows at each multiple of 10.
+        const std::shared_ptr<IPatience> patience =
+            CreerPatience(TraduireCle("WinGestionViolationReconstructionDesAssouplissements"),
+                          QxPOChiffreProgression | QxPODecroissant);
+        struct TMasquer {
+            IPatience* P;
+            ~TMasquer()
+            {
+                if (P)
+                    P->Masquer();
+            }
+        } masquer{patience.get()};
+        uint32_t restants = uint32_t(cours.size());
+        if (patience) {
+            patience->FixerValeurMax(restants);
+            patience->FixerValeur(restants);
+            patience->Afficher();
+        }
         for (uint32_t c : cours) {
+            if (patience && --restants % 10 == 0)
+                patience->FixerValeur(restants);
             if (!ChercherCours(c))
                 continue;
             const bool nonExtrait = TableCoursCourante()->EstExtrait == 0;

@@ -176,6 +176,11 @@ TEST_F(AnnulationRepartitionTest, LesSeancesDeviennentDesCoursIndependants)
         EXPECT_EQ(+c.Etat, a.Etat) << a.Cours;
         EXPECT_EQ(+c.ModeRepartition, 0) << a.Cours;
         EXPECT_NE(+c.EstExtrait, 0) << a.Cours;
+        // Its students make its own group.
+        const std::vector<uint32_t> relations = RelationsDuCours(a.Cours);
+        const auto groupes = std::count_if(relations.begin(), relations.end(),
+                                           [](uint32_t r) { return GenreRessourceDeRelation(r) == GGroupe; });
+        EXPECT_EQ(groupes, 1) << a.Cours;
     }
 }
 
