@@ -441,7 +441,8 @@ void ReconstruirePrecisionsApresSeance(bool ajoutee, uint32_t ressource, uint8_t
 void InscrirePrecisionsRepartition()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDesEtatsCours().RessourcesNonAttribuees = [] { return CoursAvecRessourceNonServie(true); };
+    // Students left to no teacher; a room without precision is the whole course's (co-teaching keeps one).
+    CrochetsDesEtatsCours().RessourcesNonAttribuees = [] { return CoursAvecRessourceNonServie(false); };
     CrochetsDeRepartitionPrecisions().RepartitionConformeAuMode = SeancesSuiventPrecisions;
     CrochetsSeancesCoursComplexe& seances = CrochetsDesSeancesCoursComplexe();
     // On the first course of the current context (the editor's father, the precisions window's course).
@@ -450,5 +451,5 @@ void InscrirePrecisionsRepartition()
         ActualiserEtatPersonnalisation(contexte.Nombre > 0 ? contexte.Elements[0] : CoursCourant());
     };
     seances.ReconstruirePrecisionsApresSeance = ReconstruirePrecisionsApresSeance;
-    CrochetsDeLExtraction().CoursCourantMalPrecisePourImpression = [] { return CoursAvecRessourceNonServie(true); };
+    CrochetsDeLExtraction().CoursCourantMalPrecisePourImpression = [] { return CoursAvecRessourceNonServie(false); };
 }

@@ -110,8 +110,15 @@ TEST_F(PrecisionsRepartitionTest, DeuxGroupesSansPrecisionContredisentUneReparti
 TEST_F(PrecisionsRepartitionTest, UneSalleDonneeADeuxProfesseursMaisTenueUneFoisSeRepare)
 {
     const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GSalle, salle1}});
-    // Without a room precision the room is nobody's.
+    // Without a room precision the room is nobody's; the course model's test leaves rooms aside (the room
+    // of a course taught together is the whole course's).
     EXPECT_TRUE(NonServie(c, GSalle, salle1, false));
+    ASSERT_TRUE(ChercherCours(c));
+    EXPECT_TRUE(CoursAvecRessourceNonServie(true));
+    ASSERT_TRUE(ChercherCours(c));
+    EXPECT_FALSE(CoursAvecRessourceNonServie(false));
+    ASSERT_TRUE(ChercherCours(c));
+    EXPECT_FALSE(CrochetsDesEtatsCours().RessourcesNonAttribuees());
     Preciser(c, prof1, GSalle, salle1);
     EXPECT_FALSE(NonServie(c, GSalle, salle1, false));
     Preciser(c, prof2, GSalle, salle1);
