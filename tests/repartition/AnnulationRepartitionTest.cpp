@@ -27,6 +27,12 @@ namespace test_annulation_repartition {
 class AnnulationRepartitionTest : public vok::test::EcolePlacement {
 protected:
     AnnulationRepartitionTest() { AvecCoursDeLEcole = false; }
+    // The course selection is the program's: emptied for the tests that follow.
+    void TearDown() override
+    {
+        RestaurerSelectionCours({}, &ContexteCoursCourant());
+        EcolePlacement::TearDown();
+    }
 
     // A father of 4 places holding both teachers and the class, with one lesson per teacher at the offsets.
     uint32_t Pere(uint32_t decalage1, uint32_t decalage2, uint32_t classe = 0)

@@ -1,6 +1,8 @@
 #include "repartition/PrecisionsRepartition.h"
 
 #include "courses/SeancesCoursComplexe.h"
+#include "courses/SelectionCours.h"
+#include "model/courses/WinRubri.h"
 #include "datafile/Xi.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
@@ -229,9 +231,11 @@ TEST_F(PrecisionsRepartitionTest, LEtatDePersonnalisationSaufSiForce)
     // A lesson deleted by hand: the count no longer fits the mode.
     const std::vector<uint32_t> fils = ListerCoursFils(c);
     ASSERT_TRUE(SupprimerCours(fils.back()));
-    ASSERT_TRUE(ChercherCours(fils.front()));
+    // The editor's road: the course context holds the lesson, the father is worked out.
+    RestaurerSelectionCours({fils.front()}, &ContexteCoursCourant());
     ASSERT_TRUE(CrochetsDesSeancesCoursComplexe().ReevaluerSeancesVolatiles);
     CrochetsDesSeancesCoursComplexe().ReevaluerSeancesVolatiles();
+    RestaurerSelectionCours({}, &ContexteCoursCourant());
     EXPECT_TRUE(SeancesHorsPrecisions());
 
     // Forced: never worked out again.
