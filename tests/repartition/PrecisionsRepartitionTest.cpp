@@ -247,4 +247,34 @@ TEST_F(PrecisionsRepartitionTest, LEtatDePersonnalisationSaufSiForce)
     FixerMarquesRepartition(true);
 }
 
+// A lesson's group changed in the editor: the teacher's precision on the father follows it.
+TEST_F(PrecisionsRepartitionTest, LesPrecisionsSuiventLesGroupesDesSeances)
+{
+    const uint32_t c = CoursDeuxGroupes();
+    const uint32_t seance1 = Cours(2, {{GProf, prof1}, {GGroupe, groupe}});
+    const uint32_t seance2 = Cours(2, {{GProf, prof2}, {GGroupe, groupe2}});
+    Famille(c, seance1, 0);
+    Famille(c, seance2, 0);
+    auto exclu = [&](uint32_t g) { return ChercherPrecision(RelationProf(c, prof1), GGroupe, g); };
+    ASSERT_TRUE(exclu(groupe2));
+
+    // Given the other group: the teacher is no longer kept from it.
+    ASSERT_TRUE(AjouterRessourceAuCours(seance1, groupe2, GGroupe, S::Toutes()));
+    ASSERT_TRUE(ChercherCours(seance1));
+    ReconstruirePrecisionsApresSeance(true, groupe2, GGroupe, prof1);
+    EXPECT_FALSE(exclu(groupe2));
+    EXPECT_EQ(CoursCourant(), seance1);
+
+    // Taken away again: no lesson of his holds it any more, so he is kept from it.
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(seance1, GGroupe, groupe2));
+    ASSERT_TRUE(SupprimerRelationCoursRessource(RelationCourante()));
+    ASSERT_TRUE(ChercherCours(seance1));
+    ReconstruirePrecisionsApresSeance(false, groupe2, GGroupe, prof1);
+    EXPECT_TRUE(exclu(groupe2));
+    // His own group, still in his lesson, is left alone.
+    ASSERT_TRUE(ChercherCours(seance1));
+    ReconstruirePrecisionsApresSeance(false, groupe, GGroupe, prof1);
+    EXPECT_FALSE(exclu(groupe));
+}
+
 } // namespace test_precisions_repartition
