@@ -70,13 +70,12 @@ struct CrochetsRepartitionPrecisions {
     VOK_ATTEND(AppliquerRepartition, "repartition/Repartition", "la distribution des cours");
     // False when the user refuses the change; without the engine the check passes.
     std::function<bool()> VerifierChevauchementsRepartition;
-    VOK_ATTEND(VerifierChevauchementsRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
+    VOK_ATTEND(VerifierChevauchementsRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> RepartitionConformeAuMode;
-    VOK_ATTEND(RepartitionConformeAuMode, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<void()> LibererListesRepartition;
     VOK_ATTEND(LibererListesRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void()> ActualiserRessourcesRepartition;
-    VOK_ATTEND(ActualiserRessourcesRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
+    VOK_ATTEND(ActualiserRessourcesRepartition, "repartition/Repartition", "la distribution des cours");
     // The engine's lists: the course given to distribute, whether some course waits to be placed again,
     // whether it holds a distributed course.
     std::function<void(uint32_t cours)> AjouterCoursARepartir;

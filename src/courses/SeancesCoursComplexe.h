@@ -41,11 +41,9 @@ bool ToutesMarquesRepartitionIntactes();
 struct CrochetsSeancesCoursComplexe {
     // The father's volatile sessions re-evaluated after a change cleared a mark.
     std::function<void()> ReevaluerSeancesVolatiles;
-    VOK_ATTEND(ReevaluerSeancesVolatiles, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     // The father's group precisions of the teacher rebuilt after a session's groups, classes or parts changed.
     std::function<void(bool ajoutee, uint32_t ressource, uint8_t genre, uint32_t professeur)>
         ReconstruirePrecisionsApresSeance;
-    VOK_ATTEND(ReconstruirePrecisionsApresSeance, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
 };
 VOK_CROCHETS(CrochetsSeancesCoursComplexe, ReevaluerSeancesVolatiles, ReconstruirePrecisionsApresSeance);
 CrochetsSeancesCoursComplexe& CrochetsDesSeancesCoursComplexe();

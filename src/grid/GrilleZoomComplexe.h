@@ -28,7 +28,6 @@ struct CrochetsEditeurComplexe {
     std::function<void(bool)> FixerRecalculEditeurs;
     // The repartition's bookkeeping after a session changed.
     std::function<void()> RecalculerRepartition;
-    VOK_ATTEND(RecalculerRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
 };
 VOK_CROCHETS(CrochetsEditeurComplexe, ActualiserListeCoursSelectionne, ActualiserBoutonViderSeance,
              DesactiverBoutonsSeance, ActualiserEtatEditeur, AfficherAlternance, ReInitialiser, FixerReInitialiser,

@@ -174,9 +174,8 @@ struct CrochetsExtraction {
     std::function<bool()> CoursCourantMalPlace;
     std::function<bool()> CoursCourantProblemeSite;
     std::function<bool(bool capacite, bool nombreProfesseurs)> CoursCourantAProblemeSalle;
-    // Those of units not built yet.
+    // Those of the later units (the precision checks, the MEF conformity).
     std::function<bool()> CoursCourantMalPrecisePourImpression;
-    VOK_ATTEND(CoursCourantMalPrecisePourImpression, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<bool()> CoursCourantNonConformeMEF;
 };
 VOK_CROCHETS(CrochetsExtraction, SaisirNomFamille, ConfirmerProblemeSalle, AfficherListeCours, ActualiserListeCours,

@@ -178,7 +178,6 @@ struct TCrochetsEditionCours {
     std::function<void()> PersonnaliserCours;
     std::function<void(bool selection)> DepersonnaliserCours;
     std::function<void(bool selection)> RepartirParProfesseur;
-    VOK_ATTEND(RepartirParProfesseur, "repartition/AnnulationRepartition", "l'annulation d'une distribution");
     // The course context filled from the selection (a session by its father) or from the extracted complex
     // courses that are not sessions, and what their change over periods needs.
     std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;

@@ -18,6 +18,7 @@
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicCrsCo.h"
+#include "grid/GrilleZoomComplexe.h"
 #include "courses/ui/FicheCoursComplexes.h"
 #include "model/calendar/Periodes.h"
 #include "courses/ui/FicPreci.h"
@@ -88,6 +89,8 @@
 #include "shell/WinParametre.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "repartition/AnnulationRepartition.h"
+#include "repartition/PrecisionsRepartition.h"
 
 #include <algorithm>
 #include <string>
@@ -193,6 +196,15 @@ using namespace liens_fenetres;
 
 // The shell's ways to the placement and coherence windows and to the workgroups, and what the workgroups ask of
 // the application object and of the main window.
+namespace {
+// The father the complex-course editor shows; 0 without editor.
+uint32_t CoursPereDeLEditeur()
+{
+    const ContexteCours* contexte = ContexteCoursPere();
+    return contexte != nullptr && contexte->Cours.Nombre > 0 ? contexte->Cours.Elements[0] : 0;
+}
+} // namespace
+
 void InscrireLiensFenetres()
 {
     VOK_UNITE_INSCRITE();
@@ -498,6 +510,26 @@ void InscrireLiensFenetres()
     edition.PersonnaliserCours = PersonnaliserCoursComplexe;
     edition.PreciserCoursComplexes = PreciserCoursComplexesSelection;
     edition.DepersonnaliserCours = DepersonnaliserCoursComplexes;
+    edition.RepartirParProfesseur = [](bool selection) { RepartirCoursParProfesseur(selection); };
+    // The complex-course editor and the course sheet ask the precision checks about the father they show.
+    // Lessons made or changed by hand must stay locked: the distribution would make them again otherwise.
+    CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles = [] { return !SeancesHorsPrecisions(); };
+    CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances = [](uint32_t pere, uint8_t genre,
+                                                                          uint32_t ressource) {
+        const uint32_t avant = CoursCourant();
+        ChercherCours(pere);
+        const bool non = RessourceNonServie(genre, ressource, false);
+        if (avant != 0)
+            ChercherCours(avant);
+        return non;
+    };
+    CrochetsDeLaFicheCours().RessourceHorsRepartition = [](uint8_t genre, uint32_t ressource) {
+        return RessourceNonServie(genre, ressource, false);
+    };
+    CrochetsDEditeurComplexe().RecalculerRepartition = [] {
+        const uint32_t pere = CoursPereDeLEditeur();
+        ActualiserEtatPersonnalisation(pere != 0 ? pere : CoursCourant());
+    };
     edition.ChangementCoursComplexes = [](bool selection) {
         const std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
         TChangementCoursPeriodes changement;

@@ -216,6 +216,8 @@
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ModesRepartition.h"
+#include "repartition/PrecisionsRepartition.h"
+#include "repartition/AnnulationRepartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -452,6 +454,8 @@ void InscrireRepartition()
     InscrireServicesRepartition();
     InscrireExportDBaseRepartition();
     InscrireModesRepartition();
+    InscrirePrecisionsRepartition();
+    InscrireAnnulationRepartition();
 }
 
 } // namespace

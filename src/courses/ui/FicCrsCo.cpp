@@ -2,6 +2,7 @@
 // the lock of the sessions.
 
 #include "courses/ui/FicCrsCo.h"
+#include "repartition/AnnulationRepartition.h"
 
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -412,6 +413,9 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
         LireCc(CoursPere, c);
     }
     EditeurCoursComplexeActif() = true;
+    // The state left by another course's edits does not hold for this one: its lessons follow its precisions
+    // until a check says otherwise.
+    SeancesHorsPrecisions() = false;
     TropDAgencements = false;
     DuplicationSeanceEnCours() = false;
     CBVerrouiller->SetChecked(!(c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles != 0));
@@ -829,7 +833,7 @@ void TFicheCoursComplexe::DessinerCelluleRessource(QPainter& p, const ContexteCo
         exclamation = nonRepartie &&
                       ChercherRelationDansSemaines(genre, noeud.Ressource, contexte.Cours.Elements[0], true, false,
                                                    TypeDomaineHebdomadaire::Toutes()) &&
-                      nonRepartie(genre, noeud.Ressource);
+                      nonRepartie(contexte.Cours.Elements[0], genre, noeud.Ressource);
     }
     const auto dessinerExclamation = [&] {
         if (exclamation && !ImageExclamation.isNull()) {

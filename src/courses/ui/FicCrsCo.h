@@ -36,10 +36,8 @@ class QPainter;
 struct CrochetsFicheCoursComplexe {
     // The sessions of a father may be left unlocked (volatile); without it the lock panel shows.
     std::function<bool()> SeancesVolatilesPossibles;
-    VOK_ATTEND(SeancesVolatilesPossibles, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     // A resource linked to the father itself is not spread over its sessions (the exclamation mark).
-    std::function<bool(uint8_t genre, uint32_t ressource)> RessourceNonRepartieDansSeances;
-    VOK_ATTEND(RessourceNonRepartieDansSeances, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
+    std::function<bool(uint32_t pere, uint8_t genre, uint32_t ressource)> RessourceNonRepartieDansSeances;
     // A simple course turned into a complex one before the editor opens on it; false leaves it simple.
     std::function<bool(uint32_t cours)> RendreCoursComplexe;
     VOK_ATTEND(RendreCoursComplexe, "repartition/Repartition", "la distribution des cours");

@@ -577,7 +577,7 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                 (e->Genre != GenreNoeud::Partie ||
                  ChercherRelationDansSemaines(GenreRessource::Partie, e->Ressource, cours, true, false,
                                               TypeDomaineHebdomadaire::Toutes())) &&
-                nonRepartie(RangDeGenre(e->Genre), e->Ressource)) {
+                nonRepartie(cours, RangDeGenre(e->Genre), e->Ressource)) {
                 const QImage point = ImageSansFuchsia(ImageRessource("PointDExclamation"));
                 p->drawImage(QPoint(r.right() - point.width(), r.top() + (r.height() - point.height()) / 2), point);
                 marge = point.width() + 2;

@@ -43,7 +43,6 @@ struct CrochetsFicheCours {
     // A resource of the current course that does not take part in it as its distribution mode expects
     // (for a room of a father: fewer sessions hold it than the course needs); its row gets the marker.
     std::function<bool(uint8_t genre, uint32_t ressource)> RessourceHorsRepartition;
-    VOK_ATTEND(RessourceHorsRepartition, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
 };
 VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource, RessourceHorsRepartition);
 CrochetsFicheCours& CrochetsDeLaFicheCours();

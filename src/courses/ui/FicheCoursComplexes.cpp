@@ -1,4 +1,5 @@
 #include "courses/ui/FicheCoursComplexes.h"
+#include "repartition/AnnulationRepartition.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/Saisies.h"
@@ -1260,20 +1261,20 @@ std::vector<uint32_t> CoursComplexesConcernes(bool selection)
 
 void DepersonnaliserCoursComplexes(bool selection)
 {
-    const std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
+    std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
+    std::erase_if(cours, [](uint32_t c) { return CoursBloqueSurPeriode(c); });
     if (cours.empty())
         return;
-    ContexteCours* contexte = CreerContexteCours();
-    InitialiserContexteCours(*contexte);
+    // A simple course loses its mode here; the fathers go through the de-personalisation, which keeps and
+    // reports those that would overlap.
     for (uint32_t c : cours)
-        if (!CoursBloqueSurPeriode(c))
-            RemplirContexteRessourcesCours(c, false, *contexte, TypeDomaineHebdomadaire::Toutes());
-    {
-        TFicheCoursComplexes fiche;
-        fiche.AffecterContexte(contexte);
-        fiche.AppliquerModeRepartition(0);
-    }
-    LibererContexteCours(contexte);
+        if (!EstPere(c)) {
+            FixerModeRepartitionCours(c, 0);
+            FixerModeRepartitionReelCours(c, 0);
+            FixerImpressionCours(c, 0);
+            FixerTypeImpressionSeancesCours(c, 0);
+        }
+    DepersonnaliserCours(selection, cours, nullptr, nullptr);
 }
 
 void PreciserCoursComplexesSelection()

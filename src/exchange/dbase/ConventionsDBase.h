@@ -26,7 +26,7 @@ struct CrochetsExportDBase {
     std::function<void()> RepartirCoursPourExport;
     VOK_ATTEND(RepartirCoursPourExport, "repartition/Repartition", "la répartition des cours");
     std::function<void()> AnnulerRepartitionCoursExport;
-    VOK_ATTEND(AnnulerRepartitionCoursExport, "repartition/AnnulationRepartition",
+    VOK_ATTEND(AnnulerRepartitionCoursExport, "repartition/Repartition",
                "l'annulation de la répartition des cours");
     // The files of the absences' tables, written by the unit that keeps them.
     std::function<void(TFichierDBase&)> EcrireMotifsAbsence;

@@ -37,7 +37,6 @@ struct CrochetsEtatsCours {
     };
     std::function<Comptes()> ComptesParPeriode;
     std::function<bool()> RessourcesNonAttribuees;
-    VOK_ATTEND(RessourcesNonAttribuees, "repartition/PrecisionsRepartition", "les précisions des cours complexes");
     std::function<bool(uint32_t calendrier)> CalendrierModifieFamille;
     std::function<bool()> RelationsProfesseursDisjointes;
     // For some period of the year, the classes and parts of the course are not all components of one

@@ -8,6 +8,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "courses/ui/FicCrsCo.h"
+#include "repartition/AnnulationRepartition.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
@@ -164,7 +165,10 @@ TEST_F(FicCrsCoTest, TheLockFollowsTheTooManyArrangementsState)
 {
     Construire();
     MessagesEnregistres messages;
+    // Left by the edits of another course: the editor starts again from lessons that follow the precisions.
+    SeancesHorsPrecisions() = true;
     TFicheCoursComplexe& f = Ouvrir(pere);
+    EXPECT_FALSE(SeancesHorsPrecisions());
     f.CBVerrouiller->SetChecked(false);
     f.SetTropDAgencements(true);
     EXPECT_TRUE(f.CBVerrouiller->Checked());

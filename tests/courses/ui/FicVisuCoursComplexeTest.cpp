@@ -304,12 +304,17 @@ TEST_F(VueCoursComplexe, AResourceNoSessionUsesShowsTheExclamationMark)
     // Tall enough for every row of the course's lists.
     vue->MultiListeCoursPere->resize(159, 700);
     QCoreApplication::processEvents();
-    const QImage sans = vue->MultiListeCoursPere->grab().toImage();
-    // Stands for the service repartition (not built): the class of the course is used by no session.
-    Installer(CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances,
-              [this](uint8_t genre, uint32_t ressource) { return genre == GClasse && ressource == classe1; });
-    vue->MultiListeCoursPere->RafraichirListes();
+    // The father's class is in none of its sessions (they hold its parts): the precision checks mark it.
     const QImage avec = vue->MultiListeCoursPere->grab().toImage();
+    QImage sans;
+    {
+        // Injected: every resource spread over the sessions, so that no mark is drawn.
+        TInstallationCrochet<std::function<bool(uint32_t, uint8_t, uint32_t)>> aucune(
+            CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances,
+            [](uint32_t, uint8_t, uint32_t) { return false; });
+        vue->MultiListeCoursPere->RafraichirListes();
+        sans = vue->MultiListeCoursPere->grab().toImage();
+    }
     EXPECT_NE(avec, sans);
 }
 

@@ -222,6 +222,40 @@ TEST_F(FicheCoursComplexesTest, AModeMakesTheSessionsAndTheCancelTakesThemAway)
     EXPECT_TRUE(f.ListePrecisions->isVisible());
 }
 
+// The Edit menu's removal of the distribution mode: a simple course loses its mode; a placed father whose
+// simple course would overlap stays complex and is reported, and becomes simple once nothing is in its way.
+TEST_F(FicheCoursComplexesTest, RemovingTheModeKeepsAFatherThatWouldOverlapAndSaysSo)
+{
+    ASSERT_TRUE(ChercherCours(seul));
+    ASSERT_TRUE(FixerModeRepartitionCoursCourant(1));
+    Placer(pere, 10, S::Toutes());
+    const uint32_t gene = Cours(1, {{GProf, prof1}, {GClasse, classe1}});
+    Placer(gene, 12, S::Toutes());
+    ContexteCours& selection = ContexteCoursCourant();
+    InitialiserContexteCours(selection);
+    for (uint32_t c : {pere, seul})
+        RemplirContexteRessourcesCours(c, false, selection, S::Toutes());
+
+    MessagesEnregistres messages;
+    DepersonnaliserCoursComplexes(true);
+    EXPECT_EQ(ModeRepartitionCours(seul), 0);
+    EXPECT_EQ(ParenteCoursDe(pere), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(pere).size(), 2u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinReparChevauchementCertainsCours"))) << "two courses asked";
+
+    ASSERT_TRUE(ChercherCours(gene));
+    ASSERT_TRUE(SupprimerCoursCourant());
+    messages.Effacer();
+    InitialiserContexteCours(selection);
+    RemplirContexteRessourcesCours(pere, false, selection, S::Toutes());
+    DepersonnaliserCoursComplexes(true);
+    EXPECT_EQ(ParenteCoursDe(pere), ParenteCours::Simple);
+    EXPECT_TRUE(ListerCoursFils(pere).empty());
+    EXPECT_EQ(EtatCoursDe(pere), EtatCours::Pose);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    InitialiserContexteCours(selection);
+}
+
 TEST_F(FicheCoursComplexesTest, MixedModesShowGreyedBoxesAndACustomisedCourseItsLabel)
 {
     ASSERT_TRUE(FixerModeRepartitionReelCours(simple, 1));
