@@ -182,7 +182,7 @@ TEST_F(IntegrationSTS, AnEstablishmentNumberOutsideTheRuleStopsTheReading)
     for (const std::string numero : {"0750001", "0750001a", "0750001A9", "07500-1A"}) {
         SCOPED_TRACE(numero);
         const std::string e = Importer(3, FichierIntegrationSTS(UAJDeTest(numero), ""));
-        EXPECT_NE(e.find("« " + numero + " »"), std::string::npos) << e;
+        EXPECT_NE(e.find("«\u00A0" + numero + "\u00A0»"), std::string::npos) << e;
         EXPECT_NE(e.find("TArticleUAJ"), std::string::npos) << e;
         EXPECT_EQ(Echange->TableDuGenre(AR_UAJ)->NombreArticles(), 0);
         // Nothing of the file reached the base.
