@@ -53,6 +53,7 @@
 #include "datafile/Utilisateur.h"
 #include "exchange/dbase/Vok2DBase.h"
 #include "exchange/produits/Exportation.h"
+#include "exchange/gep/ChoixMEFGEP.h"
 #include "exchange/gep/ConformiteMEF.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -494,6 +495,7 @@ void InscrireTablesGEP()
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
     InscrireConformiteMEF();
+    InscrireChoixMEFGEP();
     InscrireFichiersGEP();
     InscrireCorrespondanceGEP();
 }
