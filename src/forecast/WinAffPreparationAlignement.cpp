@@ -1,0 +1,352 @@
+#include "forecast/WinAffPreparationAlignement.h"
+
+#include "forecast/WinAlignementMatierePrevisionnel.h"
+#include "forecast/WinAlignementPrevisionnel.h"
+#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/WinRelationAlignementMatiere.h"
+#include "forecast/WinServicePrev.h"
+#include "forecast/WinServicePrevisionnel.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/Familles.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <tuple>
+
+uint32_t NiveauAlignement = 0;
+uint32_t FamilleTriAlignement = 0;
+
+namespace {
+
+TListeCardinaux ClassesWAPA;
+std::vector<TLigneMatiereAlignement> LignesWAPA;
+std::map<uint32_t, std::vector<uint32_t>> ProfesseursWAPA;
+
+constexpr int32_t IndexNomWAPA = 3;
+constexpr int32_t GenreQuestionWAPA = 1;
+
+bool DemanderOuiWAPA(const std::string& texte)
+{
+    return AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non,
+                           GenreQuestionWAPA) == ResultatMessage::Oui;
+}
+
+uint32_t ClasseALaPositionWAPA(uint32_t position)
+{
+    void* h = cadre::Handle(TableClasse);
+    return h ? XiArticleALaPosition(h, position, IndexNomWAPA) : 0;
+}
+
+uint32_t ProfesseurALaPositionWAPA(uint32_t position)
+{
+    void* h = cadre::Handle(TableProfesseur);
+    return h ? XiArticleALaPosition(h, position, IndexNomWAPA) : 0;
+}
+
+// The services of the class, each father followed by its sons.
+std::vector<uint32_t> ServicesDeLaClasseWAPA(uint32_t classe)
+{
+    std::vector<uint32_t> services;
+    PourChaqueServiceDeLaClasse(classe, [&] { return services.push_back(NumeroServicePrevisionnelCourant()), false; },
+                                true);
+    return services;
+}
+
+uint32_t RangFamilleWAPA(uint32_t matiere)
+{
+    if (FamilleTriAlignement == 0 || !cadre::Chercher(TableMatiere, matiere))
+        return RangFamilleAucune;
+    if (!ChercherSousFamilleDeMatiereCourante(FamilleTriAlignement))
+        return RangFamilleAucune;
+    const uint32_t rang = RangSousFamille(SousFamilleCourante());
+    return rang == 0 ? RangFamilleAucune : rang;
+}
+
+uint32_t AlignementDuServiceWAPA(const TServicePrevisionnel& s)
+{
+    return s.AlignementMatierePrevisionnel == 0
+               ? 0
+               : LireAlignementMatierePrevisionnel(s.AlignementMatierePrevisionnel).AlignementPrevisionnel;
+}
+
+uint32_t CouleurDuServiceWAPA(const TServicePrevisionnel& s)
+{
+    const uint32_t alignement = AlignementDuServiceWAPA(s);
+    return alignement == 0 || !AlignementPrevisionnelExiste(alignement)
+               ? CouleurAlignementAucune
+               : LireAlignementPrevisionnel(alignement).Couleur;
+}
+
+} // namespace
+
+TListeCardinaux& ClassesAlignement() { return ClassesWAPA; }
+const std::vector<TLigneMatiereAlignement>& LignesMatieres() { return LignesWAPA; }
+const std::map<uint32_t, std::vector<uint32_t>>& ProfesseursDesServices() { return ProfesseursWAPA; }
+
+void InscrireAlignementsPreparation()
+{
+    VOK_UNITE_INSCRITE();
+    LibererListeCardinaux(ClassesWAPA);
+    NiveauAlignement = 0;
+    FamilleTriAlignement = 0;
+    LibererLignesMatieres();
+    LibererProfesseursDesServices();
+}
+
+bool ServiceMontreDansAlignement(uint32_t service)
+{
+    if (!ServicePrevisionnelExiste(service))
+        return false;
+    const TServicePrevisionnel s = LireServicePrevisionnel(service);
+    const bool sansMatiere = s.Matiere == 0 || s.Matiere == MatiereSansNom();
+    const bool pereAvecFils = s.EstPere != 0 && s.NombreDeFils != 0;
+    return s.Desactive == 0 && !sansMatiere && s.DureeClasse + s.DureeDedoublee + s.DureeReduite > 0 && !pereAvecFils;
+}
+
+std::vector<uint32_t> PositionsProfesseursDuService(uint32_t service)
+{
+    std::vector<uint32_t> professeurs;
+    void* h = cadre::Handle(TableProfesseur);
+    if (h == nullptr || !ServicePrevisionnelExiste(service))
+        return professeurs;
+    const TServicePrevisionnel s = LireServicePrevisionnel(service);
+    const auto ajouter = [&](uint32_t professeur) {
+        if (professeur != 0 && ProfesseurExiste(professeur))
+            professeurs.push_back(XiPositionDeArticle(h, professeur, IndexNomWAPA));
+    };
+    if (s.AlignementMatierePrevisionnel != 0)
+        PourChaqueProfesseurDeLAlignementMatiere(s.AlignementMatierePrevisionnel, [&] {
+            return ajouter(RelationAlignementMatiereCourante()->Professeur), false;
+        });
+    else
+        ajouter(s.Professeur);
+    std::sort(professeurs.begin(), professeurs.end());
+    professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+    return professeurs;
+}
+
+void LibererLignesMatieres() { LignesWAPA.clear(); }
+void LibererProfesseursDesServices() { ProfesseursWAPA.clear(); }
+
+void ConstruireGrilleAlignement()
+{
+    LibererLignesMatieres();
+    LibererProfesseursDesServices();
+    XiPositionGuard garde(cadre::Handle(TableServicePrevisionnel));
+    const uint32_t nombre = ClassesWAPA.Nombre;
+    // Row key (family rank, subject rank) -> the services of each chosen class in that subject.
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t>, std::vector<std::vector<uint32_t>>> lignes;
+    for (uint32_t i = 0; i < nombre; ++i) {
+        const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]);
+        if (classe == 0)
+            continue;
+        for (uint32_t service : ServicesDeLaClasseWAPA(classe)) {
+            if (!ServiceMontreDansAlignement(service))
+                continue;
+            const uint32_t matiere = LireServicePrevisionnel(service).Matiere;
+            auto& cellules = lignes[{RangFamilleWAPA(matiere), RangMatiere(matiere), matiere}];
+            cellules.resize(nombre);
+            cellules[i].push_back(service);
+        }
+    }
+    for (auto& [cle, cellules] : lignes) {
+        TLigneMatiereAlignement ligne;
+        std::tie(ligne.RangFamille, ligne.RangMatiere, ligne.Matiere) = cle;
+        ligne.NombreClasses = nombre;
+        ligne.Cellules = std::move(cellules);
+        for (auto& cellule : ligne.Cellules) {
+            std::sort(cellule.begin(), cellule.end());
+            std::vector<uint32_t> couleurs;
+            for (uint32_t service : cellule) {
+                couleurs.push_back(CouleurDuServiceWAPA(LireServicePrevisionnel(service)));
+                ProfesseursWAPA[service] = PositionsProfesseursDuService(service);
+            }
+            ligne.Couleurs.push_back(std::move(couleurs));
+        }
+        LignesWAPA.push_back(std::move(ligne));
+    }
+}
+
+uint32_t MatiereCommuneDesServices(const std::vector<uint32_t>& services)
+{
+    if (services.empty())
+        return 0;
+    uint32_t matiere = LireServicePrevisionnel(services.front()).Matiere;
+    const uint32_t sansNom = MatiereSansNom();
+    for (size_t i = 1; i < services.size() && matiere != sansNom; ++i)
+        if (LireServicePrevisionnel(services[i]).Matiere != matiere)
+            matiere = sansNom;
+    return matiere;
+}
+
+void DetacherDureeDuService(uint8_t genre)
+{
+    const TServicePrevisionnel* s = ServicePrevisionnelCourant();
+    if (s == nullptr || NumeroServicePrevisionnelCourant() == 0 || s->EstPere == 0)
+        return;
+    const double duree = DureeServicePrevisionnelDeGenre(genre);
+    const int32_t effectif = s->Effectif;
+    const uint32_t modalite = s->Modalite;
+    ModifierAlignementServicePrevisionnel(0);
+    CreerServiceFils(duree, effectif, modalite, genre);
+}
+
+bool AlignerServiceSeul()
+{
+    const uint32_t service = NumeroServicePrevisionnelCourant();
+    if (service == 0 || !ServicePrevisionnelExiste(service))
+        return false;
+    const uint32_t matiere = LireServicePrevisionnel(service).Matiere;
+    if (!CreerAlignementPrevisionnel(matiere, CouleurAlignementAucune))
+        return false;
+    const uint32_t alignement = NumeroAlignementPrevisionnelCourant();
+    if (!CreerAlignementMatierePrevisionnel(matiere, alignement)) {
+        SupprimerAlignementPrevisionnel(alignement);
+        return false;
+    }
+    const uint32_t sujet = NumeroAlignementMatierePrevisionnelCourant();
+    return cadre::Chercher(TableServicePrevisionnel, service) && ModifierAlignementServicePrevisionnel(sujet);
+}
+
+void AffecterProfesseursAuService(uint32_t service, const TListeCardinaux& liste)
+{
+    if (!ServicePrevisionnelExiste(service))
+        return;
+    std::vector<uint32_t> voulus(liste.Elements, liste.Elements + liste.Nombre);
+    std::sort(voulus.begin(), voulus.end());
+    voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
+    const std::vector<uint32_t> actuels = PositionsProfesseursDuService(service);
+    if (actuels == voulus)
+        return;
+    XiPositionGuard garde(cadre::Handle(TableServicePrevisionnel));
+    const TServicePrevisionnel s = LireServicePrevisionnel(service);
+    std::vector<uint32_t> sujets;
+    if (s.AlignementMatierePrevisionnel != 0) {
+        for (uint32_t position : actuels)
+            if (!std::binary_search(voulus.begin(), voulus.end(), position))
+                if (ChercherRelationAlignementMatiere(s.AlignementMatierePrevisionnel, ProfesseurALaPositionWAPA(position)))
+                    SupprimerRelationAlignementMatiereCourante(true);
+        sujets.push_back(uint32_t(s.AlignementMatierePrevisionnel));
+    } else {
+        // Aligned alone first, one alignment per kind of hours for a father.
+        std::vector<uint8_t> genres;
+        const double dedoublee = s.DureeDedoublee, classe = s.DureeClasse, reduite = s.DureeReduite;
+        if (dedoublee > 0)
+            genres.push_back(GenreDureePrevision::Dedoublee);
+        if (classe > 0)
+            genres.push_back(GenreDureePrevision::Classe);
+        if (reduite > 0)
+            genres.push_back(GenreDureePrevision::Reduite);
+        if (genres.empty() || s.EstPere == 0)
+            genres.resize(1, GenreDureePrevision::Classe);
+        // A single kind keeps the service's own course for the alignment; it is read before a son is made,
+        // since the son takes the father's course away.
+        std::optional<TCoursPrevisionnel> garde;
+        if (ChercherCoursPrevisionnel(service, 0)) {
+            if (genres.size() == 1)
+                garde = *CoursPrevisionnelCourant();
+            SupprimerCoursPrevisionnelCourant(true);
+        }
+        for (uint8_t genre : genres) {
+            if (!cadre::Chercher(TableServicePrevisionnel, service))
+                break;
+            DetacherDureeDuService(genre);
+            const uint32_t cible = NumeroServicePrevisionnelCourant();
+            if (!AlignerServiceSeul())
+                continue;
+            const TServicePrevisionnel aligne = LireServicePrevisionnel(cible);
+            const uint32_t alignement = AlignementDuServiceWAPA(aligne);
+            if (garde && CreerCoursPrevisionnel(NiveauDeLAlignement(alignement), 0, alignement)) {
+                std::array<double, NombreLignesCoursPrevisionnel> durees{};
+                std::array<uint32_t, NombreLignesCoursPrevisionnel> nombres{};
+                std::array<int32_t, NombreLignesCoursPrevisionnel> periodes{}, genresCours{};
+                // The record is packed: its arrays are copied byte for byte.
+                std::memcpy(durees.data(), reinterpret_cast<const char*>(&*garde) + offsetof(TCoursPrevisionnel, TableDureeCours), sizeof durees);
+                std::memcpy(nombres.data(), reinterpret_cast<const char*>(&*garde) + offsetof(TCoursPrevisionnel, TableNombreCours), sizeof nombres);
+                std::memcpy(periodes.data(), reinterpret_cast<const char*>(&*garde) + offsetof(TCoursPrevisionnel, TablePeriodeCours), sizeof periodes);
+                std::memcpy(genresCours.data(), reinterpret_cast<const char*>(&*garde) + offsetof(TCoursPrevisionnel, TableGenreDureeCours), sizeof genresCours);
+                ModifierTableDureeCours(durees);
+                ModifierTableNombreCours(nombres);
+                ModifierTablePeriodeCours(periodes);
+                ModifierTableGenreDureeCours(genresCours);
+            } else if (!garde) {
+                CreerCoursPrevisionnelDeService(cible, alignement);
+            }
+            garde.reset();
+            sujets.push_back(uint32_t(aligne.AlignementMatierePrevisionnel));
+        }
+    }
+    for (uint32_t position : voulus) {
+        const uint32_t professeur = ProfesseurALaPositionWAPA(position);
+        for (uint32_t sujet : sujets)
+            if (!ChercherRelationAlignementMatiere(sujet, professeur))
+                CreerRelationAlignementMatiere(professeur, sujet);
+    }
+}
+
+void EnleverProfesseursDesServices(const TListeCardinaux& services)
+{
+    const TListeCardinaux vide{};
+    for (uint32_t i = 0; i < services.Nombre; ++i)
+        AffecterProfesseursAuService(services.Elements[i], vide);
+}
+
+void EnleverProfesseursDuNiveau()
+{
+    const TListeCardinaux vide{};
+    std::set<uint32_t> services;
+    for (const TLigneMatiereAlignement& ligne : LignesWAPA)
+        for (const auto& cellule : ligne.Cellules)
+            services.insert(cellule.begin(), cellule.end());
+    for (uint32_t service : services)
+        AffecterProfesseursAuService(service, vide);
+}
+
+bool SupprimerAlignements(bool tousNiveaux, bool confirmer)
+{
+    if (confirmer && !DemanderOuiWAPA(TraduireCle(tousNiveaux ? "FicAffPreparationAlignementSuppressionAlignementTousNiveaux"
+                                                             : "FicAffPreparationAlignementSuppressionAlignement")))
+        return false;
+    std::vector<uint32_t> classes;
+    if (tousNiveaux && NiveauAlignement != 0) {
+        cadre::Parcourir(TableClasse, IndexNomWAPA, [&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+    } else {
+        for (uint32_t i = 0; i < ClassesWAPA.Nombre; ++i)
+            if (const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]); classe != 0)
+                classes.push_back(classe);
+    }
+    XiPositionGuard garde(cadre::Handle(TableServicePrevisionnel));
+    // The alignments are gathered first: a dissolved one gives its services with teachers alignments of
+    // their own, which are not to be dissolved again.
+    std::vector<uint32_t> alignements;
+    for (uint32_t classe : classes)
+        for (uint32_t service : ServicesDeLaClasseWAPA(classe))
+            if (const uint32_t a = AlignementDuServiceWAPA(LireServicePrevisionnel(service));
+                a != 0 && std::find(alignements.begin(), alignements.end(), a) == alignements.end())
+                alignements.push_back(a);
+    for (uint32_t alignement : alignements)
+        if (AlignementPrevisionnelExiste(alignement))
+            DissoudreAlignementPrevisionnel(alignement);
+    return true;
+}
+
+bool CreerCoursDesAlignements(bool unNiveau)
+{
+    // One level needs a level record: with classes chosen by hand the level filter would match nothing and the
+    // classes' courses would go without new ones.
+    if (unNiveau && (NiveauAlignement == 0 || NiveauAlignement == NiveauAlignementChoixManuel))
+        return false;
+    return false;
+}
