@@ -342,6 +342,34 @@ bool SupprimerAlignements(bool tousNiveaux, bool confirmer)
     return true;
 }
 
+std::vector<uint32_t> CoursPrevisionnelsPourCreation(bool unNiveau)
+{
+    std::vector<uint32_t> pris;
+    void* h = cadre::Handle(TableCoursPrevisionnel);
+    if (h == nullptr)
+        return pris;
+    XiPositionGuard gardeServices(cadre::Handle(TableServicePrevisionnel));
+    const uint32_t niveau = NiveauAlignement;
+    std::vector<std::pair<uint32_t, TCoursPrevisionnel>> cours;
+    PourChaqueCoursPrevisionnel(IndexCoursPrevisionnel::AlignementService, [&] {
+        return cours.emplace_back(XiNumeroCourant(h), *CoursPrevisionnelCourant()), false;
+    });
+    for (const auto& [numero, c] : cours) {
+        bool pris1 = !unNiveau || c.Niveau == niveau;
+        if (!pris1 && unNiveau && c.Niveau == 0) {
+            if (c.AlignementPrevisionnel != 0)
+                PourChaqueServiceDeLAlignementPrevisionnel(c.AlignementPrevisionnel, [&] {
+                    return pris1 = NiveauDuService(NumeroServicePrevisionnelCourant()) == niveau;
+                });
+            else
+                pris1 = NiveauDuService(c.ServicePrevisionnel) == niveau;
+        }
+        if (pris1)
+            pris.push_back(numero);
+    }
+    return pris;
+}
+
 bool CreerCoursDesAlignements(bool unNiveau)
 {
     // One level needs a level record: with classes chosen by hand the level filter would match nothing and the

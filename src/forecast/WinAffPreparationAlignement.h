@@ -52,6 +52,9 @@ void LibererProfesseursDesServices();
 // the forecast courses taken make the new ones. One level needs a level record in NiveauAlignement: refused
 // (false, nothing asked or changed) for classes chosen by hand or all levels.
 bool CreerCoursDesAlignements(bool unNiveau);
+// The forecast courses the creation takes, in the order of alignment then service: every one for all levels;
+// for one level those of NiveauAlignement, and those without level of which one service is in a class of it.
+std::vector<uint32_t> CoursPrevisionnelsPourCreation(bool unNiveau);
 // The alignments of the chosen classes, or of every class; false when the user declines.
 bool SupprimerAlignements(bool tousNiveaux, bool confirmer);
 // The sorted teacher positions made the teachers of the service, aligning it alone first when it is not.

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,30 @@ TEST_F(WinAffPreparationAlignementTest, CoursesOfOneLevelNeedALevel)
     EXPECT_FALSE(CreerCoursDesAlignements(true));
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_EQ(NombreCours(), cours);
+}
+
+TEST_F(WinAffPreparationAlignementTest, ForecastCoursesTakenForALevel)
+{
+    const uint32_t seul3 = Service(classe1, maths, 3), seul4 = Service(classe3, maths, 3);
+    const uint32_t m2 = Service(classe2, anglais, 2), m4 = Service(classe4, anglais, 2);
+    const uint32_t a = Aligner({m2, m4}); // two levels: a course without level
+    ASSERT_TRUE(ChercherCoursPrevisionnel(0, a));
+    ASSERT_EQ(+CoursPrevisionnelCourant()->Niveau, 0u);
+    const uint32_t coursA = NumeroCoursPrevisionnelCourant();
+    ASSERT_TRUE(ChercherCoursPrevisionnel(seul3, 0));
+    const uint32_t cours3 = NumeroCoursPrevisionnelCourant();
+    ASSERT_TRUE(ChercherCoursPrevisionnel(seul4, 0));
+    const uint32_t cours4 = NumeroCoursPrevisionnelCourant();
+
+    NiveauAlignement = niveau3;
+    EXPECT_EQ(CoursPrevisionnelsPourCreation(true), (std::vector<uint32_t>{cours3, coursA}));
+    NiveauAlignement = niveau4;
+    EXPECT_EQ(CoursPrevisionnelsPourCreation(true), (std::vector<uint32_t>{cours4, coursA}));
+    std::vector<uint32_t> tous = CoursPrevisionnelsPourCreation(false);
+    std::sort(tous.begin(), tous.end());
+    std::vector<uint32_t> attendus{cours3, cours4, coursA};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(tous, attendus);
 }
 
 } // namespace test_alignements_preparation
