@@ -10,14 +10,25 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/codes/DataChange.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "courses/CreationCours.h"
+#include "courses/ListeCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/WinInfoPoids.h"
+#include "settings/InfosBase.h"
 #include "model/records/Familles.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -370,11 +381,164 @@ std::vector<uint32_t> CoursPrevisionnelsPourCreation(bool unNiveau)
     return pris;
 }
 
+namespace {
+
+// Part 1 (0) or 2 (1) of the class's half-group partition, which is made with its two parts when it lacks.
+uint32_t PartieDeDedoublementWAPA(uint32_t classe, int32_t partie)
+{
+    void* h = cadre::Handle(TablePartition);
+    if (h == nullptr)
+        return 0;
+    XiPositionGuard garde(h);
+    uint32_t partition = 0;
+    if (ChercherPartitionDeGeneration(classe, GenreGeneration::PourDedoublement)) {
+        partition = XiNumeroCourant(h);
+    } else {
+        if (!CreerPartition("Dédoublement", classe, GenreGeneration::PourDedoublement))
+            return 0;
+        partition = XiNumeroCourant(h);
+        const std::string nom = NomClasse(classe);
+        CreerPartieDeClasse(nom + "1", classe, partition, false);
+        CreerPartieDeClasse(nom + "2", classe, partition, false);
+    }
+    const std::vector<uint32_t> parties = PartiesDePartition(partition);
+    return parties.size() < 2 ? 0 : parties[size_t(partie)];
+}
+
+std::vector<uint32_t> ProfesseursDuServiceWAPA(uint32_t service)
+{
+    std::vector<uint32_t> professeurs;
+    for (uint32_t position : PositionsProfesseursDuService(service))
+        if (const uint32_t p = ProfesseurALaPositionWAPA(position); p != 0)
+            professeurs.push_back(p);
+    return professeurs;
+}
+
+void AjouterElementWAPA(TContexteCreationCours& contexte, uint8_t genre, uint32_t ressource)
+{
+    for (const TElementContexteCreation& e : contexte.Elements)
+        if (e.Genre == genre && e.Ressource == ressource)
+            return;
+    contexte.Elements.push_back({genre, ressource, 1, 0});
+}
+
+bool ElementPresentWAPA(const TContexteCreationCours& contexte, uint8_t genre, uint32_t ressource)
+{
+    return std::any_of(contexte.Elements.begin(), contexte.Elements.end(),
+                       [&](const TElementContexteCreation& e) { return e.Genre == genre && e.Ressource == ressource; });
+}
+
+// The courses of one forecast course, entry by entry; a course refused ends its entry.
+void CreerCoursDuCoursPrevisionnelWAPA(const TCoursPrevisionnel& prevu, std::vector<uint32_t>& crees)
+{
+    constexpr uint8_t GenreMatiere = 0, GenreProfesseur = 1, GenreClasse = 3, GenrePartie = 4;
+    std::vector<uint32_t> services;
+    uint32_t matiere = 0;
+    uint8_t modaliteDElection = 0;
+    if (prevu.AlignementPrevisionnel != 0) {
+        if (!AlignementPrevisionnelExiste(prevu.AlignementPrevisionnel))
+            return;
+        matiere = LireAlignementPrevisionnel(prevu.AlignementPrevisionnel).Matiere;
+        PourChaqueServiceDeLAlignementPrevisionnel(prevu.AlignementPrevisionnel, [&] {
+            return services.push_back(NumeroServicePrevisionnelCourant()), false;
+        });
+        std::sort(services.begin(), services.end());
+    } else {
+        if (!ServicePrevisionnelExiste(prevu.ServicePrevisionnel))
+            return;
+        const TServicePrevisionnel s = LireServicePrevisionnel(prevu.ServicePrevisionnel);
+        if (s.Desactive != 0)
+            return;
+        matiere = s.Matiere;
+        modaliteDElection = s.ModaliteDElection;
+        services.push_back(prevu.ServicePrevisionnel);
+    }
+    if (services.empty())
+        return;
+    const uint32_t ponderation = LireServicePrevisionnel(services.front()).Ponderation;
+    const double place = InfosBase().DureePlace;
+    for (int32_t i = 0; i < NombreLignesCoursPrevisionnel; ++i) {
+        const uint32_t nombre = prevu.TableNombreCours[i];
+        const double duree = prevu.TableDureeCours[i];
+        const bool dedoublee = prevu.TableGenreDureeCours[i] == 1;
+        if (nombre == 0 || place <= 0)
+            continue;
+        for (int32_t passe = 0; passe < (dedoublee ? 2 : 1); ++passe) {
+            TContexteCreationCours contexte;
+            contexte.Elements.push_back({GenreMatiere, matiere, 1, modaliteDElection});
+            for (size_t j = 0; j < services.size(); ++j) {
+                const uint32_t classe = LireServicePrevisionnel(services[j]).Classe;
+                if (!dedoublee) {
+                    AjouterElementWAPA(contexte, GenreClasse, classe);
+                } else {
+                    uint32_t partie = PartieDeDedoublementWAPA(classe, passe);
+                    if (j > 0 && ElementPresentWAPA(contexte, GenrePartie, partie))
+                        partie = PartieDeDedoublementWAPA(classe, 1 - passe);
+                    if (partie != 0)
+                        AjouterElementWAPA(contexte, GenrePartie, partie);
+                }
+                for (uint32_t p : ProfesseursDuServiceWAPA(services[j]))
+                    AjouterElementWAPA(contexte, GenreProfesseur, p);
+            }
+            contexte.Duree = uint32_t(std::lround(duree / place));
+            contexte.Frequence = uint8_t(prevu.TablePeriodeCours[i]);
+            for (uint32_t k = 0; k < nombre; ++k) {
+                if (CreerCoursDepuisContexte(contexte, TypeDomaineHebdomadaire::Toutes(), 0) == 0)
+                    break;
+                const uint32_t cours = CoursCourant();
+                if (TCours* c = TableCoursCourante(); c != nullptr && ponderation != 0) {
+                    c->Ponderation = ponderation;
+                    XiModifier(c);
+                }
+                crees.push_back(cours);
+            }
+        }
+    }
+}
+
+} // namespace
+
 bool CreerCoursDesAlignements(bool unNiveau)
 {
     // One level needs a level record: with classes chosen by hand the level filter would match nothing and the
     // classes' courses would go without new ones.
     if (unNiveau && (NiveauAlignement == 0 || NiveauAlignement == NiveauAlignementChoixManuel))
         return false;
-    return false;
+    const std::string question =
+        TraduireCle(unNiveau ? "WinAffPreparationAlignementAttentionSuppressionCoursNiveau"
+                             : "WinAffPreparationAlignementAttentionSuppressionTousLesCours") +
+        "\n\n" + TraduireCle("WinAffPreparationAlignementConfirmezVous");
+    if (!DemanderOuiWAPA(question))
+        return false;
+    XiPositionGuard garde(cadre::Handle(TableServicePrevisionnel));
+    // a. The normal courses of the classes and of their parts, with their sons.
+    std::vector<uint32_t> classes;
+    if (unNiveau) {
+        for (uint32_t i = 0; i < ClassesWAPA.Nombre; ++i)
+            if (const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]); classe != 0)
+                classes.push_back(classe);
+    } else {
+        cadre::Parcourir(TableClasse, IndexNomWAPA,
+                         [&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+    }
+    std::vector<uint32_t> anciens;
+    for (uint32_t classe : classes) {
+        TListeCardinaux cours;
+        CoursDeClasseEtParties(classe, cours);
+        anciens.insert(anciens.end(), cours.Elements, cours.Elements + cours.Nombre);
+        LibererListeCardinaux(cours);
+    }
+    std::sort(anciens.begin(), anciens.end());
+    anciens.erase(std::unique(anciens.begin(), anciens.end()), anciens.end());
+    SupprimerCoursDeListe(anciens);
+    // b, c. The forecast courses taken make theirs.
+    std::vector<uint32_t> crees;
+    for (uint32_t numero : CoursPrevisionnelsPourCreation(unNiveau))
+        if (CoursPrevisionnelExiste(numero))
+            CreerCoursDuCoursPrevisionnelWAPA(LireCoursPrevisionnel(numero), crees);
+    // d. The class-subject relations follow.
+    MettreAJourRelationsClasseMatiereDesCours(crees, false, nullptr);
+    MarkCurrentBaseModified();
+    return DemanderOuiWAPA(TraduireCle("WinAffPreparationAlignementTermine") + "\n" +
+                           TraduireCle("WinAffPreparationAlignementBasuleSurCours"));
 }

@@ -50,7 +50,8 @@ void LibererProfesseursDesServices();
 
 // After a yes to the warning, the normal courses of the chosen classes (one level) or of every class go and
 // the forecast courses taken make the new ones. One level needs a level record in NiveauAlignement: refused
-// (false, nothing asked or changed) for classes chosen by hand or all levels.
+// (false, nothing asked or changed) for classes chosen by hand or all levels. True when, once done, the user
+// asks to go to the course list (the display switches).
 bool CreerCoursDesAlignements(bool unNiveau);
 // The forecast courses the creation takes, in the order of alignment then service: every one for all levels;
 // for one level those of NiveauAlignement, and those without level of which one service is in a class of it.

@@ -10,6 +10,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
+#include "model/records/Partitions.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -340,6 +343,70 @@ TEST_F(WinAffPreparationAlignementTest, ForecastCoursesTakenForALevel)
     std::vector<uint32_t> attendus{cours3, cours4, coursA};
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(tous, attendus);
+}
+
+TEST_F(WinAffPreparationAlignementTest, CoursesOfALevelReplaceTheNormalCoursesOfItsClasses)
+{
+    const uint32_t maths1 = Service(classe1, maths, 3, 0, prof1);
+    const uint32_t ang1 = Service(classe1, anglais, 1), ang2 = Service(classe2, anglais, 1);
+    const uint32_t a = Aligner({ang1, ang2});
+    // The alignment's course: one split entry of one hour.
+    ASSERT_TRUE(ChercherCoursPrevisionnel(0, a));
+    ViderLignesCoursPrevisionnelCourant();
+    std::array<double, NombreLignesCoursPrevisionnel> durees{};
+    std::array<uint32_t, NombreLignesCoursPrevisionnel> nombres{};
+    std::array<int32_t, NombreLignesCoursPrevisionnel> periodes{}, genres{};
+    durees[0] = H, nombres[0] = 1, periodes[0] = PeriodeCoursPrevisionnel::ChaqueSemaine, genres[0] = 1;
+    ASSERT_TRUE(ModifierTableDureeCours(durees) && ModifierTableNombreCours(nombres) &&
+                ModifierTablePeriodeCours(periodes) && ModifierTableGenreDureeCours(genres));
+    ASSERT_TRUE(ChercherCoursPrevisionnel(maths1, 0));
+    uint32_t coursMaths = 0;
+    for (int32_t i = 0; i < NombreLignesCoursPrevisionnel; ++i)
+        coursMaths += CoursPrevisionnelCourant()->TableNombreCours[i];
+    ASSERT_GT(coursMaths, 0u);
+    const uint32_t autreNiveau = Cours(2, {{GClasse, classe3}});
+    const auto coursDe = [](uint32_t classe) {
+        TListeCardinaux liste;
+        CoursDeClasseEtParties(classe, liste);
+        std::vector<uint32_t> v(liste.Elements, liste.Elements + liste.Nombre);
+        LibererListeCardinaux(liste);
+        return v;
+    };
+    const std::vector<uint32_t> avant1 = coursDe(classe1);
+    ASSERT_FALSE(avant1.empty());
+
+    NiveauAlignement = niveau3;
+    Choisir({classe1, classe2});
+    // Declined: nothing goes.
+    messages.Repondre({ResultatMessage::Non});
+    EXPECT_FALSE(CreerCoursDesAlignements(true));
+    EXPECT_EQ(coursDe(classe1), avant1);
+
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
+    EXPECT_FALSE(CreerCoursDesAlignements(true));
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_TRUE(messages.Contient("Confirmez-vous"));
+    const std::vector<uint32_t> apres1 = coursDe(classe1), apres2 = coursDe(classe2);
+    // Record numbers are reused: the old courses are told gone by their subject (the fixture's have none).
+    for (uint32_t c : apres1) {
+        ASSERT_TRUE(ChercherCours(c));
+        EXPECT_TRUE(TableCoursCourante()->Matiere == maths || TableCoursCourante()->Matiere == anglais) << c;
+    }
+    // The maths courses and the two halves of the split English course for the first class; the halves only
+    // for the second, whose half-group partition was made.
+    EXPECT_EQ(apres1.size(), coursMaths + 2);
+    EXPECT_EQ(apres2.size(), 2u);
+    EXPECT_TRUE(ChercherPartitionDeGeneration(classe2, GenreGeneration::PourDedoublement));
+    for (uint32_t c : apres2) {
+        ASSERT_TRUE(ChercherCours(c));
+        EXPECT_EQ(+TableCoursCourante()->Matiere, anglais);
+    }
+    // The other level's courses stay.
+    EXPECT_EQ(coursDe(classe3), std::vector<uint32_t>{autreNiveau});
+    // The forecast is unchanged.
+    EXPECT_TRUE(ChercherCoursPrevisionnel(0, a));
+    EXPECT_TRUE(ChercherCoursPrevisionnel(maths1, 0));
 }
 
 } // namespace test_alignements_preparation
