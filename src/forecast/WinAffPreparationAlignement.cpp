@@ -16,6 +16,8 @@
 #include "courses/CreationCours.h"
 #include "courses/ListeCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/PartiesDeClasse.h"
@@ -428,6 +430,62 @@ bool ElementPresentWAPA(const TContexteCreationCours& contexte, uint8_t genre, u
                        [&](const TElementContexteCreation& e) { return e.Genre == genre && e.Ressource == ressource; });
 }
 
+// What an alignment's course says of its teachers: each teacher's relation takes the subject of the teacher's own
+// service when the services' subjects differ from the alignment's; for a whole-class course, a teacher that only
+// one subject alignment has teaches the classes only that subject alignment's services have.
+void PreciserCoursDAlignementWAPA(uint32_t alignement, uint32_t matiere, const std::vector<uint32_t>& services,
+                                  uint32_t cours, bool dedoublee)
+{
+    constexpr uint8_t RelationProfesseur = 0, RelationClasse = 2;
+    const auto relationDe = [cours](uint32_t professeur) {
+        return ChercherRelationRessourceDuCours(cours, RelationProfesseur, professeur) ? RelationCourante() : 0;
+    };
+    const bool memeMatiere = std::all_of(services.begin(), services.end(),
+                                         [&](uint32_t s) { return LireServicePrevisionnel(s).Matiere == matiere; });
+    if (!memeMatiere)
+        for (uint32_t s : services)
+            for (uint32_t p : ProfesseursDuServiceWAPA(s))
+                if (const uint32_t r = relationDe(p); r != 0)
+                    ModifierMatiereRelation(r, LireServicePrevisionnel(s).Matiere);
+    if (dedoublee)
+        return;
+    struct Sujet {
+        std::set<uint32_t> professeurs, classes;
+    };
+    std::vector<Sujet> sujets;
+    std::vector<uint32_t> numeros;
+    PourChaqueAlignementMatierePrevisionnelDeLAlignement(alignement, [&] {
+        return numeros.push_back(NumeroAlignementMatierePrevisionnelCourant()), false;
+    });
+    for (uint32_t am : numeros) {
+        Sujet sujet;
+        PourChaqueProfesseurDeLAlignementMatiere(am, [&] {
+            return sujet.professeurs.insert(uint32_t(RelationAlignementMatiereCourante()->Professeur)), false;
+        });
+        PourChaqueServiceDeLAlignementMatiere(am, [&] {
+            return sujet.classes.insert(uint32_t(ServicePrevisionnelCourant()->Classe)), false;
+        });
+        sujets.push_back(std::move(sujet));
+    }
+    const auto ailleurs = [&](size_t i, uint32_t valeur, std::set<uint32_t> Sujet::*membre) {
+        for (size_t j = 0; j < sujets.size(); ++j)
+            if (j != i && (sujets[j].*membre).count(valeur) != 0)
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < sujets.size(); ++i)
+        for (uint32_t p : sujets[i].professeurs) {
+            if (ailleurs(i, p, &Sujet::professeurs))
+                continue;
+            const uint32_t r = relationDe(p);
+            if (r == 0)
+                continue;
+            for (uint32_t c : sujets[i].classes)
+                if (!ailleurs(i, c, &Sujet::classes))
+                    AjouterPrecision(r, cours, p, RelationClasse, c);
+        }
+}
+
 // The courses of one forecast course, entry by entry; a course refused ends its entry.
 void CreerCoursDuCoursPrevisionnelWAPA(const TCoursPrevisionnel& prevu, std::vector<uint32_t>& crees)
 {
@@ -491,6 +549,8 @@ void CreerCoursDuCoursPrevisionnelWAPA(const TCoursPrevisionnel& prevu, std::vec
                     XiModifier(c);
                 }
                 crees.push_back(cours);
+                if (prevu.AlignementPrevisionnel != 0)
+                    PreciserCoursDAlignementWAPA(prevu.AlignementPrevisionnel, matiere, services, cours, dedoublee);
             }
         }
     }

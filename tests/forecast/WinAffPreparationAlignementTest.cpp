@@ -12,6 +12,8 @@
 #include "model/records/Classes.h"
 #include "model/records/Partitions.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
@@ -407,6 +409,38 @@ TEST_F(WinAffPreparationAlignementTest, CoursesOfALevelReplaceTheNormalCoursesOf
     // The forecast is unchanged.
     EXPECT_TRUE(ChercherCoursPrevisionnel(0, a));
     EXPECT_TRUE(ChercherCoursPrevisionnel(maths1, 0));
+}
+
+TEST_F(WinAffPreparationAlignementTest, AlignmentOfTwoSubjectsSaysWhoTeachesWhichClass)
+{
+    const uint32_t m1 = Service(classe1, maths, 1, 0, prof1), a2 = Service(classe2, anglais, 1, 0, prof2);
+    const uint32_t a = Aligner({m1, a2});
+    ASSERT_EQ(+LireAlignementPrevisionnel(a).Matiere, MatiereSansNom());
+    NiveauAlignement = niveau3;
+    Choisir({classe1, classe2});
+    messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
+    CreerCoursDesAlignements(true);
+    TListeCardinaux liste;
+    CoursDeClasseEtParties(classe1, liste);
+    ASSERT_GE(liste.Nombre, 1u);
+    const uint32_t cours = liste.Elements[0];
+    LibererListeCardinaux(liste);
+    // Each teacher's relation takes the subject of the teacher's own service.
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(cours, 0, prof1));
+    const uint32_t r1 = RelationCourante();
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(cours, 0, prof2));
+    const uint32_t r2 = RelationCourante();
+    EXPECT_EQ(MatiereDeRelation(r1), maths);
+    EXPECT_EQ(MatiereDeRelation(r2), anglais);
+    // And which class each teaches.
+    std::vector<std::pair<uint32_t, uint32_t>> precisions;
+    ParcourirPrecisionsDuCours(cours, [&] {
+        return precisions.emplace_back(+PrecisionCourante()->Professeur, +PrecisionCourante()->Ressource), false;
+    });
+    std::sort(precisions.begin(), precisions.end());
+    std::vector<std::pair<uint32_t, uint32_t>> attendues{{prof1, classe1}, {prof2, classe2}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(precisions, attendues);
 }
 
 } // namespace test_alignements_preparation
