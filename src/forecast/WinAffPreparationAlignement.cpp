@@ -17,6 +17,7 @@
 #include "courses/ListeCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
+#include "model/courses/WinRepartitionCoursComplexe.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -549,8 +550,11 @@ void CreerCoursDuCoursPrevisionnelWAPA(const TCoursPrevisionnel& prevu, std::vec
                     XiModifier(c);
                 }
                 crees.push_back(cours);
-                if (prevu.AlignementPrevisionnel != 0)
+                if (prevu.AlignementPrevisionnel != 0) {
                     PreciserCoursDAlignementWAPA(prevu.AlignementPrevisionnel, matiere, services, cours, dedoublee);
+                    // A complex course is cut into its sessions from what was just said.
+                    RepartirCoursComplexe(cours);
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
 #include "model/records/Partitions.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -411,7 +412,7 @@ TEST_F(WinAffPreparationAlignementTest, CoursesOfALevelReplaceTheNormalCoursesOf
     EXPECT_TRUE(ChercherCoursPrevisionnel(maths1, 0));
 }
 
-TEST_F(WinAffPreparationAlignementTest, AlignmentOfTwoSubjectsSaysWhoTeachesWhichClass)
+TEST_F(WinAffPreparationAlignementTest, AlignmentOfTwoSubjectsMakesOneSessionPerTeacherAndClass)
 {
     const uint32_t m1 = Service(classe1, maths, 1, 0, prof1), a2 = Service(classe2, anglais, 1, 0, prof2);
     const uint32_t a = Aligner({m1, a2});
@@ -432,15 +433,16 @@ TEST_F(WinAffPreparationAlignementTest, AlignmentOfTwoSubjectsSaysWhoTeachesWhic
     const uint32_t r2 = RelationCourante();
     EXPECT_EQ(MatiereDeRelation(r1), maths);
     EXPECT_EQ(MatiereDeRelation(r2), anglais);
-    // And which class each teaches.
-    std::vector<std::pair<uint32_t, uint32_t>> precisions;
-    ParcourirPrecisionsDuCours(cours, [&] {
-        return precisions.emplace_back(+PrecisionCourante()->Professeur, +PrecisionCourante()->Ressource), false;
-    });
-    std::sort(precisions.begin(), precisions.end());
-    std::vector<std::pair<uint32_t, uint32_t>> attendues{{prof1, classe1}, {prof2, classe2}};
-    std::sort(attendues.begin(), attendues.end());
-    EXPECT_EQ(precisions, attendues);
+    // Which class each teaches, said by precisions, cut the complex course into one session per teacher.
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
+    const std::vector<uint32_t> fils = ListerCoursFils(cours);
+    ASSERT_EQ(fils.size(), 2u);
+    for (uint32_t f : fils) {
+        const bool avecProf1 = ChercherRelationRessourceDuCours(f, 0, prof1);
+        EXPECT_NE(avecProf1, ChercherRelationRessourceDuCours(f, 0, prof2)) << f;
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(f, 2, avecProf1 ? classe1 : classe2)) << f;
+        EXPECT_FALSE(ChercherRelationRessourceDuCours(f, 2, avecProf1 ? classe2 : classe1)) << f;
+    }
 }
 
 } // namespace test_alignements_preparation
