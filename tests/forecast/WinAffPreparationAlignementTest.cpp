@@ -445,4 +445,66 @@ TEST_F(WinAffPreparationAlignementTest, AlignmentOfTwoSubjectsMakesOneSessionPer
     }
 }
 
+TEST_F(WinAffPreparationAlignementTest, SplitEntryOfTwoServicesOfOneClassTakesBothHalves)
+{
+    const uint32_t m1 = Service(classe1, maths, 1), a1 = Service(classe1, anglais, 1);
+    const uint32_t a = Aligner({m1, a1});
+    ASSERT_TRUE(ChercherCoursPrevisionnel(0, a));
+    ViderLignesCoursPrevisionnelCourant();
+    std::array<double, NombreLignesCoursPrevisionnel> durees{};
+    std::array<uint32_t, NombreLignesCoursPrevisionnel> nombres{};
+    std::array<int32_t, NombreLignesCoursPrevisionnel> periodes{}, genres{};
+    durees[0] = H, nombres[0] = 1, periodes[0] = PeriodeCoursPrevisionnel::ChaqueSemaine, genres[0] = 1;
+    ASSERT_TRUE(ModifierTableDureeCours(durees) && ModifierTableNombreCours(nombres) &&
+                ModifierTablePeriodeCours(periodes) && ModifierTableGenreDureeCours(genres));
+    NiveauAlignement = niveau3;
+    Choisir({classe1});
+    messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
+    CreerCoursDesAlignements(true);
+    TListeCardinaux liste;
+    CoursDeClasseEtParties(classe1, liste);
+    std::vector<uint32_t> cours(liste.Elements, liste.Elements + liste.Nombre);
+    LibererListeCardinaux(liste);
+    // Two passes, each with part 1 for the first service and part 2 for the second (the other part once the
+    // first is taken).
+    ASSERT_EQ(cours.size(), 2u);
+    for (uint32_t c : cours) {
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(c, 3, partie1)) << c;
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(c, 3, partie2)) << c;
+        EXPECT_FALSE(ChercherRelationRessourceDuCours(c, 2, classe1)) << c;
+        EXPECT_EQ(DureeCours(c), 2u); // one hour of two places
+    }
+}
+
+TEST_F(WinAffPreparationAlignementTest, CoursesOfAllLevelsReplaceTheNormalCoursesOfEveryClass)
+{
+    Service(classe3, maths, 1);
+    const uint32_t autre = Cours(2, {{GClasse, classe4}});
+    ASSERT_NE(autre, 0u);
+    const uint32_t conseil = Cours(2, {{GClasse, classe4}});
+    ASSERT_TRUE(ChercherCours(conseil));
+    TableCoursCourante()->StatutCours = StatutCours::ConseilDeClasse;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    const uint32_t total = NombreCours();
+    Choisir({classe1}); // not the classes whose courses go
+    NiveauAlignement = niveau3;
+    messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
+    CreerCoursDesAlignements(false);
+    EXPECT_TRUE(messages.Contient("toutes les classes"));
+    const auto coursDe = [](uint32_t classe) {
+        TListeCardinaux liste;
+        CoursDeClasseEtParties(classe, liste);
+        std::vector<uint32_t> v(liste.Elements, liste.Elements + liste.Nombre);
+        LibererListeCardinaux(liste);
+        return v;
+    };
+    EXPECT_TRUE(coursDe(classe4).empty());
+    EXPECT_TRUE(coursDe(classe1).empty());
+    EXPECT_EQ(coursDe(classe3).size(), 1u); // the maths course made
+    // A class council course stays.
+    EXPECT_TRUE(ChercherCours(conseil));
+    EXPECT_EQ(+TableCoursCourante()->StatutCours, StatutCours::ConseilDeClasse);
+    EXPECT_LT(NombreCours(), total);
+}
+
 } // namespace test_alignements_preparation
