@@ -123,6 +123,7 @@
 #include "forecast/WinAlignementMatierePrevisionnel.h"
 #include "forecast/WinRelationAlignementMatiere.h"
 #include "forecast/WinServicePrev.h"
+#include "forecast/WinAffPreparationAlignement.h"
 #include "forecast/WinCoutStructurePRV.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
@@ -398,6 +399,7 @@ void InscrirePrevisions()
     InscrireTableRelationsAlignementMatiere();
     InscrireTableRelationCoursServicePrevisionnel();
     InscrireOperationsServicesPrevisionnels();
+    InscrireAlignementsPreparation();
     InscrireCoutStructurePRV();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();
