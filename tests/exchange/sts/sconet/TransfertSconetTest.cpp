@@ -19,6 +19,14 @@
 #include "lists/GestionEleves.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Civilites.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+#include "framework/translation/Dictionnaire.h"
+#include "framework/base/AfficherMessage.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
@@ -33,7 +41,9 @@
 #include "support/TablesDeTest.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -525,6 +535,103 @@ TEST_F(TransfertSconetTest, AnIncompatibleSchoolFailsTheImport)
     EXPECT_EQ(NombreElevesGEP(), 0u);
     EXPECT_EQ(NombreMatieresGEP(), 0u);
     EXPECT_TRUE(conversions.empty());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+// The command with the program's own conversion (the GEP student run) over a base that has class 3A.
+class ConversionSconetTest : public TransfertSconetTest {
+protected:
+    TResultatImportSconet ImporterEnBase(uint8_t mode, const std::vector<std::string>& fichiers)
+    {
+        return ImporterElevesSconet(mode, fichiers, patience, {});
+    }
+    static std::map<std::string, TEleve> ElevesBase()
+    {
+        std::map<std::string, TEleve> m;
+        for (const TEleve& e : Tous<TEleve>(TableEleve))
+            m[TEXTE(e, TEleve, Nom)] = e;
+        return m;
+    }
+    static std::vector<std::string> NomsResponsables()
+    {
+        std::vector<std::string> noms;
+        for (const TResponsable& r : Tous<TResponsable>(TableResponsable))
+            if (!TEXTE(r, TResponsable, Nom).empty())
+                noms.push_back(TEXTE(r, TResponsable, Nom) + " " + TEXTE(r, TResponsable, Prenoms));
+        return noms;
+    }
+    std::vector<std::string> JeuComplet(const std::string& nom1 = "MARTIN")
+    {
+        return Jeu(FichierEleves(nom1), Responsables(Lien("1", "1", "1") + Lien("1", "2", "2", "2") + Lien("3", "4", "1")));
+    }
+};
+
+TEST_F(ConversionSconetTest, ImportPutsTheStudentsAndTheirGuardiansIntoTheBase)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe3A = XiNumeroCourant(cadre::Handle(TableClasse));
+    // Entered by hand, no student: the run leaves it.
+    ASSERT_TRUE(CreerResponsable("SAISI", "Main", "", CiviliteSansLibelle()));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    const TResultatImportSconet r = ImporterEnBase(0, JeuComplet());
+    ASSERT_TRUE(r.Refus.empty()) << r.Refus;
+    EXPECT_TRUE(r.Transfere) << r.Bilan;
+    EXPECT_TRUE(InfosBase().GestionEleves);
+    const auto eleves = ElevesBase();
+    ASSERT_EQ(eleves.count("MARTIN"), 1u);
+    ASSERT_EQ(eleves.count("SMITH"), 1u);
+    EXPECT_EQ(eleves.count("PARTI"), 0u);
+    const TEleve martin = eleves.at("MARTIN");
+    const uint32_t nMartin = EleveDIdent(martin.Ident);
+    EXPECT_EQ(TEXTE(martin, TEleve, NumeroNational), "1234567890A");
+    EXPECT_EQ(TEXTE(martin, TEleve, NomDivisionGEP), "3A");
+    EXPECT_EQ(Valeur(martin.Sexe), 1);
+    EXPECT_EQ(Valeur(martin.Redoublant), 1);
+    EXPECT_NE(Valeur(martin.EleveGEP), 0u);
+    EXPECT_EQ(ClasseDeEleve(nMartin), classe3A);
+    EXPECT_EQ(ClasseDeEleve(EleveDIdent(eleves.at("SMITH").Ident)), 0u) << "3B has no class";
+    // Her guardians, in the pair's order; the father's phone takes 12 characters.
+    ASSERT_TRUE(ChercherResponsablesEleve(nMartin));
+    const TResponsablesEleve paire = *cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
+    EXPECT_EQ(NomResponsable(paire.Responsable1) + "/" + PrenomsResponsable(paire.Responsable1), "MARTIN/P1");
+    EXPECT_EQ(NomResponsable(paire.Responsable2) + "/" + PrenomsResponsable(paire.Responsable2), "MARTIN/P2");
+    EXPECT_EQ(TelephoneResponsable(paire.Responsable1), "0123456789  ");
+    // The other town (Brussels) convenes the second guardian apart.
+    EXPECT_EQ(Valeur(paire.Responsable2Convoque), 1);
+    // ONCLE's student was not transferred: the guardian the run made goes; the hand-entered one stays.
+    const std::vector<std::string> responsables = NomsResponsables();
+    EXPECT_EQ(std::count(responsables.begin(), responsables.end(), "ONCLE P4"), 0);
+    EXPECT_EQ(std::count(responsables.begin(), responsables.end(), "SAISI Main"), 1);
+}
+
+TEST_F(ConversionSconetTest, UpdateChangesTheFoundStudentsAndCreatesNone)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    ASSERT_TRUE(ChercherEleveParNomPrenomDate("SMITH", "Prénom2", ElevesBase().at("SMITH").Date));
+    ASSERT_TRUE(SupprimerEleveCourant(false));
+    messages.Recus.clear();
+    // The same national number under another name: the student is found and renamed; SMITH, gone from
+    // the base, is not made again.
+    const TResultatImportSconet r = ImporterEnBase(1, JeuComplet("MARTIN-DURAND"));
+    ASSERT_TRUE(r.Refus.empty()) << r.Refus;
+    EXPECT_TRUE(r.Transfere) << r.Bilan;
+    const auto eleves = ElevesBase();
+    EXPECT_EQ(eleves.count("MARTIN-DURAND"), 1u);
+    EXPECT_EQ(eleves.count("MARTIN"), 0u);
+    EXPECT_EQ(eleves.count("SMITH"), 0u);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_NE(std::find(textes.begin(), textes.end(), TraduireCleFormat("VokDeGepElevesMisAJour", {int64_t{1}})),
+              textes.end());
+    // Nothing differs the second time.
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet("MARTIN-DURAND")).Transfere);
+    const std::vector<std::string> ensuite = messages.Textes();
+    EXPECT_NE(std::find(ensuite.begin(), ensuite.end(), TraduireCle("VokDeGEPAucunEleveMisAJour")), ensuite.end());
 }
 
 } // namespace test_transfert_sconet
