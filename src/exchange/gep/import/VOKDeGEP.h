@@ -86,6 +86,9 @@ void CreerElevesDepuisGEP(TConstructionGEP& run);
 void CreerResponsablesDepuisGEP(TConstructionGEP& run);
 // The pairs of guardians given to the base students that come from their GEP students.
 void CreerResponsablesElevesDepuisGEP(TConstructionGEP& run);
+// Mode 32: a student's e-mail equal to its guardian's is cleared; a guardian without any takes the
+// student's when the user agrees (asked once; No leaves every address).
+void TransfererEmailsElevesVersResponsables();
 // Whether the second guardian of a pair is convened apart from the first (0: none).
 bool SecondResponsableConvoque(uint32_t premier, uint32_t second);
 // The student run of modes 16 and 32 over the GEP mirror.

@@ -579,6 +579,45 @@ void CreerResponsablesElevesDepuisGEP(TConstructionGEP& run)
     }
 }
 
+// Mode 32: a student's e-mail that is its guardian's goes; a guardian without one may take it (asked once).
+void TransfererEmailsElevesVersResponsables()
+{
+    void* h = cadre::Handle(TableResponsable);
+    void* e = cadre::Handle(TableEleve);
+    if (!h || !e)
+        return;
+    int32_t reponse = 0;
+    for (const uint32_t r : cadre::NumerosDansIndex(TableResponsable, 0)) {
+        std::vector<uint32_t> eleves;
+        ParcourirEnfantsDeResponsable(r, [&] {
+            eleves.push_back(XiNumeroCourant(e));
+            return false;
+        });
+        for (const uint32_t eleve : eleves) {
+            if (!XiLireArticle(e, eleve))
+                continue;
+            const std::string adresse = EmailEleveCourant();
+            if (adresse.empty())
+                continue;
+            const std::string sienne = EMailResponsable(r);
+            if (sienne.empty()) {
+                if (reponse == 0)
+                    reponse = AfficherMessage(true, TraduireCle("VokDeGEPVoulezVTransferer"), "", true, 0,
+                                              BoutonsMessage::Oui | BoutonsMessage::Non, 1);
+                if (reponse != ResultatMessage::Oui)
+                    return;
+                if (!XiLireArticle(h, r) ||
+                    !RunDataChange(cadre::Code(TableResponsable, 2), [&] { return ModifierEMailResponsableCourant(adresse); }))
+                    continue;
+            } else if (sienne != adresse) {
+                continue;
+            }
+            XiLireArticle(e, eleve);
+            RunDataChange(cadre::Code(TableEleve, 2), [] { return ModifierEmailEleveCourant(""); });
+        }
+    }
+}
+
 // ---- The run -----------------------------------------------------------------------------------------
 
 namespace vok_de_gep_eleves {
@@ -625,6 +664,8 @@ void MettreAJourElevesDepuisGEP()
     CreerElevesDepuisGEP(run);
     CreerResponsablesDepuisGEP(run);
     CreerResponsablesElevesDepuisGEP(run);
+    if (vdge::ModeMiseAJour())
+        TransfererEmailsElevesVersResponsables();
     vdge::SupprimerResponsablesSansEleve(run);
     if (run.ElevesExtraits.empty()) {
         TConstructionGEP remise;

@@ -16,6 +16,7 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 #include "exchange/sts/sconet/BaseDbXMLSconetVOK.h"
+#include "exchange/gep/import/VOKDeGEP.h"
 #include "lists/GestionEleves.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Civilites.h"
@@ -632,6 +633,98 @@ TEST_F(ConversionSconetTest, UpdateChangesTheFoundStudentsAndCreatesNone)
     ASSERT_TRUE(ImporterEnBase(1, JeuComplet("MARTIN-DURAND")).Transfere);
     const std::vector<std::string> ensuite = messages.Textes();
     EXPECT_NE(std::find(ensuite.begin(), ensuite.end(), TraduireCle("VokDeGEPAucunEleveMisAJour")), ensuite.end());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, KeptDelegatesRefuseTheRunAndLeaveTheBase)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    bool supprimes = false;
+    Installer(CrochetsDeLaGestionEleves().ExistentDelegues, [] { return true; });
+    Installer(CrochetsDeLaGestionEleves().SupprimerDelegues, [&] { supprimes = true; });
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    const TResultatImportSconet r = ImporterEnBase(0, JeuComplet());
+    EXPECT_FALSE(r.Transfere) << r.Bilan;
+    EXPECT_TRUE(EchecMiseAJourEleves);
+    EXPECT_FALSE(supprimes);
+    EXPECT_FALSE(InfosBase().GestionEleves);
+    EXPECT_EQ(NombreEleves(), 0u);
+    EXPECT_TRUE(NomsResponsables().empty());
+}
+
+// Whether the second guardian is convened apart from the first.
+TEST_F(ConversionSconetTest, TheSecondGuardiansFlagFollowsAddressAndTown)
+{
+    ASSERT_TRUE(CreerCivilite("M.") || ChercherCiviliteParLibelle("M."));
+    const uint32_t monsieur = XiNumeroCourant(cadre::Handle(TableCivilite));
+    ASSERT_TRUE(CreerVille("PARIS"));
+    const uint32_t paris = XiNumeroCourant(cadre::Handle(TableVille));
+    ASSERT_TRUE(CreerVille("LYON"));
+    const uint32_t lyon = XiNumeroCourant(cadre::Handle(TableVille));
+    const auto creer = [&](const std::string& nom, const std::string& adresse, const std::string& cp, uint32_t ville,
+                           uint32_t civilite) {
+        EXPECT_TRUE(CreerResponsable(nom, "X", adresse, civilite)) << nom;
+        const uint32_t r = XiNumeroCourant(cadre::Handle(TableResponsable));
+        ModifierCodePostalResponsableCourant(cp);
+        ModifierVilleResponsableCourant(ville);
+        return r;
+    };
+    const uint32_t premier = creer("PREMIER", "1 rue de la Paix", "75002", paris, monsieur);
+    struct Cas {
+        const char* Quoi;
+        uint32_t Premier, Second;
+        bool Attendu;
+    };
+    const uint32_t memeAdresse = creer("MEME", "1 RUE DE LA PAIX ", "75002", paris, monsieur);
+    const uint32_t sansCivilite = creer("SANS", "9 autre rue", "75002", paris, CiviliteSansLibelle());
+    const uint32_t autreLigne = creer("LIGNE", "2 rue de la Paix", "75002", paris, monsieur);
+    const uint32_t autreCode = creer("CODE", "1 rue de la Paix", "75003", paris, monsieur);
+    const uint32_t autreVille = creer("VILLE", "1 rue de la Paix", "75002", lyon, monsieur);
+    for (const Cas& c : {Cas{"no first", 0, memeAdresse, true}, Cas{"empty civility", premier, sansCivilite, false},
+                         Cas{"other line", premier, autreLigne, true}, Cas{"other postal code", premier, autreCode, true},
+                         Cas{"same address, other town", premier, autreVille, true},
+                         Cas{"same address (case, accents, blanks)", premier, memeAdresse, false}})
+        EXPECT_EQ(SecondResponsableConvoque(c.Premier, c.Second), c.Attendu) << c.Quoi;
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, AnUpdateHandsTheStudentsEmailToAGuardianWithoutOneWhenAsked)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    const auto email = [](const std::string& nom) {
+        const TEleve e = ElevesBase().at(nom);
+        return TEXTE(e, TEleve, Email);
+    };
+    const auto poser = [](const std::string& nom, const std::string& adresse) {
+        const TEleve e = ElevesBase().at(nom);
+        ASSERT_TRUE(ChercherEleveParNomPrenomDate(nom, TEXTE(e, TEleve, Prenom), e.Date));
+        ASSERT_TRUE(ModifierEmailEleveCourant(adresse));
+    };
+    poser("MARTIN", "eleve@exemple.fr");
+    // No: every address stays where it is.
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    const std::vector<std::string> refus = messages.Textes();
+    EXPECT_EQ(std::count(refus.begin(), refus.end(), TraduireCle("VokDeGEPVoulezVTransferer")), 1);
+    EXPECT_EQ(email("MARTIN"), "eleve@exemple.fr");
+    // Yes: the first guardian takes it, the student loses it; asked once.
+    messages.Recus.clear();
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), TraduireCle("VokDeGEPVoulezVTransferer")), 1);
+    EXPECT_EQ(email("MARTIN"), "");
+    ASSERT_TRUE(ChercherResponsablesEleve(EleveDIdent(ElevesBase().at("MARTIN").Ident)));
+    const uint32_t premier = cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Responsable1;
+    EXPECT_EQ(EMailResponsable(premier), "eleve@exemple.fr");
 }
 
 } // namespace test_transfert_sconet
