@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 bool EchecMiseAJourEleves = false;
@@ -94,19 +95,27 @@ uint32_t ClasseDeDivision(const std::string& nom)
     return ClasseCouranteDeNomDivisionGEP(nom) ? XiNumeroCourant(c) : 0;
 }
 
-// The base subjects of the GEP student's options, by rank.
-std::vector<std::pair<uint32_t, int32_t>> MatieresGEPDeLEleve(uint32_t eleveGEP)
+// The base subjects of every GEP student's options, by rank; read once per run.
+using TOptionsGEP = std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, int32_t>>>;
+TOptionsGEP OptionsGEP()
 {
-    std::vector<std::pair<uint32_t, int32_t>> matieres;
+    TOptionsGEP options;
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereEleveGEP, 0)) {
         const TRelationMatiereEleveGEP o = Copie<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, r);
-        if (o.EleveGEP != eleveGEP || o.Rang == 0)
+        if (o.Rang == 0)
             continue;
         if (const uint32_t m = MatiereDeMatiereGEP(o.MatiereGEP); m != 0)
-            matieres.emplace_back(m, o.Rang);
+            options[o.EleveGEP].emplace_back(m, o.Rang);
     }
-    std::sort(matieres.begin(), matieres.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    return matieres;
+    for (auto& [eleve, matieres] : options)
+        std::stable_sort(matieres.begin(), matieres.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return options;
+}
+
+std::vector<std::pair<uint32_t, int32_t>> MatieresGEPDeLEleve(const TOptionsGEP& options, uint32_t eleveGEP)
+{
+    const auto it = options.find(eleveGEP);
+    return it == options.end() ? std::vector<std::pair<uint32_t, int32_t>>{} : it->second;
 }
 
 std::vector<uint32_t> MatieresDeLEleve(uint32_t eleve)
@@ -317,6 +326,7 @@ void CreerElevesDepuisGEP(TConstructionGEP& run)
     });
     const bool plusieurs = NombreDEtablissements() > 1;
     const bool miseAJour = vdge::ModeMiseAJour();
+    const vdge::TOptionsGEP options = vdge::OptionsGEP();
     for (const uint32_t g : cadre::NumerosDansIndex(TableEleveGEP, 3)) {
         const TEleveGEP s = vdge::Copie<TEleveGEP>(TableEleveGEP, g);
         if (!s.ATransferer)
@@ -352,7 +362,7 @@ void CreerElevesDepuisGEP(TConstructionGEP& run)
                 if (ChangerClasseEleveCourant(cible, false))
                     change = true;
             }
-            const auto gep = vdge::MatieresGEPDeLEleve(g);
+            const auto gep = vdge::MatieresGEPDeLEleve(options, g);
             std::vector<uint32_t> attendues;
             for (const auto& m : gep)
                 attendues.push_back(m.first);
@@ -383,7 +393,7 @@ void CreerElevesDepuisGEP(TConstructionGEP& run)
                 XiLireArticle(h, eleve);
                 ChangerClasseEleveCourant(classe, false);
             }
-        vdge::DonnerMatieres(eleve, vdge::MatieresGEPDeLEleve(g));
+        vdge::DonnerMatieres(eleve, vdge::MatieresGEPDeLEleve(options, g));
         vdge::MarquerExtrait(run, eleve);
     }
     MarquerBaseModifiee();

@@ -16,11 +16,15 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 #include "exchange/sts/sconet/BaseDbXMLSconetVOK.h"
+#include "exchange/gep/import/CorrespondancesClassesGEP.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "lists/GestionEleves.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/WinMatiere.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/RelationsRessourceEleve.h"
@@ -576,8 +580,15 @@ TEST_F(ConversionSconetTest, ImportPutsTheStudentsAndTheirGuardiansIntoTheBase)
     const uint32_t classe3A = XiNumeroCourant(cadre::Handle(TableClasse));
     // Entered by hand, no student: the run leaves it.
     ASSERT_TRUE(CreerResponsable("SAISI", "Main", "", CiviliteSansLibelle()));
+    // 3B has no class: the class window is shown once (the window is above this program).
+    int32_t fenetres = 0;
+    Installer(CrochetsDesCorrespondancesClassesGEP().AfficherCorrespondanceClasses, [&] {
+        ++fenetres;
+        return 0;
+    });
     messages.ReponseParDefaut = ResultatMessage::Non;
     const TResultatImportSconet r = ImporterEnBase(0, JeuComplet());
+    EXPECT_EQ(fenetres, 1);
     ASSERT_TRUE(r.Refus.empty()) << r.Refus;
     EXPECT_TRUE(r.Transfere) << r.Bilan;
     EXPECT_TRUE(InfosBase().GestionEleves);
@@ -725,6 +736,68 @@ TEST_F(ConversionSconetTest, AnUpdateHandsTheStudentsEmailToAGuardianWithoutOneW
     ASSERT_TRUE(ChercherResponsablesEleve(EleveDIdent(ElevesBase().at("MARTIN").Ident)));
     const uint32_t premier = cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Responsable1;
     EXPECT_EQ(EMailResponsable(premier), "eleve@exemple.fr");
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+// Student 1 of 3A, student 2 of 3B; student 1 left during the year when `sorti`.
+std::string DeuxEleves(bool sorti)
+{
+    return FichierSconet("BEE_ELEVES", "<ELEVES>" +
+                                           Eleve("1", "MARTIN",
+                                                 "<ID_NATIONAL>1234567890A</ID_NATIONAL>" +
+                                                     std::string(sorti ? "<DATE_SORTIE>15/01/2009</DATE_SORTIE>" : "")) +
+                                           Eleve("2", "SMITH", "") + "</ELEVES><STRUCTURES>" + Structure("1", "3A", "D") +
+                                           Structure("2", "3B", "D") + "</STRUCTURES>");
+}
+
+TEST_F(ConversionSconetTest, AnUpdateTakesALeaverOutOfItsClassAndMovesAStudentToItsDivisionsClass)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe3A = XiNumeroCourant(cadre::Handle(TableClasse));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, Jeu(DeuxEleves(false))).Transfere);
+    const auto classeDe = [](const std::string& nom) { return ClasseDeEleve(EleveDIdent(ElevesBase().at(nom).Ident)); };
+    ASSERT_EQ(classeDe("MARTIN"), classe3A);
+    ASSERT_EQ(classeDe("SMITH"), 0u);
+    // 3B now has its class: SMITH goes into it; MARTIN left in January and leaves 3A.
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe3B = XiNumeroCourant(cadre::Handle(TableClasse));
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, Jeu(DeuxEleves(true))).Transfere);
+    EXPECT_EQ(classeDe("SMITH"), classe3B);
+    EXPECT_EQ(classeDe("MARTIN"), 0u);
+    EXPECT_NE(Valeur(ElevesBase().at("MARTIN").DateSortieEtablissement), 0.0);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_NE(std::find(textes.begin(), textes.end(), TraduireCleFormat("VokDeGepElevesMisAJour", {int64_t{2}})),
+              textes.end());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, AnUpdateGivesTheStudentTheSubjectsOfItsOptionsAtTheirRank)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    const uint32_t martin = EleveDIdent(ElevesBase().at("MARTIN").Ident);
+    // Its option's GEP subject has no base subject yet: nothing to give.
+    EXPECT_EQ(NombreMatieresDeEleve(martin), 0u);
+    uint32_t anglaisGEP = 0;
+    for (const uint32_t n : cadre::NumerosDansIndex(TableMatiereGEP, 0))
+        if (const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, n); TEXTE(m, TMatiereGEP, Code) == "AGL1")
+            anglaisGEP = n;
+    ASSERT_NE(anglaisGEP, 0u);
+    ASSERT_TRUE(CreerMatiere("ANG", "ANGLAIS"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(anglais, anglaisGEP, "AGL1", "030201"));
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    EXPECT_EQ(NombreMatieresDeEleve(martin), 1u);
+    EXPECT_EQ(MatiereDeEleveAuRang(martin, 1), anglais);
 }
 
 } // namespace test_transfert_sconet
