@@ -649,7 +649,8 @@ void SupprimerResponsablesSansEleve(const TConstructionGEP& run)
 void MettreAJourElevesDepuisGEP()
 {
     EchecMiseAJourEleves = false;
-    if (!InfosBase().GestionEleves) {
+    const bool gerait = InfosBase().GestionEleves;
+    if (!gerait) {
         FixerGestionElevesActive(true);
         if (!ActiverGestionEleves(true)) {
             FixerGestionElevesActive(false);
@@ -681,7 +682,9 @@ void MettreAJourElevesDepuisGEP()
         TConstructionGEP remise;
         for (const uint32_t e : extraitsAvant)
             vdge::MarquerExtrait(remise, e);
-    } else if (const auto& afficher = CrochetsDeLaGestionEleves().AfficherAffichage) {
+    } else if (const auto& afficher = CrochetsDeLaGestionEleves().AfficherAffichage;
+               afficher && (gerait || !EtablissementsATraiter)) {
+        // A SCONET transfer into a base that did not manage students shows them itself once it ends.
         afficher("VOK", "ELEVE");
     }
     MarquerBaseModifiee();

@@ -251,10 +251,10 @@ protected:
     }
     TResultatImportSconet Importer(uint8_t mode, const std::vector<std::string>& fichiers)
     {
-        // Stands for the conversion of the GEP mirror into the base's students (the GEP student run, not
-        // built yet): it records the establishments it is asked for.
-        return ImporterElevesSconet(mode, fichiers, patience, [this](const std::vector<uint32_t>& etablissements, bool&) {
+        // The program's conversion, with the establishments it is asked for recorded.
+        return ImporterElevesSconet(mode, fichiers, patience, [this](const std::vector<uint32_t>& etablissements, bool& echec) {
             conversions.push_back(etablissements);
+            ConvertirMiroirGEP(etablissements, echec);
         });
     }
     static std::vector<TEleveGEP> ElevesGEP() { return Tous<TEleveGEP>(TableEleveGEP); }
@@ -449,7 +449,9 @@ TEST_F(TransfertSconetTest, ImportModeFillsTheMirrorFromTheFiles)
     EXPECT_EQ(TEXTE(mere, TResponsableGEP, Ville), "BRUXELLES");
     EXPECT_EQ(NomPays(mere.Pays), "BELGIQUE");
     EXPECT_EQ(mere.AvecSMS, 1);
-    EXPECT_TRUE(messages.Recus.empty());
+    // The only box: turning student management on asks whether the classes' head counts are replaced.
+    for (const std::string& texte : messages.Textes())
+        EXPECT_NE(texte.find(TraduireCle("WinEleveConfirmerRemplacementEffectifSaisi")), std::string::npos) << texte;
 }
 
 // A second import: the update mode takes the student who left, a student found by its national number keeps
