@@ -302,9 +302,14 @@ std::string Telephone12(std::string_view numero)
 {
     if (numero.empty())
         return {};
-    std::string t(numero);
-    t.resize(12, ' ');
-    return PremiersCaracteres(t, 12);
+    // Padded by characters: a byte count would cut inside a UTF-8 sequence.
+    std::string t = PremiersCaracteres(numero, 12);
+    size_t caracteres = 0;
+    for (const char c : t)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++caracteres;
+    t.append(12 - std::min<size_t>(caracteres, 12), ' ');
+    return t;
 }
 
 std::string Plie(std::string_view texte) { return NomEnAscii(Rogne(texte)); }
@@ -377,10 +382,8 @@ void CreerElevesDepuisGEP(TConstructionGEP& run)
             continue;
         }
         if (trouve) {
-            const uint32_t eleve = XiNumeroCourant(h);
             if (static_cast<const TEleve*>(h)->EleveGEP != g)
                 ModifierEleveGEPEleveCourant(g);
-            (void)eleve;
             continue;
         }
         *static_cast<TEleve*>(h) = nouveau;
