@@ -33,6 +33,13 @@ struct TConstructionGEP {
     // Next number tried per teacher name and first name, so a run of homonyms does not try every
     // number again.
     std::unordered_map<std::string, uint32_t> ProchainNumeroHomonyme;
+    // The student run: the base guardian of each RESPONSABLEGEP record, the guardians it created or
+    // unlinked (only those may go when no student keeps them), those updated once already (mode 32) and the
+    // students it marked extracted.
+    std::unordered_map<uint32_t, uint32_t> CorrespondanceResponsables;
+    std::vector<uint32_t> ResponsablesDuRun;
+    std::vector<uint32_t> ResponsablesMisAJour;
+    std::vector<uint32_t> ElevesExtraits;
 };
 
 // GEP's number of weeks becomes the base's (37 becomes 36; 0 leaves it); a value outside 1 to 53
@@ -68,6 +75,28 @@ void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP)
 // Mode 8: each GEP teacher of the current establishment updates the base teacher linked to it, or the one of
 // its name when no other GEP teacher of the establishment has that name.
 void MettreAJourProfesseursDepuisGEP();
+
+// ---- The student run (modes 16 import and 32 update) ----
+// Set when the user refused to turn student management on (council delegates kept); the SCONET caller
+// reads it.
+extern bool EchecMiseAJourEleves;
+// The GEP students to transfer become base students (created in mode 16, updated in mode 32).
+void CreerElevesDepuisGEP(TConstructionGEP& run);
+// The GEP guardians found among the base's (three stages) or created; updated in mode 32.
+void CreerResponsablesDepuisGEP(TConstructionGEP& run);
+// The pairs of guardians given to the base students that come from their GEP students.
+void CreerResponsablesElevesDepuisGEP(TConstructionGEP& run);
+// Mode 32: a student's e-mail equal to its guardian's is cleared; a guardian without any takes the
+// student's when the user agrees (asked once; No leaves every address).
+void TransfererEmailsElevesVersResponsables();
+// Whether the second guardian of a pair is convened apart from the first (0: none).
+bool SecondResponsableConvoque(uint32_t premier, uint32_t second);
+// The student run of modes 16 and 32 over the GEP mirror.
+void MettreAJourElevesDepuisGEP();
+// The student run for the establishments given (SCONET): true when it was refused.
+bool MettreAJourElevesDepuisSCONET(const std::vector<uint32_t>& etablissements);
+// The SCONET transfer's conversion of the mirror into the base's students, for those establishments.
+void ConvertirMiroirGEP(const std::vector<uint32_t>& etablissements, bool& echec);
 
 // After courses were made: every course's display flag for the displayed weeks, once.
 void RecalculerCoursConstruits();

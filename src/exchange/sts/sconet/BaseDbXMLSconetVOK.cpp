@@ -245,15 +245,10 @@ TErreurStatut* TBaseDbXMLSconetVOK::FinTransfert()
     const bool gerait = InfosBase().GestionEleves;
     bool echec = false;
     Patience().FixerTexte(TraduireCle("FicBaseGep1StrTraductionFichiers") + " SCONET");
-    if (Conversion) {
+    if (Conversion)
         Conversion(Etablissements, echec);
-    } else {
-        Tracer(1,
-               "Les élèves restent dans les tables d'échange\xc2\xa0: leur conversion dans la base n'est pas "
-               "disponible.",
-               false);
-        echec = true;
-    }
+    else
+        ConvertirMiroirGEP(Etablissements, echec);
     if (echec)
         return nullptr;
     Transfere = true;

@@ -43,6 +43,7 @@ public:
     std::vector<std::string> Chemins;
     // Why the chosen files were refused before reading (a French sentence naming the file); empty otherwise.
     std::string Refus;
+    // Empty: the GEP student run (ConvertirMiroirGEP).
     TConversionMiroirSconet Conversion;
     // The transfer ran to its end (conversion included).
     bool Transfere = false;
@@ -62,6 +63,6 @@ struct TResultatImportSconet {
 };
 
 // The whole command on the chosen files: checked, read, transferred, converted, and the displays
-// refreshed. The wait window is the caller's.
+// refreshed. The wait window is the caller's; an empty conversion is the GEP student run.
 TResultatImportSconet ImporterElevesSconet(uint8_t mode, const std::vector<std::string>& fichiers,
                                            IPatienceDbXML& patience, const TConversionMiroirSconet& conversion);

@@ -16,9 +16,22 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 #include "exchange/sts/sconet/BaseDbXMLSconetVOK.h"
+#include "exchange/gep/import/CorrespondancesClassesGEP.h"
+#include "exchange/gep/import/VOKDeGEP.h"
 #include "lists/GestionEleves.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Civilites.h"
+#include "model/records/Classes.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/WinMatiere.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+#include "framework/translation/Dictionnaire.h"
+#include "framework/base/AfficherMessage.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
@@ -33,7 +46,9 @@
 #include "support/TablesDeTest.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -236,10 +251,10 @@ protected:
     }
     TResultatImportSconet Importer(uint8_t mode, const std::vector<std::string>& fichiers)
     {
-        // Stands for the conversion of the GEP mirror into the base's students (the GEP student run, not
-        // built yet): it records the establishments it is asked for.
-        return ImporterElevesSconet(mode, fichiers, patience, [this](const std::vector<uint32_t>& etablissements, bool&) {
+        // The program's conversion, with the establishments it is asked for recorded.
+        return ImporterElevesSconet(mode, fichiers, patience, [this](const std::vector<uint32_t>& etablissements, bool& echec) {
             conversions.push_back(etablissements);
+            ConvertirMiroirGEP(etablissements, echec);
         });
     }
     static std::vector<TEleveGEP> ElevesGEP() { return Tous<TEleveGEP>(TableEleveGEP); }
@@ -434,7 +449,9 @@ TEST_F(TransfertSconetTest, ImportModeFillsTheMirrorFromTheFiles)
     EXPECT_EQ(TEXTE(mere, TResponsableGEP, Ville), "BRUXELLES");
     EXPECT_EQ(NomPays(mere.Pays), "BELGIQUE");
     EXPECT_EQ(mere.AvecSMS, 1);
-    EXPECT_TRUE(messages.Recus.empty());
+    // The only box: turning student management on asks whether the classes' head counts are replaced.
+    for (const std::string& texte : messages.Textes())
+        EXPECT_NE(texte.find(TraduireCle("WinEleveConfirmerRemplacementEffectifSaisi")), std::string::npos) << texte;
 }
 
 // A second import: the update mode takes the student who left, a student found by its national number keeps
@@ -525,6 +542,264 @@ TEST_F(TransfertSconetTest, AnIncompatibleSchoolFailsTheImport)
     EXPECT_EQ(NombreElevesGEP(), 0u);
     EXPECT_EQ(NombreMatieresGEP(), 0u);
     EXPECT_TRUE(conversions.empty());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+// The command with the program's own conversion (the GEP student run) over a base that has class 3A.
+class ConversionSconetTest : public TransfertSconetTest {
+protected:
+    TResultatImportSconet ImporterEnBase(uint8_t mode, const std::vector<std::string>& fichiers)
+    {
+        return ImporterElevesSconet(mode, fichiers, patience, {});
+    }
+    static std::map<std::string, TEleve> ElevesBase()
+    {
+        std::map<std::string, TEleve> m;
+        for (const TEleve& e : Tous<TEleve>(TableEleve))
+            m[TEXTE(e, TEleve, Nom)] = e;
+        return m;
+    }
+    static std::vector<std::string> NomsResponsables()
+    {
+        std::vector<std::string> noms;
+        for (const TResponsable& r : Tous<TResponsable>(TableResponsable))
+            if (!TEXTE(r, TResponsable, Nom).empty())
+                noms.push_back(TEXTE(r, TResponsable, Nom) + " " + TEXTE(r, TResponsable, Prenoms));
+        return noms;
+    }
+    std::vector<std::string> JeuComplet(const std::string& nom1 = "MARTIN")
+    {
+        return Jeu(FichierEleves(nom1), Responsables(Lien("1", "1", "1") + Lien("1", "2", "2", "2") + Lien("3", "4", "1")));
+    }
+};
+
+TEST_F(ConversionSconetTest, ImportPutsTheStudentsAndTheirGuardiansIntoTheBase)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe3A = XiNumeroCourant(cadre::Handle(TableClasse));
+    // Entered by hand, no student: the run leaves it.
+    ASSERT_TRUE(CreerResponsable("SAISI", "Main", "", CiviliteSansLibelle()));
+    // 3B has no class: the class window is shown once (the window is above this program).
+    int32_t fenetres = 0;
+    Installer(CrochetsDesCorrespondancesClassesGEP().AfficherCorrespondanceClasses, [&] {
+        ++fenetres;
+        return 0;
+    });
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    const TResultatImportSconet r = ImporterEnBase(0, JeuComplet());
+    EXPECT_EQ(fenetres, 1);
+    ASSERT_TRUE(r.Refus.empty()) << r.Refus;
+    EXPECT_TRUE(r.Transfere) << r.Bilan;
+    EXPECT_TRUE(InfosBase().GestionEleves);
+    const auto eleves = ElevesBase();
+    ASSERT_EQ(eleves.count("MARTIN"), 1u);
+    ASSERT_EQ(eleves.count("SMITH"), 1u);
+    EXPECT_EQ(eleves.count("PARTI"), 0u);
+    const TEleve martin = eleves.at("MARTIN");
+    const uint32_t nMartin = EleveDIdent(martin.Ident);
+    EXPECT_EQ(TEXTE(martin, TEleve, NumeroNational), "1234567890A");
+    EXPECT_EQ(TEXTE(martin, TEleve, NomDivisionGEP), "3A");
+    EXPECT_EQ(Valeur(martin.Sexe), 1);
+    EXPECT_EQ(Valeur(martin.Redoublant), 1);
+    EXPECT_NE(Valeur(martin.EleveGEP), 0u);
+    EXPECT_EQ(ClasseDeEleve(nMartin), classe3A);
+    EXPECT_EQ(ClasseDeEleve(EleveDIdent(eleves.at("SMITH").Ident)), 0u) << "3B has no class";
+    // Her guardians, in the pair's order; the father's phone takes 12 characters.
+    ASSERT_TRUE(ChercherResponsablesEleve(nMartin));
+    const TResponsablesEleve paire = *cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
+    EXPECT_EQ(NomResponsable(paire.Responsable1) + "/" + PrenomsResponsable(paire.Responsable1), "MARTIN/P1");
+    EXPECT_EQ(NomResponsable(paire.Responsable2) + "/" + PrenomsResponsable(paire.Responsable2), "MARTIN/P2");
+    EXPECT_EQ(TelephoneResponsable(paire.Responsable1), "0123456789  ");
+    // The other town (Brussels) convenes the second guardian apart.
+    EXPECT_EQ(Valeur(paire.Responsable2Convoque), 1);
+    // ONCLE's student was not transferred: the guardian the run made goes; the hand-entered one stays.
+    const std::vector<std::string> responsables = NomsResponsables();
+    EXPECT_EQ(std::count(responsables.begin(), responsables.end(), "ONCLE P4"), 0);
+    EXPECT_EQ(std::count(responsables.begin(), responsables.end(), "SAISI Main"), 1);
+}
+
+TEST_F(ConversionSconetTest, UpdateChangesTheFoundStudentsAndCreatesNone)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    ASSERT_TRUE(ChercherEleveParNomPrenomDate("SMITH", "Prénom2", ElevesBase().at("SMITH").Date));
+    ASSERT_TRUE(SupprimerEleveCourant(false));
+    messages.Recus.clear();
+    // The same national number under another name: the student is found and renamed; SMITH, gone from
+    // the base, is not made again.
+    const TResultatImportSconet r = ImporterEnBase(1, JeuComplet("MARTIN-DURAND"));
+    ASSERT_TRUE(r.Refus.empty()) << r.Refus;
+    EXPECT_TRUE(r.Transfere) << r.Bilan;
+    const auto eleves = ElevesBase();
+    EXPECT_EQ(eleves.count("MARTIN-DURAND"), 1u);
+    EXPECT_EQ(eleves.count("MARTIN"), 0u);
+    EXPECT_EQ(eleves.count("SMITH"), 0u);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_NE(std::find(textes.begin(), textes.end(), TraduireCleFormat("VokDeGepElevesMisAJour", {int64_t{1}})),
+              textes.end());
+    // Nothing differs the second time.
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet("MARTIN-DURAND")).Transfere);
+    const std::vector<std::string> ensuite = messages.Textes();
+    EXPECT_NE(std::find(ensuite.begin(), ensuite.end(), TraduireCle("VokDeGEPAucunEleveMisAJour")), ensuite.end());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, KeptDelegatesRefuseTheRunAndLeaveTheBase)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    bool supprimes = false;
+    Installer(CrochetsDeLaGestionEleves().ExistentDelegues, [] { return true; });
+    Installer(CrochetsDeLaGestionEleves().SupprimerDelegues, [&] { supprimes = true; });
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    const TResultatImportSconet r = ImporterEnBase(0, JeuComplet());
+    EXPECT_FALSE(r.Transfere) << r.Bilan;
+    EXPECT_TRUE(EchecMiseAJourEleves);
+    EXPECT_FALSE(supprimes);
+    EXPECT_FALSE(InfosBase().GestionEleves);
+    EXPECT_EQ(NombreEleves(), 0u);
+    EXPECT_TRUE(NomsResponsables().empty());
+}
+
+// Whether the second guardian is convened apart from the first.
+TEST_F(ConversionSconetTest, TheSecondGuardiansFlagFollowsAddressAndTown)
+{
+    ASSERT_TRUE(CreerCivilite("M.") || ChercherCiviliteParLibelle("M."));
+    const uint32_t monsieur = XiNumeroCourant(cadre::Handle(TableCivilite));
+    ASSERT_TRUE(CreerVille("PARIS"));
+    const uint32_t paris = XiNumeroCourant(cadre::Handle(TableVille));
+    ASSERT_TRUE(CreerVille("LYON"));
+    const uint32_t lyon = XiNumeroCourant(cadre::Handle(TableVille));
+    const auto creer = [&](const std::string& nom, const std::string& adresse, const std::string& cp, uint32_t ville,
+                           uint32_t civilite) {
+        EXPECT_TRUE(CreerResponsable(nom, "X", adresse, civilite)) << nom;
+        const uint32_t r = XiNumeroCourant(cadre::Handle(TableResponsable));
+        ModifierCodePostalResponsableCourant(cp);
+        ModifierVilleResponsableCourant(ville);
+        return r;
+    };
+    const uint32_t premier = creer("PREMIER", "1 rue de la Paix", "75002", paris, monsieur);
+    struct Cas {
+        const char* Quoi;
+        uint32_t Premier, Second;
+        bool Attendu;
+    };
+    const uint32_t memeAdresse = creer("MEME", "1 RUE DE LA PAIX ", "75002", paris, monsieur);
+    const uint32_t sansCivilite = creer("SANS", "9 autre rue", "75002", paris, CiviliteSansLibelle());
+    const uint32_t autreLigne = creer("LIGNE", "2 rue de la Paix", "75002", paris, monsieur);
+    const uint32_t autreCode = creer("CODE", "1 rue de la Paix", "75003", paris, monsieur);
+    const uint32_t autreVille = creer("VILLE", "1 rue de la Paix", "75002", lyon, monsieur);
+    for (const Cas& c : {Cas{"no first", 0, memeAdresse, true}, Cas{"empty civility", premier, sansCivilite, false},
+                         Cas{"other line", premier, autreLigne, true}, Cas{"other postal code", premier, autreCode, true},
+                         Cas{"same address, other town", premier, autreVille, true},
+                         Cas{"same address (case, accents, blanks)", premier, memeAdresse, false}})
+        EXPECT_EQ(SecondResponsableConvoque(c.Premier, c.Second), c.Attendu) << c.Quoi;
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, AnUpdateHandsTheStudentsEmailToAGuardianWithoutOneWhenAsked)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    const auto email = [](const std::string& nom) {
+        const TEleve e = ElevesBase().at(nom);
+        return TEXTE(e, TEleve, Email);
+    };
+    const auto poser = [](const std::string& nom, const std::string& adresse) {
+        const TEleve e = ElevesBase().at(nom);
+        ASSERT_TRUE(ChercherEleveParNomPrenomDate(nom, TEXTE(e, TEleve, Prenom), e.Date));
+        ASSERT_TRUE(ModifierEmailEleveCourant(adresse));
+    };
+    poser("MARTIN", "eleve@exemple.fr");
+    // No: every address stays where it is.
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    const std::vector<std::string> refus = messages.Textes();
+    EXPECT_EQ(std::count(refus.begin(), refus.end(), TraduireCle("VokDeGEPVoulezVTransferer")), 1);
+    EXPECT_EQ(email("MARTIN"), "eleve@exemple.fr");
+    // Yes: the first guardian takes it, the student loses it; asked once.
+    messages.Recus.clear();
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), TraduireCle("VokDeGEPVoulezVTransferer")), 1);
+    EXPECT_EQ(email("MARTIN"), "");
+    ASSERT_TRUE(ChercherResponsablesEleve(EleveDIdent(ElevesBase().at("MARTIN").Ident)));
+    const uint32_t premier = cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Responsable1;
+    EXPECT_EQ(EMailResponsable(premier), "eleve@exemple.fr");
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+// Student 1 of 3A, student 2 of 3B; student 1 left during the year when `sorti`.
+std::string DeuxEleves(bool sorti)
+{
+    return FichierSconet("BEE_ELEVES", "<ELEVES>" +
+                                           Eleve("1", "MARTIN",
+                                                 "<ID_NATIONAL>1234567890A</ID_NATIONAL>" +
+                                                     std::string(sorti ? "<DATE_SORTIE>15/01/2009</DATE_SORTIE>" : "")) +
+                                           Eleve("2", "SMITH", "") + "</ELEVES><STRUCTURES>" + Structure("1", "3A", "D") +
+                                           Structure("2", "3B", "D") + "</STRUCTURES>");
+}
+
+TEST_F(ConversionSconetTest, AnUpdateTakesALeaverOutOfItsClassAndMovesAStudentToItsDivisionsClass)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe3A = XiNumeroCourant(cadre::Handle(TableClasse));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, Jeu(DeuxEleves(false))).Transfere);
+    const auto classeDe = [](const std::string& nom) { return ClasseDeEleve(EleveDIdent(ElevesBase().at(nom).Ident)); };
+    ASSERT_EQ(classeDe("MARTIN"), classe3A);
+    ASSERT_EQ(classeDe("SMITH"), 0u);
+    // 3B now has its class: SMITH goes into it; MARTIN left in January and leaves 3A.
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe3B = XiNumeroCourant(cadre::Handle(TableClasse));
+    messages.Recus.clear();
+    ASSERT_TRUE(ImporterEnBase(1, Jeu(DeuxEleves(true))).Transfere);
+    EXPECT_EQ(classeDe("SMITH"), classe3B);
+    EXPECT_EQ(classeDe("MARTIN"), 0u);
+    EXPECT_NE(Valeur(ElevesBase().at("MARTIN").DateSortieEtablissement), 0.0);
+    const std::vector<std::string> textes = messages.Textes();
+    EXPECT_NE(std::find(textes.begin(), textes.end(), TraduireCleFormat("VokDeGepElevesMisAJour", {int64_t{2}})),
+              textes.end());
+}
+
+} // namespace test_transfert_sconet
+
+namespace test_transfert_sconet {
+
+TEST_F(ConversionSconetTest, AnUpdateGivesTheStudentTheSubjectsOfItsOptionsAtTheirRank)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    const uint32_t martin = EleveDIdent(ElevesBase().at("MARTIN").Ident);
+    // Its option's GEP subject has no base subject yet: nothing to give.
+    EXPECT_EQ(NombreMatieresDeEleve(martin), 0u);
+    uint32_t anglaisGEP = 0;
+    for (const uint32_t n : cadre::NumerosDansIndex(TableMatiereGEP, 0))
+        if (const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, n); TEXTE(m, TMatiereGEP, Code) == "AGL1")
+            anglaisGEP = n;
+    ASSERT_NE(anglaisGEP, 0u);
+    ASSERT_TRUE(CreerMatiere("ANG", "ANGLAIS"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(anglais, anglaisGEP, "AGL1", "030201"));
+    ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    EXPECT_EQ(NombreMatieresDeEleve(martin), 1u);
+    EXPECT_EQ(MatiereDeEleveAuRang(martin, 1), anglais);
 }
 
 } // namespace test_transfert_sconet

@@ -554,11 +554,19 @@ void ImporterDeuxiemeBaseGEP(TFicheBasesGEP1& fiche)
     });
 }
 
-// The translation of the student runs is not built: said, and the window stays open.
+// Actions 4 to 7: the students imported or updated from the files read.
 void ImporterElevesGEP(TFicheBasesGEP1& fiche)
 {
-    AfficherMessage(true, TraduireCle("FicBaseGep1ImportElevesIndisponible"), "", true, 0, BoutonsMessage::OK, 0);
-    fiche.setResult(0);
+    SurEtablissementChoisi(fiche, [&] {
+        if (Lire(fiche)) {
+            Traduire(MettreAJourElevesDepuisGEP);
+            if (EchecMiseAJourEleves)
+                fiche.setResult(0);
+            else
+                AffichageEleves(fiche);
+        }
+        MontrerAvertissements(fiche.Lecture().Avertissements);
+    });
 }
 
 int32_t Executer(TFicheBasesGEP1& fiche)

@@ -10,7 +10,9 @@
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
 #include "model/records/WinEtablissement.h"
+#include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -290,6 +292,44 @@ TEST_F(AssistantGEPTest, ANumberOfAnotherEstablishmentIsRefusedAndTheWindowStays
     EXPECT_TRUE(messages.Contient(TraduireCle("FicSaisieEtablissementNumeroRefuse")));
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_TRUE(ChampTexteEtablissement(e).empty());
+}
+
+} // namespace test_fic_base_gep1
+
+namespace test_fic_base_gep1 {
+
+// The menu's student import: the folder's students read, then put into the base, which manages them.
+TEST_F(AssistantGEPTest, TheStudentImportPutsTheFoldersStudentsIntoTheBase)
+{
+    TFichierDBase f;
+    DBaseNouveau(dossier.Fichier("F_ELE.DBF"), f);
+    for (const char* champ : {"ELENOET", "ELENOM", "ELEPRE", "ELESEXE"})
+        DBaseAjouterChamp(champ, tcdCaractere, 20, f);
+    DBaseAjouterChamp("ELEDATNAIS", tcdDate, 8, f);
+    bool ecrit = false;
+    DBaseEcrireFichier(f, nullptr, [&](TFichierDBase& d) {
+        if (ecrit)
+            return true;
+        DBaseEcrireChaine(d, "ELENOET", "123");
+        DBaseEcrireChaine(d, "ELENOM", "DUPONT");
+        DBaseEcrireChaine(d, "ELEPRE", "Léa");
+        DBaseEcrireChaine(d, "ELESEXE", "F");
+        DBaseEcrireDate(d, "ELEDATNAIS", 34000);
+        ecrit = true;
+        return false;
+    }, nullptr);
+    InfosBase().GestionEleves = false;
+    MessagesEnregistres messages(ResultatMessage::Non);
+    Repondre([&](TFicheBasesGEP1& fiche) {
+        fiche.show();
+        fiche.ChoisirDossier(dossier.Chemin().string());
+        fiche.BoutonCharger->Cliquer();
+        return fiche.result();
+    });
+    OuvrirImportGEP(4, FichiersDeGEP, -1);
+    EXPECT_TRUE(ChercherEleveParNomPrenomDate("DUPONT", "Léa", 34000)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(InfosBase().GestionEleves);
+    EXPECT_FALSE(messages.Contient(TraduireCle("FicBaseGep1ImportElevesIndisponible")));
 }
 
 } // namespace test_fic_base_gep1
