@@ -41,6 +41,8 @@ public:
 
     // The files the user chose, by path; each goes to the file of its root element.
     std::vector<std::string> Chemins;
+    // The paths as the user chose them, one for each of `Chemins` (an archive's for its unpacked copy).
+    std::vector<std::string> CheminsAffiches;
     // Why the chosen files were refused before reading (a French sentence naming the file); empty otherwise.
     std::string Refus;
     TConversionMiroirSconet Conversion;
@@ -62,6 +64,7 @@ struct TResultatImportSconet {
 };
 
 // The whole command on the chosen files: checked, read, transferred, converted, and the displays
-// refreshed. The wait window is the caller's.
+// refreshed. The wait window is the caller's; `affiches` are the paths the user chose (see CheminsAffiches).
 TResultatImportSconet ImporterElevesSconet(uint8_t mode, const std::vector<std::string>& fichiers,
-                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion);
+                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion,
+                                           const std::vector<std::string>& affiches = {});
