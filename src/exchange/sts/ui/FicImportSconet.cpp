@@ -10,6 +10,7 @@
 #include "exchange/sts/sconet/ArticlesDbSconetStructures.h"
 #include "exchange/sts/sconet/BaseDbXMLSconetVOK.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/files/Registre.h"
 
@@ -597,6 +598,7 @@ bool ChoisirFichiersSconet(std::vector<std::unique_ptr<TFichierXML>>& fichiers, 
 
 void InscrireImportSconet(std::function<void(bool miseAJour)>& importer)
 {
+    VOK_UNITE_INSCRITE();
     importer = [](bool miseAJour) {
         const uint8_t mode = miseAJour ? 1 : 0;
         std::vector<std::unique_ptr<TFichierXML>> fichiers = DescripteursSconet();
