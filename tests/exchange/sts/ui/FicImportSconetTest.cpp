@@ -3,9 +3,11 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
+#include "framework/files/Registre.h"
 #include "platform/ArchiveZip.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +259,32 @@ TEST_F(FicImportSconetTest, TheModalRunReturnsTheConfirmedFiles)
     EXPECT_TRUE(Fichiers[5]->ATraiter);
     EXPECT_FALSE(Fichiers[0]->ATraiter);
     EXPECT_EQ(dossier, Dossier.Chemin().string());
+}
+
+// The menu command: the window in update mode on the remembered folder; cancelled after an archive was
+// unpacked, nothing is imported and the unpacked copy's folder is gone.
+TEST_F(FicImportSconetTest, TheMenuCommandCancelledLeavesNoUnpackedCopy)
+{
+    RegistreDeTest registre(Sources / "registre.ini");
+    EcrireValeurSession("Import Sconet", Dossier.Chemin().string());
+    std::function<void(bool)> importer;
+    InscrireImportSconet(importer);
+    std::string copie;
+    QString titre;
+    RepondreAuxModales([&] { importer(true); },
+                       [&](QWidget& modale) {
+                           auto* fiche = qobject_cast<TFicheImportSconet*>(&modale);
+                           if (fiche == nullptr)
+                               return;
+                           titre = fiche->Caption();
+                           Attendre(*fiche);
+                           Associer(*fiche, {"eleves.zip"});
+                           copie = fiche->Descripteur(0)->NomFichier;
+                           EXPECT_TRUE(fs::exists(copie));
+                           QTest::mouseClick(fiche->BtnAnnuler, Qt::LeftButton);
+                       });
+    EXPECT_EQ(titre, QStringLiteral("Mise à jour des élèves depuis SCONET"));
+    ASSERT_FALSE(copie.empty());
+    EXPECT_FALSE(fs::exists(fs::path(copie).parent_path()));
+    EXPECT_EQ(Messages.Nombre(), 0u) << ::testing::PrintToString(Messages.Textes());
 }
