@@ -52,7 +52,6 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(OperationSTSWeb, "exchange/sts/ui/EchangesSTS", "les échanges STS-Web et SCONET");
     std::function<void()> VisualiserFichierSTSWeb;
     std::function<void(bool miseAJour)> ImporterElevesSconet;
-    VOK_ATTEND(ImporterElevesSconet, "exchange/sts/ui/FicImportSconet", "les échanges STS-Web et SCONET");
 
     // ---- Printing: the printers installed (the printer object's list, the PDF destination among them; filled here), the print of the current
     // display, the HTML publication of the print definitions (the HTML flag set when true), a named

@@ -16,6 +16,7 @@
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 #include "exchange/ui/FicExportation.h"
 #include "exchange/ui/FicExportationAutoSolvane.h"
+#include "exchange/sts/ui/FicImportSconet.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
@@ -283,6 +284,7 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesEchanges();
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
+    InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();

@@ -112,8 +112,11 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
     std::string uaj;
     std::string fichierUAJ;
     // Outside files: each is probed, and the set refused as a whole, before anything is read.
-    for (const std::string& chemin : Chemins) {
-        const std::string nom = GuillemetsSconet(NomFichierSconet(chemin));
+    for (size_t i = 0; i < Chemins.size(); ++i) {
+        const std::string& chemin = Chemins[i];
+        // An unpacked copy is named by the archive the user chose.
+        const std::string affiche = i < CheminsAffiches.size() && !CheminsAffiches[i].empty() ? CheminsAffiches[i] : chemin;
+        const std::string nom = GuillemetsSconet(NomFichierSconet(affiche));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(chemin, ec)) {
             Refus = Format("Le fichier %s n'existe pas.", {nom});
@@ -139,7 +142,7 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
         }
         if (fichier->ATraiter) {
             Refus = Format("Le fichier %s est du même genre que le fichier %s\xc2\xa0: un seul peut être importé.",
-                           {nom, GuillemetsSconet(NomFichierSconet(fichier->NomFichier))});
+                           {nom, GuillemetsSconet(NomFichierSconet(fichier->CheminAffiche))});
             break;
         }
         if (fichier->AdressesObligatoires && !infos.AvecAdresses) {
@@ -165,7 +168,7 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
             }
         }
         fichier->NomFichier = chemin;
-        fichier->CheminAffiche = chemin;
+        fichier->CheminAffiche = affiche;
         fichier->UAJFichier = infos.UAJFichier;
         fichier->DateExport = infos.DateExport;
         fichier->ATraiter = true;
@@ -261,13 +264,15 @@ TErreurStatut* TBaseDbXMLSconetVOK::FinTransfert()
 }
 
 TResultatImportSconet ImporterElevesSconet(uint8_t mode, const std::vector<std::string>& fichiers,
-                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion)
+                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion,
+                                           const std::vector<std::string>& affiches)
 {
     TResultatImportSconet resultat;
     {
         TBaseDbXMLSconetVOK base(patience);
         base.FixerMode(mode);
         base.Chemins = fichiers;
+        base.CheminsAffiches = affiches;
         base.Conversion = conversion;
         bool abandon = false;
         base.Importer(abandon);

@@ -41,6 +41,8 @@ public:
 
     // The files the user chose, by path; each goes to the file of its root element.
     std::vector<std::string> Chemins;
+    // The paths as the user chose them, one for each of `Chemins` (an archive's for its unpacked copy).
+    std::vector<std::string> CheminsAffiches;
     // Why the chosen files were refused before reading (a French sentence naming the file); empty otherwise.
     std::string Refus;
     // Empty: the GEP student run (ConvertirMiroirGEP).
@@ -63,6 +65,8 @@ struct TResultatImportSconet {
 };
 
 // The whole command on the chosen files: checked, read, transferred, converted, and the displays
-// refreshed. The wait window is the caller's; an empty conversion is the GEP student run.
+// refreshed. The wait window is the caller's; an empty conversion is the GEP student run; `affiches` are the
+// paths the user chose (see CheminsAffiches).
 TResultatImportSconet ImporterElevesSconet(uint8_t mode, const std::vector<std::string>& fichiers,
-                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion);
+                                           IPatienceDbXML& patience, const TConversionMiroirSconet& conversion,
+                                           const std::vector<std::string>& affiches = {});

@@ -520,6 +520,13 @@ TEST_F(TransfertSconetTest, ARefusedFileSetLeavesTheBaseUnchanged)
         EXPECT_NE(r.Refus.find(c.Fragment), std::string::npos) << c.Nom << ": " << r.Refus;
         EXPECT_TRUE(messages.Contient(c.Fragment)) << c.Nom;
     }
+    // An unpacked copy is named by the archive the user chose, not by its fixed name.
+    messages.Effacer();
+    const TResultatImportSconet copie =
+        ImporterElevesSconet(0, {Ecrire("sconet.xml", FichierSconet("BEE_RESPONSABLES", "<PERSONNES></PERSONNES>"))},
+                             patience, {}, {dossier.Fichier("ResponsablesSansAdresses.zip")});
+    EXPECT_NE(copie.Refus.find("ResponsablesSansAdresses.zip"), std::string::npos) << copie.Refus;
+    EXPECT_EQ(copie.Refus.find("sconet.xml"), std::string::npos) << copie.Refus;
     EXPECT_EQ(RNEPrincipal(), "");
     EXPECT_EQ(NombreElevesGEP(), 0u);
     EXPECT_EQ(NombreDeDivisionsGEP(), 0u);
