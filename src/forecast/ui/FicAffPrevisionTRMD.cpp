@@ -468,8 +468,18 @@ void TFicheAffichagePrevisionTRMD::DessinerTitre(const std::string& c, TVokStrin
         f.setPointSize(7);
     p->setFont(f);
     p->setPen(QColor(Qt::black));
+    // A shared title is written once over the cells that share it, each cell showing its part.
+    QRect zone = rect;
+    if (const uint32_t fusion = fapt::Fusion(c, ligne))
+        for (int32_t i = 0; i < l->ColCount(); ++i)
+            if (fapt::Fusion(l->NomColonneVisible(i + 1), ligne) == fusion) {
+                const QRect r = l->RectangleCellule(i, ligne);
+                if (r.width() > 0)
+                    zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
+            }
+    p->setClipRect(rect);
     if (!cle.empty())
-        DessinerTexteCellule(*p, rect, 2, 2, QString::fromStdString(TraduireCle(cle)),
+        DessinerTexteCellule(*p, zone, 2, 2, QString::fromStdString(TraduireCle(cle)),
                              DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     p->restore();
 }
@@ -487,7 +497,7 @@ void TFicheAffichagePrevisionTRMD::DessinerCellule(const std::string& c, TVokStr
     f.setPointSize(fapt::TaillePolice(FNiveauTaille) + 1);
     p->setFont(f);
     if (!selectionnee && c != "1") {
-        p->fillRect(rect, QCouleur(c == "6" || c == "10" || c == "8" ? clWindow : l->Color()));
+        p->setBrush(QCouleur(c == "6" || c == "10" || c == "8" ? clWindow : l->Color()));
         p->setPen(QColor(Qt::black));
     } else if (selectionnee && (c == "7" || c == "10" || c == "11" || c == "12"))
         p->setPen(QColor(Qt::white));
@@ -495,6 +505,7 @@ void TFicheAffichagePrevisionTRMD::DessinerCellule(const std::string& c, TVokStr
     QRect zone = rect;
     // The amounts that open a detail carry a marker before them.
     if ((c == "2" && !texte.empty()) || c == "6" || c == "10") {
+        p->fillRect(rect, p->brush());
         const int32_t y = zone.top() + zone.height() / 2;
         p->drawLine(zone.left() + 3, y - 3, zone.left() + 6, y);
         p->drawLine(zone.left() + 6, y, zone.left() + 3, y + 3);
@@ -513,7 +524,7 @@ void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStrin
     TJeuxCouleurs jeu;
     TQxSkinListe::JeuCouleursListe(l, jeu);
     p->save();
-    p->fillRect(rect, QCouleur(jeu.Couleurs[6]));
+    p->setBrush(QCouleur(jeu.Couleurs[6]));
     p->setPen(QColor(Qt::white));
     QFont f = p->font();
     f.setBold(true);
