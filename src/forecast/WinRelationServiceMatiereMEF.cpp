@@ -13,6 +13,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
+#include "framework/time/Temps.h"
 #include "model/records/Classes.h"
 
 #include <algorithm>

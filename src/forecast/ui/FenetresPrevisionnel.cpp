@@ -1,8 +1,10 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 
+#include "forecast/ui/FicAffPrevisionTRMD.h"
 #include "forecast/ui/FicStructurePRV.h"
 
 void InscrireFenetresPrevisionnel()
 {
     InscrireFicheStructurePRV();
+    InscrireFicheAffichagePrevisionTRMD();
 }

@@ -268,7 +268,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffichageOngletGrilleResponsable", "meetings/ui/FicheAffichageOngletGrilleResponsable", "les rencontres"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings/ui/FicheAffichageOngletListeRencontreResponsable", "les rencontres"},
     {"TFicheAffichagePlanningConseil", "councils/ui/FicheAffichagePlanningConseil", "les conseils de classe"},
-    {"TFicheAffichagePrevisionTRMD", "forecast/ui/FicheAffichagePrevisionTRMD", "le prévisionnel et les services"},
+    {"TFicheAffichagePrevisionTRMD", "forecast/ui/FicAffPrevisionTRMD", "le prévisionnel et les services"},
     {"TFicheAffichageServiceClasse", "forecast/ui/FicheAffichageServiceClasse", "le prévisionnel et les services"},
     {"TFicheAffichageServiceProfesseur", "forecast/ui/FicheAffichageServiceProfesseur", "le prévisionnel et les services"},
     {"TFicheAlignementClasse", "forecast/ui/FicheAlignementClasse", "le prévisionnel et les services"},

@@ -1,0 +1,613 @@
+#include "forecast/ui/FicAffPrevisionTRMD.h"
+
+#include "forecast/WinStructureClassePrev.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/SaisieDuree.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Disciplines.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace fic_aff_prevision_trmd {
+
+QPointer<TFormAffichageVOK> Instance;
+
+constexpr TColor CouleurFixe = 14286846;
+constexpr int32_t LignesTitres = 3;
+constexpr std::array<const char*, 12> Colonnes = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+
+std::string Duree(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }
+std::string SiPositive(double d) { return d > 0 ? Duree(d) : std::string(); }
+std::string SiNonNulle(double d) { return std::abs(d) > 1e-9 ? Duree(d) : std::string(); }
+std::string NombreSiNonNul(size_t n) { return n != 0 ? std::to_string(n) : std::string(); }
+
+// The width of a column by the display's size level 1 to 7.
+int32_t LargeurColonne(const std::string& c, uint8_t niveau)
+{
+    static constexpr int32_t discipline[] = {80, 90, 100, 160, 180, 180, 180};
+    static constexpr int32_t heures[] = {42, 46, 52, 72, 72, 72, 72};
+    static constexpr int32_t postes[] = {15, 20, 44, 50, 50, 50, 50};
+    static constexpr int32_t totaux[] = {40, 50, 67, 80, 80, 80, 80};
+    static constexpr int32_t provisoires[] = {30, 60, 77, 90, 90, 90, 90};
+    const size_t i = size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1);
+    if (c == "1")
+        return discipline[i];
+    if (c == "5" || c == "9")
+        return postes[i];
+    if (c == "8" || c == "11" || c == "12")
+        return totaux[i];
+    if (c == "10")
+        return provisoires[i];
+    return heures[i];
+}
+
+int32_t TaillePolice(uint8_t niveau)
+{
+    static constexpr int32_t tailles[] = {6, 7, 7, 7, 7, 7, 8};
+    return tailles[size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1)];
+}
+
+// The title of a column on a title row; a title spans the columns to its left that share it.
+std::string CleTitre(const std::string& c, int32_t ligne, uint8_t niveau)
+{
+    const bool court = niveau < 4;
+    if (ligne == 0) {
+        if (c == "2" || c == "3" || c == "4")
+            return "FicAffPrevisionTRMDBesoinEtablissement";
+        if (c == "5" || c == "6")
+            return court ? "FicAffPrevisionTRMDMoyensDefinitifsCourt" : "FicAffPrevisionTRMDMoyensDefinitifs";
+        if (c == "7")
+            return "FicAffPrevisionTRMDEcartD";
+        if (c == "8" || c == "9" || c == "10")
+            return "FicAffPrevisionTRMDMoyensProvisoires";
+        if (c == "11")
+            return court ? "FicAffPrevisionTRMDTotalPrevuCourt" : "FicAffPrevisionTRMDTotalMoyens";
+        if (c == "12")
+            return "FicAffPrevisionTRMDEcartP";
+        return {};
+    }
+    if (ligne == 1) {
+        if (c == "2" || c == "3")
+            return "FicAffPrevisionTRMDDetailDesHeures";
+        static const std::pair<const char*, const char*> titres[] = {
+            {"4", "FicAffPrevisionTRMDTotalB"},     {"6", "FicAffPrevisionTRMDTotalD"},
+            {"7", "FicAffPrevisionTRMDDMoinsB"},    {"8", "FicAffPrevisionTRMDColonneH"},
+            {"10", "FicAffPrevisionTRMDColonneP"},  {"12", "FicAffPrevisionTRMDTMoinsB"}};
+        if (c == "11")
+            return court ? "FicAffPrevisionTRMDTDPHSerre" : "FicAffPrevisionTRMDTDPH";
+        for (const auto& [colonne, cle] : titres)
+            if (c == colonne)
+                return cle;
+        return {};
+    }
+    static const std::pair<const char*, const char*> titres[] = {
+        {"1", "FicAffPrevisionTRMDDisciplines"}, {"3", "FicAffPrevisionTRMDAHEE"},
+        {"4", "FicAffPrevisionTRMDBesoinsEts"},  {"5", "FicAffPrevisionTRMDPostes"},
+        {"6", "FicAffPrevisionTRMDHeures"},      {"8", "FicAffPrevisionTRMDHSA"},
+        {"9", "FicAffPrevisionTRMDPostes"},      {"10", "FicAffPrevisionTRMDHeures"},
+        {"11", "FicAffPrevisionTRMDPrevisions"}};
+    if (c == "2")
+        return court ? "FicAffPrevisionTRMDPondereesCourt" : "FicAffPrevisionTRMDPonderees";
+    for (const auto& [colonne, cle] : titres)
+        if (c == colonne)
+            return cle;
+    return {};
+}
+
+// Merge values of the title cells sharing one title.
+uint32_t Fusion(const std::string& c, int32_t ligne)
+{
+    if (ligne == 0) {
+        if (c == "2" || c == "3" || c == "4")
+            return 1;
+        if (c == "5" || c == "6")
+            return 2;
+        if (c == "8" || c == "9" || c == "10")
+            return 3;
+    }
+    if (ligne == 1 && (c == "2" || c == "3"))
+        return 4;
+    return 0;
+}
+
+TQxbsSkinPanelEdit* Valeur(QWidget* parent, const char* nom)
+{
+    auto* p = new TQxbsSkinPanelEdit(parent);
+    p->setObjectName(QString::fromLatin1(nom));
+    p->SetAlignment(TAlignment::taRightJustify);
+    return p;
+}
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const char* cle)
+{
+    auto* l = new QLabel(TexteTraduit(cle), parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    return l;
+}
+
+void AfficherMontant(TQxbsSkinPanelEdit* panel, double valeur, bool noir)
+{
+    panel->SetCaption(QString::fromStdString(Duree(valeur) + " "));
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, noir ? QColor(Qt::black) : QColor(Qt::red));
+    panel->setPalette(palette);
+    panel->update();
+}
+
+} // namespace fic_aff_prevision_trmd
+namespace fapt = fic_aff_prevision_trmd;
+
+TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    setObjectName(QStringLiteral("FicheAffichagePrevisionTRMD"));
+    resize(900, 500);
+    RemplacerInstance(fapt::Instance);
+    FMode = ModeCalculStructure();
+    const bool consultation = ModeConsultation();
+
+    PanelAffichagePrevisionTRMD = new TQxSkinPanel(this);
+    PanelAffichagePrevisionTRMD->setObjectName(QStringLiteral("PanelAffichagePrevisionTRMD"));
+    PanelAffichagePrevisionTRMD->SetBevelInner(TBevelCut::bvNone);
+    PanelAffichagePrevisionTRMD->SetBevelOuter(TBevelCut::bvNone);
+    PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { PanelAffichagePrevisionTRMDPreResize(); };
+    FControleHeberge = PanelAffichagePrevisionTRMD;
+    TitreTRMD = new TQxSkinPanelTitre(PanelAffichagePrevisionTRMD);
+    TitreTRMD->setObjectName(QStringLiteral("TitreTRMD"));
+    TitreTRMD->SetCaption(QStringLiteral("TRMD"));
+
+    ListeTRMD = new TQxSkinListe(PanelAffichagePrevisionTRMD);
+    ListeTRMD->setObjectName(QStringLiteral("ListeTRMD"));
+    TVokStringList* l = ListeTRMD->Liste();
+    l->SetFixedCols(1);
+    l->SetFixedRows(fapt::LignesTitres);
+    l->SetDefaultRowHeight(19);
+    l->SetFixedColor(fapt::CouleurFixe);
+    l->SetVokOptions(AvecModification);
+    ListeTRMD->SetScrollBars(TScrollStyle::ssVertical);
+    ListeTRMD->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
+    ListeTRMD->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
+    ListeTRMD->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne& nom) { return nom == "1"; };
+    ListeTRMD->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        const std::string nom = ListeTRMD->Liste()->NomColonneVisible(int32_t(colonne));
+        return nom == "1" && ligne >= 1 ? TexteCellule(nom, ligne - 1) : std::string();
+    };
+    LabelTotaux = fapt::Etiquette(PanelAffichagePrevisionTRMD, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
+    ListeTotauxTRMD = new TQxSkinListe(PanelAffichagePrevisionTRMD);
+    ListeTotauxTRMD->setObjectName(QStringLiteral("ListeTotauxTRMD"));
+    ListeTotauxTRMD->Liste()->SetFixedCols(0);
+    ListeTotauxTRMD->Liste()->SetFixedRows(0);
+    ListeTotauxTRMD->Liste()->SetDefaultRowHeight(19);
+    ListeTotauxTRMD->Liste()->SetVokOptions(0);
+    ListeTotauxTRMD->SetScrollBars(TScrollStyle::ssHorizontal);
+    // The totals carry the sideways scroll bar: the table follows them, its discipline column staying.
+    ListeTotauxTRMD->OnTopLeftChanged = [this](QObject*) {
+        const int32_t voulue = ListeTotauxTRMD->PremiereColonneVisible() + 1;
+        if (ListeTRMD->PremiereColonneVisible() != voulue)
+            ListeTRMD->AffecterPremiereColonneVisible(voulue);
+    };
+
+    PanelTotauxTRMD = new TQxSkinPanel(PanelAffichagePrevisionTRMD);
+    PanelTotauxTRMD->setObjectName(QStringLiteral("PanelTotauxTRMD"));
+    PanelTotauxTRMD->SetBevelInner(TBevelCut::bvNone);
+    PanelTotauxTRMD->SetBevelOuter(TBevelCut::bvNone);
+    PanelTotauxTRMD->OnPreResize = [this](QObject*) { PanelTotauxTRMDPreResize(); };
+    QWidget* t = PanelTotauxTRMD;
+    LabelDotation = fapt::Etiquette(t, "LabelDotation", "FicAffPrevisionTRMDDotation");
+    LabelTotalDGH = fapt::Etiquette(t, "LabelTotalDGH", "FicAffPrevisionTRMDLabelTotalDGH");
+    PanelTotalDGH = fapt::Valeur(t, "PanelTotalDGH");
+    LabelHSDGH = fapt::Etiquette(t, "LabelHSDGH", "FicAffPrevisionTRMDLabelHSDGH");
+    PanelHSASaisir = fapt::Valeur(t, "PanelHSASaisir");
+    LabelEcarts = fapt::Etiquette(t, "LabelEcarts", "FicAffPrevisionTRMDEcarts");
+    LabelHS = fapt::Etiquette(t, "LabelHS", "FicAffPrevisionTRMDLabelHS");
+    PanelEcartTotal = fapt::Valeur(t, "PanelEcartTotal");
+    LabelEcartHS = fapt::Etiquette(t, "LabelEcartHS", "FicAffPrevisionTRMDLabelEcartHS");
+    PanelEcartHSDGH = fapt::Valeur(t, "PanelEcartHSDGH");
+    LabelHPoste = fapt::Etiquette(t, "LabelHPoste", "FicAffPrevisionTRMDLabelHPoste");
+    PanelHPoste = fapt::Valeur(t, "PanelHPoste");
+    LabelEcartHPoste = fapt::Etiquette(t, "LabelEcartHPoste", "FicAffPrevisionTRMDLabelecartHPoste");
+    PanelEcartTotaux = fapt::Valeur(t, "PanelEcartTotaux");
+    PanelTotalDGH->installEventFilter(this);
+    PanelHSASaisir->installEventFilter(this);
+    // A read-only base: the allocation cannot be typed.
+    PanelTotalDGH->setEnabled(!consultation);
+    PanelHSASaisir->setEnabled(!consultation);
+    DefinirColonnesTRMD();
+    PanelAffichagePrevisionTRMD->hide();
+}
+
+TFicheAffichagePrevisionTRMD::~TFicheAffichagePrevisionTRMD()
+{
+    if (fapt::Instance == this)
+        fapt::Instance = nullptr;
+}
+
+bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonDblClick) {
+        if (objet == PanelTotalDGH) {
+            PanelTotalDGHDblClick();
+            return true;
+        }
+        if (objet == PanelHSASaisir) {
+            PanelHSASaisirDblClick();
+            return true;
+        }
+    }
+    return TFormAffichageVOK::eventFilter(objet, evenement);
+}
+
+void TFicheAffichagePrevisionTRMD::Entrer()
+{
+    TitreTRMD->SetCaption(QString::fromStdString(
+        TitreAffichage("", 0, "") + " (" +
+        TraduireCle(FMode == ModeCalculStructurePrev::ClassesPrev ? "FicStructurePRVTitreSelonClasse"
+                                                                  : "FicStructurePRVTitreSelonMef") +
+        ")"));
+    DefinirColonnesTRMD();
+    Actualiser(0);
+}
+
+void TFicheAffichagePrevisionTRMD::Sortir() { FTable = {}; }
+
+void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
+{
+    FTable = ConstruireTRMD(FMode);
+    ListeTRMD->InitialiserLignes(int32_t(FTable.Lignes.size()), 2, 0);
+    ListeTotauxTRMD->InitialiserLignes(1, 0, 0);
+    ActualiserDotation();
+    PanelAffichagePrevisionTRMDPreResize();
+}
+
+void TFicheAffichagePrevisionTRMD::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
+    PanelAffichagePrevisionTRMD->setGeometry(rectangle.Gauche, rectangle.Haut,
+                                             std::max(0, rectangle.Droite - rectangle.Gauche),
+                                             std::max(0, rectangle.Bas - rectangle.Haut));
+    PanelAffichagePrevisionTRMD->show();
+    PanelAffichagePrevisionTRMDPreResize();
+}
+
+// ---- Columns ----------------------------------------------------------------------------------------------
+
+void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
+{
+    ListeTRMD->SupprimerColonnes();
+    ListeTotauxTRMD->SupprimerColonnes();
+    for (const char* c : fapt::Colonnes) {
+        const std::string nom = c;
+        ListeTRMD->AjouterColonne(
+            nom, fapt::LargeurColonne(nom, FNiveauTaille),
+            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                DessinerTitre(nom, l, ligne, rect);
+            },
+            nullptr,
+            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+                DessinerCellule(nom, l, ligne, rect, etat);
+            },
+            [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+                continuer = false;
+                ActionCellule(nom, ligne);
+            },
+            "");
+        for (int32_t ligne = 0; ligne < 2; ++ligne)
+            if (const uint32_t f = fapt::Fusion(nom, ligne))
+                ListeTRMD->Liste()->AffecterFusion(nom, ligne, f);
+        if (nom != "1")
+            ListeTotauxTRMD->AjouterColonne(
+                nom, fapt::LargeurColonne(nom, FNiveauTaille), nullptr, nullptr,
+                [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                    DessinerTotal(nom, l, rect);
+                },
+                nullptr, "");
+    }
+}
+
+void TFicheAffichagePrevisionTRMD::DimensionnerColonnesTRMD()
+{
+    for (const char* c : fapt::Colonnes) {
+        ListeTRMD->AffecterLargeurColonneNommee(c, fapt::LargeurColonne(c, FNiveauTaille));
+        if (std::string(c) != "1")
+            ListeTotauxTRMD->AffecterLargeurColonneNommee(c, fapt::LargeurColonne(c, FNiveauTaille));
+    }
+}
+
+void TFicheAffichagePrevisionTRMD::PanelAffichagePrevisionTRMDPreResize()
+{
+    DimensionnerColonnesTRMD();
+    const int32_t largeurPanel = PanelAffichagePrevisionTRMD->width();
+    const int32_t hauteurPanel = PanelAffichagePrevisionTRMD->height();
+    const int32_t largeur = std::min(std::max(0, largeurPanel - 16), ListeTRMD->LargeurNecessaire());
+    TitreTRMD->setGeometry(8, 0, largeur, 25);
+    const int32_t hauteurTotaux = 19 + TQxSkinListe::HauteurAscenseur() + 4;
+    const int32_t haut = 25 + 8;
+    const int32_t basTotaux = std::max(haut, hauteurPanel - 68 - 8);
+    const int32_t hauteurListe = std::max(0, basTotaux - hauteurTotaux - haut);
+    ListeTRMD->setGeometry(8, haut, largeur, hauteurListe);
+    const int32_t gaucheTotaux = 8 + fapt::LargeurColonne("1", FNiveauTaille) + 1;
+    ListeTotauxTRMD->setGeometry(gaucheTotaux, haut + hauteurListe,
+                                 std::max(0, largeur - gaucheTotaux + 8 - TQxSkinListe::LargeurAscenseur() + 1),
+                                 hauteurTotaux);
+    ListeTotauxTRMD->DisposerComposants();
+    LabelTotaux->adjustSize();
+    LabelTotaux->move(std::max(0, gaucheTotaux - LabelTotaux->width() - 4), haut + hauteurListe + 3);
+    PanelTotauxTRMD->setGeometry(8, haut + hauteurListe + hauteurTotaux + 8, std::max(0, largeurPanel - 16), 60);
+    PanelTotauxTRMDPreResize();
+}
+
+void TFicheAffichagePrevisionTRMD::PanelTotauxTRMDPreResize()
+{
+    // The DGH and the total gap under column "4", the HS and its gap under column "8".
+    auto gauche = [this](const char* c) {
+        int32_t x = 0;
+        for (const char* n : fapt::Colonnes) {
+            if (std::string(n) == c)
+                break;
+            x += fapt::LargeurColonne(n, FNiveauTaille);
+        }
+        return x;
+    };
+    const int32_t x4 = gauche("4"), l4 = fapt::LargeurColonne("4", FNiveauTaille);
+    const int32_t x8 = gauche("8"), l8 = fapt::LargeurColonne("8", FNiveauTaille);
+    auto placer = [](QLabel* etiquette, TQxbsSkinPanelEdit* valeur, int32_t x, int32_t largeur, int32_t y) {
+        valeur->setGeometry(x, y, largeur, 19);
+        etiquette->adjustSize();
+        etiquette->move(std::max(0, x - etiquette->width() - 4), y + 2);
+    };
+    LabelDotation->adjustSize();
+    LabelDotation->move(0, 6);
+    LabelEcarts->adjustSize();
+    LabelEcarts->move(0, 34);
+    placer(LabelTotalDGH, PanelTotalDGH, x4, l4, 4);
+    placer(LabelHSDGH, PanelHSASaisir, x8, l8, 4);
+    placer(LabelHS, PanelEcartTotal, x4, l4, 32);
+    placer(LabelEcartHS, PanelEcartHSDGH, x8, l8, 32);
+    const int32_t droite = std::max(x8 + l8 + 200, PanelTotauxTRMD->width() - 8);
+    placer(LabelHPoste, PanelHPoste, droite - 60, 60, 4);
+    placer(LabelEcartHPoste, PanelEcartTotaux, droite - 60, 60, 32);
+}
+
+// ---- Texts and drawing ----------------------------------------------------------------------------------
+
+std::string TFicheAffichagePrevisionTRMD::TexteCellule(const std::string& c, size_t ligne) const
+{
+    if (ligne >= FTable.Lignes.size())
+        return {};
+    const TLigneTRMD& l = FTable.Lignes[ligne];
+    if (c == "1") {
+        if (l.PositionDiscipline < 2)
+            return TraduireCle("FicAffPrevisionTRMDSansDiscipline");
+        std::string t = NomDeDiscipline(l.Discipline);
+        if (FNiveauTaille > 3)
+            t += "  " + LibelleDeDiscipline(l.Discipline);
+        return t;
+    }
+    if (c == "2")
+        return fapt::SiPositive(l.HeuresPonderees);
+    if (c == "3")
+        return fapt::SiNonNulle(l.AHE);
+    if (c == "4")
+        return fapt::SiNonNulle(l.BesoinEtablissement);
+    if (c == "5")
+        return fapt::NombreSiNonNul(l.ProfesseursDefinitifs.size());
+    if (c == "6")
+        return fapt::SiPositive(l.HeuresDefinitives);
+    if (c == "7")
+        return fapt::SiNonNulle(l.HeuresDefinitives - l.BesoinEtablissement);
+    if (c == "8")
+        return fapt::SiPositive(HSADeDiscipline(l.Discipline));
+    if (c == "9")
+        return fapt::NombreSiNonNul(l.ProfesseursProvisoires.size());
+    if (c == "10")
+        return TexteProvisoiresLigneTRMD(l);
+    if (c == "11")
+        return fapt::SiNonNulle(TotalMoyensLigneTRMD(l));
+    if (c == "12")
+        return fapt::SiNonNulle(TotalMoyensLigneTRMD(l) - l.BesoinEtablissement);
+    return {};
+}
+
+std::string TFicheAffichagePrevisionTRMD::TexteTotal(const std::string& c) const
+{
+    const TTotauxTRMD& t = FTable.Totaux;
+    if (c == "2")
+        return fapt::SiPositive(t.HeuresPonderees);
+    if (c == "3")
+        return fapt::SiPositive(t.AHE);
+    if (c == "4")
+        return fapt::Duree(t.BesoinEtablissement);
+    if (c == "6")
+        return fapt::SiNonNulle(t.HeuresDefinitives);
+    if (c == "7")
+        return fapt::SiNonNulle(t.HeuresDefinitives - t.BesoinEtablissement);
+    if (c == "8")
+        return fapt::SiPositive(t.HSA);
+    if (c == "9")
+        return fapt::NombreSiNonNul(t.NombreProvisoires);
+    if (c == "10")
+        return std::abs(t.HeuresProvisoires) > 1e-9 ? fapt::Duree(t.ProvisoiresMoinsRestitution) : std::string();
+    if (c == "11")
+        return fapt::SiNonNulle(t.MoyensTotaux);
+    if (c == "12")
+        return fapt::SiNonNulle(t.MoyensTotaux - t.BesoinEtablissement);
+    return {};
+}
+
+void TFicheAffichagePrevisionTRMD::DessinerTitre(const std::string& c, TVokStringList* l, int32_t ligne, QRect& rect)
+{
+    QPainter* p = l ? l->Canvas() : nullptr;
+    if (p == nullptr || ligne < 0 || ligne >= fapt::LignesTitres)
+        return;
+    const std::string cle = fapt::CleTitre(c, ligne, FNiveauTaille);
+    p->save();
+    QFont f = p->font();
+    f.setBold(ligne < 2);
+    if (ligne > 0)
+        f.setPointSize(7);
+    p->setFont(f);
+    p->setPen(QColor(Qt::black));
+    // A shared title is written once over the cells that share it, each cell showing its part.
+    QRect zone = rect;
+    if (const uint32_t fusion = fapt::Fusion(c, ligne))
+        for (int32_t i = 0; i < l->ColCount(); ++i)
+            if (fapt::Fusion(l->NomColonneVisible(i + 1), ligne) == fusion) {
+                const QRect r = l->RectangleCellule(i, ligne);
+                if (r.width() > 0)
+                    zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
+            }
+    p->setClipRect(rect);
+    if (!cle.empty())
+        DessinerTexteCellule(*p, zone, 2, 2, QString::fromStdString(TraduireCle(cle)),
+                             DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
+}
+
+void TFicheAffichagePrevisionTRMD::DessinerCellule(const std::string& c, TVokStringList* l, int32_t ligne, QRect& rect,
+                                                   uint8_t etat)
+{
+    QPainter* p = l ? l->Canvas() : nullptr;
+    if (p == nullptr || ligne < fapt::LignesTitres)
+        return;
+    const size_t donnee = size_t(ligne - fapt::LignesTitres);
+    const bool selectionnee = (etat & gdSelected) != 0;
+    p->save();
+    QFont f = p->font();
+    f.setPointSize(fapt::TaillePolice(FNiveauTaille) + 1);
+    p->setFont(f);
+    if (!selectionnee && c != "1") {
+        p->setBrush(QCouleur(c == "6" || c == "10" || c == "8" ? clWindow : l->Color()));
+        p->setPen(QColor(Qt::black));
+    } else if (selectionnee && (c == "7" || c == "10" || c == "11" || c == "12"))
+        p->setPen(QColor(Qt::white));
+    const std::string texte = TexteCellule(c, donnee);
+    QRect zone = rect;
+    // The amounts that open a detail carry a marker before them.
+    if ((c == "2" && !texte.empty()) || c == "6" || c == "10") {
+        p->fillRect(rect, p->brush());
+        const int32_t y = zone.top() + zone.height() / 2;
+        p->drawLine(zone.left() + 3, y - 3, zone.left() + 6, y);
+        p->drawLine(zone.left() + 6, y, zone.left() + 3, y + 3);
+        zone.setLeft(zone.left() + 9);
+    }
+    DessinerTexteCellule(*p, zone, 3, 2, QString::fromStdString(texte),
+                         (c == "1" ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
+}
+
+void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStringList* l, QRect& rect)
+{
+    QPainter* p = l ? l->Canvas() : nullptr;
+    if (p == nullptr)
+        return;
+    TJeuxCouleurs jeu;
+    TQxSkinListe::JeuCouleursListe(l, jeu);
+    p->save();
+    p->setBrush(QCouleur(jeu.Couleurs[6]));
+    p->setPen(QColor(Qt::white));
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotal(c)), DT_RIGHT | DT_SINGLELINE);
+    p->restore();
+}
+
+// ---- Entries ------------------------------------------------------------------------------------------------
+
+void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille)
+{
+    const int32_t donnee = ligneGrille - fapt::LignesTitres;
+    if (donnee < 0 || size_t(donnee) >= FTable.Lignes.size() || c != "8" || ModeConsultation())
+        return;
+    TVokStringList* l = ListeTRMD->Liste();
+    int32_t colonne = -1;
+    for (int32_t i = 0; i < l->ColCount(); ++i)
+        if (l->NomColonneVisible(i + 1) == c)
+            colonne = i;
+    if (colonne < 0)
+        return;
+    const TLigneTRMD ligne = FTable.Lignes[size_t(donnee)];
+    TypeDuree duree{HSADeDiscipline(ligne.Discipline)};
+    if (SaisirDureeJours(l, l->RectangleCellule(colonne, ligneGrille), true, !SaisieDureesEnMinutes(), 0, TypeDuree{0},
+                         TypeDuree{30000000.0}, duree) &&
+        !ModeConsultation() && ModifierHSALigneTRMD(FTable, ligne, duree.Valeur)) {
+        ActualiserDotation();
+        MarquerBaseModifiee();
+    }
+    ListeTRMD->update();
+    l->update();
+    ListeTotauxTRMD->Liste()->update();
+}
+
+void TFicheAffichagePrevisionTRMD::ActualiserDotation()
+{
+    const TypeInfosBase& infos = InfosBase();
+    const double dgh = infos.TotalDGH, hs = infos.TotalHSA;
+    const TTotauxTRMD& t = FTable.Totaux;
+    fapt::AfficherMontant(PanelTotalDGH, dgh, true);
+    fapt::AfficherMontant(PanelHSASaisir, hs, true);
+    fapt::AfficherMontant(PanelEcartTotal, dgh - t.BesoinEtablissement, dgh >= t.BesoinEtablissement - 1e-9);
+    fapt::AfficherMontant(PanelEcartHSDGH, hs - t.HSA, hs >= t.HSA - 1e-9);
+    fapt::AfficherMontant(PanelHPoste, dgh - hs, dgh >= hs - 1e-9);
+    fapt::AfficherMontant(PanelEcartTotaux, t.BesoinEtablissement - t.HSA, t.BesoinEtablissement - t.HSA >= -1e-9);
+}
+
+bool TFicheAffichagePrevisionTRMD::SaisirDureePanel(TQxbsSkinPanelEdit* panel, double& valeur)
+{
+    if (ModeConsultation() || TerminerSaisieEnCours(true))
+        return false;
+    QRect zone = panel->rect();
+    panel->ZoneEdition(0, zone);
+    TypeDuree duree{valeur};
+    if (!SaisirDureeJours(panel, zone, true, !SaisieDureesEnMinutes(), 0, TypeDuree{0}, TypeDuree{30000000.0}, duree) ||
+        ModeConsultation())
+        return false;
+    valeur = duree.Valeur;
+    return true;
+}
+
+void TFicheAffichagePrevisionTRMD::PanelTotalDGHDblClick()
+{
+    double valeur = InfosBase().TotalDGH;
+    if (!SaisirDureePanel(PanelTotalDGH, valeur))
+        return;
+    InfosBase().TotalDGH = valeur;
+    ActualiserDotation();
+    MarquerBaseModifiee();
+}
+
+void TFicheAffichagePrevisionTRMD::PanelHSASaisirDblClick()
+{
+    double valeur = InfosBase().TotalHSA;
+    if (!SaisirDureePanel(PanelHSASaisir, valeur))
+        return;
+    InfosBase().TotalHSA = valeur;
+    ActualiserDotation();
+    MarquerBaseModifiee();
+}
+
+void InscrireFicheAffichagePrevisionTRMD()
+{
+    InscrireClasseAffichage("TFicheAffichagePrevisionTRMD", [] { return std::make_unique<TFicheAffichagePrevisionTRMD>(); });
+}

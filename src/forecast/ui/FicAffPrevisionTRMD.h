@@ -1,0 +1,84 @@
+#pragma once
+
+// The TRMD display of the forecast workgroup: per discipline the needs of next year's structure against the
+// means of its teachers and overtime, the totals, and the comparison with the hour allocation (DGH) and its
+// overtime part, which the user types here with each discipline's HSA.
+
+#include "controls/FormAffichageVOK.h"
+#include "forecast/TableTRMD.h"
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinPanelEdit;
+class TVokStringList;
+
+class TFicheAffichagePrevisionTRMD : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffichagePrevisionTRMD(QWidget* parent = nullptr);
+    ~TFicheAffichagePrevisionTRMD() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t garderSelection) override;
+    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // 1 by forecast class, 0 by MEF.
+    uint8_t Mode() const { return FMode; }
+    const TTableTRMD& Table() const { return FTable; }
+    // The text of a cell of the table (data row from 0) or of the totals row.
+    std::string TexteCellule(const std::string& colonne, size_t ligne) const;
+    std::string TexteTotal(const std::string& colonne) const;
+    // What a click on a cell of the table does (grid row).
+    void ActionCellule(const std::string& colonne, int32_t ligneGrille);
+    void ActualiserDotation();
+    void PanelTotalDGHDblClick();
+    void PanelHSASaisirDblClick();
+
+    TQxSkinPanel* PanelAffichagePrevisionTRMD = nullptr;
+    TQxSkinPanelTitre* TitreTRMD = nullptr;
+    TQxSkinListe* ListeTRMD = nullptr;
+    QLabel* LabelTotaux = nullptr;
+    TQxSkinListe* ListeTotauxTRMD = nullptr;
+    TQxSkinPanel* PanelTotauxTRMD = nullptr;
+    QLabel* LabelDotation = nullptr;
+    QLabel* LabelTotalDGH = nullptr;
+    QLabel* LabelHSDGH = nullptr;
+    QLabel* LabelEcarts = nullptr;
+    QLabel* LabelHS = nullptr;
+    QLabel* LabelEcartHS = nullptr;
+    QLabel* LabelHPoste = nullptr;
+    QLabel* LabelEcartHPoste = nullptr;
+    TQxbsSkinPanelEdit* PanelTotalDGH = nullptr;
+    TQxbsSkinPanelEdit* PanelHSASaisir = nullptr;
+    TQxbsSkinPanelEdit* PanelEcartTotal = nullptr;
+    TQxbsSkinPanelEdit* PanelEcartHSDGH = nullptr;
+    TQxbsSkinPanelEdit* PanelHPoste = nullptr;
+    TQxbsSkinPanelEdit* PanelEcartTotaux = nullptr;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void DefinirColonnesTRMD();
+    void DimensionnerColonnesTRMD();
+    void PanelAffichagePrevisionTRMDPreResize();
+    void PanelTotauxTRMDPreResize();
+    void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
+    void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);
+    void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect);
+    bool SaisirDureePanel(TQxbsSkinPanelEdit* panel, double& valeur);
+
+    uint8_t FMode = 0;
+    uint8_t FNiveauTaille = 4;
+    TTableTRMD FTable;
+};
+
+void InscrireFicheAffichagePrevisionTRMD();

@@ -1,0 +1,165 @@
+#include "forecast/ui/FicAffPrevisionTRMD.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/SaisieDuree.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "forecast/WinClassePrev.h"
+#include "forecast/WinRelationServicesClassePrev.h"
+#include "forecast/WinRelationStructureServiceClassePrev.h"
+#include "forecast/WinServiceClassePrev.h"
+#include "forecast/WinStructureClassePrev.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Statuts.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+#include <string>
+
+namespace test_fic_aff_prevision_trmd {
+
+constexpr double Heure = 1.0 / 24;
+
+class FicAffPrevisionTRMDTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 35;
+    vok::test::MessagesEnregistres boite;
+    FicAffPrevisionTRMDTest()
+        : TablesDeTest(Slot, {&TableStructureClassePrev, &TableRelationStructureServiceClassePrev, &TableDiscipline,
+                              &TableClassePrev, &TableServiceClassePrev, &TableRelationServicesClassePrev,
+                              &TableMatiere, &TableProfesseur, &TableStatut})
+    {
+    }
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        enMinutes = SaisieDureesEnMinutes();
+        ModifierSaisieDureesEnMinutes(false);
+        ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
+        ASSERT_TRUE(CreerDiscipline("MATHS"));
+        maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(ModifierLibelleDiscipline("Mathematiques"));
+        ASSERT_TRUE(CreerMatiere("M1", "M1"));
+        const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerClassePrev("6A"));
+        ASSERT_TRUE(AjouterServiceClassePrev(0, ClassePrevCourante(), matiere, 0));
+        ASSERT_TRUE(ModifierDisciplineServiceClassePrev(maths));
+        ASSERT_TRUE(ModifierDureeClasseServiceClassePrev(4 * Heure));
+        ASSERT_TRUE(CreerProfesseur("DEF", ""));
+        ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+        ASSERT_TRUE(ModifierStatutProfesseurCourant(StatutDefinitifParDefaut()));
+        ASSERT_TRUE(ModifierQuotiteProfesseurCourant(3 * Heure));
+        InfosBase().TotalDGH = 4 * Heure;
+        InfosBase().TotalHSA = 0;
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        InfosBase().TotalDGH = InfosBase().TotalHSA = 0;
+        ModifierSaisieDureesEnMinutes(enMinutes);
+        TablesDeTest::TearDown();
+    }
+    void Ouvrir()
+    {
+        fiche = std::make_unique<TFicheAffichagePrevisionTRMD>();
+        fiche->resize(1200, 600);
+        TypeTailleAffichage tailles{};
+        tailles.EtapeLargeur = 4;
+        fiche->Placer(tailles, TRectangleAffichage{0, 0, 1200, 600});
+        fiche->Entrer();
+        fiche->show();
+        QApplication::processEvents();
+    }
+    static bool Rouge(const TQxbsSkinPanelEdit* p) { return p->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+    // Types a duration in hundredths in the entry that opens next.
+    static void TaperEnsuite(const char* texte)
+    {
+        QTimer::singleShot(0, [texte] {
+            TChampsSaisieDuree* champ = ChampDureeOuvert();
+            ASSERT_NE(champ, nullptr);
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+    }
+    uint32_t maths = 0;
+    bool enMinutes = true;
+    std::unique_ptr<TFicheAffichagePrevisionTRMD> fiche;
+};
+
+TEST_F(FicAffPrevisionTRMDTest, TheRowTotalsAndGapsAndTheirColours)
+{
+    const vok::test::GardeValeur<bool> modifiee(ToutesBasesModifiees, false);
+    Ouvrir();
+    ASSERT_EQ(fiche->Table().Lignes.size(), 1u);
+    EXPECT_EQ(fiche->ListeTRMD->Liste()->RowCount(), 3 + 1);
+    EXPECT_EQ(fiche->TexteCellule("1", 0), "MATHS  Mathematiques");
+    EXPECT_EQ(fiche->TexteCellule("2", 0), "4,00");
+    EXPECT_EQ(fiche->TexteCellule("5", 0), "1");
+    EXPECT_EQ(fiche->TexteCellule("6", 0), "3,00");
+    EXPECT_EQ(fiche->TexteCellule("7", 0), "-1,00");
+    EXPECT_EQ(fiche->TexteCellule("8", 0), "");
+    EXPECT_EQ(fiche->TexteCellule("11", 0), "3,00");
+    EXPECT_EQ(fiche->TexteCellule("12", 0), "-1,00");
+    EXPECT_EQ(fiche->TexteTotal("4"), "4,00");
+    // DGH 4 against needs of 4: a zero gap is black; HS 0 against HSA 0 too.
+    EXPECT_FALSE(Rouge(fiche->PanelEcartTotal));
+    EXPECT_FALSE(Rouge(fiche->PanelEcartHSDGH));
+    EXPECT_FALSE(Rouge(fiche->PanelHPoste));
+
+    // A new HSA of 2: columns "8", "11", "12", the totals and the HS gap follow at once.
+    TaperEnsuite("2,00");
+    fiche->ActionCellule("8", 3);
+    EXPECT_NEAR(HSADeDiscipline(maths), 2 * Heure, 1e-9);
+    EXPECT_TRUE(ToutesBasesModifiees);
+    EXPECT_EQ(fiche->TexteCellule("8", 0), "2,00");
+    EXPECT_EQ(fiche->TexteCellule("11", 0), "5,00");
+    EXPECT_EQ(fiche->TexteCellule("12", 0), "1,00");
+    EXPECT_EQ(fiche->TexteTotal("8"), "2,00");
+    EXPECT_EQ(fiche->TexteTotal("11"), "5,00");
+    EXPECT_EQ(fiche->PanelEcartHSDGH->Caption().trimmed(), "-2,00");
+    EXPECT_TRUE(Rouge(fiche->PanelEcartHSDGH));
+
+    // The DGH typed below the needs: the total gap turns red; the HS part typed above the DGH: post hours red.
+    TaperEnsuite("3,00");
+    fiche->PanelTotalDGHDblClick();
+    EXPECT_NEAR(InfosBase().TotalDGH, 3 * Heure, 1e-9);
+    EXPECT_TRUE(Rouge(fiche->PanelEcartTotal));
+    TaperEnsuite("5,00");
+    fiche->PanelHSASaisirDblClick();
+    EXPECT_NEAR(InfosBase().TotalHSA, 5 * Heure, 1e-9);
+    EXPECT_TRUE(Rouge(fiche->PanelHPoste));
+    EXPECT_FALSE(Rouge(fiche->PanelEcartHSDGH));
+}
+
+TEST_F(FicAffPrevisionTRMDTest, InConsultationModeNothingCanBeTyped)
+{
+    const vok::test::GardeValeur<uint8_t> mode(ModeProgramme, ModesProgramme::Consultation);
+    Ouvrir();
+    EXPECT_FALSE(fiche->PanelTotalDGH->isEnabled());
+    EXPECT_FALSE(fiche->PanelHSASaisir->isEnabled());
+    EXPECT_FALSE(fiche->ListeTRMD->SurRequeteModification(nullptr, {0, 3}));
+    fiche->ActionCellule("8", 3);
+    fiche->PanelTotalDGHDblClick();
+    EXPECT_EQ(ChampDureeOuvert(), nullptr);
+    EXPECT_EQ(HSADeDiscipline(maths), 0);
+    EXPECT_NEAR(InfosBase().TotalDGH, 4 * Heure, 1e-9);
+}
+
+} // namespace test_fic_aff_prevision_trmd
