@@ -32,9 +32,7 @@ struct CrochetsCommandesEchanges {
     // ---- GEP export: whether the base holds its GEP correspondences; the export wizard from its step 3 for
     // the establishment (the file writer in its export mode 3).
     std::function<bool()> CorrespondancesGEPEtablies;
-    VOK_ATTEND(CorrespondancesGEPEtablies, "exchange/gep/export/ui/FicEtGep", "l'assistant d'export vers GEP");
     std::function<void(int32_t etablissement)> ExecuterAssistantExportGEP;
-    VOK_ATTEND(ExecuterAssistantExportGEP, "exchange/gep/export/ui/FicEtGep", "l'assistant d'export vers GEP");
 
     // ---- Exports to other software: kind 1 service sheets, 3 GEP files, 5 management base, 6 sibling
     // product, 7 other school software; the run option is 1 for the sibling product only.

@@ -14,6 +14,7 @@
 #include "courses/ui/FicExtCours.h"
 #include "courses/ui/FicTrans.h"
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
+#include "exchange/gep/export/ui/FicEtGep.h"
 #include "exchange/ui/FicExportation.h"
 #include "exchange/ui/FicExportationAutoSolvane.h"
 #include "exchange/sts/ui/FicImportSconet.h"
@@ -366,6 +367,7 @@ void InscrireUnitesDeLInterface()
                           CrochetsDesCommandesEchanges().ImporterDeuxiemeBaseGEP,
                           CrochetsDeLaFicheMenus().NomLogicielGestion, CrochetsDeLaFicheMenus().MEFDuLogicielDeGestion});
     InscrireSaisieEtablissement();
+    InscrireAssistantExportGEP(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies, CrochetsDesCommandesEchanges().ExecuterAssistantExportGEP, [](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { if (const auto& actualiser = CrochetsDesCommandesEchanges().ActualiserListeCours) actualiser(); });
     InscrireCorrespondanceClasse();
     // The timetable print windows among the print forms.
     InscrireImpressionsEmplois();

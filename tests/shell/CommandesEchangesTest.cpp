@@ -231,7 +231,7 @@ TEST_F(CommandesEchangesTest, ExportsByTagRunPausedAndTheTimersComeBackWhenTheEx
 
 TEST_F(CommandesEchangesTest, TheGEPExportWizardWantsSlotsOfAnHourOrHalfAnHourAndTheCorrespondences)
 {
-    // Stand for the GEP export unit (exchange/gep/export/ui/FicEtGep, not built yet).
+    // Injected: the base's GEP data and the wizard answered here, so that only the menu's refusals are seen.
     bool correspondances = true;
     TInstallationCrochet etablies(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies,
                                   [&] { return correspondances; });

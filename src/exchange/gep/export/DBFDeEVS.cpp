@@ -404,6 +404,7 @@ void RenommerGroupe(uint32_t groupe, std::set<std::string>& pris)
         const std::string cle = candidat.substr(0, 8);
         if (pris.insert(cle).second) {
             noms.CodeGroupe[groupe] = Windows1252VersUtf8(cle);
+            noms.OrdreGroupes.push_back(groupe);
             break;
         }
         noms.GroupesRenommes = true;
@@ -456,6 +457,7 @@ void RenommerSalle(uint32_t salle, std::set<std::string>& pris)
         if (pris.insert(code).second) {
             noms.CodeSalle[salle] = Windows1252VersUtf8(code);
             noms.NomCompletSalle[salle] = Windows1252VersUtf8(nom);
+            noms.OrdreSalles.push_back(salle);
             return;
         }
         noms.SallesRenommees = true;
@@ -476,6 +478,7 @@ void RenommerGroupesPourGEP()
 {
     TNomsEVS& noms = NomsEVS();
     noms.CodeGroupe.clear();
+    noms.OrdreGroupes.clear();
     const TUsages u = Usages(CoursDeService());
     std::set<std::string> pris;
     ParcourirIndex3(groupes::TableGroupe, [&](uint32_t groupe) {
@@ -489,6 +492,7 @@ void RenommerSallesPourGEP()
     TNomsEVS& noms = NomsEVS();
     noms.CodeSalle.clear();
     noms.NomCompletSalle.clear();
+    noms.OrdreSalles.clear();
     const TUsages u = Usages(CoursDeService());
     std::set<std::string> pris;
     ParcourirIndex3(TableSalle, [&](uint32_t salle) {
@@ -500,6 +504,31 @@ void RenommerSallesPourGEP()
         else
             noms.GroupesDeSallesNonTransferes = true;
     });
+}
+
+std::vector<std::pair<std::string, std::string>> GroupesRenommesPourGEP()
+{
+    std::vector<std::pair<std::string, std::string>> paires;
+    for (uint32_t groupe : NomsEVS().OrdreGroupes) {
+        const groupes::TGroupe* g = Lire<groupes::TGroupe>(groupes::TableGroupe, groupe);
+        const std::string nom = g ? TexteCourt(g->Nom) : std::string();
+        if (const std::string code = CodeGroupeGEP(groupe); code != nom)
+            paires.emplace_back(nom, code);
+    }
+    return paires;
+}
+
+std::vector<std::pair<std::string, std::string>> SallesRenommeesPourGEP()
+{
+    std::vector<std::pair<std::string, std::string>> paires;
+    for (uint32_t salle : NomsEVS().OrdreSalles) {
+        const TSalle* s = Lire<TSalle>(TableSalle, salle);
+        const std::string nom = s ? TexteCourt(s->Nom) : std::string();
+        const std::string code = CodeSalleGEP(salle);
+        if (Majuscules1252(Utf8VersWindows1252(code)) != Majuscules1252(Utf8VersWindows1252(nom)))
+            paires.emplace_back(nom, code);
+    }
+    return paires;
 }
 
 std::string CodeGroupeGEP(uint32_t groupe)
@@ -548,10 +577,28 @@ std::string Coupe(const std::string& texte, size_t n)
     return Windows1252VersUtf8(o);
 }
 
+// In the wizard's mode the failure goes into the list and the walk goes on; else it is shown and ends the walk.
+bool Echec(std::vector<uint32_t>& liste, uint32_t numero, const std::string& texte)
+{
+    if (EtatAssistantGEP().ModeAssistantGEP) {
+        liste.push_back(numero);
+        return true;
+    }
+    return Refuser(texte);
+}
+
 } // namespace
+
+TEtatAssistantGEP& EtatAssistantGEP()
+{
+    static TEtatAssistantGEP etat;
+    return etat;
+}
 
 bool ControlerMatieresPourGEP()
 {
+    std::vector<uint32_t>& liste = EtatAssistantGEP().MatieresNonConformesGEP;
+    liste.clear();
     const std::vector<TCoursVu> cours = CoursDeService();
     std::set<uint32_t> enseignees;
     TCours* c = TableCoursCourante();
@@ -576,9 +623,10 @@ bool ControlerMatieresPourGEP()
             continue;
         const std::string texte = Coupe(Coupe("La matière '" + TexteCourt(m->Code), 18) + " " + TexteCourt(m->Libelle), 49) +
                                   "' n'a pas de correspondant dans " + NomGEP() + " !";
-        return Refuser(texte);
+        if (!Echec(liste, matiere, texte))
+            return false;
     }
-    return true;
+    return liste.empty();
 }
 
 bool ControlerProfesseursPourGEP()
@@ -586,13 +634,17 @@ bool ControlerProfesseursPourGEP()
     std::set<uint32_t> avecCours;
     for (const TCoursVu& v : CoursDeService())
         avecCours.insert(v.Professeurs.begin(), v.Professeurs.end());
+    std::vector<uint32_t>& liste = EtatAssistantGEP().ProfesseursNonConformesGEP;
+    liste.clear();
     bool ok = true;
     ParcourirIndex3(TableProfesseur, [&](uint32_t professeur) {
         if (!ok || !avecCours.count(professeur) || ProfesseurGEP(professeur) != 0)
             return;
-        ok = Refuser("Le professeur '" + NomCompletProfesseur(professeur, 0) + "' n'existe pas dans " + NomGEP() + " !");
+        ok = Echec(liste, professeur,
+                   "Le professeur '" + NomCompletProfesseur(professeur, 0) + "' n'existe pas dans " + NomGEP() + " !");
     });
-    return ok;
+    std::sort(liste.begin(), liste.end());
+    return ok && liste.empty();
 }
 
 bool ControlerClassesPourGEP()
@@ -603,14 +655,17 @@ bool ControlerClassesPourGEP()
         for (uint32_t p : v.Parties)
             avecCours.insert(::ClasseDePartie(p));
     }
+    std::vector<uint32_t>& liste = EtatAssistantGEP().ClassesNonConformesGEP;
+    liste.clear();
     bool ok = true;
     ParcourirIndex3(TableClasse, [&](uint32_t classe) {
         const TClasse* c = Lire<TClasse>(TableClasse, classe);
         if (!ok || c == nullptr || c->DivisionGEP != 0 || !ClasseDeLEtablissementCourant(classe) || !avecCours.count(classe))
             return;
-        ok = Refuser("La classe '" + TexteCourt(c->Nom) + "' n'existe pas dans " + NomGEP() + " !");
+        ok = Echec(liste, classe, "La classe '" + TexteCourt(c->Nom) + "' n'existe pas dans " + NomGEP() + " !");
     });
-    return ok;
+    std::sort(liste.begin(), liste.end());
+    return ok && liste.empty();
 }
 
 bool ControlerNombreSemainesPourGEP()
@@ -786,6 +841,42 @@ bool ListerCoursSansAlternance(std::vector<uint32_t>& liste)
         }
         if (alternance <= 1)
             liste.push_back(pere);
+    }
+    return !liste.empty();
+}
+
+bool ListerCoursComplexesPourGEP(std::vector<uint32_t>& liste)
+{
+    liste.clear();
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return false;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
+            !DeLEtablissementCourant(cours))
+            continue;
+        if (RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()).size() != 1)
+            liste.push_back(cours);
+    }
+    return !liste.empty();
+}
+
+bool ListerCoursNonConformesMEFPourGEP(std::vector<uint32_t>& liste)
+{
+    liste.clear();
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return false;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils || !DeLEtablissementCourant(cours))
+            continue;
+        XiLireArticle(c, cours);
+        if (CoursCourantNonConformeMEF())
+            liste.push_back(cours);
     }
     return !liste.empty();
 }
@@ -1322,19 +1413,21 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     r.Reussi = true;
     const std::string gep = NomLogicielGestion(0);
     auto dire = [](const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); };
-    if (noms.GroupesRenommes)
+    // The wizard has shown the renamed names and the MEF faults in its own steps.
+    const bool assistant = EtatAssistantGEP().AssistantGEPOuvert;
+    if (noms.GroupesRenommes && !assistant)
         dire("ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " + gep);
-    if (noms.SallesRenommees)
+    if (noms.SallesRenommees && !assistant)
         dire("ATTENTION, des noms de salle ont été modifiés pour permettre le transfert vers " + gep);
     if (noms.GroupesDeSallesNonTransferes)
         dire("ATTENTION, Les cours contenant un groupe de salles\r\nont été transférés vers " + gep +
              ", mais sans le groupe de salles.");
     r.CoursNonConformesMEF = k.NonConformesMEF;
-    if (!k.NonConformesMEF.empty()) {
+    if (!k.NonConformesMEF.empty() && !assistant) {
         dire("ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\nCes cours ne seront "
              "pas acceptés par " +
              gep + ".\r\nModifiez les matières de ces cours avant de procéder à un nouveau transfert vers " + gep);
-    } else {
+    } else if (k.NonConformesMEF.empty()) {
         std::string texte = "Vous pouvez procéder à la récupération dans " + gep + ".";
         if (genre == GenreGEP)
             texte += "\r\nN'oubliez pas d'initialiser vos constantes d'établissement dans GEP pour rendre actif le menu "

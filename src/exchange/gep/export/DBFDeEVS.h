@@ -12,6 +12,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One service of the services work table that the GEP correspondence pass builds from the courses.
@@ -55,6 +56,8 @@ struct TNomsEVS {
     std::map<uint32_t, std::string> CodeSalle;  // room -> code
     std::map<uint32_t, std::string> NomCompletSalle;
     bool GroupesRenommes = false, SallesRenommees = false, GroupesDeSallesNonTransferes = false;
+    // The groups and rooms in the order their codes were made (the wizard lists the changed ones so).
+    std::vector<uint32_t> OrdreGroupes, OrdreSalles;
 };
 TNomsEVS& NomsEVS();
 // The cleaned name a group goes under before its suffixes (upper case, at most 16 characters).
@@ -62,6 +65,10 @@ std::string NomGroupeNettoye(const std::string& nom, bool* change = nullptr);
 // The codes of every exportable group and room, made unique, bounded and padded.
 void RenommerGroupesPourGEP();
 void RenommerSallesPourGEP();
+// The (name in the base, code sent to GEP) pairs that the last renaming changed, in the order the codes were
+// made: groups compared exactly, rooms in upper case.
+std::vector<std::pair<std::string, std::string>> GroupesRenommesPourGEP();
+std::vector<std::pair<std::string, std::string>> SallesRenommeesPourGEP();
 // The GEP code of a group, a class, a room.
 std::string CodeGroupeGEP(uint32_t groupe);
 std::string CodeClasseGEP(uint32_t classe);
@@ -69,12 +76,33 @@ std::string CodeSalleGEP(uint32_t salle);
 // The code of the GEP discipline of a discipline of the base; empty without.
 std::string CodeDisciplineGEP(uint32_t discipline);
 
-// ---- Checks (the first failure is shown and answers false) ----
+// ---- The export wizard's state, which the checks and the closing messages read ----
+struct TEtatAssistantGEP {
+    // Set while the wizard's checks run: a check lists every failing record instead of stopping at the first.
+    bool ModeAssistantGEP = false;
+    // Set while the wizard is open: the closing messages it shows itself are not repeated.
+    bool AssistantGEPOuvert = false;
+    // The wizard's name step is on the groups (set) or the rooms.
+    bool EtapeNomsGroupesGEP = true;
+    // Sorted record numbers filled by the checks.
+    std::vector<uint32_t> CoursACorrigerGEP, MatieresNonConformesGEP, ProfesseursNonConformesGEP,
+        ClassesNonConformesGEP;
+};
+TEtatAssistantGEP& EtatAssistantGEP();
+
+// ---- Checks (the first failure is shown and answers false; in the wizard's mode each failing record goes
+// into its list and the check answers false when the list is not empty) ----
 bool ControlerMatieresPourGEP();
 bool ControlerProfesseursPourGEP();
 bool ControlerClassesPourGEP();
 bool ControlerNombreSemainesPourGEP();
 bool ControlerDonneesPourGEP();
+
+// The wizard's course checks, in record order: the teaching courses (not sons) of the current establishment
+// without exactly one teacher over the year; the courses whose subject is out of the MEF programme of their
+// classes (for a group, the classes it comes from). True when one was listed.
+bool ListerCoursComplexesPourGEP(std::vector<uint32_t>& liste);
+bool ListerCoursNonConformesMEFPourGEP(std::vector<uint32_t>& liste);
 
 // Whether the course is one the Y files take (see the writers).
 bool CoursEcritPourGEP(uint32_t cours);
