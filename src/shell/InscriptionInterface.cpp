@@ -17,6 +17,7 @@
 #include "exchange/ui/FicExportation.h"
 #include "exchange/ui/FicExportationAutoSolvane.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
+#include "exchange/sts/ui/EchangesSTS.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
@@ -283,6 +284,7 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesEchanges();
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
+    InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();
