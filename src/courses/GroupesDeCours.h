@@ -42,7 +42,6 @@ struct CrochetsGroupesCours {
     std::function<void(uint32_t groupe)> NoterModificationGroupe;
     // The STS-Web test of a course of several teachers, on the current course.
     std::function<bool()> CoursAPlusieursProfesseursSTSWeb;
-    VOK_ATTEND(CoursAPlusieursProfesseursSTSWeb, "exchange/sts/DiagnosticsSTS", "l'échange STS-Web");
 };
 VOK_CROCHETS(CrochetsGroupesCours, ConfirmerRemplacement, SaisirNomGroupe, Bip, PoserGroupeDansCours, SuivreComposante,
              NoterModificationGroupe, CoursAPlusieursProfesseursSTSWeb);

@@ -56,9 +56,7 @@ struct CrochetsStatutsExportCours {
     VOK_PAR_INTERFACE(ChoisirDansListe, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     // The STS-Web evaluation of the current course, and the text of one diagnostic bit.
     std::function<TEtatExportSTS()> EvaluerSTSCoursCourant;
-    VOK_ATTEND(EvaluerSTSCoursCourant, "exchange/sts/DiagnosticsSTS", "l'exportation vers STS-Web");
     std::function<std::string(int32_t bit)> TexteDiagnosticSTS;
-    VOK_ATTEND(TexteDiagnosticSTS, "exchange/sts/DiagnosticsSTS", "l'exportation vers STS-Web");
 };
 VOK_CROCHETS(CrochetsStatutsExportCours, ChoisirStatut, ChoisirDansListe, EvaluerSTSCoursCourant, TexteDiagnosticSTS);
 CrochetsStatutsExportCours& CrochetsDesStatutsExportCours();

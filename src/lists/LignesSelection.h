@@ -165,7 +165,6 @@ struct CrochetsLignesSelection {
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
     // Whether the weightings are checked against STS-Web.
     std::function<bool()> ControleSTSWeb;
-    VOK_ATTEND(ControleSTSWeb, "exchange/sts/DiagnosticsSTS", "l'échange STS-Web");
     // Kind 15: each modality in its order, with whether it conforms to co-teaching; its label.
     std::function<void(const std::function<void(uint32_t modalite, bool conforme)>&)> ParcourirModalites;
     std::function<std::string(uint32_t modalite)> LibelleModalite;

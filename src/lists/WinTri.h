@@ -128,10 +128,8 @@ struct CrochetsTriListes {
     std::function<std::string(uint8_t colonne)> TexteEleve;
     // The STS-Web export state of the current course.
     std::function<uint8_t()> EtatExportSTSCoursCourant;
-    VOK_ATTEND(EtatExportSTSCoursCourant, "exchange/sts/DiagnosticsSTS", "l'échange STS-Web");
     // The group to generate of the current course (its record in its table's index 6), 0 for none.
     std::function<uint32_t()> PositionGroupeAGenerer;
-    VOK_ATTEND(PositionGroupeAGenerer, "exchange/sts/DiagnosticsSTS", "les codes des groupes de l'échange STS-Web");
 };
 VOK_CROCHETS(CrochetsTriListes, Reselectionner, ActualiserListe, GenreListeCourant, ActualiserAffichages,
              SauverSelectionCours, RestaurerSelectionCours, TexteEleve, EtatExportSTSCoursCourant,

@@ -47,7 +47,6 @@ struct CrochetsCommandesEchanges {
     // and export (8 with the wizard, 9 without) operations, the file viewer, the SCONET student import
     // (update when true).
     std::function<void(int32_t operation, int32_t etablissement)> OperationSTSWeb;
-    VOK_ATTEND(OperationSTSWeb, "exchange/sts/ui/EchangesSTS", "les échanges STS-Web et SCONET");
     std::function<void()> VisualiserFichierSTSWeb;
     std::function<void(bool miseAJour)> ImporterElevesSconet;
 

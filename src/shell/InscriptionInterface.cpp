@@ -19,6 +19,7 @@
 #include "exchange/ui/FicExportationAutoSolvane.h"
 #include "exchange/sts/ui/FicImportSconet.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
+#include "exchange/sts/ui/EchangesSTS.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
@@ -286,6 +287,7 @@ void InscrireUnitesDeLInterface()
     InscrireExportationEnColonnes(CrochetsDesCommandesEchanges().ExporterEnColonnes);
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
     InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
+    InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();

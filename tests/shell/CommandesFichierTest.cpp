@@ -762,10 +762,10 @@ TEST_F(CommandesFichierTest, TheWelcomeScreenFillsTheClientAreaInItsColoursWithI
         EXPECT_GT(bouton->width(), 20);
         gauche += bouton->width();
     }
-    // The ministry's files come later: their buttons are greyed; open and new base work.
+    // Open, new base and the base built from STS-Web work.
     EXPECT_TRUE(logo->ButtonOuvrir->isEnabled());
     EXPECT_TRUE(logo->ButtonCreerAvecPrev->isEnabled());
-    EXPECT_FALSE(logo->ButtonSTSWEB->isEnabled());
+    EXPECT_TRUE(logo->ButtonSTSWEB->isEnabled());
     const QRect signature = logo->ImageIndex->geometry();
     EXPECT_EQ(logo->PanelLogo->width() - signature.right() - 1, 20);
     EXPECT_EQ(logo->PanelLogo->height() - signature.bottom() - 1, 20);

@@ -626,3 +626,26 @@ void InscrireImportExportSTS()
     InscrireClasse<TArticleEchangeSTS>();
     InscrireClasseArticle<TArticleEchangeSTS>();
 }
+
+TErreurStatut* TImportExport::Importer()
+{
+    for (const auto& table : Tables) {
+        if (TableExclue(NomClasseTableDuGenre(table->Genre())))
+            continue;
+        std::unique_ptr<TErreurStatut> e(table->PreparerImport(*this));
+        if (e == nullptr)
+            e.reset(table->Importer(*this));
+        if (e == nullptr)
+            continue;
+        if (e->EstErreur() || e->EstArret() || e->EstAbandon())
+            return e.release();
+        RapporterErreur(e.get());
+    }
+    return nullptr;
+}
+
+void TImportExport::AjouterProfesseurModifie(uint32_t professeur)
+{
+    if (std::find(ProfesseursModifies.begin(), ProfesseursModifies.end(), professeur) == ProfesseursModifies.end())
+        ProfesseursModifies.push_back(professeur);
+}

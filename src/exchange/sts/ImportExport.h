@@ -14,6 +14,7 @@
 #include "framework/base/ErreurStatut.h"
 #include "framework/base/Traces.h"
 
+class IPatience;
 class TImportExport;
 
 // The kinds of the STS-Web exchange: one per table of the exchange and per reference between articles.
@@ -196,6 +197,28 @@ struct TFaitsCoursSTS {
     bool ModaliteTrouvee = true;
 };
 
+// What an exchange asks of the user (the windows of exchange/sts/ui/EchangesSTS).
+class IDialoguesEchangeSTS {
+public:
+    virtual ~IDialoguesEchangeSTS() = default;
+    // The STS_EDT file to read, the one proposed first; false when cancelled.
+    virtual bool ChoisirFichier(const std::string& propose, std::string& fichier) = 0;
+    // The identity of an establishment without number (second establishment); false unless confirmed.
+    virtual bool SaisirIdentiteEtablissement(uint32_t etablissement) = 0;
+    // The data to import (bits of ExclureDonneesNonChoisies, all ticked first); false when refused.
+    virtual bool ChoisirDonnees(uint8_t& choix) = 0;
+    // A new base: the current one closed (false when the user keeps it), then the grid parameters of the new
+    // base (false unless confirmed).
+    virtual bool FermerBase() = 0;
+    virtual bool ParametrerGrille() = 0;
+    virtual std::shared_ptr<IPatience> CreerPatience(const std::string& titre, const std::string& message) = 0;
+    virtual void Message(const std::string& texte, const std::string& titre) = 0;
+    // The warnings and refusals of the exchange, shown at its end whatever the report option.
+    virtual void MontrerResume(const std::vector<std::string>& lignes) = 0;
+    // The displays refreshed after the base changed.
+    virtual void Actualiser() = 0;
+};
+
 // The driver of one STS-Web exchange: its tables in registry order and the services the articles ask of it.
 class TImportExport : public TObject {
 public:
@@ -203,6 +226,15 @@ public:
     ~TImportExport() override;
     TImportExport(const TImportExport&) = delete;
     TImportExport& operator=(const TImportExport&) = delete;
+
+    // An import of modes 1 to 4 from source 0 (STS-Web); true when done or given up, false when it failed
+    // (the failure shown). Defined with the runs of the exchange (exchange/sts/ExecutionSTS).
+    bool Executer(uint8_t source, uint8_t mode, IDialoguesEchangeSTS& dialogues);
+    // Each table's PreparerImport then Importer in registry order, the excluded ones left out; an error stops.
+    TErreurStatut* Importer();
+    // The teachers changed by a service-data update.
+    void AjouterProfesseurModifie(uint32_t professeur);
+    std::vector<uint32_t> ProfesseursModifies;
 
     // Modes 8 and 9 export; the others import.
     bool EstExport() const { return Mode == 8 || Mode == 9; }

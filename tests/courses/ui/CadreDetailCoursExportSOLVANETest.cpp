@@ -107,8 +107,12 @@ TEST_F(DetailCoursExport, StatusAndPrintCellsDrawTheirPictures)
     ASSERT_EQ(b & (MasqueBloqueursExport | MasqueAutresBloqueursExport | BloqueurNonPlaceService), 0) << b;
     EXPECT_EQ(Cellule(pere, ColonneCours::StatusExportSolvane),
               Attendue("CoursExportSVCours", "DeployerDetailLigne", {20, 16}, TClasseGraphique::Bitmap));
-    // Until the STS-Web exchange exists a course reads as exportable without diagnostics.
-    EXPECT_EQ(Cellule(pere, ColonneCours::StatusExportSTSWEB), Attendue("CoursExportSTSExportable", nullptr));
+    // STS-Web: a father is exported through its sons, with the information picture of its diagnostics.
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    const TEtatExportSTS sts = EtatExportSTSCoursCourant();
+    ASSERT_NE(sts.Diagnostics & 1u, 0u);
+    ASSERT_LT(sts.Statut, 2);
+    EXPECT_EQ(Cellule(pere, ColonneCours::StatusExportSTSWEB), Attendue("CoursExportSTSExportable", "i+Vert"));
 
     // Print cells: a simple course shows nothing whatever its flags.
     const QImage blanc = Attendue(nullptr, nullptr, {60, 16});

@@ -1,0 +1,136 @@
+#include "exchange/sts/ui/EchangesSTS.h"
+
+#include "controls/VclDlgs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/OuvertureBase.h"
+#include "exchange/gep/import/ui/FicSaisieEtablissement.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/WinTri.h"
+#include "settings/CrochetsParametres.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <array>
+
+namespace echanges_sts {
+
+// Lines of the summary shown at most; the others are counted.
+constexpr size_t LignesResumeMontrees = 40;
+
+} // namespace echanges_sts
+
+bool TDialoguesEchangeSTS::ChoisirFichier(const std::string& propose, std::string& fichier)
+{
+    QString chemin = QString::fromStdString(propose);
+    if (!OuvrirFichier(nullptr, TexteTraduit("ImportExportTitreChoixFichier"), TexteTraduit("ImportExportMasqueFichierXML"),
+                       chemin))
+        return false;
+    fichier = chemin.toStdString();
+    return !fichier.empty();
+}
+
+bool TDialoguesEchangeSTS::SaisirIdentiteEtablissement(uint32_t etablissement)
+{
+    return SaisirEtablissementAModifier(etablissement);
+}
+
+bool TDialoguesEchangeSTS::ChoisirDonnees(uint8_t& choix)
+{
+    static constexpr std::array<const char*, 6> Cles = {
+        "ImportExportChoixMEF",       "ImportExportChoixPersonnels", "ImportExportChoixDivisions",
+        "ImportExportChoixGroupes",   "ImportExportChoixServices",   "ImportExportChoixEnseignants",
+    };
+    QDialog boite;
+    boite.setWindowTitle(TexteTraduit("ImportExportTitreChoixDonnees"));
+    auto* disposition = new QVBoxLayout(&boite);
+    disposition->addWidget(new QLabel(TexteTraduit("ImportExportChoixDonneesSTSWEB"), &boite));
+    std::array<QCheckBox*, 6> cases{};
+    for (size_t i = 0; i < Cles.size(); ++i) {
+        cases[i] = new QCheckBox(TexteTraduit(Cles[i]), &boite);
+        cases[i]->setChecked(((choix >> i) & 1u) != 0);
+        disposition->addWidget(cases[i]);
+    }
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &boite);
+    boutons->button(QDialogButtonBox::Ok)->setText(TexteTraduit("ImportExportBoutonImporter"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(TexteTraduit("ImportExportBoutonAnnuler"));
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
+    disposition->addWidget(boutons);
+    if (boite.exec() != QDialog::Accepted)
+        return false;
+    choix = 0;
+    for (size_t i = 0; i < cases.size(); ++i)
+        if (cases[i]->isChecked())
+            choix |= uint8_t(1u << i);
+    return true;
+}
+
+bool TDialoguesEchangeSTS::FermerBase() { return FermerBaseApresEnregistrement(); }
+
+bool TDialoguesEchangeSTS::ParametrerGrille()
+{
+    const auto& parametrer = CrochetsDesParametres().ParametrerGrille;
+    return parametrer && parametrer(false, nullptr);
+}
+
+std::shared_ptr<IPatience> TDialoguesEchangeSTS::CreerPatience(const std::string& titre, const std::string& message)
+{
+    std::shared_ptr<IPatience> patience = ::CreerPatience(titre + " - " + message, QxPOPourcentageProgression);
+    if (patience)
+        patience->Afficher();
+    return patience;
+}
+
+void TDialoguesEchangeSTS::Message(const std::string& texte, const std::string& titre)
+{
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
+}
+
+void TDialoguesEchangeSTS::MontrerResume(const std::vector<std::string>& lignes)
+{
+    using namespace echanges_sts;
+    std::string texte = TraduireCleFormat("ImportExportResumeAvertissements", {int32_t(lignes.size())});
+    for (size_t i = 0; i < lignes.size() && i < LignesResumeMontrees; ++i)
+        texte += "\r\n" + lignes[i];
+    if (lignes.size() > LignesResumeMontrees)
+        texte += "\r\n" + TraduireCleFormat("ImportExportResumeAutres", {int32_t(lignes.size() - LignesResumeMontrees)});
+    AfficherMessage(true, texte, TraduireCle("ImportExportTitreResume"), true, 0, BoutonsMessage::OK, 0);
+}
+
+void TDialoguesEchangeSTS::Actualiser()
+{
+    if (const auto& actualiser = CrochetsDuTriListes().ActualiserAffichages)
+        actualiser();
+}
+
+void ExecuterOperationSTSWeb(int32_t operation, int32_t etablissement, IDialoguesEchangeSTS& dialogues)
+{
+    if (operation == 8 || operation == 9) {
+        // The writer of the export file and the wizard are not there yet.
+        dialogues.Message(TraduireCle("ImportExportExportIndisponible"), TraduireCle("ImportExportTraitementEnEchec"));
+        return;
+    }
+    if (operation < 1 || operation > 4)
+        return;
+    TImportExport echange;
+    if (operation == 3 && etablissement > 0)
+        echange.Etablissement = uint32_t(etablissement);
+    echange.Executer(0, uint8_t(operation), dialogues);
+}
+
+void InscrireEchangesSTS(std::function<void(int32_t operation, int32_t etablissement)>& operation)
+{
+    VOK_UNITE_INSCRITE();
+    operation = [](int32_t code, int32_t etablissement) {
+        TDialoguesEchangeSTS dialogues;
+        ExecuterOperationSTSWeb(code, etablissement, dialogues);
+    };
+}
