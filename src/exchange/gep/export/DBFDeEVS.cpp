@@ -845,7 +845,10 @@ bool ListerCoursSansAlternance(std::vector<uint32_t>& liste)
     return !liste.empty();
 }
 
-bool ListerCoursComplexesPourGEP(std::vector<uint32_t>& liste)
+namespace {
+
+// The establishment's teaching courses other than sons that the test keeps, each current during its test.
+bool ListerCoursNonFilsPourGEP(std::vector<uint32_t>& liste, const std::function<bool(uint32_t cours)>& retenir)
 {
     liste.clear();
     TCours* c = TableCoursCourante();
@@ -857,28 +860,25 @@ bool ListerCoursComplexesPourGEP(std::vector<uint32_t>& liste)
         if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
             !DeLEtablissementCourant(cours))
             continue;
-        if (RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()).size() != 1)
+        XiLireArticle(c, cours);
+        if (retenir(cours))
             liste.push_back(cours);
     }
     return !liste.empty();
 }
 
+} // namespace
+
+bool ListerCoursComplexesPourGEP(std::vector<uint32_t>& liste)
+{
+    return ListerCoursNonFilsPourGEP(liste, [](uint32_t cours) {
+        return RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()).size() != 1;
+    });
+}
+
 bool ListerCoursNonConformesMEFPourGEP(std::vector<uint32_t>& liste)
 {
-    liste.clear();
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    const uint32_t n = NombreCours();
-    for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils || !DeLEtablissementCourant(cours))
-            continue;
-        XiLireArticle(c, cours);
-        if (CoursCourantNonConformeMEF())
-            liste.push_back(cours);
-    }
-    return !liste.empty();
+    return ListerCoursNonFilsPourGEP(liste, [](uint32_t) { return CoursCourantNonConformeMEF(); });
 }
 
 std::vector<TSequenceEVS> SequencesDuCours(uint32_t p0, uint32_t d)
