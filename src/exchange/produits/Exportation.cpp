@@ -217,25 +217,6 @@ private:
     bool FModifie;
 };
 
-// The establishment table's current record, put back on leaving.
-class TEtablissementSauve {
-public:
-    TEtablissementSauve() : FHandle(cadre::Handle(TableEtablissement))
-    {
-        if (FHandle)
-            XiEmpiler(FHandle);
-    }
-    ~TEtablissementSauve()
-    {
-        if (FHandle)
-            XiDepiler(FHandle);
-    }
-    TEtablissementSauve(const TEtablissementSauve&) = delete;
-    TEtablissementSauve& operator=(const TEtablissementSauve&) = delete;
-
-private:
-    void* FHandle;
-};
 
 std::string Trim(std::string_view s)
 {
@@ -422,7 +403,7 @@ bool TExportation::VerifierParametres()
         }
     }
     if (Genre == GenreExportation::GEP || Genre == GenreExportation::PROSEC) {
-        TEtablissementSauve garde;
+        XiPositionGuard garde(cadre::Handle(TableEtablissement));
         if (Etablissement > 0)
             ChercherEtablissement(uint32_t(Etablissement));
         const auto* e = cadre::Article<TEtablissement>(TableEtablissement);
@@ -494,7 +475,7 @@ bool TExportation::ExporterVS589()
 
 bool TExportation::ExporterGEP()
 {
-    TEtablissementSauve garde;
+    XiPositionGuard garde(cadre::Handle(TableEtablissement));
     if (Etablissement > 0)
         ChercherEtablissement(uint32_t(Etablissement));
     if (Genre == GenreExportation::GEP && !MatieresMEFCoherentes()) {
@@ -545,7 +526,7 @@ bool TExportation::ExporterSolvane(bool interactif)
                                    TraduireCle("WinExportationExportationImpossible"), GenreMessage::Alerte);
                 return false;
             }
-            TEtablissementSauve garde;
+            XiPositionGuard garde(cadre::Handle(TableEtablissement));
             if (Etablissement > 0)
                 ChercherEtablissement(uint32_t(Etablissement));
             const uint8_t filtre = RestreindreAEtablissement ? 1 : 0;

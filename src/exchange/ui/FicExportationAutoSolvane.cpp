@@ -22,22 +22,6 @@ namespace fic_export_auto {
 
 constexpr int32_t Largeur = 520;
 
-// The establishment table's current record, put back on leaving.
-struct TPositionEtablissement {
-    void* H = cadre::Handle(TableEtablissement);
-    TPositionEtablissement()
-    {
-        if (H)
-            XiEmpiler(H);
-    }
-    ~TPositionEtablissement()
-    {
-        if (H)
-            XiDepiler(H);
-    }
-    TPositionEtablissement(const TPositionEtablissement&) = delete;
-    TPositionEtablissement& operator=(const TPositionEtablissement&) = delete;
-};
 
 void ModifierDossier(uint32_t etablissement, const std::string& dossier)
 {
@@ -133,7 +117,7 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
     // The settings as the base holds them.
     FPlusieurs = NombreDEtablissements() > 1;
     {
-        TPositionEtablissement position;
+        XiPositionGuard position(cadre::Handle(TableEtablissement));
         if (!FPlusieurs) {
             FPrincipal = EtablissementParDefaut();
             EditChemin1Etab->setText(QString::fromStdString(CheminExportSolvaneEtablissement(FPrincipal)));
@@ -255,7 +239,7 @@ bool TFicheExportationAutoSolvane::VerifierDossier(const std::string& chemin)
 bool TFicheExportationAutoSolvane::BtnValiderClick()
 {
     using namespace fic_export_auto;
-    TPositionEtablissement position;
+    XiPositionGuard position(cadre::Handle(TableEtablissement));
     bool resterOuvert = false;
     auto& octets = InfosBase().ExportationAutoSolvane;
     const bool actif = CheckBoxActiver->Checked();
