@@ -232,6 +232,14 @@ public:
     bool Executer(uint8_t source, uint8_t mode, IDialoguesEchangeSTS& dialogues);
     // Each table's PreparerImport then Importer in registry order, the excluded ones left out; an error stops.
     TErreurStatut* Importer();
+    // The export: the tables of the export direction opened, each table's articles built from the base
+    // (ConstruireExport) then completed (CompleterExport) in registry order, and the EDT_STS file written; the
+    // tables freed whatever happens. After a success the file's folder is remembered for the establishment.
+    // Defined with the writer's run (exchange/sts/ExportationSTS).
+    TErreurStatut* Exporter(const std::string& fichier, const std::string& numeroEtablissement,
+                            const std::shared_ptr<IPatience>& patience = nullptr);
+    TErreurStatut* PreparerArticles(const std::shared_ptr<IPatience>& patience = nullptr);
+    TErreurStatut* CompleterArticles();
     // The teachers changed by a service-data update.
     void AjouterProfesseurModifie(uint32_t professeur);
     std::vector<uint32_t> ProfesseursModifies;

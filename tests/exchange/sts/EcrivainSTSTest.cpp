@@ -11,6 +11,9 @@
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeVariable.h"
+#include "support/RegistreDeTest.h"
+#include "model/records/WinEtablissement.h"
+#include "settings/InfosBase.h"
 #include "support/UtilisateurOrdinaire.h"
 
 #include <gtest/gtest.h>
@@ -534,6 +537,30 @@ TEST_F(EcrivainSTS, AnExportPathWhoseNameLeavesItsFolderIsRefused)
         EXPECT_EQ(e.rfind("132 Le fichier d'exportation", 0), 0u) << e;
     }
     EXPECT_TRUE(CheminExportSTSAdmis(Dossier.Fichier("VOK_vers_STS_0750001A_2026.xml")));
+}
+
+// The export of the driver builds the articles of the base, writes them, frees its tables and remembers the
+// file's folder for the establishment; a refused file leaves nothing remembered.
+TEST_F(EcrivainSTS, TheExportWritesTheBaseAndRemembersTheFolder)
+{
+    vok::test::RegistreDeTest registre(Dossier / "registre.conf");
+    InfosBase().DateDebutAnnee = EncodeDate(2026, 8, 31);
+    ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+    ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant("0750001A"));
+    Echange.LibererTables();
+
+    const std::string fichier = Dossier.Fichier("VOK_vers_STS_0750001A_2026.xml");
+    ASSERT_EQ(Statut(Echange.Exporter(fichier, "0750001A")), "aucune");
+    EXPECT_TRUE(Echange.Tables.empty());
+    const std::string texte = LireFichier(fichier);
+    EXPECT_NE(texte.find("<UAJ>0750001A</UAJ>"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("<ANNEE_SCOLAIRE>2026</ANNEE_SCOLAIRE>"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("<APPLICATION_SOURCE>EDITEUR_PRIVE</APPLICATION_SOURCE>"), std::string::npos) << texte;
+    EXPECT_EQ(LireValeurSession("Export STSWEB 0750001A"), Dossier.Chemin().string() + "/");
+
+    EXPECT_NE(Statut(Echange.Exporter(Dossier.Fichier("a..xml"), "0750009Z")), "aucune");
+    EXPECT_TRUE(Echange.Tables.empty());
+    EXPECT_EQ(LireValeurSession("Export STSWEB 0750009Z"), "");
 }
 
 } // namespace
