@@ -9,6 +9,10 @@
 #include "forecast/WinStructurePRV.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Statuts.h"
+#include "framework/time/OutilDuree.h"
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>
@@ -206,4 +210,36 @@ std::string TDetailBesoin::TexteStructure(const TLigneBesoin& l) const
     });
     const std::string nom = classe != 0 ? NomClasse(classe) : std::string();
     return !nom.empty() ? nom : TraduireCle("FicDetailBesoinClasse") + " " + std::to_string(indice);
+}
+
+TApportsDiscipline ConstruireApportsDiscipline(uint32_t discipline, bool provisoires)
+{
+    TApportsDiscipline a;
+    void* hp = cadre::Handle(TableProfesseur);
+    auto* prof = cadre::Article<TProfesseur>(TableProfesseur);
+    if (hp == nullptr || prof == nullptr)
+        return a;
+    const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, 0);
+    const uint32_t premiere = disciplines.empty() ? 0 : *std::min_element(disciplines.begin(), disciplines.end());
+    XiPositionGuard garde(hp);
+    ParcourirProfesseurs(3, [&] {
+        if (NomProfesseurCourantVide() || EstProfesseurNonDesigneCourant() || prof->Nom[0] == 0)
+            return false;
+        const uint32_t d = prof->Discipline == 0 ? premiere : prof->Discipline;
+        if (d != discipline || !(provisoires ? StatutProvisoire(prof->Statut) : StatutDefinitif(prof->Statut)))
+            return false;
+        a.Professeurs.push_back(XiNumeroCourant(hp));
+        const double decharge = DechargeProfesseurCourant();
+        a.AHE += AHEProfesseurCourant();
+        a.Decharge += decharge;
+        a.Service += prof->QuotiteService;
+        a.Apport += prof->QuotiteService - decharge;
+        return false;
+    });
+    return a;
+}
+
+std::string TexteApportProfesseur(double service, double decharge)
+{
+    return service >= decharge ? TOutilDuree::DureeEnChaine(TypeDuree{service - decharge}) : std::string();
 }

@@ -48,5 +48,20 @@ private:
     std::vector<TLigneBesoin> FLignes;
 };
 
+// The teachers who bring hours to a discipline, definitive or provisional: named, not "non désigné", those
+// without discipline counted in the first discipline as the TRMD counts them; a teacher whose status record is
+// gone counts in both. In the teachers' name order (index 3), with the totals.
+struct TApportsDiscipline {
+    std::vector<uint32_t> Professeurs;
+    double AHE = 0; // days
+    double Decharge = 0;
+    double Service = 0;
+    // The services less the discharges, not limited at 0.
+    double Apport = 0;
+};
+TApportsDiscipline ConstruireApportsDiscipline(uint32_t discipline, bool provisoires);
+// The hours a teacher brings: the service less the discharge, empty when the discharge exceeds the service.
+std::string TexteApportProfesseur(double service, double decharge);
+
 // "(S)", "(O)", "(F)", "(N)" or "(X)" for the modalities 1 to 5, else empty.
 std::string TexteModaliteBesoin(uint8_t modalite);

@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 
 #include "forecast/WinStructureClassePrev.h"
+#include "forecast/ui/FicDetailBesoin.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -277,6 +278,9 @@ void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
     ListeTotauxTRMD->InitialiserLignes(1, 0, 0);
     ActualiserDotation();
     PanelAffichagePrevisionTRMDPreResize();
+    // The row counts may not change: every cell is drawn again from the new table.
+    ListeTRMD->Liste()->Invalidate();
+    ListeTotauxTRMD->Liste()->Invalidate();
 }
 
 void TFicheAffichagePrevisionTRMD::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -538,7 +542,19 @@ void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStrin
 void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille)
 {
     const int32_t donnee = ligneGrille - fapt::LignesTitres;
-    if (donnee < 0 || size_t(donnee) >= FTable.Lignes.size() || c != "8" || ModeConsultation())
+    if (donnee < 0 || size_t(donnee) >= FTable.Lignes.size())
+        return;
+    // The details open in consultation too: they refuse their own edits.
+    if ((c == "2" && FTable.Lignes[size_t(donnee)].HeuresPonderees > 0) || c == "6" || c == "10") {
+        const uint32_t discipline = FTable.Lignes[size_t(donnee)].Discipline;
+        if (c == "2")
+            AfficherDetailBesoin(discipline);
+        else
+            AfficherApportsDiscipline(c == "10", discipline);
+        Actualiser(0);
+        return;
+    }
+    if (c != "8" || ModeConsultation())
         return;
     TVokStringList* l = ListeTRMD->Liste();
     int32_t colonne = -1;
