@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -300,7 +301,7 @@ TEST_F(AffListeProfesseurGEPTest, TheEstablishmentsGEPTeachersInNameOrderWidened
     auto vide = std::make_unique<TFicheAffListeProfesseurGEP>();
     vide->Entrer();
     EXPECT_TRUE(vide->Lignes().empty()) << "no GEP teacher, no row";
-    EXPECT_NE(vide->DonneesExportees(), nullptr);
+    EXPECT_FALSE(vide->DonneesExportees()->text().isEmpty()) << "the exported-data line still shown";
     vide->Sortir();
     vide.reset();
 
