@@ -92,6 +92,8 @@ TFicheListeGEPProfesseurs::TFicheListeGEPProfesseurs(QWidget* parent) : TCustomF
     boutons->setObjectName(QStringLiteral("PanelGEPProfesseurBoutons"));
     FBtnCorrespondance = new TQxbsSkinButton(boutons);
     FBtnCorrespondance->setObjectName(QStringLiteral("BtnCorrespondance"));
+    // Across the window: a new caption must not narrow the button.
+    FBtnCorrespondance->SetCharteGraphique(false);
     FBtnCorrespondance->SetCaption(QString::fromStdString(TraduireCle("FicGEPMettreCorrespondanceAvecProf") + " " +
                                                           flgp::NomLogiciel()));
     FBtnCorrespondance->setEnabled(false);
@@ -303,7 +305,7 @@ void TFicheListeGEPProfesseurs::ListeGEPProfesseursSurTrierColonnes()
         return;
     EtatTriListes().TriProfesseurs = indice;
     TrierListeProfesseurs(0, true, true);
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeGEPProfesseurs::MettreEnCorrespondance()
@@ -330,7 +332,7 @@ void TFicheListeGEPProfesseurs::BtnCorrespondanceClick()
     MettreEnCorrespondance();
     if (EtatTriListes().TriProfesseursEnAttente)
         TrierListeProfesseurs(0, true, true);
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
     ListeGEPProfesseursSurAfficherInfos();
 }
 

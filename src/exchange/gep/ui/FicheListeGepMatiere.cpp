@@ -203,6 +203,8 @@ TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheList
     const auto bouton = [&](const char* nom, const char* cle) {
         auto* b = new TQxbsSkinButton(boutons);
         b->setObjectName(QString::fromLatin1(nom));
+        // Across the window: a new caption must not narrow the button.
+        b->SetCharteGraphique(false);
         b->SetCaption(QString::fromStdString(TraduireCle(cle) + " " + flgm::NomLogiciel()));
         return b;
     };
@@ -230,6 +232,7 @@ TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheList
             XiDepiler(g);
         XiDepiler(flgm::Table());
     };
+    MontrerCompteurs(*FListe);
     FListe->SurSelection = [this](QObject*) { ListeGEPMatiereSurSelection(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return true; };
     FListe->SurParseur = [this](QObject*, const std::string& texte) { return ParseurMatieresGep(texte); };
@@ -369,6 +372,8 @@ void TFicheListeGepMatiere::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, Titre(drapeaux));
     FListe->InitialiserLignes(static_cast<int32_t>(NombreMatieresExtraites()), 0, 0);
     EcrireSelection(InfosGenre(flgm::GenreMatieresGEP).Selection);
+    // The commands follow the rows selected again.
+    ListeGEPMatiereSurSelection();
 }
 
 void TFicheListeGepMatiere::Actualiser(bool etapePropre)
@@ -385,7 +390,7 @@ void TFicheListeGepMatiere::Actualiser(bool etapePropre)
     MontrerLibelleExtraction();
     if (etapePropre)
         ListeGEPMatiereSurSelection();
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeGepMatiere::Vider()
@@ -467,7 +472,7 @@ void TFicheListeGepMatiere::Reafficher()
     EcrireSelection(InfosGenre(flgm::GenreMatieresGEP).Selection);
     MontrerLibelleExtraction();
     ListeGEPMatiereSurSelection();
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeGepMatiere::EditerCorrespondanceMatiere()

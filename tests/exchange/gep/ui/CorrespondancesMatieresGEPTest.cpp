@@ -274,10 +274,12 @@ TEST_F(CorrespondancesMatieresGEPTest, TheButtonsFollowTheSelectionAndACancelCha
     Selectionner(0);
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
     EXPECT_FALSE(l.BtnRemplacer()->isEnabled());
+    const int32_t largeur = l.BtnCorrespondance()->width();
     Selectionner(a);
     EXPECT_TRUE(l.BtnCorrespondance()->isEnabled());
     EXPECT_TRUE(l.BtnRemplacer()->isEnabled());
     EXPECT_EQ(Bouton(), Cle("FicListeGEPMatiereMettreAJourCorrespondance"));
+    EXPECT_EQ(l.BtnCorrespondance()->width(), largeur) << "a new caption keeps the button across the window";
     Selectionner(b);
     EXPECT_EQ(Bouton(), Cle("FicGEPMettreCorrespondanceAvecMatiere"));
 

@@ -156,9 +156,11 @@ TEST_F(ListeGEPProfesseursTest, FourColumnsWithTheirWidthsAndTheButtonFollowsThe
     const std::string initial = Bouton();
     EXPECT_EQ(initial, "Mettre en correspondance avec un professeur de GEP");
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
+    const int32_t largeur = l.BtnCorrespondance()->width();
     Selectionner(martin);
     EXPECT_TRUE(l.BtnCorrespondance()->isEnabled());
     EXPECT_EQ(Bouton(), "Mettre à jour la correspondance avec GEP");
+    EXPECT_EQ(l.BtnCorrespondance()->width(), largeur) << "a new caption keeps the button across the window";
     Selectionner(durand);
     EXPECT_EQ(Bouton(), initial);
     Selectionner(martin);
