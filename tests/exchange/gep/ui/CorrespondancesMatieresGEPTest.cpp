@@ -394,6 +394,13 @@ TEST_F(CorrespondancesMatieresGEPTest, TheGEPCellsAreWhiteUnderOneCaptionBesideT
     Matiere("B", "BIOLOGIE");
     Lier(a, MatiereGEP("GA", "ANGLAIS LV1"));
     TFicheListeGepMatiere& l = Liste();
+    TypeTailleAffichage tailles;
+    tailles.EtapeLargeur = 4;
+    tailles.IndiceLargeur = 3;
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    l.DimensionnerColonnes(tailles, rectangle);
+    EXPECT_EQ(l.Liste()->LargeurColonneNommee("ColMatiereCodeMatiereGEP"), 60) << "the widths of size 4";
+    EXPECT_EQ(l.Liste()->LargeurColonneNommee("ColMatiereLibelleMatiereGEP"), 170);
     hote.show();
     TVokStringList& grille = *l.Liste()->Liste();
     const auto colonne = [&](const char* nom) { return l.Liste()->PositionColonneNommee(nom) - 1; };
