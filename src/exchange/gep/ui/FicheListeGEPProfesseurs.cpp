@@ -109,9 +109,10 @@ TFicheListeGEPProfesseurs::TFicheListeGEPProfesseurs(QWidget* parent) : TCustomF
     };
     FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                      TListCoord& suivant) { ContinuerEditionProfesseurs(liste, cellule, touche, suivant); };
-    FListe->SurTerminerEdition = [](TVokCustomList*) {
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
+        ListeGEPProfesseursSurAfficherInfos();
     };
     FPanelFenetre->hide();
 }
@@ -167,6 +168,8 @@ void TFicheListeGEPProfesseurs::Remplir()
     FListe->SetRowCount(2);
     FListe->Liste()->SetFixedRows(2);
     FListe->Liste()->SetDefaultRowHeight(19);
+    // The match cell stays shown while the selector is open.
+    FListe->Liste()->SetViderAvantEdition(false);
     FListe->Liste()->SetVokOptions(AvecModification);
     std::vector<std::array<uint32_t, 10>> largeurs;
     for (const TColonneListeGEPProfesseurs& c : ColonnesListeGEPProfesseurs())
@@ -316,6 +319,8 @@ void TFicheListeGEPProfesseurs::MettreEnCorrespondance()
     const uint32_t professeur = XiNumeroCourant(h);
     if (!CorrespondanceProfesseur(EtablissementGEPCourant(), professeur))
         return;
+    // Both GEP cells of the row show the new match.
+    FListe->Liste()->viewport()->update();
     // A sort on a GEP column puts the teacher where its new name goes.
     const std::string colonne = FListe->ColonneDeTri(1);
     if (colonne == flgp::ColNomGEP || colonne == flgp::ColPrenomGEP)

@@ -244,6 +244,8 @@ TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheList
                                          TListCoord& suivant) {
         ListeGEPMatiereSurContinuerEdition(liste, cellule, finale, suivant);
     };
+    // After an edit of a match: the commands tell of the match made.
+    FListe->SurTerminerEdition = [this](TVokCustomList*) { ListeGEPMatiereSurSelection(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         return ListeGEPMatiereSurAccederHint(FListe->NomColonneVisible(static_cast<int32_t>(colonne)), ligne);
     };
@@ -314,6 +316,8 @@ void TFicheListeGepMatiere::Remplir()
     FListe->SetRowCount(2);
     FListe->Liste()->SetFixedRows(2);
     FListe->Liste()->SetDefaultRowHeight(19);
+    // The match cell stays shown while the selector is open.
+    FListe->Liste()->SetViderAvantEdition(false);
     FListe->Liste()->SetVokOptions(ContexteColonnes() == flgm::ContexteGEP ? AvecModification : TVokOptions{});
     std::vector<std::array<uint32_t, 10>> largeurs;
     for (const TColonneListeGepMatiere& c : ColonnesListeGepMatiere())
@@ -480,8 +484,11 @@ void TFicheListeGepMatiere::EditerCorrespondanceMatiere()
     TMatiere* h = flgm::Table();
     if (h == nullptr)
         return;
-    if (CorrespondanceMatiere(EtablissementGEPCourant(), XiNumeroCourant(h)))
-        RecalculerClesTriMatieres();
+    if (!CorrespondanceMatiere(EtablissementGEPCourant(), XiNumeroCourant(h)))
+        return;
+    RecalculerClesTriMatieres();
+    // Every cell of the row, and the rows the keys moved, show the new match.
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeGepMatiere::ListeGEPMatiereSurContinuerEdition(TVokCustomList* liste, TListCoord cellule,

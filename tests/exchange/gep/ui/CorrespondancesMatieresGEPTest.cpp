@@ -193,6 +193,7 @@ TEST_F(CorrespondancesMatieresGEPTest, ColumnsWidthsTitlesAndTheExtractionCount)
                                                                "ColMatiereLibelleMatiereGEP"}));
     EXPECT_EQ(l.Liste()->Liste()->FixedRows(), 2);
     EXPECT_EQ(l.Liste()->Liste()->RowCount(), 2 + 7);
+    EXPECT_FALSE(l.Liste()->Liste()->ViderAvantEdition()) << "the match cell stays shown while it is edited";
     EXPECT_EQ(l.Liste()->LibelleExtraction().Caption().toStdString(), "7 / 12");
     struct Largeur {
         size_t Colonne;

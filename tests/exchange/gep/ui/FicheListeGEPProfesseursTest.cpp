@@ -152,6 +152,7 @@ TEST_F(ListeGEPProfesseursTest, FourColumnsWithTheirWidthsAndTheButtonFollowsThe
         EXPECT_EQ(colonnes[c.colonne].Largeurs[9], c.taille10) << colonnes[c.colonne].Nom;
     }
     EXPECT_EQ(l.Liste()->Liste()->FixedRows(), 2);
+    EXPECT_FALSE(l.Liste()->Liste()->ViderAvantEdition()) << "the match cell stays shown while it is edited";
 
     const std::string initial = Bouton();
     EXPECT_EQ(initial, "Mettre en correspondance avec un professeur de GEP");
