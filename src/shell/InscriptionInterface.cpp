@@ -28,6 +28,8 @@
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "exchange/gep/ui/FicheListeGEPProfesseurs.h"
 #include "exchange/gep/ui/FicheAffListeProfesseurGEP.h"
+#include "exchange/gep/ui/FicheListeGepMatiere.h"
+#include "exchange/gep/ui/FicAffListeMatiereGEP.h"
 #include "exchange/gep/ui/FicheListeGEPClasses.h"
 #include "exchange/gep/ui/FicAffListeClasseGEP.h"
 #include "exchange/gep/ui/FicheListeGEPGroupes.h"
@@ -293,6 +295,8 @@ void InscrireUnitesDeLInterface()
     InscrireGroupeGEP();
     InscrireFicheListeGEPProfesseurs();
     InscrireFicheAffListeProfesseurGEP();
+    InscrireFicheListeGepMatiere();
+    InscrireFicAffListeMatiereGEP();
     InscrireFicheListeGEPClasses();
     InscrireFicAffListeClasseGEP();
     InscrireFicheListeGEPGroupes();

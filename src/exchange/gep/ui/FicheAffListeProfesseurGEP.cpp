@@ -135,6 +135,7 @@ void TFicheAffListeProfesseurGEP::Actualiser(int32_t)
             nullptr, "");
     }
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeProfesseurs") + " " + NomLogicielGestion(0)));
+    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
     // The teacher list beside it shows the same establishment's matches.
     if (const auto& liste = InfosGenre(falpg::GenreProfesseurs).Affichage)
         liste->Actualiser(true);

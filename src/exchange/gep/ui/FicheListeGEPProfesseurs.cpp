@@ -92,6 +92,8 @@ TFicheListeGEPProfesseurs::TFicheListeGEPProfesseurs(QWidget* parent) : TCustomF
     boutons->setObjectName(QStringLiteral("PanelGEPProfesseurBoutons"));
     FBtnCorrespondance = new TQxbsSkinButton(boutons);
     FBtnCorrespondance->setObjectName(QStringLiteral("BtnCorrespondance"));
+    // Across the window: a new caption must not narrow the button.
+    FBtnCorrespondance->SetCharteGraphique(false);
     FBtnCorrespondance->SetCaption(QString::fromStdString(TraduireCle("FicGEPMettreCorrespondanceAvecProf") + " " +
                                                           flgp::NomLogiciel()));
     FBtnCorrespondance->setEnabled(false);
@@ -107,9 +109,10 @@ TFicheListeGEPProfesseurs::TFicheListeGEPProfesseurs(QWidget* parent) : TCustomF
     };
     FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                      TListCoord& suivant) { ContinuerEditionProfesseurs(liste, cellule, touche, suivant); };
-    FListe->SurTerminerEdition = [](TVokCustomList*) {
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
+        ListeGEPProfesseursSurAfficherInfos();
     };
     FPanelFenetre->hide();
 }
@@ -165,6 +168,8 @@ void TFicheListeGEPProfesseurs::Remplir()
     FListe->SetRowCount(2);
     FListe->Liste()->SetFixedRows(2);
     FListe->Liste()->SetDefaultRowHeight(19);
+    // The match cell stays shown while the selector is open.
+    FListe->Liste()->SetViderAvantEdition(false);
     FListe->Liste()->SetVokOptions(AvecModification);
     std::vector<std::array<uint32_t, 10>> largeurs;
     for (const TColonneListeGEPProfesseurs& c : ColonnesListeGEPProfesseurs())
@@ -303,7 +308,7 @@ void TFicheListeGEPProfesseurs::ListeGEPProfesseursSurTrierColonnes()
         return;
     EtatTriListes().TriProfesseurs = indice;
     TrierListeProfesseurs(0, true, true);
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeGEPProfesseurs::MettreEnCorrespondance()
@@ -314,6 +319,8 @@ void TFicheListeGEPProfesseurs::MettreEnCorrespondance()
     const uint32_t professeur = XiNumeroCourant(h);
     if (!CorrespondanceProfesseur(EtablissementGEPCourant(), professeur))
         return;
+    // Both GEP cells of the row show the new match.
+    FListe->Liste()->viewport()->update();
     // A sort on a GEP column puts the teacher where its new name goes.
     const std::string colonne = FListe->ColonneDeTri(1);
     if (colonne == flgp::ColNomGEP || colonne == flgp::ColPrenomGEP)
@@ -330,7 +337,7 @@ void TFicheListeGEPProfesseurs::BtnCorrespondanceClick()
     MettreEnCorrespondance();
     if (EtatTriListes().TriProfesseursEnAttente)
         TrierListeProfesseurs(0, true, true);
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
     ListeGEPProfesseursSurAfficherInfos();
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -151,13 +152,16 @@ TEST_F(ListeGEPProfesseursTest, FourColumnsWithTheirWidthsAndTheButtonFollowsThe
         EXPECT_EQ(colonnes[c.colonne].Largeurs[9], c.taille10) << colonnes[c.colonne].Nom;
     }
     EXPECT_EQ(l.Liste()->Liste()->FixedRows(), 2);
+    EXPECT_FALSE(l.Liste()->Liste()->ViderAvantEdition()) << "the match cell stays shown while it is edited";
 
     const std::string initial = Bouton();
     EXPECT_EQ(initial, "Mettre en correspondance avec un professeur de GEP");
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
+    const int32_t largeur = l.BtnCorrespondance()->width();
     Selectionner(martin);
     EXPECT_TRUE(l.BtnCorrespondance()->isEnabled());
     EXPECT_EQ(Bouton(), "Mettre à jour la correspondance avec GEP");
+    EXPECT_EQ(l.BtnCorrespondance()->width(), largeur) << "a new caption keeps the button across the window";
     Selectionner(durand);
     EXPECT_EQ(Bouton(), initial);
     Selectionner(martin);
@@ -300,7 +304,7 @@ TEST_F(AffListeProfesseurGEPTest, TheEstablishmentsGEPTeachersInNameOrderWidened
     auto vide = std::make_unique<TFicheAffListeProfesseurGEP>();
     vide->Entrer();
     EXPECT_TRUE(vide->Lignes().empty()) << "no GEP teacher, no row";
-    EXPECT_NE(vide->DonneesExportees(), nullptr);
+    EXPECT_FALSE(vide->DonneesExportees()->text().isEmpty()) << "the exported-data line still shown";
     vide->Sortir();
     vide.reset();
 

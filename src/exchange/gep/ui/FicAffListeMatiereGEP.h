@@ -1,0 +1,79 @@
+#pragma once
+
+// The GEP subject display of the GEP workgroup: the GEP subjects of the current GEP establishment in code
+// order and, for the one selected, its MEF with the modalities that link them; read-only, beside the
+// subject list that matches them.
+
+#include "controls/FormAffichageVOK.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+// A row of the MEF list: one MEF (Code and Code2, case ignored) with the union of the modalities of its
+// links to the GEP subject.
+struct TLigneMEFMatiereGEP {
+    std::string Code;
+    std::string LibelleLong;
+    std::string Code2;
+    // Position of the MEF in the MEF table's (Code, Code2) index.
+    uint32_t Position = 0;
+    uint32_t Modalites = 0;
+};
+
+// The GEP subjects of the establishment in code order.
+std::vector<uint32_t> LignesMatieresGEP(uint32_t etablissement);
+// The MEF of the GEP subject, one row per (Code, Code2), in that order.
+std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP);
+
+// The current GEP subject's code, " " and its label (its long label when the label is empty).
+std::string TexteMatiereGEP();
+
+class TFicheAffListeMatiereGEP : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
+    ~TFicheAffListeMatiereGEP() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The GEP subject selected made the MEF list's.
+    void ListeMatiereGEPSurSelection();
+
+    const std::vector<uint32_t>& Lignes() const { return FLignes; }
+    const std::vector<TLigneMEFMatiereGEP>& MEFs() const { return FMEFs; }
+    TQxSkinListe* ListeMatiereGEP() const { return FListe; }
+    TQxSkinListe* ListeMatiereMEFS() const { return FListeMEFS; }
+    TQxSkinPanelTitre* TitreListeMatiereGEP() const { return FTitre; }
+    QLabel* DonneesExportees() const { return FDonneesExportees; }
+
+private:
+    void DeclarerColonnes();
+    void Disposer();
+
+    std::vector<uint32_t> FLignes;
+    std::vector<TLigneMEFMatiereGEP> FMEFs;
+    uint32_t FEtablissement = 0;
+    TQxSkinPanel* FPanel = nullptr;
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelFenetreMEFS = nullptr;
+    TQxSkinPanelTitre* FTitre = nullptr;
+    QLabel* FDonneesExportees = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    TQxSkinListe* FListeMEFS = nullptr;
+};
+
+// The necessary width at size settings 1 to 7; 0 otherwise.
+int32_t LargeurNecessaireMatieresGEP(int32_t taille);
+
+void InscrireFicAffListeMatiereGEP();
