@@ -224,7 +224,7 @@ void TFicheAssure::Creer()
     FListe->OnBoutonCleClick = [this](QObject*) { OuvrirOptions(); };
     FListe->OnClick = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
-            CliquerLigne(int32_t(FListe->LigneSelectionnee(0)));
+            CliquerLigne(int32_t(FListe->LigneSelectionnee(1)));
     };
 }
 

@@ -133,7 +133,7 @@ void TFicheListeAbsences::Creer()
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { TrierSurColonne(FListe->ColonneDeTri(1)); };
     FListe->OnClick = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
-            CliquerLigne(int32_t(FListe->LigneSelectionnee(0)));
+            CliquerLigne(int32_t(FListe->LigneSelectionnee(1)));
     };
     FTotaux->OnTopLeftChanged = [this](QObject*) {
         FListe->AffecterPremiereColonneVisible(FTotaux->PremiereColonneVisible());
@@ -423,7 +423,7 @@ void TFicheListeAbsences::CliquerLigne(int32_t ligne)
 void TFicheListeAbsences::TrierSurColonne(const std::string& colonne)
 {
     const TLigneListeAbsences* avant = FListe->NombreLignesSelectionnees() > 0
-                                           ? LigneDeRang(int32_t(FListe->LigneSelectionnee(0)))
+                                           ? LigneDeRang(int32_t(FListe->LigneSelectionnee(1)))
                                            : nullptr;
     const size_t garde = avant ? size_t(avant - FLignes.Lignes().data()) : SIZE_MAX;
     FListe->ViderSelection();

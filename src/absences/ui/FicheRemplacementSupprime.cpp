@@ -68,7 +68,7 @@ TFicheRemplacementSupprime::TFicheRemplacementSupprime(QWidget* owner) : TQxSkin
     FListe->SurAvancer = acceder;
     FListe->SurSelection = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
-            ListeAbsenceSurSelection(int32_t(FListe->LigneSelectionnee(0)) - 1);
+            ListeAbsenceSurSelection(int32_t(FListe->LigneSelectionnee(1)) - 1);
     };
     FBtnFermer = new TQxbsSkinButton(zone);
     FBtnFermer->SetCaption(TexteTraduit("FicRemplacementSupprimeFermer"));

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
+
 #include <memory>
 
 namespace test_cours_non_assures_fenetres {
@@ -128,7 +130,11 @@ TEST_F(CoursNonAssuresFenetresTest, AbsenceListRowsFoldingSortAndTotals)
     ASSERT_NE(avec, 0);
     f.CliquerLigne(sansRemplacant);
     EXPECT_EQ(f.Liste()->RowCount(), 3);
-    f.CliquerLigne(avec);
+    // Unfolded by the user's click on the row.
+    f.Placer(TypeTailleAffichage{}, TRectangleAffichage{0, 0, 1000, 700});
+    f.show();
+    QApplication::processEvents();
+    f.Liste()->CliquerLigne(uint32_t(avec));
     ASSERT_EQ(f.Liste()->RowCount(), 5);
     EXPECT_FALSE(f.TexteCellule("Dates", avec + 1).empty());
     f.CliquerLigne(avec);
@@ -186,7 +192,7 @@ TEST_F(CoursNonAssuresFenetresTest, TeacherDisplayTitlesLevelsAndTheWaitWindow)
     EXPECT_EQ(a.Recapitulatif()->RowCount(), 2);
     // Level 1: the teacher's total; its click shows the subject totals, another click folds everything.
     ASSERT_EQ(a.NombreLignes(), 1u);
-    a.CliquerLigne(1);
+    a.Liste()->CliquerLigne(1);
     ASSERT_EQ(a.NombreLignes(), 3u);
     a.CliquerLigne(2);
     EXPECT_EQ(a.NombreLignes(), 5u);

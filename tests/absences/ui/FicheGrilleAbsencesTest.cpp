@@ -305,7 +305,10 @@ TEST_F(FicheGrilleAbsencesTest, TheDeletedSubstitutionsWindowListsInOrderSizesAn
     fenetre->Navigation = [&](uint32_t professeur, int32_t semaine) { f.NaviguerVersAbsence(professeur, semaine); };
     fenetre->SurFermeture = [&] { oublie = true; };
     Selectionner({prof1});
-    fenetre->ListeAbsenceSurSelection(0);
+    // The click of the user on the first row.
+    fenetre->show();
+    QApplication::processEvents();
+    fenetre->Liste()->CliquerLigne(1);
     EXPECT_EQ(f.Professeurs(), std::vector<uint32_t>{prof2});
     EXPECT_EQ(SemainesGrilleAbsences(), S::DeA(4, 4));
     delete fenetre;
