@@ -2,7 +2,10 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
 #include "exchange/gep/ConformiteMEF.h"
+#include "exchange/gep/export/WinExpor.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -21,6 +24,9 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
+#include "lists/WinExtra.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "model/calendar/Alternances.h"
@@ -30,6 +36,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
@@ -929,10 +936,22 @@ void ExclureCoursSansAlternanceJumeles(uint32_t cours)
         });
 }
 
+void AfficherAnneeCompletePourGEP()
+{
+    if (HandlePeriodes() != nullptr && NombrePeriodes() > 0)
+        PeriodeChoisie() = IdentPeriodeAnneeComplete();
+    SemainesCourantes() = S::Toutes();
+    ChangerDomaineAffichage();
+    MarquerBaseModifiee();
+}
+
 void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
 {
     for (uint32_t cours : liste)
         ExclureCoursSansAlternanceJumeles(cours);
+    // Detached first, so that the end of the preparation does not merge them back into their twins.
+    TerminerPreparationCoursPourGEP();
+    AfficherAnneeCompletePourGEP();
     std::vector<uint32_t> extraits;
     TCours* c = TableCoursCourante();
     if (c == nullptr)
@@ -945,6 +964,7 @@ void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
     }
     std::sort(extraits.begin(), extraits.end());
     FixerExtractionCoursSelon(extraits);
+    MarquerBaseModifiee();
 }
 
 } // namespace evs
@@ -1361,10 +1381,23 @@ void EcrireYVSD(const TContexteEVS& k)
 TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32_t periode)
 {
     using namespace evs;
-    // Every way out puts the courses' display flags back to the displayed period.
-    struct TRetourDomaine {
-        ~TRetourDomaine() { CalculerCoursDansDomaine(); }
-    } retour;
+    // Every way out but the extraction ends the courses' preparation and puts back the course selection; then
+    // the display flags are those of the displayed period again and the course list is refreshed.
+    struct TFinEVS {
+        std::vector<uint32_t> Selection;
+        bool Extrait = false;
+        ~TFinEVS()
+        {
+            if (!Extrait) {
+                TerminerPreparationCoursPourGEP();
+                RestaurerSelectionCours(Selection, &ContexteCoursCourant());
+            }
+            CalculerCoursDansDomaine();
+            if (const auto& actualiser = CrochetsDeLExtraction().ActualiserListeCours)
+                actualiser();
+        }
+    } fin;
+    SauverSelectionCours(fin.Selection);
     if (genre == GenreVS && periode != 0)
         CalculerCoursDansDomainePourPeriode(periode);
     TResultatEVS r;
@@ -1439,8 +1472,10 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
             AfficherMessage(true, texte, "", true, 0,
                             k.SansAlternance.empty() ? BoutonsMessage::OK : (BoutonsMessage::Oui | BoutonsMessage::Non),
                             k.SansAlternance.empty() ? 3 : 1);
-        if (!k.SansAlternance.empty() && reponse == ResultatMessage::Oui)
+        if (!k.SansAlternance.empty() && reponse == ResultatMessage::Oui) {
             ExtraireCoursSansAlternance(k.SansAlternance);
+            fin.Extrait = true;
+        }
     }
     return r;
 }
