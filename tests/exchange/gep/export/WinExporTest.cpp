@@ -147,6 +147,28 @@ TEST_F(WinExporTest, SectionsEtLignesDeCours)
     EXPECT_TRUE(A(sans, "COURS\t3"));
 }
 
+// The course lines follow the courses' subjects (the course index by subject), not the order of creation.
+TEST_F(WinExporTest, CoursDansLOrdreDeLeursMatieres)
+{
+    ASSERT_TRUE(CreerMatiere("ANG", "Anglais"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("ZOO", "Zoologie"));
+    const uint32_t zoologie = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof = Professeur("Durand"), classe = Classe("6A");
+    TCours* t = TableCoursCourante();
+    for (auto [place, matiere] : {std::pair{8u, zoologie}, std::pair{16u, anglais}}) {
+        const uint32_t c = CoursPlace(place, 1, {prof}, classe);
+        ASSERT_TRUE(XiLireArticle(t, c));
+        t->Matiere = matiere;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    const std::vector<std::string> cours = Section(Lignes(), "COURS");
+    ASSERT_EQ(cours.size(), 2u);
+    // Zoologie on Tuesday was made first, Anglais on Wednesday comes first.
+    EXPECT_NE(cours[0].find("\tMe\t"), std::string::npos) << cours[0];
+    EXPECT_NE(cours[1].find("\tMa\t"), std::string::npos) << cours[1];
+}
+
 // The file: Windows-1252 and CR LF, written whole; a folder that cannot hold it is told once and keeps
 // the previous file.
 TEST_F(WinExporTest, FichierEnWindows1252EtEchecDit)
