@@ -1347,21 +1347,24 @@ void EcrireYVSD(const TContexteEVS& k)
         double Duree;
     };
     std::map<uint32_t, TLigne> lignes;
-    void* hr = cadre::Handle(TableRelationProfAHE);
-    const uint32_t n = hr ? XiNombreArticles(hr) : 0;
-    for (uint32_t r = 1; r <= n; ++r) {
-        const TRelationProfAHE* rel = Lire<TRelationProfAHE>(TableRelationProfAHE, r);
-        if (rel == nullptr)
+    // The teachers in record order, each one's AHE in the relations' index: its first reduction is taken.
+    void* hp = cadre::Handle(TableProfesseur);
+    const uint32_t n = hp ? XiNombreArticles(hp) : 0;
+    for (uint32_t prof = 1; prof <= n; ++prof) {
+        if (!avecCours.count(prof) || Lire<TProfesseur>(TableProfesseur, prof) == nullptr)
             continue;
-        const uint32_t prof = rel->Professeur, ahe = rel->AHE;
-        const double duree = rel->DureeAHE;
         const uint32_t gep = ProfesseurGEP(prof);
-        if (gep == 0 || !avecCours.count(prof) || !NumeroRetenu(NumeroIndividu(prof)) || lignes.count(gep))
+        if (gep == 0 || !NumeroRetenu(NumeroIndividu(prof)) || lignes.count(gep))
             continue;
-        const TAHE* a = Lire<TAHE>(TableAHE, ahe);
-        const std::string code = a ? TexteCourt(a->Code) : std::string();
-        if (code == "110" || code == "6312")
-            lignes.emplace(gep, TLigne{gep, code, duree});
+        PourChaqueAHEDeProfesseur(prof, [&] {
+            const TAHE* a = cadre::Article<TAHE>(TableAHE);
+            const TRelationProfAHE* rel = RelationProfAHECourante();
+            const std::string code = a ? TexteCourt(a->Code) : std::string();
+            if (rel == nullptr || (code != "110" && code != "6312"))
+                return false;
+            lignes.emplace(gep, TLigne{gep, code, rel->DureeAHE});
+            return true;
+        });
     }
     std::vector<TLigne> liste;
     for (const auto& [g, l] : lignes)

@@ -440,11 +440,18 @@ TEST_F(DBFDeEVSTest, FichiersDUneEcoleEtRelectureIndependante)
     ASSERT_TRUE(ModifierCodeMEFStat4MEFGEP("1001"));
     for (uint32_t c : {c1, cg, sans})
         ASSERT_TRUE(FixerModaliteDElectionCours(c, 2));
-    InitialiserAHE();
-    auto* ahe = cadre::Article<TAHE>(TableAHE);
-    cadre::PoserTexte(ahe, offsetof(TAHE, Code), sizeof ahe->Code, "6312");
-    ASSERT_TRUE(AjouterAHECourant());
-    ASSERT_TRUE(AjouterRelationProfAHE(prof, XiNumeroCourant(ahe), 1.5 / 24));
+    // The teacher's reductions are taken in the order of their AHE, not of their relations: the 6312 made
+    // first wins over the 110 related first.
+    std::vector<uint32_t> ahes;
+    for (const char* code : {"6312", "110"}) {
+        InitialiserAHE();
+        auto* ahe = cadre::Article<TAHE>(TableAHE);
+        cadre::PoserTexte(ahe, offsetof(TAHE, Code), sizeof ahe->Code, code);
+        ASSERT_TRUE(AjouterAHECourant());
+        ahes.push_back(XiNumeroCourant(ahe));
+    }
+    ASSERT_TRUE(AjouterRelationProfAHE(prof, ahes[1], 2.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof, ahes[0], 1.5 / 24));
     messages.Repondre({ResultatMessage::OK, ResultatMessage::Non});
 
     const TResultatEVS r = Exporter();
