@@ -1381,26 +1381,58 @@ void EcrireYVSD(const TContexteEVS& k)
 } // namespace
 } // namespace evs
 
+namespace evs {
+namespace {
+
+// Every way out but the extraction ends the courses' preparation and puts back the course selection; then the
+// display flags are those of the displayed period again and the course list is refreshed. An error already
+// passing is the one told: one of the end's own is then dropped.
+struct TFinEVS {
+    std::vector<uint32_t> Selection;
+    bool Extrait = false, Fait = false;
+    void Terminer()
+    {
+        Fait = true;
+        if (!Extrait) {
+            TerminerPreparationCoursPourGEP();
+            RestaurerSelectionCours(Selection, &ContexteCoursCourant());
+        }
+        CalculerCoursDansDomaine();
+        if (const auto& actualiser = CrochetsDeLExtraction().ActualiserListeCours)
+            actualiser();
+    }
+    ~TFinEVS()
+    {
+        if (!Fait)
+            try {
+                Terminer();
+            } catch (...) {
+            }
+    }
+    TFinEVS() = default;
+    TFinEVS(const TFinEVS&) = delete;
+    TFinEVS& operator=(const TFinEVS&) = delete;
+};
+
+TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, uint32_t periode, TFinEVS& fin);
+
+} // namespace
+} // namespace evs
+
 TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32_t periode)
 {
-    using namespace evs;
-    // Every way out but the extraction ends the courses' preparation and puts back the course selection; then
-    // the display flags are those of the displayed period again and the course list is refreshed.
-    struct TFinEVS {
-        std::vector<uint32_t> Selection;
-        bool Extrait = false;
-        ~TFinEVS()
-        {
-            if (!Extrait) {
-                TerminerPreparationCoursPourGEP();
-                RestaurerSelectionCours(Selection, &ContexteCoursCourant());
-            }
-            CalculerCoursDansDomaine();
-            if (const auto& actualiser = CrochetsDeLExtraction().ActualiserListeCours)
-                actualiser();
-        }
-    } fin;
+    evs::TFinEVS fin;
     SauverSelectionCours(fin.Selection);
+    TResultatEVS r = evs::EcrireFichiersEVSEtapes(genre, dossier, periode, fin);
+    fin.Terminer();
+    return r;
+}
+
+namespace evs {
+namespace {
+
+TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, uint32_t periode, TFinEVS& fin)
+{
     if (genre == GenreVS && periode != 0)
         CalculerCoursDansDomainePourPeriode(periode);
     TResultatEVS r;
@@ -1482,3 +1514,6 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     }
     return r;
 }
+
+} // namespace
+} // namespace evs

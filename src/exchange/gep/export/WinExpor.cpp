@@ -403,18 +403,31 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
     bool ecrit = false;
     int erreur = 0;
     {
-        // The wait window, and the courses' preparation undone and the displays put back, on every way out.
+        // The wait window, and the courses' preparation undone and the displays put back, on every way out. An
+        // error already passing is the one told: one of the end's own is then dropped.
         struct TFinExportTexte {
             std::shared_ptr<IPatience> Patience;
-            bool Prepare = false;
-            ~TFinExportTexte()
+            bool Prepare = false, Fait = false;
+            void Terminer()
             {
+                Fait = true;
+                struct TMasque {
+                    IPatience& P;
+                    ~TMasque() { P.Masquer(); }
+                } masque{*Patience};
                 if (Prepare) {
                     TerminerPreparationCoursPourGEP();
                     TerminerPreparationCours();
                 }
                 ChangerDomaineAffichage();
-                Patience->Masquer();
+            }
+            ~TFinExportTexte()
+            {
+                if (!Fait)
+                    try {
+                        Terminer();
+                    } catch (...) {
+                    }
             }
         } fin{CreerPatience(TraduireCle("WinExporGenerationBaseCharlemagneEnCours"), QxPOInfinie | QxPOInfoSecondaire)};
         fin.Patience->Afficher();
@@ -429,6 +442,7 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
         ecrit = EcrireFichierSur(fichier, contenu);
         erreur = errno;
         progression("WinExporExportationFinalisation");
+        fin.Terminer();
     }
     if (!ecrit) {
         r.Message = "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être écrit" +

@@ -16,6 +16,7 @@
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Patience.h"
 #include "courses/SelectionCours.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/export/WinExpor.h"
@@ -46,6 +47,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -733,6 +735,17 @@ TEST_F(DBFDeEVSTest, PreparationTermineeEtSelectionRendue)
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
     SauverSelectionCours(selection);
     EXPECT_EQ(selection, std::vector<uint32_t>{c});
+
+    // An error other than the engine's passes through, the preparation ended all the same.
+    k = cadre::Article<TConstanteGEP>(TableConstanteGEP);
+    ASSERT_TRUE(XiLireArticle(k, 1));
+    k->CSTSEM = 36;
+    ASSERT_TRUE(XiModifier(k));
+    Installer(CrochetsDeLaPatience().Executer2,
+              [](const std::string&, const std::function<void()>&) { throw std::runtime_error("panne"); });
+    PreparerCoursPourGEP(0, false);
+    EXPECT_THROW(Exporter(), std::runtime_error);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 // A fortnightly course goes under Q1 in week A and Q2 in week B; every week it keeps Q.

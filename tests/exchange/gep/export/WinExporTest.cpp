@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -258,7 +259,12 @@ TEST_F(WinExporTest, PreparationDesCoursPourGEP)
 class PatienceEnregistree : public IPatience {
 public:
     bool Interrompu() override { return false; }
-    void FixerTexteInfoProgression(const std::string& texte) override { Textes.push_back(texte); }
+    void FixerTexteInfoProgression(const std::string& texte) override
+    {
+        Textes.push_back(texte);
+        if (texte == Echec)
+            throw std::runtime_error("panne");
+    }
     void FixerValeur(uint32_t) override {}
     void FixerValeurMin(uint32_t) override {}
     void FixerValeurMax(uint32_t) override {}
@@ -269,6 +275,8 @@ public:
     TQxPatienceOptions Options = 0;
     bool Visible = false;
     std::vector<std::string> Textes;
+    // The text at which it fails, as a broken window would.
+    std::string Echec;
 };
 
 // The wait window of the export tells each step in French, in order, and goes at the end, also when the
@@ -303,6 +311,12 @@ TEST_F(WinExporTest, FenetreDAttenteEtSesEtapes)
     EXPECT_FALSE(ExporterFichierTexte(dossier.Fichier("plein/Base.TXT"), periode).Reussi);
     EXPECT_FALSE(patience->Visible);
     EXPECT_EQ(patience->Textes.back(), TraduireCle("WinExporExportationFinalisation"));
+
+    // An error on the way passes through; the window goes all the same.
+    patience->Echec = TraduireCle("WinExporExportationDesCours");
+    EXPECT_THROW(ExporterFichierTexte(dossier.Fichier("Base.TXT"), periode), std::runtime_error);
+    EXPECT_FALSE(patience->Visible);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 } // namespace winexpor_test
