@@ -2,7 +2,10 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
 #include "exchange/gep/ConformiteMEF.h"
+#include "exchange/gep/export/WinExpor.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -21,6 +24,9 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
+#include "lists/WinExtra.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "model/calendar/Alternances.h"
@@ -30,6 +36,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
@@ -929,10 +936,22 @@ void ExclureCoursSansAlternanceJumeles(uint32_t cours)
         });
 }
 
+void AfficherAnneeCompletePourGEP()
+{
+    if (HandlePeriodes() != nullptr && NombrePeriodes() > 0)
+        PeriodeChoisie() = IdentPeriodeAnneeComplete();
+    SemainesCourantes() = S::Toutes();
+    ChangerDomaineAffichage();
+    MarquerBaseModifiee();
+}
+
 void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
 {
     for (uint32_t cours : liste)
         ExclureCoursSansAlternanceJumeles(cours);
+    // Detached first, so that the end of the preparation does not merge them back into their twins.
+    TerminerPreparationCoursPourGEP();
+    AfficherAnneeCompletePourGEP();
     std::vector<uint32_t> extraits;
     TCours* c = TableCoursCourante();
     if (c == nullptr)
@@ -945,6 +964,7 @@ void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
     }
     std::sort(extraits.begin(), extraits.end());
     FixerExtractionCoursSelon(extraits);
+    MarquerBaseModifiee();
 }
 
 } // namespace evs
@@ -1327,21 +1347,24 @@ void EcrireYVSD(const TContexteEVS& k)
         double Duree;
     };
     std::map<uint32_t, TLigne> lignes;
-    void* hr = cadre::Handle(TableRelationProfAHE);
-    const uint32_t n = hr ? XiNombreArticles(hr) : 0;
-    for (uint32_t r = 1; r <= n; ++r) {
-        const TRelationProfAHE* rel = Lire<TRelationProfAHE>(TableRelationProfAHE, r);
-        if (rel == nullptr)
+    // The teachers in record order, each one's AHE in the relations' index: its first reduction is taken.
+    void* hp = cadre::Handle(TableProfesseur);
+    const uint32_t n = hp ? XiNombreArticles(hp) : 0;
+    for (uint32_t prof = 1; prof <= n; ++prof) {
+        if (!avecCours.count(prof) || Lire<TProfesseur>(TableProfesseur, prof) == nullptr)
             continue;
-        const uint32_t prof = rel->Professeur, ahe = rel->AHE;
-        const double duree = rel->DureeAHE;
         const uint32_t gep = ProfesseurGEP(prof);
-        if (gep == 0 || !avecCours.count(prof) || !NumeroRetenu(NumeroIndividu(prof)) || lignes.count(gep))
+        if (gep == 0 || !NumeroRetenu(NumeroIndividu(prof)) || lignes.count(gep))
             continue;
-        const TAHE* a = Lire<TAHE>(TableAHE, ahe);
-        const std::string code = a ? TexteCourt(a->Code) : std::string();
-        if (code == "110" || code == "6312")
-            lignes.emplace(gep, TLigne{gep, code, duree});
+        PourChaqueAHEDeProfesseur(prof, [&] {
+            const TAHE* a = cadre::Article<TAHE>(TableAHE);
+            const TRelationProfAHE* rel = RelationProfAHECourante();
+            const std::string code = a ? TexteCourt(a->Code) : std::string();
+            if (rel == nullptr || (code != "110" && code != "6312"))
+                return false;
+            lignes.emplace(gep, TLigne{gep, code, rel->DureeAHE});
+            return true;
+        });
     }
     std::vector<TLigne> liste;
     for (const auto& [g, l] : lignes)
@@ -1358,13 +1381,58 @@ void EcrireYVSD(const TContexteEVS& k)
 } // namespace
 } // namespace evs
 
+namespace evs {
+namespace {
+
+// Every way out but the extraction ends the courses' preparation and puts back the course selection; then the
+// display flags are those of the displayed period again and the course list is refreshed. An error already
+// passing is the one told: one of the end's own is then dropped.
+struct TFinEVS {
+    std::vector<uint32_t> Selection;
+    bool Extrait = false, Fait = false;
+    void Terminer()
+    {
+        Fait = true;
+        if (!Extrait) {
+            TerminerPreparationCoursPourGEP();
+            RestaurerSelectionCours(Selection, &ContexteCoursCourant());
+        }
+        CalculerCoursDansDomaine();
+        if (const auto& actualiser = CrochetsDeLExtraction().ActualiserListeCours)
+            actualiser();
+    }
+    ~TFinEVS()
+    {
+        if (!Fait)
+            try {
+                Terminer();
+            } catch (...) {
+            }
+    }
+    TFinEVS() = default;
+    TFinEVS(const TFinEVS&) = delete;
+    TFinEVS& operator=(const TFinEVS&) = delete;
+};
+
+TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, uint32_t periode, TFinEVS& fin);
+
+} // namespace
+} // namespace evs
+
 TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32_t periode)
 {
-    using namespace evs;
-    // Every way out puts the courses' display flags back to the displayed period.
-    struct TRetourDomaine {
-        ~TRetourDomaine() { CalculerCoursDansDomaine(); }
-    } retour;
+    evs::TFinEVS fin;
+    SauverSelectionCours(fin.Selection);
+    TResultatEVS r = evs::EcrireFichiersEVSEtapes(genre, dossier, periode, fin);
+    fin.Terminer();
+    return r;
+}
+
+namespace evs {
+namespace {
+
+TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, uint32_t periode, TFinEVS& fin)
+{
     if (genre == GenreVS && periode != 0)
         CalculerCoursDansDomainePourPeriode(periode);
     TResultatEVS r;
@@ -1439,8 +1507,13 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
             AfficherMessage(true, texte, "", true, 0,
                             k.SansAlternance.empty() ? BoutonsMessage::OK : (BoutonsMessage::Oui | BoutonsMessage::Non),
                             k.SansAlternance.empty() ? 3 : 1);
-        if (!k.SansAlternance.empty() && reponse == ResultatMessage::Oui)
+        if (!k.SansAlternance.empty() && reponse == ResultatMessage::Oui) {
             ExtraireCoursSansAlternance(k.SansAlternance);
+            fin.Extrait = true;
+        }
     }
     return r;
 }
+
+} // namespace
+} // namespace evs

@@ -110,7 +110,10 @@ bool CoursEcritPourGEP(uint32_t cours);
 bool ListerCoursSansAlternance(std::vector<uint32_t>& liste);
 // The course (its father for a son) and its sons take an identifier of their own when it shares its own.
 void ExclureCoursSansAlternanceJumeles(uint32_t cours);
-// Each listed course detached from its twins, then the listed courses the only ones extracted.
+// The displayed period becomes the whole year (weeks 1 to 52), the displays follow; the base is marked modified.
+void AfficherAnneeCompletePourGEP();
+// Each listed course detached from its twins, the GEP preparation of the courses ended, the whole year
+// displayed, then the listed courses the only ones extracted; the base is marked modified.
 void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste);
 
 // One Y_COU record of kind 3: the day (1 = first day of the week) and half-sequence of a place.

@@ -2,14 +2,19 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/dbase/Vok2DBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
@@ -35,6 +40,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -123,20 +130,65 @@ std::string DateAAAAMMJJ(double date)
     return std::string(a.size() < 4 ? 4 - a.size() : 0, '0') + a + Chiffres2(int32_t(m)) + Chiffres2(int32_t(d));
 }
 
-// Each record of a table in its index 3.
-std::vector<uint32_t> Index3(const cadre::Table& table)
+// Each record of a table in one of its indexes (3 unless said).
+std::vector<uint32_t> Index3(const cadre::Table& table, int32_t index = 3)
 {
     std::vector<uint32_t> numeros;
     void* h = cadre::Handle(table);
     if (h == nullptr)
         return numeros;
     XiPositionGuard garde(h);
-    for (bool encore = XiPremier(h, 3); encore; encore = XiSuivant(h, 3))
+    for (bool encore = XiPremier(h, index); encore; encore = XiSuivant(h, index))
         numeros.push_back(XiNumeroCourant(h));
     return numeros;
 }
 
+void Progression(const std::function<void(const std::string& cle)>& progression, const char* cle)
+{
+    if (progression)
+        progression(cle);
+}
+
+// The hold a GEP preparation keeps open until its end.
+std::optional<TSuspensionRecalcul>& SuspensionPreparationGEP()
+{
+    static std::optional<TSuspensionRecalcul> suspension;
+    return suspension;
+}
+
 } // namespace
+
+void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard garde(c);
+        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
+        const uint32_t etablissement = EtablissementCourant();
+        for (bool encore = XiPremier(c, IndexCours::Placement); encore; encore = XiSuivant(c, IndexCours::Placement))
+            if (c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement &&
+                (!multiEtablissement || !deLEtablissement || deLEtablissement(etablissement)))
+                cours.push_back(XiNumeroCourant(c));
+    }
+    // One hold for one preparation, however often the pass prepares again before the end.
+    if (!SuspensionPreparationGEP())
+        SuspensionPreparationGEP().emplace(SuspendreRecalculEmploiDuTemps());
+    ScinderCoursSurChangementsRessources(cours, mode);
+}
+
+void TerminerPreparationCoursPourGEP()
+{
+    if (std::optional<TSuspensionRecalcul>& suspension = SuspensionPreparationGEP()) {
+        suspension->Reprendre();
+        suspension.reset();
+    } else {
+        ReprendreRecalculEmploiDuTemps();
+    }
+    CompacterTousLesCoursPartages();
+}
 
 std::string AjouterMinutesHHMM(const std::string& hhmm, int32_t minutes)
 {
@@ -147,7 +199,8 @@ std::string AjouterMinutesHHMM(const std::string& hhmm, int32_t minutes)
     return Chiffres2(h + total / 60) + Chiffres2(total % 60);
 }
 
-std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>* finCapee)
+std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>* finCapee,
+                                           const std::function<void(const std::string& cle)>& progression)
 {
     std::vector<std::string> lignes;
     TCours* c = TableCoursCourante();
@@ -165,7 +218,8 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
     std::set<uint32_t> utilises[5];
     const uint32_t n = NombreCours();
     for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(c, cours) || !CoursExportableTexte(*c))
+        // The courses the export's preparation handed to the distribution go through their sessions.
+        if (!XiLireArticle(c, cours) || !CoursExportableTexte(*c) || EstCoursPrepare())
             continue;
         TCoursTexte t{cours, {}};
         for (uint8_t genre = GenreRessource::Professeur; genre <= GenreRessource::Salle; ++genre) {
@@ -186,6 +240,7 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
         lignes.push_back(std::string(titre) + "\t" + std::to_string(donnees.size()));
         lignes.insert(lignes.end(), donnees.begin(), donnees.end());
     };
+    Progression(progression, "WinExporExportationDesProfesseurs");
     std::vector<std::string> d;
     for (uint32_t p : Index3(TableProfesseur))
         if (utilises[GenreRessource::Professeur].count(p))
@@ -194,30 +249,35 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
                                     TexteTxt(r->Prenom)}));
     section("PROFESSEUR", d);
     d.clear();
+    Progression(progression, "WinExporExportationDesClasses");
     for (uint32_t x : Index3(TableClasse))
         if (utilises[GenreRessource::Classe].count(x))
             if (const TClasse* r = LireTxt<TClasse>(TableClasse, x))
                 d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
     section("CLASSE", d);
     d.clear();
+    Progression(progression, "WinExporExportationDesGroupes");
     for (uint32_t x : Index3(groupes::TableGroupe))
         if (utilises[GenreRessource::Groupe].count(x))
             if (const groupes::TGroupe* r = LireTxt<groupes::TGroupe>(groupes::TableGroupe, x))
                 d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
     section("GROUPE", d);
     d.clear();
+    Progression(progression, "WinExporExportationDesParties");
     for (uint32_t x : Index3(TablePartieDeClasse))
         if (utilises[GenreRessource::Partie].count(x))
             if (const TPartieDeClasse* r = LireTxt<TPartieDeClasse>(TablePartieDeClasse, x))
                 d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
     section("PARTIE", d);
     d.clear();
+    Progression(progression, "WinExporExportationDesMatieres");
     for (uint32_t x : Index3(TableMatiere))
         if (matieres.count(x))
             if (const TMatiere* r = LireTxt<TMatiere>(TableMatiere, x))
                 d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Libelle)}));
     section("MATIERE", d);
 
+    Progression(progression, "WinExporExportationEtablissement");
     // The establishment of rank 0, its weeks and holidays.
     void* he = cadre::Handle(TableEtablissement);
     const TEtablissement* etab = nullptr;
@@ -241,6 +301,7 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
         }
     }
 
+    Progression(progression, "WinExporExportationDesCours");
     // The courses in their index 4, the teachers of each in the teachers' index.
     std::map<uint32_t, size_t> rangProfesseur;
     for (uint32_t p : Index3(TableProfesseur))
@@ -257,7 +318,7 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
         default: return {};
         }
     };
-    for (uint32_t numero : Index3(TableCours)) {
+    for (uint32_t numero : Index3(TableCours, IndexCours::Matiere)) {
         const auto it = parCours.find(numero);
         if (it == parCours.end() || !XiLireArticle(c, numero))
             continue;
@@ -338,15 +399,54 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
     TypeDomaineHebdomadaire semaines = InfosBase().SemainesAnnee;
     if (const TPeriode* p = LireTxt<TPeriode>(TablePeriode, periode))
         semaines = p->DomainePeriode;
-    CalculerCoursDansDomainePourPeriode(periode);
     std::string contenu;
-    for (const std::string& l : LignesExportTexte(semaines, &r.CoursFinCapee))
-        contenu += Utf8VersWindows1252(l) + "\r\n";
-    CalculerCoursDansDomaine();
-    errno = 0;
-    if (!EcrireFichierSur(fichier, contenu)) {
+    bool ecrit = false;
+    int erreur = 0;
+    {
+        // The wait window, and the courses' preparation undone and the displays put back, on every way out. An
+        // error already passing is the one told: one of the end's own is then dropped.
+        struct TFinExportTexte {
+            std::shared_ptr<IPatience> Patience;
+            bool Prepare = false, Fait = false;
+            void Terminer()
+            {
+                Fait = true;
+                struct TMasque {
+                    IPatience& P;
+                    ~TMasque() { P.Masquer(); }
+                } masque{*Patience};
+                if (Prepare) {
+                    TerminerPreparationCoursPourGEP();
+                    TerminerPreparationCours();
+                }
+                ChangerDomaineAffichage();
+            }
+            ~TFinExportTexte()
+            {
+                if (!Fait)
+                    try {
+                        Terminer();
+                    } catch (...) {
+                    }
+            }
+        } fin{CreerPatience(TraduireCle("WinExporGenerationBaseCharlemagneEnCours"), QxPOInfinie | QxPOInfoSecondaire)};
+        fin.Patience->Afficher();
+        const auto progression = [&](const std::string& cle) { fin.Patience->FixerTexteInfoProgression(TraduireCle(cle)); };
+        progression("WinExporPreparationDesDonnees");
+        CalculerCoursDansDomainePourPeriode(periode);
+        PreparerCoursPourExport(nullptr);
+        fin.Prepare = true;
+        for (const std::string& l : LignesExportTexte(semaines, &r.CoursFinCapee, progression))
+            contenu += Utf8VersWindows1252(l) + "\r\n";
+        errno = 0;
+        ecrit = EcrireFichierSur(fichier, contenu);
+        erreur = errno;
+        progression("WinExporExportationFinalisation");
+        fin.Terminer();
+    }
+    if (!ecrit) {
         r.Message = "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être écrit" +
-                    (errno ? " (" + TexteErreurSystemeTracee(errno) + ")" : std::string()) +
+                    (erreur ? " (" + TexteErreurSystemeTracee(erreur) + ")" : std::string()) +
                     "\u00A0: le fichier précédent est conservé.";
         AfficherMessage(true, r.Message, "Ecriture du fichier impossible.", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return r;

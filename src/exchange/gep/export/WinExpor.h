@@ -7,6 +7,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,24 @@ struct TResultatExportTexte {
 };
 
 // The lines of the file (UTF-8, without their line ends) for the weeks given; the courses' display flags
-// must be those of these weeks.
-std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>* finCapee = nullptr);
+// must be those of these weeks, and the courses the export's preparation handed to the distribution are left
+// out. `progression` is told the key of each section's progress text as the section starts.
+std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>* finCapee = nullptr,
+                                           const std::function<void(const std::string& cle)>& progression = {});
 
 // The whole export of a period (record of the period table) into the file: the display flags computed for
 // the period and put back after, the file written at once through the safe write (a failure keeps the
 // previous file and is told once, in French).
 TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t periode);
+
+// The course preparation of the GEP exports: every normal course of the current establishment (every course
+// when `multiEtablissement` is clear) that is not a son, in placement order, cut where its resources change
+// over the weeks (mode 0 every resource, 1 the rooms left out). The recomputation of the weekly timetable is
+// held from then on, until TerminerPreparationCoursPourGEP.
+void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement);
+// Ends it: the hold released (the weekly timetable recomputed) and the pieces of every course that shares its
+// identifier merged back where they differ only by their weeks. Harmless without a preparation.
+void TerminerPreparationCoursPourGEP();
 
 // "0800" + 55 minutes -> "0855"; hours are not wrapped at 24.
 std::string AjouterMinutesHHMM(const std::string& hhmm, int32_t minutes);

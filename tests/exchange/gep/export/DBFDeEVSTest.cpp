@@ -16,7 +16,17 @@
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Patience.h"
+#include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
+#include "exchange/gep/export/WinExpor.h"
 #include "lists/WinExtra.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Domaines.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/FixtureOperationsCours.h"
@@ -37,6 +47,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -431,11 +442,18 @@ TEST_F(DBFDeEVSTest, FichiersDUneEcoleEtRelectureIndependante)
     ASSERT_TRUE(ModifierCodeMEFStat4MEFGEP("1001"));
     for (uint32_t c : {c1, cg, sans})
         ASSERT_TRUE(FixerModaliteDElectionCours(c, 2));
-    InitialiserAHE();
-    auto* ahe = cadre::Article<TAHE>(TableAHE);
-    cadre::PoserTexte(ahe, offsetof(TAHE, Code), sizeof ahe->Code, "6312");
-    ASSERT_TRUE(AjouterAHECourant());
-    ASSERT_TRUE(AjouterRelationProfAHE(prof, XiNumeroCourant(ahe), 1.5 / 24));
+    // The teacher's reductions are taken in the order of their AHE, not of their relations: the 6312 made
+    // first wins over the 110 related first.
+    std::vector<uint32_t> ahes;
+    for (const char* code : {"6312", "110"}) {
+        InitialiserAHE();
+        auto* ahe = cadre::Article<TAHE>(TableAHE);
+        cadre::PoserTexte(ahe, offsetof(TAHE, Code), sizeof ahe->Code, code);
+        ASSERT_TRUE(AjouterAHECourant());
+        ahes.push_back(XiNumeroCourant(ahe));
+    }
+    ASSERT_TRUE(AjouterRelationProfAHE(prof, ahes[1], 2.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(prof, ahes[0], 1.5 / 24));
     messages.Repondre({ResultatMessage::OK, ResultatMessage::Non});
 
     const TResultatEVS r = Exporter();
@@ -655,6 +673,79 @@ TEST_F(DBFDeEVSTest, CoursSansAlternanceExtraitsSurOui)
     const uint32_t premier = t->IdentifiantCours;
     ASSERT_TRUE(XiLireArticle(t, sans[1]));
     EXPECT_NE(premier, uint32_t(t->IdentifiantCours));
+}
+
+// After the extraction the whole year is displayed, in a base of several periods too: the period chooser is
+// filled again and the base is marked modified.
+TEST_F(DBFDeEVSTest, ExtractionAfficheLAnneeComplete)
+{
+    ASSERT_TRUE(CreerPeriode("Année", S::Toutes(), 0));
+    ASSERT_TRUE(CreerPeriode("Premier trimestre", S::DeA(1, 12), 0));
+    const uint32_t trimestre = IdentDePeriode(XiNumeroCourant(cadre::Handle(TablePeriode)));
+    Installer(PeriodeChoisie(), trimestre);
+    Installer(SemainesCourantes(), S::DeA(1, 12));
+    int32_t choix = 0;
+    Installer(CrochetsDesDomaines().MettreAJourChoixPeriodes, [&] { ++choix; });
+    const uint32_t sans = CoursDeService(17, 1, 8);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, sans));
+    ASSERT_TRUE(ChercherAlternanceParDefaut());
+    t->Alternance = AlternanceCourante();
+    ASSERT_TRUE(XiModifier(t));
+    ProgrammeMEF();
+    ASSERT_TRUE(FixerModaliteDElectionCours(sans, 2));
+    Installer(ToutesBasesModifiees, false);
+    messages.Repondre({ResultatMessage::Oui});
+    ASSERT_TRUE(Exporter().Reussi);
+    EXPECT_TRUE(CoursExtrait(sans));
+    EXPECT_EQ(PeriodeChoisie(), IdentPeriodeAnneeComplete());
+    EXPECT_NE(PeriodeChoisie(), trimestre);
+    EXPECT_EQ(SemainesCourantes(), S::Toutes());
+    EXPECT_EQ(choix, 1);
+    EXPECT_TRUE(ToutesBasesModifiees);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+}
+
+// The course preparation of the correspondence pass is ended on every way out, a refused check included, and
+// the course selection is put back when nothing was extracted.
+TEST_F(DBFDeEVSTest, PreparationTermineeEtSelectionRendue)
+{
+    const uint32_t c = CoursDeService(8, 2, 7);
+    // An extracted course in the displayed weeks: the selection keeps it without a grid shown.
+    ExtraireCours(c, true);
+    CalculerCoursDansDomaine();
+    RestaurerSelectionCours({c}, &ContexteCoursCourant());
+    std::vector<uint32_t> selection;
+    SauverSelectionCours(selection);
+    ASSERT_EQ(selection, std::vector<uint32_t>{c});
+    // What the correspondence pass does first.
+    PreparerCoursPourGEP(0, false);
+    ASSERT_EQ(NiveauSuspensionRecalcul(), 1);
+    ASSERT_TRUE(Exporter().Reussi);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    SauverSelectionCours(selection);
+    EXPECT_EQ(selection, std::vector<uint32_t>{c});
+
+    auto* k = cadre::Article<TConstanteGEP>(TableConstanteGEP);
+    *k = {};
+    k->CSTSEM = 35;
+    ASSERT_TRUE(AjouterConstanteGEP());
+    PreparerCoursPourGEP(0, false);
+    EXPECT_TRUE(Exporter().ControleRefuse);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    SauverSelectionCours(selection);
+    EXPECT_EQ(selection, std::vector<uint32_t>{c});
+
+    // An error other than the engine's passes through, the preparation ended all the same.
+    k = cadre::Article<TConstanteGEP>(TableConstanteGEP);
+    ASSERT_TRUE(XiLireArticle(k, 1));
+    k->CSTSEM = 36;
+    ASSERT_TRUE(XiModifier(k));
+    Installer(CrochetsDeLaPatience().Executer2,
+              [](const std::string&, const std::function<void()>&) { throw std::runtime_error("panne"); });
+    PreparerCoursPourGEP(0, false);
+    EXPECT_THROW(Exporter(), std::runtime_error);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 // A fortnightly course goes under Q1 in week A and Q2 in week B; every week it keeps Q.

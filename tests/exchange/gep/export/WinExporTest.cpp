@@ -2,11 +2,13 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/Horaires.h"
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,6 +148,28 @@ TEST_F(WinExporTest, SectionsEtLignesDeCours)
     EXPECT_TRUE(A(sans, "COURS\t3"));
 }
 
+// The course lines follow the courses' subjects (the course index by subject), not the order of creation.
+TEST_F(WinExporTest, CoursDansLOrdreDeLeursMatieres)
+{
+    ASSERT_TRUE(CreerMatiere("ANG", "Anglais"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("ZOO", "Zoologie"));
+    const uint32_t zoologie = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof = Professeur("Durand"), classe = Classe("6A");
+    TCours* t = TableCoursCourante();
+    for (auto [place, matiere] : {std::pair{8u, zoologie}, std::pair{16u, anglais}}) {
+        const uint32_t c = CoursPlace(place, 1, {prof}, classe);
+        ASSERT_TRUE(XiLireArticle(t, c));
+        t->Matiere = matiere;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    const std::vector<std::string> cours = Section(Lignes(), "COURS");
+    ASSERT_EQ(cours.size(), 2u);
+    // Zoologie on Tuesday was made first, Anglais on Wednesday comes first.
+    EXPECT_NE(cours[0].find("\tMe\t"), std::string::npos) << cours[0];
+    EXPECT_NE(cours[1].find("\tMa\t"), std::string::npos) << cours[1];
+}
+
 // The file: Windows-1252 and CR LF, written whole; a folder that cannot hold it is told once and keeps
 // the previous file.
 TEST_F(WinExporTest, FichierEnWindows1252EtEchecDit)
@@ -169,6 +195,128 @@ TEST_F(WinExporTest, FichierEnWindows1252EtEchecDit)
     EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_TRUE(messages.Contient("Base.TXT"));
     EXPECT_EQ(LireFichier(dossier / "plein"), "x");
+}
+
+// The courses of a resource that comes for part of the year are cut at that week, once however often the
+// preparation runs; the weekly timetable waits until the end, which recomputes it and merges the pieces back
+// into the course as it was.
+TEST_F(WinExporTest, PreparationDesCoursPourGEP)
+{
+    int32_t recalculs = 0;
+    Installer(CrochetsDeLEmploiDuTempsParSemaine().Recalculer, [&] { ++recalculs; });
+    const uint32_t prof = Professeur("Durand"), classe = Classe("6A");
+    const uint32_t coupe = Cours(S::Toutes());
+    Relation(coupe, GenreRessource::Professeur, prof);
+    Relation(coupe, GenreRessource::Classe, classe, S::DeA(1, 20));
+    const uint32_t entier = Cours(S::Toutes());
+    Relation(entier, GenreRessource::Professeur, prof);
+    TCours* t = TableCoursCourante();
+    for (auto [cours, identifiant] : {std::pair{coupe, 501u}, std::pair{entier, 502u}}) {
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->IdentifiantCours = identifiant;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    ReleverDernierIdentifiantCours(502);
+    const uint32_t avant = NombreCours();
+    auto pieces = [&](uint32_t identifiant) {
+        std::vector<uint32_t> liste;
+        for (uint32_t n = 1; n <= XiNombreArticles(t); ++n)
+            if (XiLireArticle(t, n) && t->IdentifiantCours == identifiant)
+                liste.push_back(n);
+        return liste;
+    };
+
+    PreparerCoursPourGEP(0, false);
+    PreparerCoursPourGEP(0, false);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 1);
+    EXPECT_EQ(recalculs, 0);
+    const std::vector<uint32_t> coupes = pieces(501);
+    ASSERT_EQ(coupes.size(), 2u);
+    EXPECT_EQ(coupes[0], coupe);
+    ASSERT_TRUE(XiLireArticle(t, coupe));
+    EXPECT_EQ(S(t->DomainePotentiel), S::DeA(1, 20));
+    ASSERT_TRUE(XiLireArticle(t, coupes[1]));
+    EXPECT_EQ(S(t->DomainePotentiel), S::DeA(21, 52));
+    EXPECT_EQ(pieces(502), std::vector<uint32_t>{entier});
+    EXPECT_EQ(NombreCours(), avant + 1);
+
+    TerminerPreparationCoursPourGEP();
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    EXPECT_GT(recalculs, 0);
+    EXPECT_EQ(pieces(501), std::vector<uint32_t>{coupe});
+    ASSERT_TRUE(XiLireArticle(t, coupe));
+    EXPECT_EQ(S(t->DomainePotentiel), S::Toutes());
+    EXPECT_EQ(NombreCours(), avant);
+    // Without a preparation the end recomputes at once.
+    recalculs = 0;
+    TerminerPreparationCoursPourGEP();
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    EXPECT_GT(recalculs, 0);
+}
+
+// Stands for the interface's progress window, which this core program does not start: it records the
+// texts shown and whether it is still up.
+class PatienceEnregistree : public IPatience {
+public:
+    bool Interrompu() override { return false; }
+    void FixerTexteInfoProgression(const std::string& texte) override
+    {
+        Textes.push_back(texte);
+        if (texte == Echec)
+            throw std::runtime_error("panne");
+    }
+    void FixerValeur(uint32_t) override {}
+    void FixerValeurMin(uint32_t) override {}
+    void FixerValeurMax(uint32_t) override {}
+    void Avancer(uint32_t) override {}
+    void Afficher() override { Visible = true; }
+    void Masquer() override { Visible = false; }
+    std::string Message;
+    TQxPatienceOptions Options = 0;
+    bool Visible = false;
+    std::vector<std::string> Textes;
+    // The text at which it fails, as a broken window would.
+    std::string Echec;
+};
+
+// The wait window of the export tells each step in French, in order, and goes at the end, also when the
+// file cannot be written; the weekly timetable is not left held.
+TEST_F(WinExporTest, FenetreDAttenteEtSesEtapes)
+{
+    auto patience = std::make_shared<PatienceEnregistree>();
+    Installer(CrochetsDeLaPatience().CreerPatience, [&](const std::string& message, TQxPatienceOptions options) {
+        patience->Message = message;
+        patience->Options = options;
+        return std::shared_ptr<IPatience>(patience);
+    });
+    CoursPlace(8, 1, {Professeur("Durand")}, Classe("5B"));
+    ASSERT_TRUE(ExporterFichierTexte(dossier.Fichier("Base.TXT"), periode).Reussi);
+    EXPECT_EQ(patience->Message, "Génération du fichier texte en cours…");
+    EXPECT_EQ(patience->Options, QxPOInfinie | QxPOInfoSecondaire);
+    EXPECT_FALSE(patience->Visible);
+    std::vector<std::string> attendus;
+    for (const char* cle : {"WinExporPreparationDesDonnees", "WinExporExportationDesProfesseurs",
+                            "WinExporExportationDesClasses", "WinExporExportationDesGroupes",
+                            "WinExporExportationDesParties", "WinExporExportationDesMatieres",
+                            "WinExporExportationEtablissement", "WinExporExportationDesCours",
+                            "WinExporExportationFinalisation"}) {
+        EXPECT_NE(TraduireCle(cle), cle) << cle;
+        attendus.push_back(TraduireCle(cle));
+    }
+    EXPECT_EQ(patience->Textes, attendus);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+
+    patience->Textes.clear();
+    EcrireFichier(dossier / "plein", "x");
+    EXPECT_FALSE(ExporterFichierTexte(dossier.Fichier("plein/Base.TXT"), periode).Reussi);
+    EXPECT_FALSE(patience->Visible);
+    EXPECT_EQ(patience->Textes.back(), TraduireCle("WinExporExportationFinalisation"));
+
+    // An error on the way passes through; the window goes all the same.
+    patience->Echec = TraduireCle("WinExporExportationDesCours");
+    EXPECT_THROW(ExporterFichierTexte(dossier.Fichier("Base.TXT"), periode), std::runtime_error);
+    EXPECT_FALSE(patience->Visible);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 } // namespace winexpor_test

@@ -2,9 +2,11 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/VclDlgs.h"
+#include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/export/WinExpor.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/import/gepdedbf.h"
@@ -13,8 +15,10 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -731,10 +735,16 @@ void TEtapeGep::BtnFermerClick() { done(0); }
 
 void TEtapeGep::ExtraireLesCoursACorriger()
 {
+    // The extraction is judged over the year: a base of several periods displays the whole year.
+    if (HandlePeriodes() != nullptr && NombrePeriodes() > 1)
+        evs::AfficherAnneeCompletePourGEP();
+    std::vector<uint32_t> selection;
+    SauverSelectionCours(selection);
     std::vector<uint32_t> extraits = EtatAssistantGEP().CoursACorrigerGEP;
     std::sort(extraits.begin(), extraits.end());
     FixerExtractionCoursSelon(extraits);
     done(0);
+    RestaurerSelectionCours(selection, &ContexteCoursCourant());
     const TOperationsExportGEP& o = OperationsExportGEP();
     fic_et_gep::Appeler(o.ActualiserListeCours);
     if (o.AfficherAffichage)
@@ -774,8 +784,7 @@ void InscrireAssistantExportGEP(
     VOK_UNITE_INSCRITE();
     TOperationsExportGEP& o = OperationsExportGEP();
     o.EtablirCorrespondances = EtablirCorrespondancesGEP;
-    // The correspondence pass prepares no course for GEP yet: nothing to undo.
-    o.TerminerPreparationCours = [] {};
+    o.TerminerPreparationCours = TerminerPreparationCoursPourGEP;
     o.Ecrire = [](const std::string& dossier) { return EcrireFichiersEVS(evs::GenreGEP, dossier); };
     o.SupportPresent = [](const std::string& dossier) {
         const QStorageInfo volume(QString::fromStdString(dossier));

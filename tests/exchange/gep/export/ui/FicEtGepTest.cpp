@@ -1,9 +1,11 @@
 #include "exchange/gep/export/ui/FicEtGep.h"
 
 #include "controls/QxSkinBouton.h"
+#include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/export/WinExpor.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -16,6 +18,12 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Domaines.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/LiensGEP.h"
@@ -104,8 +112,11 @@ protected:
         ASSERT_TRUE(CreerRelationMatiereMEFGEP(matiereGEP, mef, 2));
         Installer(CrochetsDesLiensGEP().UtiliserProgrammeGEP, [] { return true; });
         TOperationsExportGEP& o = OperationsExportGEP();
-        // The correspondence pass's preparation of the courses is counted (its undo is not built yet).
-        Installer(o.TerminerPreparationCours, [this] { ++preparations; });
+        // The end of the courses' preparation is counted around the real one.
+        Installer(o.TerminerPreparationCours, [this, fin = o.TerminerPreparationCours] {
+            ++preparations;
+            fin();
+        });
         Installer(o.AfficherAffichage, [this](const std::string& g, const std::string& t, const std::string& a) {
             affichages.push_back(g + "/" + t + "/" + a);
         });
@@ -476,6 +487,40 @@ TEST_F(FicEtGepTest, EcritureDesFichiersEtEchec)
 }
 
 // The File menu's command reaches the wizard through the shell's hooks.
+// In a base of several periods the courses to correct are extracted over the whole year, which is displayed
+// afterwards; the course selection is put back and the preparation of the courses ended when the wizard closes.
+TEST_F(FicEtGepTest, ExtractionSurLAnneeComplete)
+{
+    ASSERT_TRUE(CreerPeriode("Année", S::Toutes(), 0));
+    ASSERT_TRUE(CreerPeriode("Premier trimestre", S::DeA(1, 12), 0));
+    const uint32_t trimestre = IdentDePeriode(XiNumeroCourant(cadre::Handle(TablePeriode)));
+    Installer(PeriodeChoisie(), trimestre);
+    Installer(SemainesCourantes(), S::DeA(1, 12));
+    const uint32_t aucun = CoursPlace(3, {});
+    const uint32_t simple = CoursPlace(1, {prof});
+    // An extracted course in the displayed weeks stays in the selection without a grid shown.
+    ExtraireCours(aucun, true);
+    CalculerCoursDansDomaine();
+    RestaurerSelectionCours({aucun}, &ContexteCoursCourant());
+    PreparerCoursPourGEP(0, false);
+    {
+        TEtapeGep fiche;
+        fiche.BtnSuivantClick();
+        ASSERT_EQ(fiche.PanelCourant(), "2B");
+        fiche.BtnSuivantClick();
+        EXPECT_TRUE(fiche.Ferme());
+    }
+    EXPECT_EQ(PeriodeChoisie(), IdentPeriodeAnneeComplete());
+    EXPECT_EQ(SemainesCourantes(), S::Toutes());
+    EXPECT_TRUE(CoursExtrait(aucun));
+    EXPECT_FALSE(CoursExtrait(simple));
+    std::vector<uint32_t> selection;
+    SauverSelectionCours(selection);
+    EXPECT_EQ(selection, std::vector<uint32_t>{aucun});
+    EXPECT_EQ(preparations, 1);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+}
+
 TEST_F(FicEtGepTest, CrochetsDuMenuRemplis)
 {
     const auto& c = CrochetsDesCommandesEchanges();
