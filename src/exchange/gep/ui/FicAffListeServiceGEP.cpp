@@ -186,7 +186,7 @@ private:
 
 bool GroupeGEPCourant()
 {
-    return OngletGEPAffiche("SERV");
+    return GroupeGEPAffiche();
 }
 
 } // namespace fic_aff_liste_service_gep
@@ -654,7 +654,7 @@ void TFicheAffListeServiceGep::AppliquerPoliceServicesGEP()
     if (!falsg::GroupeGEPCourant())
         return;
     const size_t i = falsg::Indice(FTailles);
-    FListe->setUpdatesEnabled(false);
+    // No updates switched off meanwhile: a parent that has them off at that moment would keep the list dark.
     QFont police = FListe->Liste()->font();
     police.setPointSize(std::max(1, FTailles.TaillePolice));
     FListe->Liste()->setFont(police);
@@ -665,7 +665,6 @@ void TFicheAffListeServiceGep::AppliquerPoliceServicesGEP()
     FListe->AffecterLargeurColonneNommee("6", falsg::LargeursDuree[i]);
     FListe->AffecterLargeurColonneNommee("7", falsg::LargeursModalite[i]);
     FListe->Liste()->SetDefaultRowHeight(std::max(19, FTailles.HauteurLigne));
-    FListe->setUpdatesEnabled(true);
 }
 
 void TFicheAffListeServiceGep::GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) {}

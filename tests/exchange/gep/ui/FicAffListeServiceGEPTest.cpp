@@ -410,3 +410,37 @@ TEST_F(ServicesGEPTest, TheTotalsAreBoldAndTheThreeRowKindsHaveTheirColours)
 }
 
 } // namespace test_fic_aff_liste_service_gep
+
+namespace test_fic_aff_liste_service_gep {
+
+// Found in the running program: the workgroup entered on its services tab without that tab's activation left
+// the widths at their defaults, and a layout under a parent with updates off left the list unpainted.
+TEST_F(ServicesGEPTest, TheWidthsFollowTheSizeWhileTheWorkgroupIsCurrentAndTheListStaysPainted)
+{
+    Ecole();
+    FixerOngletGEPCourant("MAT");
+    QWidget hote;
+    fiche.reset();
+    fiche = std::make_unique<TFicheAffListeServiceGep>(&hote);
+    hote.resize(900, 500);
+    hote.show();
+    fiche->Entrer();
+    TypeTailleAffichage tailles;
+    tailles.EtapeLargeur = 5;
+    hote.setUpdatesEnabled(false);
+    fiche->Placer(tailles, {0, 0, 900, 500});
+    hote.setUpdatesEnabled(true);
+    TQxSkinListe* l = fiche->ListeServiceGEP();
+    EXPECT_TRUE(l->Liste()->updatesEnabled());
+    EXPECT_EQ(l->LargeurColonneNommee("3"), 2 * l->LargeurColonneNommee("1"));
+    EXPECT_GT(l->LargeurColonneNommee("1"), 92);
+    // Outside the workgroup the widths are left as they are.
+    FixerGroupeGEPCourant(false);
+    tailles.EtapeLargeur = 1;
+    fiche->Placer(tailles, {0, 0, 900, 500});
+    EXPECT_EQ(l->LargeurColonneNommee("3"), 2 * l->LargeurColonneNommee("1"));
+    EXPECT_GT(l->LargeurColonneNommee("1"), 92);
+    fiche.reset();
+}
+
+} // namespace test_fic_aff_liste_service_gep
