@@ -6,6 +6,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -333,6 +335,22 @@ TEST_F(ServicesGEPTest, TheWeekCountShowsItsDifferenceAndIsTypedWithinTheYear)
         EXPECT_FALSE(f.LabelRougeSIDifferentAlternance()->isHidden()) << c.Tape;
         EXPECT_EQ(f.PanelNbSemainesGEP()->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
+    // The road of the click: the entry opens over the number with its text, the typed count is kept within the
+    // year.
+    std::string ouvert;
+    QTimer::singleShot(0, [&] {
+        TChampsSaisieNumerique* champ = ChampNombreOuvert();
+        ASSERT_NE(champ, nullptr);
+        ouvert = champ->text().toStdString();
+        champ->selectAll();
+        QTest::keyClicks(champ, QStringLiteral("60"));
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    QTest::mouseClick(f.PanelNbSemainesGEP(), Qt::LeftButton);
+    EXPECT_EQ(ouvert, "35");
+    EXPECT_EQ(f.PanelNbSemainesGEP()->Caption(), QStringLiteral("53"));
+    ASSERT_TRUE(ChercherAlternanceGEPParCode("H"));
+    EXPECT_EQ(cadre::Article<TAlternanceGEP>(TableAlternanceGEP)->ALTNUM, 53);
     // Without any service the list is empty and the count still shows.
     EXPECT_TRUE(SupprimerServiceGEP(1));
     for (const uint32_t n : cadre::NumerosDansIndex(TableServiceGEP, 0))
