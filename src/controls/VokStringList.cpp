@@ -132,7 +132,8 @@ bool TVokStringList::SupprimerColonne(int32_t numero)
     TDefinitionColonneVok* d = Definition(numero);
     if (d == nullptr)
         return false;
-    const bool actif = updatesEnabled();
+    // Its own setting, not the parent's: read while a parent has updates off, it would keep them off for good.
+    const bool actif = !testAttribute(Qt::WA_ForceUpdatesDisabled);
     setUpdatesEnabled(false);
     for (int32_t i = numero; i < NombreColonnes(); ++i)
         --FDefinitions[static_cast<size_t>(i)]->Numero;
@@ -162,7 +163,8 @@ void TVokStringList::SupprimerColonnes()
 
 void TVokStringList::ReconstruireColonnes()
 {
-    const bool actif = updatesEnabled();
+    // Its own setting, not the parent's: read while a parent has updates off, it would keep them off for good.
+    const bool actif = !testAttribute(Qt::WA_ForceUpdatesDisabled);
     setUpdatesEnabled(false);
     FReconstruction = true;
     try {

@@ -34,6 +34,7 @@
 #include "exchange/gep/ui/FicAffListeClasseGEP.h"
 #include "exchange/gep/ui/FicheListeGEPGroupes.h"
 #include "exchange/gep/ui/FicAffListeGroupeGEP.h"
+#include "exchange/gep/ui/FicAffListeServiceGEP.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -301,6 +302,7 @@ void InscrireUnitesDeLInterface()
     InscrireFicAffListeClasseGEP();
     InscrireFicheListeGEPGroupes();
     InscrireFicAffListeGroupeGEP();
+    InscrireFicAffListeServiceGEP();
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {

@@ -139,6 +139,8 @@ std::string TexteDonneesGEPExportees()
     return texte;
 }
 
+bool GroupeGEPAffiche() { return GGroupeExiste && GGroupeCourant; }
+
 bool OngletGEPAffiche(std::string_view onglet) { return GGroupeExiste && GGroupeCourant && GOngletCourant == onglet; }
 
 bool ListeGroupesGEPAffichee() { return OngletGEPAffiche("GROUPE"); }

@@ -52,6 +52,8 @@ std::vector<std::string> ListerEtablissements(int32_t& index);
 // The exported-data line of the current GEP establishment.
 std::string TexteDonneesGEPExportees();
 
+// Whether the GEP workgroup is the current workgroup, whatever its tab.
+bool GroupeGEPAffiche();
 // Whether the GEP workgroup is current and shows that tab; its groups tab.
 bool OngletGEPAffiche(std::string_view onglet);
 bool ListeGroupesGEPAffichee();
