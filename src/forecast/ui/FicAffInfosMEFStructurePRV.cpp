@@ -88,6 +88,8 @@ void TFicheListeInfosMEFStructurePRV::AjusterFenetreInfosMEF()
 {
     ListeInfos->AfficherColonne(faim::ColEffectifparClasse, ColonneEffectifParClasseVisible(FLignes));
     ListeInfos->AfficherColonne(faim::ColEffectifparGroupe, ColonneEffectifParGroupeVisible(FLignes));
+    // A bar only when the rows do not all fit.
+    ListeInfos->SetScrollBars(FLignes.size() > 9 ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
     const int32_t hauteur = FLignes.size() > 9 ? (1 + 10) * (faim::HauteurLigne + 1) : ListeInfos->HauteurNecessaire();
     const int32_t largeur = ListeInfos->LargeurNecessaire() + (FLignes.size() > 9 ? TQxSkinListe::LargeurAscenseur() : 0);
     ListeInfos->setGeometry(0, 0, largeur, hauteur);

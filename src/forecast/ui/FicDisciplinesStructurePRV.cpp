@@ -119,6 +119,7 @@ void TFicheDisciplinesStructurePRV::DefinirColonnesDisciplines()
 
 void TFicheDisciplinesStructurePRV::PlacerControlesDisciplines()
 {
+    ListeDisciplines->SetScrollBars(FLignes > 10 ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
     const int32_t necessaire = (int32_t(FLignes) + 1) * (fdsp::HauteurLigne + 1) + 4;
     const int32_t hauteurListe = HauteurListeDisciplines(FLignes, fdsp::HauteurLigne + 1, necessaire);
     const int32_t largeurListe = ListeDisciplines->LargeurNecessaire() + (FLignes > 10 ? TQxSkinListe::LargeurAscenseur() : 0);

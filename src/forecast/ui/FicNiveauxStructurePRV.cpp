@@ -52,7 +52,7 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
     QFont police = l->font();
     police.setPointSize(PolicesAgrandies() ? 8 : 7);
     l->setFont(police);
-    ListeNiveaux->SetScrollBars(TScrollStyle::ssVertical);
+    ListeNiveaux->SetScrollBars(FLignes.size() > 15 ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
     ListeNiveaux->SurRequeteModification = [](QObject*, TListCoord) { return true; };
     ListeNiveaux->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     auto dessin = [this](TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState e) {
@@ -79,7 +79,8 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
     BtnValider->SetDefault(true);
     BtnValider->setEnabled(ValidationNiveauxPossible(FLignes));
 
-    const int32_t largeurListe = ListeNiveaux->LargeurNecessaire() + 2;
+    const int32_t largeurListe =
+        ListeNiveaux->LargeurNecessaire() + 2 + (FLignes.size() > 15 ? TQxSkinListe::LargeurAscenseur() : 0);
     const int32_t lignes = std::min<int32_t>(int32_t(FLignes.size()), 15) + 1;
     const int32_t hauteurListe = lignes * (fnsp::HauteurLigne + 1) + 4;
     ListeNiveaux->setGeometry(0, 0, largeurListe, hauteurListe);
