@@ -1,10 +1,12 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 
 #include "forecast/ui/FicAffPrevisionTRMD.h"
+#include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
 
 void InscrireFenetresPrevisionnel()
 {
     InscrireFicheStructurePRV();
     InscrireFicheAffichagePrevisionTRMD();
+    InscrireFicheCoutStructurePRV();
 }

@@ -1,5 +1,8 @@
 #include "forecast/ui/FicStructurePRV.h"
 
+#include "forecast/ui/FicAffInfosMEFStructurePRV.h"
+#include "forecast/ui/FicDisciplinesStructurePRV.h"
+
 #include "forecast/WinAffStructurePrev.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinPonderation.h"
@@ -180,6 +183,8 @@ bool ChoisirModeDeCalcul()
 }
 
 } // namespace fic_structure_prv
+
+bool ChoisirModeDeCalculStructure() { return fic_structure_prv::ChoisirModeDeCalcul(); }
 
 // ---- The form ------------------------------------------------------------------------------------------------
 
@@ -881,10 +886,20 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
             Basculer(ligneGrille);
         return;
     }
+    const QRect cellule = ListeEffectif->Liste()->RectangleCelluleEcran(colonneGrille, ligneGrille);
+    const uint8_t genrePostes = l.Regroupee ? GenrePosteGroupe : GenrePosteClasse;
+    if (fsp::Est(nom, fsp::C::Effectif) || fsp::Est(nom, fsp::C::Ponderation) || fsp::Est(nom, fsp::C::DureeClasse)) {
+        AfficherInfosMEFStructure(l.Structure, cellule.left(), cellule.bottom() + 1, this);
+        return;
+    }
     if (fsp::Est(nom, fsp::C::Discipline)) {
         if (l.NombreStructures == 0)
             AfficherMessage(true, TraduireCle("FicStructurePRVVousDevezCalculer"), std::string(), true, 0,
                             BoutonsMessage::OK, 0);
+        else {
+            AfficherDisciplinesStructure(l.Structure, genrePostes, cellule.left(), cellule.top(), this);
+            Actualiser(1);
+        }
         return;
     }
     if (!nombres || consultation)
@@ -894,8 +909,11 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
         return;
     // On the badge of a number the click belongs to the discipline distribution of the structure.
     const QPoint souris = ListeEffectif->Liste()->viewport()->mapFromGlobal(QCursor::pos());
-    if (l.NombreStructures != 0 && SourisSurCartouche(nom, ligneGrille, souris))
+    if (l.NombreStructures != 0 && SourisSurCartouche(nom, ligneGrille, souris)) {
+        AfficherDisciplinesStructure(l.Structure, genrePostes, cellule.left(), cellule.top(), this);
+        Actualiser(1);
         return;
+    }
     int32_t v = 0;
     if (!SaisirNombre(colonneGrille, ligneGrille, int32_t(l.NombreStructures), v, fsp::Cartouche().width() + 4))
         return;

@@ -128,4 +128,7 @@ private:
     bool FRemplissageCombo = false;
 };
 
+// The computation mode asked of the user (by MEF or by forecast classes); true when it changed.
+bool ChoisirModeDeCalculStructure();
+
 void InscrireFicheStructurePRV();
