@@ -208,8 +208,10 @@ TErreurStatut* TTableImportExportTauxPonderation::PreparerImport(TImportExport& 
     if (h == nullptr)
         return nullptr;
     TreatmentScope traitement(cadre::Code(TablePonderation, 3));
+    // The default weighting stays: every course is created with it, and a file without the rate 1 would leave
+    // the new base unable to create any.
     for (const uint32_t ponderation : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ponderation) && !SupprimerPonderation(true))
+        if (XiLireArticle(h, ponderation) && !EstPonderationParDefaut() && !SupprimerPonderation(true))
             return ErreurSystemeSTS();
     return nullptr;
 }

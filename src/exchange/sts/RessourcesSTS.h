@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/base/ErreurStatut.h"
+
+class TArticleSTSWeb;
+
+// The staff, the structures and the services of an STS_EDT file: their integration into the GEP staging tables
+// from which the base construction makes teachers and classes, the courses made from the services, and the
+// teachers' update of mode 4.
+
+// The staff filter: "EPP" of no function or of the function "ENS" or "FIJ", and "LOCAL" (then `local`); letter
+// case ignored.
+bool IndividuRetenuSTS(TArticleSTSWeb& individu, bool& local);
+
+// A head count of a structure: the computed one when given and not 0, else the planned one; an absent count
+// (unreadable in the file) is 0.
+uint32_t EffectifStructureSTS(uint32_t prevu, uint32_t calcule);
+
+// The GEP duration of hours (in days): whole time steps of the base, doubled.
+int32_t DureeGEPSTS(double jours);
+
+// What each of these kinds does on integration; none for the other kinds.
+TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article);
+
+// The co-teaching subject "COENS" / "CoEnseignement", created when absent; 0 when it can be neither made nor
+// found.
+uint32_t MatiereCoEnseignementSTS();
+
+// Start-up: the operations given to the article classes.
+void InscrireRessourcesSTS();
