@@ -26,6 +26,9 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/TablesReference.h"
@@ -197,6 +200,126 @@ TErreurStatut* IntegrerDiscipline(TArticleSTSWeb& article)
     cadre::PoserTexte(r, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof r->CodeDiscipline,
                       PremiersCaracteres(code, 8));
     XiModifier(r);
+    return nullptr;
+}
+
+// ---- The teachers' update of mode 4 ---------------------------------------------------------------------
+
+bool MemeTexteSansCasse(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }
+
+// The base teacher of a GEP teacher: its correspondence, else the only teacher of its name and first name, else of its
+// name, each time provided no other GEP teacher of the establishment shares them; 0 when none.
+uint32_t ProfesseurDuProfesseurGEPSTS(uint32_t professeurGEP, uint32_t etablissement)
+{
+    if (ChercherRelationDuProfesseurGEP(professeurGEP)) {
+        const uint32_t p = ProfesseurDuProfesseurGEP(professeurGEP);
+        if (p != 0 && p != ProfesseurSansNom())
+            return p;
+    }
+    const std::string nom = NomProfesseurGEP(professeurGEP), prenom = PrenomProfesseurGEP(professeurGEP);
+    if (NombreHomonymesProfesseurGEP(etablissement, nom, prenom) == 1 && ChercherProfesseurParNom(nom, prenom) &&
+        Courant(TableProfesseur) != ProfesseurSansNom())
+        return Courant(TableProfesseur);
+    uint32_t memeNom = 0;
+    ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
+        if (NomProfesseurGEPCourant() == nom)
+            ++memeNom;
+        return memeNom > 1;
+    });
+    if (memeNom != 1)
+        return 0;
+    uint32_t trouve = 0, nombre = 0;
+    for (const uint32_t p : cadre::NumerosDansIndex(TableProfesseur, 0))
+        if (p != ProfesseurSansNom() && NomProfesseur(p) == nom) {
+            trouve = p;
+            ++nombre;
+        }
+    return nombre == 1 ? trouve : 0;
+}
+
+TErreurStatut* MettreAJourProfesseurSTS(TArticleSTSWeb& article)
+{
+    bool local = false;
+    if (!IndividuRetenuSTS(article, local))
+        return nullptr;
+    std::unique_ptr<TErreurStatut> integration(IntegrerIndividu(article));
+    const uint32_t etablissement = EtablissementEchange(article);
+    if (!ChercherProfesseurGEPParNumero(etablissement, TexteDecimal(article.GetInteger(1))))
+        return nullptr;
+    const uint32_t professeur = ProfesseurDuProfesseurGEPSTS(Courant(TableProfesseurGEP), etablissement);
+    if (professeur == 0 || !ChercherInfosProfesseurDeProfesseur(professeur))
+        return nullptr;
+    GarderCorrespondance(article, professeur);
+    bool change = false;
+    if (cadre::Chercher(TableProfesseur, professeur)) {
+        const TProfesseur p = *cadre::Article<TProfesseur>(TableProfesseur);
+        const double naissance = article.GetTDateTime(7);
+        if (p.DateNaissance != naissance && ModifierDateNaissanceProfesseurCourant(naissance))
+            change = true;
+        const std::string prenom = PremiersCaracteres(article.GetString(6), 16);
+        if (!MemeTexteSansCasse(PrenomProfesseurCourant(), prenom) && ModifierPrenomProfesseurCourant(prenom))
+            change = true;
+    }
+    const auto ajouterOuTrouver = [&](uint8_t genre, uint32_t numero, auto creer, auto chercher, const cadre::Table& t) {
+        const TArticleSTSWeb* a = numero != AucunIndividu ? ArticleDuGenre(article, genre, numero) : nullptr;
+        if (a == nullptr)
+            return uint32_t{0};
+        const std::string code = a->GetString(0);
+        return creer(code) || chercher(code) ? Courant(t) : uint32_t{0};
+    };
+    const uint32_t grade = ajouterOuTrouver(
+        AR_GRADE, article.GetCardinal(8), [](const std::string& c) { return CreerGrade(c); },
+        [](const std::string& c) { return ChercherGradeParLibelle(c); }, TableGrade);
+    const uint32_t fonction = ajouterOuTrouver(
+        AR_FONCTION, article.GetCardinal(9), [](const std::string& c) { return CreerFonctionProf(c); },
+        [](const std::string& c) { return ChercherFonctionProfParLibelle(c); }, TableFonctionProf);
+    if (ChercherInfosProfesseurDeProfesseur(professeur)) {
+        const TInfosProfesseur infos = *cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+        if (grade != 0 && infos.Grade != grade && ModifierGradeInfosProfesseur(grade))
+            change = true;
+        if (fonction != 0 && infos.FonctionProf != fonction && ModifierFonctionProfInfosProfesseur(fonction))
+            change = true;
+    }
+    if (change && article.Echange != nullptr)
+        article.Echange->AjouterProfesseurModifie(uint32_t(article.GetInteger(1)));
+    return nullptr;
+}
+
+TErreurStatut* MettreAJourDisciplineSTS(TArticleSTSWeb& article)
+{
+    const double heures = article.GetDuree(2).Valeur;
+    if (!(heures > 0))
+        return nullptr;
+    const std::string code = article.GetString(1);
+    const bool gep = ChercherDisciplineGEPParNom(PremiersCaracteres(code, 5));
+    const uint32_t disciplineGEP = gep ? Courant(TableDisciplineGEP) : 0;
+    if (gep)
+        ModifierLibelleDisciplineGEP(PremiersCaracteres(article.GetString(3), 10));
+    uint32_t discipline = DisciplineSansNom();
+    if (CreerDiscipline(PremiersCaracteres(code, 8))) {
+        discipline = Courant(TableDiscipline);
+        ModifierLibelleDiscipline(PremiersCaracteres(article.GetString(3), 15));
+        if (disciplineGEP != 0)
+            ModifierDisciplineGEPDiscipline(disciplineGEP);
+    } else if (ChercherDisciplineParNom(PremiersCaracteres(code, 8))) {
+        discipline = Courant(TableDiscipline);
+    }
+    uint32_t professeur = 0;
+    if (!article.Correspondance(AR_INDIVIDU, int32_t(article.GetCardinal(0)), professeur) ||
+        !ChercherInfosProfesseurDeProfesseur(professeur))
+        return nullptr;
+    bool change = false;
+    if (cadre::Chercher(TableProfesseur, professeur) &&
+        cadre::Article<TProfesseur>(TableProfesseur)->Discipline == DisciplineSansNom() &&
+        discipline != DisciplineSansNom() && ModifierDisciplineProfesseurCourant(discipline))
+        change = true;
+    if (ChercherInfosProfesseurDeProfesseur(professeur) &&
+        cadre::Article<TInfosProfesseur>(TableInfosProfesseur)->Discipline == DisciplineSansNom() &&
+        discipline != DisciplineSansNom() && ModifierDisciplineInfosProfesseur(discipline))
+        change = true;
+    if (change && article.Echange != nullptr)
+        if (const TArticleSTSWeb* individu = ArticleDuGenre(article, AR_INDIVIDU, article.GetCardinal(0)))
+            article.Echange->AjouterProfesseurModifie(uint32_t(individu->GetInteger(1)));
     return nullptr;
 }
 
@@ -680,6 +803,8 @@ TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article)
 void InscrireRessourcesSTS()
 {
     TArticleSTSWeb::TOperationsSTS operations;
+    operations.MettreAJourProfesseur = MettreAJourProfesseurSTS;
+    operations.MettreAJourDiscipline = MettreAJourDisciplineSTS;
     operations.GenererCoursDuService = GenererCoursDuServiceSTS;
     operations.GenererCoursCoEnseignement = GenererCoursCoEnseignementSTS;
     TArticleSTSWeb::FixerOperations(operations);

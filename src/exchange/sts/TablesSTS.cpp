@@ -283,6 +283,13 @@ void MettreAJourParArticleSTS(TTableImportExport& table, TImportExport& echange,
 
 void TTableImportExportIndividu::MettreAJourProfesseurs(TImportExport& echange)
 {
+    // Every individual is staged first: whether a GEP teacher's name is shared must not depend on which homonym
+    // the file gives first.
+    for (const int32_t numero : NumerosDansLOrdre(*this, TArticleSTSWeb::NumeroIndex(Genre())))
+        if (auto* article = dynamic_cast<TArticleEchangeSTS*>(Article(numero))) {
+            article->Echange = &echange;
+            std::unique_ptr<TErreurStatut> ignoree(article->Integrer());
+        }
     MettreAJourParArticleSTS(*this, echange, &TArticleEchangeSTS::MettreAJourProfesseur);
 }
 

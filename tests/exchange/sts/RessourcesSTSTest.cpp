@@ -22,6 +22,9 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "platform/Installation.h"
 #include "settings/InfosBase.h"
+#include "framework/base/DateUtils.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeVariable.h"
 #include "support/TablesDeTest.h"
@@ -313,6 +316,41 @@ TEST_F(RessourcesSTS, ANewBaseIsBuiltFromTheFileThroughTheDriversRun)
     for (const std::string& l : Dialogues.Resume)
         averti |= l.find("n'est pas dans la liste des individus (DUREE=1") != std::string::npos;
     EXPECT_TRUE(averti);
+}
+
+// The teachers' update (mode 4) on the base just built: a teacher found by its GEP link takes the file's first name,
+// birth date and grade; two GEP teachers of one name (JEAN and JULIE) without link leave the teacher of that name
+// (PAUL) as it was.
+TEST_F(RessourcesSTS, TheTeachersUpdateChangesOnlyTheTeachersItCanTellApart)
+{
+    ASSERT_TRUE(Importer(FichierNouvelleBase));
+    ASSERT_TRUE(CreerProfesseur("DURAND", "PAUL"));
+    const uint32_t durand = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerInfosProfesseur(durand));
+    const fs::path fichier = Dossier / "STS_EDT_MAJ.xml";
+    EcrireFichier(fichier, R"(<?xml version="1.0" encoding="UTF-8"?>
+<STS_EDT><PARAMETRES><UAJ CODE="0750001A"/></PARAMETRES><DONNEES><INDIVIDUS>
+<INDIVIDU ID="101" TYPE="EPP"><NOM_USAGE>DUPONT</NOM_USAGE><PRENOM>MARIE-ANNE</PRENOM>
+<DATE_NAISSANCE>1981-06-07</DATE_NAISSANCE><GRADE>AGREGE</GRADE><FONCTION>ENS</FONCTION></INDIVIDU>
+<INDIVIDU ID="301" TYPE="EPP"><NOM_USAGE>DURAND</NOM_USAGE><PRENOM>JEAN</PRENOM><DATE_NAISSANCE>1970-01-02</DATE_NAISSANCE><FONCTION>ENS</FONCTION></INDIVIDU>
+<INDIVIDU ID="302" TYPE="EPP"><NOM_USAGE>DURAND</NOM_USAGE><PRENOM>JULIE</PRENOM><DATE_NAISSANCE>1971-01-02</DATE_NAISSANCE><FONCTION>ENS</FONCTION></INDIVIDU>
+</INDIVIDUS></DONNEES></STS_EDT>
+)");
+    TImportExport miseAJour;
+    Dialogues.Fichier = fichier.string();
+    Dialogues.Messages.clear();
+    ASSERT_TRUE(miseAJour.Executer(0, 4, Dialogues));
+    ASSERT_EQ(Dialogues.Messages.size(), 1u);
+    EXPECT_EQ(Dialogues.Messages[0], TraduireCle("ImportExportUnProfesseurModifie"));
+    ASSERT_TRUE(ChercherProfesseurParNom("DUPONT", "MARIE-ANNE"));
+    const uint32_t dupont = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    EXPECT_DOUBLE_EQ(cadre::Article<TProfesseur>(TableProfesseur)->DateNaissance, EncodeDate(1981, 6, 7));
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(dupont));
+    const uint32_t grade = cadre::Article<TInfosProfesseur>(TableInfosProfesseur)->Grade;
+    EXPECT_EQ(LibelleGrade(grade), "AGREGE");
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, durand));
+    const double naissance = cadre::Article<TProfesseur>(TableProfesseur)->DateNaissance;
+    EXPECT_EQ(naissance, 0.0);
 }
 
 } // namespace test_ressources_sts
