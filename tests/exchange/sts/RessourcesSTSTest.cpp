@@ -5,10 +5,12 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/ImportExport.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "model/courses/TableCours.h"
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -351,6 +354,45 @@ TEST_F(RessourcesSTS, TheTeachersUpdateChangesOnlyTheTeachersItCanTellApart)
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, durand));
     const double naissance = cadre::Article<TProfesseur>(TableProfesseur)->DateNaissance;
     EXPECT_EQ(naissance, 0.0);
+}
+
+// Head counts: the computed one unless 0, an unreadable one (held as 0xFFFFFFFF) counts as absent and never enters a
+// sum, and a MEF's sum stops at the largest count instead of wrapping.
+TEST_F(RessourcesSTS, AnUnreadableHeadCountIsAbsentAndSumsSaturate)
+{
+    struct TCas {
+        uint32_t Prevu, Calcule, Effectif;
+    };
+    for (const TCas& c : std::vector<TCas>{{24, 0, 24}, {20, 30, 30}, {24, EffectifAbsent, 24},
+                                           {EffectifAbsent, 0, 0}, {EffectifAbsent, EffectifAbsent, 0}})
+        EXPECT_EQ(EffectifStructureSTS(c.Prevu, c.Calcule), c.Effectif) << c.Prevu << " " << c.Calcule;
+    ASSERT_TRUE(CreerDisciplineGEP("L0100"));
+    ASSERT_TRUE(Importer(R"(<?xml version="1.0" encoding="UTF-8"?>
+<STS_EDT><PARAMETRES><UAJ CODE="0750001A"/></PARAMETRES>
+<NOMENCLATURES><MEFS><MEF CODE="10310019110"><FORMATION>3EME</FORMATION></MEF></MEFS></NOMENCLATURES>
+<DONNEES><INDIVIDUS><INDIVIDU ID="101" TYPE="EPP"><NOM_USAGE>DUPONT</NOM_USAGE><PRENOM>MARIE</PRENOM><FONCTION>ENS</FONCTION>
+<DISCIPLINES><DISCIPLINE CODE="L0100"><LIBELLE_COURT>LETTRES CL</LIBELLE_COURT><NB_HEURES>0</NB_HEURES></DISCIPLINE>
+</DISCIPLINES></INDIVIDU></INDIVIDUS></DONNEES>
+<STRUCTURE><DIVISIONS>
+<DIVISION CODE="3A"><EFFECTIF_PREVU>24</EFFECTIF_PREVU><EFFECTIF_CALCULE>abc</EFFECTIF_CALCULE>
+<MEFS_APPARTENANCE><MEF_APPARTENANCE CODE="10310019110"><EFFECTIF_PREVU>abc</EFFECTIF_PREVU></MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>
+<DIVISION CODE="3B"><EFFECTIF_PREVU>20</EFFECTIF_PREVU>
+<MEFS_APPARTENANCE><MEF_APPARTENANCE CODE="10310019110"><EFFECTIF_PREVU>2000000000</EFFECTIF_PREVU></MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>
+<DIVISION CODE="3C"><EFFECTIF_PREVU>20</EFFECTIF_PREVU>
+<MEFS_APPARTENANCE><MEF_APPARTENANCE CODE="10310019110"><EFFECTIF_PREVU>2000000000</EFFECTIF_PREVU></MEF_APPARTENANCE></MEFS_APPARTENANCE></DIVISION>
+</DIVISIONS></STRUCTURE></STS_EDT>
+)"));
+    ASSERT_TRUE(ChercherDivisionGEP(EtablissementParDefaut(), false, "3A"));
+    const int32_t effectif3A = cadre::Article<TDivisionGEP>(TableDivisionGEP)->Effectif;
+    EXPECT_EQ(effectif3A, 24);
+    ASSERT_TRUE(ChercherMEFGEPParCodes("3EME", ""));
+    const int32_t effectifMEF = cadre::Article<TMEFGEP>(TableMEFGEP)->Effectif;
+    EXPECT_EQ(effectifMEF, std::numeric_limits<int32_t>::max());
+    // A discipline of no hours only renames the GEP discipline; the teacher keeps the default service.
+    ASSERT_TRUE(ChercherDisciplineGEPParNom("L0100"));
+    EXPECT_EQ(LibelleDisciplineGEPCourante(), "LETTRES CL");
+    ASSERT_TRUE(ChercherProfesseurParNom("DUPONT", "MARIE"));
+    EXPECT_DOUBLE_EQ(cadre::Article<TProfesseur>(TableProfesseur)->QuotiteService, InfosBase().QuotiteParDefaut);
 }
 
 } // namespace test_ressources_sts
