@@ -13,6 +13,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "exchange/sts/ConversionImportExport.h"
 #include "exchange/sts/TablesSTS.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
@@ -27,6 +28,11 @@
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "forecast/WinAHE.h"
+#include "forecast/WinRelationProfAHE.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/ParcoursRessources.h"
@@ -732,6 +738,64 @@ TErreurStatut* GenererCoursCoEnseignementSTS(TArticleSTSWeb& premier, const std:
     return nullptr;
 }
 
+// ---- Export ---------------------------------------------------------------------------------------------
+
+// An individual goes into the export file when it is establishment staff of no function or of a teaching one, and
+// (when the tables are open) has an ARE, else an indemnity.
+bool IndividuAExporter(TArticleSTSWeb& individu, TErreurStatut*& erreur)
+{
+    erreur = nullptr;
+    if (Majuscules(individu.GetString(0)) != "EPP")
+        return false;
+    const uint32_t fonction = individu.GetCardinal(9);
+    if (fonction != 0) {
+        std::string code;
+        TConversionImportExport::NumeroEnCle(fonction, AR_FONCTION, code, erreur, individu.Echange);
+        if (erreur != nullptr || !FonctionEnseignante(Majuscules(code)))
+            return false;
+    }
+    const auto aUnFils = [&](TGenreArticle genre) {
+        TTableImportExport* table = individu.TableDuGenre(genre);
+        std::vector<int32_t> fils;
+        if (table != nullptr)
+            ListerParCle(*table, TArticleSTSWeb::NumeroIndex(genre), 0, uint32_t(individu.Numero()), fils);
+        return !fils.empty();
+    };
+    if (individu.TableDuGenre(AR_ARE) == nullptr)
+        return true;
+    if (aUnFils(AR_ARE))
+        return true;
+    return individu.TableDuGenre(AR_INDEMNITE) != nullptr && aUnFils(AR_INDEMNITE);
+}
+
+bool EnseignantAExporter(TArticleSTSWeb& enseignant, TErreurStatut*& erreur)
+{
+    erreur = nullptr;
+    const std::string type = Majuscules(enseignant.GetString(1));
+    if (type == "LOCAL")
+        return true;
+    if (type != "EPP")
+        return false;
+    const TArticleSTSWeb* individu = ArticleDuGenre(enseignant, AR_INDIVIDU, enseignant.GetCardinal(2));
+    if (individu == nullptr || individu->GetCardinal(9) == 0)
+        return true;
+    std::string code;
+    return CodeFonction(enseignant, individu->GetCardinal(9), code) && FonctionEnseignante(code);
+}
+
+bool EstAExporterSTS(TArticleSTSWeb& article, TErreurStatut*& erreur)
+{
+    erreur = nullptr;
+    switch (article.Genre()) {
+    case AR_INDIVIDU:
+        return IndividuAExporter(article, erreur);
+    case AR_ENSEIGNANT:
+        return EnseignantAExporter(article, erreur);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 } // namespace ressources_sts
 
@@ -807,5 +871,85 @@ void InscrireRessourcesSTS()
     operations.MettreAJourDiscipline = MettreAJourDisciplineSTS;
     operations.GenererCoursDuService = GenererCoursDuServiceSTS;
     operations.GenererCoursCoEnseignement = GenererCoursCoEnseignementSTS;
+    operations.EstAExporter = EstAExporterSTS;
     TArticleSTSWeb::FixerOperations(operations);
+}
+
+TErreurStatut* ExporterAREsSTS(TArticleSTSWeb& individu, uint32_t professeur)
+{
+    auto* ares = dynamic_cast<TTableImportExportARE*>(individu.TableDuGenre(AR_ARE));
+    if (ares == nullptr)
+        return nullptr;
+    std::vector<std::pair<uint32_t, double>> relations;
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationProfAHE, 0))
+        if (XiLireArticle(cadre::Handle(TableRelationProfAHE), r))
+            if (const TRelationProfAHE* rel = cadre::Article<TRelationProfAHE>(TableRelationProfAHE);
+                rel != nullptr && rel->Professeur == professeur)
+                relations.emplace_back(rel->AHE, rel->DureeAHE);
+    for (const auto& [ahe, duree] : relations) {
+        if (!cadre::Chercher(TableAHE, ahe))
+            continue;
+        const TAHE a = *cadre::Article<TAHE>(TableAHE);
+        if (a.Genre != 0)
+            continue;
+        if (a.DepuisGEP == 0 || cadre::LireTexte(&a, offsetof(TAHE, Code), sizeof a.Code).empty()) {
+            if (individu.Echange != nullptr)
+                individu.Echange->SignalerAnomalie(5);
+            continue;
+        }
+        if (!(duree > 0)) {
+            if (individu.Echange != nullptr)
+                individu.Echange->SignalerAnomalie(3);
+            continue;
+        }
+        uint32_t type = 0;
+        if (!individu.Correspondance(AR_TYPE_AHE, int32_t(ahe), type))
+            continue;
+        std::unique_ptr<TErreurStatut> e(ares->Ajouter(uint32_t(individu.Numero()), type, duree));
+        if (e != nullptr && individu.Echange != nullptr)
+            individu.Echange->RapporterErreur(e.get());
+    }
+    return nullptr;
+}
+
+TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeArticle, uint32_t groupe)
+{
+    auto* appartenances = dynamic_cast<TTableImportExportDivisionAppartenance*>(echange.TableDuGenre(AR_DIVISION_APPARTENANCE));
+    if (appartenances == nullptr)
+        return nullptr;
+    struct TComposante {
+        uint32_t Classe;
+        uint32_t Effectif;
+    };
+    std::vector<TComposante> composantes;
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0)) {
+        if (!XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
+            continue;
+        const TRelationGroupeComposante rel = *cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+        if (rel.Groupe != groupe)
+            continue;
+        if (rel.GenreComposante == GenreRessource::Classe && cadre::Chercher(TableClasse, rel.Composante)) {
+            const int32_t effectif = cadre::Article<TClasse>(TableClasse)->Effectif;
+            composantes.push_back({rel.Composante, uint32_t(std::max(effectif, 0))});
+        } else if (rel.GenreComposante == GenreRessource::Partie && cadre::Chercher(TablePartieDeClasse, rel.Composante)) {
+            const TPartieDeClasse partie = *cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+            const uint32_t effectif = partie.Effectif > 0 ? uint32_t(partie.Effectif)
+                                                          : EffectifCalculeDe(GenreRessource::Partie, rel.Composante);
+            composantes.push_back({partie.Classe, effectif});
+        }
+    }
+    const uint32_t etablissement = echange.Etablissement != 0 ? echange.Etablissement : EtablissementParDefaut();
+    TErreurStatut* derniere = nullptr;
+    for (const TComposante& c : composantes) {
+        uint32_t division = 0;
+        if (!cadre::Chercher(TableClasse, c.Classe) || cadre::Article<TClasse>(TableClasse)->Etablissement != etablissement ||
+            !echange.Correspondance(AR_DIVISION, int32_t(c.Classe), division))
+            continue;
+        if (TErreurStatut* e = appartenances->Ajouter(uint32_t(groupeArticle), division, c.Effectif)) {
+            echange.RapporterErreur(e);
+            delete derniere;
+            derniere = e;
+        }
+    }
+    return derniere;
 }

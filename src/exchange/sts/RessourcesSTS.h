@@ -7,6 +7,7 @@
 #include "framework/base/ErreurStatut.h"
 
 class TArticleSTSWeb;
+class TImportExport;
 
 // The staff, the structures and the services of an STS_EDT file: their integration into the GEP staging tables
 // from which the base construction makes teachers and classes, the courses made from the services, and the
@@ -29,6 +30,15 @@ TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article);
 // The co-teaching subject "COENS" / "CoEnseignement", created when absent; 0 when it can be neither made nor
 // found.
 uint32_t MatiereCoEnseignementSTS();
+
+// The export's ARE articles of the teacher an export individual was built from: one per AHE relation of STS-Web
+// origin with hours (anomaly 5 for an AHE not from STS-Web or without code, 3 for hours not above zero), under the
+// AHE's type article; an addition refused is reported and dropped.
+TErreurStatut* ExporterAREsSTS(TArticleSTSWeb& individu, uint32_t professeur);
+// The division memberships of a base group (its article `groupeArticle`): each class component, or the class of a
+// part component with the part's head count, of the exchange's establishment and exported as a division. None, or
+// the last refused addition (already reported).
+TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeArticle, uint32_t groupe);
 
 // Start-up: the operations given to the article classes.
 void InscrireRessourcesSTS();

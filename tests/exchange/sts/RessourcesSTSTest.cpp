@@ -12,6 +12,9 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/ImportExport.h"
+#include "exchange/sts/TablesSTS.h"
+#include "forecast/WinAHE.h"
+#include "forecast/WinRelationProfAHE.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -36,6 +39,7 @@
 #include <algorithm>
 #include <limits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -393,6 +397,110 @@ TEST_F(RessourcesSTS, AnUnreadableHeadCountIsAbsentAndSumsSaturate)
     EXPECT_EQ(LibelleDisciplineGEPCourante(), "LETTRES CL");
     ASSERT_TRUE(ChercherProfesseurParNom("DUPONT", "MARIE"));
     EXPECT_DOUBLE_EQ(cadre::Article<TProfesseur>(TableProfesseur)->QuotiteService, InfosBase().QuotiteParDefaut);
+}
+
+// An export driver's article of a kind with its fields, added to its table; its number.
+int32_t AjouterArticleDeTest(TImportExport& echange, TGenreArticle genre,
+                             const std::function<void(TArticleSTSWeb&)>& remplir)
+{
+    TTableImportExport* table = echange.TableDuGenre(genre);
+    auto* article = dynamic_cast<TArticleSTSWeb*>(TArticle::ObtenirArticle(table->ClasseArticle(), nullptr, PositionAucune));
+    remplir(*article);
+    TErreurStatut* erreur = nullptr;
+    const int32_t numero = AjouterArticleSTS(*table, *article, erreur);
+    delete erreur;
+    return numero;
+}
+
+// Which individuals and teachers of services go into the export file, and the ARE articles of a teacher's AHE.
+TEST_F(RessourcesSTS, TheExportTakesTeachingStaffAndTheirAHEOfSTSWeb)
+{
+    TImportExport echange;
+    echange.Mode = 8;
+    echange.OuvrirTables();
+    const int32_t ens = AjouterArticleDeTest(echange, AR_FONCTION, [](TArticleSTSWeb& a) { a.SetString(0, "ens"); });
+    const int32_t dir = AjouterArticleDeTest(echange, AR_FONCTION, [](TArticleSTSWeb& a) { a.SetString(0, "DIR"); });
+    struct TCas {
+        const char* Type;
+        uint32_t Fonction;
+        bool AvecARE, Individu, Enseignant, Erreur;
+    };
+    const std::vector<TCas> cas{{"EPP", 0, true, true, true, false},
+                                {"epp", uint32_t(ens), true, true, true, false},
+                                {"EPP", uint32_t(ens), false, false, true, false},
+                                {"EPP", uint32_t(dir), true, false, false, false},
+                                {"LOCAL", 0, true, false, true, false},
+                                {"AED", 0, true, false, false, false},
+                                {"EPP", 0x7FFFFFFFu, true, false, false, true}};
+    for (size_t i = 0; i < cas.size(); ++i) {
+        const TCas& c = cas[i];
+        SCOPED_TRACE(i);
+        const int32_t individu = AjouterArticleDeTest(echange, AR_INDIVIDU, [&](TArticleSTSWeb& a) {
+            a.SetString(0, c.Type);
+            a.SetInteger(1, int32_t(500 + i));
+            a.SetCardinal(9, c.Fonction);
+        });
+        if (c.AvecARE) {
+            auto* ares = dynamic_cast<TTableImportExportARE*>(echange.TableDuGenre(AR_ARE));
+            std::unique_ptr<TErreurStatut> e(ares->Ajouter(uint32_t(individu), 1, 2.0 / 24));
+            ASSERT_EQ(e, nullptr);
+        }
+        auto* article = dynamic_cast<TArticleSTSWeb*>(echange.TableDuGenre(AR_INDIVIDU)->Article(individu));
+        article->Echange = &echange;
+        TErreurStatut* erreur = nullptr;
+        EXPECT_EQ(article->EstAExporter(erreur), c.Individu);
+        EXPECT_EQ(erreur != nullptr, c.Erreur);
+        delete erreur;
+        const int32_t enseignant = AjouterArticleDeTest(echange, AR_ENSEIGNANT, [&](TArticleSTSWeb& a) {
+            a.SetCardinal(0, uint32_t(i + 1));
+            a.SetString(1, c.Type);
+            a.SetCardinal(2, uint32_t(individu));
+        });
+        auto* e = dynamic_cast<TArticleSTSWeb*>(echange.TableDuGenre(AR_ENSEIGNANT)->Article(enseignant));
+        e->Echange = &echange;
+        EXPECT_EQ(e->EstAExporter(erreur), c.Enseignant);
+        delete erreur;
+    }
+
+    // AHE of a teacher: of STS-Web with hours → an ARE; 0 h → anomaly 3; not of STS-Web → anomaly 5; another kind
+    // skipped.
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "MARIE"));
+    const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    const auto ahe = [](const char* code, uint8_t genre, uint8_t depuisGEP) {
+        InitialiserAHE();
+        TAHE* a = cadre::Article<TAHE>(TableAHE);
+        cadre::PoserTexte(a, offsetof(TAHE, Code), sizeof a->Code, code);
+        cadre::PoserTexte(a, offsetof(TAHE, Libelle), sizeof a->Libelle, code);
+        a->Genre = genre;
+        a->DepuisGEP = depuisGEP;
+        EXPECT_TRUE(AjouterAHECourant());
+        return XiNumeroCourant(cadre::Handle(TableAHE));
+    };
+    const uint32_t bonne = ahe("CHO", 0, 1), nulle = ahe("LAB", 0, 1), locale = ahe("LOC", 0, 0), autre = ahe("AUT", 1, 1);
+    for (const uint32_t a : {bonne, nulle, locale, autre})
+        echange.TableDuGenre(AR_TYPE_AHE)->AjouterCorrespondance(int32_t(a), a == bonne ? 7u : 8u);
+    ASSERT_TRUE(AjouterRelationProfAHE(professeur, bonne, 1.5 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(professeur, nulle, 0));
+    ASSERT_TRUE(AjouterRelationProfAHE(professeur, locale, 1.0 / 24));
+    ASSERT_TRUE(AjouterRelationProfAHE(professeur, autre, 1.0 / 24));
+    const int32_t individu = AjouterArticleDeTest(echange, AR_INDIVIDU, [](TArticleSTSWeb& a) {
+        a.SetString(0, "EPP");
+        a.SetInteger(1, 900);
+    });
+    auto* article = dynamic_cast<TArticleSTSWeb*>(echange.TableDuGenre(AR_INDIVIDU)->Article(individu));
+    article->Echange = &echange;
+    TTableImportExport* ares = echange.TableDuGenre(AR_ARE);
+    const int32_t avant = ares->NombreArticles();
+    std::unique_ptr<TErreurStatut> e(ExporterAREsSTS(*article, professeur));
+    EXPECT_EQ(e, nullptr);
+    ASSERT_EQ(ares->NombreArticles(), avant + 1);
+    TArticle* are = ares->Article(avant + 1);
+    EXPECT_EQ(are->GetCardinal(0), uint32_t(individu));
+    EXPECT_EQ(are->GetCardinal(1), 7u);
+    EXPECT_DOUBLE_EQ(static_cast<TArticleImportExport*>(are)->GetDuree(2).Valeur, 1.5 / 24);
+    EXPECT_TRUE(echange.AAnomalie(3));
+    EXPECT_TRUE(echange.AAnomalie(5));
+    echange.LibererTables();
 }
 
 } // namespace test_ressources_sts
