@@ -827,7 +827,7 @@ uint32_t EffectifStructureSTS(uint32_t prevu, uint32_t calcule)
 
 int32_t DureeGEPSTS(double jours)
 {
-    const double pas = InfosBase().DureeHeure;
+    const double pas = InfosBase().DureePlace;
     if (!std::isfinite(jours) || !(jours > 0) || !(pas > 0))
         return 0;
     // Beyond a week of hours the value is a mistake of the file: kept within the field.

@@ -21,7 +21,7 @@ bool IndividuRetenuSTS(TArticleSTSWeb& individu, bool& local);
 // (unreadable in the file) is 0.
 uint32_t EffectifStructureSTS(uint32_t prevu, uint32_t calcule);
 
-// The GEP duration of hours (in days): whole time steps of the base, doubled.
+// The GEP duration of hours (in days): whole time steps (places) of the base, doubled.
 int32_t DureeGEPSTS(double jours);
 
 // What each of these kinds does on integration; none for the other kinds.

@@ -169,7 +169,7 @@ protected:
         EcrireFichier(donnees / "schema" / "sts_edt.xsd", SchemaReduitSTSDeTest);
         Donnees = std::make_unique<GardeVariable>("VOK_DATA_DIR", donnees.string());
         // The grid of the new base: one-hour steps, 8 places a day.
-        InfosBase().DureeHeure = 1.0 / 24;
+        InfosBase().DureeHeure = InfosBase().DureePlace = 1.0 / 24;
         InfosBase().NombrePlacesParJour = 8;
     }
     bool Importer(const std::string& contenu)
@@ -501,6 +501,20 @@ TEST_F(RessourcesSTS, TheExportTakesTeachingStaffAndTheirAHEOfSTSWeb)
     EXPECT_TRUE(echange.AAnomalie(3));
     EXPECT_TRUE(echange.AAnomalie(5));
     echange.LibererTables();
+}
+
+// A service's hours in time steps of the base: half-hour places double the steps of one-hour places.
+TEST_F(RessourcesSTS, ServiceHoursCountInTimeSteps)
+{
+    struct TCas {
+        double Place, Heures;
+        int32_t Duree;
+    };
+    for (const TCas& c : std::vector<TCas>{{1.0 / 24, 6, 12}, {0.5 / 24, 6, 24}, {0.5 / 24, 1.25, 6}, {1.0 / 24, 0, 0},
+                                           {1.0 / 24, -1, 0}}) {
+        InfosBase().DureePlace = c.Place;
+        EXPECT_EQ(DureeGEPSTS(c.Heures / 24), c.Duree) << c.Place * 24 << " " << c.Heures;
+    }
 }
 
 } // namespace test_ressources_sts
