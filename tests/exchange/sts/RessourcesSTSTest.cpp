@@ -11,7 +11,9 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/sts/ImportExport.h"
+#include "exchange/sts/IntegrationSTS.h"
 #include "exchange/sts/TablesSTS.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
@@ -515,6 +517,39 @@ TEST_F(RessourcesSTS, ServiceHoursCountInTimeSteps)
         InfosBase().DureePlace = c.Place;
         EXPECT_EQ(DureeGEPSTS(c.Heures / 24), c.Duree) << c.Place * 24 << " " << c.Heures;
     }
+}
+
+// A course made for a division whose class was not built has no resource: it goes again, and the service's course
+// generation gives its warning.
+TEST_F(RessourcesSTS, ACourseOfADivisionWithoutClassIsDeletedWithTheServicesWarning)
+{
+    const fs::path fichier = Dossier / "STS_EDT_SANS_CLASSE.xml";
+    EcrireFichier(fichier, R"(<?xml version="1.0" encoding="UTF-8"?>
+<STS_EDT><PARAMETRES><UAJ CODE="0750001A"/></PARAMETRES>
+<NOMENCLATURES><MODS_COURS><MOD_COURS CODE="CG"><CO_ENS>false</CO_ENS></MOD_COURS></MODS_COURS>
+<MATIERES><MATIERE CODE="020100"><CODE_GESTION>FRANC</CODE_GESTION><LIBELLE_COURT>FRANCAIS</LIBELLE_COURT></MATIERE></MATIERES>
+</NOMENCLATURES>
+<STRUCTURE><DIVISIONS><DIVISION CODE="5A"><EFFECTIF_PREVU>20</EFFECTIF_PREVU><SERVICES>
+<SERVICE CODE_MATIERE="020100" CODE_MOD_COURS="CG"><HEURES_STRUCTURE>4</HEURES_STRUCTURE><CO_ENS>false</CO_ENS></SERVICE>
+</SERVICES></DIVISION></DIVISIONS></STRUCTURE></STS_EDT>
+)");
+    Echange.Mode = 1;
+    std::unique_ptr<TErreurStatut> e(ImporterFichierSTS(Echange, fichier.string()));
+    ASSERT_EQ(e, nullptr);
+    // The construction made the subjects and modalities, not the classes.
+    TConstructionGEP run;
+    CreerMatieresDepuisGEP(run);
+    CreerModalitesDepuisGEP(run);
+    const size_t coursAvant = cadre::NumerosDansIndex(TableCours, 0).size();
+    auto* services = dynamic_cast<TTableImportExportService*>(Echange.TableDuGenre(AR_SERVICE));
+    ASSERT_NE(services, nullptr);
+    e.reset(services->GenererCoursDesServices(Echange));
+    EXPECT_EQ(e, nullptr);
+    EXPECT_EQ(cadre::NumerosDansIndex(TableCours, 0).size(), coursAvant);
+    ASSERT_FALSE(Echange.Avertissements.empty());
+    EXPECT_NE(Echange.Avertissements.back().find("Erreur lors de la création des cours à partir du service STSWEB n°1"),
+              std::string::npos);
+    Echange.LibererTables();
 }
 
 } // namespace test_ressources_sts
