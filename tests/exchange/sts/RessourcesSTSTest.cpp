@@ -20,10 +20,16 @@
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Cours.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -550,6 +556,61 @@ TEST_F(RessourcesSTS, ACourseOfADivisionWithoutClassIsDeletedWithTheServicesWarn
     EXPECT_NE(Echange.Avertissements.back().find("Erreur lors de la création des cours à partir du service STSWEB n°1"),
               std::string::npos);
     Echange.LibererTables();
+}
+
+// A base group's memberships in the export: its class with the class's count, a part's class with the part's count;
+// a class of another establishment or without division article is left out.
+TEST_F(RessourcesSTS, AGroupsMembershipsAreItsExportedClassesWithTheirCounts)
+{
+    const auto classe = [](const char* nom, int32_t effectif) {
+        EXPECT_TRUE(CreerClasse(nom));
+        const uint32_t c = XiNumeroCourant(cadre::Handle(TableClasse));
+        ModifierEffectifClasseCourante(effectif);
+        return c;
+    };
+    const uint32_t c3A = classe("3A", 24), c3B = classe("3B", 30), c3C = classe("3C", 20), c3D = classe("3D", 22);
+    // A second establishment: the first takes a number of its own first.
+    ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+    ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant("0751234A"));
+    ASSERT_TRUE(CreerEtablissement(2));
+    const uint32_t autre = EtablissementCourant();
+    ASSERT_NE(autre, EtablissementParDefaut());
+    ASSERT_TRUE(cadre::Chercher(TableClasse, c3D));
+    ASSERT_TRUE(ModifierEtablissementClasseCourante(autre));
+    ASSERT_TRUE(CreerPartition("LV", c3B, 0));
+    const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("3B ESP", c3B, partition, false));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ModifierEffectifPartieDeClasseCourante(12);
+    ASSERT_TRUE(groupes::CreerGroupe("ESP"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, c3A, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie, GenreRessource::Partie));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, c3C, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, c3D, GenreRessource::Classe));
+
+    TImportExport echange;
+    echange.Mode = 8;
+    echange.OuvrirTables();
+    // 3A and 3B (and 3D, of another establishment) have their division article; 3C none.
+    TTableImportExport* divisions = echange.TableDuGenre(AR_DIVISION);
+    for (const auto& paire : std::vector<std::pair<uint32_t, std::string>>{{c3A, "3A"}, {c3B, "3B"}, {c3D, "3D"}})
+        divisions->AjouterCorrespondance(int32_t(paire.first),
+                                         uint32_t(AjouterArticleDeTest(echange, AR_DIVISION, [&](TArticleSTSWeb& a) {
+                                             a.SetString(0, paire.second);
+                                         })));
+    std::unique_ptr<TErreurStatut> e(ExporterAppartenancesSTS(echange, 5, groupe));
+    EXPECT_EQ(e, nullptr);
+    TTableImportExport* appartenances = echange.TableDuGenre(AR_DIVISION_APPARTENANCE);
+    std::vector<std::string> lignes;
+    for (int32_t n = 1; n <= appartenances->NombreArticles(); ++n) {
+        TArticle* a = appartenances->Article(n);
+        lignes.push_back(divisions->Article(int32_t(a->GetCardinal(0)))->GetString(0) + " " +
+                         std::to_string(a->GetCardinal(1)) + " " + std::to_string(a->GetCardinal(2)));
+    }
+    std::sort(lignes.begin(), lignes.end());
+    EXPECT_EQ(lignes, (std::vector<std::string>{"3A 5 24", "3B 5 12"}));
+    echange.LibererTables();
 }
 
 } // namespace test_ressources_sts
