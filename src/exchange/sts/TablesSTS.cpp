@@ -1,6 +1,7 @@
 #include "exchange/sts/TablesSTS.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/Noyau.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -32,6 +33,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <cmath>
 
@@ -324,7 +326,14 @@ TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportE
             echange.RapporterErreur(r.get());
         return true;
     };
+    // The wait window stays alive over a large file's services; pumping at every service would cost more than them.
+    auto dernierePompe = std::chrono::steady_clock::now();
     for (const int32_t numero : NumerosDansLOrdre(services, TArticleSTSWeb::NumeroIndex(AR_SERVICE, 1))) {
+        if (const auto maintenant = std::chrono::steady_clock::now();
+            maintenant - dernierePompe >= std::chrono::milliseconds(100)) {
+            dernierePompe = maintenant;
+            TraiterMessagesAttente();
+        }
         TArticleEchangeSTS* service = article(numero);
         if (service == nullptr)
             continue;
