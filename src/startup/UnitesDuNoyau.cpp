@@ -62,6 +62,7 @@
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/TablesSTS.h"
 #include "exchange/sts/IntegrationSTS.h"
+#include "exchange/sts/RessourcesSTS.h"
 #include "exchange/sts/DiagnosticsSTS.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 #include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"
@@ -528,6 +529,7 @@ void InscrireUnitesDuNoyau()
     InscrireArticlesSTS();
     InscrireTablesSTS();
     InscrireIntegrationSTS();
+    InscrireRessourcesSTS();
     InscrireDiagnosticsSTS();
     // The SCONET article classes, file by file.
     InscrireArticleDbSconet();

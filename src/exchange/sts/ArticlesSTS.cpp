@@ -325,6 +325,7 @@ std::string SansBlancsFinauxSTS(const std::string& texte)
 
 TArticleSTSWeb::TEtapeArticleSTS IntegrerSTS = nullptr;
 TArticleSTSWeb::TEtapeArticleSTS AvantCreationSTS = nullptr;
+TArticleSTSWeb::TOperationsSTS OperationsSTS;
 
 } // namespace
 
@@ -555,6 +556,40 @@ void TArticleSTSWeb::FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArt
 {
     IntegrerSTS = integrer;
     AvantCreationSTS = avantCreation;
+}
+
+void TArticleSTSWeb::FixerOperations(const TOperationsSTS& operations)
+{
+    OperationsSTS = operations;
+}
+
+TErreurStatut* TArticleSTSWeb::MettreAJourProfesseur()
+{
+    return OperationsSTS.MettreAJourProfesseur != nullptr ? OperationsSTS.MettreAJourProfesseur(*this) : nullptr;
+}
+
+TErreurStatut* TArticleSTSWeb::MettreAJourDiscipline()
+{
+    return OperationsSTS.MettreAJourDiscipline != nullptr ? OperationsSTS.MettreAJourDiscipline(*this) : nullptr;
+}
+
+TErreurStatut* TArticleSTSWeb::GenererCoursDuService(const std::vector<int32_t>& enseignants)
+{
+    return OperationsSTS.GenererCoursDuService != nullptr ? OperationsSTS.GenererCoursDuService(*this, enseignants)
+                                                          : nullptr;
+}
+
+TErreurStatut* TArticleSTSWeb::GenererCoursCoEnseignement(const std::vector<int32_t>& services)
+{
+    return OperationsSTS.GenererCoursCoEnseignement != nullptr ? OperationsSTS.GenererCoursCoEnseignement(*this, services)
+                                                               : nullptr;
+}
+
+bool TArticleSTSWeb::EstAExporter(TErreurStatut*& erreur)
+{
+    if (OperationsSTS.EstAExporter != nullptr)
+        return OperationsSTS.EstAExporter(*this, erreur);
+    return TArticleEchangeSTS::EstAExporter(erreur);
 }
 
 // ---- Start-up -----------------------------------------------------------------------------------

@@ -98,6 +98,21 @@ public:
     TErreurStatut* AvantCreation() override;
     using TEtapeArticleSTS = TErreurStatut* (*)(TArticleSTSWeb& article);
     static void FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArticleSTS avantCreation);
+    // The teachers' update of mode 4, the courses of the services and the export test: those of the unit of the
+    // individuals, structures and services, given at start-up (none, and every article exported, before).
+    struct TOperationsSTS {
+        TEtapeArticleSTS MettreAJourProfesseur = nullptr;
+        TEtapeArticleSTS MettreAJourDiscipline = nullptr;
+        TErreurStatut* (*GenererCoursDuService)(TArticleSTSWeb& service, const std::vector<int32_t>& enseignants) = nullptr;
+        TErreurStatut* (*GenererCoursCoEnseignement)(TArticleSTSWeb& service, const std::vector<int32_t>& services) = nullptr;
+        bool (*EstAExporter)(TArticleSTSWeb& article, TErreurStatut*& erreur) = nullptr;
+    };
+    static void FixerOperations(const TOperationsSTS& operations);
+    TErreurStatut* MettreAJourProfesseur() override;
+    TErreurStatut* MettreAJourDiscipline() override;
+    TErreurStatut* GenererCoursDuService(const std::vector<int32_t>& enseignants) override;
+    TErreurStatut* GenererCoursCoEnseignement(const std::vector<int32_t>& services) override;
+    bool EstAExporter(TErreurStatut*& erreur) override;
 
     // The number of index n (0 the primary key) that the class declared on its table, 0x7FFFFFFF before.
     static int32_t NumeroIndex(TGenreArticle genre, int32_t n = 0);

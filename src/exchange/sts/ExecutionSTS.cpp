@@ -5,6 +5,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/LecteurSTS.h"
 #include "exchange/sts/TablesSTS.h"
@@ -30,17 +32,47 @@ T* TableDeClasse(TImportExport& echange, TGenreArticle genre)
     return dynamic_cast<T*>(echange.TableDuGenre(genre));
 }
 
-// Modes 1 and 2: the courses of the imported services.
+// Modes 1 and 2: the base's subjects, teachers and classes built from the staging tables the import filled (the
+// construction makes no course of its own), then the courses of the imported services.
 TErreurStatut* GenererCours(TImportExport& echange)
 {
+    const std::string sansCours;
+    ConstruireBaseDepuisGEP(&sansCours, &echange.Avertissements);
+    std::unique_ptr<TErreurStatut> e;
     if (auto* services = TableDeClasse<TTableImportExportService>(echange, AR_SERVICE)) {
-        std::unique_ptr<TErreurStatut> e(services->GenererCoursDesServices(echange));
-        if (e != nullptr && Arrete(*e))
-            return e.release();
-        echange.RapporterErreur(e.get());
+        e.reset(services->GenererCoursDesServices(echange));
+        if (e != nullptr && !Arrete(*e)) {
+            echange.RapporterErreur(e.get());
+            e.reset();
+        }
     }
-    return nullptr;
+    RecalculerCoursConstruits();
+    return e.release();
 }
+
+// The construction's run for modes 1 and 2: its mode and the teacher rows the individuals fill, for the time of the
+// import.
+struct TConstructionSTS {
+    explicit TConstructionSTS(uint8_t mode) : Active(mode == 1 || mode == 2)
+    {
+        if (!Active)
+            return;
+        ModeImportGEP = mode == 1 ? ModeGEP::Construction : ModeGEP::SecondeBase;
+        CreerTablesPrevisionGEP();
+        if (mode == 1)
+            FixerGroupesAGenerer(1);
+    }
+    ~TConstructionSTS()
+    {
+        if (!Active)
+            return;
+        LibererTablesPrevisionGEP();
+        ModeImportGEP = 0;
+    }
+    TConstructionSTS(const TConstructionSTS&) = delete;
+    TConstructionSTS& operator=(const TConstructionSTS&) = delete;
+    bool Active;
+};
 
 TErreurStatut* TerminerCorrespondances(IDialoguesEchangeSTS& dialogues)
 {
@@ -143,6 +175,7 @@ bool TImportExport::Executer(uint8_t source, uint8_t mode, IDialoguesEchangeSTS&
         if (Etablissement == 0)
             Etablissement = EtablissementParDefaut();
         ChercherEtablissement(Etablissement);
+        TConstructionSTS construction(mode);
         if (mode != 4)
             erreur.reset(Importer());
         if (erreur == nullptr) {

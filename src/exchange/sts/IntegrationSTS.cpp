@@ -11,6 +11,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/LecteurSTS.h"
+#include "exchange/sts/RessourcesSTS.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/DateUtils.h"
@@ -438,7 +439,7 @@ TErreurStatut* IntegrerArticleSTS(TArticleSTSWeb& article)
     case AR_TYPE_AHE:
         return IntegrerTypeAHE(article);
     default:
-        return nullptr;
+        return IntegrerRessourceSTS(article);
     }
 }
 

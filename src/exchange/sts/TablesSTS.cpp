@@ -1,6 +1,7 @@
 #include "exchange/sts/TablesSTS.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/Noyau.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -32,6 +33,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <cmath>
 
@@ -208,8 +210,10 @@ TErreurStatut* TTableImportExportTauxPonderation::PreparerImport(TImportExport& 
     if (h == nullptr)
         return nullptr;
     TreatmentScope traitement(cadre::Code(TablePonderation, 3));
+    // The default weighting stays: every course is created with it, and a file without the rate 1 would leave
+    // the new base unable to create any.
     for (const uint32_t ponderation : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ponderation) && !SupprimerPonderation(true))
+        if (XiLireArticle(h, ponderation) && !EstPonderationParDefaut() && !SupprimerPonderation(true))
             return ErreurSystemeSTS();
     return nullptr;
 }
@@ -281,6 +285,13 @@ void MettreAJourParArticleSTS(TTableImportExport& table, TImportExport& echange,
 
 void TTableImportExportIndividu::MettreAJourProfesseurs(TImportExport& echange)
 {
+    // Every individual is staged first: whether a GEP teacher's name is shared must not depend on which homonym
+    // the file gives first.
+    for (const int32_t numero : NumerosDansLOrdre(*this, TArticleSTSWeb::NumeroIndex(Genre())))
+        if (auto* article = dynamic_cast<TArticleEchangeSTS*>(Article(numero))) {
+            article->Echange = &echange;
+            std::unique_ptr<TErreurStatut> ignoree(article->Integrer());
+        }
     MettreAJourParArticleSTS(*this, echange, &TArticleEchangeSTS::MettreAJourProfesseur);
 }
 
@@ -315,7 +326,14 @@ TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportE
             echange.RapporterErreur(r.get());
         return true;
     };
+    // The wait window stays alive over a large file's services; pumping at every service would cost more than them.
+    auto dernierePompe = std::chrono::steady_clock::now();
     for (const int32_t numero : NumerosDansLOrdre(services, TArticleSTSWeb::NumeroIndex(AR_SERVICE, 1))) {
+        if (const auto maintenant = std::chrono::steady_clock::now();
+            maintenant - dernierePompe >= std::chrono::milliseconds(100)) {
+            dernierePompe = maintenant;
+            TraiterMessagesAttente();
+        }
         TArticleEchangeSTS* service = article(numero);
         if (service == nullptr)
             continue;

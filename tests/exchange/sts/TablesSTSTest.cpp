@@ -483,12 +483,15 @@ TEST_F(TablesSTS, WeightingsOfAnOpenBaseAreKeptOnImport)
         EXPECT_EQ(NombreDePonderations(), avant) << int(mode);
         EXPECT_EQ(Statut(import.TableDuGenre(AR_TYPE_AHE)->PreparerImport(import)), "aucune");
     }
-    // A new base takes the file's weightings alone.
+    // A new base takes the file's weightings alone, with the default one its courses are created with.
+    const uint32_t defaut = PonderationParDefaut();
+    ASSERT_NE(defaut, 0u);
     TImportExport nouvelle;
     nouvelle.Mode = 1;
     nouvelle.OuvrirTables();
     EXPECT_EQ(Statut(nouvelle.TableDuGenre(AR_TAUX_POND)->PreparerImport(nouvelle)), "aucune");
-    EXPECT_EQ(NombreDePonderations(), 0u);
+    EXPECT_EQ(NombreDePonderations(), 1u);
+    EXPECT_EQ(PonderationParDefaut(), defaut);
 }
 
 TEST_F(TablesSTS, ContractsWithACodeAreExportedWithTheirCorrespondence)
