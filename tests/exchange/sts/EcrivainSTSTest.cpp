@@ -65,8 +65,8 @@ protected:
     }
     static TypeDureeStockee Heures(double h) { return TypeDureeStockee(h / 24.0); }
 
-    // Two classes, a group of both, three teachers (one of them local), a co-taught service, an alternation Q1
-    // of two weeks, an ARE and an indemnity.
+    // Two classes, a group of both, three teachers (one of them local, which the individuals leave out, as
+    // they leave out 1004, which has neither ARE nor indemnity), a co-taught service, an alternation Q1 of two weeks, an ARE and an indemnity.
     void RemplirPetiteBase()
     {
         Ajouter(AR_UAJ, Texte(0, "0750001A"));
@@ -93,10 +93,12 @@ protected:
         const int32_t mef = Ajouter(AR_MEFSTAT4, Texte(0, "2111"));
         const int32_t contrat = Ajouter(AR_CONTRAT, Texte(0, "7"));
         std::vector<int32_t> individus;
-        for (const auto& individu : std::vector<std::pair<std::string, int32_t>>{{"EPP", 1001}, {"EPP", 1002}, {"LOCAL", 1003}})
+        for (const auto& individu : std::vector<std::pair<std::string, int32_t>>{{"EPP", 1001}, {"EPP", 1002}, {"LOCAL", 1003}, {"EPP", 1004}})
             individus.push_back(Ajouter(AR_INDIVIDU, [&](TArticle& a) {
                 a.SetString(0, individu.first);
                 a.SetInteger(1, individu.second);
+                // No function (0): staff that the export keeps.
+                a.SetCardinal(9, 0);
             }));
         const int32_t d3a = Ajouter(AR_DIVISION, Texte(0, "3A"));
         const int32_t d3b = Ajouter(AR_DIVISION, Texte(0, "3B"));
@@ -325,10 +327,6 @@ const char* const FichierAttendu = R"(<?xml version="1.0" encoding="ISO-8859-15"
             <MEFSTAT4>2111</MEFSTAT4>
           </INDEMNITE>
         </INDEMNITES>
-        <ARES/>
-      </INDIVIDU>
-      <INDIVIDU ID="1003">
-        <INDEMNITES/>
         <ARES/>
       </INDIVIDU>
     </INDIVIDUS>
