@@ -589,7 +589,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
                 if (CoursExiste(c) && ParenteCoursDe(c) == ParenteCours::Fils) {
                     TCours* t = TableCoursCourante();
                     if (XiLireArticle(t, c) && t->CoursPere != 0)
-                        aDissoudre.push_back(t->CoursPere);
+                        aDissoudre.push_back(uint32_t{t->CoursPere});
                 }
             for (uint32_t c : peres)
                 aDissoudre.push_back(c);

@@ -245,4 +245,42 @@ TEST_F(RepartitionTest, UnCoursPersonnaliseEtUneSeanceAjoutee)
     EXPECT_EQ(classes, std::vector<uint32_t>{classe2});
 }
 
+// A single teacher by mode 7: the length cut into one lesson per half of the class.
+TEST_F(RepartitionTest, UnSeulProfesseurCoupeLaDuree)
+{
+    const uint32_t c = Cours(3, {{GProf, prof1}, {GClasse, classe1}});
+    Mode(c, 7);
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    using T = std::tuple<uint32_t, uint32_t, uint8_t>;
+    EXPECT_EQ(Seances(c), (std::vector<T>{T{0, 1, PeriodeCours::SemaineAB}, T{1, 2, PeriodeCours::SemaineAB}}));
+
+    // One place is too short: left alone.
+    const uint32_t court = Cours(1, {{GProf, prof1}, {GClasse, classe2}});
+    Mode(court, 7);
+    const std::vector<uint32_t> l2{court};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &l2);
+    EXPECT_EQ(ParenteCoursDe(court), ParenteCours::Simple);
+}
+
+// The transformation into independent courses: one simple course per teacher at the course's place, the
+// distributed course gone.
+TEST_F(RepartitionTest, LesSeancesDeviennentIndependantes)
+{
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    Placer(c, 8, S::Toutes());
+    const uint32_t nombre = NombreCours();
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::Independants, true, false, &liste);
+    EXPECT_FALSE(CoursExiste(c));
+    EXPECT_EQ(NombreCours(), nombre + 1);
+    const std::vector<uint32_t> faits = Selection();
+    ASSERT_EQ(faits.size(), 2u);
+    for (uint32_t f : faits) {
+        EXPECT_EQ(+Lu(f).Parente, ParenteCours::Simple);
+        EXPECT_EQ(+Lu(f).Place, 8u);
+        EXPECT_EQ(Professeurs(f).size(), 1u);
+    }
+}
+
 } // namespace test_distribution
