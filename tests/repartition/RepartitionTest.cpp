@@ -5,6 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
@@ -281,6 +282,24 @@ TEST_F(RepartitionTest, LesSeancesDeviennentIndependantes)
         EXPECT_EQ(+Lu(f).Place, 8u);
         EXPECT_EQ(Professeurs(f).size(), 1u);
     }
+}
+
+// After the fortnight sets change: a simple course's mode that no longer fits its weeks is cleared, a
+// father's stays.
+TEST_F(RepartitionTest, ApresLesQuinzainesLesModesInapplicablesSontEffaces)
+{
+    const uint32_t a = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}}, PeriodeCours::SemaineA);
+    Mode(a, 3);
+    const uint32_t simple = DeuxProfesseurs(2, 1);
+    const uint32_t pere = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{pere};
+    ExecuterRepartition(OperationRepartition::UnCours, true, false, &liste);
+    ASSERT_EQ(ParenteCoursDe(pere), ParenteCours::Pere);
+    const uint8_t modePere = ModeRepartitionCours(pere);
+    CrochetsDesQuinzaines().CorrigerAlternancesCours();
+    EXPECT_EQ(ModeRepartitionCours(a), 0) << "mode 3 needs week-A and week-B weeks";
+    EXPECT_EQ(ModeRepartitionCours(simple), 1);
+    EXPECT_EQ(ModeRepartitionCours(pere), modePere);
 }
 
 } // namespace test_distribution
