@@ -2,6 +2,7 @@
 
 #include "courses/ModesPrecisions.h"
 #include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -300,6 +302,26 @@ TEST_F(RepartitionTest, ApresLesQuinzainesLesModesInapplicablesSontEffaces)
     EXPECT_EQ(ModeRepartitionCours(a), 0) << "mode 3 needs week-A and week-B weeks";
     EXPECT_EQ(ModeRepartitionCours(simple), 1);
     EXPECT_EQ(ModeRepartitionCours(pere), modePere);
+}
+
+// The automatic backups are held for the run and resumed whatever ends it, a failure too.
+TEST_F(RepartitionTest, LesSauvegardesReprennentMemeApresUneErreur)
+{
+    int32_t suspendues = 0;
+    auto& sauvegardes = CrochetsDeLaSauvegardeAutomatique();
+    Installer(sauvegardes.Suspendre, [&] { ++suspendues; });
+    Installer(sauvegardes.Reprendre, [&] { --suspendues; });
+    // Injects a failure where the progress window (not built yet) would show the phase.
+    auto& progression = CrochetsDeProgressionDistribution();
+    Installer(progression.ChangerPhase, [&](uint8_t) {
+        EXPECT_EQ(suspendues, 1);
+        throw std::runtime_error("fenêtre");
+    });
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{c};
+    EXPECT_THROW(ExecuterRepartition(OperationRepartition::AvecParties, true, true, &liste), std::runtime_error);
+    EXPECT_EQ(suspendues, 0);
+    EXPECT_TRUE(EtatRepartition().CoursATraiter.empty()) << "the run's lists are freed";
 }
 
 } // namespace test_distribution
