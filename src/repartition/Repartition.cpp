@@ -126,9 +126,10 @@ TComptesCours CompterRessources(uint32_t cours, const TypeDomaineHebdomadaire& s
 class CoursRetabliRepartition {
 public:
     CoursRetabliRepartition() : FCours(CoursCourant()) {}
+    // Read again only when another course became current, so that a caller's unwritten record stays.
     ~CoursRetabliRepartition()
     {
-        if (FCours != 0 && CoursExiste(FCours))
+        if (FCours != 0 && CoursCourant() != FCours && CoursExiste(FCours))
             ChercherCours(FCours);
     }
     CoursRetabliRepartition(const CoursRetabliRepartition&) = delete;
@@ -383,10 +384,11 @@ bool CoursRepartissable(bool sansSalles)
     if (!t || cours == 0 || t->Parente == ParenteCours::Pere || t->ModeRepartition == 5 ||
         t->StatutCours != StatutCours::Enseignement || t->CoEnseignement != 0)
         return false;
+    const uint8_t mode = t->ModeRepartition;
     CoursRetabliRepartition garde;
     if (!PrecisionsCoursCourantCompatibles(false, sansSalles))
         return true;
-    if (!ChercherCours(cours) || t->ModeRepartition != 0)
+    if (mode != 0)
         return false;
     // Teacher relations that share weeks.
     std::vector<TypeDomaineHebdomadaire> domaines;

@@ -324,4 +324,32 @@ TEST_F(RepartitionTest, LesSauvegardesReprennentMemeApresUneErreur)
     EXPECT_TRUE(EtatRepartition().CoursATraiter.empty()) << "the run's lists are freed";
 }
 
+// Whether a course waits for a distribution decision: teachers sharing weeks without mode, or precisions no
+// distribution can follow; never a co-taught course.
+TEST_F(RepartitionTest, UnCoursARepartirEstReconnu)
+{
+    const uint32_t sansMode = DeuxProfesseurs(2, 0);
+    const uint32_t avecMode = DeuxProfesseurs(2, 1);
+    const uint32_t contradictoire = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GPartie, partie1}});
+    Mode(contradictoire, 1);
+    for (uint32_t prof : {prof1, prof2}) {
+        ASSERT_TRUE(ChercherRelationRessourceDuCours(contradictoire, GProf, prof));
+        // Both teachers are given the same part: no distribution can split it.
+        ASSERT_TRUE(AjouterPrecision(RelationCourante(), contradictoire, prof, GPartie, partie2));
+    }
+    const uint32_t coEnseigne = DeuxProfesseurs(2, 0);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, coEnseigne));
+    t->CoEnseignement = 1;
+    ASSERT_TRUE(XiModifier(t));
+    const auto& controle = CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul;
+    for (auto [cours, attendu] : {std::pair{sansMode, true}, std::pair{avecMode, false},
+                                  std::pair{contradictoire, true}, std::pair{coEnseigne, false}}) {
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(CoursRepartissable(false), attendu) << cours;
+        EXPECT_EQ(controle(true, false), attendu) << cours;
+        EXPECT_EQ(CoursCourant(), cours);
+    }
+}
+
 } // namespace test_distribution
