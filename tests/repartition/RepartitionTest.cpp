@@ -352,4 +352,29 @@ TEST_F(RepartitionTest, UnCoursARepartirEstReconnu)
     }
 }
 
+// The precisions window's engine: a preview by the mode chosen there, given up (the course simple again, with its
+// own mode) or kept.
+TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
+{
+    const uint32_t c = DeuxProfesseurs(2, 0);
+    const auto& moteur = CrochetsDeRepartitionPrecisions();
+    ASSERT_TRUE(ChercherCours(c));
+    moteur.CalculerRepartition(1);
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(c).size(), 2u);
+    EXPECT_TRUE(moteur.CoursARePlacer());
+    EXPECT_TRUE(moteur.CoursRepartis());
+    EXPECT_EQ(EtatRepartition().ModeImpose, 0) << "the imposed mode lasts for the run only";
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+    EXPECT_EQ(ModeRepartitionCours(c), 0);
+    EXPECT_FALSE(moteur.CoursARePlacer());
+
+    ASSERT_TRUE(ChercherCours(c));
+    moteur.CalculerRepartition(1);
+    moteur.LibererListesRepartition();
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere) << "a kept preview stays";
+}
+
 } // namespace test_distribution
