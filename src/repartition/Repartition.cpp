@@ -753,17 +753,18 @@ void InscrireDistribution()
     // The preview kept as the courses' distribution.
     precisions.LibererListesRepartition = [] { OublierRepartitionPrecedente(); };
     precisions.ActualiserRessourcesRepartition = [] { SupprimerElementsRepartitionInutilises(); };
+    // A course given to the engine (a father the window opens on) is only listed: giving up a preview never
+    // undoes a distribution the preview did not make.
     precisions.AjouterCoursARepartir = [](uint32_t cours) {
-        auto& s = RepartitionPrecedente().SelectionPrecedente;
-        if (cours != 0 && std::find(s.begin(), s.end(), cours) == s.end())
-            s.push_back(cours);
+        if (cours != 0)
+            AjouterDansListe(EtatRepartition().SelectionDonnee, cours);
     };
     precisions.CoursARePlacer = [] { return !RepartitionPrecedente().SelectionPrecedente.empty(); };
     precisions.CoursRepartis = [] {
-        for (uint32_t c : RepartitionPrecedente().SelectionPrecedente)
-            if (CoursExiste(c) && ParenteCoursDe(c) == ParenteCours::Pere)
-                return true;
-        return false;
+        auto pere = [](uint32_t c) { return CoursExiste(c) && ParenteCoursDe(c) == ParenteCours::Pere; };
+        const auto& apercu = RepartitionPrecedente().SelectionPrecedente;
+        const auto& donnes = EtatRepartition().SelectionDonnee;
+        return std::any_of(apercu.begin(), apercu.end(), pere) || std::any_of(donnes.begin(), donnes.end(), pere);
     };
     // Undoing the preview puts each course back as one simple course at its place: refused (and said) when
     // that course would overlap another.

@@ -36,6 +36,7 @@ protected:
     void TearDown() override
     {
         OublierRepartitionPrecedente();
+        EtatRepartition().SelectionDonnee.clear();
         RestaurerSelectionCours({}, &ContexteCoursCourant());
         EcolePlacement::TearDown();
     }
@@ -375,6 +376,13 @@ TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
     moteur.LibererListesRepartition();
     moteur.AppliquerRepartition();
     EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere) << "a kept preview stays";
+
+    // Opened on that father: giving up leaves its lessons alone.
+    moteur.AjouterCoursARepartir(c);
+    EXPECT_TRUE(moteur.CoursRepartis());
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(c).size(), 2u);
 }
 
 } // namespace test_distribution
