@@ -63,27 +63,18 @@ struct CrochetsRepartitionPrecisions {
     // Without the engine modes 0, 1 and 3 are possible.
     std::function<bool(uint8_t mode)> ModeRepartitionPossible;
     std::function<void(uint8_t modeCommun)> CalculerRepartition;
-    VOK_ATTEND(CalculerRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void(uint8_t modeCommun)> CalculerRepartitionSelection;
-    VOK_ATTEND(CalculerRepartitionSelection, "repartition/Repartition", "la distribution des cours");
     std::function<void()> AppliquerRepartition;
-    VOK_ATTEND(AppliquerRepartition, "repartition/Repartition", "la distribution des cours");
     // False when the user refuses the change; without the engine the check passes.
     std::function<bool()> VerifierChevauchementsRepartition;
-    VOK_ATTEND(VerifierChevauchementsRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> RepartitionConformeAuMode;
     std::function<void()> LibererListesRepartition;
-    VOK_ATTEND(LibererListesRepartition, "repartition/Repartition", "la distribution des cours");
     std::function<void()> ActualiserRessourcesRepartition;
-    VOK_ATTEND(ActualiserRessourcesRepartition, "repartition/Repartition", "la distribution des cours");
     // The engine's lists: the course given to distribute, whether some course waits to be placed again,
     // whether it holds a distributed course.
     std::function<void(uint32_t cours)> AjouterCoursARepartir;
-    VOK_ATTEND(AjouterCoursARepartir, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> CoursARePlacer;
-    VOK_ATTEND(CoursARePlacer, "repartition/Repartition", "la distribution des cours");
     std::function<bool()> CoursRepartis;
-    VOK_ATTEND(CoursRepartis, "repartition/Repartition", "la distribution des cours");
 };
 VOK_CROCHETS(CrochetsRepartitionPrecisions, ModeRepartitionPossible, CalculerRepartition, CalculerRepartitionSelection,
              AppliquerRepartition, VerifierChevauchementsRepartition, RepartitionConformeAuMode,

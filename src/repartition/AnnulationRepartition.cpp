@@ -215,6 +215,11 @@ void AnnulerRepartitionPrecedente()
                         SupprimerCoursEtDependances();
                 if (ChercherCours(f)) {
                     t->Parente = ParenteCours::Simple;
+                    // The generator left the father "personalised": the course gets its own mode back.
+                    if (const auto mode = memoire.ModesPrecedents.find(f); mode != memoire.ModesPrecedents.end()) {
+                        t->ModeRepartition = mode->second;
+                        t->ModeRepartitionReel = 0;
+                    }
                     XiModifier(t);
                     InvaliderDureesCours();
                     Replacer(avant);

@@ -6,6 +6,7 @@
 // turns a father back into one simple course at its place, unless that course would overlap another.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct TRepartitionPrecedente {
     // The courses the preview distributed (given back as simple courses by the undo), and the courses it made.
     std::vector<uint32_t> SelectionPrecedente, CoursTraitesPrecedents;
     TCreationsRepartition Creations;
+    // The distribution mode each course had before the preview made it a father (given back by the undo).
+    std::map<uint32_t, uint8_t> ModesPrecedents;
 };
 TRepartitionPrecedente& RepartitionPrecedente();
 // A trial distribution (on a working copy) leaves the memory of the previous preview alone.

@@ -95,7 +95,6 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
     // The teaching sessions generated again with groups (mode 3) on the selection or the extraction.
     std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
-    VOK_ATTEND(GenererSeancesAvecGroupes, "repartition/Repartition", "la distribution des cours");
     std::function<void()> ActualiserListeCours;
 
     // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a

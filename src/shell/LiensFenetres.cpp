@@ -24,10 +24,12 @@
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
 #include "datafile/Xi.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
@@ -91,6 +93,7 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "repartition/AnnulationRepartition.h"
 #include "repartition/PrecisionsRepartition.h"
+#include "repartition/Repartition.h"
 
 #include <algorithm>
 #include <string>
@@ -522,6 +525,26 @@ void InscrireLiensFenetres()
         if (avant != 0)
             ChercherCours(avant);
         return non;
+    };
+    // The distribution: generation with parts from the menus, one course made complex before the editor
+    // opens, and the lessons an export explains.
+    CrochetsDesCommandesEchanges().GenererSeancesAvecGroupes = [](int32_t operation, bool selection) {
+        ExecuterRepartition(uint8_t(operation), selection, true);
+    };
+    CrochetsDeLaFicheCoursComplexe().RendreCoursComplexe = [](uint32_t cours) {
+        if (!ChercherCours(cours) || ParenteCoursDe(cours) != ParenteCours::Simple)
+            return ParenteCoursDe(cours) == ParenteCours::Pere;
+        if (ModeRepartitionCours(cours) == 0)
+            FixerModeRepartitionCoursCourant(1);
+        const std::vector<uint32_t> liste{cours};
+        ExecuterRepartition(OperationRepartition::UnCours, true, false, &liste);
+        ChercherCours(cours);
+        return ParenteCoursDe(cours) == ParenteCours::Pere;
+    };
+    CrochetsDuDetailCoursExport().CoursDeLaRepartition = [](uint32_t cours) {
+        const std::vector<uint32_t> liste{cours};
+        ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+        return ListerCoursFils(cours);
     };
     CrochetsDeLaFicheCours().RessourceHorsRepartition = [](uint8_t genre, uint32_t ressource) {
         return RessourceNonServie(genre, ressource, false);

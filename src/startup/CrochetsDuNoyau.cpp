@@ -130,6 +130,7 @@
 #include "placement/rooms/RepartitionGroupeSalles.h"
 #include "placement/model/WinPoidsMa.h"
 #include "repartition/CalculRepartition.h"
+#include "repartition/Repartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "settings/CrochetsParametres.h"
@@ -259,6 +260,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesExportsServices);

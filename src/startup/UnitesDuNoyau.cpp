@@ -222,6 +222,7 @@
 #include "repartition/ModesRepartition.h"
 #include "repartition/PrecisionsRepartition.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/Repartition.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -461,6 +462,7 @@ void InscrireRepartition()
     InscrireModesRepartition();
     InscrirePrecisionsRepartition();
     InscrireAnnulationRepartition();
+    InscrireDistribution();
 }
 
 } // namespace

@@ -4,6 +4,17 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/SelectionCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -593,23 +604,49 @@ TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnl
 // The earlier generation of the teaching sessions asks first, naming the selection or the extraction.
 TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOrTheExtraction)
 {
-    // Stands for the repartition (repartition/), not built yet; the course list's refresh is recorded to check
-    // that it follows each generation.
+    // An extracted course of two teachers in "Simple" mode: the generation on the extraction makes it a father.
+    ASSERT_TRUE(CreerProfesseur("UN", ""));
+    const uint32_t prof1 = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerProfesseur("DEUX", ""));
+    const uint32_t prof2 = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    TCours modele{};
+    InitialiserCours(modele);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation));
+    const uint32_t cours = CoursCourant();
+    for (auto [genre, ressource] : {std::pair{GenreRessource::Professeur, prof1},
+                                    std::pair{GenreRessource::Professeur, prof2},
+                                    std::pair{GenreRessource::Classe, classe}})
+        ASSERT_TRUE(AjouterRessourceAuCours(cours, ressource, genre, TypeDomaineHebdomadaire::Toutes()));
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, cours));
+    t->Duree = 2;
+    t->Place = NONPLACE();
+    t->Etat = EtatCours::NonPlace;
+    t->ModeRepartition = 1;
+    t->DansDomaine = 1;
+    t->EstExtrait = 1;
+    ASSERT_TRUE(XiModifier(t));
+    RestaurerSelectionCours({}, &ContexteCoursCourant());
+
+    // The course list's refresh is recorded to check that it follows each generation.
     auto& c = CrochetsDesCommandesEchanges();
-    TInstallationCrochet generer(c.GenererSeancesAvecGroupes,
-                                 [this](int32_t mode, bool selection) { Noter("generer", {mode, selection}); });
     TInstallationCrochet liste(c.ActualiserListeCours, [this] { Noter("liste"); });
     messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui, ResultatMessage::Oui});
     Executer("cmdOldGenererSelection");
     EXPECT_TRUE(appels.empty());
     Executer("cmdOldGenererSelection");
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Simple) << "the course is not selected";
     Executer("cmdOldGenererExtraction");
-    EXPECT_EQ(appels, (std::vector<Appel>{{"generer", {3, 1}, 0}, {"liste", {}, 0}, {"generer", {3, 0}, 0},
-                                          {"liste", {}, 0}}));
+    EXPECT_EQ(appels, (std::vector<Appel>{{"liste", {}, 0}, {"liste", {}, 0}}));
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(cours).size(), 2u);
     ASSERT_EQ(messages.Nombre(), 3u);
     EXPECT_NE(messages.Recus[0].Texte.find(TraduireCle("FicMenusVousAllezPersonnaliserSelection")), std::string::npos);
     EXPECT_NE(messages.Recus[2].Texte.find(TraduireCle("FicMenusVousAllezPersonnaliserExtraction")), std::string::npos);
     EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    RestaurerSelectionCours({}, &ContexteCoursCourant());
 }
 
 } // namespace

@@ -54,7 +54,6 @@ struct CrochetsDetailCoursExport {
     std::function<std::vector<uint32_t>(uint32_t pere)> FilsSansRepartition;
     // The courses the service repartition generates for a simple course with a distribution mode.
     std::function<std::vector<uint32_t>(uint32_t cours)> CoursDeLaRepartition;
-    VOK_ATTEND(CoursDeLaRepartition, "repartition/Repartition", "la distribution des cours");
 };
 VOK_CROCHETS(CrochetsDetailCoursExport, PiecesSurChangementsRessources, FilsSansRepartition, CoursDeLaRepartition);
 CrochetsDetailCoursExport& CrochetsDuDetailCoursExport();

@@ -40,7 +40,6 @@ struct CrochetsFicheCoursComplexe {
     std::function<bool(uint32_t pere, uint8_t genre, uint32_t ressource)> RessourceNonRepartieDansSeances;
     // A simple course turned into a complex one before the editor opens on it; false leaves it simple.
     std::function<bool(uint32_t cours)> RendreCoursComplexe;
-    VOK_ATTEND(RendreCoursComplexe, "repartition/Repartition", "la distribution des cours");
 };
 VOK_CROCHETS(CrochetsFicheCoursComplexe, SeancesVolatilesPossibles, RessourceNonRepartieDansSeances,
              RendreCoursComplexe);

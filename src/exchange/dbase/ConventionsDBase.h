@@ -20,14 +20,11 @@ namespace cadre {
 struct Table;
 }
 
-// What the export asks of the course distribution, built later: the son courses of the courses of the
+// What the export asks of the course distribution: the son courses of the courses of the
 // shared course context built for the export, and removed again after it.
 struct CrochetsExportDBase {
     std::function<void()> RepartirCoursPourExport;
-    VOK_ATTEND(RepartirCoursPourExport, "repartition/Repartition", "la répartition des cours");
     std::function<void()> AnnulerRepartitionCoursExport;
-    VOK_ATTEND(AnnulerRepartitionCoursExport, "repartition/Repartition",
-               "l'annulation de la répartition des cours");
     // The files of the absences' tables, written by the unit that keeps them.
     std::function<void(TFichierDBase&)> EcrireMotifsAbsence;
     std::function<void(TFichierDBase&)> EcrireAbsences;

@@ -42,7 +42,6 @@ struct CrochetsQuinzaines {
     std::function<void(int32_t genreEnsemble, const TypeDomaineHebdomadaire& nouveau)> RecalculerSemainesCoursFrequence;
     // Courses (not son courses) whose alternation no longer fits their weeks get the default one.
     std::function<void()> CorrigerAlternancesCours;
-    VOK_ATTEND(CorrigerAlternancesCours, "repartition/Repartition", "la distribution des cours");
     std::function<void()> ReevaluerApresChangementQuinzaine;
     // Fortnight courses whose potential weeks hold every week of one of the periods (in its calendar).
     std::function<std::vector<uint32_t>(const std::vector<uint32_t>& periodes)> CoursAReverifierQuinzaine;

@@ -46,7 +46,6 @@ struct CrochetsOperationsCours {
     // The check of the current course before a calculation (resources present, distribution possible).
     std::function<bool(bool avecSalles, bool complet)> ControleCoursCourantAvantCalcul;
     // It asks whether the course can be distributed (the repartition's rule).
-    VOK_ATTEND(ControleCoursCourantAvantCalcul, "repartition/Repartition", "la distribution des cours");
     // ---- Placement ----
     // The course placed (state 1 to 3) or unplaced (0, 4) at the place over the weeks; it is left the
     // current record.
@@ -83,7 +82,6 @@ struct CrochetsOperationsCours {
     // A teacher relation of a father course set to its own share of the course: from that many places
     // after the course's, over that length, in that week kind.
     std::function<void(uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode)> AjusterRelationSemaineAB;
-    VOK_ATTEND(AjusterRelationSemaineAB, "repartition/Repartition", "la distribution des cours");
     // ---- Absences ----
     // The substitutions and cancellations of the current course follow its new placed weeks.
     std::function<void()> MettreAJourRemplacementsCours;

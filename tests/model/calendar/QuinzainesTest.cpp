@@ -174,8 +174,8 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     ASSERT_TRUE(AjouterRessourceAuCours(semaine2, martin, GenreRessource::Professeur, Semaines({2})));
 
     // Recorders in front of the availabilities', the courses', the placement's and the absences' own
-    // routines, which still run; stand-ins for the repartition, not built yet, and the interface's wait
-    // window, which the core's test programs do not start.
+    // routines and the distribution's, which still run; a stand-in for the interface's wait window, which the
+    // core's test programs do not start.
     std::vector<std::string> appels;
     CrochetsQuinzaines c = CrochetsDesQuinzaines();
     c.SuivreDisponibilites = [&, reel = c.SuivreDisponibilites](const TContexteQuinzaine& x) {
@@ -187,7 +187,11 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
         appels.push_back("cours " + std::to_string(genre));
         reel(genre, n);
     };
-    c.CorrigerAlternancesCours = [&] { appels.push_back("alternances"); };
+    c.CorrigerAlternancesCours = [&, reel = c.CorrigerAlternancesCours] {
+        appels.push_back("alternances");
+        if (reel)
+            reel();
+    };
     c.ReevaluerApresChangementQuinzaine = [&, reel = c.ReevaluerApresChangementQuinzaine] {
         appels.push_back("placement");
         reel();

@@ -336,15 +336,19 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     TCours* p = TableCoursCourante();
     p->Duree = 4;
     ASSERT_TRUE(XiModifier(p));
-    // Stand-in: the repartition, which keeps a relation's week, is not built yet.
-    std::vector<std::vector<uint32_t>> ajustees;
-    Installer(CrochetsDesOperationsCours().AjusterRelationSemaineAB, [&](uint32_t relation, uint32_t decalage, uint32_t duree,
-                                                                uint8_t periode) {
-        ajustees.push_back({relation, decalage, duree, periode});
-    });
+    // The distribution adds the teacher's own lesson to the father: its week B share of the whole length.
     EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(S::Toutes(), G::Professeur, prof));
     ASSERT_EQ(RelationsDuCours(pere).size(), 1u);
-    EXPECT_EQ(ajustees, (std::vector<std::vector<uint32_t>>{{RelationsDuCours(pere).front(), 0, 4, 1}}));
+    const std::vector<uint32_t> seances = ListerCoursFils(pere);
+    ASSERT_EQ(seances.size(), 2u);
+    const uint32_t nouvelle = seances[0] == fils ? seances[1] : seances[0];
+    TCours* s = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(s, nouvelle));
+    EXPECT_EQ(+s->Place, 0u);
+    EXPECT_EQ(+s->Duree, 4u);
+    EXPECT_EQ(+s->Periode, PeriodeCours::SemaineB);
+    ASSERT_EQ(RelationsDuCours(nouvelle).size(), 1u);
+    EXPECT_EQ(RessourceDeRelation(RelationsDuCours(nouvelle).front()), prof);
 }
 
 } // namespace test_remplacement_ressource

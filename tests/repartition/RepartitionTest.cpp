@@ -1,0 +1,388 @@
+#include "repartition/Repartition.h"
+
+#include "courses/ModesPrecisions.h"
+#include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Quinzaines.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "repartition/AnnulationRepartition.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+namespace test_distribution {
+
+class RepartitionTest : public vok::test::EcolePlacement {
+protected:
+    RepartitionTest() { AvecCoursDeLEcole = false; }
+    void TearDown() override
+    {
+        OublierRepartitionPrecedente();
+        EtatRepartition().SelectionDonnee.clear();
+        RestaurerSelectionCours({}, &ContexteCoursCourant());
+        EcolePlacement::TearDown();
+    }
+
+    static void Mode(uint32_t cours, uint8_t mode)
+    {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->ModeRepartition = mode;
+        t->DansDomaine = 1;
+        t->EstExtrait = 1;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    static TCours Lu(uint32_t cours)
+    {
+        TCours* t = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(t, cours));
+        return *t;
+    }
+    static std::vector<uint32_t> Selection()
+    {
+        std::vector<uint32_t> s;
+        SauverSelectionCours(s);
+        return s;
+    }
+    static std::vector<uint32_t> Professeurs(uint32_t cours)
+    {
+        std::vector<uint32_t> p;
+        for (uint32_t r : RelationsDuCours(cours))
+            if (GenreRessourceDeRelation(r) == GProf)
+                p.push_back(RessourceDeRelation(r));
+        return p;
+    }
+    // (offset, length, week kind) of each lesson, sorted.
+    static std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> Seances(uint32_t pere)
+    {
+        std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> v;
+        for (uint32_t f : ListerCoursFils(pere)) {
+            const TCours t = Lu(f);
+            v.emplace_back(t.Place, t.Duree, t.Periode);
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    uint32_t DeuxProfesseurs(uint32_t duree, uint8_t mode)
+    {
+        const uint32_t c = Cours(duree, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
+        Mode(c, mode);
+        return c;
+    }
+};
+
+// The menus' generation on a simple two-teacher course: a father with one lesson per teacher, each with one
+// teacher, at the father's place; the father ends selected and forced personalised.
+TEST_F(RepartitionTest, LaGenerationFaitUnPereEtUneSeanceParProfesseur)
+{
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    Placer(c, 4, S::Toutes());
+    const std::vector<uint32_t> liste{c};
+    vok::test::MessagesEnregistres messages;
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const TCours pere = Lu(c);
+    EXPECT_EQ(+pere.Parente, ParenteCours::Pere);
+    EXPECT_EQ(+pere.Place, 4u);
+    EXPECT_EQ(+pere.Etat, EtatCours::Pose);
+    EXPECT_NE(pere.PersonnaliseForce, 0);
+    const std::vector<uint32_t> fils = ListerCoursFils(c);
+    ASSERT_EQ(fils.size(), 2u);
+    std::vector<uint32_t> profs;
+    for (uint32_t f : fils) {
+        const std::vector<uint32_t> p = Professeurs(f);
+        ASSERT_EQ(p.size(), 1u);
+        profs.push_back(p[0]);
+        EXPECT_EQ(+Lu(f).Parente, ParenteCours::Fils);
+        EXPECT_EQ(+Lu(f).Duree, 2u);
+    }
+    std::sort(profs.begin(), profs.end());
+    EXPECT_EQ(profs, (std::vector<uint32_t>{std::min(prof1, prof2), std::max(prof1, prof2)}));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{c});
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_TRUE(EtatRepartition().CoursATraiter.empty());
+}
+
+// The lessons each mode makes, from the course's own mode or the one imposed by the precisions window.
+TEST_F(RepartitionTest, LesSeancesSuiventLeMode)
+{
+    using T = std::tuple<uint32_t, uint32_t, uint8_t>;
+    constexpr uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA, B = PeriodeCours::SemaineB;
+    struct Cas {
+        uint8_t Mode, Impose;
+        uint32_t Duree;
+        std::vector<T> Attendues;
+    };
+    const std::vector<Cas> cas{
+        {2, 0, 5, {T{0, 2, AB}, T{0, 2, AB}, T{2, 3, AB}, T{2, 3, AB}}},
+        {4, 0, 2, {T{0, 1, A}, T{0, 1, A}, T{0, 1, B}, T{0, 1, B}, T{1, 1, A}, T{1, 1, A}, T{1, 1, B}, T{1, 1, B}}},
+        {3, 1, 2, {T{0, 2, A}, T{0, 2, A}, T{0, 2, B}, T{0, 2, B}}},
+        {0, 1, 3, {T{0, 3, AB}, T{0, 3, AB}}},
+    };
+    for (const Cas& k : cas) {
+        const uint32_t c = DeuxProfesseurs(k.Duree, k.Mode);
+        vok::test::GardeValeur<uint8_t> impose(EtatRepartition().ModeImpose, k.Impose);
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        EXPECT_EQ(Seances(c), k.Attendues) << "mode " << int(k.Mode) << " imposed " << int(k.Impose);
+    }
+}
+
+// Courses left alone: two teachers and no mode (listed, then selected on Yes), a teacher counted twice for the
+// generation with parts, a mode the course does not allow.
+TEST_F(RepartitionTest, LesCoursNonRepartisSontProposesALaSelection)
+{
+    // Not with prof2: a teacher counted twice keeps the course out before its mode is looked at.
+    const uint32_t prof3 = Professeur("TROIS");
+    const uint32_t sansMode = Cours(2, {{GProf, prof1}, {GProf, prof3}, {GClasse, classe1}});
+    Mode(sansMode, 0);
+    const uint32_t double_ = DeuxProfesseurs(2, 1);
+    const uint32_t trop = DeuxProfesseurs(1, 2); // mode 2 needs as many places as teachers
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof2));
+    ASSERT_TRUE(ModifierNombreDOccurencesProfesseurCourant(2));
+    const uint32_t nombre = NombreCours();
+    const std::vector<uint32_t> liste{sansMode, double_, trop};
+
+    vok::test::MessagesEnregistres messages;
+    messages.Repondre({ResultatMessage::Oui});
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    EXPECT_EQ(NombreCours(), nombre);
+    for (uint32_t c : liste)
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+    EXPECT_EQ(+Lu(trop).ModeRepartition, 2) << "a refused course keeps its mode";
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinReparCoursNa")));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{sansMode});
+
+    // The teacher counted once again: the course with a mode is distributed, the other still listed (No).
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof2));
+    ASSERT_TRUE(ModifierNombreDOccurencesProfesseurCourant(1));
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non});
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    EXPECT_EQ(ParenteCoursDe(double_), ParenteCours::Pere);
+    EXPECT_EQ(ParenteCoursDe(sansMode), ParenteCours::Simple);
+    EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{double_});
+}
+
+// The preview: run twice it leaves one set of lessons; its undo gives the simple course back at its place, with
+// its mode and precisions.
+TEST_F(RepartitionTest, LApercuSeDefaitAvantDeRecommencer)
+{
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof1));
+    ASSERT_TRUE(AjouterPrecision(RelationCourante(), c, prof1, GClasse, classe2));
+    Placer(c, 6, S::Toutes());
+    const uint32_t nombre = NombreCours();
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+    ASSERT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(NombreCours(), nombre + 2);
+    ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(NombreCours(), nombre + 2) << "the first preview is undone first";
+    EXPECT_TRUE(CrochetsDeRepartitionPrecisions().CoursRepartis());
+
+    // Kept by a trial run: the course is a father already, nothing more is made.
+    {
+        vok::test::GardeValeur<bool> sans(SansAnnulationPrecedente(), true);
+        ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+        EXPECT_EQ(NombreCours(), nombre + 2);
+    }
+    AnnulerRepartitionPrecedente();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+    EXPECT_EQ(NombreCours(), nombre);
+    EXPECT_EQ(+Lu(c).Place, 6u);
+    EXPECT_EQ(+Lu(c).Etat, EtatCours::Pose);
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof1));
+    EXPECT_TRUE(ChercherPrecision(RelationCourante(), GClasse, classe2)) << "the precision stays";
+}
+
+// One course personalised: distributed without partition phases; then one lesson added to the father as the
+// resource replacement asks, the teacher with the classes his precisions leave him.
+TEST_F(RepartitionTest, UnCoursPersonnaliseEtUneSeanceAjoutee)
+{
+    const uint32_t c = DeuxProfesseurs(4, 1);
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof2));
+    const uint32_t relation2 = RelationCourante();
+    ASSERT_TRUE(AjouterPrecision(relation2, c, prof2, GClasse, classe1));
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::UnCours, true, false, &liste);
+    ASSERT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(Lu(c).PersonnaliseForce, 0) << "only the generation with parts forces it";
+    const size_t avant = ListerCoursFils(c).size();
+
+    ASSERT_TRUE(ChercherCours(c));
+    CrochetsDesOperationsCours().AjusterRelationSemaineAB(relation2, 1, 2, PeriodeCours::SemaineA);
+    const std::vector<uint32_t> fils = ListerCoursFils(c);
+    ASSERT_EQ(fils.size(), avant + 1);
+    const uint32_t nouvelle = *std::max_element(fils.begin(), fils.end());
+    const TCours s = Lu(nouvelle);
+    EXPECT_EQ(+s.Parente, ParenteCours::Fils);
+    EXPECT_EQ(+s.CoursPere, c);
+    EXPECT_EQ(+s.Place, 1u);
+    EXPECT_EQ(+s.Duree, 2u);
+    EXPECT_EQ(+s.Periode, PeriodeCours::SemaineA);
+    EXPECT_EQ(Professeurs(nouvelle), std::vector<uint32_t>{prof2});
+    std::vector<uint32_t> classes;
+    for (uint32_t r : RelationsDuCours(nouvelle))
+        if (GenreRessourceDeRelation(r) == GClasse)
+            classes.push_back(RessourceDeRelation(r));
+    EXPECT_EQ(classes, std::vector<uint32_t>{classe2});
+}
+
+// A single teacher by mode 7: the length cut into one lesson per half of the class.
+TEST_F(RepartitionTest, UnSeulProfesseurCoupeLaDuree)
+{
+    const uint32_t c = Cours(3, {{GProf, prof1}, {GClasse, classe1}});
+    Mode(c, 7);
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    using T = std::tuple<uint32_t, uint32_t, uint8_t>;
+    EXPECT_EQ(Seances(c), (std::vector<T>{T{0, 1, PeriodeCours::SemaineAB}, T{1, 2, PeriodeCours::SemaineAB}}));
+
+    // One place is too short: left alone.
+    const uint32_t court = Cours(1, {{GProf, prof1}, {GClasse, classe2}});
+    Mode(court, 7);
+    const std::vector<uint32_t> l2{court};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &l2);
+    EXPECT_EQ(ParenteCoursDe(court), ParenteCours::Simple);
+}
+
+// The transformation into independent courses: one simple course per teacher at the course's place, the
+// distributed course gone.
+TEST_F(RepartitionTest, LesSeancesDeviennentIndependantes)
+{
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    Placer(c, 8, S::Toutes());
+    const uint32_t nombre = NombreCours();
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::Independants, true, false, &liste);
+    EXPECT_FALSE(CoursExiste(c));
+    EXPECT_EQ(NombreCours(), nombre + 1);
+    const std::vector<uint32_t> faits = Selection();
+    ASSERT_EQ(faits.size(), 2u);
+    for (uint32_t f : faits) {
+        EXPECT_EQ(+Lu(f).Parente, ParenteCours::Simple);
+        EXPECT_EQ(+Lu(f).Place, 8u);
+        EXPECT_EQ(Professeurs(f).size(), 1u);
+    }
+}
+
+// After the fortnight sets change: a simple course's mode that no longer fits its weeks is cleared, a
+// father's stays.
+TEST_F(RepartitionTest, ApresLesQuinzainesLesModesInapplicablesSontEffaces)
+{
+    const uint32_t a = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}}, PeriodeCours::SemaineA);
+    Mode(a, 3);
+    const uint32_t simple = DeuxProfesseurs(2, 1);
+    const uint32_t pere = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{pere};
+    ExecuterRepartition(OperationRepartition::UnCours, true, false, &liste);
+    ASSERT_EQ(ParenteCoursDe(pere), ParenteCours::Pere);
+    const uint8_t modePere = ModeRepartitionCours(pere);
+    CrochetsDesQuinzaines().CorrigerAlternancesCours();
+    EXPECT_EQ(ModeRepartitionCours(a), 0) << "mode 3 needs week-A and week-B weeks";
+    EXPECT_EQ(ModeRepartitionCours(simple), 1);
+    EXPECT_EQ(ModeRepartitionCours(pere), modePere);
+}
+
+// The automatic backups are held for the run and resumed whatever ends it, a failure too.
+TEST_F(RepartitionTest, LesSauvegardesReprennentMemeApresUneErreur)
+{
+    int32_t suspendues = 0;
+    auto& sauvegardes = CrochetsDeLaSauvegardeAutomatique();
+    Installer(sauvegardes.Suspendre, [&] { ++suspendues; });
+    Installer(sauvegardes.Reprendre, [&] { --suspendues; });
+    // Injects a failure where the progress window (not built yet) would show the phase.
+    auto& progression = CrochetsDeProgressionDistribution();
+    Installer(progression.ChangerPhase, [&](uint8_t) {
+        EXPECT_EQ(suspendues, 1);
+        throw std::runtime_error("fenêtre");
+    });
+    const uint32_t c = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{c};
+    EXPECT_THROW(ExecuterRepartition(OperationRepartition::AvecParties, true, true, &liste), std::runtime_error);
+    EXPECT_EQ(suspendues, 0);
+    EXPECT_TRUE(EtatRepartition().CoursATraiter.empty()) << "the run's lists are freed";
+}
+
+// Whether a course waits for a distribution decision: teachers sharing weeks without mode, or precisions no
+// distribution can follow; never a co-taught course.
+TEST_F(RepartitionTest, UnCoursARepartirEstReconnu)
+{
+    const uint32_t sansMode = DeuxProfesseurs(2, 0);
+    const uint32_t avecMode = DeuxProfesseurs(2, 1);
+    const uint32_t contradictoire = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GPartie, partie1}});
+    Mode(contradictoire, 1);
+    for (uint32_t prof : {prof1, prof2}) {
+        ASSERT_TRUE(ChercherRelationRessourceDuCours(contradictoire, GProf, prof));
+        // Both teachers are given the same part: no distribution can split it.
+        ASSERT_TRUE(AjouterPrecision(RelationCourante(), contradictoire, prof, GPartie, partie2));
+    }
+    const uint32_t coEnseigne = DeuxProfesseurs(2, 0);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, coEnseigne));
+    t->CoEnseignement = 1;
+    ASSERT_TRUE(XiModifier(t));
+    const auto& controle = CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul;
+    for (auto [cours, attendu] : {std::pair{sansMode, true}, std::pair{avecMode, false},
+                                  std::pair{contradictoire, true}, std::pair{coEnseigne, false}}) {
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(CoursRepartissable(false), attendu) << cours;
+        EXPECT_EQ(controle(true, false), attendu) << cours;
+        EXPECT_EQ(CoursCourant(), cours);
+    }
+}
+
+// The precisions window's engine: a preview by the mode chosen there, given up (the course simple again, with its
+// own mode) or kept.
+TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
+{
+    const uint32_t c = DeuxProfesseurs(2, 0);
+    const auto& moteur = CrochetsDeRepartitionPrecisions();
+    ASSERT_TRUE(ChercherCours(c));
+    moteur.CalculerRepartition(1);
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(c).size(), 2u);
+    EXPECT_TRUE(moteur.CoursARePlacer());
+    EXPECT_TRUE(moteur.CoursRepartis());
+    EXPECT_EQ(EtatRepartition().ModeImpose, 0) << "the imposed mode lasts for the run only";
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+    EXPECT_EQ(ModeRepartitionCours(c), 0);
+    EXPECT_FALSE(moteur.CoursARePlacer());
+
+    ASSERT_TRUE(ChercherCours(c));
+    moteur.CalculerRepartition(1);
+    moteur.LibererListesRepartition();
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere) << "a kept preview stays";
+
+    // Opened on that father: giving up leaves its lessons alone.
+    moteur.AjouterCoursARepartir(c);
+    EXPECT_TRUE(moteur.CoursRepartis());
+    moteur.AppliquerRepartition();
+    EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    EXPECT_EQ(ListerCoursFils(c).size(), 2u);
+}
+
+} // namespace test_distribution
