@@ -11,6 +11,8 @@
 #include "lists/ui/WinAffMatiere.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -87,6 +89,11 @@ bool SaisirElevesParStructure()
     boite.Executer();
     if (ResultatModal(boite.BoutonPresse()) != ResultatModal(QxBOK))
         return false;
+    // A field takes its typed value on leaving: each leaves now, whether it held the keyboard or not.
+    for (TQxbsSkinNumericEdit* e : {cadre->EditEffectifClasse, cadre->EditEffectifReduit}) {
+        QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(e, &sortie);
+    }
     return AppliquerElevesParStructure(cadre->EditEffectifClasse->Value(), cadre->EditEffectifReduit->Value());
 }
 

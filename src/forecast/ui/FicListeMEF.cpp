@@ -370,6 +370,7 @@ void TFicheListeMEF::Actualiser(bool etapePropre)
     RemplirContenuListeMEF();
     FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
     EcrireSelection(ModeActualisation ? lue.Liste : infos.ASelectionner);
+    FListe->Liste()->Invalidate();
     FAReconstruire = false;
     if (etapePropre)
         SelectionMEFChangee();
@@ -443,8 +444,12 @@ void TFicheListeMEF::ListeMEFSurSuppression()
 
 void TFicheListeMEF::PanelTitreMEFConfigurationClick()
 {
-    if (SaisirElevesParStructure())
-        ActualiserAffichages(true, true, true, 1);
+    if (!SaisirElevesParStructure())
+        return;
+    ActualiserAffichages(true, true, true, 1);
+    // The rows are copies of the MEF: taken again, then shown.
+    Actualiser(false);
+    FListe->Liste()->Invalidate();
 }
 
 bool TFicheListeMEF::ValiderTexteMEF(uint8_t colonne, int32_t ligne, const std::string& brut)
@@ -504,7 +509,7 @@ bool TFicheListeMEF::ValiderTexteMEF(uint8_t colonne, int32_t ligne, const std::
     MarquerBaseModifiee();
     if (colonne == ModeTriMEF::Libelle) {
         l->LibelleLong = LibelleLongMEFCourant();
-        FListe->Liste()->update();
+        FListe->Liste()->Invalidate();
     } else {
         Actualiser(true);
     }

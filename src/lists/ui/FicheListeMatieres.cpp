@@ -163,7 +163,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeMatieresMouseDown(bouton, x, y);
     };
-    FPanelTitre->OnConfigurationClick = [](QObject*) { PanelTitreMatieresConfigurationClick(); };
+    FPanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreMatieresConfigurationClick(); };
     FPanelFenetre->hide();
 }
 
@@ -172,8 +172,11 @@ TFicheListeMatieres::~TFicheListeMatieres() = default;
 void TFicheListeMatieres::PanelTitreMatieresConfigurationClick()
 {
     const auto& saisir = CrochetsDeLaListeMatieresUI().SaisirElevesParStructure;
-    if (saisir && saisir())
-        ActualiserAffichages(false, false, false, 1);
+    if (!saisir || !saisir())
+        return;
+    ActualiserAffichages(false, false, false, 1);
+    // The rows read the subjects where they lie: shown again, they show the new head counts.
+    FListe->Liste()->Invalidate();
 }
 
 int32_t TFicheListeMatieres::EtiquetteColonne(const std::string& nom) const

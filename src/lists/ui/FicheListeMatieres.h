@@ -32,7 +32,7 @@ public:
     void ListeMatieresSurTerminerEdition();
     void ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
     // The banner's button of the forecast: the default head counts, then the displays refreshed.
-    static void PanelTitreMatieresConfigurationClick();
+    void PanelTitreMatieresConfigurationClick();
 
 protected:
     void Disposer() override;

@@ -246,7 +246,10 @@ TEST_F(FicListeMEFTest, TheBannerButtonChangesTheDefaultHeadCounts)
         ASSERT_NE(cadre, nullptr);
         EXPECT_EQ(cadre->EditEffectifClasse->Value(), 30);
         EXPECT_EQ(cadre->EditEffectifReduit->Value(), 15);
-        cadre->EditEffectifClasse->SetValue(28);
+        // Typed, the field still holding the keyboard when the box is validated.
+        cadre->EditEffectifClasse->setFocus();
+        cadre->EditEffectifClasse->selectAll();
+        QTest::keyClicks(cadre->EditEffectifClasse, QStringLiteral("28"));
         QTest::mouseClick(b->Bouton(QxBOK), Qt::LeftButton);
     });
     EXPECT_EQ(ouvertes, 1);
