@@ -262,4 +262,24 @@ TEST_F(FicListeMEFTest, TheBannerButtonChangesTheDefaultHeadCounts)
     EXPECT_TRUE(static_cast<bool>(CrochetsDeLaListeMatieresUI().SaisirElevesParStructure));
 }
 
+// A read-only base: nothing is typed, deleted or set, and the banner offers no head counts.
+TEST_F(FicListeMEFTest, InConsultationModeTheListChangesNothing)
+{
+    const uint32_t a = Mef("A", "a");
+    liste->Actualiser(false);
+    const GardeValeur<uint8_t> mode(ModeProgramme, ModesProgramme::Consultation);
+    liste->Integrer(&hote, 0);
+    EXPECT_EQ(Grille().VokOptions() & (AvecCreation | AvecModification | AvecSuppression), 0);
+    EXPECT_FALSE(liste->ValiderTexteMEF(ModeTriMEF::Libelle, LigneGrille(a), "autre"));
+    EXPECT_EQ(LibelleLongMEF(a), "a");
+    MessagesEnregistres boite(ResultatMessage::Oui);
+    TListeCardinaux demandes{};
+    AjouterDansListeTrieeSansDoublon(a, demandes);
+    EXPECT_FALSE(SupprimerMEFSelectionnes(demandes));
+    LibererListeCardinaux(demandes);
+    EXPECT_TRUE(MEFExiste(a));
+    EXPECT_EQ(boite.Nombre(), 0u);
+    EXPECT_FALSE(SaisirElevesParStructure());
+}
+
 } // namespace test_fic_liste_mef
