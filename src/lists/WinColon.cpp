@@ -140,6 +140,8 @@ const LargeurNommee LargeursConnues[] = {
     {"ColMatiereLibelle", L(115, 190, 190, 250, 250, 250, 300, 248)},
     {"ColClasseNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColClasseMEF", L(33, 40, 60, 140, 140, 230, 250, 60)},
+    // A MEF's long label holds 40 characters.
+    {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColEleveNom", L(95, 105, 105, 115, 130, 140, 150, 108)},
     {"ColElevePrenom", L(80, 90, 90, 100, 110, 120, 130, 90)},

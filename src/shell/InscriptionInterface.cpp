@@ -7,6 +7,8 @@
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
 #include "forecast/ui/FenetresPrevisionnel.h"
+#include "forecast/ui/FicElevesParStructure.h"
+#include "forecast/ui/FicListeMEF.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -188,6 +190,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEnseignementProfesseur);
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
@@ -490,6 +493,13 @@ void InscrireUnitesDeLInterface()
     // The services lists' options, which the teaching panel of the teacher sheet opens.
     InscrireOptionsServicesAffiches();
     InscrireFenetresPrevisionnel();
+    // The MEF list and its Edit menu commands; the default head counts the subject list's banner opens.
+    InscrireFicListeMEF({CrochetsDesCommandesEdition().Previsionnel.ToutSelectionnerMEF,
+                         CrochetsDesCommandesEdition().Previsionnel.AffecterEffectifMEF,
+                         CrochetsDesCommandesEdition().Previsionnel.AffecterNiveauMEF,
+                         CrochetsDesCommandesEdition().Previsionnel.AffecterEffectifParClasseMEF,
+                         CrochetsDesCommandesEdition().Previsionnel.SupprimerMEF});
+    InscrireFicElevesParStructure();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -163,10 +163,21 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeMatieresMouseDown(bouton, x, y);
     };
+    FPanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreMatieresConfigurationClick(); };
     FPanelFenetre->hide();
 }
 
 TFicheListeMatieres::~TFicheListeMatieres() = default;
+
+void TFicheListeMatieres::PanelTitreMatieresConfigurationClick()
+{
+    const auto& saisir = CrochetsDeLaListeMatieresUI().SaisirElevesParStructure;
+    if (!saisir || !saisir())
+        return;
+    ActualiserAffichages(false, false, false, 1);
+    // The rows read the subjects where they lie: shown again, they show the new head counts.
+    FListe->Liste()->Invalidate();
+}
 
 int32_t TFicheListeMatieres::EtiquetteColonne(const std::string& nom) const
 {
@@ -261,6 +272,8 @@ void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     FTitreLong = TraduireCle("FicListeMatieresTitreLong");
     FTitre = TraduireCle("FicListeMatieresTitre");
+    // The default head counts are the forecast's: its banner alone offers them.
+    FPanelTitre->SetBoutonConfiguration(contexte == 1 && !cadre::ModeConsultation());
     MontrerDans(hote, Titre(drapeaux));
     FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
     EcrireSelection(InfosGenre(flm::GenreMatieres).Selection);

@@ -31,6 +31,8 @@ public:
                                           TListCoord& suivant);
     void ListeMatieresSurTerminerEdition();
     void ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
+    // The banner's button of the forecast: the default head counts, then the displays refreshed.
+    void PanelTitreMatieresConfigurationClick();
 
 protected:
     void Disposer() override;

@@ -82,8 +82,11 @@ struct CrochetsListeMatieresUI {
     // kind name.
     std::function<std::string(uint32_t matiere)> SousFamilleMatiere;
     std::function<std::string()> TitreFamilleMatieres;
+    // The dialog of the base's default head counts (pupils per structure): true when one changed.
+    std::function<bool()> SaisirElevesParStructure;
 };
-VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, SousFamilleMatiere, TitreFamilleMatieres);
+VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, SousFamilleMatiere, TitreFamilleMatieres,
+             SaisirElevesParStructure);
 CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI();
 
 // Fills the subject hooks of the core and of the shell's Edit menu.

@@ -295,7 +295,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeCours", "courses/ui/FicheListeCours", "les listes et fiches de cours"},
     {"TFicheListeEleves", "lists/ui/FicheListeEleves", "les fenêtres de listes et de ressources"},
     {"TFicheListeGroupes", "lists/ui/FicListeGroupe", "les fenêtres de listes et de ressources"},
-    {"TFicheListeMEF", "forecast/ui/FicheListeMEF", "le prévisionnel et les services"},
+    {"TFicheListeMEF", "forecast/ui/FicListeMEF", "le prévisionnel et les services"},
     {"TFicheListeMatieres", "lists/ui/FicheListeMatieres", "les fenêtres de listes et de ressources"},
     {"TFicheListePoleDisciplinaire", "lists/ui/FicListePoleDisciplinaire", "les fenêtres de listes et de ressources"},
     {"TFicheListeProfesseurRencontre", "meetings/ui/FicheListeProfesseurRencontre", "les rencontres"},
