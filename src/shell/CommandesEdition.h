@@ -67,7 +67,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterAbreviation;
     std::function<void()> AffecterRenseignement;
     std::function<void()> AffecterApport;
-    VOK_ATTEND(AffecterApport, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
     std::function<void()> AffecterDecharge;
     std::function<void(uint8_t genre)> AffecterDiscipline;
@@ -88,7 +87,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierRegimeSortieEleves;
     std::function<void()> ModifierCalendrierClasses;
     std::function<void()> ModifierElevesParGroupeMatiere;
-    VOK_ATTEND(ModifierElevesParGroupeMatiere, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;
     std::function<void()> RemplirGroupes;
     std::function<void()> RetablirLiensParDefaut;

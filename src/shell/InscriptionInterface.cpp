@@ -9,6 +9,7 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicSaisieNumerique.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -500,6 +501,11 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Previsionnel.AffecterEffectifParClasseMEF,
                          CrochetsDesCommandesEdition().Previsionnel.SupprimerMEF});
     InscrireFicElevesParStructure();
+    // The numeric entry window of the forecast, the resource lists and the Edit menu.
+    InscrireFicSaisieNumerique({CrochetsDeLaFicheListeMEF().SaisirValeurNumerique,
+                                CrochetsDeSelectionRessourcesListes().SaisirEffectif,
+                                CrochetsDesCommandesEdition().Ressources.AffecterApport,
+                                CrochetsDesCommandesEdition().Ressources.ModifierElevesParGroupeMatiere});
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -91,7 +91,6 @@ constexpr uint8_t Effectif = 1, EffectifParClasse = 7;
 struct CrochetsFicheListeMEF {
     // The numeric entry window of a kind beside the rectangle, opened on `valeur`: true when validated.
     std::function<bool(const QRect& rectangle, uint8_t genre, int32_t& valeur)> SaisirValeurNumerique;
-    VOK_ATTEND(SaisirValeurNumerique, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
 };
 VOK_CROCHETS(CrochetsFicheListeMEF, SaisirValeurNumerique);
 CrochetsFicheListeMEF& CrochetsDeLaFicheListeMEF();

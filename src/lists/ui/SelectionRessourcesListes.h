@@ -24,7 +24,6 @@ std::string TexteCelluleChoix(const std::string& dessin, const std::string& colo
 struct CrochetsSelectionRessourcesListes {
     // The numeric entry window of a head count, opened on `valeur`: true when validated, with the value.
     std::function<bool(int32_t& valeur)> SaisirEffectif;
-    VOK_ATTEND(SaisirEffectif, "repartition/ui/FicSaisieNumerique", "la fenêtre de saisie numérique du prévisionnel");
 };
 VOK_CROCHETS(CrochetsSelectionRessourcesListes, SaisirEffectif);
 CrochetsSelectionRessourcesListes& CrochetsDeSelectionRessourcesListes();

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/ReponseSaisieNumerique.h"
 
 #include "forecast/WinAffMEF.h"
 #include "forecast/WinMEF.h"
@@ -204,23 +205,16 @@ TEST_F(FicListeMEFTest, TheHeadCountCommandConfirmsOnlyForSeveralMef)
 {
     const uint32_t a = Mef("A", "a"), b = Mef("B", "b");
     liste->Actualiser(false);
-    // Stands for the numeric entry window, not built yet: validated with 42.
-    Installer(CrochetsDeLaFicheListeMEF().SaisirValeurNumerique, [](const QRect&, uint8_t genre, int32_t& valeur) {
-        EXPECT_EQ(genre, GenreSaisieNumerique::Effectif);
-        valeur = 42;
-        return true;
-    });
     GardeValeur<bool> confirmations(PreferencesUtilisateur().AfficherConfirmations, true);
     MessagesEnregistres boite(ResultatMessage::Non);
     Selectionner({a});
+    // 42 typed in the numeric entry window and validated.
+    vok::test::RepondreSaisieNumerique(QStringLiteral("42"));
     AffecterEffectifMEF();
     EXPECT_EQ(boite.Nombre(), 0u);
     EXPECT_EQ(ValeurEffectifMEF(a), 42u);
     Selectionner({a, b});
-    Installer(CrochetsDeLaFicheListeMEF().SaisirValeurNumerique, [](const QRect&, uint8_t, int32_t& valeur) {
-        valeur = 7;
-        return true;
-    });
+    vok::test::RepondreSaisieNumerique(QStringLiteral("7"));
     AffecterEffectifMEF();
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinAffMEFConfirmerModifEffectif"));
