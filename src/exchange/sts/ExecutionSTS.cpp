@@ -44,7 +44,7 @@ TErreurStatut* GenererCours(TImportExport& echange)
 
 TErreurStatut* TerminerCorrespondances(IDialoguesEchangeSTS& dialogues)
 {
-    EtablirCorrespondancesGEP();
+    EtablirCorrespondancesGEP(0, 0);
     // The base being imported into, not the first slot's.
     InfosBase().ConformiteMEF = true;
     dialogues.Actualiser();

@@ -56,12 +56,6 @@
 #include <memory>
 #include <set>
 
-TTableServicesTravailGEP& ServicesTravailGEP()
-{
-    static TTableServicesTravailGEP t;
-    return t;
-}
-
 namespace evs {
 namespace {
 
@@ -1371,7 +1365,7 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
     // The links to GEP recomputed with the courses as they stand.
-    EtablirCorrespondancesGEP();
+    EtablirCorrespondancesGEP(0, 1);
     if (!ControlerDonneesPourGEP()) {
         r.ControleRefuse = true;
         return r;

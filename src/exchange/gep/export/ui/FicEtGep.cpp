@@ -773,7 +773,7 @@ void InscrireAssistantExportGEP(
 {
     VOK_UNITE_INSCRITE();
     TOperationsExportGEP& o = OperationsExportGEP();
-    o.EtablirCorrespondances = EtablirCorrespondancesGEP;
+    o.EtablirCorrespondances = [] { EtablirCorrespondancesGEP(1, 0); };
     // The correspondence pass prepares no course for GEP yet: nothing to undo.
     o.TerminerPreparationCours = [] {};
     o.Ecrire = [](const std::string& dossier) { return EcrireFichiersEVS(evs::GenreGEP, dossier); };
