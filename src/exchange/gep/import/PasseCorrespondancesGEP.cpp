@@ -10,6 +10,8 @@
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -37,6 +39,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -172,6 +175,52 @@ void Disciplines()
             ModifierDisciplineGEPDiscipline(lien);
         if (lien != 0 && cadre::Chercher(TableDisciplineGEP, lien))
             ModifierTraiteDisciplineGEP(1);
+    }
+}
+
+// ---- Rooms ----
+
+void Salles()
+{
+    for (const uint32_t n : SaufPremier(TableSalle)) {
+        const TSalle s = Lu<TSalle>(TableSalle, n);
+        const std::string nom = VOK_TEXTE_PASSE(s, TSalle, Nom);
+        uint32_t lien = 0;
+        if (s.SalleGEP != 0 && SalleGEPExiste(s.SalleGEP)) {
+            const TSalleGEP g = Lu<TSalleGEP>(TableSalleGEP, s.SalleGEP);
+            if (MemeTexte(VOK_TEXTE_PASSE(g, TSalleGEP, Nom), nom))
+                lien = s.SalleGEP;
+        }
+        if (lien == 0 && !nom.empty() && ChercherSalleGEPParNom(nom))
+            lien = Courant(TableSalleGEP);
+        if (lien != s.SalleGEP && cadre::Chercher(TableSalle, n))
+            ModifierSalleGEPSalleCourante(lien);
+        if (lien != 0 && cadre::Chercher(TableSalleGEP, lien))
+            ModifierTraiteSalleGEPCourant(true);
+    }
+}
+
+// ---- MEF ----
+
+void MEF()
+{
+    for (const uint32_t n : cadre::NumerosDansIndex(TableMEF, 0)) {
+        const TMEF m = Lu<TMEF>(TableMEF, n);
+        const std::string code = VOK_TEXTE_PASSE(m, TMEF, Code), code2 = VOK_TEXTE_PASSE(m, TMEF, Code2);
+        uint32_t lien = 0;
+        if (m.MEFGEP != 0 && cadre::Existe(TableMEFGEP, m.MEFGEP)) {
+            const TMEFGEP g = Lu<TMEFGEP>(TableMEFGEP, m.MEFGEP);
+            if (MemeTexte(VOK_TEXTE_PASSE(g, TMEFGEP, Code), code) && MemeTexte(VOK_TEXTE_PASSE(g, TMEFGEP, Code2), code2))
+                lien = m.MEFGEP;
+        }
+        if (lien == 0 && ChercherMEFGEPParCodes(code, code2))
+            lien = Courant(TableMEFGEP);
+        if (lien == m.MEFGEP || !cadre::Chercher(TableMEF, n))
+            continue;
+        if (lien != 0)
+            ModifierMEFGEPMEFCourant(lien);
+        else
+            EffacerMEFGEPMEFCourant();
     }
 }
 
@@ -804,6 +853,10 @@ void CorrespondancesGEP()
         pcg::Alternances();
     if (Ouvertes({&TableDiscipline, &TableDisciplineGEP}))
         pcg::Disciplines();
+    if (Ouvertes({&TableSalle, &TableSalleGEP}))
+        pcg::Salles();
+    if (Ouvertes({&TableMEF, &TableMEFGEP}))
+        pcg::MEF();
     if (Ouvertes({&TableModalite, &TableModaliteGEP}))
         pcg::Modalites();
     if (ModeImportGEP != ModeGEP::NouveauxEleves && ModeImportGEP != ModeGEP::MiseAJourEleves &&

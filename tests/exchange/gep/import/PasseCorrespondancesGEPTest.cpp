@@ -8,6 +8,7 @@
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
@@ -142,6 +143,27 @@ TEST_F(PasseCorrespondancesGEPTest, ThePassKeepsTheBasesRecordsAndItsWeeks)
     EXPECT_EQ(MatiereGEPAssociee(MatiereDeCode("FRANC"), EtablissementCourant()), ecole.Francais);
     EXPECT_EQ(uint32_t(Lu<TClasse>(TableClasse, Classe("3A")).DivisionGEP), ecole.D3A);
     EXPECT_EQ(DivisionsSansClasse, 0u);
+}
+
+// A room keeps its GEP room while the names agree, else takes the GEP room of its name, else none.
+TEST_F(PasseCorrespondancesGEPTest, RoomsFollowTheirName)
+{
+    auto salle = [](const char* nom) {
+        for (uint32_t n : cadre::NumerosDansIndex(TableSalle, 0))
+            if (const TSalle s = Lu<TSalle>(TableSalle, n); TEXTE_PASSE(s, TSalle, Nom) == nom)
+                return n;
+        return 0u;
+    };
+    const uint32_t s101 = salle("S101"), gymnase = salle("GYMNASE");
+    ASSERT_NE(s101, 0u);
+    ASSERT_TRUE(cadre::Chercher(TableSalle, gymnase));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(0));
+    ASSERT_TRUE(cadre::Chercher(TableSalleGEP, ecole.S101));
+    cadre::PoserTexte(cadre::Article<TSalleGEP>(TableSalleGEP), offsetof(TSalleGEP, Nom), sizeof(TSalleGEP::Nom), "S102");
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableSalleGEP)));
+    Passe();
+    EXPECT_EQ(uint32_t(Lu<TSalle>(TableSalle, s101).SalleGEP), 0u);
+    EXPECT_EQ(uint32_t(Lu<TSalle>(TableSalle, gymnase).SalleGEP), ecole.Gymnase);
 }
 
 TEST_F(PasseCorrespondancesGEPTest, ModalitiesFallBackOnCGOrAreCreated)
