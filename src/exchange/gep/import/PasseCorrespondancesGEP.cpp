@@ -544,6 +544,35 @@ void LierGroupe(uint32_t groupe, uint32_t groupeGEP, const std::vector<std::pair
     ModifierTraiteGroupeGEP(groupeGEP, true);
 }
 
+// The groups without a GEP group take the one of their name in the current establishment when no other group
+// holds it and the compositions match; the others' components lose the links a group gave them.
+void GroupesSansGroupeGEP()
+{
+    const uint32_t e = EtablissementCourant();
+    std::vector<std::pair<uint32_t, std::string>> sansGroupe;
+    groupes::ParcourirGroupes(3, [&] {
+        const groupes::TGroupe* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
+        const std::string nom = VOK_TEXTE_PASSE(*g, groupes::TGroupe, Nom);
+        if (!nom.empty() && g->GroupeGEP == 0)
+            sansGroupe.emplace_back(Courant(groupes::TableGroupe), nom);
+        return false;
+    });
+    const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
+    for (const auto& [groupe, nom] : sansGroupe) {
+        std::vector<std::pair<uint32_t, uint32_t>> proposees;
+        bool lie = false;
+        if (ChercherGroupeGEP(e, PremiersCaracteres(nom, 16))) {
+            const uint32_t groupeGEP = Courant(TableGroupeGEP);
+            if (!groupes::ChercherGroupeDeGroupeGEP(groupeGEP) && compatible && compatible(groupe, groupeGEP, &proposees)) {
+                LierGroupe(groupe, groupeGEP, proposees);
+                lie = true;
+            }
+        }
+        if (!lie)
+            RemettreComposantes(groupe);
+    }
+}
+
 void Groupes()
 {
     const uint32_t courant = EtablissementCourant();
@@ -870,8 +899,11 @@ void CorrespondancesGEP()
         pcg::Groupes();
     if (Ouvertes({&TableCours, &TableRelationMatiereMEFGEP, &TableClasse}))
         pcg::ModalitesDElection();
-    if (AvecCoursGEP && Ouvertes({&TableCours, &TableServiceGEP, &TableProfesseur, &TableClasse}))
+    if (AvecCoursGEP && Ouvertes({&TableCours, &TableServiceGEP, &TableProfesseur, &TableClasse})) {
         pcg::Services();
+        if (Ouvertes({&groupes::TableGroupe, &TableGroupeGEP}))
+            pcg::GroupesSansGroupeGEP();
+    }
     // GEP's count of weeks served the pass only: the base keeps its own.
     infos.NombreSemaines = semaines;
 }

@@ -387,3 +387,26 @@ TEST_F(PasseCorrespondancesGEPTest, TheFirstEstablishmentThatTakesAGroupKeepsIt)
 }
 
 } // namespace test_passe_correspondances_gep
+
+namespace test_passe_correspondances_gep {
+
+// With courses, a group without GEP group takes the GEP group of its own name when their compositions match.
+TEST_F(PasseCorrespondancesGEPTest, AGroupWithoutGEPGroupTakesTheOneOfItsName)
+{
+    struct Cas {
+        std::vector<const char*> Classes;
+        bool Lie;
+    };
+    for (const Cas& k : {Cas{{"3A", "3B"}, false}, Cas{{"3A", "3B"}, true}}) {
+        ASSERT_TRUE(groupes::CreerGroupe(k.Lie ? "LV2ESP" : "ATELIER"));
+        const uint32_t groupe = NumeroCourant(groupes::TableGroupe);
+        for (const char* c : k.Classes)
+            ASSERT_TRUE(CreerRelationGroupeComposante(groupe, Classe(c), GenreRessource::Classe));
+        Passe();
+        EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), 0u) << "only with courses";
+        Passe(1);
+        EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), k.Lie ? ecole.LV2 : 0u) << "ATELIER holds one division";
+    }
+}
+
+} // namespace test_passe_correspondances_gep
