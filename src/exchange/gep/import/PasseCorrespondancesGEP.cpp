@@ -381,6 +381,10 @@ void Professeurs()
         if (ProfesseurGEPDuProfesseur(professeur, e) == 0)
             Lier(professeur, g);
     }
+    // The links to GEP teachers that are gone go too.
+    for (const LienProfesseur& l : LiensProfesseurs())
+        if (!ProfesseurGEPExiste(l.ProfesseurGEP) && cadre::Chercher(TableRelationProfesseurProfesseurGEP, l.Relation))
+            SupprimerRelationProfesseurProfesseurGEPCourante(true);
     MarquerBaseModifiee();
 }
 
@@ -459,6 +463,11 @@ void Matieres()
             }
         }
     }
+    // The links to GEP subjects that are gone go too.
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMatiereGEP, 0))
+        if (!cadre::Existe(TableMatiereGEP, Lu<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, r).MatiereGEP) &&
+            cadre::Chercher(TableRelationMatiereMatiereGEP, r))
+            SupprimerRelationMatiereMatiereGEPCourante(true);
     MarquerBaseModifiee();
 }
 
