@@ -1364,7 +1364,8 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     TResultatEVS r;
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
-    // The links to GEP recomputed with the courses as they stand.
+    // The links to GEP recomputed with the courses as they stand; the services work table is the one the
+    // last pass with courses made (the export wizard runs it before writing).
     EtablirCorrespondancesGEP(0, 1);
     if (!ControlerDonneesPourGEP()) {
         r.ControleRefuse = true;

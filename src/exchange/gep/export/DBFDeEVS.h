@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace evs {
 
 // Exchange kinds written here.

@@ -2,7 +2,7 @@
 
 // The GEP correspondence of the base's classes and parts of classes brought up to date against the GEP
 // mirror, one resource at a time (the class conversions ask it), and removed from a class that leaves its
-// establishment.
+// establishment; the pass that re-links the whole base, and the services work table it fills.
 
 #include "framework/base/Crochets.h"
 
