@@ -834,6 +834,18 @@ void Services()
     };
     apparier(true);
     apparier(false);
+    // A teacher without discipline takes the one of the GEP service its courses went to.
+    for (const Signature& sig : signatures) {
+        if (sig.Service == 0)
+            continue;
+        const uint32_t professeur = std::get<0>(sig.Clef);
+        const uint32_t disciplineGEP = Lu<TServiceGEP>(TableServiceGEP, sig.Service).DisciplineGEP;
+        const uint32_t actuelle = Lu<TProfesseur>(TableProfesseur, professeur).Discipline;
+        if (disciplineGEP == 0 || (actuelle != 0 && actuelle != DisciplineSansNom()))
+            continue;
+        if (const uint32_t d = DisciplineDeDisciplineGEP(disciplineGEP); d != 0 && cadre::Chercher(TableProfesseur, professeur))
+            ModifierDisciplineProfesseurCourant(d);
+    }
     // The signatures of one service make one row, their durations added.
     std::map<uint32_t, size_t> premiere;
     std::vector<Signature> fusion;

@@ -7,6 +7,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
@@ -23,6 +24,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -325,8 +327,16 @@ TEST_F(PasseCorrespondancesGEPTest, SignaturesOfOneServiceMergeAndTheOthersAreNu
     const uint32_t deMartin = CoursDe(francais, martin, c3a, 2, Modalite("S"));
     const uint32_t maths = CoursDe(MatiereDeCode("MATHS"), durand, c3a, 1);
     const uint32_t anglais = CoursDe(MatiereDeCode("ANG"), martin, c3b, 1);
+    // The service's discipline goes to its teachers that have none.
+    ASSERT_TRUE(CreerDisciplineGEP("L0202"));
+    const uint32_t lettresGEP = NumeroCourant(TableDisciplineGEP);
+    ASSERT_TRUE(CreerDisciplineDepuisDisciplineGEP(lettresGEP));
+    ASSERT_TRUE(cadre::Chercher(TableServiceGEP, ecole.SFrancais));
+    cadre::Article<TServiceGEP>(TableServiceGEP)->DisciplineGEP = lettresGEP;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableServiceGEP)));
     InfosBase().NumeroMaxServiceGEP = 42;
     Passe(1);
+    EXPECT_EQ(uint32_t(Lu<TProfesseur>(TableProfesseur, martin).Discipline), DisciplineDeDisciplineGEP(lettresGEP));
 
     const TTableServicesTravailGEP& t = ServicesTravailGEP();
     auto ligne = [&](uint32_t cours) -> const TServiceTravailGEP* {
