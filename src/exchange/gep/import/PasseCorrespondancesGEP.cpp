@@ -24,6 +24,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
@@ -932,8 +933,11 @@ void CorrespondancesGEP()
 void EtablirCorrespondancesGEP(uint8_t avecCours, uint8_t direct)
 {
     AvecCoursGEP = avecCours;
-    CorrespondancesGEP();
-    if (!direct)
-        if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
-            rafraichir();
+    if (direct) {
+        CorrespondancesGEP();
+        return;
+    }
+    ExecuterSousPatience(TraduireCle("WinCorrespondanceClasseCorrespondanceEnCours"), CorrespondancesGEP);
+    if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
+        rafraichir();
 }

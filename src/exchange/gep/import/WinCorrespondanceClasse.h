@@ -42,7 +42,7 @@ CrochetsPasseCorrespondancesGEP& CrochetsDeLaPasseCorrespondancesGEP();
 extern uint8_t AvecCoursGEP;
 extern uint32_t DivisionsSansClasse;
 void CorrespondancesGEP();
-// `direct` unset: the displays are refreshed after the pass.
+// `direct` unset: the pass runs under the wait window, then the displays are refreshed.
 void EtablirCorrespondancesGEP(uint8_t avecCours, uint8_t direct);
 
 // One service of the services work table that the pass builds from the courses (with courses);

@@ -17,6 +17,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
@@ -417,6 +418,24 @@ TEST_F(PasseCorrespondancesGEPTest, AGroupWithoutGEPGroupTakesTheOneOfItsName)
         Passe(1);
         EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), k.Lie ? ecole.LV2 : 0u) << "ATELIER holds one division";
     }
+}
+
+} // namespace test_passe_correspondances_gep
+
+namespace test_passe_correspondances_gep {
+
+// Not direct: the pass runs under the wait window (the window stands above this program).
+TEST_F(PasseCorrespondancesGEPTest, ThePassNotDirectRunsUnderTheWaitWindow)
+{
+    std::vector<std::string> fenetres;
+    Installer(CrochetsDeLaPatience().Executer, [&](const std::string& message, const std::function<void()>& travail) {
+        fenetres.push_back(message);
+        travail();
+    });
+    Division("4B");
+    EtablirCorrespondancesGEP(0, 0);
+    EXPECT_EQ(fenetres, std::vector<std::string>{"Correspondance en cours ..."});
+    EXPECT_EQ(DivisionsSansClasse, 1u);
 }
 
 } // namespace test_passe_correspondances_gep
