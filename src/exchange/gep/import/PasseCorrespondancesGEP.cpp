@@ -138,10 +138,10 @@ void Alternances()
             ModifierNumerateurAlternanceCourante(uint32_t(it->second));
     }
     using S = TypeDomaineHebdomadaire;
-    const std::pair<const char*, uint8_t> genres[] = {{"EVSDeGepAlternanceH", FrequenceHebdomadaire},
-                                                      {"EVSDeGepAlternanceQ", FrequenceQ},
-                                                      {"EVSDeGepAlternanceQ1", FrequenceQ1},
-                                                      {"EVSDeGepAlternanceQ2", FrequenceQ2}};
+    const std::pair<const char*, uint8_t> genres[] = {{"VokDeGepAlternanceH", FrequenceHebdomadaire},
+                                                      {"VokDeGepAlternanceQ", FrequenceQ},
+                                                      {"VokDeGepAlternanceQ1", FrequenceQ1},
+                                                      {"VokDeGepAlternanceQ2", FrequenceQ2}};
     for (const auto& [nom, nombre] : nombres) {
         uint8_t genre = FrequenceHebdomadaire;
         S domaine;

@@ -230,9 +230,14 @@ TEST_F(PasseCorrespondancesGEPTest, AlternationsTakeGEPsCountsButHNeverMoreThanT
     const uint32_t hAvant = NumerateurAlternance(h);
     ASSERT_TRUE(ChercherAlternanceGEPParCode("H"));
     ModifierNombreAlternanceGEP(40);
+    // An alternation of GEP the base lacks is made, of the kind its name says.
+    vok::test::gep::Alternance(TraduireCle("VokDeGepAlternanceQ2"), 18);
     Passe();
     EXPECT_EQ(NumerateurAlternance(q1), 18u);
     EXPECT_EQ(NumerateurAlternance(h), hAvant);
+    ASSERT_TRUE(ChercherAlternanceDeCode(TraduireCle("VokDeGepAlternanceQ2")));
+    EXPECT_EQ(ChoixFrequenceAlternanceCourante(), FrequenceQ2);
+    EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), 18u);
     EXPECT_EQ(InfosBase().NombreSemaines, 36);
 }
 
