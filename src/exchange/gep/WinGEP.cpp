@@ -24,6 +24,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "courses/GroupesDeCours.h"
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -199,6 +200,10 @@ void InscrireLiensGEP()
     c.RecalerCorrespondancesGEPDuCours = RecalerCorrespondancesGEPDuCours;
     c.SupprimerCorrespondanceRessource = SupprimerCorrespondanceRessource;
     c.CoursHorsProgrammeMEF = CoursHorsProgrammeMEF;
+    CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP =
+        [](uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees) {
+            return GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, proposees);
+        };
 }
 
 void EffacerNomGroupeProfesseurUniqueDuCoursCourant(const TypeDomaineHebdomadaire& semaines)

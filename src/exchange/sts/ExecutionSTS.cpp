@@ -76,7 +76,7 @@ struct TConstructionSTS {
 
 TErreurStatut* TerminerCorrespondances(IDialoguesEchangeSTS& dialogues)
 {
-    EtablirCorrespondancesGEP();
+    EtablirCorrespondancesGEP(0, 0);
     // The base being imported into, not the first slot's.
     InfosBase().ConformiteMEF = true;
     dialogues.Actualiser();

@@ -63,12 +63,6 @@
 #include <memory>
 #include <set>
 
-TTableServicesTravailGEP& ServicesTravailGEP()
-{
-    static TTableServicesTravailGEP t;
-    return t;
-}
-
 namespace evs {
 namespace {
 
@@ -1438,8 +1432,9 @@ TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, 
     TResultatEVS r;
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
-    // The links to GEP recomputed with the courses as they stand.
-    EtablirCorrespondancesGEP();
+    // The links to GEP recomputed with the courses as they stand; the services work table is the one the
+    // last pass with courses made (the export wizard runs it before writing).
+    EtablirCorrespondancesGEP(0, 1);
     if (!ControlerDonneesPourGEP()) {
         r.ControleRefuse = true;
         return r;

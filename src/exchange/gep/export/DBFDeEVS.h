@@ -6,6 +6,7 @@
 // and GEP version code. Files go into the folder given, never the process's current folder.
 
 #include "exchange/DBase.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -14,23 +15,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// One service of the services work table that the GEP correspondence pass builds from the courses.
-struct TServiceTravailGEP {
-    uint32_t Discipline = 0, Professeur = 0, MatiereGEP = 0, ModaliteGEP = 0, Structure = 0;
-    uint8_t GenreStructure = 0; // 0 group, 1 class, 2 GEP group, 3 GEP division
-    double H1 = 0, H2 = 0, H3 = 0, H4 = 0; // days
-    uint32_t Numero = 0;
-    uint32_t ServiceGEP = 0; // SERVICEGEP record, 0 none
-    uint8_t ModaliteDElection = 1; // 1 to 5
-};
-
-struct TTableServicesTravailGEP {
-    std::vector<TServiceTravailGEP> Services;
-    // Course record -> 1-based row of Services.
-    std::map<uint32_t, uint32_t> ServiceDuCours;
-};
-TTableServicesTravailGEP& ServicesTravailGEP();
 
 namespace evs {
 

@@ -91,8 +91,15 @@ uint32_t ClasseDeDivision(const std::string& nom)
     void* c = cadre::Handle(TableClasse);
     if (!c)
         return 0;
+    // Sought over every class: the record current when the run starts says nothing.
     XiPositionGuard garde(c);
-    return ClasseCouranteDeNomDivisionGEP(nom) ? XiNumeroCourant(c) : 0;
+    uint32_t trouvee = 0;
+    ParcourirClasses(0, [&] {
+        if (ClasseCouranteDeNomDivisionGEP(nom))
+            trouvee = XiNumeroCourant(c);
+        return trouvee != 0;
+    });
+    return trouvee;
 }
 
 // The base subjects of every GEP student's options, by rank; read once per run.
@@ -661,8 +668,8 @@ void MettreAJourElevesDepuisGEP()
             return;
         }
     }
-    EtablirCorrespondancesGEP();
-    if (!PreparerCorrespondancesClasses().empty())
+    EtablirCorrespondancesGEP(0, 1);
+    if (DivisionsSansClasse > 0)
         if (const auto& afficher = CrochetsDesCorrespondancesClassesGEP().AfficherCorrespondanceClasses)
             afficher();
     TConstructionGEP run;

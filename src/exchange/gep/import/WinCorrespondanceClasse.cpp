@@ -142,16 +142,3 @@ void RetirerCorrespondancesGEP(uint32_t classe)
     for (const auto& [genre, ressource] : ressources)
         supprimer(genre, ressource, 0);
 }
-
-void EtablirCorrespondancesGEP()
-{
-    if (NombreDeDivisionsGEP() == 0)
-        return;
-    std::vector<uint32_t> classes;
-    ParcourirClasses(0, [&] {
-        classes.push_back(cc::NumeroCourant(TableClasse));
-        return false;
-    });
-    for (const uint32_t classe : classes)
-        MettreAJourCorrespondanceGEP(GenreRessource::Classe, classe);
-}

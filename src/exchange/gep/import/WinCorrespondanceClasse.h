@@ -2,9 +2,15 @@
 
 // The GEP correspondence of the base's classes and parts of classes brought up to date against the GEP
 // mirror, one resource at a time (the class conversions ask it), and removed from a class that leaves its
-// establishment.
+// establishment; the pass that re-links the whole base, and the services work table it fills.
+
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <map>
+#include <vector>
 
 void InscrireCorrespondanceGEP();
 
@@ -19,6 +25,40 @@ bool EtablirCorrespondancePartieGEP(uint32_t partie);
 void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource);
 // The correspondences of the class, of the groups that hold it and of its parts removed.
 void RetirerCorrespondancesGEP(uint32_t classe);
-// The pass over the whole base, as far as it goes for now: every class and its parts re-linked to their
-// divisions. Nothing happens in a base without GEP data.
-void EtablirCorrespondancesGEP();
+// The links of the base's records to the GEP mirror set again table by table: alternations' weeks,
+// disciplines, modalities, teachers (not in the student runs), subjects, classes and parts (the whole
+// divisions left without a class counted in `DivisionsSansClasse`), groups and the courses' election
+// modality; with courses, the courses grouped by signature into the services work table and linked to
+// their GEP services. Only link tables lose records. The base keeps its number of weeks.
+// What the pass takes of the correspondence rules above it.
+struct CrochetsPasseCorrespondancesGEP {
+    // Whether the group's components match the GEP group's divisions; the divisions its parts would take.
+    std::function<bool(uint32_t groupe, uint32_t groupeGEP, std::vector<std::pair<uint32_t, uint32_t>>* proposees)>
+        GroupeCompatibleAvecGroupeGEP;
+};
+VOK_CROCHETS(CrochetsPasseCorrespondancesGEP, GroupeCompatibleAvecGroupeGEP);
+CrochetsPasseCorrespondancesGEP& CrochetsDeLaPasseCorrespondancesGEP();
+
+extern uint8_t AvecCoursGEP;
+extern uint32_t DivisionsSansClasse;
+void CorrespondancesGEP();
+// `direct` unset: the pass runs under the wait window, then the displays are refreshed.
+void EtablirCorrespondancesGEP(uint8_t avecCours, uint8_t direct);
+
+// One service of the services work table that the pass builds from the courses (with courses);
+// the EVS export writes it.
+struct TServiceTravailGEP {
+    uint32_t Discipline = 0, Professeur = 0, MatiereGEP = 0, ModaliteGEP = 0, Structure = 0;
+    uint8_t GenreStructure = 0; // 0 group, 1 class, 2 GEP group, 3 GEP division
+    double H1 = 0, H2 = 0, H3 = 0, H4 = 0; // days
+    uint32_t Numero = 0;
+    uint32_t ServiceGEP = 0; // SERVICEGEP record, 0 none
+    uint8_t ModaliteDElection = 1; // 1 to 5
+};
+
+struct TTableServicesTravailGEP {
+    std::vector<TServiceTravailGEP> Services;
+    // Course record -> 1-based row of Services.
+    std::map<uint32_t, uint32_t> ServiceDuCours;
+};
+TTableServicesTravailGEP& ServicesTravailGEP();

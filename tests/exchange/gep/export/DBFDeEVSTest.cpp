@@ -616,6 +616,16 @@ TEST_F(DBFDeEVSTest, EchecDEcritureArreteEtGardeLeFichierPrecedent)
 TEST_F(DBFDeEVSTest, ExtractionEtExportDAccordSurLaConformiteMEF)
 {
     ProgrammeMEF();
+    // A subject of GEP that the programme does not hold: the correspondence pass, which sets a course's
+    // election modality within its programme, leaves its courses out of it.
+    ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    const uint32_t physique = XiNumeroCourant(cadre::Handle(TableMatiere));
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("062000", "0620", "PHYS", "");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t physiqueGEP = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(EtablissementCourant()));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(physique, physiqueGEP, "0620", "062000"));
     struct Cas {
         uint8_t Modalite;
         bool NonConforme;
@@ -626,8 +636,13 @@ TEST_F(DBFDeEVSTest, ExtractionEtExportDAccordSurLaConformiteMEF)
         const uint32_t c = CoursDeService(place, 1, 7);
         place += 8;
         ASSERT_TRUE(FixerModaliteDElectionCours(c, k.Modalite));
-        if (k.NonConforme)
+        if (k.NonConforme) {
+            TCours* t = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(t, c));
+            t->Matiere = physique;
+            ASSERT_TRUE(XiModifier(t));
             attendus.push_back(c);
+        }
     }
     ExtraireCoursSpeciaux(0);
     std::vector<uint32_t> extraits;

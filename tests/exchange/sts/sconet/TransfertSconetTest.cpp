@@ -794,17 +794,21 @@ TEST_F(ConversionSconetTest, AnUpdateGivesTheStudentTheSubjectsOfItsOptionsAtThe
     messages.ReponseParDefaut = ResultatMessage::Non;
     ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
     const uint32_t martin = EleveDIdent(ElevesBase().at("MARTIN").Ident);
-    // Its option's GEP subject has no base subject yet: nothing to give.
-    EXPECT_EQ(NombreMatieresDeEleve(martin), 0u);
     uint32_t anglaisGEP = 0;
     for (const uint32_t n : cadre::NumerosDansIndex(TableMatiereGEP, 0))
         if (const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, n); TEXTE(m, TMatiereGEP, Code) == "AGL1")
             anglaisGEP = n;
     ASSERT_NE(anglaisGEP, 0u);
-    ASSERT_TRUE(CreerMatiere("ANG", "ANGLAIS"));
-    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
-    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(anglais, anglaisGEP, "AGL1", "030201"));
+    // The correspondence pass made the base subject of its option's GEP subject: the student takes it.
+    const uint32_t anglais = MatiereDeMatiereGEP(anglaisGEP);
+    ASSERT_NE(anglais, 0u);
+    EXPECT_EQ(CodeMatiere(anglais), "AGL1");
+    EXPECT_EQ(NombreMatieresDeEleve(martin), 1u);
+    EXPECT_EQ(MatiereDeEleveAuRang(martin, 1), anglais);
+    // An update leaves it as GEP gives it: no second subject is made.
+    const uint32_t matieres = cadre::Nombre(TableMatiere);
     ASSERT_TRUE(ImporterEnBase(1, JeuComplet()).Transfere);
+    EXPECT_EQ(cadre::Nombre(TableMatiere), matieres);
     EXPECT_EQ(NombreMatieresDeEleve(martin), 1u);
     EXPECT_EQ(MatiereDeEleveAuRang(martin, 1), anglais);
 }

@@ -783,7 +783,7 @@ void InscrireAssistantExportGEP(
 {
     VOK_UNITE_INSCRITE();
     TOperationsExportGEP& o = OperationsExportGEP();
-    o.EtablirCorrespondances = EtablirCorrespondancesGEP;
+    o.EtablirCorrespondances = [] { EtablirCorrespondancesGEP(1, 0); };
     o.TerminerPreparationCours = TerminerPreparationCoursPourGEP;
     o.Ecrire = [](const std::string& dossier) { return EcrireFichiersEVS(evs::GenreGEP, dossier); };
     o.SupportPresent = [](const std::string& dossier) {

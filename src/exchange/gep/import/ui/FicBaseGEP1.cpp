@@ -509,7 +509,7 @@ void MettreEnCorrespondanceGEP(TFicheBasesGEP1& fiche)
     SurEtablissementChoisi(fiche, [&] {
         CreerTablesPrevisionGEP();
         if (Lire(fiche)) {
-            EtablirCorrespondancesGEP();
+            EtablirCorrespondancesGEP(0, 0);
             if (fiche.Lecture().Genre == FichiersDeGEP && !fiche.Lecture().MEFLus) {
                 const std::string nom = Nom0();
                 AfficherMessage(true,
