@@ -28,6 +28,8 @@
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/RechercheConflits.h"
+#include "placement/solver/ResolutionEchecs.h"
 #include "platform/Installation.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -498,6 +500,50 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
         ASSERT_TRUE(XiLireArticle(c, ecole.Cours[rang].Cours));
         EXPECT_EQ(uint32_t(c->Place), place) << "cours " << ecole.Cours[rang].Cours;
     }
+}
+
+// The complete school of 8 classes, every class, teacher and room taken every hour: the run alone leaves
+// failures; the light search places every one of them once it weighs every move of the few courses left (the
+// draws of two stall there for millions of steps), within its first round, and the timetable breaks nothing.
+TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchool)
+{
+    const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleComplete(8), 2026);
+    struct Jeux {
+        ~Jeux()
+        {
+            ContextePlacement().Valeurs.reset();
+            ContextePlacement().JeuNormal.reset();
+        }
+    } jeux;
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    ecoles::RetirerTousLesCours(ecole);
+    LancerPlacementAutomatique(ContextePlacement());
+    std::vector<uint32_t> aPlacer;
+    TCours* c = TableCoursCourante();
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        if (XiLireArticle(c, k.Cours) && !CoursEstPlace(*c))
+            aPlacer.push_back(k.Cours);
+    ASSERT_GT(aPlacer.size(), 10u);
+    TOptionsConflits options;
+    options.Tours = 1;
+    options.PasSansProgres = 200'000;
+    TBilanConflits bilan;
+    {
+        TGardeModeCalcul mode(ContextePlacement());
+        TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, TypeDomaineHebdomadaire::Toutes(),
+                              {.GarderFigures = true});
+        bilan = PlacerParConflits(ContextePlacement(), aPlacer, TypeDomaineHebdomadaire::Toutes(), options);
+    }
+    EXPECT_TRUE(aPlacer.empty()) << aPlacer.size() << " left";
+    EXPECT_FALSE(bilan.Interrompu);
+    uint32_t places = 0;
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        places += XiLireArticle(c, k.Cours) && CoursEstPlace(*c);
+    EXPECT_EQ(places, 240u);
+    const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+    EXPECT_EQ(n.Placees, 240u);
+    EXPECT_EQ(n.Doubles + n.ClassesEtParties + n.Fermees + n.Indisponibles, 0u) << n.Details;
 }
 
 } // namespace

@@ -246,9 +246,24 @@ private:
             Affecter(i, place);
     }
     void AnnulerDeplacements(size_t jusquA);
+    uint32_t LeMoinsCoutant();
+    bool DepartTabou(uint32_t u, uint32_t p) const { return FTabouJusqua[size_t{u} * FPlaces + p] > FPas; }
+    void InterdireRetour(uint32_t j)
+    {
+        if (FEtats[j].Depart != Aucune)
+            FTabouJusqua[size_t{j} * FPlaces + uint32_t(FEtats[j].Depart)] =
+                FPas + FAttente.size() * 3 / 5 + FAlea.Moins(10);
+    }
+    // Once the draws of two stall: every course waiting weighed, a start costing the courses it meets alone,
+    // and a course taken out kept from the start it left for a while (as the tabu searches of colourings do).
+    bool FTousPeses = false;
+    // Whether nearly every resource of the model has its courses take every place they may start at (Relier).
+    bool FSemainePleine = false;
+    // Per course and start, the step before which the course may not go back there (unless it is free).
+    std::vector<uint64_t> FTabouJusqua;
     uint64_t CoutDe(uint32_t j) const
     {
-        return ParConflit + FPoids[j] + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
+        return ParConflit + (FTousPeses ? 0 : FPoids[j]) + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
     }
     void RevoirCout(uint32_t j) { FEtats[j].Cout = CoutDe(j); }
     // A course put at this step: tabu until the step that ends it (FPoses).
@@ -781,6 +796,29 @@ void TRechercheConflits::Relier()
                 familles[f[k]++] = i;
         }
     }
+    // Whether the week is full: three resources in four whose courses take every place their starts reach.
+    {
+        std::vector<uint32_t> marque(FPlaces, UINT32_MAX);
+        size_t tenues = 0, pleines = 0;
+        for (size_t k = 0; k < r; ++k) {
+            if (debutTenants[k] == debutTenants[k + 1])
+                continue;
+            uint64_t duree = 0, atteintes = 0;
+            for (uint32_t t = debutTenants[k]; t < debutTenants[k + 1]; ++t) {
+                const TCoursMobile& c = FMobiles[tenants[t]];
+                duree += c.Duree;
+                for (uint32_t n = 0; n < c.NombreCandidats; ++n)
+                    for (uint32_t q = FCandidats[c.DebutCandidats + n]; q < FCandidats[c.DebutCandidats + n] + c.Duree && q < FPlaces; ++q)
+                        if (marque[q] != k) {
+                            marque[q] = uint32_t(k);
+                            ++atteintes;
+                        }
+            }
+            ++tenues;
+            pleines += duree >= atteintes;
+        }
+        FSemainePleine = tenues > 0 && pleines * 4 >= tenues * 3;
+    }
     // Each course's neighbours gathered once (the last course that met each, and how), then sorted.
     std::vector<uint32_t> vu(m, UINT32_MAX), liste;
     std::vector<uint8_t> jour(m, 0);
@@ -973,6 +1011,46 @@ void TRechercheConflits::ChercherChaines()
     FDeplaces.clear();
 }
 
+// Of the courses waiting, the one whose least costly start costs least (ties drawn): once the draws of two
+// stall, every move of the few courses left is weighed, as a full week (every resource taken every hour)
+// needs.
+uint32_t TRechercheConflits::LeMoinsCoutant()
+{
+    uint64_t moindre = std::numeric_limits<uint64_t>::max();
+    uint32_t choisi = FAttente[0], egaux = 0;
+    for (const uint32_t u : FAttente) {
+        const TCoursMobile& c = FMobiles[u];
+        CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree, FPpj, FPlaces,
+                        FCout.data(), FGenants.data());
+        const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
+        uint64_t meilleur = std::numeric_limits<uint64_t>::max();
+        for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
+            const uint32_t p = FCandidats[c.DebutCandidats + k];
+            if ((recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1) ||
+                (!FRefus.empty() && Refuse(c.Numero, p)))
+                continue;
+            uint64_t cout = FCout[p];
+            for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
+                for (uint32_t q = p; q < p + c.Duree; ++q)
+                    if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
+                        cout += CoutDe(j);
+            if (cout != 0 && DepartTabou(u, p))
+                continue;
+            meilleur = std::min(meilleur, cout);
+        }
+        if (meilleur == std::numeric_limits<uint64_t>::max())
+            continue;
+        if (meilleur < moindre) {
+            moindre = meilleur;
+            choisi = u;
+            egaux = 1;
+        } else if (meilleur == moindre && FAlea.Moins(++egaux) == 0) {
+            choisi = u;
+        }
+    }
+    return choisi;
+}
+
 // The search on the model; the best assignment met in FMeilleur; returns its courses left without a start.
 uint32_t TRechercheConflits::Chercher()
 {
@@ -992,6 +1070,8 @@ uint32_t TRechercheConflits::Chercher()
     FGenants.resize(m);
     FQuitteAuPas.assign(m, 0);
     FQuittee.assign(m, Aucune);
+    FTousPeses = false;
+    FTabouJusqua.assign(m * FPlaces, 0);
     FPosition.assign(m, UINT32_MAX);
     FAttente.clear();
     FAttente.reserve(m);
@@ -1061,13 +1141,25 @@ uint32_t TRechercheConflits::Chercher()
                 FPoids[j] /= 2;
                 RevoirCout(j);
             }
-        const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
-        const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
-        // Of two courses drawn, the one with fewer starts, then the one taken out more often.
-        const TCoursMobile& ca = FMobiles[a];
-        const TCoursMobile& cb = FMobiles[b];
-        const uint32_t u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
-                                                                    : (FPoids[b] > FPoids[a] ? b : a);
+        uint32_t u;
+        if (!FTousPeses && FSemainePleine && FOptions->PasAvantTousPeses != 0 &&
+            sansProgres >= FOptions->PasAvantTousPeses) {
+            FTousPeses = true;
+            for (uint32_t j = 0; j < m; ++j)
+                RevoirCout(j);
+        }
+        const bool tousPeses = FTousPeses && FAttente.size() <= FOptions->TousPesesMax;
+        if (tousPeses) {
+            u = LeMoinsCoutant();
+        } else {
+            const uint32_t a = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
+            const uint32_t b = FAttente[FAlea.Moins(uint32_t(FAttente.size()))];
+            // Of two courses drawn, the one with fewer starts, then the one taken out more often.
+            const TCoursMobile& ca = FMobiles[a];
+            const TCoursMobile& cb = FMobiles[b];
+            u = cb.NombreCandidats != ca.NombreCandidats ? (cb.NombreCandidats < ca.NombreCandidats ? b : a)
+                                                         : (FPoids[b] > FPoids[a] ? b : a);
+        }
         const TCoursMobile& c = FMobiles[u];
         TGenant* const genants = FGenants.data();
         const size_t nombreGenants =
@@ -1090,6 +1182,8 @@ uint32_t TRechercheConflits::Chercher()
                 for (uint32_t q = p; q < p + c.Duree; ++q)
                     if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
                         cout += CoutDe(j);
+            if (tousPeses && cout != 0 && DepartTabou(u, p))
+                continue;
             if (cout < moindre) {
                 moindre = cout;
                 choisi = p;
@@ -1113,6 +1207,8 @@ uint32_t TRechercheConflits::Chercher()
                 continue;
             const uint32_t j = g.Cours;
             reste -= FEtats[j].Cout;
+            if (tousPeses)
+                InterdireRetour(j);
             FQuittee[j] = FEtats[j].Depart;
             FQuitteAuPas[j] = FPas;
             Desaffecter(j);
@@ -1124,6 +1220,8 @@ uint32_t TRechercheConflits::Chercher()
         for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
             for (uint32_t q = choisi; q < choisi + c.Duree; ++q)
                 if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX) {
+                    if (tousPeses)
+                        InterdireRetour(j);
                     FQuittee[j] = FEtats[j].Depart;
                     FQuitteAuPas[j] = FPas;
                     Desaffecter(j);

@@ -34,6 +34,12 @@ struct TOptionsConflits {
     uint32_t RacinesChaines = 8;
     // Courses one chain search may visit from a course waiting.
     uint32_t VisitesChaine = 2'000;
+    // In a full week (three resources in four whose courses take every place they may start at), after this
+    // many steps without progress (0: never): every course waiting weighed at each step rather than two drawn,
+    // while they are at most `TousPesesMax`, a start costing the courses it meets alone, a course taken out
+    // kept from the start it left for a while. What places the last courses where every hour is taken.
+    uint64_t PasAvantTousPeses = 20'000;
+    uint32_t TousPesesMax = 64;
     // The model kept for the next call of the same run (the integrated solving's failures, one at a time):
     // brought to the base then rather than made again.
     bool GarderModele = false;
