@@ -117,6 +117,9 @@ public:
     uint8_t ArgumentActionSMS = 0;
 
     void FixerClasseFiche(const std::string& classe) { ClasseFiche = classe; }
+    // The form built for it: its own, or while that is not built yet and its list is, the plain list display
+    // (the list shown alone); empty when neither can be built.
+    std::string ClasseFicheConstruite() const;
     TOngletVOK* OngletVOK() const;
     TGroupeDeTravailVOK* GroupeDeTravailVOK() const;
     // Whether the period chooser shows for it: several calendars, or one with several periods, a non-zero

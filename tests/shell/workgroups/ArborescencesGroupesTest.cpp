@@ -298,7 +298,9 @@ TEST_F(ArborescencesTest, VisibilityFollowsTheBaseTheStudentsThePreferenceAndThe
     EXPECT_FALSE(change);
 }
 
-TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
+// Without its form, a display with a list shows the list alone (in the plain list display); without either
+// it is disabled.
+TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabledUnlessItsListCanShowAlone)
 {
     ClassesDeTest classes;
     classes.InscrireToutes();
@@ -309,8 +311,16 @@ TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
     groupes.MettreAJourArborescence(change, contexte);
     RetirerClasseAffichage("TFicheAffichageInfosResponsable");
     groupes.MettreAJourArborescence(change, contexte);
-    EXPECT_FALSE(ObjetArbre(groupes, "VOK.RESP.FICHE")->Actif);
+    auto* fiche = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "VOK.RESP.FICHE"));
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->Actif);
+    EXPECT_EQ(fiche->ClasseFicheConstruite(), "TFicheAffichageEnListe");
+    RetirerClasseAffichage("TFicheListeResponsables");
+    groupes.MettreAJourArborescence(change, contexte);
+    EXPECT_FALSE(fiche->Actif);
+    EXPECT_EQ(fiche->ClasseFicheConstruite(), "");
     EXPECT_TRUE(ObjetArbre(groupes, "VOK.RESP")->Actif);
+    classes.Inscrire("TFicheListeResponsables");
     classes.Inscrire("TFicheAffichageInfosResponsable");
 }
 
