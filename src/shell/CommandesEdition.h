@@ -237,18 +237,40 @@ VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, Affecte
 
 // The forecast windows: forecast classes, MEF and the alignments of the preparation.
 struct TCrochetsEditionPrevisionnel {
-    std::function<void()> ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev, AffecterMEFClassesPrev,
-        ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF, AffecterEffectifParClasseMEF, SupprimerMEF,
-        AlignerServices, AffecterProfesseursServices, SupprimerAlignementsSelection, ActualiserAlignements;
+    // Filled by the forecast class list.
+    std::function<void()> ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev, AffecterMEFClassesPrev;
+    std::function<void()> ToutSelectionnerMEF;
+    VOK_ATTEND(ToutSelectionnerMEF, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> AffecterEffectifMEF;
+    VOK_ATTEND(AffecterEffectifMEF, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> AffecterNiveauMEF;
+    VOK_ATTEND(AffecterNiveauMEF, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> AffecterEffectifParClasseMEF;
+    VOK_ATTEND(AffecterEffectifParClasseMEF, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> SupprimerMEF;
+    VOK_ATTEND(SupprimerMEF, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> AlignerServices;
+    VOK_ATTEND(AlignerServices, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> AffecterProfesseursServices;
+    VOK_ATTEND(AffecterProfesseursServices, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> SupprimerAlignementsSelection;
+    VOK_ATTEND(SupprimerAlignementsSelection, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
+    std::function<void()> ActualiserAlignements;
+    VOK_ATTEND(ActualiserAlignements, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // After its confirmation: the alignments of the chosen level, or of every level; true when done.
     std::function<bool(bool tousNiveaux)> SupprimerAlignementsNiveau;
+    VOK_ATTEND(SupprimerAlignementsNiveau, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The teachers taken off the selected services, or off every service of the level.
     std::function<void(bool niveau)> EnleverProfesseursAlignement;
+    VOK_ATTEND(EnleverProfesseursAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     std::function<void(bool tousNiveaux)> CreerCoursAlignement;
+    VOK_ATTEND(CreerCoursAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The alignment window is open.
     std::function<bool()> AlignementOuvert;
+    VOK_ATTEND(AlignementOuvert, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The alignments sorted as the item's tag says.
     std::function<void(int32_t tri)> TrierAlignements;
+    VOK_ATTEND(TrierAlignements, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(TCrochetsEditionPrevisionnel, ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev,
              AffecterMEFClassesPrev, ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF,
@@ -273,8 +295,8 @@ struct CrochetsCommandesEdition {
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;
     VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
+    // Each member waits for the window that fills it.
     TCrochetsEditionPrevisionnel Previsionnel;
-    VOK_ATTEND(Previsionnel, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     TCrochetsEditionAbsences Absences;
     // The standard-grid window, modal, for the classes or for the teachers.
     std::function<void(bool classes)> GrilleStandard;

@@ -290,7 +290,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeAbsenceClasses", "absences/ui/FicheListeAbsenceClasses", "les absences"},
     {"TFicheListeAbsenceProfesseurs", "absences/ui/FicheListeAbsenceProfesseurs", "les absences"},
     {"TFicheListeAbsences", "absences/ui/FicheListeAbsences", "les absences"},
-    {"TFicheListeClassePrev", "forecast/ui/FicheListeClassePrev", "le prévisionnel et les services"},
+    {"TFicheListeClassePrev", "forecast/ui/FicListeClassePrev", "le prévisionnel et les services"},
     {"TFicheListeClasses", "lists/ui/FicListeClasse", "les fenêtres de listes et de ressources"},
     {"TFicheListeCours", "courses/ui/FicheListeCours", "les listes et fiches de cours"},
     {"TFicheListeEleves", "lists/ui/FicheListeEleves", "les fenêtres de listes et de ressources"},
