@@ -479,7 +479,11 @@ void TFicheListeClassePrev::PlacerInfos()
             FInfos->hide();
         return;
     }
-    const int32_t occupe = lcp::HauteurNecessaire(*FListe);
+    // Below the last row drawn, the inner grid's strips above it included.
+    TVokStringList* grille = FListe->Liste();
+    int32_t occupe = grille->mapTo(FListe, QPoint(0, 0)).y() + 2;
+    for (int32_t i = 0; i < grille->RowCount(); ++i)
+        occupe += FListe->HauteurLigneGrille(i) + 1;
     const int32_t libre = FListe->height() - occupe;
     if (libre <= 0) {
         FInfos->hide();
