@@ -170,7 +170,8 @@ std::string TAffichageVOK::ClasseFicheConstruite() const
     if (ClasseAffichageInscrite(ClasseFiche))
         return ClasseFiche;
     // The list display's own form waits for its unit; the list alone is already of use.
-    if (!ClasseListe.empty() && ClasseAffichageInscrite(ClasseListe) && ClasseAffichageInscrite("TFicheAffichageEnListe"))
+    if (ListeSeuleEnAttente && !ClasseListe.empty() && ClasseAffichageInscrite(ClasseListe) &&
+        ClasseAffichageInscrite("TFicheAffichageEnListe"))
         return "TFicheAffichageEnListe";
     return std::string();
 }

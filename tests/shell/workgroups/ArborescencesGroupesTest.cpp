@@ -298,9 +298,7 @@ TEST_F(ArborescencesTest, VisibilityFollowsTheBaseTheStudentsThePreferenceAndThe
     EXPECT_FALSE(change);
 }
 
-// Without its form, a display with a list shows the list alone (in the plain list display); without either
-// it is disabled.
-TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabledUnlessItsListCanShowAlone)
+TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
 {
     ClassesDeTest classes;
     classes.InscrireToutes();
@@ -311,17 +309,32 @@ TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabledUnlessItsListCanS
     groupes.MettreAJourArborescence(change, contexte);
     RetirerClasseAffichage("TFicheAffichageInfosResponsable");
     groupes.MettreAJourArborescence(change, contexte);
-    auto* fiche = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "VOK.RESP.FICHE"));
-    ASSERT_NE(fiche, nullptr);
-    EXPECT_TRUE(fiche->Actif);
-    EXPECT_EQ(fiche->ClasseFicheConstruite(), "TFicheAffichageEnListe");
-    RetirerClasseAffichage("TFicheListeResponsables");
-    groupes.MettreAJourArborescence(change, contexte);
-    EXPECT_FALSE(fiche->Actif);
-    EXPECT_EQ(fiche->ClasseFicheConstruite(), "");
+    EXPECT_FALSE(ObjetArbre(groupes, "VOK.RESP.FICHE")->Actif);
     EXPECT_TRUE(ObjetArbre(groupes, "VOK.RESP")->Actif);
-    classes.Inscrire("TFicheListeResponsables");
     classes.Inscrire("TFicheAffichageInfosResponsable");
+}
+
+// The forecast class services wait for their window: the display shows the class list alone meanwhile, and
+// nothing without the list.
+TEST_F(ArborescencesTest, ADisplayMarkedListAloneShowsItsListWhileItsFormIsNotBuilt)
+{
+    ClassesDeTest classes;
+    classes.InscrireToutes();
+    TContexteMAJArborescence contexte;
+    contexte.BaseChargee = true;
+    bool change = false;
+    RetirerClasseAffichage("TFicheAffServiceClassePrev");
+    groupes.MettreAJourArborescence(change, contexte);
+    auto* services = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "PREV.CLASSEPREV.SERV"));
+    ASSERT_NE(services, nullptr);
+    EXPECT_TRUE(services->Actif);
+    EXPECT_EQ(services->ClasseFicheConstruite(), "TFicheAffichageEnListe");
+    RetirerClasseAffichage("TFicheListeClassePrev");
+    groupes.MettreAJourArborescence(change, contexte);
+    EXPECT_FALSE(services->Actif);
+    EXPECT_EQ(services->ClasseFicheConstruite(), "");
+    classes.Inscrire("TFicheListeClassePrev");
+    classes.Inscrire("TFicheAffServiceClassePrev");
 }
 
 TEST_F(ArborescencesTest, TheServicesWorkgroupHasNoTitleUntilTheFirstRecomputation)
