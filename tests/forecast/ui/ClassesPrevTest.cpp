@@ -14,6 +14,7 @@
 #include "forecast/WinStructureClassePrev.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
+#include "shell/CommandesEdition.h"
 #include "model/records/Niveaux.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -339,6 +340,30 @@ TEST_F(ClassesPrevTest, TheExplanationShowsUnderTwoClassesAndTheSortColumnComesB
     EXPECT_FALSE(fiche->Infos()->isVisible());
     EXPECT_EQ(fiche->Liste()->ColonneDeTri(1), "ColNiveau");
     EXPECT_EQ(InfosAffichageClassePrev().Tri, TriClassesPrev::Niveau);
+}
+
+// The Edit menu's command opens the dialog on the list's selection; ticking a MEF and validating ties it.
+TEST_F(ClassesPrevTest, TheEditMenusMefCommandOpensTheChoiceOnTheSelection)
+{
+    const uint32_t a = Mef("A");
+    const uint32_t c1 = Classe("3A"), c2 = Classe("3B");
+    const auto& commande = CrochetsDesCommandesEdition().Previsionnel.AffecterMEFClassesPrev;
+    ASSERT_TRUE(commande);
+    InfosAffichageClassePrev().Selection = {c1, c2};
+    size_t colonnes = 0;
+    const int n = vok::test::RepondreAuxModales(commande, [&](QWidget& modale) {
+        auto* f = dynamic_cast<TFicheSelectionMefClassePrev*>(&modale);
+        ASSERT_NE(f, nullptr);
+        colonnes = static_cast<size_t>(f->ListeMef->NombreColonnes());
+        f->BasculerLigne(1);
+        f->SaisirEffectif(1, 2, "12");
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(colonnes, 4u);
+    EXPECT_EQ(EffectifRelationClassePrevMEF(c1, a), 0u);
+    EXPECT_TRUE(ChercherRelationClassePrevMEF(c1, a));
+    EXPECT_EQ(EffectifRelationClassePrevMEF(c2, a), 12u);
 }
 
 } // namespace test_classes_prev
