@@ -83,6 +83,7 @@ const Noms NomsResponsables{
     "ColResponsableCodePostal", "ColResponsableVille",      "ColResponsablePays",       "ColResponsableTelephone",
     "ColResponsableTelPortable", "ColResponsableAutreTelephone", "ColResponsableEmail", "ColResponsableAvecSMS"};
 const Noms NomsPoles{"ColPoleBidon", "ColPoleLibelle", "ColPoleCoordinateur"};
+const Noms NomsClassesPrev{"ColClassePrevBidon", "ColNom", "ColMef", "ColEffectif", "ColNiveau"};
 const Noms Aucun{};
 
 // The pairs in the order the defaults are made.
@@ -685,10 +686,13 @@ uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, 
 uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
 uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(NomsResponsables, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }
+uint8_t IndiceColonneClassesPrev(std::string_view nom) { return Indice(NomsClassesPrev, nom); }
 
 std::string_view NomColonneDIndice(uint8_t genreListe, uint8_t indice)
 {
-    const Noms& noms = genreListe == G::Poles || genreListe == (G::Poles | 1) ? NomsPoles : NomsDuGenre(genreListe);
+    const Noms& noms = (genreListe & 0xFE) == G::Poles         ? NomsPoles
+                       : (genreListe & 0xFE) == G::ClassesPrev ? NomsClassesPrev
+                                                               : NomsDuGenre(genreListe);
     if (noms.empty())
         return {};
     return indice < noms.size() ? noms[indice] : noms[0];
@@ -959,10 +963,11 @@ bool EcrireColonnes(TBinaryFormatterWithSize* flux)
 namespace colonnes_listes {
 
 // A stored definition of a kind that has no defaults but that a list writes itself (the subject
-// departments' widths): kept as read, once its texts are within their widths.
+// departments' and the forecast classes' widths): kept as read, once its texts are within their widths.
 bool AjouterDefinitionConservee(const TDefinitionColonne& lue)
 {
-    if (lue.GenreListe != G::Poles || lue.Contexte < 1 || lue.Contexte > NombreContextesColonnes)
+    if ((lue.GenreListe != G::Poles && lue.GenreListe != G::ClassesPrev) || lue.Contexte < 1 ||
+        lue.Contexte > NombreContextesColonnes)
         return false;
     TDefinitionColonne& d = *Table;
     d = lue;

@@ -46,7 +46,7 @@ constexpr uint8_t Proposee = 1, Affichee = 2, Triable = 4, Creee = 8, Toutes = 1
 // The list kinds of the screen lists; the printed list of each is the next odd kind.
 namespace GenreListeColonnes {
 constexpr uint8_t Cours = 0, Matieres = 2, Professeurs = 4, Groupes = 6, Classes = 8, Eleves = 10, MEF = 12,
-                  Salles = 14, ServicesClasse = 16, Poles = 26, Responsables = 30;
+                  Salles = 14, ServicesClasse = 16, Poles = 26, ClassesPrev = 28, Responsables = 30;
 }
 
 constexpr size_t TailleDefinitionColonne = sizeof(TDefinitionColonne);
@@ -140,6 +140,7 @@ uint8_t IndiceColonneGroupes(std::string_view nom);
 uint8_t IndiceColonneSalles(std::string_view nom);
 uint8_t IndiceColonneResponsables(std::string_view nom);
 uint8_t IndiceColonnePoles(std::string_view nom);
+uint8_t IndiceColonneClassesPrev(std::string_view nom);
 // The name at an index of a kind's table; the dummy column's when out of range.
 std::string_view NomColonneDIndice(uint8_t genreListe, uint8_t indice);
 const std::vector<std::string_view>& NomsColonnesPoles();

@@ -235,10 +235,8 @@ VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, Affecte
 
 // The forecast windows: forecast classes, MEF and the alignments of the preparation.
 struct TCrochetsEditionPrevisionnel {
+    // Filled by forecast/ui/FicListeClassePrev.
     std::function<void()> ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev, AffecterMEFClassesPrev;
-    VOK_ATTEND(ToutSelectionnerClassesPrev, "forecast/ui/FicListeClassePrev", "les fenêtres du prévisionnel");
-    VOK_ATTEND(AffecterNiveauClassesPrev, "forecast/ui/FicListeClassePrev", "les fenêtres du prévisionnel");
-    VOK_ATTEND(AffecterMEFClassesPrev, "forecast/ui/FicListeClassePrev", "les fenêtres du prévisionnel");
     // Filled by forecast/ui/FicListeMEF.
     std::function<void()> ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF, AffecterEffectifParClasseMEF,
         SupprimerMEF;
@@ -286,6 +284,7 @@ struct CrochetsCommandesEdition {
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;
     VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
+    // Each member waits for the window that fills it.
     TCrochetsEditionPrevisionnel Previsionnel;
     TCrochetsEditionAbsences Absences;
     // The standard-grid window, modal, for the classes or for the teachers.

@@ -75,8 +75,8 @@ struct CrochetsEtatDesMenus {
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
     VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
+    // The forecast class list is shown with classes selected.
     std::function<bool()> ClassesPrevAffichees;
-    VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/FicListeClassePrev", "les fenêtres du prévisionnel");
     std::function<bool()> LigneSelectionneePoidsMatieres;
     // Every selected course is held for the chosen period.
     std::function<bool()> SelectionRetenueDansPeriode;

@@ -10,6 +10,8 @@
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicSaisieNumerique.h"
+#include "forecast/ui/FicListeClassePrev.h"
+#include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -506,6 +508,11 @@ void InscrireUnitesDeLInterface()
                                 CrochetsDeSelectionRessourcesListes().SaisirEffectif,
                                 CrochetsDesCommandesEdition().Ressources.AffecterApport,
                                 CrochetsDesCommandesEdition().Ressources.ModifierElevesParGroupeMatiere});
+    InscrireFicSelectionMefClassePrev();
+    InscrireFicListeClassePrev({CrochetsDesCommandesEdition().Previsionnel.ToutSelectionnerClassesPrev,
+                                CrochetsDesCommandesEdition().Previsionnel.AffecterNiveauClassesPrev,
+                                CrochetsDesCommandesEdition().Previsionnel.AffecterMEFClassesPrev,
+                                CrochetsDeLEtatDesMenus().ClassesPrevAffichees});
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -60,7 +60,6 @@ struct CrochetsFenetresClasses {
     // The MEF chooser of the classes (the MEF selection list of the forecast): once validated, the choice is
     // applied when `confirmer` agrees; true when applied.
     std::function<bool(const std::vector<uint32_t>& classes, const std::function<bool()>& confirmer)> ChoisirMefClasses;
-    VOK_ATTEND(ChoisirMefClasses, "forecast/ui/FicSelectionMefClassePrev", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(CrochetsFenetresClasses, ChoisirMefClasses);
 CrochetsFenetresClasses& CrochetsDesFenetresClasses();

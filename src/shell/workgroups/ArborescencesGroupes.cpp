@@ -138,7 +138,7 @@ constexpr TLigneAffichage AffichagesPREV[] = {
     {"PROF", "LISTE", "WinArborescenceListe", "WinArborescenceListeDescription", "AffichageListe", "TFicheAffichageEnListe", "TFicheListeProfesseurs", 2, 0, 0, "flags 2; menu M1; first"},
     {"MEF", "LISTE", "WinArborescenceListe", "FicAffPrevisionMEFHintListe", "AffichageListe", "TFicheAffichageEnListe", "TFicheListeMEF", 8, 0, 0, "flags 2; menu M1; first"},
     {"MEF", "SERV", "WinArborescenceMEFService", "FicAffPrevisionMEFHintDetail", "AffichageListeDesCoursDeRessource", "TFicheDetailMEF", "TFicheListeMEF", 8, 0, 0, "flags 2; menu M1"},
-    {"CLASSEPREV", "SERV", "WinGroupeDeTravailPrevisionServicesClassesPrev", "WinGroupeDeTravailPrevisionServicesClassesPrevHint", "AffichageListeDesCoursDeRessource", "TFicheAffServiceClassePrev", "TFicheListeClassePrev", 15, 0, 0, "flags 2; menu M1; first"},
+    {"CLASSEPREV", "SERV", "WinGroupeDeTravailPrevisionServicesClassesPrev", "WinGroupeDeTravailPrevisionServicesClassesPrevHint", "AffichageListeDesCoursDeRessource", "TFicheAffServiceClassePrev", "TFicheListeClassePrev", 15, 0, 0, "flags 2; menu M1; first; list alone"},
     {"CLASSEPREV", "TAB", "WinGroupeDeTravailPrevisionRepartClassesPrev", "WinGroupeDeTravailPrevisionRepartClassesPrevHint", "AffichageTableau", "TFicheAffRepartitionClassePrev", "", 0, 0, 0, ""},
     {"BPREV", "PREV", "WinArborescencePrevisionnelStructure", "FicStructurePRVHint", "AffichageListe", "TFicheStructurePRV", "", 0, 0, 0, "first"},
     {"BPREV", "RECAP", "WinArborescencePrevisionnelRecapitulatif", "FicCoutStructurePRVHint", "AffichageTableau", "TFicheCoutStructurePRV", "", 0, 0, 0, ""},
@@ -290,7 +290,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeAbsenceClasses", "absences/ui/FicheListeAbsenceClasses", "les absences"},
     {"TFicheListeAbsenceProfesseurs", "absences/ui/FicheListeAbsenceProfesseurs", "les absences"},
     {"TFicheListeAbsences", "absences/ui/FicheListeAbsences", "les absences"},
-    {"TFicheListeClassePrev", "forecast/ui/FicheListeClassePrev", "le prévisionnel et les services"},
+    {"TFicheListeClassePrev", "forecast/ui/FicListeClassePrev", "le prévisionnel et les services"},
     {"TFicheListeClasses", "lists/ui/FicListeClasse", "les fenêtres de listes et de ressources"},
     {"TFicheListeCours", "courses/ui/FicheListeCours", "les listes et fiches de cours"},
     {"TFicheListeEleves", "lists/ui/FicheListeEleves", "les fenêtres de listes et de ressources"},
@@ -453,6 +453,8 @@ bool LireAutresAffichage(std::string_view texte, TAutresAffichage& autres)
             autres.Premier = true;
         else if (option == "needed width")
             autres.LargeurNecessaire = true;
+        else if (option == "list alone")
+            autres.ListeSeule = true;
         else if (option == "pages")
             autres.Pages = true;
         else if (option == "participants source")
@@ -572,6 +574,7 @@ void ConstruireArborescence(TGroupeDeTravailVOK* groupe, std::string_view id)
         affichage->Nature = ligne.Nature;
         affichage->ModePeriodes = ligne.Periodes;
         affichage->FicheALargeurNecessaire = autres.LargeurNecessaire;
+        affichage->ListeSeuleEnAttente = autres.ListeSeule;
         affichage->OptionsIntegration = autres.OptionsIntegration;
         affichage->GroupesMenuContextuel = autres.GroupesMenuContextuel;
         if (autres.Courrier) {

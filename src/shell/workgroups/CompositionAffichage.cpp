@@ -228,7 +228,7 @@ void TCompositionAffichage::CreerAffichage()
             liste->Actualiser(false);
         }
     }
-    std::unique_ptr<QWidget> forme = CreerClasseAffichage(d->ClasseFiche);
+    std::unique_ptr<QWidget> forme = CreerClasseAffichage(d->ClasseFicheConstruite());
     if (auto* fiche = dynamic_cast<TFormAffichageVOK*>(forme.get())) {
         forme.release();
         FFicheCourante = fiche;

@@ -165,6 +165,17 @@ TAffichageVOK::TAffichageVOK(TOngletVOK* onglet, const std::string& identifiant)
     OnAvantActivation = &TGroupesDeTravailVOK::PeutChanger;
 }
 
+std::string TAffichageVOK::ClasseFicheConstruite() const
+{
+    if (ClasseAffichageInscrite(ClasseFiche))
+        return ClasseFiche;
+    // The list display's own form waits for its unit; the list alone is already of use.
+    if (ListeSeuleEnAttente && !ClasseListe.empty() && ClasseAffichageInscrite(ClasseListe) &&
+        ClasseAffichageInscrite("TFicheAffichageEnListe"))
+        return "TFicheAffichageEnListe";
+    return std::string();
+}
+
 TOngletVOK* TAffichageVOK::OngletVOK() const
 {
     return dynamic_cast<TOngletVOK*>(Onglet());
@@ -397,7 +408,7 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexte
             TCollectionAffichage* affichages = onglet->SousObjets();
             for (int32_t a = 0; affichages != nullptr && a < affichages->Nombre(); ++a)
                 if (auto* affichage = dynamic_cast<TAffichageVOK*>(affichages->Element(a));
-                    affichage != nullptr && !ClasseAffichageInscrite(affichage->ClasseFiche))
+                    affichage != nullptr && affichage->ClasseFicheConstruite().empty())
                     affichage->Actif = false;
             // The tab opens on its current display: one not offered gives way to the first that is.
             if (TObjetAffichage* courant = affichages != nullptr ? affichages->Courant() : nullptr;

@@ -108,6 +108,7 @@ public:
     uint8_t Genre = 0;
     std::string ClasseListe;
     bool FicheALargeurNecessaire = false;
+    bool ListeSeuleEnAttente = false;
     uint16_t OptionsIntegration = 0;
     uint32_t GroupesMenuContextuel = 0;
     std::string ClasseInfosPublipostage = "TInfosPublipostageFromAffichageListe";
@@ -117,6 +118,9 @@ public:
     uint8_t ArgumentActionSMS = 0;
 
     void FixerClasseFiche(const std::string& classe) { ClasseFiche = classe; }
+    // The form built for it: its own, or for a display marked so, while its own is not built yet and its list
+    // is, the plain list display (the list shown alone); empty when neither can be built.
+    std::string ClasseFicheConstruite() const;
     TOngletVOK* OngletVOK() const;
     TGroupeDeTravailVOK* GroupeDeTravailVOK() const;
     // Whether the period chooser shows for it: several calendars, or one with several periods, a non-zero

@@ -314,6 +314,29 @@ TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
     classes.Inscrire("TFicheAffichageInfosResponsable");
 }
 
+// The forecast class services wait for their window: the display shows the class list alone meanwhile, and
+// nothing without the list.
+TEST_F(ArborescencesTest, ADisplayMarkedListAloneShowsItsListWhileItsFormIsNotBuilt)
+{
+    ClassesDeTest classes;
+    classes.InscrireToutes();
+    TContexteMAJArborescence contexte;
+    contexte.BaseChargee = true;
+    bool change = false;
+    RetirerClasseAffichage("TFicheAffServiceClassePrev");
+    groupes.MettreAJourArborescence(change, contexte);
+    auto* services = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "PREV.CLASSEPREV.SERV"));
+    ASSERT_NE(services, nullptr);
+    EXPECT_TRUE(services->Actif);
+    EXPECT_EQ(services->ClasseFicheConstruite(), "TFicheAffichageEnListe");
+    RetirerClasseAffichage("TFicheListeClassePrev");
+    groupes.MettreAJourArborescence(change, contexte);
+    EXPECT_FALSE(services->Actif);
+    EXPECT_EQ(services->ClasseFicheConstruite(), "");
+    classes.Inscrire("TFicheListeClassePrev");
+    classes.Inscrire("TFicheAffServiceClassePrev");
+}
+
 TEST_F(ArborescencesTest, TheServicesWorkgroupHasNoTitleUntilTheFirstRecomputation)
 {
     TGroupeDeTravailVOK* services = groupes.GroupeVOK("SERV");
