@@ -7,6 +7,7 @@
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
 #include "forecast/ui/FenetresPrevisionnel.h"
+#include "forecast/ui/FicPreparationListeClasse.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -490,6 +491,8 @@ void InscrireUnitesDeLInterface()
     // The services lists' options, which the teaching panel of the teacher sheet opens.
     InscrireOptionsServicesAffiches();
     InscrireFenetresPrevisionnel();
+    // The preparation's class list and its recovery of the forecast classes.
+    InscrireFichePreparationListeClasse();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

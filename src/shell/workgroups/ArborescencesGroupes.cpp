@@ -310,7 +310,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFichePlanningAbsences", "absences/ui/FichePlanningAbsences", "les absences"},
     {"TFichePlanningRencontre", "meetings/ui/FichePlanningRencontre", "les rencontres"},
     {"TFichePoidsMatieres", "placement/ui/FicPoidsMa", "la fenêtre des poids pédagogiques"},
-    {"TFichePreparationListeClasse", "forecast/ui/FichePreparationListeClasse", "le prévisionnel et les services"},
+    {"TFichePreparationListeClasse", "forecast/ui/FicPreparationListeClasse", "le prévisionnel et les services"},
     {"TFichePreparationService", "forecast/ui/FichePreparationService", "le prévisionnel et les services"},
     {"TFicheRecapitulatifRemplacement", "absences/ui/FicheRecapitulatifRemplacement", "les absences"},
     {"TFicheRemplacement", "absences/ui/FicheRemplacement", "les absences"},
