@@ -105,6 +105,7 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
     FPanelRecuperation->hide();
 
     FTitre = TraduireCle("FicPreparationListeClasseClasses");
+    FTitreLong = FTitre;
     TVokStringList& l = *FListe->Liste();
     l.LibelleCreationCourt = TraduireCle("FicListeClasseNouveauCourt");
     l.LibelleCreationLong = TraduireCle("FicListeClasseNouveauLong");
