@@ -40,6 +40,7 @@
 #include <tuple>
 
 uint32_t NiveauAlignement = 0;
+uint32_t NiveauPreparation = 0;
 uint32_t FamilleTriAlignement = 0;
 
 namespace {

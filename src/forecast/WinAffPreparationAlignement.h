@@ -16,6 +16,8 @@ TListeCardinaux& ClassesAlignement();
 // and the preparation's current levels.
 extern uint32_t NiveauAlignement;
 constexpr uint32_t NiveauAlignementChoixManuel = 0xFFFFFFFF;
+// The level last chosen in the preparation's class list and summary of class services; 0 none.
+extern uint32_t NiveauPreparation;
 // The subject family the current display sorts its subjects by; 0 none.
 extern uint32_t FamilleTriAlignement;
 constexpr uint32_t RangFamilleAucune = 0xFFFFFFFF;

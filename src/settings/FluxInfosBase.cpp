@@ -323,8 +323,7 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     w.U8(r.ConfigurationStructure.Option1);
     w.U8(r.ConfigurationStructure.Option2);
     w.Zeros(6);
-    w.I32(r.ConfigurationStructure.Valeur1);
-    w.I32(r.ConfigurationStructure.Valeur2);
+    w.F64(r.ConfigurationStructure.DateDerniereRecuperation);
     bloc();
     w.Bytes(r.ExportationAutoSolvane.data(), 4), bloc();
     w.F64(r.DateSMS), bloc();
@@ -635,7 +634,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
         return illisible();
     if (!Anterieure(v, 12)) {
         if (!in.U8(r.ConfigurationStructure.Option1) || !in.U8(r.ConfigurationStructure.Option2) || !in.Skip(6) ||
-            !in.I32(r.ConfigurationStructure.Valeur1) || !in.I32(r.ConfigurationStructure.Valeur2) ||
+            !in.F64(r.ConfigurationStructure.DateDerniereRecuperation) ||
             !in.Bytes(r.ExportationAutoSolvane.data(), 4))
             return illisible();
     }

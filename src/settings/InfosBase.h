@@ -68,11 +68,12 @@ struct EtatVueAnneeInfosBase {
     uint8_t Mode = 0;
 };
 
+// Option1 is the forecast's computation mode; the 8 bytes after the padding hold the date and time of the
+// last recovery of the forecast classes into the preparation (0 when never).
 struct ConfigurationStructureInfosBase {
     uint8_t Option1 = 0;
     uint8_t Option2 = 0;
-    int32_t Valeur1 = 0;
-    int32_t Valeur2 = 0;
+    double DateDerniereRecuperation = 0;
 
     bool operator==(const ConfigurationStructureInfosBase&) const = default;
 };

@@ -135,7 +135,7 @@ protected:
         r.ParametresLogo.fill(0);
         r.ParametresLogo[0] = 1;
         r.ParametresLogo[4] = 84;
-        r.ConfigurationStructure = {1, 2, 300, -4};
+        r.ConfigurationStructure = {1, 2, 46012.75};
         r.DateSMS = 45999.5;
         r.ChaineReservee = "abc";
         r.NombreDemiJourneesDEP = 3;
@@ -221,7 +221,7 @@ protected:
         a.chaine("/tmp/arch", 255), a.i32(15), a.chaine("Base de test", 255);
         a.u8(1), a.zeros(3), a.u8(84), a.zeros(419);
         a.u8(2);
-        a.bytes({1, 2}), a.zeros(6), a.i32(300), a.i32(-4);
+        a.bytes({1, 2}), a.zeros(6), a.f64(46012.75);
         a.bytes({0, 3, 0, 0});
         a.f64(45999.5);
         a.i32(3), a.bytes({'a', 'b', 'c'});
@@ -278,7 +278,7 @@ TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
     EXPECT_EQ((*r.Sequences)[1].Libelle, "2");
     EXPECT_EQ(r.Commentaire, "Base de test");
     EXPECT_EQ(r.ParametresLogo[4], 84);
-    EXPECT_EQ(r.ConfigurationStructure.Valeur2, -4);
+    EXPECT_EQ(r.ConfigurationStructure.DateDerniereRecuperation, 46012.75);
     EXPECT_EQ(r.ChaineReservee, "abc");
     ASSERT_EQ(r.DatesDEP->DemiJournee(1).NombreElements(), 2);
     EXPECT_EQ(r.DatesDEP->DemiJournee(1).Element(0), 45001.5);
@@ -598,7 +598,7 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
     if (!avant(11))
         a.u8(1);
     if (!avant(12))
-        a.bytes({1, 2, 0, 0, 0, 0, 0, 0}), a.i32(7), a.i32(8), a.bytes({1, 2, 3, 4});
+        a.bytes({1, 2, 0, 0, 0, 0, 0, 0}), a.f64(45500.25), a.bytes({1, 2, 3, 4});
     if (!avant(12, 0, 2))
         a.f64(44100);
     if (!avant(12, 0, 6))
@@ -633,7 +633,7 @@ TEST_F(FluxInfosBaseTest, OlderLayouts)
     EXPECT_EQ(r.FrequenceSauvegarde, 1);
     EXPECT_EQ(r.DossierArchives, "C:\\ARCH");
     EXPECT_EQ(r.OptionsRencontres, 1);
-    EXPECT_EQ(r.ConfigurationStructure.Valeur1, 7);
+    EXPECT_EQ(r.ConfigurationStructure.DateDerniereRecuperation, 45500.25);
     EXPECT_EQ(r.DateSMS, 44100);
     EXPECT_EQ(r.ChaineReservee, "xy");
     EXPECT_EQ(r.NombreDemiJourneesDEP, 0);
