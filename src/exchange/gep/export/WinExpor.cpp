@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "exchange/dbase/ConventionsDBase.h"
 #include "exchange/dbase/Vok2DBase.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
@@ -149,46 +150,7 @@ void Progression(const std::function<void(const std::string& cle)>& progression,
         progression(cle);
 }
 
-// The hold a GEP preparation keeps open until its end.
-std::optional<TSuspensionRecalcul>& SuspensionPreparationGEP()
-{
-    static std::optional<TSuspensionRecalcul> suspension;
-    return suspension;
-}
-
 } // namespace
-
-void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return;
-    std::vector<uint32_t> cours;
-    {
-        XiPositionGuard garde(c);
-        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
-        const uint32_t etablissement = EtablissementCourant();
-        for (bool encore = XiPremier(c, IndexCours::Placement); encore; encore = XiSuivant(c, IndexCours::Placement))
-            if (c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement &&
-                (!multiEtablissement || !deLEtablissement || deLEtablissement(etablissement)))
-                cours.push_back(XiNumeroCourant(c));
-    }
-    // One hold for one preparation, however often the pass prepares again before the end.
-    if (!SuspensionPreparationGEP())
-        SuspensionPreparationGEP().emplace(SuspendreRecalculEmploiDuTemps());
-    ScinderCoursSurChangementsRessources(cours, mode);
-}
-
-void TerminerPreparationCoursPourGEP()
-{
-    if (std::optional<TSuspensionRecalcul>& suspension = SuspensionPreparationGEP()) {
-        suspension->Reprendre();
-        suspension.reset();
-    } else {
-        ReprendreRecalculEmploiDuTemps();
-    }
-    CompacterTousLesCoursPartages();
-}
 
 std::string AjouterMinutesHHMM(const std::string& hhmm, int32_t minutes)
 {

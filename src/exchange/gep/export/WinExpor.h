@@ -29,14 +29,5 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
 // previous file and is told once, in French).
 TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t periode);
 
-// The course preparation of the GEP exports: every normal course of the current establishment (every course
-// when `multiEtablissement` is clear) that is not a son, in placement order, cut where its resources change
-// over the weeks (mode 0 every resource, 1 the rooms left out). The recomputation of the weekly timetable is
-// held from then on, until TerminerPreparationCoursPourGEP.
-void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement);
-// Ends it: the hold released (the weekly timetable recomputed) and the pieces of every course that shares its
-// identifier merged back where they differ only by their weeks. Harmless without a preparation.
-void TerminerPreparationCoursPourGEP();
-
 // "0800" + 55 minutes -> "0855"; hours are not wrapped at 24.
 std::string AjouterMinutesHHMM(const std::string& hhmm, int32_t minutes);

@@ -30,11 +30,15 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/FamilleCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -52,6 +56,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -887,8 +892,48 @@ void Services()
     }
 }
 
+// The hold a GEP preparation keeps open until its end.
+std::optional<TSuspensionRecalcul>& SuspensionPreparationGEP()
+{
+    static std::optional<TSuspensionRecalcul> suspension;
+    return suspension;
+}
+
+
 } // namespace passe_correspondances_gep
 namespace pcg = passe_correspondances_gep;
+
+void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard garde(c);
+        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
+        const uint32_t etablissement = EtablissementCourant();
+        for (bool encore = XiPremier(c, IndexCours::Placement); encore; encore = XiSuivant(c, IndexCours::Placement))
+            if (c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement &&
+                (!multiEtablissement || !deLEtablissement || deLEtablissement(etablissement)))
+                cours.push_back(XiNumeroCourant(c));
+    }
+    // One hold for one preparation, however often the pass prepares again before the end.
+    if (!pcg::SuspensionPreparationGEP())
+        pcg::SuspensionPreparationGEP().emplace(SuspendreRecalculEmploiDuTemps());
+    ScinderCoursSurChangementsRessources(cours, mode);
+}
+
+void TerminerPreparationCoursPourGEP()
+{
+    if (std::optional<TSuspensionRecalcul>& suspension = pcg::SuspensionPreparationGEP()) {
+        suspension->Reprendre();
+        suspension.reset();
+    } else {
+        ReprendreRecalculEmploiDuTemps();
+    }
+    CompacterTousLesCoursPartages();
+}
 
 void CorrespondancesGEP()
 {
@@ -900,6 +945,12 @@ void CorrespondancesGEP()
     TypeInfosBase& infos = InfosBase();
     const int32_t semaines = infos.NombreSemaines;
     ReporterConstantesGEP();
+    // The export sees each course cut where its resources change over the weeks; the exports merge the
+    // pieces back when they end.
+    if (AvecCoursGEP) {
+        PreparerCoursPourGEP(0, EstMultiEtablissement());
+        ReconstruireEffectifsCalcules();
+    }
     if (Ouvertes({&TableAlternance, &TableAlternanceGEP}))
         pcg::Alternances();
     if (Ouvertes({&TableDiscipline, &TableDisciplineGEP}))

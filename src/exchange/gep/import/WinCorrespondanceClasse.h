@@ -25,6 +25,15 @@ bool EtablirCorrespondancePartieGEP(uint32_t partie);
 void MettreAJourCorrespondanceGEP(uint8_t genre, uint32_t ressource);
 // The correspondences of the class, of the groups that hold it and of its parts removed.
 void RetirerCorrespondancesGEP(uint32_t classe);
+// The course preparation of the GEP exports (the pass with courses runs it; the exports end it): every normal course of the current establishment (every course
+// when `multiEtablissement` is clear) that is not a son, in placement order, cut where its resources change
+// over the weeks (mode 0 every resource, 1 the rooms left out). The recomputation of the weekly timetable is
+// held from then on, until TerminerPreparationCoursPourGEP.
+void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement);
+// Ends it: the hold released (the weekly timetable recomputed) and the pieces of every course that shares its
+// identifier merged back where they differ only by their weeks. Harmless without a preparation.
+void TerminerPreparationCoursPourGEP();
+
 // The links of the base's records to the GEP mirror set again table by table: alternations' weeks,
 // disciplines, modalities, teachers (not in the student runs), subjects, classes and parts (the whole
 // divisions left without a class counted in `DivisionsSansClasse`), groups and the courses' election

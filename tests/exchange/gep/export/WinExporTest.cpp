@@ -1,4 +1,5 @@
 #include "exchange/gep/export/WinExpor.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -22,6 +22,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -84,6 +85,8 @@ protected:
     }
     void TearDown() override
     {
+        // A pass with courses holds the weekly timetable until the export ends it.
+        TerminerPreparationCoursPourGEP();
         ServicesTravailGEP() = {};
         TablesDeTest::TearDown();
     }
@@ -377,6 +380,41 @@ TEST_F(PasseCorrespondancesGEPTest, SignaturesOfOneServiceMergeAndTheOthersAreNu
     EXPECT_EQ(ligne(anglais)->GenreStructure, 1);
     EXPECT_EQ(ligne(anglais)->Structure, c3b);
     EXPECT_EQ(ligne(anglais)->Professeur, martin);
+}
+
+// With courses, a course whose classes change during the year is cut and matched piece by piece while the
+// export runs, and comes back whole, with its weeks, when the export ends.
+TEST_F(PasseCorrespondancesGEPTest, WithCoursesTheCoursesAreCutForTheExportAndComeBackWhole)
+{
+    // A school year of 44 weeks: only its weeks cut a course.
+    InfosBase().DateDebutAnnee = 46266.0;
+    InfosBase().DateFinAnnee = 46266.0 + 7 * 43;
+    const uint32_t cours = CoursDe(MatiereDeCode("MATHS"), Professeur("DURAND", "ANNE"), Classe("3A"), 1);
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, Classe("3B"), GenreRessource::Classe, S::DeA(1, 20)));
+    const uint32_t avant = NombreCours();
+    fprintf(stderr, "multi=%d statut=%d parente=%d\n", int(EstMultiEtablissement()), int(Lu<TCours>(TableCours, cours).StatutCours), int(Lu<TCours>(TableCours, cours).Parente));
+    Passe(1);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 1);
+    ASSERT_EQ(NombreCours(), avant + 1);
+    ASSERT_TRUE(cadre::Chercher(TableCours, cours));
+    EXPECT_EQ(S(Lu<TCours>(TableCours, cours).DomainePotentiel), S::DeA(1, 20));
+    // Both pieces are matched.
+    const TTableServicesTravailGEP& t = ServicesTravailGEP();
+    uint32_t piece = 0;
+    for (uint32_t n : cadre::NumerosDansIndex(TableCours, 0))
+        if (n != cours && Lu<TCours>(TableCours, n).IdentifiantCours == Lu<TCours>(TableCours, cours).IdentifiantCours)
+            piece = n;
+    ASSERT_NE(piece, 0u);
+    EXPECT_TRUE(t.ServiceDuCours.count(cours) && t.ServiceDuCours.count(piece));
+
+    TerminerPreparationCoursPourGEP();
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    EXPECT_EQ(NombreCours(), avant);
+    EXPECT_EQ(S(Lu<TCours>(TableCours, cours).DomainePotentiel), S::DeA(1, 52));
+    // Without courses nothing is cut nor held.
+    Passe(0);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+    EXPECT_EQ(NombreCours(), avant);
 }
 
 // A group the first establishment takes keeps its GEP group, whatever the establishments after it hold.

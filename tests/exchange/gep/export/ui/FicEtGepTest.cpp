@@ -6,6 +6,7 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/export/WinExpor.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
