@@ -813,6 +813,56 @@ void Services()
     if (multi)
         InfosBase().NumeroMaxServiceGEP = 0;
     std::set<uint32_t> pris;
+    auto prendre = [&](uint32_t s, const TServiceGEP& service) {
+        if (cadre::Chercher(TableServiceGEP, s))
+            ModifierServiceGEPTraite(true);
+        if (multi)
+            ReleverNumeroMaxServiceGEP(int32_t(NumeroDuMatricule(VOK_TEXTE_PASSE(service, TServiceGEP, Matricule))));
+    };
+    // A signature first looks among its own teacher's GEP services: the class's division, or the group's GEP
+    // group, or a GEP group its components match (the group then takes it). Classes before groups. What it
+    // finds stays open to the matching by key after it, as the signatures of one service merge.
+    std::set<uint32_t> prisParProfesseur;
+    const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
+    auto parSonProfesseur = [&](bool deGroupes) {
+        for (Signature& sig : signatures) {
+            const auto& [professeur, matiereGEP, modaliteGEP, genre, structure, election] = sig.Clef;
+            if (sig.Service != 0 || (genre == 2) != deGroupes || matiereGEP == 0 ||
+                Lu<TProfesseur>(TableProfesseur, professeur).NombreDOccurences > 1)
+                continue;
+            const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, e);
+            if (professeurGEP == 0)
+                continue;
+            for (const uint32_t s : services) {
+                const TServiceGEP service = Lu<TServiceGEP>(TableServiceGEP, s);
+                if (prisParProfesseur.count(s) || service.ProfesseurGEP != professeurGEP || (service.TypeGroupe != 0) != deGroupes ||
+                    service.MatiereGEP != matiereGEP || service.ModaliteGEP != modaliteGEP ||
+                    service.ModaliteDElection != election)
+                    continue;
+                const uint32_t cible = service.GroupeOuDivision;
+                bool trouve = false;
+                if (!deGroupes) {
+                    trouve = cible != 0 && cible == Lu<TClasse>(TableClasse, structure).DivisionGEP;
+                } else {
+                    std::vector<std::pair<uint32_t, uint32_t>> proposees;
+                    trouve = cible != 0 && (cible == Lu<groupes::TGroupe>(groupes::TableGroupe, structure).GroupeGEP ||
+                                            (compatible && compatible(structure, cible, &proposees)));
+                    if (trouve)
+                        LierGroupe(structure, cible, proposees);
+                    else
+                        RemettreComposantes(structure);
+                }
+                if (trouve) {
+                    sig.Service = s;
+                    prisParProfesseur.insert(s);
+                    prendre(s, service);
+                    break;
+                }
+            }
+        }
+    };
+    parSonProfesseur(false);
+    parSonProfesseur(true);
     auto apparier = [&](bool avecProfesseur) {
         for (const uint32_t s : services) {
             if (pris.count(s))
@@ -830,12 +880,8 @@ void Services()
                 sig.Service = s;
                 pris.insert(s);
             }
-            if (pris.count(s)) {
-                if (cadre::Chercher(TableServiceGEP, s))
-                    ModifierServiceGEPTraite(true);
-                if (multi)
-                    ReleverNumeroMaxServiceGEP(int32_t(NumeroDuMatricule(VOK_TEXTE_PASSE(service, TServiceGEP, Matricule))));
-            }
+            if (pris.count(s))
+                prendre(s, service);
         }
     };
     apparier(true);

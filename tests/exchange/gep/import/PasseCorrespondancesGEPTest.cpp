@@ -417,6 +417,34 @@ TEST_F(PasseCorrespondancesGEPTest, WithCoursesTheCoursesAreCutForTheExportAndCo
     EXPECT_EQ(NombreCours(), avant);
 }
 
+// A group with neither a GEP group nor a GEP group's name is found through its teacher's group service:
+// the GEP group its components match, which it takes.
+TEST_F(PasseCorrespondancesGEPTest, AGroupIsFoundAgainThroughItsTeachersGroupService)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("Espagnol"));
+    const uint32_t groupe = NumeroCourant(groupes::TableGroupe);
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, Classe("3A"), GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, Classe("3B"), GenreRessource::Classe));
+    // A course of the service's teacher and subject for the group.
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereDeCode("ESP"), PonderationParDefaut()));
+    const uint32_t cours = CoursCourant();
+    TCours* h = TableCoursCourante();
+    h->Modalite = Modalite("S");
+    h->Duree = 2;
+    h->Etat = EtatCours::NonPlace;
+    h->DomainePotentiel = S::DeA(1, 52);
+    XiModifier(h);
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, Professeur("PETIT", "LUCIE"), GenreRessource::Professeur, S::DeA(1, 52)));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, groupe, GenreRessource::Groupe, S::DeA(1, 52)));
+    Passe(1);
+    EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), ecole.LV2);
+    const TTableServicesTravailGEP& t = ServicesTravailGEP();
+    const auto it = t.ServiceDuCours.find(cours);
+    ASSERT_NE(it, t.ServiceDuCours.end());
+    EXPECT_EQ(t.Services[it->second - 1].ServiceGEP, ecole.SEspagnol);
+    EXPECT_TRUE(ChercherRelationCoursServiceGEP(cours, ecole.SEspagnol));
+}
+
 // A group the first establishment takes keeps its GEP group, whatever the establishments after it hold.
 TEST_F(PasseCorrespondancesGEPTest, TheFirstEstablishmentThatTakesAGroupKeepsIt)
 {
