@@ -34,6 +34,7 @@
 #include "model/courses/FamilleCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -938,6 +939,18 @@ void Services()
     }
 }
 
+// A course of one teacher keeps a group precision only when it is the GEP group of its services.
+void GroupesDesCoursSelonGEP()
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    XiPositionGuard garde(c);
+    for (const uint32_t n : cadre::NumerosDansIndex(TableCours, 0))
+        if (XiLireArticle(c, n) && c->StatutCours == StatutCours::Enseignement && c->Parente != ParenteCours::Fils)
+            VerifierCoursGroupeGEP(true, false);
+}
+
 // The hold a GEP preparation keeps open until its end.
 std::optional<TSuspensionRecalcul>& SuspensionPreparationGEP()
 {
@@ -1023,6 +1036,8 @@ void CorrespondancesGEP()
         if (Ouvertes({&groupes::TableGroupe, &TableGroupeGEP}))
             pcg::GroupesSansGroupeGEP();
     }
+    if (ModeImportGEP == ModeGEP::Correspondances)
+        pcg::GroupesDesCoursSelonGEP();
     // GEP's count of weeks served the pass only: the base keeps its own.
     infos.NombreSemaines = semaines;
 }

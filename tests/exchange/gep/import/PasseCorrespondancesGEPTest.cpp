@@ -28,6 +28,7 @@
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Salles.h"
@@ -443,6 +444,30 @@ TEST_F(PasseCorrespondancesGEPTest, AGroupIsFoundAgainThroughItsTeachersGroupSer
     ASSERT_NE(it, t.ServiceDuCours.end());
     EXPECT_EQ(t.Services[it->second - 1].ServiceGEP, ecole.SEspagnol);
     EXPECT_TRUE(ChercherRelationCoursServiceGEP(cours, ecole.SEspagnol));
+}
+
+// After a correspondence import a course of one teacher loses a group precision that is not the GEP group of
+// its services; the student runs leave it.
+TEST_F(PasseCorrespondancesGEPTest, ACorrespondenceImportClearsTheGroupPrecisionsGEPDoesNotKnow)
+{
+    const uint32_t cours = CoursDe(MatiereDeCode("MATHS"), Professeur("DURAND", "ANNE"), Classe("3A"), 1);
+    uint32_t relation = 0;
+    for (const uint32_t r : RelationsDuCours(cours))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur)
+            relation = r;
+    ASSERT_NE(relation, 0u);
+    auto nom = [&] {
+        std::string n;
+        NomGroupeRelation(relation, n);
+        return n;
+    };
+    for (const auto& [mode, reste] : {std::pair{ModeGEP::NouveauxEleves, "MATHS_A"}, std::pair{ModeGEP::Correspondances, ""}}) {
+        ModifierNomGroupeRelation(relation, "MATHS_A");
+        ASSERT_EQ(nom(), "MATHS_A");
+        ModeImportGEP = mode;
+        Passe();
+        EXPECT_EQ(nom(), reste) << int(mode);
+    }
 }
 
 // A group the first establishment takes keeps its GEP group, whatever the establishments after it hold.
