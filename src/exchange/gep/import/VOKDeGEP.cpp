@@ -737,6 +737,10 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
     const uint32_t ponderation = PonderationParDefaut();
     const uint32_t placesSemaine = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 1));
     const uint32_t longueurMax = uint32_t(std::max(InfosBase().NombrePlacesParJour, 0));
+    // A grid without a time step counts a place as its hour, and a grid without an hour as 60 minutes.
+    const int64_t minutesHeure = InfosBase().DureeHeure > 0 ? std::max<int64_t>(std::llround(InfosBase().DureeHeure * 24 * 60), 1) : 60;
+    const int64_t minutesPlace =
+        InfosBase().DureePlace > 0 ? std::max<int64_t>(std::llround(InfosBase().DureePlace * 24 * 60), 1) : minutesHeure;
     const uint32_t calendrier = CalendrierDuRang(1);
     const vdg::S semaines =
         calendrier != 0 ? DomaineSemainesCalendrier(InfosBase().SemainesAnnee, calendrier) : InfosBase().SemainesAnnee;
@@ -745,11 +749,14 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
         if (s.Etablissement != EtablissementCourant())
             continue;
         const std::string matricule = VOK_TEXTE(s, TServiceGEP, Matricule);
-        // The count comes from the file: negative, or more than the week holds, is refused or capped.
-        int64_t reste = s.DureeEnseignee;
-        if (reste < 0 || reste > int64_t{placesSemaine} * 2 || reste % 2 != 0)
+        // GEP counts half-hours of the grid's hour, a course places of its time step. The count comes from the
+        // file: negative, more than the week holds, or no whole number of places, is refused, capped or cut.
+        const int64_t demiHeures = std::min<int64_t>(s.DureeEnseignee, int64_t{placesSemaine} * 2 * minutesPlace);
+        int64_t reste = demiHeures > 0 ? demiHeures * minutesHeure / (2 * minutesPlace) : 0;
+        if (s.DureeEnseignee < 0 || reste > int64_t{placesSemaine} ||
+            (demiHeures > 0 && demiHeures * minutesHeure % (2 * minutesPlace) != 0))
             vdg::Avertir(run, TraduireCleFormat("VokDeGepDureeServiceCorrigee_SD", {matricule, int64_t{s.DureeEnseignee}}));
-        reste = std::clamp<int64_t>(reste, 0, int64_t{placesSemaine} * 2);
+        reste = std::clamp<int64_t>(reste, 0, int64_t{placesSemaine});
         uint32_t matiere = MatiereDeMatiereGEP(s.MatiereGEP);
         if (matiere == 0)
             matiere = MatiereSansNom();
@@ -762,7 +769,7 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
             s.TypeGroupe != 0 && NombreDivisionsGEPDeGroupeGEP(s.GroupeOuDivision) != 0 ? NomGroupeGEP(s.GroupeOuDivision)
                                                                                      : std::string();
         while (reste > 0) {
-            const uint32_t n = std::min<uint32_t>(uint32_t(reste / 2), longueurMax);
+            const uint32_t n = std::min<uint32_t>(uint32_t(reste), longueurMax);
             if (n == 0)
                 break;
             if (!CreerCours(StatutCours::Enseignement, matiere, ponderation))
@@ -806,7 +813,7 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
             } else {
                 SupprimerCours(cours);
             }
-            reste -= int64_t{n} * 2;
+            reste -= int64_t{n};
         }
         if (cadre::Chercher(TableServiceGEP, service))
             ModifierServiceGEPTraite(true);

@@ -379,11 +379,17 @@ TEST_F(ConstructionGEPTest, ServicesAreCutIntoCoursesOfTheLongestLength)
         int32_t Longueur;
         std::vector<uint32_t> Places;
         bool Avertit;
+        int32_t MinutesPlace = 60;
     };
+    // Half-hours of GEP become places of the grid's step: 8 half-hours are 4 places of an hour, 8 of half an
+    // hour; 3 half-hours are no whole number of hour places.
     const std::vector<Cas> cas{{8, 3, {3, 1}, false}, {4, 4, {2}, false}, {7, 4, {3}, true},
                                {0, 4, {}, false},      {-6, 4, {}, true}, {2000000000, 8, {8, 8, 8, 8, 8}, true},
-                               {8, 0, {}, false}};
+                               {8, 0, {}, false},      {8, 10, {8}, false, 30}, {3, 10, {3}, false, 30},
+                               {3, 10, {1}, true}};
     for (const Cas& c : cas) {
+        InfosBase().DureeHeure = 1.0 / 24;
+        InfosBase().DureePlace = c.MinutesPlace / (24.0 * 60);
         InfosBase().NombrePlacesParJour = c.Longueur;
         InfosBase().NombrePlacesParSemaine = 40;
         const uint32_t service = Service{"S0042", e.Maths, e.Normale, 0, 0, e.DT1, c.Duree}.Ajouter();
@@ -430,17 +436,18 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     const uint32_t durand = ProfesseurDuProfesseurGEP(e.Durand), petit = ProfesseurDuProfesseurGEP(e.Petit);
     const uint32_t leroy = ProfesseurDuProfesseurGEP(e.Leroy);
     const uint32_t c3a = NumeroClasse("3A"), c3b = NumeroClasse("3B");
-    // 8 half-hours, courses of at most 3 places: 3 and 1.
+    // 8 half-hours on a grid of half-hour places, courses of at most 3 places: 3, 3 and 2.
     const auto francais = CoursDuService(e.SFrancais);
-    ASSERT_EQ(francais.size(), 2u);
+    ASSERT_EQ(francais.size(), 3u);
     EXPECT_EQ(francais[0].Duree, 3u);
-    EXPECT_EQ(francais[1].Duree, 1u);
+    EXPECT_EQ(francais[1].Duree, 3u);
+    EXPECT_EQ(francais[2].Duree, 2u);
     EXPECT_EQ(francais[0].Classes, (std::vector<uint32_t>{c3a}));
     EXPECT_EQ(francais[0].Professeurs, (std::vector<uint32_t>{durand}));
     EXPECT_EQ(francais[0].ModeRepartition, 0);
     // A group over two divisions: both classes, split by teacher.
     const auto espagnol = CoursDuService(e.SEspagnol);
-    ASSERT_EQ(espagnol.size(), 1u);
+    ASSERT_EQ(espagnol.size(), 2u);
     std::vector<uint32_t> classes = espagnol[0].Classes;
     std::sort(classes.begin(), classes.end());
     EXPECT_EQ(classes, (std::vector<uint32_t>{std::min(c3a, c3b), std::max(c3a, c3b)}));
@@ -458,7 +465,7 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     EXPECT_EQ(atelier[0].Classes, (std::vector<uint32_t>{c3a}));
     EXPECT_EQ(atelier[0].Professeurs, (std::vector<uint32_t>{leroy}));
     EXPECT_TRUE(CoursDuService(orphelin).empty());
-    EXPECT_EQ(NombreRelationsCoursServiceGEP(), 5u);
+    EXPECT_EQ(NombreRelationsCoursServiceGEP(), 8u);
     for (uint32_t s : {e.SFrancais, e.SMaths, e.SEspagnol, e.SAtelier, orphelin})
         EXPECT_TRUE(Lu<TServiceGEP>(TableServiceGEP, s).Traite) << s;
     // Every record built passes its table's check.
@@ -740,11 +747,14 @@ protected:
             "classe 3A " + TraduireCle("WinRessoLibelleNiveau4") + " 25",
             "classe 3B " + TraduireCle("WinRessoLibelleNiveau4") + " 24",
             "classe T1 " + TraduireCle("WinRessoLibelleNiveau7") + " 30",
-            "cours S0001 1 0 3A DURAND",
+            "cours S0001 2 0 3A DURAND",
             "cours S0001 3 0 3A DURAND",
-            "cours S0002 2 0 MARTIN T1",
+            "cours S0001 3 0 3A DURAND",
+            "cours S0002 1 0 MARTIN T1",
+            "cours S0002 3 0 MARTIN T1",
             "cours S0003 3 1 3A 3B PETIT",
-            "cours S0004 1 1 3A LEROY",
+            "cours S0003 3 1 3A 3B PETIT",
+            "cours S0004 2 1 3A LEROY",
             "matiere ANG ANGLAIS LV1",
             "matiere EPS EDUCATION PHYSIQUE",
             "matiere ESP ESPAGNOL LANGUE VIVANTE DEUXIE",

@@ -359,13 +359,13 @@ TEST_F(PasseCorrespondancesGEPTest, SignaturesOfOneServiceMergeAndTheOthersAreNu
             deDurand.push_back(CoursCourant());
         return false;
     });
-    ASSERT_EQ(deDurand.size(), 2u);
+    ASSERT_EQ(deDurand.size(), 3u);
     ASSERT_NE(ligne(deMartin), nullptr);
     EXPECT_EQ(ligne(deMartin), ligne(deDurand[0]));
     EXPECT_EQ(ligne(deMartin)->ServiceGEP, ecole.SFrancais);
     EXPECT_TRUE(ChercherRelationCoursServiceGEP(deMartin, ecole.SFrancais));
-    // 1 + 3 places of Durand and 2 of Martin, every week.
-    EXPECT_NEAR(ligne(deMartin)->H1, 6 * InfosBase().DureePlace, 1e-9);
+    // 3 + 3 + 2 places of Durand (8 half-hours on a grid of half-hour places) and 2 of Martin, every week.
+    EXPECT_NEAR(ligne(deMartin)->H1, 10 * InfosBase().DureePlace, 1e-9);
     ASSERT_NE(ligne(maths), nullptr);
     ASSERT_NE(ligne(anglais), nullptr);
     EXPECT_EQ(ligne(maths)->ServiceGEP, 0u);
