@@ -254,6 +254,8 @@ TEtapeGep::TEtapeGep(QWidget* owner) : TQxSkinFormArrondie(owner)
     // 9A: the end.
     Libelle(Panel("9A"), 10, 20, T("FicEtGepFichiersEcritsDans"));
     ChemRep = Libelle(Panel("9A"), 35, 40);
+    // The files written, on two lines as the first page lists them.
+    Libelle(Panel("9A"), 60, 40, "Y_GRO.DBF, Y_GPD.DBF, Y_ALT.DBF, Y_MEN.DBF, Y_COU.DBF,");
     Label31 = Libelle(Panel("9A"), 80, 40, "Y_SAL.DBF.");
 
     BtnSuivant = new TQxbsSkinButton(zone);
