@@ -17,7 +17,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinClassePrev.h"
-#include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "framework/base/Crochets.h"
@@ -486,9 +485,13 @@ void TFicheAffServiceClassePrev::SaisirCellule(const std::string& c, int32_t col
         return;
     }
     if (c == "ColModaliteDElection") {
+        // The modes in their order 0 to 5, as the user reads them.
+        static const char* const cles[] = {"FicPrAppAucune",                  "FicPrAppModaliteSansCode",
+                                           "FicPrAppModaliteObligatoireCode", "FicPrAppModaliteFacultativeCode",
+                                           "FicPrAppModaliteNormaleCode",     "FicPrAppModaliteExtraCode"};
         std::vector<std::string> lignes;
-        for (uint8_t m = 0; m <= 5; ++m)
-            lignes.push_back(TexteModaliteDElection(m));
+        for (const char* cle : cles)
+            lignes.push_back(TraduireCle(cle));
         const int32_t choisie = fascp::ChoisirTexteFASCP("FicPrAppModalitesDElection", lignes,
                                                          valeurs.ModaliteDElection <= 5 ? valeurs.ModaliteDElection : -1);
         if (choisie >= 0 && courant())
