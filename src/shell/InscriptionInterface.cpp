@@ -11,6 +11,8 @@
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicSaisieNumerique.h"
 #include "forecast/ui/FicListeClassePrev.h"
+#include "forecast/ui/FicAffServiceClassePrev.h"
+#include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "courses/ui/CustomFicheListeCours.h"
@@ -514,6 +516,9 @@ void InscrireUnitesDeLInterface()
                                 CrochetsDesCommandesEdition().Previsionnel.AffecterNiveauClassesPrev,
                                 CrochetsDesCommandesEdition().Previsionnel.AffecterMEFClassesPrev,
                                 CrochetsDeLEtatDesMenus().ClassesPrevAffichees});
+    // The forecast class tab's services of a class and distribution of the classes over the MEF.
+    InscrireFicAffServiceClassePrev();
+    InscrireFicAffRepartitionClassePrev();
     // The preparation's class list and its recovery of the forecast classes.
     InscrireFichePreparationListeClasse();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.

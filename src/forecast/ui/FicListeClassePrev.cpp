@@ -281,9 +281,9 @@ void TFicheListeClassePrev::LireSelection(TListeCardinaux& selection)
     TFicheListeGenre::LireSelection(selection);
     FModele.Selection.clear();
     const int32_t n = FListe->NombreLignesSelectionnees();
+    // The list's selection holds data rows from 1, the rows of the model's positions.
     for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t c = FModele.ClasseALaLigne(lcp::PositionDeLigne(FListe->Liste(),
-                                                                            static_cast<int32_t>(FListe->LigneSelectionnee(i)))))
+        if (const uint32_t c = FModele.ClasseALaLigne(FListe->LigneSelectionnee(i)))
             if (std::find(FModele.Selection.begin(), FModele.Selection.end(), c) == FModele.Selection.end())
                 FModele.Selection.push_back(c);
 }
@@ -294,7 +294,7 @@ void TFicheListeClassePrev::EcrireSelection(const TListeCardinaux&)
     FListe->ViderSelection();
     for (uint32_t c : FModele.Selection)
         if (const uint32_t position = FModele.LigneDeClasse(c))
-            FListe->SelectionnerLigne(position + static_cast<uint32_t>(FListe->Liste()->FixedRows()) - 1);
+            FListe->SelectionnerLigne(position);
     FListe->Liste()->update();
 }
 

@@ -303,8 +303,12 @@ TEST_F(ClassesPrevTest, TheDistributionListShowsTheSelectedClassesMef)
     EXPECT_EQ(fiche->HauteurListeEffectif(), 0);
     EXPECT_FALSE(fiche->Infos()->isVisible());
 
-    fiche->Liste()->SelectionnerLigne(fiche->Liste()->Liste()->FixedRows()); // 3A
-    fiche->ListeClassePrevSurSelection();
+    fiche->Liste()->CliquerLigne(1); // 3A, as the user clicks it
+    ASSERT_EQ(InfosAffichageClassePrev().Selection, (std::vector<uint32_t>{c1}));
+    // A refresh selects the same row again.
+    fiche->Rafraichir();
+    ASSERT_EQ(fiche->Liste()->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(fiche->Liste()->LigneSelectionnee(1), 1u);
     ASSERT_NE(fiche->Mefs(), nullptr);
     EXPECT_EQ(fiche->Mefs()->Lignes().size(), 2u);
     EXPECT_EQ(fiche->Mefs()->ClassesLiees(), (std::vector<uint32_t>{c1, c2}));
