@@ -325,28 +325,19 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
     });
     f.SetCaption(TexteTraduit("FicAffectationProfesseurProfesseurs"));
     f.BoutonAnnuler->SetCaption(TexteTraduit("FicAffectationProfesseurAnnuler"));
-    // A click on the first row empties the choice; a click on a teacher ticks or unticks him.
-    f.SurChangementSelection = [sansNom](TFicheSelection& fiche) {
-        TQxSkinListe* liste = fiche.ListeSelection;
-        if (liste->NombreLignesSelectionnees() > 0 &&
-            PositionnerSurLigneListe(static_cast<int32_t>(liste->LigneSelectionnee(1)))) {
+    // A click on the first row empties the choice, one on a teacher ticks or unticks him (the window's
+    // click-to-tick choice: the row is not kept selected); what is ticked, even nothing, may be validated.
+    f.SurBasculerPeriode = [sansNom, &f](int32_t ligne) {
+        if (ligne >= 0 && PositionnerSurLigneListe(ligne + 1)) {
             const uint32_t prof = TableLignesSelection()->Article;
             TListeCardinaux& marques = ProfesseursChoisis();
             if (prof == sansNom)
                 ReinitialiserListeCardinaux(marques);
-            else {
-                const uint32_t rang = PositionDeRessource(0, prof);
-                uint32_t position = 0;
-                if (ChercherDansListeTriee(rang, marques, position))
-                    RetirerDeListeTriee(rang, marques);
-                else
-                    AjouterDansListeTrieeSansDoublon(rang, marques);
-            }
+            else if (const uint32_t rang = PositionDeRessource(0, prof); !RetirerDeListeTriee(rang, marques))
+                AjouterDansListeTrieeSansDoublon(rang, marques);
+            f.ListeSelection->Liste()->update();
         }
-        // The row is let go so that a second click toggles it again; the ticks are the choice.
-        liste->Liste()->ViderSelection();
-        fiche.BoutonValider->setEnabled(true);
-        liste->Liste()->update();
+        return true;
     };
     const auto titre = [](const char* cle) {
         return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
@@ -410,7 +401,7 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
     const bool valide = f.Executer(reference, lignes, [] { return true; }, {}, false, false) == 1;
     if (valide)
         positions = faprof::VecteurDe(ProfesseursChoisis());
-    f.SurChangementSelection = {};
+    f.SurBasculerPeriode = nullptr;
     grille->SetOptions(options);
     ReinitialiserListeCardinaux(ProfesseursChoisis());
     return valide;

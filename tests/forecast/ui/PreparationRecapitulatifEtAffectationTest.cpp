@@ -9,6 +9,7 @@
 #include "controls/VokStringList.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
@@ -20,6 +21,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -130,11 +132,11 @@ protected:
                 for (int32_t n = 1; n <= int32_t(NombreLignesSelection()); ++n)
                     if (PositionnerSurLigneListe(n) &&
                         TableLignesSelection()->Article == (prof == 0 ? RessourceSansNom(0) : prof)) {
-                        f->ListeSelection->SelectionnerLigne(uint32_t(n));
-                        if (f->SurChangementSelection)
-                            f->SurChangementSelection(*f);
+                        // As a click on the row does.
+                        f->AjouterEnleverPeriodeAuCours(n - 1 + f->ListeSelection->Liste()->FixedRows());
                         break;
                     }
+            valideActif = f->BoutonValider->isEnabled();
             f->Valider();
         });
         veille.start();
@@ -144,6 +146,7 @@ protected:
     uint32_t maths = 0, anglais = 0, niveau3 = 0, niveau4 = 0;
     int32_t choix = 0;
     bool fenetreOuverte = false;
+    bool valideActif = false;
     std::vector<uint32_t> coches;
     vok::test::MessagesEnregistres messages{ResultatMessage::Oui};
 };
@@ -197,6 +200,41 @@ TEST_F(PreparationRecapitulatifEtAffectationTest, NoClassAtAllHidesTheListAndSay
     EXPECT_EQ(fiche.ComboNiveau->count(), 0);
     EXPECT_FALSE(fiche.ListeRecapitulatifServiceClasse->isVisibleTo(&fiche));
     EXPECT_EQ(fiche.LabelDroitGris->text().toStdString(), "Aucune classe à récapituler");
+}
+
+TEST_F(PreparationRecapitulatifEtAffectationTest, AClickOnACellSwitchesItsServiceOutsideConsultation)
+{
+    const uint32_t s = Service(classe1, maths, 3);
+    // The confirmation and the switch belong to the service preparation, not built yet: these stand for them.
+    std::vector<uint32_t> demandes;
+    CrochetsRecapitulatifServiceClasse& k = CrochetsDuRecapitulatifServiceClasse();
+    Installer(k.ConfirmerDesactivationServices, [&](const TListeCardinaux& services, bool) {
+        demandes.assign(services.Elements, services.Elements + services.Nombre);
+        return true;
+    });
+    Installer(k.BasculerActivationService, [](uint32_t service, bool desactive) {
+        return cadre::Chercher(TableServicePrevisionnel, service) && ModifierDesactiveServicePrevisionnel(!desactive);
+    });
+    NiveauPreparation = niveau3;
+    TFicheAffPreparationRecapitulatifServiceClasse fiche;
+    fiche.Entrer();
+    ASSERT_EQ(fiche.Modele().NombreMatieres(), 1u);
+    // The grid cell of 6A's maths: column 1 (after the subjects), row 1 (under the title).
+    fiche.ModifierCase(1, 1);
+    EXPECT_EQ(demandes, std::vector<uint32_t>{s});
+    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
+    ASSERT_TRUE(fiche.Modele().PositionnerSurCase(0, 0));
+    EXPECT_FALSE(fiche.Modele().Actif());
+    // The subject column and a cell without service switch nothing.
+    demandes.clear();
+    fiche.ModifierCase(0, 1);
+    EXPECT_TRUE(demandes.empty());
+
+    vok::test::GardeValeur<uint8_t> consultation(ModeProgramme, ModesProgramme::Consultation);
+    EXPECT_FALSE(fiche.ListeRecapitulatifServiceClasse->SurRequeteModification(nullptr, TListCoord{1, 1}));
+    fiche.ModifierCase(1, 1);
+    EXPECT_TRUE(demandes.empty());
+    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
 }
 
 TEST_F(PreparationRecapitulatifEtAffectationTest, ServicesOfOneSubjectShareOneTeacherList)
@@ -261,6 +299,7 @@ TEST_F(PreparationRecapitulatifEtAffectationTest, OneServiceGoesToTheTeacherChoi
     RepondreAuChoix({prof1, prof2}, [&] { OuvrirAffectationProfesseurs({m1}); });
     EXPECT_EQ(choix, 1);
     EXPECT_FALSE(fenetreOuverte);
+    EXPECT_TRUE(valideActif);
     EXPECT_EQ(Professeurs(m1), (std::set<uint32_t>{Position(prof1), Position(prof2)}));
     EXPECT_EQ(ProfesseursChoisis().Nombre, 0u) << "emptied once the choice is over";
 }
