@@ -178,7 +178,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::PanelTitreRecapitulatifSeri
 void TFicheAffPreparationRecapitulatifServiceClasse::PanelFenetreRecapitulatifServiceClassePostResize()
 {
     QWidget* p = PanelFenetreRecapitulatifServiceClasse;
-    const int32_t largeur = ListeRecapitulatifServiceClasse->isVisible() || !FNiveaux.empty() || FAvecSansNiveau
+    const int32_t largeur = ListeRecapitulatifServiceClasse->isVisibleTo(p)
                                 ? std::min(p->width(), ListeRecapitulatifServiceClasse->LargeurNecessaire())
                                 : 0;
     ListeRecapitulatifServiceClasse->setGeometry(0, 0, largeur, p->height());
@@ -238,7 +238,6 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ComboNiveauChange(int32_t i
 
 void TFicheAffPreparationRecapitulatifServiceClasse::ConstruireListeRecapitulatifServiceClasse()
 {
-    const bool visible = ListeRecapitulatifServiceClasse->isVisibleTo(PanelFenetreRecapitulatifServiceClasse);
     PanelFenetreRecapitulatifServiceClasse->hide();
     TQxSkinListe* liste = ListeRecapitulatifServiceClasse;
     liste->ViderSelection();
@@ -264,7 +263,8 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ConstruireListeRecapitulati
     l->SetFixedCols(FModele->NombreClasses() > 0 ? 1 : 0);
     liste->InitialiserLignes(int32_t(FModele->NombreMatieres()), 0, 0);
     liste->AffecterHauteurLigne(0, 2 * l->DefaultRowHeight());
-    liste->setVisible(visible || ComboNiveau->count() > 0);
+    // Without any class to sum up, the message stands alone.
+    liste->setVisible(ComboNiveau->count() > 0);
     PanelFenetreRecapitulatifServiceClasse->show();
 }
 

@@ -409,7 +409,8 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
 
 void OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services)
 {
-    if (services.empty())
+    // A base open for consultation gives no teacher.
+    if (services.empty() || ModeConsultation())
         return;
     if (services.size() == 1) {
         const uint32_t service = services.front();

@@ -302,6 +302,12 @@ TEST_F(PreparationRecapitulatifEtAffectationTest, OneServiceGoesToTheTeacherChoi
     EXPECT_TRUE(valideActif);
     EXPECT_EQ(Professeurs(m1), (std::set<uint32_t>{Position(prof1), Position(prof2)}));
     EXPECT_EQ(ProfesseursChoisis().Nombre, 0u) << "emptied once the choice is over";
+
+    // In consultation nothing is asked.
+    vok::test::GardeValeur<uint8_t> consultation(ModeProgramme, ModesProgramme::Consultation);
+    RepondreAuChoix({0}, [&] { OuvrirAffectationProfesseurs({m1}); });
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(Professeurs(m1), (std::set<uint32_t>{Position(prof1), Position(prof2)}));
 }
 
 } // namespace test_recapitulatif_affectation_ui
