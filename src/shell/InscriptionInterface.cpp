@@ -15,6 +15,7 @@
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
+#include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -521,6 +522,8 @@ void InscrireUnitesDeLInterface()
     InscrireFicAffRepartitionClassePrev();
     // The preparation's class list and its recovery of the forecast classes.
     InscrireFichePreparationListeClasse();
+    // The preparation's summary of class services.
+    InscrireFicheAffPreparationRecapitulatifServiceClasse();
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

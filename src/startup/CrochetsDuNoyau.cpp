@@ -29,6 +29,7 @@
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinStructurePRV.h"
 #include "forecast/WinServicePrevisionnel.h"
+#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinAlignementPrevisionnel.h"
@@ -168,6 +169,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuRecapitulatifServiceClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesStructures);

@@ -244,7 +244,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffPermanenceEleve", "placement/ui/FicAffPermanenceEleve", "l'affichage des élèves en permanence"},
     {"TFicheAffPlanning", "grid/FicheAffPlanning", "les grilles et plannings"},
     {"TFicheAffPlanningPoleDisciplinaire", "grid/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
-    {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicheAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
+    {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
     {"TFicheAffRechercheSalleLibre", "courses/ui/FicAffRechercheSalleLibre", "les listes et fiches de cours"},
     {"TFicheAffRepartitionClassePrev", "forecast/ui/FicAffRepartitionClassePrev", "le prévisionnel et les services"},
     {"TFicheAffSMSEnvoyes", "publication/ui/FicheAffSMSEnvoyes", "les courriers et SMS"},
