@@ -12,6 +12,7 @@
 #include "forecast/ui/FicSaisieNumerique.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
+#include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
@@ -516,6 +517,7 @@ void InscrireUnitesDeLInterface()
                                 CrochetsDeLEtatDesMenus().ClassesPrevAffichees});
     // The preparation's class list and its recovery of the forecast classes.
     InscrireFichePreparationListeClasse();
+    InscrireFichePreparationService(CrochetsDeLEtatDesMenus().PreparationServiceAffichee);
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.
