@@ -261,6 +261,26 @@ TEST_F(WinAffPreparationServiceClasseTest, DeactivatingATopServiceWarnsWhenASubS
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
+TEST_F(WinAffPreparationServiceClasseTest, AChangeOfAnAlignedServiceOrOfATopWithAnAlignedSubServiceAsksFirst)
+{
+    const uint32_t a = Service(classe1, maths, 3);
+    const uint32_t f = Fils(a, 1);
+    ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, a));
+    EXPECT_TRUE(ConfirmerSiServiceAligne("FicServiceClassePRVAttentionPonderartion"));
+    EXPECT_EQ(messages.Nombre(), 0u) << "nothing aligned: no question";
+    ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, f));
+    ASSERT_TRUE(AlignerServiceSeul());
+    for (uint32_t s : {f, a}) {
+        messages.Effacer();
+        messages.Repondre({ResultatMessage::Non});
+        ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, s));
+        EXPECT_FALSE(ConfirmerSiServiceAligne("FicServiceClassePRVAttentionPonderartion")) << s;
+        EXPECT_EQ(NumeroServicePrevisionnelCourant(), s) << "the service stays current";
+        EXPECT_TRUE(ConfirmerSiServiceAligne("FicServiceClassePRVAttentionPonderartion")) << s;
+        EXPECT_EQ(messages.Nombre(), 2u);
+    }
+}
+
 TEST_F(WinAffPreparationServiceClasseTest, ADurationOfAnAlignedServiceAsksFirstAndTheCoursesFollow)
 {
     const uint32_t a = Service(classe1, maths, 3);

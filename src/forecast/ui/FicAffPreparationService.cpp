@@ -20,6 +20,8 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -89,6 +91,16 @@ bool EstDureeFAPS(const std::string& c)
     return c == "ColDureeClasseEntiere" || c == "ColDureeReduite" || c == "ColDureeDedoublee";
 }
 
+// The subject text of a row, marked when one of the subject's GEP subjects is taught as ETP.
+std::string TexteMatiereFAPS(const TLigneServicePreparation& l)
+{
+    std::string t = TexteMatiereLigne(l);
+    bool etp = false;
+    const uint8_t oui = 1;
+    PourChaqueMatiereGEPDeMatiere(l.Matiere, [&] { return etp = FiltreMatiereGEPETP(&oui); });
+    return etp ? t + " " + TraduireCle("FicServiceClassePRVetp") : t;
+}
+
 bool GrandePoliceFAPS() { return QGuiApplication::font().pointSize() == 12; }
 
 // The in-place steps of a duration: the hours of a grid day (at most 24) times the steps of an hour.
@@ -155,13 +167,13 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
     ListeServicesPRV->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = ListeServicesPRV->Liste()->NomColonneVisible(int32_t(colonne));
         const TLigneServicePreparation* r = LigneDeListe(int32_t(ligne));
-        return nom == "ColMatiereService" && r != nullptr && !r->EstBande() ? TexteMatiereLigne(*r) : std::string();
+        return nom == "ColMatiereService" && r != nullptr && !r->EstBande() ? faps::TexteMatiereFAPS(*r) : std::string();
     };
     ListeServicesPRV->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
         if (ListeServicesPRV->NombreLignesSelectionnees() != 1)
             return std::string();
         const TLigneServicePreparation* r = LigneDeListe(int32_t(ListeServicesPRV->LigneSelectionnee(1)));
-        return r != nullptr ? TexteMatiereLigne(*r) : std::string();
+        return r != nullptr ? faps::TexteMatiereFAPS(*r) : std::string();
     };
     ListeServicesPRV->SetNombreTris(1);
     ListeServicesPRV->SurTrierColonnes = [this](QObject*, TypeTrisChanges) {
@@ -355,7 +367,7 @@ std::string TFichePreparationService::TexteCellule(const std::string& c, int32_t
     if (r->EstBande())
         return TexteBandeau(*r, FClassesChoisies);
     if (c == "ColMatiereService")
-        return TexteMatiereLigne(*r);
+        return faps::TexteMatiereFAPS(*r);
     if (c == "ColModaliteService")
         return TexteModaliteLigne(*r);
     if (c == "ColDureeEleve")

@@ -14,6 +14,8 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
@@ -136,6 +138,22 @@ TEST_F(FicAffPreparationServiceTest, TheServicesOfTheChosenClassShowUnderItsMEFB
     fiche->Sortir();
     EXPECT_FALSE(AffichagePreparationServiceActif);
     EXPECT_TRUE(LignesPreparationService().empty());
+}
+
+TEST_F(FicAffPreparationServiceTest, ASubjectTaughtAsETPInGEPIsMarked)
+{
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("061300", "MATHS", "Maths", "Mathematiques");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t gep = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, gep, "MATHS", "061300"));
+    Ouvrir({classe1});
+    EXPECT_EQ(fiche->TexteCellule("ColMatiereService", LigneDe("MATHS")), "MATHS") << "not ETP";
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, gep));
+    ASSERT_TRUE(ModifierETPMatiereGEP(true));
+    fiche->Actualiser(1);
+    EXPECT_EQ(LigneDe("MATHS"), 0);
+    EXPECT_EQ(fiche->TexteCellule("ColMatiereService", 2), "MATHS " + TraduireCle("FicServiceClassePRVetp"));
 }
 
 TEST_F(FicAffPreparationServiceTest, NoChosenClassLeavesThePanelHidden)
