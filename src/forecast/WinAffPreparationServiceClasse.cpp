@@ -601,6 +601,52 @@ bool AffecterDureeServicesPreparation(const std::vector<uint32_t>& services, uin
     return change;
 }
 
+namespace win_aff_preparation_service_classe {
+namespace {
+
+// The current service and the other services of its alignment take the weighting.
+void PonderationEtAlignesPSC(uint32_t ponderation)
+{
+    const uint32_t s = NumeroServicePrevisionnelCourant();
+    PourChaqueServiceDeLAlignementDuServiceCourant([ponderation] {
+        ModifierPonderationServicePrevisionnel(ponderation);
+        return 0;
+    });
+    Chercher(TableServicePrevisionnel, s);
+}
+
+} // namespace
+} // namespace win_aff_preparation_service_classe
+
+bool AffecterPonderationServicesPreparation(const std::vector<uint32_t>& services, uint32_t ponderation)
+{
+    if (ponderation == 0)
+        return false;
+    bool change = false;
+    SansChangerCourant(TableServicePrevisionnel, [&] {
+        for (uint32_t s : services) {
+            if (!Chercher(TableServicePrevisionnel, s) || !ConfirmerSiServiceAligne("FicServiceClassePRVAttentionPonderartion"))
+                continue;
+            const TServicePrevisionnel x = LireServicePrevisionnel(s);
+            // A top service without sub-services is the one taught, and aligned as such.
+            if (x.EstPere != 0 && x.NombreDeFils > 0) {
+                for (uint32_t f : FilsPSC(s))
+                    if (LireServicePrevisionnel(f).Ponderation == x.Ponderation && Chercher(TableServicePrevisionnel, f)) {
+                        ModifierPonderationServicePrevisionnel(ponderation);
+                        PonderationEtAlignesPSC(ponderation);
+                    }
+            } else if (Chercher(TableServicePrevisionnel, s))
+                PonderationEtAlignesPSC(ponderation);
+            if (Chercher(TableServicePrevisionnel, s) && ModifierPonderationServicePrevisionnel(ponderation))
+                change = true;
+        }
+        return true;
+    });
+    if (change)
+        MarquerBaseModifiee();
+    return change;
+}
+
 bool CreerSousServicesPreparation(const std::vector<uint32_t>& services)
 {
     bool cree = false;

@@ -110,6 +110,10 @@ bool RepercuterTransformationSurServices(const std::vector<uint32_t>& services, 
 // aligned service asks "FicServiceClassePRVAttentionDuree" first: for the whole-class duration once, a no
 // stopping everything; for the other two for each aligned service, a no leaving that one. True when one changed.
 bool AffecterDureeServicesPreparation(const std::vector<uint32_t>& services, uint8_t genre, double duree);
+// The weighting given to each service after ConfirmerSiServiceAligne ("FicServiceClassePRVAttentionPonderartion"):
+// a top service's sub-services that had its weighting take the new one, and the other services of each changed
+// service's alignment follow. True when one changed.
+bool AffecterPonderationServicesPreparation(const std::vector<uint32_t>& services, uint32_t ponderation);
 // A sub-service for each top service, of the kind and duration of its first non-zero duration (split, reduced,
 // whole class), its head count and modality; the top service's own course goes, the sub-service gets its own.
 bool CreerSousServicesPreparation(const std::vector<uint32_t>& services);

@@ -4,6 +4,7 @@
 #include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinPonderation.h"
 #include "forecast/WinRelationClasseMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "forecast/WinRelationServiceMatiereMEF.h"
@@ -312,6 +313,40 @@ TEST_F(WinAffPreparationServiceClasseTest, ADurationOfAnAlignedServiceAsksFirstA
     // Yes: the aligned service and the other of its alignment take it.
     EXPECT_TRUE(AffecterDureeServicesPreparation({a}, GenreDureePrevision::Classe, 2 * H));
     EXPECT_NEAR(Valeur(LireServicePrevisionnel(b).DureeClasse), 2 * H, 1e-9);
+}
+
+TEST_F(WinAffPreparationServiceClasseTest, AWeightingGoesToTheSubServicesThatHadTheTopsAndToTheAlignedServices)
+{
+    ASSERT_TRUE(CreerPonderation(7, 5, false));
+    const uint32_t double_ = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerPonderation(9, 5, false));
+    const uint32_t triple = XiNumeroCourant(cadre::Handle(TablePonderation));
+    const uint32_t a = Service(classe1, maths, 3);
+    const uint32_t pareil = Fils(a, 1);
+    const uint32_t autre = Fils(a, 1);
+    ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, autre));
+    ASSERT_TRUE(ModifierPonderationServicePrevisionnel(triple));
+    const uint32_t avant = LireServicePrevisionnel(a).Ponderation;
+    ASSERT_NE(avant, triple);
+    EXPECT_TRUE(AffecterPonderationServicesPreparation({a}, double_));
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(a).Ponderation), double_);
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(pareil).Ponderation), double_);
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(autre).Ponderation), triple) << "its own weighting stays";
+    EXPECT_EQ(messages.Nombre(), 0u) << "nothing aligned";
+
+    const uint32_t b = Service(classe1, anglais, 2);
+    const uint32_t c = Service(classe2, anglais, 2);
+    TListeCardinaux liste;
+    AjouterDansListeTriee(b, liste);
+    AjouterDansListeTriee(c, liste);
+    ASSERT_TRUE(AlignerServices(liste, PaletteAlignements[3]));
+    LibererListeCardinaux(liste);
+    messages.Repondre({ResultatMessage::Non});
+    EXPECT_FALSE(AffecterPonderationServicesPreparation({b}, triple));
+    EXPECT_NE(Valeur(LireServicePrevisionnel(b).Ponderation), triple);
+    EXPECT_TRUE(AffecterPonderationServicesPreparation({b}, triple));
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(b).Ponderation), triple);
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(c).Ponderation), triple) << "the aligned service follows";
 }
 
 TEST_F(WinAffPreparationServiceClasseTest, ATransformationIsWrittenIntoTheCourseOfEachServiceOfTheRow)

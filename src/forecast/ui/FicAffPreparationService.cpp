@@ -3,6 +3,7 @@
 #include "forecast/WinAffPreparationServiceClasse.h"
 #include "forecast/WinServicePrevisionnel.h"
 
+#include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTrans.h"
 #include "courses/ui/FicTrans.h"
 
@@ -529,6 +530,8 @@ void TFichePreparationService::CommandeCellule(const std::string& c, int32_t lig
         SaisirDureeLigne(ligne, GenreDureePrevision::Reduite);
     else if (c == "ColDureeDedoublee")
         SaisirDureeLigne(ligne, GenreDureePrevision::Dedoublee);
+    else if (c == "ColPonderation")
+        ChoisirPonderationLigne(ligne);
     else if (c == "ColNombreCours" || c == "ColDureeCours")
         TransformerLigneEnCours(ligne);
     FEnCommande = false;
@@ -583,6 +586,21 @@ void TFichePreparationService::SaisirDureeLigne(int32_t ligne, uint8_t genre)
     if (pas < 0)
         return;
     AffecterDureeServicesPreparation(services, genre, TOutilDuree::DureeDeNombreDePas(pas).Valeur);
+    Rafraichir(ligne);
+}
+
+void TFichePreparationService::ChoisirPonderationLigne(int32_t ligne)
+{
+    const TLigneServicePreparation* r = LigneDeListe(ligne);
+    if (r == nullptr || r->EstBande() || !r->Actif || (r->EstPere && r->NombreDeFils > 0) || cadre::ModeConsultation())
+        return;
+    const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
+    const QRect zone(ListeServicesPRV->mapToGlobal(QPoint(0, 0)), ListeServicesPRV->size());
+    uint32_t ponderation = r->Ponderation;
+    if (!choisir || !choisir(ponderation, {zone.x(), zone.y(), zone.width(), zone.height()}) || ponderation == 0)
+        return;
+    const std::vector<uint32_t> services = r->Services;
+    AffecterPonderationServicesPreparation(services, ponderation);
     Rafraichir(ligne);
 }
 

@@ -45,6 +45,8 @@ public:
     // The in-place commands of a data row (from 1).
     void BasculerActivationLigne(int32_t ligne);
     void SaisirDureeLigne(int32_t ligne, uint8_t genre);
+    // Through the weighting choice of the course commands; nothing while it is not there.
+    void ChoisirPonderationLigne(int32_t ligne);
     void TransformerLigneEnCours(int32_t ligne);
     void BtnCreerClick();
     void BtnSupprimerClick();

@@ -3,9 +3,12 @@
 #include "forecast/WinAffPreparationServiceClasse.h"
 #include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinPonderation.h"
 #include "forecast/WinRelationClasseMEF.h"
 #include "forecast/WinServicePrev.h"
 #include "forecast/WinServicePrevisionnel.h"
+
+#include "courses/CrochetsCommandesCours.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
@@ -209,6 +212,24 @@ TEST_F(FicAffPreparationServiceTest, TheActivationCellSwitchesTheServiceAndTheBu
     fiche->BtnMasquerClick();
     fiche->BasculerActivationLigne(LigneDe("ANGLAIS"));
     EXPECT_EQ(Valeur(LireServicePrevisionnel(sAnglais).Desactive), 0);
+}
+
+TEST_F(FicAffPreparationServiceTest, TheWeightingCellGivesTheChosenWeightingAndNothingWithoutTheChoice)
+{
+    ASSERT_TRUE(CreerPonderation(7, 5, false));
+    const uint32_t p = XiNumeroCourant(cadre::Handle(TablePonderation));
+    Ouvrir({classe1});
+    const uint32_t avant = LireServicePrevisionnel(sMaths).Ponderation;
+    fiche->ChoisirPonderationLigne(LigneDe("MATHS"));
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(sMaths).Ponderation), avant) << "no weighting choice in this program yet";
+    // Stands for the weighting choice of repartition/ui/FicPrApp, not built yet.
+    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [p](uint32_t& choisie, const TRectangleCellule&) {
+        choisie = p;
+        return true;
+    });
+    fiche->ChoisirPonderationLigne(LigneDe("MATHS"));
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(sMaths).Ponderation), p);
+    EXPECT_EQ(fiche->TexteCellule("ColPonderation", LigneDe("MATHS")), LibellePonderation(p));
 }
 
 TEST_F(FicAffPreparationServiceTest, InConsultationNothingChanges)
