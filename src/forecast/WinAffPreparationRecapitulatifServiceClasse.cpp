@@ -1,4 +1,5 @@
 #include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/WinAffPreparationServiceClasse.h"
 
 #include "forecast/WinServicePrevisionnel.h"
 
@@ -262,4 +263,14 @@ void TInfosAffichagePreparationRecapitulatifServiceClasse::NiveauxAvecClasses(TL
             AjouterDansListeTrieeSansDoublon(niveau, liste);
         return false;
     });
+}
+
+void InscrireRecapitulatifServiceClasse()
+{
+    CrochetsRecapitulatifServiceClasse& c = CrochetsDuRecapitulatifServiceClasse();
+    c.ConfirmerDesactivationServices = [](const TListeCardinaux& services, bool desactive) {
+        return ConfirmerDesactivationServices(std::vector<uint32_t>(services.Elements, services.Elements + services.Nombre),
+                                              desactive);
+    };
+    c.BasculerActivationService = BasculerActivationService;
 }

@@ -46,15 +46,13 @@ struct TCaseRecapitulatifServiceClasse {
 struct CrochetsRecapitulatifServiceClasse {
     // True when the listed services whose state is `desactive` may be switched (warnings answered yes).
     std::function<bool(const TListeCardinaux& services, bool desactive)> ConfirmerDesactivationServices;
-    VOK_ATTEND(ConfirmerDesactivationServices, "forecast/ui/WinAffPreparationServiceClasse",
-               "la fenêtre de préparation des services");
     // The top service whose state is `desactive` switched to the other state; true when done.
     std::function<bool(uint32_t service, bool desactive)> BasculerActivationService;
-    VOK_ATTEND(BasculerActivationService, "forecast/ui/WinAffPreparationServiceClasse",
-               "la fenêtre de préparation des services");
 };
 VOK_CROCHETS(CrochetsRecapitulatifServiceClasse, ConfirmerDesactivationServices, BasculerActivationService);
 CrochetsRecapitulatifServiceClasse& CrochetsDuRecapitulatifServiceClasse();
+// The switch given to the service preparation's routines (tests put their own in place).
+void InscrireRecapitulatifServiceClasse();
 
 // Positions are from 0, in the display's order: rows by election modality, subject rank, occurrence; columns
 // by class name.

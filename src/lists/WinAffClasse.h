@@ -251,7 +251,7 @@ struct CrochetsListeClasses {
     std::function<bool()> ListeClassesGEPAffichee;
     VOK_PAR_INTERFACE(ListeClassesGEPAffichee, "exchange/gep/ui/FicheListeGEPClasses", "les correspondances GEP");
     std::function<bool()> PreparationServicesAffichee;
-    VOK_ATTEND(PreparationServicesAffichee, "forecast/ui/FicAffPreparationService", "les fenêtres du prévisionnel");
+    VOK_PAR_INTERFACE(PreparationServicesAffichee, "forecast/ui/FicAffPreparationService", "la préparation des services");
     // The publication mark of a class or part (genre 2 or 3).
     std::function<int32_t(uint8_t genre, uint32_t ressource)> ValeurPublication;
     VOK_ATTEND(ValeurPublication, "publication/", "la publication");

@@ -176,7 +176,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ConseilsDeSessionDistincts;
     VOK_ATTEND(ConseilsDeSessionDistincts, "councils/", "les conseils de classe");
     std::function<bool()> PreparationServiceAffichee;
-    VOK_ATTEND(PreparationServiceAffichee, "forecast/ui/FicAffPreparationService", "les fenêtres du prévisionnel");
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.
     std::function<bool()> SelectionDepuisGrille;

@@ -14,6 +14,7 @@
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
+#include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "courses/ui/CustomFicheListeCours.h"
@@ -524,6 +525,7 @@ void InscrireUnitesDeLInterface()
     InscrireFichePreparationListeClasse();
     // The preparation's summary of class services.
     InscrireFicheAffPreparationRecapitulatifServiceClasse();
+    InscrireFichePreparationService(CrochetsDeLEtatDesMenus().PreparationServiceAffichee);
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

@@ -94,6 +94,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
@@ -408,6 +409,7 @@ void InscrirePrevisions()
     InscrireTableRelationProfAHE();
     InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
+    InscrireRecapitulatifServiceClasse();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

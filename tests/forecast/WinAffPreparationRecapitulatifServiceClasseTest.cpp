@@ -180,8 +180,8 @@ TEST_F(RecapitulatifServiceClasseTest, AClassWithoutServiceAndTheClassesWithoutL
     EXPECT_EQ(lus, attendus);
 }
 
-// The switch itself belongs to the service preparation, not built yet: these stand for its confirmation and
-// switch, over the forecast service operations.
+// The switch is the service preparation's own; its confirmation stands for the user's answer (the real one asks
+// only about aligned services or services with teachers, which these have not).
 class RecapitulatifActivationTest : public RecapitulatifServiceClasseTest {
 protected:
     void SetUp() override
@@ -191,12 +191,6 @@ protected:
         Installer(k.ConfirmerDesactivationServices, [this](const TListeCardinaux& services, bool desactive) {
             demandes.push_back({services.Nombre == 1 ? services.Elements[0] : 0, desactive});
             return accord;
-        });
-        Installer(k.BasculerActivationService, [](uint32_t service, bool desactive) {
-            if (!cadre::Chercher(TableServicePrevisionnel, service) ||
-                (ServicePrevisionnelCourant()->Desactive != 0) != desactive)
-                return false;
-            return ModifierDesactiveServicePrevisionnel(!desactive);
         });
     }
     std::vector<std::pair<uint32_t, bool>> demandes;

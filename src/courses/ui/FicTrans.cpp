@@ -362,6 +362,15 @@ void TFicheTransformerCours::ActualiserTotauxTransformation()
     FListe->Liste()->viewport()->update();
 }
 
+void TFicheTransformerCours::AffecterDedoublees(std::vector<size_t> dedoublees)
+{
+    if (!FPrevision || !FAvecDedoublement)
+        return;
+    std::sort(dedoublees.begin(), dedoublees.end());
+    FDedoublees = std::move(dedoublees);
+    ActualiserTotauxTransformation();
+}
+
 void TFicheTransformerCours::ValiderClick()
 {
     // Acts once: a second press finds Annuler already off.

@@ -42,6 +42,8 @@ public:
     void ValiderClick();
 
     const std::vector<size_t>& Dedoublees() const { return FDedoublees; }
+    // The split lines of a forecast service's courses, as its table was filled (sorted line indexes).
+    void AffecterDedoublees(std::vector<size_t> dedoublees);
     QLabel* PanelTotalCours() const { return FTotalCours; }
     QLabel* PanelTotalHeures() const { return FTotalHeures; }
     TQxbsSkinButton* Valider() const { return FValider; }

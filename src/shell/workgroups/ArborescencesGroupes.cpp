@@ -152,7 +152,7 @@ constexpr TLigneOnglet OngletsPREP[] = {
 };
 constexpr TLigneAffichage AffichagesPREP[] = {
     {"MAT", "LISTE", "WinArborescenceListe", "WinArborescenceListeDescription", "AffichageListe", "TFicheAffichageEnListe", "TFicheListeMatieres", 1, 0, 0, "flags 2; menu M1; first"},
-    {"SPC", "SERV", "WinArborescencePreparationServiceParClasseService", "FicAffPreparationServiceClasseHintDetail", "AffichageListeDesCoursDeRessource", "TFichePreparationService", "TFichePreparationListeClasse", 3, 0, 0, "flags 2; menu M1; first; list alone"},
+    {"SPC", "SERV", "WinArborescencePreparationServiceParClasseService", "FicAffPreparationServiceClasseHintDetail", "AffichageListeDesCoursDeRessource", "TFichePreparationService", "TFichePreparationListeClasse", 3, 0, 0, "flags 2; menu M1; first"},
     {"SPC", "RECAP", "WinArborescencePreparationServicesParClasseRecapitulatif", "FicAffPreparationServiceClasseHintRecapitulatif", "AffichageTableau", "TFicheAffPreparationRecapitulatifServiceClasse", "", 0, 0, 0, ""},
     {"ALIGN", "SERV", "WinArborescencePreparationAlignementService", "FicAffPreparationAlignementServiceHint", "AffichageSaisie", "TFicheAlignementClasse", "", 1, 0, 0, "first"},
     {"ALIGN", "PROF", "WinArborescencePreparationAlignementProfesseur", "FicAffPreparationAlignementProfesseurHint", "AffichageEquipePedagogique", "TFicheAlignementClasse", "", 1, 0, 0, ""},
@@ -311,7 +311,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFichePlanningRencontre", "meetings/ui/FichePlanningRencontre", "les rencontres"},
     {"TFichePoidsMatieres", "placement/ui/FicPoidsMa", "la fenêtre des poids pédagogiques"},
     {"TFichePreparationListeClasse", "forecast/ui/FicPreparationListeClasse", "le prévisionnel et les services"},
-    {"TFichePreparationService", "forecast/ui/FichePreparationService", "le prévisionnel et les services"},
+    {"TFichePreparationService", "forecast/ui/FicAffPreparationService", "le prévisionnel et les services"},
     {"TFicheRecapitulatifRemplacement", "absences/ui/FicheRecapitulatifRemplacement", "les absences"},
     {"TFicheRemplacement", "absences/ui/FicheRemplacement", "les absences"},
     {"TFicheRencontre", "meetings/ui/FicheRencontre", "les rencontres"},

@@ -205,15 +205,15 @@ TEST_F(PreparationRecapitulatifEtAffectationTest, NoClassAtAllHidesTheListAndSay
 TEST_F(PreparationRecapitulatifEtAffectationTest, AClickOnACellSwitchesItsServiceOutsideConsultation)
 {
     const uint32_t s = Service(classe1, maths, 3);
-    // The confirmation and the switch belong to the service preparation, not built yet: these stand for them.
+    // The service preparation's own switch; its confirmation is recorded and answered yes (the real one asks
+    // only about aligned services or services with teachers).
     std::vector<uint32_t> demandes;
     CrochetsRecapitulatifServiceClasse& k = CrochetsDuRecapitulatifServiceClasse();
-    Installer(k.ConfirmerDesactivationServices, [&](const TListeCardinaux& services, bool) {
+    const auto confirmer = k.ConfirmerDesactivationServices;
+    ASSERT_TRUE(confirmer);
+    Installer(k.ConfirmerDesactivationServices, [&](const TListeCardinaux& services, bool desactive) {
         demandes.assign(services.Elements, services.Elements + services.Nombre);
-        return true;
-    });
-    Installer(k.BasculerActivationService, [](uint32_t service, bool desactive) {
-        return cadre::Chercher(TableServicePrevisionnel, service) && ModifierDesactiveServicePrevisionnel(!desactive);
+        return confirmer(services, desactive);
     });
     NiveauPreparation = niveau3;
     TFicheAffPreparationRecapitulatifServiceClasse fiche;
