@@ -267,6 +267,7 @@ void TInfosAffichagePreparationRecapitulatifServiceClasse::NiveauxAvecClasses(TL
 
 void InscrireRecapitulatifServiceClasse()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsRecapitulatifServiceClasse& c = CrochetsDuRecapitulatifServiceClasse();
     c.ConfirmerDesactivationServices = [](const TListeCardinaux& services, bool desactive) {
         return ConfirmerDesactivationServices(std::vector<uint32_t>(services.Elements, services.Elements + services.Nombre),
