@@ -38,6 +38,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -251,6 +252,8 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
     l->LibelleCreationCourt = TraduireCle("FicDetailMEFCreationCourt");
     l->LibelleCreationLong = TraduireCle("FicDetailMEFCreationLong");
     l->SetDefaultRowHeight(18);
+    // Titles over two rows: no raised edge across them.
+    l->SetCtl3D(false);
     l->SetOptions(static_cast<TListOptions>(l->Options() | goColMoving));
     ListeDetailMef->SetScrollBars(TScrollStyle::ssVertical);
     ListeDetailMef->SetNombreTris(1);
@@ -350,6 +353,10 @@ void TFicheDetailMEF::DeclarerColonnes()
                       SaisirCellule(nom, l, colonne, ligne, finale, continuer);
                   }),
             TraduireCle(c.Conseil));
+        // The group titles over the GEP hours and over the school's hours.
+        const std::string haut = c.TitreHaut;
+        if (!haut.empty())
+            ListeDetailMef->Liste()->AffecterFusion(nom, 0, haut == "GEP" ? 1u : 2u);
     }
     // A column moved by the user keeps its place on the next visit.
     const std::vector<std::string>& d = fdm::DispositionColonnes();
@@ -470,6 +477,8 @@ void TFicheDetailMEF::MettreAJourBoutonsDetailMEF()
     BtnCreerSousService->setEnabled(l != nullptr && !l->Desactivee && !l->EstSousService && !consultation);
     BtnCreerSousService->SetCaption(
         TexteTraduit(l != nullptr && l->ASousServices ? "FicDetailMEFCreer" : "FicDetailMEFDetailler"));
+    // A new caption resizes the button to its text: it takes its place again.
+    PlacerBoutons();
 }
 
 void TFicheDetailMEF::PanelFondDetailMefPreResize()
@@ -526,10 +535,15 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
             }
     }
     ListeDetailMef->DisposerComposants();
+    PlacerBoutons();
+}
+
+void TFicheDetailMEF::PlacerBoutons()
+{
+    const int32_t largeur = PanelFenetreDetailMef->width(), bas = PanelFenetreDetailMef->height() + 5;
     const int32_t u = std::max(0, largeur - 10) / 7;
-    BtnCreerSousService->setGeometry(0, hauteur + 5, int32_t(std::lround(1.5 * u)), 26);
-    BtnSupprimer->setGeometry(BtnCreerSousService->x() + BtnCreerSousService->width() + 5, hauteur + 5,
-                              int32_t(std::lround(2.5 * u)), 26);
+    BtnCreerSousService->setGeometry(0, bas, int32_t(std::lround(1.5 * u)), 26);
+    BtnSupprimer->setGeometry(int32_t(std::lround(1.5 * u)) + 5, bas, int32_t(std::lround(2.5 * u)), 26);
 }
 
 // ---- Rows ----------------------------------------------------------------------------------------------
@@ -625,41 +639,27 @@ void TFicheDetailMEF::DessinerTitre(const std::string& c, TVokStringList* l, int
     const fdm::TColonne* colonne = fdm::Colonne(c);
     if (p == nullptr || colonne == nullptr || ligne < 0 || ligne >= fdm::LignesTitres)
         return;
+    int32_t position = 0;
+    for (int32_t i = 1; i <= l->ColCount() && position == 0; ++i)
+        if (l->NomColonneVisible(i) == c)
+            position = i;
+    // A group title spans the shown columns of its group; a single title spans both title rows.
+    QRect zone = rect;
+    const uint32_t fusion = l->RectangleFusionne(c, position, ligne, zone);
     p->save();
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
-    p->setPen(QColor(Qt::black));
-    const std::string haut = colonne->TitreHaut;
-    // A single title spans both rows; a group title spans the shown columns of its group.
-    QRect zone = rect;
-    std::string cle;
-    if (haut.empty()) {
-        const QRect r0 = l->RectangleCellule(0, 0), r1 = l->RectangleCellule(0, 1);
-        zone = QRect(rect.left(), r0.top(), rect.width(), r1.bottom() - r0.top() + 1);
-        cle = colonne->TitreBas;
-    } else if (ligne == 0) {
-        cle = haut;
-        for (int32_t i = 0; i < l->ColCount(); ++i) {
-            const fdm::TColonne* autre = fdm::Colonne(l->NomColonneVisible(i + 1));
-            if (autre != nullptr && haut == autre->TitreHaut) {
-                const QRect r = l->RectangleCellule(i, 0);
-                if (r.width() > 0)
-                    zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
-            }
-        }
-    } else {
-        cle = colonne->TitreBas;
-    }
-    p->setClipRect(rect);
-    p->fillRect(rect, p->brush());
+    p->fillRect(zone, p->brush());
     if (c == fdm::Activation) {
         const QImage image = ImageRessource("ModifEnMultiSelection", TClasseGraphique::Bitmap);
         if (!image.isNull())
             p->drawImage(zone.left() + (zone.width() - image.width()) / 2, zone.top() + (zone.height() - image.height()) / 2,
                          image);
-    } else if (!cle.empty()) {
-        const QString texte = cle == "GEP" ? QString::fromStdString(fdm::NomLogiciel()) : TexteTraduit(cle);
+    } else {
+        const QString texte = fusion == 1   ? QString::fromStdString(fdm::NomLogiciel())
+                              : fusion == 2 ? TexteTraduit("FicDetailMefPrvETABLISSEMENT")
+                                            : TexteTraduit(colonne->TitreBas);
         p->drawText(zone.adjusted(1, 0, -1, 0), int(Qt::AlignCenter | Qt::TextWordWrap), texte);
     }
     p->restore();
@@ -700,12 +700,13 @@ void TFicheDetailMEF::DessinerCellule(const std::string& c, TVokStringList* l, i
     if (s->Matiere == 0) {
         TJeuxCouleurs jeu;
         TQxSkinListe::JeuCouleursListe(l, jeu);
-        p->fillRect(rect, QCouleur(jeu.Couleurs[6]));
+        // Every cell paints the whole row, over the lines between the cells.
+        const QRect r = rangee();
+        p->fillRect(r, QCouleur(jeu.Couleurs[6]));
         f.setBold(true);
         p->setFont(f);
         p->setPen(QColor(Qt::white));
-        p->setClipRect(rect);
-        p->drawText(rangee(), int(Qt::AlignCenter), QString::fromStdString(s->Libelle));
+        p->drawText(r, int(Qt::AlignCenter), QString::fromStdString(s->Libelle));
         p->restore();
         return;
     }
@@ -1191,10 +1192,19 @@ void TFicheDetailMEF::ListeDetailMefMouseUp(Qt::MouseButton bouton, Qt::Keyboard
     const TListCoord c = l->CelluleAuPoint(x, y);
     if (c.X < 0 || c.Y < 0 || l->NomColonneVisible(c.X + 1) != fdm::Activation)
         return;
+    // Run once the list has ended its own handling of the release: a question asked from within it would leave
+    // the list dragging the column.
+    const QPointer<TFicheDetailMEF> fiche(this);
     if (c.Y < fdm::LignesTitres)
-        BasculerActivationServices();
+        QTimer::singleShot(0, this, [fiche] {
+            if (fiche)
+                fiche->BasculerActivationServices();
+        });
     else if (!fdm::EstLigneCreation(l, c.Y))
-        BasculerActivationLigne(c.Y);
+        QTimer::singleShot(0, this, [fiche, ligne = c.Y] {
+            if (fiche)
+                fiche->BasculerActivationLigne(ligne);
+        });
 }
 
 void TFicheDetailMEF::BasculerActivationServices()

@@ -100,6 +100,7 @@ private:
     void DeclarerColonnes();
     void AppliquerOptionsColonnesDetailMEF();
     void PanelFondDetailMefPreResize();
+    void PlacerBoutons();
     void DessinerTitre(const std::string& colonne, TVokStringList* l, int32_t ligne, QRect& rect);
     void DessinerCellule(const std::string& colonne, TVokStringList* l, int32_t ligne, QRect& rect, uint8_t etat);
     void DessinerCreation(const std::string& colonne, TVokStringList* l, int32_t ligne, QRect& rect);

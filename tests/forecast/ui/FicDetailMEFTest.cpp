@@ -206,11 +206,13 @@ TEST_F(FicDetailMEFTest, TheSubServiceButtonDetailsIntoTwoThenAddsOne)
     Ouvrir();
     SelectionnerLigne(fiche->LigneGrilleDeRelation(r));
     EXPECT_TRUE(fiche->BtnCreerSousService->isEnabled());
+    const QRect place = fiche->BtnCreerSousService->geometry();
     EXPECT_EQ(fiche->BtnCreerSousService->Caption(), QString::fromStdString(TraduireCle("FicDetailMEFDetailler")));
     fiche->BtnCreerSousServiceClick();
     EXPECT_EQ(RelationsDu(a).size(), 3u);
     ASSERT_EQ(fiche->ListeDetailMef->NombreLignesSelectionnees(), 1) << "the service stays selected";
     EXPECT_EQ(fiche->BtnCreerSousService->Caption(), QString::fromStdString(TraduireCle("FicDetailMEFCreer")));
+    EXPECT_EQ(fiche->BtnCreerSousService->geometry(), place) << "a new caption keeps the button where it was";
     fiche->BtnCreerSousServiceClick();
     EXPECT_EQ(RelationsDu(a).size(), 4u);
     // A sub-service cannot be detailed.
@@ -273,17 +275,21 @@ TEST_F(FicDetailMEFTest, TheActivationTitleAsksAsTheServicesStand)
     ASSERT_GE(colonne, 0);
     const QPoint titre = l->RectangleCellule(colonne, 0).center();
     fiche->ListeDetailMefMouseUp(Qt::LeftButton, Qt::NoModifier, titre.x(), titre.y());
+    EXPECT_EQ(boite.Nombre(), 0u) << "asked once the list is done with the click";
+    QApplication::processEvents();
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("ficDetailMEFConfirmezLaDesactivation"));
     EXPECT_EQ(+Lire(maths).Desactivee, 1);
     EXPECT_EQ(+Lire(franc).Desactivee, 1);
     // With the shift key the click does nothing.
     fiche->ListeDetailMefMouseUp(Qt::LeftButton, Qt::ShiftModifier, titre.x(), titre.y());
+    QApplication::processEvents();
     EXPECT_EQ(boite.Nombre(), 1u);
 
     // A click on a data cell of the column switches that service back on.
     const QPoint cellule = l->RectangleCellule(colonne, fiche->LigneGrilleDeRelation(maths)).center();
     fiche->ListeDetailMefMouseUp(Qt::LeftButton, Qt::NoModifier, cellule.x(), cellule.y());
+    QApplication::processEvents();
     EXPECT_EQ(+Lire(maths).Desactivee, 0);
     const int ouvertes = RepondreAuxModales([&] { fiche->BasculerActivationServices(); }, [](QWidget& w) {
         auto* b = dynamic_cast<TQxConfirmationNCheckBox*>(&w);
