@@ -1,4 +1,5 @@
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/ReponseSaisieNumerique.h"
 
 #include "forecast/LignesServicesMEF.h"
 #include "forecast/WinMEF.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -430,6 +432,42 @@ TEST_F(FicDetailMEFTest, ColumnOptionsAndAMovedColumnLastBetweenVisits)
     Ouvrir();
     EXPECT_EQ(fiche->ListeDetailMef->PositionColonneNommee("ColEffectif"), position);
     EXPECT_FALSE(fiche->ListeDetailMef->ColonneEstAffichee("ColPonderationDetail"));
+}
+
+// The head count typed in place, as the user does it: a double click, the number, Enter; Escape leaves it.
+TEST_F(FicDetailMEFTest, TheHeadCountIsTypedInPlaceAndEscapeLeavesIt)
+{
+    const uint32_t a = Mef("A");
+    const uint32_t r = Relation(a, "MATHS", 30);
+    Selectionner({a});
+    Ouvrir();
+    TVokStringList* l = fiche->ListeDetailMef->Liste();
+    int32_t colonne = -1;
+    for (int32_t i = 0; i < l->ColCount(); ++i)
+        if (l->NomColonneVisible(i + 1) == "ColEffectif")
+            colonne = i;
+    ASSERT_GE(colonne, 0);
+    auto cellule = [&] { return l->RectangleCellule(colonne, fiche->LigneGrilleDeRelation(r)).center(); };
+    RepondreSaisieNumerique(QStringLiteral("42"), FinSaisieNumerique::Entree);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule());
+    QApplication::processEvents();
+    EXPECT_EQ(+Lire(r).Effectif, 42u);
+
+    QTimer minuterie;
+    bool ouvert = false;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        if (QWidget* champ = ChampTexteOuvert()) {
+            ouvert = true;
+            minuterie.stop();
+            QTest::keyClicks(champ, QStringLiteral("7"));
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    minuterie.start(10);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule());
+    QApplication::processEvents();
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(+Lire(r).Effectif, 42u) << "Escape changes nothing";
 }
 
 } // namespace test_fic_detail_mef
