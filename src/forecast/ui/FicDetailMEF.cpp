@@ -243,7 +243,7 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
     PanelFondTitreMef->setObjectName(QStringLiteral("PanelFondTitreMef"));
     BtnMasquerInutiles = new TQxFlatBoutonImage(PanelFondTitreMef);
     BtnMasquerInutiles->setObjectName(QStringLiteral("BtnMasquerInutiles"));
-    TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "BoutonLigneActive");
+    TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "MasquerCoursAucun");
     BtnMasquerInutiles->OnClick = [this](QObject*) { BtnMasquerClick(); };
 
     ListeDetailMef = new TQxSkinListe(PanelFenetreDetailMef);
@@ -470,6 +470,9 @@ void TFicheDetailMEF::MettreAJourBoutonsDetailMEF()
     BtnSupprimer->setEnabled(AUnServiceDesactive() && !consultation);
     BtnMasquerInutiles->setToolTip(TexteTraduit(AfficherServicesDesactives ? "FicDetailMefPrvMasquerServicesInut"
                                                                            : "FicDetailMefPrvAfficherServicesInut"));
+    TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles,
+                                           AfficherServicesDesactives ? "MasquerCoursAucun" : "MasquerCoursAnnules");
+    BtnMasquerInutiles->show();
     const TLigneServiceMEF* l =
         ListeDetailMef->NombreLignesSelectionnees() == 1
             ? LigneDeGrille(int32_t(ListeDetailMef->LigneSelectionnee(1)) + ListeDetailMef->Liste()->FixedRows() - 1)

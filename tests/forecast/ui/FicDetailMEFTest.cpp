@@ -9,6 +9,7 @@
 #include "forecast/WinRelationRelationsMatiereMEF.h"
 
 #include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -23,6 +24,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
+#include "exchange/gep/import/GEPStruc.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
@@ -239,7 +241,10 @@ TEST_F(FicDetailMEFTest, DeactivatedServicesAreHiddenAndTheUnusedOnesOfTheChosen
     EXPECT_EQ(+Lire(franc).Desactivee, 1);
     EXPECT_TRUE(fiche->BtnSupprimer->isEnabled());
     EXPECT_EQ(fiche->NombreLignesDonnees(), 2);
+    EXPECT_GT(fiche->BtnMasquerInutiles->width(), 0) << "the banner's button has its picture";
+    EXPECT_EQ(fiche->BtnMasquerInutiles->toolTip(), QString::fromStdString(TraduireCle("FicDetailMefPrvMasquerServicesInut")));
     fiche->BtnMasquerClick();
+    EXPECT_EQ(fiche->BtnMasquerInutiles->toolTip(), QString::fromStdString(TraduireCle("FicDetailMefPrvAfficherServicesInut")));
     ASSERT_EQ(fiche->NombreLignesDonnees(), 1);
     EXPECT_EQ(fiche->LigneDeGrille(3)->Libelle, "MATHS");
     fiche->BtnMasquerClick();
@@ -468,6 +473,50 @@ TEST_F(FicDetailMEFTest, TheHeadCountIsTypedInPlaceAndEscapeLeavesIt)
     QApplication::processEvents();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(+Lire(r).Effectif, 42u) << "Escape changes nothing";
+}
+
+// Deleting a row's services asks as the service came: made by hand, or from the management software; yes
+// deletes the relation with its sub-services, no keeps them. A sub-service takes another subject.
+TEST_F(FicDetailMEFTest, DeletingARowAsksThenDeletesTheServiceWithItsSubServices)
+{
+    const uint32_t a = Mef("A");
+    const uint32_t maths = Relation(a, "MATHS"), franc = Relation(a, "FRANC");
+    Selectionner({a});
+    Ouvrir();
+    SelectionnerLigne(fiche->LigneGrilleDeRelation(maths));
+    fiche->BtnCreerSousServiceClick();
+    ASSERT_EQ(RelationsDu(a).size(), 4u);
+    // A sub-service row: the subject changes on it alone.
+    const int32_t fille = fiche->LigneGrilleDeRelation(maths) + 1;
+    ASSERT_TRUE(fiche->LigneDeGrille(fille)->EstSousService);
+    const uint32_t relationFille = fiche->LigneDeGrille(fille)->Relations.front();
+    EXPECT_TRUE(fiche->ChangerMatiereLigne(fille, Matiere("HIST")));
+    EXPECT_EQ(+Lire(relationFille).Matiere, Matiere("HIST"));
+    EXPECT_EQ(+Lire(maths).Matiere, Matiere("MATHS"));
+    EXPECT_FALSE(fiche->ChangerMatiereLigne(fiche->LigneGrilleDeRelation(franc), Matiere("HIST"))) << "only a sub-service";
+
+    MessagesEnregistres boite(ResultatMessage::Non);
+    SelectionnerLigne(fiche->LigneGrilleDeRelation(maths));
+    fiche->ListeDetailMefSurSuppression();
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCleFormat("FicDetailMefPrvConfirmerSupprimer", {NomLogicielGestion(0)}));
+    EXPECT_EQ(RelationsDu(a).size(), 4u);
+    boite.ReponseParDefaut = ResultatMessage::Oui;
+    SelectionnerLigne(fiche->LigneGrilleDeRelation(maths));
+    fiche->ListeDetailMefSurSuppression();
+    EXPECT_EQ(RelationsDu(a), std::vector<uint32_t>{franc});
+    // A service made by hand asks the plain question.
+    ASSERT_TRUE(fiche->CreerServicesMatiere(Matiere("SVT")));
+    boite.Effacer();
+    SelectionnerLigne(fiche->LigneGrilleDeRelation(RelationsDu(a).back() == franc ? RelationsDu(a).front() : RelationsDu(a).back()));
+    const TLigneServiceMEF* choisie =
+        fiche->LigneDeGrille(int32_t(fiche->ListeDetailMef->LigneSelectionnee(1)) + fiche->ListeDetailMef->Liste()->FixedRows() - 1);
+    ASSERT_NE(choisie, nullptr);
+    ASSERT_TRUE(choisie->CreationManuelle);
+    fiche->ListeDetailMefSurSuppression();
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicDetailMefPrvVoulezVousSupprimer"));
+    EXPECT_EQ(RelationsDu(a), std::vector<uint32_t>{franc});
 }
 
 } // namespace test_fic_detail_mef
