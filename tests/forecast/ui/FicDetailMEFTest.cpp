@@ -519,4 +519,28 @@ TEST_F(FicDetailMEFTest, DeletingARowAsksThenDeletesTheServiceWithItsSubServices
     EXPECT_EQ(RelationsDu(a), std::vector<uint32_t>{franc});
 }
 
+// The sort column chosen in the list is remembered and orders the rows: on the discipline, the services
+// without one come last.
+TEST_F(FicDetailMEFTest, TheSortColumnIsKeptAndOrdersTheRows)
+{
+    const uint32_t a = Mef("A");
+    const uint32_t maths = Relation(a, "MATHS"), franc = Relation(a, "FRANC");
+    ASSERT_TRUE(CreerDiscipline("LET"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    Selectionner({a});
+    Ouvrir();
+    ASSERT_TRUE(fiche->ChangerDisciplineLigne(fiche->LigneGrilleDeRelation(maths), lettres));
+    EXPECT_LT(fiche->LigneGrilleDeRelation(franc), fiche->LigneGrilleDeRelation(maths)) << "by activation, then label";
+    fiche->ListeDetailMef->AffecterColonneDeTri(1, "ColDisciplineMatiere");
+    fiche->ListeDetailMef->SurTrierColonnes(fiche->ListeDetailMef, {});
+    EXPECT_EQ(ColonneTriDetailMEF, "ColDisciplineMatiere");
+    EXPECT_LT(fiche->LigneGrilleDeRelation(maths), fiche->LigneGrilleDeRelation(franc)) << "no discipline last";
+    // A new visit keeps the order.
+    fiche->Sortir();
+    fiche.reset();
+    Ouvrir();
+    EXPECT_EQ(fiche->ListeDetailMef->ColonneDeTri(1), "ColDisciplineMatiere");
+    EXPECT_LT(fiche->LigneGrilleDeRelation(maths), fiche->LigneGrilleDeRelation(franc));
+}
+
 } // namespace test_fic_detail_mef
