@@ -513,6 +513,7 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
         return t;
     };
     if (disponible > 0 && !affichees.empty()) {
+        const int32_t avant = total();
         bool fin = false;
         for (int32_t tours = 0; total() > disponible && !fin && tours < 1000; ++tours)
             for (const std::string& c : affichees) {
@@ -528,7 +529,12 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
                     break;
                 }
             }
-        for (int32_t tours = 0; total() < disponible && tours < 2000; ++tours)
+        const bool retrecies = total() != avant;
+        // Narrowed: the subject column takes what is left; otherwise every column widens in turn.
+        if (retrecies && total() < disponible)
+            ListeDetailMef->AffecterLargeurColonneNommee(fdm::Matiere, ListeDetailMef->LargeurColonneNommee(fdm::Matiere) +
+                                                                           disponible - total());
+        for (int32_t tours = 0; !retrecies && total() < disponible && tours < 2000; ++tours)
             for (const std::string& c : affichees) {
                 const int32_t p = pas(c), manque = disponible - total();
                 if (manque <= 0)

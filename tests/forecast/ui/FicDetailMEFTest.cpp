@@ -543,4 +543,38 @@ TEST_F(FicDetailMEFTest, TheSortColumnIsKeptAndOrdersTheRows)
     EXPECT_LT(fiche->LigneGrilleDeRelation(maths), fiche->LigneGrilleDeRelation(franc));
 }
 
+// The widths follow the size class and the panel: narrowed to fit a small display, widened to fill a large one,
+// the activation column staying 20 wide; the window asks the width of its size class.
+TEST_F(FicDetailMEFTest, TheColumnsFitThePanelOfTheSizeClass)
+{
+    const uint32_t a = Mef("A");
+    Relation(a, "MATHS");
+    Selectionner({a});
+    Ouvrir();
+    auto placer = [&](uint8_t classe, int32_t largeur) {
+        TypeTailleAffichage tailles{};
+        tailles.EtapeLargeur = classe;
+        fiche->Placer(tailles, TRectangleAffichage{0, 0, largeur, 500});
+        QApplication::processEvents();
+        int32_t total = 0;
+        for (int32_t i = 1; i <= fiche->ListeDetailMef->NombreColonnes(); ++i)
+            if (fiche->ListeDetailMef->ColonneEstAffichee(fiche->ListeDetailMef->NomColonne(i)))
+                total += fiche->ListeDetailMef->LargeurColonne(i) + 1;
+        return total;
+    };
+    // Size class 2 needs 681 pixels; in 600 the columns are narrowed, then fill the list beside its scroll bar.
+    const int32_t petite = placer(2, 600);
+    EXPECT_EQ(petite, 600 - 8 - TQxSkinListe::LargeurAscenseur() - 4);
+    EXPECT_EQ(fiche->ListeDetailMef->LargeurColonneNommee("ColActivationDetail"), 20);
+    const int32_t grande = placer(7, 1400);
+    EXPECT_GT(grande, petite);
+    EXPECT_GE(fiche->ListeDetailMef->LargeurColonneNommee("ColMatiereDetail"), 220);
+    EXPECT_EQ(fiche->ListeDetailMef->LargeurColonneNommee("ColActivationDetail"), 20);
+    int32_t largeur = 2000, hauteur = 500;
+    TypeTailleAffichage tailles{};
+    tailles.EtapeLargeur = 3;
+    fiche->GetTailleNecessaire(tailles, largeur, hauteur);
+    EXPECT_EQ(largeur, 570);
+}
+
 } // namespace test_fic_detail_mef
