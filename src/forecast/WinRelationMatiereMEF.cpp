@@ -706,6 +706,11 @@ bool ModifierDesactiveeRelationCourante(bool desactivee)
     return true;
 }
 
+bool ModifierCreationManuelleRelationMatiereMEFCourante(bool manuelle)
+{
+    return ModifierRelation(0x1E, [manuelle](TRel& r) { r.CreationManuelle = manuelle; });
+}
+
 namespace {
 bool DureesRelationEgales(double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); }
 bool DureeRelationSuperieure(double a, double b) { return DureeSuperieure(AffecterDuree(a), AffecterDuree(b)); }

@@ -188,6 +188,8 @@ bool ModifierDureeDedoubleeEtablissementRelationCourante(double duree);
 bool ModifierDureeReduiteEtablissementRelationCourante(double duree);
 bool ModifierModaliteDElectionRelationCourante(uint8_t modalite);
 bool ModifierDesactiveeRelationCourante(bool desactivee);
+// A service the user made himself (the MEF detail window's creation row).
+bool ModifierCreationManuelleRelationMatiereMEFCourante(bool manuelle);
 bool ModifierPonderationParDefautRelationCourante();
 bool ModifierDisciplineSansNomRelationCourante();
 void SupprimerRelationsDesactiveesDuMEFCourant();

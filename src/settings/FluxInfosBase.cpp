@@ -321,7 +321,7 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     w.Bytes(r.ParametresLogo.data(), r.ParametresLogo.size()), bloc();
     w.U8(r.OptionsRencontres), bloc();
     w.U8(r.ConfigurationStructure.Option1);
-    w.U8(r.ConfigurationStructure.Option2);
+    w.U8(r.ConfigurationStructure.OptionsListeServicesMEF);
     w.Zeros(6);
     w.F64(r.ConfigurationStructure.DateDerniereRecuperation);
     bloc();
@@ -633,7 +633,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
     if (!Anterieure(v, 11) && !in.U8(r.OptionsRencontres))
         return illisible();
     if (!Anterieure(v, 12)) {
-        if (!in.U8(r.ConfigurationStructure.Option1) || !in.U8(r.ConfigurationStructure.Option2) || !in.Skip(6) ||
+        if (!in.U8(r.ConfigurationStructure.Option1) || !in.U8(r.ConfigurationStructure.OptionsListeServicesMEF) || !in.Skip(6) ||
             !in.F64(r.ConfigurationStructure.DateDerniereRecuperation) ||
             !in.Bytes(r.ExportationAutoSolvane.data(), 4))
             return illisible();

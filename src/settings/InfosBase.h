@@ -72,7 +72,8 @@ struct EtatVueAnneeInfosBase {
 // last recovery of the forecast classes into the preparation (0 when never).
 struct ConfigurationStructureInfosBase {
     uint8_t Option1 = 0;
-    uint8_t Option2 = 0;
+    // The MEF detail window's hidden optional columns: bit 0 weighting, bit 1 modality, bit 2 the GEP hours.
+    uint8_t OptionsListeServicesMEF = 0;
     double DateDerniereRecuperation = 0;
 
     bool operator==(const ConfigurationStructureInfosBase&) const = default;

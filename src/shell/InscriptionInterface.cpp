@@ -9,6 +9,7 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicSaisieNumerique.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
@@ -508,6 +509,8 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Previsionnel.AffecterEffectifParClasseMEF,
                          CrochetsDesCommandesEdition().Previsionnel.SupprimerMEF});
     InscrireFicElevesParStructure();
+    // The MEF detail display beside the MEF list.
+    InscrireFicDetailMEF();
     // The numeric entry window of the forecast, the resource lists and the Edit menu.
     InscrireFicSaisieNumerique({CrochetsDeLaFicheListeMEF().SaisirValeurNumerique,
                                 CrochetsDeSelectionRessourcesListes().SaisirEffectif,

@@ -279,6 +279,7 @@ TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
     EXPECT_EQ(r.Commentaire, "Base de test");
     EXPECT_EQ(r.ParametresLogo[4], 84);
     EXPECT_EQ(r.ConfigurationStructure.DateDerniereRecuperation, 46012.75);
+    EXPECT_EQ(r.ConfigurationStructure.OptionsListeServicesMEF, 2) << "the MEF detail window's column options";
     EXPECT_EQ(r.ChaineReservee, "abc");
     ASSERT_EQ(r.DatesDEP->DemiJournee(1).NombreElements(), 2);
     EXPECT_EQ(r.DatesDEP->DemiJournee(1).Element(0), 45001.5);

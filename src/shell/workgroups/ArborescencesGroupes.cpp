@@ -276,7 +276,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAssure", "absences/ui/FicheAssure", "les absences"},
     {"TFicheContraintesMatiere", "placement/ui/FicCntMa", "la fenêtre des contraintes entre matières"},
     {"TFicheCoutStructurePRV", "forecast/ui/FicCoutStructurePRV", "le prévisionnel et les services"},
-    {"TFicheDetailMEF", "forecast/ui/FicheDetailMEF", "le prévisionnel et les services"},
+    {"TFicheDetailMEF", "forecast/ui/FicDetailMEF", "le prévisionnel et les services"},
     {"TFicheEleveRencontre", "meetings/ui/FicheEleveRencontre", "les rencontres"},
     {"TFicheEtatDebutCours", "lists/ui/FicheEtatDebutCours", "les fenêtres de listes et de ressources"},
     {"TFicheGrilleAbsenceClasse", "absences/ui/FicheGrilleAbsenceClasse", "les absences"},
