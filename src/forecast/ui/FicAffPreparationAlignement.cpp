@@ -368,14 +368,17 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFormAffichage
 
 TFicheAlignementClasse::~TFicheAlignementClasse()
 {
-    if (fapa::Instance == this)
+    if (fapa::Instance == this) {
+        if (FenetreAlignementEntree)
+            Sortir();
         fapa::Instance = nullptr;
-    if (FenetreAlignementEntree)
-        Sortir();
+    }
 }
 
 void TFicheAlignementClasse::Entrer()
 {
+    // The two displays share the grid: the one entered owns it.
+    fapa::Instance = this;
     FenetreAlignementEntree = true;
     fapa::Selection.clear();
     FCasesChoisies.clear();
@@ -395,6 +398,9 @@ void TFicheAlignementClasse::Entrer()
 
 void TFicheAlignementClasse::Sortir()
 {
+    // The other display may have been entered first, when the user goes from one to the other.
+    if (fapa::Instance != this)
+        return;
     LibererLignesMatieres();
     LibererProfesseursDesServices();
     fapa::Selection.clear();
@@ -856,6 +862,8 @@ void TFicheAlignementClasse::MettreAJourBoutonAligner()
         BtnEnleverProf->setEnabled(false);
     }
     BtnAligner->setEnabled(FModeBoutonAligner != 0);
+    // A caption change resizes the button: it is put back in its place.
+    DisposerBoutons();
 }
 
 void TFicheAlignementClasse::RevenirPremiereColonne()

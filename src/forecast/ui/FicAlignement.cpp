@@ -455,24 +455,22 @@ void TFicheAlignement::DessinerCellule(const std::string& colonne, int32_t ligne
     p->save();
     if (colonne == "2") {
         const bool choisie = (etat & gdSelected) != 0;
-        p->fillRect(rect, choisie ? QColor(0, 120, 215) : QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+        p->fillRect(rect, choisie ? QColor(0, 120, 215) : QColor(Qt::white));
         p->setPen(choisie ? QColor(Qt::white) : QColor(Qt::black));
         EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteCellule(colonne, size_t(donnee))),
                            DT_LEFT | DT_SINGLELINE);
         p->restore();
         return;
     }
-    // A subject group shares one cell drawn over its rows; each row paints its own part of it.
-    const int32_t hauteur = rect.height() + 1;
-    QRect zone(rect.left(), rect.top() - int32_t(l.RangDansGroupe - 1) * hauteur, rect.width(),
-               int32_t(l.TailleGroupe) * hauteur - 1);
-    p->setClipRect(rect);
+    // A subject group shares its subject, duration and teachers: written once, on its first row, so that no
+    // row line crosses them.
     const bool professeurs = colonne == "4";
-    p->fillRect(rect, professeurs ? QColor(Qt::white) : QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    p->fillRect(rect, QColor(Qt::white));
     p->setPen(professeurs ? QColor(Qt::red) : QColor(Qt::black));
-    EcrireTexteCellule(*p, zone, 2, 0, QString::fromStdString(TexteCellule(colonne, size_t(donnee))),
-                       uint16_t((colonne == "1" ? DT_LEFT : DT_CENTER) | DT_VCENTER |
-                                (professeurs ? DT_WORDBREAK : DT_SINGLELINE)));
+    if (l.RangDansGroupe == 1)
+        EcrireTexteCellule(*p, rect, 2, 0, QString::fromStdString(TexteCellule(colonne, size_t(donnee))),
+                           uint16_t((colonne == "1" ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE |
+                                    DT_END_ELLIPSIS));
     p->restore();
 }
 

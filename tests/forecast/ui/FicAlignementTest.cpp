@@ -433,3 +433,23 @@ TEST_F(FicAlignementTest, TheHandChoiceTakesTheChosenClassesAndCancellingKeepsTh
 }
 
 } // namespace fic_alignement_test
+
+namespace fic_alignement_test {
+
+// Going from one display of the tab to the other enters the new one before leaving the old: the grid stays.
+TEST_F(FicAlignementTest, LeavingTheOtherDisplayAfterEnteringThisOneKeepsTheGrid)
+{
+    Service(classe1, maths, 2);
+    Ouvrir();
+    auto autre = std::make_unique<TFicheAlignementClasse>();
+    autre->Entrer();
+    ASSERT_FALSE(LignesMatieres().empty());
+    fiche->Sortir();
+    EXPECT_FALSE(LignesMatieres().empty());
+    EXPECT_TRUE(FenetreAlignementEntree);
+    autre->Sortir();
+    EXPECT_FALSE(FenetreAlignementEntree);
+    EXPECT_TRUE(LignesMatieres().empty());
+}
+
+} // namespace fic_alignement_test
