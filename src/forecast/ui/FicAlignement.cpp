@@ -85,7 +85,7 @@ QColor CouleurLisibleSur(const QColor& fond)
 }
 
 } // namespace fic_alignement
-namespace fal = fic_alignement;
+namespace fali = fic_alignement;
 
 CrochetsAffectationProfesseursAlignement& CrochetsDeLAffectationProfesseursAlignement()
 {
@@ -107,7 +107,7 @@ void TEditionAlignement::AjouterService(uint32_t service)
     ligne.Service = service;
     ligne.Classe = s.Classe;
     ligne.Matiere = s.Matiere;
-    ligne.RangClasse = fal::PositionDans(TableClasse, s.Classe);
+    ligne.RangClasse = fali::PositionDans(TableClasse, s.Classe);
     ligne.RangMatiere = RangMatiere(s.Matiere);
     ligne.Duree = s.DureeClasse + s.DureeDedoublee + s.DureeReduite;
     FLignes.push_back(ligne);
@@ -141,7 +141,7 @@ void TEditionAlignement::Preparer(uint32_t alignement, const std::vector<uint32_
         Matiere = MatiereCommuneDesServices(services);
     }
     for (uint32_t service : services) {
-        if (const uint32_t a = fal::AlignementDuService(service); a != 0) {
+        if (const uint32_t a = fali::AlignementDuService(service); a != 0) {
             if (std::find(FAlignementsAnciens.begin(), FAlignementsAnciens.end(), a) == FAlignementsAnciens.end())
                 FAlignementsAnciens.push_back(a);
         } else {
@@ -211,7 +211,7 @@ void TEditionAlignement::DonnerCoursPropre(uint32_t service)
         return;
     }
     if (CreerCoursPrevisionnel(NiveauDuService(service), service, 0))
-        fal::CopierLignesCours(*FCours);
+        fali::CopierLignesCours(*FCours);
 }
 
 uint32_t TEditionAlignement::CreerAlignementDeDuree(uint8_t genre, bool coursDerive, bool nouvelleCouleur,
@@ -238,7 +238,7 @@ uint32_t TEditionAlignement::CreerAlignementDeDuree(uint8_t genre, bool coursDer
                 continue;
             const uint32_t sujet = NumeroAlignementMatierePrevisionnelCourant();
             for (uint32_t position : ProfesseursDeMatiere(l.RangMatiere))
-                if (const uint32_t p = fal::ProfesseurALaPosition(position); p != 0)
+                if (const uint32_t p = fali::ProfesseurALaPosition(position); p != 0)
                     CreerRelationAlignementMatiere(p, sujet);
             ChercherAlignementMatierePrevisionnel(matiereService, alignement);
         }
@@ -257,7 +257,7 @@ uint32_t TEditionAlignement::CreerAlignementDeDuree(uint8_t genre, bool coursDer
         CreerCoursPrevisionnelDeService(dernier, alignement);
     } else if (FCours) {
         if (CreerCoursPrevisionnel(NiveauDeLAlignement(alignement), 0, alignement))
-            fal::CopierLignesCours(*FCours);
+            fali::CopierLignesCours(*FCours);
     } else if (dernier != 0) {
         CreerCoursPrevisionnelDeService(dernier, alignement);
     }
@@ -295,19 +295,19 @@ void TEditionAlignement::Valider()
     const double total = premier.DureeClasse + premier.DureeDedoublee + premier.DureeReduite;
     std::vector<uint32_t> dedoubles;
     bool reduite = false;
-    if (premier.DureeDedoublee > fal::Tolerance)
-        CreerAlignementDeDuree(GenreDureePrevision::Dedoublee, total - premier.DureeDedoublee > fal::Tolerance, false,
+    if (premier.DureeDedoublee > fali::Tolerance)
+        CreerAlignementDeDuree(GenreDureePrevision::Dedoublee, total - premier.DureeDedoublee > fali::Tolerance, false,
                                &dedoubles);
-    if (premier.DureeReduite > fal::Tolerance)
-        reduite = CreerAlignementDeDuree(GenreDureePrevision::Reduite, total - premier.DureeReduite > fal::Tolerance,
+    if (premier.DureeReduite > fali::Tolerance)
+        reduite = CreerAlignementDeDuree(GenreDureePrevision::Reduite, total - premier.DureeReduite > fali::Tolerance,
                                          false, nullptr) != 0;
-    if (premier.DureeClasse > fal::Tolerance)
-        CreerAlignementDeDuree(GenreDureePrevision::Classe, total - premier.DureeClasse > fal::Tolerance, reduite,
+    if (premier.DureeClasse > fali::Tolerance)
+        CreerAlignementDeDuree(GenreDureePrevision::Classe, total - premier.DureeClasse > fali::Tolerance, reduite,
                                nullptr);
     // The split hours of services that carry other hours too end each alone in an alignment of its own.
     std::vector<uint32_t> alignements;
     for (uint32_t service : dedoubles)
-        if (const uint32_t a = fal::AlignementDuService(service);
+        if (const uint32_t a = fali::AlignementDuService(service);
             a != 0 && std::find(alignements.begin(), alignements.end(), a) == alignements.end())
             alignements.push_back(a);
     for (uint32_t a : alignements)
@@ -436,7 +436,7 @@ std::string TFicheAlignement::TexteCellule(const std::string& colonne, size_t li
     if (colonne == "4") {
         std::string texte;
         for (uint32_t position : FEdition.ProfesseursDeMatiere(l.RangMatiere))
-            if (const uint32_t p = fal::ProfesseurALaPosition(position); p != 0)
+            if (const uint32_t p = fali::ProfesseurALaPosition(position); p != 0)
                 texte += (texte.empty() ? "" : ", ") + NomCompletProfesseur(p, 3);
         return texte.empty() ? TraduireCle("WinProfesseur/NomProfNonDesigné") : texte;
     }
@@ -572,7 +572,7 @@ void TFicheAlignement::PanelMatiereDblClick()
     std::vector<uint32_t> matieres;
     std::vector<std::string> libelles;
     const uint32_t sansNom = MatiereSansNom();
-    cadre::Parcourir(TableMatiere, fal::IndexNom, [&] {
+    cadre::Parcourir(TableMatiere, fali::IndexNom, [&] {
         const uint32_t m = XiNumeroCourant(cadre::Handle(TableMatiere));
         if (m != sansNom) {
             matieres.push_back(m);
