@@ -748,8 +748,10 @@ void TFicheAlignementClasse::DessinerCellule(int32_t colonne, int32_t ligne, QRe
                         noms += (noms.empty() ? "" : ", ") + NomProfesseur(prof);
             texte = QString::fromStdString(noms.empty() ? std::string("-") : noms);
         }
+        // Names that fit stay on one line, centred; longer ones wrap.
+        const bool uneLigne = ModeAlignement == 1 || QFontMetrics(p->font()).horizontalAdvance(texte) <= partie.width() - 2;
         EcrireTexteCellule(*p, partie, 1, 0, texte,
-                           uint16_t(DT_CENTER | DT_VCENTER | (ModeAlignement == 1 ? DT_SINGLELINE : DT_WORDBREAK)));
+                           uint16_t(DT_CENTER | DT_VCENTER | (uneLigne ? DT_SINGLELINE : DT_WORDBREAK)));
         const QRect bord(rect.left() + gauche, rect.top(), largeur, rect.height());
         if (s.DureeDedoublee > 0) {
             const bool mixte = s.DureeClasse > 0 || s.DureeReduite > 0;
