@@ -242,24 +242,15 @@ struct TCrochetsEditionPrevisionnel {
         SupprimerMEF;
     std::function<void()> AlignerServices, AffecterProfesseursServices, SupprimerAlignementsSelection,
         ActualiserAlignements;
-    VOK_ATTEND(AlignerServices, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
-    VOK_ATTEND(AffecterProfesseursServices, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
-    VOK_ATTEND(SupprimerAlignementsSelection, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
-    VOK_ATTEND(ActualiserAlignements, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // After its confirmation: the alignments of the chosen level, or of every level; true when done.
     std::function<bool(bool tousNiveaux)> SupprimerAlignementsNiveau;
-    VOK_ATTEND(SupprimerAlignementsNiveau, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The teachers taken off the selected services, or off every service of the level.
     std::function<void(bool niveau)> EnleverProfesseursAlignement;
-    VOK_ATTEND(EnleverProfesseursAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     std::function<void(bool tousNiveaux)> CreerCoursAlignement;
-    VOK_ATTEND(CreerCoursAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The alignment window is open.
     std::function<bool()> AlignementOuvert;
-    VOK_ATTEND(AlignementOuvert, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     // The alignments sorted as the item's tag says.
     std::function<void(int32_t tri)> TrierAlignements;
-    VOK_ATTEND(TrierAlignements, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(TCrochetsEditionPrevisionnel, ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev,
              AffecterMEFClassesPrev, ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF,

@@ -505,7 +505,8 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.SalleDansGroupe = c.Genre == 6 && Lire(k.SalleSelectionneeDansGroupe);
     if (c.AlignementClasse)
         for (const char* test :
-             {"Services", "ServicesAlignables", "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau"})
+             {"Services", "ServicesAlignables", "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau",
+              "ChoixManuel"})
             c.TestsAlignement[test] = k.TestAlignement && k.TestAlignement(test);
     return c;
 }

@@ -53,7 +53,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> RepartitionProfesseursAffichee;
     VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     std::function<bool()> AlignementClasseAffiche;
-    VOK_ATTEND(AlignementClasseAffiche, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
     std::function<bool()> AutresParticipantsAffiches;
     VOK_ATTEND(AutresParticipantsAffiches, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsenceClasseAffichee;
@@ -203,9 +202,8 @@ struct CrochetsEtatDesMenus {
     // Some selected room stands for one room and belongs to a room group.
     std::function<bool()> SalleSelectionneeDansGroupe;
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
-    // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau".
+    // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau", "ChoixManuel" (classes chosen by hand).
     std::function<bool(const std::string& test)> TestAlignement;
-    VOK_ATTEND(TestAlignement, "forecast/ui/FicAffPreparationAlignement", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,

@@ -638,7 +638,8 @@ void ReglesRessourcesDesCours(const TContexteMiseAJourMenus& c, TEtatsDesMenus& 
     etats.E("CmdAlignementSupprimerProfesseurSel", professeurs);
     etats.E("CmdAlignementSupprimerSelectionnes", AL && test("AlignementsSelectionnes"));
     etats.E("CmdSupprimerAlignementNiveau", AL && !test("AucunNiveau"));
-    etats.E("CmdAlignementCreerCoursNiveau", AL && !test("AucunNiveau"));
+    // The courses of one level need a level: classes chosen by hand have none.
+    etats.E("CmdAlignementCreerCoursNiveau", AL && !test("AucunNiveau") && !test("ChoixManuel"));
 }
 
 } // namespace

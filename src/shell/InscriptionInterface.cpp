@@ -18,6 +18,9 @@
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicAffectationProfesseur.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
+#include "forecast/ui/FicAlignement.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -200,6 +203,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeMEF);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLAffectationProfesseursAlignement);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
@@ -528,7 +532,21 @@ void InscrireUnitesDeLInterface()
     InscrireFichePreparationListeClasse();
     // The preparation's summary of class services.
     InscrireFicheAffPreparationRecapitulatifServiceClasse();
+    // The teacher assignment of several services, which the alignment display and window open.
+    InscrireAffectationProfesseurs();
     InscrireFichePreparationService(CrochetsDeLEtatDesMenus().PreparationServiceAffichee);
+    // The alignment display of the preparation and the Edit menu's alignment commands and states.
+    InscrireFicAffPreparationAlignement({CrochetsDesCommandesEdition().Previsionnel.AlignerServices,
+                                         CrochetsDesCommandesEdition().Previsionnel.AffecterProfesseursServices,
+                                         CrochetsDesCommandesEdition().Previsionnel.SupprimerAlignementsSelection,
+                                         CrochetsDesCommandesEdition().Previsionnel.ActualiserAlignements,
+                                         CrochetsDesCommandesEdition().Previsionnel.SupprimerAlignementsNiveau,
+                                         CrochetsDesCommandesEdition().Previsionnel.EnleverProfesseursAlignement,
+                                         CrochetsDesCommandesEdition().Previsionnel.CreerCoursAlignement,
+                                         CrochetsDesCommandesEdition().Previsionnel.AlignementOuvert,
+                                         CrochetsDesCommandesEdition().Previsionnel.TrierAlignements,
+                                         CrochetsDeLEtatDesMenus().AlignementClasseAffiche,
+                                         CrochetsDeLEtatDesMenus().TestAlignement});
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

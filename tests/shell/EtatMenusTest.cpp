@@ -979,6 +979,13 @@ TEST(ReglesMenus, TheCourseItemsReadThisPassOfTheirChildrenAndSeparators)
     EXPECT_FALSE(etats.E("CmdAlignerService"));
     EXPECT_FALSE(etats.V("CmdAlignementAffecterProfesseur"));
     EXPECT_TRUE(etats.E("CmdSupprimerAlignementNiveau"));
+    EXPECT_TRUE(etats.E("CmdAlignementCreerCoursNiveau"));
+    // Classes chosen by hand: their alignments can go, but no level's courses can be made from them.
+    alignement.TestsAlignement["ChoixManuel"] = true;
+    etats = Calculer(alignement);
+    EXPECT_TRUE(etats.E("CmdSupprimerAlignementNiveau"));
+    EXPECT_FALSE(etats.E("CmdAlignementCreerCoursNiveau"));
+    alignement.TestsAlignement["ChoixManuel"] = false;
     alignement.TestsAlignement["AucunNiveau"] = true;
     EXPECT_FALSE(Calculer(alignement).E("CmdSupprimerAlignementNiveau"));
 }

@@ -1,4 +1,5 @@
 #include "forecast/ui/FicAffectationProfesseur.h"
+#include "forecast/ui/FicAlignement.h"
 
 #include "forecast/WinAffPreparationAlignement.h"
 #include "forecast/WinServicePrevisionnel.h"
@@ -306,7 +307,7 @@ void TFicheAffectationProfesseur::DessinerCellule(TVokStringList* l, int32_t col
     p->restore();
 }
 
-bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
+bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& titre, const std::string& annuler)
 {
     TFicheSelection& f = *FicheSelection();
     if (f.isVisible())
@@ -323,8 +324,9 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
             CalculerServiceProfesseur();
         return 0;
     });
-    f.SetCaption(TexteTraduit("FicAffectationProfesseurProfesseurs"));
-    f.BoutonAnnuler->SetCaption(TexteTraduit("FicAffectationProfesseurAnnuler"));
+    f.SetCaption(titre.empty() ? TexteTraduit("FicAffectationProfesseurProfesseurs") : QString::fromStdString(titre));
+    f.BoutonAnnuler->SetCaption(annuler.empty() ? TexteTraduit("FicAffectationProfesseurAnnuler")
+                                                : QString::fromStdString(annuler));
     // A click on the first row empties the choice, one on a teacher ticks or unticks him (the window's
     // click-to-tick choice: the row is not kept selected); what is ticked, even nothing, may be validated.
     f.SurBasculerPeriode = [sansNom, &f](int32_t ligne) {
@@ -407,23 +409,35 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions)
     return valide;
 }
 
-void OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services)
+bool OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services)
 {
     // A base open for consultation gives no teacher.
     if (services.empty() || ModeConsultation())
-        return;
+        return false;
     if (services.size() == 1) {
         const uint32_t service = services.front();
         std::vector<uint32_t> professeurs = PositionsProfesseursDuService(service);
-        if (ChoisirProfesseurs(professeurs)) {
-            TListeCardinaux liste = faprof::ListeDe(professeurs);
-            AffecterProfesseursAuService(service, liste);
-            LibererListeCardinaux(liste);
-            ActualiserAffichages(true, false, false, 0);
-        }
-        return;
+        if (!ChoisirProfesseurs(professeurs))
+            return false;
+        TListeCardinaux liste = faprof::ListeDe(professeurs);
+        AffecterProfesseursAuService(service, liste);
+        LibererListeCardinaux(liste);
+        ActualiserAffichages(true, false, false, 0);
+        return true;
     }
     TFicheAffectationProfesseur fiche(services);
-    if (fiche.exec() == ResultatMessage::OK)
-        ActualiserAffichages(true, false, false, 0);
+    if (fiche.exec() != ResultatMessage::OK)
+        return false;
+    ActualiserAffichages(true, false, false, 0);
+    return true;
+}
+
+void InscrireAffectationProfesseurs()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsAffectationProfesseursAlignement& c = CrochetsDeLAffectationProfesseursAlignement();
+    c.ChoisirProfesseurs = [](std::vector<uint32_t>& positions, const std::string& titre, const std::string& annuler) {
+        return ChoisirProfesseurs(positions, titre, annuler);
+    };
+    c.OuvrirAffectationProfesseurs = OuvrirAffectationProfesseurs;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 class TQxSkinListe;
@@ -64,10 +65,13 @@ private:
     std::vector<uint32_t> FServicesSelectionnes;
 };
 
-// The entry of the alignment display and of the menu.
-void OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services);
+// The entry of the alignment display and of the menu; true when teachers were given.
+bool OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services);
 // The teachers ticked in the shared selection window, the first row standing for none: true when validated,
-// the list (sorted teacher positions) then replaced by the choice.
-bool ChoisirProfesseurs(std::vector<uint32_t>& positions);
+// the list (sorted teacher positions) then replaced by the choice. The caption and the cancel button's text
+// are the assignment's unless given.
+bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& titre = {}, const std::string& annuler = {});
+// The alignment window's teacher choices filled with these.
+void InscrireAffectationProfesseurs();
 // The teachers ticked while a choice is open, as sorted positions; empty otherwise.
 TListeCardinaux& ProfesseursChoisis();

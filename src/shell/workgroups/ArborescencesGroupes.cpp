@@ -271,7 +271,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffichagePrevisionTRMD", "forecast/ui/FicAffPrevisionTRMD", "le prévisionnel et les services"},
     {"TFicheAffichageServiceClasse", "forecast/ui/FicheAffichageServiceClasse", "le prévisionnel et les services"},
     {"TFicheAffichageServiceProfesseur", "forecast/ui/FicheAffichageServiceProfesseur", "le prévisionnel et les services"},
-    {"TFicheAlignementClasse", "forecast/ui/FicheAlignementClasse", "le prévisionnel et les services"},
+    {"TFicheAlignementClasse", "forecast/ui/FicAffPreparationAlignement", "le prévisionnel et les services"},
     {"TFicheArchiveCourrier", "publication/ui/FicheArchiveCourrier", "les courriers et SMS"},
     {"TFicheAssure", "absences/ui/FicheAssure", "les absences"},
     {"TFicheContraintesMatiere", "placement/ui/FicCntMa", "la fenêtre des contraintes entre matières"},
