@@ -307,7 +307,7 @@ void TFicheAffectationProfesseur::DessinerCellule(TVokStringList* l, int32_t col
     p->restore();
 }
 
-bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& titre, const std::string& annuler)
+bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& legende, const std::string& annuler)
 {
     TFicheSelection& f = *FicheSelection();
     if (f.isVisible())
@@ -324,7 +324,7 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& tit
             CalculerServiceProfesseur();
         return 0;
     });
-    f.SetCaption(titre.empty() ? TexteTraduit("FicAffectationProfesseurProfesseurs") : QString::fromStdString(titre));
+    f.SetCaption(legende.empty() ? TexteTraduit("FicAffectationProfesseurProfesseurs") : QString::fromStdString(legende));
     f.BoutonAnnuler->SetCaption(annuler.empty() ? TexteTraduit("FicAffectationProfesseurAnnuler")
                                                 : QString::fromStdString(annuler));
     // A click on the first row empties the choice, one on a teacher ticks or unticks him (the window's
