@@ -453,8 +453,6 @@ bool LireAutresAffichage(std::string_view texte, TAutresAffichage& autres)
             autres.Premier = true;
         else if (option == "needed width")
             autres.LargeurNecessaire = true;
-        else if (option == "list alone")
-            autres.ListeSeule = true;
         else if (option == "pages")
             autres.Pages = true;
         else if (option == "participants source")
@@ -574,7 +572,6 @@ void ConstruireArborescence(TGroupeDeTravailVOK* groupe, std::string_view id)
         affichage->Nature = ligne.Nature;
         affichage->ModePeriodes = ligne.Periodes;
         affichage->FicheALargeurNecessaire = autres.LargeurNecessaire;
-        affichage->ListeSeuleEnAttente = autres.ListeSeule;
         affichage->OptionsIntegration = autres.OptionsIntegration;
         affichage->GroupesMenuContextuel = autres.GroupesMenuContextuel;
         if (autres.Courrier) {

@@ -83,8 +83,6 @@ struct TAutresAffichage {
     uint8_t ArgumentSMS = 0;
     bool Premier = false;
     bool LargeurNecessaire = false;
-    // Until its own form is built, the display shows its list alone.
-    bool ListeSeule = false;
     bool Pages = false;
     bool SourceParticipants = false;
     TRegleVisibilite Visible = TRegleVisibilite::Toujours;

@@ -167,13 +167,7 @@ TAffichageVOK::TAffichageVOK(TOngletVOK* onglet, const std::string& identifiant)
 
 std::string TAffichageVOK::ClasseFicheConstruite() const
 {
-    if (ClasseAffichageInscrite(ClasseFiche))
-        return ClasseFiche;
-    // The list display's own form waits for its unit; the list alone is already of use.
-    if (ListeSeuleEnAttente && !ClasseListe.empty() && ClasseAffichageInscrite(ClasseListe) &&
-        ClasseAffichageInscrite("TFicheAffichageEnListe"))
-        return "TFicheAffichageEnListe";
-    return std::string();
+    return ClasseAffichageInscrite(ClasseFiche) ? ClasseFiche : std::string();
 }
 
 TOngletVOK* TAffichageVOK::OngletVOK() const

@@ -108,7 +108,6 @@ public:
     uint8_t Genre = 0;
     std::string ClasseListe;
     bool FicheALargeurNecessaire = false;
-    bool ListeSeuleEnAttente = false;
     uint16_t OptionsIntegration = 0;
     uint32_t GroupesMenuContextuel = 0;
     std::string ClasseInfosPublipostage = "TInfosPublipostageFromAffichageListe";

@@ -314,30 +314,7 @@ TEST_F(ArborescencesTest, ADisplayWithoutItsFormClassIsDisabled)
     classes.Inscrire("TFicheAffichageInfosResponsable");
 }
 
-// The service preparation waits for its window: the display shows the preparation's class list alone
-// meanwhile, and nothing without the list.
-TEST_F(ArborescencesTest, ADisplayMarkedListAloneShowsItsListWhileItsFormIsNotBuilt)
-{
-    ClassesDeTest classes;
-    classes.InscrireToutes();
-    TContexteMAJArborescence contexte;
-    contexte.BaseChargee = true;
-    bool change = false;
-    RetirerClasseAffichage("TFichePreparationService");
-    groupes.MettreAJourArborescence(change, contexte);
-    auto* services = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "PREP.SPC.SERV"));
-    ASSERT_NE(services, nullptr);
-    EXPECT_TRUE(services->Actif);
-    EXPECT_EQ(services->ClasseFicheConstruite(), "TFicheAffichageEnListe");
-    RetirerClasseAffichage("TFichePreparationListeClasse");
-    groupes.MettreAJourArborescence(change, contexte);
-    EXPECT_FALSE(services->Actif);
-    EXPECT_EQ(services->ClasseFicheConstruite(), "");
-    classes.Inscrire("TFichePreparationListeClasse");
-    classes.Inscrire("TFichePreparationService");
-}
-
-// The forecast class services have their window: the display shows it, never the list alone.
+// The forecast class services have their window: the display shows it.
 TEST_F(ArborescencesTest, TheForecastClassServicesShowTheirOwnWindow)
 {
     ClassesDeTest classes;
@@ -349,7 +326,6 @@ TEST_F(ArborescencesTest, TheForecastClassServicesShowTheirOwnWindow)
     auto* services = dynamic_cast<TAffichageVOK*>(ObjetArbre(groupes, "PREV.CLASSEPREV.SERV"));
     ASSERT_NE(services, nullptr);
     EXPECT_TRUE(services->Actif);
-    EXPECT_FALSE(services->ListeSeuleEnAttente);
     EXPECT_EQ(services->ClasseFicheConstruite(), "TFicheAffServiceClassePrev");
 }
 
