@@ -12,7 +12,10 @@
 #include "model/calendar/Alternances.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Professeurs.h"
@@ -367,6 +370,63 @@ TEST_F(ExportationSTS, ABaseBuiltFromSTSWebIsExportedByTheMenu)
     EXPECT_EQ(Dialogues.Messages, std::vector<std::string>{});
     EXPECT_EQ(fs::path(Dialogues.Propose).filename(), "VOK_vers_STS_0750001A_2026.xml");
     EXPECT_EQ(LireFichier(Dialogues.FichierEcrit), FichierAttendu);
+}
+
+// A group of the base without GEP group goes under a code of at most 8 capitals, its name kept as long label, its
+// head count capped at 99 and its classes as memberships; the export then tells that group names were changed.
+TEST_F(ExportationSTS, AGroupWithoutGEPGroupIsExportedUnderItsCode)
+{
+    Construire();
+    ASSERT_TRUE(groupes::CreerGroupe("Atelier l'Oeil"));
+    const uint32_t atelier = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    cadre::Article<groupes::TGroupe>(groupes::TableGroupe)->Effectif = 120;
+    ASSERT_TRUE(XiModifier(cadre::Handle(groupes::TableGroupe)));
+    for (const char* classe : {"3A", "3B"}) {
+        ASSERT_TRUE(ChercherClasseDeNom(classe));
+        ASSERT_TRUE(CreerRelationGroupeComposante(atelier, XiNumeroCourant(cadre::Handle(TableClasse)), GenreRessource::Classe));
+    }
+    const uint32_t angl = CoursDeMatiere("ANGL");
+    XiLireArticle(TableCoursCourante(), angl);
+    ASSERT_TRUE(AjouterRessourceAuCours(angl, atelier, GenreRessource::Groupe, TableCoursCourante()->DomainePotentiel));
+
+    Dialogues.FichierEcrit = (Dossier / "groupe.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    const size_t debut = texte.find("<GROUPES>"), fin = texte.find("</GROUPES>");
+    ASSERT_NE(debut, std::string::npos) << texte;
+    EXPECT_EQ(texte.substr(debut, fin - debut), R"(<GROUPES>
+        <GROUPE CODE="ATELIER ">
+          <LIBELLE_LONG>Atelier lOeil</LIBELLE_LONG>
+          <EFFECTIF_PREVU>99</EFFECTIF_PREVU>
+          <EFFECTIF_MAX_EDT>0</EFFECTIF_MAX_EDT>
+          <DIVISIONS_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3A">
+              <EFFECTIF_PREVU>24</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3B">
+              <EFFECTIF_PREVU>30</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+          </DIVISIONS_APPARTENANCE>
+          <SERVICES>
+            <SERVICE CODE_MATIERE="030201" CODE_MOD_COURS="CG">
+              <HEURES_STRUCTURE>1</HEURES_STRUCTURE>
+              <CO_ENS>false</CO_ENS>
+              <ENSEIGNANTS>
+                <ENSEIGNANT TYPE="LOCAL" ID="105">
+                  <HEURES_AGENT>1</HEURES_AGENT>
+                </ENSEIGNANT>
+              </ENSEIGNANTS>
+            </SERVICE>
+          </SERVICES>
+        </GROUPE>
+      )");
+    // The service left the division it had without the group.
+    EXPECT_EQ(texte.find("CODE_MATIERE=\"030201\"", texte.find("<DIVISIONS>")), texte.find("CODE_MATIERE=\"030201\"", debut));
+    ASSERT_EQ(Dialogues.Messages.size(), 1u);
+    EXPECT_EQ(Dialogues.Messages[0].rfind("ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers ", 0), 0u)
+        << Dialogues.Messages[0];
+    // The base's name stays: renaming is the option of the GEP export, off here.
+    EXPECT_EQ(groupes::NomGroupe(atelier), "Atelier l'Oeil");
 }
 
 // The direct export refuses a base that does not match the STS-Web data imported, and a teacher of a course without
