@@ -544,7 +544,8 @@ TErreurStatut* ExporterCoursSTS(TArticleSTSWeb& service, double& total)
         const double taux = TTableImportExportService::TauxDePonderation(r.Ponderation != 0 ? r.Ponderation : c.Ponderation);
         std::unique_ptr<TErreurStatut> e(ExporterEnseignantDuCoursSTS(service, individu, prorata, cours, duree, taux));
         if (e == nullptr) {
-            total += prorata;
+            // The structure receives the course once, whatever the number of teachers who share it.
+            total = prorata;
             continue;
         }
         if (e->EstErreur())

@@ -234,7 +234,7 @@ VOK_FIN_TABLE_STS
 
 // For the export, the current base course taken by a service article: the ENSEIGNANT article of each of its teachers
 // that has an individual (created or completed) with a COURS article when the course is placed; `total` the
-// duration (days) the course adds to the service.
+// duration (days) the course adds to the service: its own once, however many teachers share it.
 TErreurStatut* ExporterCoursSTS(TArticleSTSWeb& service, double& total);
 // One teacher of a course in a service: `duree` (days, prorated over the weeks) added to its hours, its weighting
 // rate combined; the COURS article of the placed course `cours` of `dureeCours` days.

@@ -7,6 +7,8 @@
 #include "datafile/Xi.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "forecast/WinAHE.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/Alternances.h"
@@ -427,6 +429,77 @@ TEST_F(ExportationSTS, AGroupWithoutGEPGroupIsExportedUnderItsCode)
         << Dialogues.Messages[0];
     // The base's name stays: renaming is the option of the GEP export, off here.
     EXPECT_EQ(groupes::NomGroupe(atelier), "Atelier l'Oeil");
+}
+
+// Courses the file cannot take: two teachers of one subject outside co-teaching (complex), two classes without a
+// group, a weighting of rate 0 (counted and told); none stops the export of the others. The two teachers under a
+// co-teaching modality share one co-taught service, whose structure hours count the course once (not once per
+// teacher).
+TEST_F(ExportationSTS, CoursesSTSWebCannotTakeAreLeftOutAndTold)
+{
+    Construire();
+    ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
+    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    const uint32_t franc = CoursDeMatiere("FRANC");
+    XiLireArticle(TableCoursCourante(), franc);
+    ASSERT_TRUE(AjouterRessourceAuCours(franc, bernard, GenreRessource::Professeur, TableCoursCourante()->DomainePotentiel));
+    const uint32_t angl = CoursDeMatiere("ANGL");
+    ASSERT_TRUE(ChercherClasseDeNom("3A"));
+    const uint32_t troisiemeA = XiNumeroCourant(cadre::Handle(TableClasse));
+    XiLireArticle(TableCoursCourante(), angl);
+    ASSERT_TRUE(AjouterRessourceAuCours(angl, troisiemeA, GenreRessource::Classe, TableCoursCourante()->DomainePotentiel));
+    // A rate of 0 made in the base (one that came from STS-Web would be accepted).
+    ASSERT_TRUE(CreerPonderation(0, 1, false));
+    const uint32_t nulle = XiNumeroCourant(cadre::Handle(TablePonderation));
+    const uint32_t coens = CoursDeMatiere("COENS");
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, coens));
+    t->Ponderation = nulle;
+    ASSERT_TRUE(XiModifier(t));
+
+    Dialogues.FichierEcrit = (Dossier / "refus-cours.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    const size_t debut = texte.find("<DIVISIONS>"), fin = texte.find("</DIVISIONS>");
+    ASSERT_NE(debut, std::string::npos) << texte;
+    EXPECT_EQ(texte.substr(debut, fin - debut), R"(<DIVISIONS>
+        <DIVISION CODE="3A">
+          <SERVICES/>
+        </DIVISION>
+        <DIVISION CODE="3B">
+          <SERVICES/>
+        </DIVISION>
+      )");
+    EXPECT_EQ(Dialogues.Messages, (std::vector<std::string>{"ATTENTION, 1 cours ont un taux de pondération égal à 0.\r\n"
+                                                            "Ces cours ont été ignorés."}));
+
+    // The same two teachers under a co-teaching modality: one co-taught service of the course's subject.
+    ASSERT_TRUE(ChercherModaliteDeCode("CE"));
+    const uint32_t coEnseignement = XiNumeroCourant(cadre::Handle(TableModalite));
+    ASSERT_TRUE(XiLireArticle(t, franc));
+    t->Modalite = coEnseignement;
+    ASSERT_TRUE(XiModifier(t));
+    Dialogues.Messages.clear();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    const std::string coEnseigne = LireFichier(Dialogues.FichierEcrit);
+    const size_t d3a = coEnseigne.find("<DIVISION CODE=\"3A\">"), f3a = coEnseigne.find("</DIVISION>", d3a);
+    ASSERT_NE(d3a, std::string::npos) << coEnseigne;
+    EXPECT_EQ(coEnseigne.substr(d3a, f3a - d3a), R"(<DIVISION CODE="3A">
+          <SERVICES>
+            <SERVICE CODE_MATIERE="020100" CODE_MOD_COURS="CE">
+              <HEURES_STRUCTURE>2</HEURES_STRUCTURE>
+              <CO_ENS>true</CO_ENS>
+              <ENSEIGNANTS>
+                <ENSEIGNANT TYPE="EPP" ID="101">
+                  <HEURES_AGENT>2</HEURES_AGENT>
+                </ENSEIGNANT>
+                <ENSEIGNANT TYPE="EPP" ID="102">
+                  <HEURES_AGENT>2</HEURES_AGENT>
+                </ENSEIGNANT>
+              </ENSEIGNANTS>
+            </SERVICE>
+          </SERVICES>
+        )");
 }
 
 // The direct export refuses a base that does not match the STS-Web data imported, and a teacher of a course without
