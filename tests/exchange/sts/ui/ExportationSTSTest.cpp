@@ -5,6 +5,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinModalite.h"
@@ -520,6 +521,13 @@ TEST_F(ExportationSTS, TheDirectExportRefusesABaseThatDoesNotMatchTheSTSWebData)
         {"numéro", [] { ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut())); ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant("075001A")); },
          "Le numero de votre établissement VOK (075001A) doit comporter 8 caractères.Vous devez vérifier le numéro de "
          "votre établissement dans Paramètres > Etablissement > Identité."},
+        {"code de matière de 5 caractères",
+         [] {
+             ASSERT_TRUE(ChercherMatiereGEPParMatricule(EtablissementParDefaut(), "030201"));
+             ASSERT_TRUE(ModifierMatriculeMatiereGEP("03020"));
+         },
+         "Vos données STSWEB sont incorrectes.\r\nVeuillez exporter le fichier XML depuis le logiciel STSWEB et lancer "
+         "la commande Fichier > STSWEB > Etablir les correspondances dans VOK."},
         {"professeur sans correspondant",
          [] {
              ASSERT_TRUE(CreerProfesseur("NOUVEAU", "JEAN"));
@@ -543,6 +551,8 @@ TEST_F(ExportationSTS, TheDirectExportRefusesABaseThatDoesNotMatchTheSTSWebData)
         EXPECT_FALSE(fs::exists(Dialogues.FichierEcrit));
         EXPECT_EQ(cadre::Nombre(TableCours), nombreCours) << "courses merged back after the export's preparation";
         InfosBase().DateDebutAnnee = debut;
+        if (ChercherMatiereGEPParMatricule(EtablissementParDefaut(), "03020"))
+            ASSERT_TRUE(ModifierMatriculeMatiereGEP("030201"));
         ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
         ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant("0750001A"));
     }
