@@ -27,6 +27,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
@@ -151,6 +152,21 @@ std::string LibelleLongGroupeSTS(const std::string& nom)
             libelle += c;
     }
     return libelle;
+}
+
+// The contract test of a group of a private establishment: false when the group's contract is the one its classes
+// share, or becomes it; true when they share none or the group cannot take it.
+bool GroupeAvecContratsDifferentsSTS(uint32_t groupe)
+{
+    void* h = cadre::Handle(groupes::TableGroupe);
+    if (h == nullptr || !XiLireArticle(h, groupe))
+        return false;
+    uint32_t attendu = 0;
+    if (groupes::ContratAttenduDuGroupeCourant(attendu))
+        return false;
+    if (attendu == ContratSansCode())
+        return true;
+    return !groupes::ModifierContratGroupeCourant(attendu);
 }
 
 TErreurStatut* ErreurCorrespondantSTS(const std::string& texte)
@@ -461,12 +477,24 @@ TErreurStatut* TTableImportExportGroupe::ConstruireExport(TImportExport& echange
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0))
         if (XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
             composes.insert(cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante)->Groupe);
+    // A private establishment's groups take the contract their classes share.
+    bool prive = false;
+    if (void* etablissements = cadre::Handle(TableEtablissement)) {
+        XiPositionGuard gardeEtablissement(etablissements);
+        prive = ChercherEtablissement(EtablissementParDefaut()) &&
+                cadre::Article<TEtablissement>(TableEtablissement)->Statut == 1;
+    }
     XiPositionGuard garde(groupes);
     for (const uint32_t groupe : cadre::NumerosDansIndex(groupes, 0)) {
         if (participants.count(groupe) == 0 || composes.count(groupe) == 0 || !XiLireArticle(groupes, groupe))
             continue;
+        const std::string nom = groupes::NomGroupe(groupe);
+        if (prive && GroupeAvecContratsDifferentsSTS(groupe))
+            return ErreurCorrespondantSTS(
+                Format("Le groupe %s est composé de classes ayant des types de contrats différents.", {nom}));
+        if (!XiLireArticle(groupes, groupe))
+            continue;
         const groupes::TGroupe g = *cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-        const std::string nom = TexteFixe(&g, offsetof(groupes::TGroupe, Nom), sizeof g.Nom);
         const std::string nomGEP = TexteFixe(&g, offsetof(groupes::TGroupe, NomGroupeGEP), sizeof g.NomGroupeGEP);
         std::string code;
         if (!nomGEP.empty()) {

@@ -22,6 +22,8 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
 #include "platform/Installation.h"
@@ -430,6 +432,54 @@ TEST_F(ExportationSTS, AGroupWithoutGEPGroupIsExportedUnderItsCode)
         << Dialogues.Messages[0];
     // The base's name stays: renaming is the option of the GEP export, off here.
     EXPECT_EQ(groupes::NomGroupe(atelier), "Atelier l'Oeil");
+}
+
+// In a private establishment a group takes the contract its classes share (written with it); classes of two
+// contracts stop the export with the group's name, nothing written.
+TEST_F(ExportationSTS, APrivateEstablishmentsGroupTakesTheContractOfItsClasses)
+{
+    Construire();
+    ASSERT_TRUE(ChercherEtablissement(EtablissementParDefaut()));
+    ASSERT_TRUE(ModifierStatutEtablissementCourant(1));
+    ASSERT_TRUE(CreerContrat("4"));
+    const uint32_t sousContrat = XiNumeroCourant(cadre::Handle(TableContrat));
+    ASSERT_TRUE(CreerContrat("5"));
+    const uint32_t horsContrat = XiNumeroCourant(cadre::Handle(TableContrat));
+    ASSERT_TRUE(groupes::CreerGroupe("LAT"));
+    const uint32_t latin = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    std::vector<uint32_t> divisions;
+    for (const char* classe : {"3A", "3B"}) {
+        ASSERT_TRUE(ChercherClasseDeNom(classe));
+        const uint32_t division = cadre::Article<TClasse>(TableClasse)->DivisionGEP;
+        divisions.push_back(division);
+        ASSERT_TRUE(CreerRelationGroupeComposante(latin, XiNumeroCourant(cadre::Handle(TableClasse)), GenreRessource::Classe));
+    }
+    const uint32_t angl = CoursDeMatiere("ANGL");
+    XiLireArticle(TableCoursCourante(), angl);
+    ASSERT_TRUE(AjouterRessourceAuCours(angl, latin, GenreRessource::Groupe, TableCoursCourante()->DomainePotentiel));
+    const auto contrats = [&](uint32_t a, uint32_t b) {
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(XiLireArticle(cadre::Handle(TableDivisionGEP), divisions[i]));
+            cadre::Article<TDivisionGEP>(TableDivisionGEP)->Contrat = i == 0 ? a : b;
+            ASSERT_TRUE(XiModifier(cadre::Handle(TableDivisionGEP)));
+        }
+    };
+
+    contrats(sousContrat, horsContrat);
+    Dialogues.FichierEcrit = (Dossier / "prive.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    EXPECT_EQ(Dialogues.Messages,
+              std::vector<std::string>{"Le groupe LAT est composé de classes ayant des types de contrats différents."});
+    EXPECT_FALSE(fs::exists(Dialogues.FichierEcrit));
+
+    contrats(sousContrat, sousContrat);
+    Dialogues.Messages.clear();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    EXPECT_EQ(Dialogues.Messages, std::vector<std::string>{});
+    EXPECT_EQ(groupes::ContratGroupe(latin), sousContrat);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    EXPECT_NE(texte.find("<EFFECTIF_MAX_EDT>0</EFFECTIF_MAX_EDT>\n          <CODE_CONTRAT>4</CODE_CONTRAT>"), std::string::npos)
+        << texte;
 }
 
 // Courses the file cannot take: two teachers of one subject outside co-teaching (complex), two classes without a
