@@ -27,7 +27,6 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
-#include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
@@ -152,21 +151,6 @@ std::string LibelleLongGroupeSTS(const std::string& nom)
             libelle += c;
     }
     return libelle;
-}
-
-// The contract test of a group of a private establishment: false when the group's contract is the one its classes
-// share, or becomes it; true when they share none or the group cannot take it.
-bool GroupeAvecContratsDifferentsSTS(uint32_t groupe)
-{
-    void* h = cadre::Handle(groupes::TableGroupe);
-    if (h == nullptr || !XiLireArticle(h, groupe))
-        return false;
-    uint32_t attendu = 0;
-    if (groupes::ContratAttenduDuGroupeCourant(attendu))
-        return false;
-    if (attendu == ContratSansCode())
-        return true;
-    return !groupes::ModifierContratGroupeCourant(attendu);
 }
 
 TErreurStatut* ErreurCorrespondantSTS(const std::string& texte)
@@ -489,7 +473,7 @@ TErreurStatut* TTableImportExportGroupe::ConstruireExport(TImportExport& echange
         if (participants.count(groupe) == 0 || composes.count(groupe) == 0 || !XiLireArticle(groupes, groupe))
             continue;
         const std::string nom = groupes::NomGroupe(groupe);
-        if (prive && GroupeAvecContratsDifferentsSTS(groupe))
+        if (prive && echange.GroupeAvecContratsDifferents(groupe))
             return ErreurCorrespondantSTS(
                 Format("Le groupe %s est composé de classes ayant des types de contrats différents.", {nom}));
         if (!XiLireArticle(groupes, groupe))

@@ -22,6 +22,7 @@
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Groupes.h"
+#include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
@@ -239,6 +240,19 @@ bool TImportExport::ClasseAvecCorrespondant(uint32_t classe) const
         return false;
     const TClasse* c = cadre::Article<TClasse>(TableClasse);
     return c->Etablissement != EtablissementExportSTS(*this) || c->DivisionGEP != 0;
+}
+
+bool TImportExport::GroupeAvecContratsDifferents(uint32_t groupe) const
+{
+    void* h = cadre::Handle(groupes::TableGroupe);
+    if (h == nullptr || !XiLireArticle(h, groupe))
+        return false;
+    uint32_t attendu = 0;
+    if (groupes::ContratAttenduDuGroupeCourant(attendu))
+        return false;
+    if (attendu == ContratSansCode())
+        return true;
+    return !groupes::ModifierContratGroupeCourant(attendu);
 }
 
 void TImportExport::AfficherAnomalies() const

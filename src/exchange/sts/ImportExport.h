@@ -268,6 +268,9 @@ public:
     bool MatiereAvecCorrespondant(uint32_t matiere) const;
     bool ProfesseurAvecCorrespondant(uint32_t professeur) const;
     bool ClasseAvecCorrespondant(uint32_t classe) const;
+    // The contract test of a group (private establishments): false when its contract is the one its classes share,
+    // or becomes it; true when they share none or the group cannot take it.
+    bool GroupeAvecContratsDifferents(uint32_t groupe) const;
     // One message per anomaly, through Dialogues.
     void AfficherAnomalies() const;
     TErreurStatut* PreparerArticles(const std::shared_ptr<IPatience>& patience = nullptr);
