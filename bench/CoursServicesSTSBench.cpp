@@ -3,7 +3,8 @@
 // hours. Outside the measure: the file read into
 // the tables of a new base's import, integrated, and the base's subjects, teachers and classes built. Measured: the
 // course generation of the service table, each course created once with its class and teacher, the display flag of
-// every course computed once at the end.
+// every course computed once at the end. Then, over the same base with its courses: the export build (every
+// table's articles of a direct export built from the base, the services from every course).
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -53,7 +54,7 @@ std::string FichierSTSDeBanc(int64_t professeurs, int64_t services)
     return x + "</DIVISIONS></STRUCTURE></STS_EDT>\n";
 }
 
-void CoursServicesSTS(benchmark::State& state)
+void InscrireUnitesDeBanc()
 {
     static const bool inscrites = [] {
         InscrireUnitesDuNoyau();
@@ -61,52 +62,122 @@ void CoursServicesSTS(benchmark::State& state)
         return true;
     }();
     (void)inscrites;
+}
+
+// The import of a new base from the file, up to its subjects, teachers and classes (no course yet).
+struct TBaseDeBanc {
+    std::unique_ptr<TImportExport> Echange;
+
+    bool Construire(benchmark::State& state, const std::string& texte)
+    {
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        InitialiserTranslations();
+        InfosBase().SemainesAnnee = TypeDomaineHebdomadaire::DeA(1, 52);
+        Echange = std::make_unique<TImportExport>();
+        Echange->Mode = 1;
+        Echange->OuvrirTables();
+        ModeImportGEP = ModeGEP::Construction;
+        CreerTablesPrevisionGEP();
+        {
+            TDocumentXML document;
+            document.ChargerTexte(texte);
+            TDestinationImportExport destination(*Echange);
+            TXMLReader lecteur(destination);
+            std::unique_ptr<TErreurStatut> erreur(lecteur.LireDocument(document));
+            if (erreur == nullptr)
+                erreur.reset(Echange->Importer());
+            if (erreur != nullptr) {
+                state.SkipWithError(erreur->Message.c_str());
+                return false;
+            }
+        }
+        const std::string sansCours;
+        ConstruireBaseDepuisGEP(&sansCours);
+        return true;
+    }
+    TErreurStatut* GenererCours()
+    {
+        auto* table = dynamic_cast<TTableImportExportService*>(Echange->TableDuGenre(AR_SERVICE));
+        TErreurStatut* e = table->GenererCoursDesServices(*Echange);
+        RecalculerCoursConstruits();
+        return e;
+    }
+    void Detruire()
+    {
+        LibererTablesPrevisionGEP();
+        ModeImportGEP = 0;
+        Echange.reset();
+        DetruireTranslations();
+        BaseCourante()->DetruireTables();
+    }
+};
+
+void CoursServicesSTS(benchmark::State& state)
+{
+    InscrireUnitesDeBanc();
     const int64_t services = state.range(0), professeurs = services / 10;
     const std::string texte = FichierSTSDeBanc(professeurs, services);
     uint32_t cours = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BaseCouranteGuard garde(31);
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
-        InitialiserTranslations();
-        InfosBase().SemainesAnnee = TypeDomaineHebdomadaire::DeA(1, 52);
-        auto echange = std::make_unique<TImportExport>();
-        echange->Mode = 1;
-        echange->OuvrirTables();
-        ModeImportGEP = ModeGEP::Construction;
-        CreerTablesPrevisionGEP();
-        {
-            TDocumentXML document;
-            document.ChargerTexte(texte);
-            TDestinationImportExport destination(*echange);
-            TXMLReader lecteur(destination);
-            std::unique_ptr<TErreurStatut> erreur(lecteur.LireDocument(document));
-            if (erreur == nullptr)
-                erreur.reset(echange->Importer());
-            if (erreur != nullptr)
-                state.SkipWithError(erreur->Message.c_str());
-        }
-        const std::string sansCours;
-        ConstruireBaseDepuisGEP(&sansCours);
-        auto* table = dynamic_cast<TTableImportExportService*>(echange->TableDuGenre(AR_SERVICE));
+        TBaseDeBanc base;
+        if (!base.Construire(state, texte))
+            break;
         state.ResumeTiming();
-        std::unique_ptr<TErreurStatut> e(table->GenererCoursDesServices(*echange));
-        RecalculerCoursConstruits();
+        std::unique_ptr<TErreurStatut> e(base.GenererCours());
         state.PauseTiming();
         cours = NombreCours();
-        if (e != nullptr || cours == 0)
+        const bool echec = e != nullptr || cours == 0;
+        if (echec)
             state.SkipWithError("la génération des cours a échoué");
-        LibererTablesPrevisionGEP();
-        ModeImportGEP = 0;
-        echange.reset();
-        DetruireTranslations();
-        BaseCourante()->DetruireTables();
+        base.Detruire();
+        if (echec)
+            break;
         state.ResumeTiming();
     }
     state.counters["cours"] = double(cours);
     state.SetComplexityN(services);
 }
 BENCHMARK(CoursServicesSTS)->Arg(150)->Arg(1500)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The export build of that base once its courses exist: every table's articles of a direct export (the services
+// from every course; the courses of this bench carry their class only, the base's teachers not being linked to
+// the file's staff outside the driver's run).
+void ExportServicesSTS(benchmark::State& state)
+{
+    InscrireUnitesDeBanc();
+    const int64_t services = state.range(0), professeurs = services / 10;
+    const std::string texte = FichierSTSDeBanc(professeurs, services);
+    int32_t articles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BaseCouranteGuard garde(31);
+        TBaseDeBanc base;
+        if (!base.Construire(state, texte))
+            break;
+        std::unique_ptr<TErreurStatut> e(base.GenererCours());
+        TImportExport exportation;
+        exportation.Mode = 9;
+        exportation.OuvrirTables();
+        state.ResumeTiming();
+        std::unique_ptr<TErreurStatut> erreur(exportation.PreparerArticles());
+        state.PauseTiming();
+        TTableImportExport* table = exportation.TableDuGenre(AR_SERVICE);
+        articles = table != nullptr ? table->NombreArticles() : 0;
+        const bool echec = e != nullptr || erreur != nullptr || articles == 0;
+        if (echec)
+            state.SkipWithError(erreur != nullptr ? erreur->Message.c_str() : "la construction de l'export a échoué");
+        exportation.LibererTables();
+        base.Detruire();
+        if (echec)
+            break;
+        state.ResumeTiming();
+    }
+    state.counters["services"] = double(articles);
+    state.SetComplexityN(services);
+}
+BENCHMARK(ExportServicesSTS)->Arg(150)->Arg(1500)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -217,6 +217,15 @@ public:
     virtual void MontrerResume(const std::vector<std::string>& lignes) = 0;
     // The displays refreshed after the base changed.
     virtual void Actualiser() = 0;
+    // The export wizard (mode 8) on the driver, shown modally; nothing by default.
+    virtual void MontrerAssistantExport(TImportExport& echange) { (void)echange; }
+    // The export file of the direct export (mode 9), the proposed one first; false when cancelled.
+    virtual bool ChoisirFichierExport(const std::string& propose, std::string& fichier)
+    {
+        (void)propose;
+        (void)fichier;
+        return false;
+    }
 };
 
 // The driver of one STS-Web exchange: its tables in registry order and the services the articles ask of it.
@@ -238,6 +247,32 @@ public:
     // Defined with the writer's run (exchange/sts/ExportationSTS).
     TErreurStatut* Exporter(const std::string& fichier, const std::string& numeroEtablissement,
                             const std::shared_ptr<IPatience>& patience = nullptr);
+    // The export of the menu (modes 8 and 9) for the establishment (0: the default one), through the windows
+    // given; always true, failures are shown. Mode 8 runs the wizard; mode 9 checks the base against the STS-Web
+    // data, prepares it, asks the file and exports it.
+    bool ExecuterExport(uint8_t source, uint8_t mode, uint32_t etablissement, IDialoguesEchangeSTS& dialogues);
+    // The export into the file, for the exchange's establishment: the progress window and the failure's message
+    // through Dialogues (when set), the course preparation ended. None, or the error (the caller frees it).
+    TErreurStatut* Exporter(const std::string& fichier);
+    // The base made ready for an export: the courses of the establishment cut where their resources change, the
+    // computed head counts and the links to the STS-Web data set again.
+    void PreparerBaseExport();
+    // The base-reading forms of the checks below, for the exchange's establishment.
+    bool VerifierAnneeEtUAJ(std::string& message) const;
+    bool VerifierDonneesSTS() const;
+    std::string NomFichierExport() const;
+    // The STS-Web code of a base group, stored in CodesGroupes (see the pure form below).
+    bool CalculerCodeGroupe(uint32_t groupe, std::string& code);
+    // Whether a subject, teacher or class of the base has its STS-Web correspondent (a GEP subject, teacher or
+    // division of the establishment); a class of another establishment passes.
+    bool MatiereAvecCorrespondant(uint32_t matiere) const;
+    bool ProfesseurAvecCorrespondant(uint32_t professeur) const;
+    bool ClasseAvecCorrespondant(uint32_t classe) const;
+    // The contract test of a group (private establishments): false when its contract is the one its classes share,
+    // or becomes it; true when they share none or the group cannot take it.
+    bool GroupeAvecContratsDifferents(uint32_t groupe) const;
+    // One message per anomaly, through Dialogues.
+    void AfficherAnomalies() const;
     TErreurStatut* PreparerArticles(const std::shared_ptr<IPatience>& patience = nullptr);
     TErreurStatut* CompleterArticles();
     // The teachers changed by a service-data update.
@@ -328,6 +363,12 @@ public:
     uint8_t Source = 0;
     uint8_t Mode = 0;
     bool ExclureNonConformes = false;
+    // Rename the base's groups whose STS-Web code differs from their name (the GEP export's shared option).
+    bool ModifierNoms = false;
+    // More than one establishment in the base (set when an export starts).
+    bool PlusieursEtablissements = false;
+    // The windows of the export run (ExecuterExport); none outside it.
+    IDialoguesEchangeSTS* Dialogues = nullptr;
     int32_t NombrePonderationsNulles = 0;
     std::vector<std::unique_ptr<TTableImportExport>> Tables;
     std::map<uint32_t, std::string> CodesGroupes;

@@ -37,8 +37,6 @@
 #include <optional>
 #include <cmath>
 
-namespace {
-
 // A transient article of the table's class, tied to the driver.
 TArticleSTSWeb* TransitoireSTS(TTableImportExport& table, TImportExport* echange)
 {
@@ -70,6 +68,8 @@ TErreurStatut* EcrireEtRendreSTS(TArticleSTSWeb* copie)
     copie->Rendre();
     return erreur;
 }
+
+namespace {
 
 // The export stops on the records a builder could not add, which the file would otherwise lack while the
 // export said it succeeded.

@@ -27,6 +27,14 @@ public:
     bool AvertissementsNonMontres = false;
 };
 
+// A transient article of the table's class tied to the driver, and a transient copy of article n to change and
+// write back (EcrireEtRendreSTS); null when the article model refuses.
+TArticleSTSWeb* TransitoireSTS(TTableImportExport& table, TImportExport* echange);
+TArticleSTSWeb* CopieSTS(TTableImportExport& table, int32_t numero, TImportExport* echange);
+TErreurStatut* EcrireEtRendreSTS(TArticleSTSWeb* copie);
+// "TErreurStatutErreurDepuisSystemeBaseDeDonnees", status 4.
+TErreurStatut* ErreurSystemeSTS();
+
 // The article numbers of a table in the order of one of its indexes.
 std::vector<int32_t> NumerosDansLOrdre(TTable& table, int32_t index);
 
@@ -125,18 +133,29 @@ VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportIndividu, TArticleIndividu)
 void* TableDeBase() override;
+// The teachers of the courses exported, under their GEP teacher's identifier, with their AREs; in mode 9 a teacher
+// without GEP teacher stops the export.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 // Mode 4: each individual updates its teacher; errors are reported and dropped.
 void MettreAJourProfesseurs(TImportExport& echange);
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportDivision, TArticleDivision)
 void* TableDeBase() override;
+// The establishment's classes of the courses exported, under their GEP division's name; in mode 9 a class without
+// GEP division stops the export.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportGroupe, TArticleGroupe)
+// The groups of the courses exported that have components, under their STS-Web code, with their memberships.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
 VOK_TABLE_STS(TTableImportExportService, TArticleService)
+// One service per structure, subject and modality of the courses exported, with their teachers and courses; a
+// course that cannot be exported is told through the anomalies, never stops the export.
+TErreurStatut* ConstruireExport(TImportExport& echange) override;
 bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
 // Modes 1 and 2: the courses of the services (see GenererCoursDesServicesSTS).
 TErreurStatut* GenererCoursDesServices(TImportExport& echange) { return GenererCoursDesServicesSTS(*this, echange); }
@@ -212,6 +231,15 @@ VOK_FIN_TABLE_STS
 
 #undef VOK_TABLE_STS
 #undef VOK_FIN_TABLE_STS
+
+// For the export, the current base course taken by a service article: the ENSEIGNANT article of each of its teachers
+// that has an individual (created or completed) with a COURS article when the course is placed; `total` the
+// duration (days) the course adds to the service: its own once, however many teachers share it.
+TErreurStatut* ExporterCoursSTS(TArticleSTSWeb& service, double& total);
+// One teacher of a course in a service: `duree` (days, prorated over the weeks) added to its hours, its weighting
+// rate combined; the COURS article of the placed course `cours` of `dureeCours` days.
+TErreurStatut* ExporterEnseignantDuCoursSTS(TArticleSTSWeb& service, uint32_t individu, double duree, uint32_t cours,
+                                          double dureeCours, double taux);
 
 // The day hours of one grid day of the current base: "hhmm" of the start and end of its courses; false for a day
 // that gives no article (not worked, or closed morning and afternoon). Days 1 to 7.

@@ -25,6 +25,13 @@ namespace echanges_sts {
 // Lines of the summary shown at most; the others are counted.
 constexpr size_t LignesResumeMontrees = 40;
 
+// The export wizard, given by its unit at start-up.
+std::function<void(TImportExport&)>& AssistantExportSTS()
+{
+    static std::function<void(TImportExport&)> assistant;
+    return assistant;
+}
+
 } // namespace echanges_sts
 
 bool TDialoguesEchangeSTS::ChoisirFichier(const std::string& propose, std::string& fichier)
@@ -111,11 +118,36 @@ void TDialoguesEchangeSTS::Actualiser()
         actualiser();
 }
 
+void TDialoguesEchangeSTS::MontrerAssistantExport(TImportExport& echange)
+{
+    const auto& assistant = echanges_sts::AssistantExportSTS();
+    if (!assistant) {
+        Message(TraduireCle("ImportExportExportIndisponible"), TraduireCle("ImportExportTraitementEnEchec"));
+        return;
+    }
+    assistant(echange);
+}
+
+bool TDialoguesEchangeSTS::ChoisirFichierExport(const std::string& propose, std::string& fichier)
+{
+    QString chemin = QString::fromStdString(propose);
+    if (!EnregistrerFichier(nullptr, QStringLiteral("Exportation STSWEB"), TexteTraduit("ImportExportMasqueFichierXML"),
+                            chemin))
+        return false;
+    fichier = chemin.toStdString();
+    return !fichier.empty();
+}
+
+void FixerAssistantExportSTS(std::function<void(TImportExport& echange)> assistant)
+{
+    echanges_sts::AssistantExportSTS() = std::move(assistant);
+}
+
 void ExecuterOperationSTSWeb(int32_t operation, int32_t etablissement, IDialoguesEchangeSTS& dialogues)
 {
     if (operation == 8 || operation == 9) {
-        // The writer of the export file and the wizard are not there yet.
-        dialogues.Message(TraduireCle("ImportExportExportIndisponible"), TraduireCle("ImportExportTraitementEnEchec"));
+        TImportExport echange;
+        echange.ExecuterExport(0, uint8_t(operation), etablissement > 0 ? uint32_t(etablissement) : 0, dialogues);
         return;
     }
     if (operation < 1 || operation > 4)

@@ -18,7 +18,15 @@ public:
     void Message(const std::string& texte, const std::string& titre) override;
     void MontrerResume(const std::vector<std::string>& lignes) override;
     void Actualiser() override;
+    // The wizard given by FixerAssistantExportSTS; until then, the message that the export is not available.
+    void MontrerAssistantExport(TImportExport& echange) override;
+    // The save dialog on the proposed file.
+    bool ChoisirFichierExport(const std::string& propose, std::string& fichier) override;
 };
+
+// The export wizard (mode 8): given by the wizard's unit at start-up; it shows the wizard modally on the driver
+// (whose Etablissement is the establishment exported) and frees it.
+void FixerAssistantExportSTS(std::function<void(TImportExport& echange)> assistant);
 
 // One STS-Web operation of the menu: 1 build, 2 second establishment, 3 correspondences, 4 teachers' data (the
 // imports), 8 and 9 the exports; the establishment of the menu item, -1 for none.
