@@ -5,12 +5,14 @@
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
+#include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 #include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinTri.h"
+#include "model/records/WinEtablissement.h"
 #include "settings/CrochetsParametres.h"
 
 namespace echanges_sts {
@@ -79,7 +81,15 @@ void TDialoguesEchangeSTS::Actualiser()
 
 void ExecuterOperationSTSWeb(int32_t operation, int32_t etablissement, IDialoguesEchangeSTS& dialogues)
 {
-    if (operation == 8 || operation == 9) {
+    if (operation == 8) {
+        TImportExport echange;
+        echange.Mode = 8;
+        echange.Etablissement = etablissement > 0 ? uint32_t(etablissement) : EtablissementParDefaut();
+        ChercherEtablissement(echange.Etablissement);
+        ExecuterAssistantExportSTS(echange);
+        return;
+    }
+    if (operation == 9) {
         // The writer of the export file and the wizard are not there yet.
         dialogues.Message(TraduireCle("ImportExportExportIndisponible"), TraduireCle("ImportExportTraitementEnEchec"));
         return;
