@@ -117,6 +117,8 @@ void TFicheRapportSTSWEB::Preparer()
         ligne->setFixedWidth(LabelTitre->width());
         ligne->adjustSize();
         ligne->move(LabelTitre->x(), y);
+        // Made while the form may already be showing.
+        ligne->show();
         y += ligne->height() + (rubrique->Espacement ? 5 : 0);
         Lignes.push_back(ligne);
     }
@@ -184,5 +186,7 @@ void AfficherRapportConstructionSTS(TImportExport& echange)
 {
     TFicheRapportSTSWEB fiche;
     fiche.Echange = &echange;
+    // Laid out before it shows, at its final height.
+    fiche.Preparer();
     fiche.AfficherModal();
 }

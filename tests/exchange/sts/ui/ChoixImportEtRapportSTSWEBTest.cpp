@@ -3,6 +3,7 @@
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
 #include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "exchange/sts/ArticlesSTS.h"
@@ -210,4 +211,18 @@ TEST_F(RapportSTSWEB, TheReportTextHoldsTheTitleAndTheLinesShown)
     Lignes();
     EXPECT_EQ(Fiche->TexteRapport(), T("FicRapportSTSWEBLibelleTitre") + "\n2 " + T("FicRapportSTSWEBMatiere") + "\n" +
                                          T("FicRapportSTSWEBDonneesComplementaire") + "\n");
+}
+
+// Laid out when it first shows: its lines show with it.
+TEST_F(RapportSTSWEB, TheLinesShowWithTheReport)
+{
+    Crees(AR_MATIERE, 2);
+    TFicheRapportSTSWEB fiche;
+    fiche.Echange = &Echange;
+    fiche.show();
+    ASSERT_EQ(fiche.Lignes.size(), 2u);
+    for (const QLabel* l : fiche.Lignes)
+        EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+    EXPECT_GT(fiche.BtnFermer->y(), fiche.Lignes.back()->y());
+    fiche.hide();
 }
