@@ -10,6 +10,7 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/files/VclFichi.h"
 #include "exchange/gep/export/DBFDeEVS.h"
 #include "exchange/sts/DiagnosticsSTS.h"
 #include "exchange/sts/ImportExport.h"
@@ -38,6 +39,7 @@
 #include "settings/CrochetsParametres.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -67,6 +69,7 @@ QLabel* Libelle(QWidget* parent, int32_t y, int32_t hauteur, const std::string& 
 {
     auto* l = new QLabel(Q(texte), parent);
     l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(x, y, largeur, hauteur);
     return l;
 }
@@ -148,6 +151,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     PanelListeEtape->setGeometry(0, 0, LargeurEtapes, HauteurPage + HauteurBoutons + 8);
     auto* titreEtapes = new QLabel(TexteTraduit("FicSTSWEBAssistantLesEtapes"), PanelListeEtape);
     titreEtapes->setGeometry(10, 2, LargeurEtapes - 20, 16);
+    // The board's title is no step.
+    titreEtapes->setProperty("Tag", -1);
     EtapeAssistant = new TEtape(zone);
     EtapeAssistant->hide();
     EtapeAssistant->SetTableauGeneral(PanelListeEtape);
@@ -371,6 +376,7 @@ void TFicheSTSWEBAssistantExport::AjouterPage(int32_t etape, const char* libelle
         auto* l = new QLabel(PanelListeEtape);
         d->LibelleEtape = l;
         if (etape == -2) {
+            l->setProperty("Tag", etape);
             l->hide();
         } else {
             l->setText(Q(Format("%d. %s", {etape, T(libelle)})));
@@ -949,9 +955,12 @@ void TFicheSTSWEBAssistantExport::EntrerChoixFichier(TFicheSTSWEBAssistantExport
     f.FixerSuivant(T("FicSTSWEBAssistantEcrireFichier"), [&f] { f.Avancer(1); });
     const TEtablissement* e = EtablissementLu(f.Etablissement);
     const std::string numero = e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
-    const std::string base = NomFichierBase(NumeroBaseCourante);
-    const std::string dossierBase =
-        base.empty() ? std::string() : std::filesystem::path(base).parent_path().string();
+    // The base's folder; a base not saved yet proposes the home folder, never a path relative to the program's.
+    std::string dossierBase = EntreeFichierBase(NumeroBaseCourante).Repertoire();
+    if (dossierBase.empty())
+        dossierBase = std::filesystem::path(NomFichierBase(NumeroBaseCourante)).parent_path().string();
+    if (dossierBase.empty())
+        dossierBase = QDir::homePath().toStdString();
     f.NomFichier = TImportExport::NomFichierExport(LireValeurSession(TImportExport::NomSessionExport(numero)),
                                                    dossierBase, numero, InfosBase().DateDebutAnnee);
     f.EditChoixFichierFilePath->setText(Q(f.NomFichier));

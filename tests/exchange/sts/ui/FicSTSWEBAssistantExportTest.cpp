@@ -24,6 +24,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,9 @@ TEST_F(AssistantSTS, ACorrectBaseGoesFromTheWelcomePageToTheFileChoice)
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_ChoixFichier");
     EXPECT_EQ(Preparations, 1);
-    EXPECT_TRUE(f->NomFichier.ends_with("VOK_vers_STS_0750001A_2029.xml")) << f->NomFichier;
+    EXPECT_TRUE(f->NomFichier.ends_with("/VOK_vers_STS_0750001A_2029.xml")) << f->NomFichier;
+    // A base without a file yet proposes a folder of the user's, never one relative to the program's.
+    EXPECT_TRUE(std::filesystem::path(f->NomFichier).is_absolute()) << f->NomFichier;
     EXPECT_EQ(f->EditChoixFichierFilePath->text().toStdString(), f->NomFichier);
     EXPECT_EQ(f->BtnSuivant->Caption().toStdString(), "Ecrire le fichier XML");
     // Written: the result page stays with "Terminer" and the driver's warnings in their order.
