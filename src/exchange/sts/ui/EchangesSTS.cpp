@@ -71,7 +71,10 @@ void TDialoguesEchangeSTS::MontrerResume(const std::vector<std::string>& lignes)
     AfficherMessage(true, texte, TraduireCle("ImportExportTitreResume"), true, 0, BoutonsMessage::OK, 0);
 }
 
-void TDialoguesEchangeSTS::MontrerRapportConstruction(TImportExport& echange) { AfficherRapportConstructionSTS(echange); }
+void TDialoguesEchangeSTS::MontrerRapportConstruction(TImportExport& echange)
+{
+    AfficherRapportConstructionSTS(echange);
+}
 
 void TDialoguesEchangeSTS::Actualiser()
 {

@@ -113,6 +113,17 @@ const TEtablissement* EtablissementLu(uint32_t etablissement)
     return cadre::Article<TEtablissement>(TableEtablissement);
 }
 
+std::string NumeroRNE(const TEtablissement* e)
+{
+    return e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
+}
+
+std::string NumeroRNESTS(const TEtablissement* e)
+{
+    return e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNESTS), sizeof e->NumeroRNESTS)
+                        : std::string();
+}
+
 // Each record of a table made current in turn, in the order of an index; the position put back.
 template <class F>
 void PourChaqueArticle(const cadre::Table& table, int32_t index, F&& f)
@@ -128,7 +139,10 @@ void PourChaqueArticle(const cadre::Table& table, int32_t index, F&& f)
             f(n, ++k, uint32_t(numeros.size()));
 }
 
-bool Contient(const std::vector<uint32_t>& liste, uint32_t n) { return std::find(liste.begin(), liste.end(), n) != liste.end(); }
+bool Contient(const std::vector<uint32_t>& liste, uint32_t n)
+{
+    return std::find(liste.begin(), liste.end(), n) != liste.end();
+}
 
 } // namespace assistant_sts
 
@@ -222,7 +236,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     // 5. Conformity.
     p = CreerPage("PA_CtrlConformite", "FicSTSWEBAssistantTitreConformite");
     LabelCtrlConformite = Libelle(p, 40, 20);
-    const char* ressources[] = {"FicSTSWEBAssistantMatieres", "FicSTSWEBAssistantProfesseurs", "FicSTSWEBAssistantClasses"};
+    const char* ressources[] = {"FicSTSWEBAssistantMatieres", "FicSTSWEBAssistantProfesseurs",
+                                "FicSTSWEBAssistantClasses"};
     QProgressBar** jauges[] = {&JaugeMatiere, &JaugeProf, &JaugeClasse};
     QLabel** maxima[] = {&LabelCtrlConformiteMatiereMax, &LabelCtrlConformiteProfMax, &LabelCtrlConformiteClasseMax};
     QLabel** nombres[] = {&LabelCtrlConformiteMatiereNombre, &LabelCtrlConformiteProfNombre,
@@ -304,8 +319,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     PanelCtrlContratResultat = Panneau(p, 90, 260);
     PanelCtrlContratResultat01 = Libelle(PanelCtrlContratResultat, 0, 20);
     Libelle(PanelCtrlContratResultat, 25, 150, T("FicSTSWEBAssistantContratsExplication"));
-    AjouterPage(FPrive ? 8 : -2, "FicSTSWEBAssistantEtapeContrats", p, 2 | 4, FPrive ? &EntrerControleContrats : nullptr,
-                FPrive ? &ControlerContrats : nullptr);
+    AjouterPage(FPrive ? 8 : -2, "FicSTSWEBAssistantEtapeContrats", p, 2 | 4,
+                FPrive ? &EntrerControleContrats : nullptr, FPrive ? &ControlerContrats : nullptr);
 
     // 11, 12. The file.
     const int32_t etapeFichier = FPrive ? 9 : 8;
@@ -515,8 +530,8 @@ bool TFicheSTSWEBAssistantExport::VerifierAnneeEtNumero(TFicheSTSWEBAssistantExp
     uint16_t annee = 0, mois = 0, jour = 0;
     DecodeDate(InfosBase().DateDebutAnnee, annee, mois, jour);
     const int32_t anneeSTS = e != nullptr ? e->AnneeScolaireSTS : 0;
-    const std::string numero = e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
-    const std::string numeroSTS = e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNESTS), sizeof e->NumeroRNESTS) : std::string();
+    const std::string numero = NumeroRNE(e);
+    const std::string numeroSTS = NumeroRNESTS(e);
     std::string message;
     if (TImportExport::VerifierAnneeEtUAJ(annee, anneeSTS, numero, numeroSTS, message))
         return true;
@@ -648,7 +663,8 @@ void TFicheSTSWEBAssistantExport::EntrerControleConformite(TFicheSTSWEBAssistant
     f.LabelCtrlConformiteMatiereMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableMatiere), 1))));
     f.LabelCtrlConformiteProfMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableProfesseur), 2))));
     f.LabelCtrlConformiteClasseMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableClasse), 1))));
-    for (QLabel* l : {f.LabelCtrlConformiteMatiereNombre, f.LabelCtrlConformiteProfNombre, f.LabelCtrlConformiteClasseNombre})
+    for (QLabel* l :
+         {f.LabelCtrlConformiteMatiereNombre, f.LabelCtrlConformiteProfNombre, f.LabelCtrlConformiteClasseNombre})
         l->clear();
     f.PanelCtrlConformiteResultat->hide();
     f.repaint();
@@ -874,7 +890,9 @@ void TFicheSTSWEBAssistantExport::EntrerCorrectionGroupes(TFicheSTSWEBAssistantE
                 continue;
             const uint32_t n = EffectifRessourceCourante(GenreRessource::Groupe);
             const std::string nom = groupes::NomGroupeCourant();
-            if (n >= 100 || (groupes::NomGroupeGEPGroupeCourant().empty() && MajusculesLocales(nom) != MajusculesLocales(code)))
+            const bool renomme =
+                groupes::NomGroupeGEPGroupeCourant().empty() && MajusculesLocales(nom) != MajusculesLocales(code);
+            if (n >= 100 || renomme)
                 f.LignesGroupes.insert(f.LignesGroupes.end(),
                                        {nom, std::to_string(n), code, std::to_string(n < 100 ? n : 99)});
         }
@@ -954,7 +972,7 @@ void TFicheSTSWEBAssistantExport::EntrerChoixFichier(TFicheSTSWEBAssistantExport
     f.FixerFermer(T("FicSTSWEBAssistantFermer"));
     f.FixerSuivant(T("FicSTSWEBAssistantEcrireFichier"), [&f] { f.Avancer(1); });
     const TEtablissement* e = EtablissementLu(f.Etablissement);
-    const std::string numero = e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
+    const std::string numero = NumeroRNE(e);
     // The base's folder; a base not saved yet proposes the home folder, never a path relative to the program's.
     std::string dossierBase = EntreeFichierBase(NumeroBaseCourante).Repertoire();
     if (dossierBase.empty())
@@ -1113,7 +1131,7 @@ void InscrireAssistantExportSTS(
     // The writer of the driver: its progress window, and its failure told in a message box.
     c.Exporter = [](TImportExport& echange, const std::string& fichier) -> TErreurStatut* {
         const TEtablissement* e = EtablissementLu(echange.Etablissement);
-        const std::string numero = e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
+        const std::string numero = NumeroRNE(e);
         std::shared_ptr<IPatience> patience =
             CreerPatience(TraduireCleFormat("ImportExportTitreDlgPatience", {std::string("STS")}) + " - " +
                               TraduireCle("FicSTSWEBAssistantPreparationDonnees"),
