@@ -556,15 +556,19 @@ bool TFicheSTSWEBAssistantExport::VerifierAnneeEtNumero(TFicheSTSWEBAssistantExp
 void TFicheSTSWEBAssistantExport::BtnChangerAnneeScolaireClick()
 {
     done(2);
-    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres)
+    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres) {
         ouvrir(false, "ETAB", "ANNEESCO");
+        Relancer = true;
+    }
 }
 
 void TFicheSTSWEBAssistantExport::BtnChangerRNEClick()
 {
     done(2);
-    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres)
+    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres) {
         ouvrir(false, "ETAB", "IDENT");
+        Relancer = true;
+    }
 }
 
 // ---- 2. Welcome ---------------------------------------------------------------------------------------------
@@ -1115,8 +1119,13 @@ void TFicheSTSWEBAssistantExport::ExtraireDonnees()
 
 void ExecuterAssistantExportSTS(TImportExport& echange)
 {
-    TFicheSTSWEBAssistantExport fiche(echange, echange.Etablissement);
-    fiche.AfficherModal();
+    // Back from the parameters window, the wizard starts again and checks the year and number anew.
+    bool relancer = true;
+    while (relancer) {
+        TFicheSTSWEBAssistantExport fiche(echange, echange.Etablissement);
+        fiche.AfficherModal();
+        relancer = fiche.Relancer;
+    }
 }
 
 void InscrireAssistantExportSTS(

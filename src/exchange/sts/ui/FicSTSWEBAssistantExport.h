@@ -84,6 +84,8 @@ public:
 
     // Today's date (the date page's clock; a test sets another).
     std::function<double()> Aujourdhui;
+    // Closed for the parameters window: the wizard runs again once it is closed.
+    bool Relancer = false;
 
     TImportExport& Echange;
     uint32_t Etablissement = 0;
@@ -208,7 +210,8 @@ private:
     bool FPrive = false;
 };
 
-// The wizard made on the driver (its Etablissement the establishment), shown modally and freed.
+// The wizard made on the driver (its Etablissement the establishment), shown modally and freed; made and shown again
+// after the parameters window its first page opened.
 void ExecuterAssistantExportSTS(TImportExport& echange);
 
 // Fills the wizard's operations that the shell gives (displays, lists, the current display's path) and the

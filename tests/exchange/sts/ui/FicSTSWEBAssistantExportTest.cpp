@@ -168,7 +168,7 @@ TEST_F(AssistantSTS, AFailedWriteIsToldOnTheLastPage)
 }
 
 // The year and number page: shown only on a fault, the faulty value in red, its button enabled and opening the
-// parameters on its tab; nothing else leads on.
+// parameters on its tab (the wizard then runs again); nothing else leads on.
 TEST_F(AssistantSTS, TheYearAndNumberPageShowsOnlyWhatIsWrong)
 {
     struct Cas {
@@ -205,6 +205,8 @@ TEST_F(AssistantSTS, TheYearAndNumberPageShowsOnlyWhatIsWrong)
             f->BtnChangerRNEClick();
         EXPECT_EQ(Parametres, std::vector<std::string>{c.Parametres});
         EXPECT_EQ(f->result(), 2);
+        // Back from the parameters, the wizard runs again and checks anew.
+        EXPECT_TRUE(f->Relancer);
     }
 }
 
