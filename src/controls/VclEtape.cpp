@@ -80,6 +80,9 @@ void TEtape::SetNiveau(uint16_t niveau)
     FFleches->Fleches.clear();
     for (size_t k = 1; k < controles.size(); ++k) {
         QWidget* libelle = controles[k];
+        // A step left out has neither colour nor arrowhead.
+        if (libelle->isHidden())
+            continue;
         const bool courant = libelle->property("Tag").toInt() == niveau;
         const TColor couleur = courant ? FCouleurSelection : FCouleurFond;
         if (auto* l = dynamic_cast<TQxLabel*>(libelle))

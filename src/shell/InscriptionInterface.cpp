@@ -34,6 +34,7 @@
 #include "exchange/sts/ui/FicImportSconet.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 #include "exchange/sts/ui/EchangesSTS.h"
+#include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
@@ -307,6 +308,8 @@ void InscrireUnitesDeLInterface()
     InscrireVisionneurSTSWeb(CrochetsDesCommandesEchanges().VisualiserFichierSTSWeb);
     InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
     InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLAssistantExportSTS);
+    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { if (const auto& actualiser = CrochetsDesCommandesEchanges().ActualiserListeCours) actualiser(); }, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();

@@ -200,6 +200,13 @@ TEST(PanneauEtape, HighlightsTheCurrentLabelWithItsArrowheads)
     etape.SetNiveau(3);
     EXPECT_TRUE(libelles[1]->font().bold());
     EXPECT_EQ(libelles[2]->Color(), clWhite);
+    // A step left out (hidden) is not highlighted and draws no arrowhead, even when its number is the current one.
+    etape.SetMajusculeMinuscule(true);
+    libelles[0]->hide();
+    etape.SetNiveau(1);
+    EXPECT_FALSE(libelles[0]->font().bold());
+    const QImage sansEtape = vok::test::Capturer(tableau, QStringLiteral("etape-cachee"));
+    EXPECT_EQ(sansEtape.pixelColor(114, 45), QColor(0x80, 0x80, 0x80));
 }
 
 } // namespace

@@ -74,6 +74,14 @@ struct TConstructionSTS {
     bool Active;
 };
 
+// The records each table's base table gained during the import (it held NombreCrees before).
+void CompterCreations(TImportExport& echange)
+{
+    for (const auto& table : echange.Tables)
+        if (table->Base != nullptr)
+            table->NombreCrees = int32_t(XiNombreArticles(table->Base)) - table->NombreCrees;
+}
+
 TErreurStatut* TerminerCorrespondances(IDialoguesEchangeSTS& dialogues)
 {
     EtablirCorrespondancesGEP(0, 0);
@@ -186,6 +194,10 @@ bool TImportExport::Executer(uint8_t source, uint8_t mode, IDialoguesEchangeSTS&
                 if (erreur == nullptr) {
                     InfosBase().ConformiteMEF = true;
                     dialogues.Actualiser();
+                    if (patience)
+                        patience->Masquer();
+                    CompterCreations(*this);
+                    dialogues.MontrerRapportConstruction(*this);
                 }
                 break;
             case 3:

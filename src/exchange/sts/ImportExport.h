@@ -215,6 +215,8 @@ public:
     virtual void Message(const std::string& texte, const std::string& titre) = 0;
     // The warnings and refusals of the exchange, shown at its end whatever the report option.
     virtual void MontrerResume(const std::vector<std::string>& lignes) = 0;
+    // What a build of a base or of a second establishment brought (the driver's tables still open).
+    virtual void MontrerRapportConstruction(TImportExport& echange) { (void)echange; }
     // The displays refreshed after the base changed.
     virtual void Actualiser() = 0;
     // The export wizard (mode 8) on the driver, shown modally; nothing by default.

@@ -4,21 +4,16 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
+#include "exchange/sts/ui/FicRapportSTSWEB.h"
+#include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
+#include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinTri.h"
+#include "model/records/WinEtablissement.h"
 #include "settings/CrochetsParametres.h"
-
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
-
-#include <array>
 
 namespace echanges_sts {
 
@@ -49,36 +44,7 @@ bool TDialoguesEchangeSTS::SaisirIdentiteEtablissement(uint32_t etablissement)
     return SaisirEtablissementAModifier(etablissement);
 }
 
-bool TDialoguesEchangeSTS::ChoisirDonnees(uint8_t& choix)
-{
-    static constexpr std::array<const char*, 6> Cles = {
-        "ImportExportChoixMEF",       "ImportExportChoixPersonnels", "ImportExportChoixDivisions",
-        "ImportExportChoixGroupes",   "ImportExportChoixServices",   "ImportExportChoixEnseignants",
-    };
-    QDialog boite;
-    boite.setWindowTitle(TexteTraduit("ImportExportTitreChoixDonnees"));
-    auto* disposition = new QVBoxLayout(&boite);
-    disposition->addWidget(new QLabel(TexteTraduit("ImportExportChoixDonneesSTSWEB"), &boite));
-    std::array<QCheckBox*, 6> cases{};
-    for (size_t i = 0; i < Cles.size(); ++i) {
-        cases[i] = new QCheckBox(TexteTraduit(Cles[i]), &boite);
-        cases[i]->setChecked(((choix >> i) & 1u) != 0);
-        disposition->addWidget(cases[i]);
-    }
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &boite);
-    boutons->button(QDialogButtonBox::Ok)->setText(TexteTraduit("ImportExportBoutonImporter"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(TexteTraduit("ImportExportBoutonAnnuler"));
-    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
-    QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
-    disposition->addWidget(boutons);
-    if (boite.exec() != QDialog::Accepted)
-        return false;
-    choix = 0;
-    for (size_t i = 0; i < cases.size(); ++i)
-        if (cases[i]->isChecked())
-            choix |= uint8_t(1u << i);
-    return true;
-}
+bool TDialoguesEchangeSTS::ChoisirDonnees(uint8_t& choix) { return ChoisirDonneesImportSTSWEB(choix); }
 
 bool TDialoguesEchangeSTS::FermerBase() { return FermerBaseApresEnregistrement(); }
 
@@ -110,6 +76,11 @@ void TDialoguesEchangeSTS::MontrerResume(const std::vector<std::string>& lignes)
     if (lignes.size() > LignesResumeMontrees)
         texte += "\r\n" + TraduireCleFormat("ImportExportResumeAutres", {int32_t(lignes.size() - LignesResumeMontrees)});
     AfficherMessage(true, texte, TraduireCle("ImportExportTitreResume"), true, 0, BoutonsMessage::OK, 0);
+}
+
+void TDialoguesEchangeSTS::MontrerRapportConstruction(TImportExport& echange)
+{
+    AfficherRapportConstructionSTS(echange);
 }
 
 void TDialoguesEchangeSTS::Actualiser()

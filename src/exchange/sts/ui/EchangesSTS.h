@@ -17,6 +17,7 @@ public:
     std::shared_ptr<IPatience> CreerPatience(const std::string& titre, const std::string& message) override;
     void Message(const std::string& texte, const std::string& titre) override;
     void MontrerResume(const std::vector<std::string>& lignes) override;
+    void MontrerRapportConstruction(TImportExport& echange) override;
     void Actualiser() override;
     // The wizard given by FixerAssistantExportSTS; until then, the message that the export is not available.
     void MontrerAssistantExport(TImportExport& echange) override;

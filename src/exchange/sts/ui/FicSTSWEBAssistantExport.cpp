@@ -1,0 +1,1160 @@
+#include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
+#include "exchange/sts/ui/EchangesSTS.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/VclDlgs.h"
+#include "controls/VclEtape.h"
+#include "controls/VclPanel.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Noyau.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/files/VclFichi.h"
+#include "exchange/gep/export/DBFDeEVS.h"
+#include "exchange/sts/DiagnosticsSTS.h"
+#include "exchange/sts/ImportExport.h"
+#include "forecast/WinAHE.h"
+#include "lists/WinTri.h"
+#include "forecast/WinRelationProfAHE.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Format.h"
+#include "framework/base/Patience.h"
+#include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinMatiere.h"
+#include "settings/CrochetsParametres.h"
+#include "settings/InfosBase.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
+
+#include <algorithm>
+#include <cstddef>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace assistant_sts {
+
+constexpr int32_t LargeurEtapes = 210, LargeurPage = 560, HauteurPage = 360, HauteurBoutons = 25;
+constexpr int32_t MasqueControleCours = 446, MasqueControleMEF = 64;
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+std::string T(std::string_view cle) { return TraduireCle(cle); }
+std::string Interrompre() { return T("FicSTSWEBAssistantInterrompre"); }
+
+QLabel* Libelle(QWidget* parent, int32_t y, int32_t hauteur, const std::string& texte = {}, int32_t x = 10,
+                int32_t largeur = LargeurPage - 20)
+{
+    auto* l = new QLabel(Q(texte), parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(x, y, largeur, hauteur);
+    return l;
+}
+
+QProgressBar* Jauge(QWidget* parent, int32_t y, int32_t x = 10, int32_t largeur = LargeurPage - 20)
+{
+    auto* j = new QProgressBar(parent);
+    j->setRange(0, 100);
+    j->setValue(0);
+    j->setGeometry(x, y, largeur, 18);
+    return j;
+}
+
+QWidget* Panneau(QWidget* parent, int32_t y, int32_t hauteur)
+{
+    auto* p = new QWidget(parent);
+    p->setGeometry(0, y, LargeurPage, hauteur);
+    p->hide();
+    return p;
+}
+
+void Rouge(QLabel* l, bool rouge) { l->setStyleSheet(rouge ? QStringLiteral("color: red;") : QString()); }
+
+void FixerJauge(QProgressBar* jauge, uint32_t k, uint32_t n)
+{
+    jauge->setValue(n == 0 ? 100 : int(std::min<uint64_t>(100, uint64_t(k) * 100 / n)));
+}
+
+uint32_t NombreArticles(const cadre::Table& table)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr ? XiNombreArticles(h) : 0;
+}
+
+uint32_t SansFixes(uint32_t n, uint32_t fixes) { return n > fixes ? n - fixes : 0; }
+
+const TEtablissement* EtablissementLu(uint32_t etablissement)
+{
+    if (etablissement != 0)
+        ChercherEtablissement(etablissement);
+    return cadre::Article<TEtablissement>(TableEtablissement);
+}
+
+std::string NumeroRNE(const TEtablissement* e)
+{
+    return e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNE), sizeof e->NumeroRNE) : std::string();
+}
+
+std::string NumeroRNESTS(const TEtablissement* e)
+{
+    return e != nullptr ? cadre::LireTexte(e, offsetof(TEtablissement, NumeroRNESTS), sizeof e->NumeroRNESTS)
+                        : std::string();
+}
+
+// Each record of a table made current in turn, in the order of an index; the position put back.
+template <class F>
+void PourChaqueArticle(const cadre::Table& table, int32_t index, F&& f)
+{
+    void* h = cadre::Handle(table);
+    if (h == nullptr)
+        return;
+    XiPositionGuard garde(h);
+    const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, index);
+    uint32_t k = 0;
+    for (uint32_t n : numeros)
+        if (XiLireArticle(h, n))
+            f(n, ++k, uint32_t(numeros.size()));
+}
+
+bool Contient(const std::vector<uint32_t>& liste, uint32_t n)
+{
+    return std::find(liste.begin(), liste.end(), n) != liste.end();
+}
+
+} // namespace assistant_sts
+
+using namespace assistant_sts;
+
+CrochetsAssistantExportSTS& CrochetsDeLAssistantExportSTS()
+{
+    static CrochetsAssistantExportSTS crochets;
+    return crochets;
+}
+
+TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange, uint32_t etablissement, QWidget* owner)
+    : TQxSkinFormArrondie(owner), Echange(echange), Etablissement(etablissement)
+{
+    Aujourdhui = [] { return Today(); };
+    SetCaption(TexteTraduit("FicSTSWEBAssistantTitre"));
+    SetBorderWidth(3);
+    QWidget* zone = ZoneClient();
+    PanelListeEtape = new TVokPanel(zone);
+    PanelListeEtape->setGeometry(0, 0, LargeurEtapes, HauteurPage + HauteurBoutons + 8);
+    auto* titreEtapes = new QLabel(TexteTraduit("FicSTSWEBAssistantLesEtapes"), PanelListeEtape);
+    titreEtapes->setGeometry(10, 2, LargeurEtapes - 20, 16);
+    // The board's title is no step.
+    titreEtapes->setProperty("Tag", -1);
+    EtapeAssistant = new TEtape(zone);
+    EtapeAssistant->hide();
+    EtapeAssistant->SetTableauGeneral(PanelListeEtape);
+    EtapeAssistant->SetCouleurFond(0xF0F0F0);
+    EtapeAssistant->SetCouleurSelection(0xFFE0B0);
+    PageEtapes = new QWidget(zone);
+    PageEtapes->hide();
+    VokPanelParenTTabSheet = new QWidget(zone);
+    VokPanelParenTTabSheet->setGeometry(LargeurEtapes, 0, LargeurPage, HauteurPage);
+    BtnRetour = new TQxbsSkinButton(zone);
+    BtnRetour->SetCaption(TexteTraduit("FicSTSWEBAssistantRetour"));
+    BtnRetour->hide();
+    BtnFermer = new TQxbsSkinButton(zone);
+    BtnSuivant = new TQxbsSkinButton(zone);
+    BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
+    BtnSuivant->OnClick = [this](QObject*) { BtnSuivantClick(); };
+    SetClientWidth(LargeurEtapes + LargeurPage);
+    SetClientHeight(HauteurPage + HauteurBoutons + 8);
+
+    // The establishment is private by the status of the base's main establishment.
+    FPrive = StatutEtablissementPrincipal() == 1;
+
+    // 1. Year and number.
+    QWidget* p = CreerPage("PA_AnneeRNE", "FicSTSWEBAssistantTitreAnneeRNE");
+    Libelle(p, 40, 40, T("FicSTSWEBAssistantExplicationAnneeRNE"));
+    LabeCtrlAnneeVOK = Libelle(p, 90, 20, {}, 10, 330);
+    LabeCtrlAnneeSTS = Libelle(p, 112, 20, {}, 10, 330);
+    BtnChangerAnneeScolaire = new TQxbsSkinButton(p);
+    BtnChangerAnneeScolaire->SetCaption(TexteTraduit("FicSTSWEBAssistantChanger"));
+    BtnChangerAnneeScolaire->setGeometry(350, 98, 100, HauteurBoutons);
+    BtnChangerAnneeScolaire->OnClick = [this](QObject*) { BtnChangerAnneeScolaireClick(); };
+    LabeCtrlRNEVOK = Libelle(p, 150, 20, {}, 10, 330);
+    LabeCtrlRNESTS = Libelle(p, 172, 20, {}, 10, 330);
+    BtnChangerRNE = new TQxbsSkinButton(p);
+    BtnChangerRNE->SetCaption(TexteTraduit("FicSTSWEBAssistantChanger"));
+    BtnChangerRNE->setGeometry(350, 158, 100, HauteurBoutons);
+    BtnChangerRNE->OnClick = [this](QObject*) { BtnChangerRNEClick(); };
+    AjouterPage(1, "FicSTSWEBAssistantEtapeAnneeRNE", p, 2, nullptr, &VerifierAnneeEtNumero);
+
+    // 2. Welcome.
+    p = CreerPage("PA_Accueil", nullptr);
+    Libelle(p, 10, 20, T("FicSTSWEBAssistantBienvenue"))->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    Libelle(p, 40, 260, T("FicSTSWEBAssistantAccueil"));
+    AjouterPage(-1, nullptr, p, 1, &EntrerAccueil, nullptr);
+
+    // 3. Courses.
+    p = CreerPage("PA_CtrlCours", "FicSTSWEBAssistantTitreCours");
+    LabelCtrlCoursJauge = Libelle(p, 40, 20);
+    JaugeCtrlCours = Jauge(p, 62);
+    PanelCtrlCoursResultat = Panneau(p, 90, 260);
+    LabelCtrlCoursResultat = Libelle(PanelCtrlCoursResultat, 0, 20);
+    Libelle(PanelCtrlCoursResultat, 25, 230, T("FicSTSWEBAssistantCoursRaisons"));
+    AjouterPage(2, "FicSTSWEBAssistantEtapeCours", p, 2 | 4, &EntrerControleCours, &ControlerCours);
+
+    // 4. Dates.
+    p = CreerPage("PA_CtrlDate", "FicSTSWEBAssistantTitreDate");
+    Libelle(p, 40, 20, T("FicSTSWEBAssistantDateImport"));
+    LabelCtrlDate02 = Libelle(p, 62, 20);
+    LabelCtrlDate02->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    LabelCtrlDate15 = Libelle(p, 90, 20, T("FicSTSWEBAssistantDonneesIncorrectes"));
+    Rouge(LabelCtrlDate15, true);
+    LabelCtrlDate15->hide();
+    Libelle(p, 118, 100, T("FicSTSWEBAssistantDateExplication"));
+    LabelCtrlDate05 = Libelle(p, 225, 20);
+    AjouterPage(3, "FicSTSWEBAssistantEtapeDate", p, 2, nullptr, &ControlerDates);
+
+    // 5. Conformity.
+    p = CreerPage("PA_CtrlConformite", "FicSTSWEBAssistantTitreConformite");
+    LabelCtrlConformite = Libelle(p, 40, 20);
+    const char* ressources[] = {"FicSTSWEBAssistantMatieres", "FicSTSWEBAssistantProfesseurs",
+                                "FicSTSWEBAssistantClasses"};
+    QProgressBar** jauges[] = {&JaugeMatiere, &JaugeProf, &JaugeClasse};
+    QLabel** maxima[] = {&LabelCtrlConformiteMatiereMax, &LabelCtrlConformiteProfMax, &LabelCtrlConformiteClasseMax};
+    QLabel** nombres[] = {&LabelCtrlConformiteMatiereNombre, &LabelCtrlConformiteProfNombre,
+                          &LabelCtrlConformiteClasseNombre};
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t y = 70 + i * 30;
+        Libelle(p, y, 20, T(ressources[i]), 10, 110);
+        *jauges[i] = Jauge(p, y + 1, 125, 250);
+        *maxima[i] = Libelle(p, y, 20, {}, 385, 60);
+        *nombres[i] = Libelle(p, y, 20, {}, 450, 90);
+        Rouge(*nombres[i], true);
+    }
+    PanelCtrlConformiteResultat = Panneau(p, 170, 180);
+    Libelle(PanelCtrlConformiteResultat, 0, 20, T("FicSTSWEBAssistantProcedureStoppee"))
+        ->setStyleSheet(QStringLiteral("font-weight: bold; color: red;"));
+    Libelle(PanelCtrlConformiteResultat, 25, 150, T("FicSTSWEBAssistantConformiteExplication"));
+    AjouterPage(4, "FicSTSWEBAssistantEtapeConformite", p, 2 | 4, &EntrerControleConformite, &ControlerConformite);
+
+    // 6. AHE.
+    p = CreerPage("PA_CtrlARE", "FicSTSWEBAssistantTitreAHE");
+    LabelCtrlAREJauge = Libelle(p, 40, 20);
+    JaugeCtrlARE = Jauge(p, 62);
+    PanelCtrlAREResultat = Panneau(p, 90, 260);
+    LabelCtrlAREResultat = Libelle(PanelCtrlAREResultat, 0, 20);
+    Libelle(PanelCtrlAREResultat, 25, 150, T("FicSTSWEBAssistantAHEExplication"));
+    AjouterPage(5, "FicSTSWEBAssistantEtapeAHE", p, 2 | 4, &EntrerControleAHE, &ControlerAHE);
+
+    // 7. MEF.
+    p = CreerPage("PA_CtrlMEF", "FicSTSWEBAssistantTitreMEF");
+    LabelCtrlMEFJauge = Libelle(p, 40, 20);
+    JaugeCtrlMEF = Jauge(p, 62);
+    PanelCtrlMEFResultat = Panneau(p, 90, 260);
+    LabelCtrlMEFResultat = Libelle(PanelCtrlMEFResultat, 0, 20);
+    Libelle(PanelCtrlMEFResultat, 25, 60, T("FicSTSWEBAssistantMEFExplication"));
+    RadioMEFConserver = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFConserver"), PanelCtrlMEFResultat);
+    RadioMEFIgnorer = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFIgnorer"), PanelCtrlMEFResultat);
+    RadioMEFCorriger = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFCorriger"), PanelCtrlMEFResultat);
+    int32_t tag = 1;
+    for (QRadioButton* r : {RadioMEFConserver, RadioMEFIgnorer, RadioMEFCorriger}) {
+        r->setGeometry(10, 90 + (tag - 1) * 26, LargeurPage - 20, 22);
+        r->setProperty("Tag", tag);
+        connect(r, &QRadioButton::clicked, this, [this, tag] { RadioButtonCtrlMEFExportClick(tag); });
+        ++tag;
+    }
+    AjouterPage(6, "FicSTSWEBAssistantEtapeMEF", p, 2 | 4, &EntrerControleMEF, &ControlerMEF);
+
+    // 8, 9. Groups.
+    p = CreerPage("PA_CtrlGroupe", "FicSTSWEBAssistantTitreGroupes");
+    Libelle(p, 40, 60, T("FicSTSWEBAssistantGroupesExplication"));
+    LabelCtrlGroupe04 = Libelle(p, 105, 20);
+    JaugeCtrlGroupe = Jauge(p, 127);
+    PanelCtrlGroupeResultat = Panneau(p, 155, 120);
+    LabelCtrlGroupe05 = Libelle(PanelCtrlGroupeResultat, 0, 20);
+    BtnCtrlGroupeShow = new TQxbsSkinButton(PanelCtrlGroupeResultat);
+    BtnCtrlGroupeShow->SetCaption(TexteTraduit("FicSTSWEBAssistantAfficherGroupesModifies"));
+    BtnCtrlGroupeShow->setGeometry(10, 28, 260, HauteurBoutons);
+    BtnCtrlGroupeShow->OnClick = [this](QObject*) { BtnCtrlGroupeShowClick(); };
+    AjouterPage(7, "FicSTSWEBAssistantEtapeGroupes", p, 2 | 4, &EntrerControleGroupes, &ControlerGroupes);
+
+    p = CreerPage("PA_CorrectionGroupe", "FicSTSWEBAssistantTitreNomsGroupes");
+    ListeCorrectionGroupe = new QTableWidget(p);
+    ListeCorrectionGroupe->setGeometry(10, 40, 390, 230);
+    ListeCorrectionGroupe->verticalHeader()->hide();
+    ListeCorrectionGroupe->horizontalHeader()->hide();
+    ListeCorrectionGroupe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Libelle(p, 280, 20, T("FicSTSWEBAssistantDonnerNomModifie"));
+    RadioCorrectionGroupeOui = new QRadioButton(TexteTraduit("FicSTSWEBAssistantOui"), p);
+    RadioCorrectionGroupeOui->setGeometry(10, 304, 80, 22);
+    RadioCorrectionGroupeNon = new QRadioButton(TexteTraduit("FicSTSWEBAssistantNon"), p);
+    RadioCorrectionGroupeNon->setGeometry(100, 304, 80, 22);
+    connect(RadioCorrectionGroupeOui, &QRadioButton::clicked, this, [this] { RadioCorrectionGroupeClick(); });
+    connect(RadioCorrectionGroupeNon, &QRadioButton::clicked, this, [this] { RadioCorrectionGroupeClick(); });
+    AjouterPage(7, nullptr, p, 8, &EntrerCorrectionGroupes, nullptr);
+
+    // 10. Contracts (private establishments only).
+    p = CreerPage("PA_CtrlContratGroupe", FPrive ? "FicSTSWEBAssistantTitreContrats" : nullptr);
+    LabelCtrlContrat03 = Libelle(p, 40, 20);
+    JaugeCtrlContrat = Jauge(p, 62);
+    PanelCtrlContratResultat = Panneau(p, 90, 260);
+    PanelCtrlContratResultat01 = Libelle(PanelCtrlContratResultat, 0, 20);
+    Libelle(PanelCtrlContratResultat, 25, 150, T("FicSTSWEBAssistantContratsExplication"));
+    AjouterPage(FPrive ? 8 : -2, "FicSTSWEBAssistantEtapeContrats", p, 2 | 4,
+                FPrive ? &EntrerControleContrats : nullptr, FPrive ? &ControlerContrats : nullptr);
+
+    // 11, 12. The file.
+    const int32_t etapeFichier = FPrive ? 9 : 8;
+    p = CreerPage("PA_ChoixFichier", "FicSTSWEBAssistantTitreChoixFichier");
+    Libelle(p, 40, 40, T("FicSTSWEBAssistantChoixFichierExplication"));
+    EditChoixFichierFilePath = new QLineEdit(p);
+    EditChoixFichierFilePath->setReadOnly(true);
+    EditChoixFichierFilePath->setGeometry(10, 90, LargeurPage - 130, 22);
+    BtnChoixFichierParcourir = new TQxbsSkinButton(p);
+    BtnChoixFichierParcourir->SetCaption(TexteTraduit("FicSTSWEBAssistantParcourir"));
+    BtnChoixFichierParcourir->setGeometry(LargeurPage - 110, 89, 100, HauteurBoutons);
+    BtnChoixFichierParcourir->OnClick = [this](QObject*) { BtnChoixFichierParcourirClick(); };
+    AjouterPage(etapeFichier, "FicSTSWEBAssistantEtapeChoixFichier", p, 1, &EntrerChoixFichier, nullptr);
+
+    p = CreerPage("PA_EcritureFichier", "FicSTSWEBAssistantTitreEcriture");
+    LabelEcritureFichier01 = Libelle(p, 40, 20);
+    PanelEcritureResultat = Panneau(p, 70, 280);
+    Libelle(PanelEcritureResultat, 0, 20, T("FicSTSWEBAssistantFichierEcrit"));
+    EditEcritureFichier = new QLineEdit(PanelEcritureResultat);
+    EditEcritureFichier->setReadOnly(true);
+    EditEcritureFichier->setGeometry(10, 22, LargeurPage - 20, 22);
+    MemoResultatInfos = new QPlainTextEdit(PanelEcritureResultat);
+    MemoResultatInfos->setReadOnly(true);
+    MemoResultatInfos->setGeometry(10, 54, LargeurPage - 20, 200);
+    MemoResultatInfos->hide();
+    AjouterPage(etapeFichier + 1, "FicSTSWEBAssistantEtapeEcriture", p, 1 | 4, &EntrerEcriture, &EcrireFichier);
+
+    EtapeAssistant->SetNiveau(0);
+}
+
+TFicheSTSWEBAssistantExport::~TFicheSTSWEBAssistantExport() = default;
+
+void TFicheSTSWEBAssistantExport::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    // The first page when first shown.
+    if (PageCourante < 0)
+        Avancer(1);
+}
+
+QWidget* TFicheSTSWEBAssistantExport::CreerPage(const char* nom, const char* titre)
+{
+    auto* page = new QWidget(PageEtapes);
+    page->setObjectName(QString::fromLatin1(nom));
+    page->setGeometry(0, 0, LargeurPage, HauteurPage);
+    if (titre != nullptr) {
+        auto* l = Libelle(page, 8, 22, T(titre));
+        l->setObjectName(QStringLiteral("Titre"));
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    }
+    return page;
+}
+
+void TFicheSTSWEBAssistantExport::AjouterPage(int32_t etape, const char* libelle, QWidget* page, uint8_t comportement,
+                                              void (*entree)(TFicheSTSWEBAssistantExport&),
+                                              bool (*verification)(TFicheSTSWEBAssistantExport&))
+{
+    auto d = std::make_unique<TDefinitionComportementPage>();
+    d->Etape = etape;
+    d->Page = page;
+    d->Comportement = comportement;
+    d->SurEntree = entree;
+    d->Verification = verification;
+    // Every title holds the step's number.
+    if (auto* titre = page->findChild<QLabel*>(QStringLiteral("Titre")))
+        titre->setText(Q(Format(titre->text().toStdString(), {etape})));
+    if (libelle != nullptr) {
+        auto* l = new QLabel(PanelListeEtape);
+        d->LibelleEtape = l;
+        if (etape == -2) {
+            l->setProperty("Tag", etape);
+            l->hide();
+        } else {
+            l->setText(Q(Format("%d. %s", {etape, T(libelle)})));
+            l->setProperty("Tag", etape);
+            l->setWordWrap(true);
+            l->setGeometry(10, FYEtape, LargeurEtapes - 30, 32);
+            FYEtape += 32 + 4;
+        }
+    }
+    Pages.push_back(std::move(d));
+}
+
+std::string TFicheSTSWEBAssistantExport::NomPageCourante() const
+{
+    if (PageCourante < 0 || PageCourante >= int32_t(Pages.size()))
+        return {};
+    return Pages[size_t(PageCourante)]->Page->objectName().toStdString();
+}
+
+TDefinitionComportementPage* TFicheSTSWEBAssistantExport::PageNommee(const std::string& nom) const
+{
+    for (const auto& p : Pages)
+        if (p->Page->objectName().toStdString() == nom)
+            return p.get();
+    return nullptr;
+}
+
+void TFicheSTSWEBAssistantExport::DisposerBoutons()
+{
+    const int32_t y = HauteurPage + 4;
+    int32_t droite = LargeurEtapes + LargeurPage - 10;
+    for (TQxbsSkinButton* b : {BtnSuivant, BtnFermer, BtnRetour}) {
+        if (b->isHidden())
+            continue;
+        const int32_t largeur = std::max(100, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
+        b->setGeometry(droite - largeur, y, largeur, HauteurBoutons);
+        droite -= largeur + 6;
+    }
+}
+
+void TFicheSTSWEBAssistantExport::FixerSuivant(const std::string& libelle, std::function<void()> action)
+{
+    BtnSuivant->SetCaption(Q(libelle));
+    BtnSuivant->setVisible(!libelle.empty());
+    BtnSuivant->setEnabled(true);
+    FActionSuivant = std::move(action);
+    DisposerBoutons();
+}
+
+void TFicheSTSWEBAssistantExport::FixerFermer(const std::string& libelle, std::function<void()> action)
+{
+    BtnFermer->SetCaption(Q(libelle));
+    BtnFermer->show();
+    FActionFermer = std::move(action);
+    DisposerBoutons();
+}
+
+void TFicheSTSWEBAssistantExport::MasquerBoutons()
+{
+    BtnRetour->hide();
+    BtnFermer->hide();
+    BtnSuivant->hide();
+    DisposerBoutons();
+}
+
+void TFicheSTSWEBAssistantExport::Respirer() { TraiterMessagesAttente(); }
+
+void TFicheSTSWEBAssistantExport::BtnSuivantClick()
+{
+    if (FActionSuivant) {
+        // The action may replace itself.
+        const std::function<void()> action = FActionSuivant;
+        action();
+    }
+}
+
+void TFicheSTSWEBAssistantExport::BtnFermerClick()
+{
+    if (FActionFermer) {
+        const std::function<void()> action = FActionFermer;
+        action();
+        return;
+    }
+    done(2);
+}
+
+void TFicheSTSWEBAssistantExport::Avancer(int32_t delta)
+{
+    if (PageCourante >= 0 && PageCourante < int32_t(Pages.size()))
+        Pages[size_t(PageCourante)]->Page->setParent(PageEtapes);
+    PageCourante += delta;
+    if (PageCourante >= int32_t(Pages.size())) {
+        PageCourante = int32_t(Pages.size()) - 1;
+        return;
+    }
+    TDefinitionComportementPage& page = *Pages[size_t(PageCourante)];
+    if (page.Etape == -2) {
+        Avancer(1);
+        return;
+    }
+    bool affichee = false;
+    if ((page.Comportement & (1 | 4)) != 0) {
+        Afficher(page);
+        affichee = true;
+    }
+    if (page.Verification != nullptr && (page.Comportement & 8) == 0) {
+        const bool reussi = page.Verification(*this);
+        if (reussi && (page.Comportement & 2) != 0) {
+            Avancer(1);
+            return;
+        }
+        if (!affichee)
+            Afficher(page);
+        return;
+    }
+    if ((page.Comportement & 8) != 0)
+        Avancer(1);
+}
+
+void TFicheSTSWEBAssistantExport::Afficher(TDefinitionComportementPage& page)
+{
+    if (page.Etape != -1)
+        EtapeAssistant->SetNiveau(uint16_t(std::max(0, page.Etape)));
+    page.Page->setParent(VokPanelParenTTabSheet);
+    page.Page->move(0, 0);
+    page.Page->show();
+    if (page.SurEntree != nullptr)
+        page.SurEntree(*this);
+}
+
+// ---- 1. Year and number -------------------------------------------------------------------------------------
+
+bool TFicheSTSWEBAssistantExport::VerifierAnneeEtNumero(TFicheSTSWEBAssistantExport& f)
+{
+    const TEtablissement* e = EtablissementLu(f.Etablissement);
+    uint16_t annee = 0, mois = 0, jour = 0;
+    DecodeDate(InfosBase().DateDebutAnnee, annee, mois, jour);
+    const int32_t anneeSTS = e != nullptr ? e->AnneeScolaireSTS : 0;
+    const std::string numero = NumeroRNE(e);
+    const std::string numeroSTS = NumeroRNESTS(e);
+    std::string message;
+    if (TImportExport::VerifierAnneeEtUAJ(annee, anneeSTS, numero, numeroSTS, message))
+        return true;
+    f.MasquerBoutons();
+    f.FixerFermer(Interrompre());
+    f.LabeCtrlAnneeVOK->setText(Q(TraduireCleFormat("FicSTSWEBAssistantAnneeVOK", {int32_t(annee)})));
+    f.LabeCtrlAnneeSTS->setText(Q(TraduireCleFormat("FicSTSWEBAssistantAnneeSTS", {anneeSTS})));
+    const bool anneeFausse = anneeSTS != 0 && anneeSTS != int32_t(annee);
+    Rouge(f.LabeCtrlAnneeVOK, anneeFausse);
+    f.BtnChangerAnneeScolaire->setEnabled(anneeFausse);
+    f.LabeCtrlAnneeSTS->setVisible(anneeSTS != 0);
+    f.LabeCtrlRNEVOK->setText(Q(TraduireCleFormat("FicSTSWEBAssistantNumeroVOK", {numero})));
+    f.LabeCtrlRNESTS->setText(Q(TraduireCleFormat("FicSTSWEBAssistantNumeroSTS", {numeroSTS})));
+    const bool numeroJuste =
+        numero.size() == 8 && (numeroSTS.empty() || MajusculesLocales(numero) == MajusculesLocales(numeroSTS));
+    Rouge(f.LabeCtrlRNEVOK, !numeroJuste);
+    f.BtnChangerRNE->setEnabled(!numeroJuste);
+    f.LabeCtrlRNESTS->setVisible(numeroJuste || numero.size() == 8 || !numeroSTS.empty());
+    return false;
+}
+
+void TFicheSTSWEBAssistantExport::BtnChangerAnneeScolaireClick()
+{
+    done(2);
+    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres) {
+        ouvrir(false, "ETAB", "ANNEESCO");
+        Relancer = true;
+    }
+}
+
+void TFicheSTSWEBAssistantExport::BtnChangerRNEClick()
+{
+    done(2);
+    if (const auto& ouvrir = CrochetsDesParametres().OuvrirParametres) {
+        ouvrir(false, "ETAB", "IDENT");
+        Relancer = true;
+    }
+}
+
+// ---- 2. Welcome ---------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerAccueil(TFicheSTSWEBAssistantExport& f)
+{
+    f.BtnRetour->hide();
+    f.FixerFermer(T("FicSTSWEBAssistantFermer"));
+    f.FixerSuivant(T("FicSTSWEBAssistantSuivant"), [&f] { f.Avancer(1); });
+}
+
+// ---- 3. Courses ---------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerControleCours(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.LabelCtrlCoursJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    f.JaugeCtrlCours->setValue(0);
+    f.PanelCtrlCoursResultat->hide();
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
+{
+    if (const auto& preparer = CrochetsDeLAssistantExportSTS().PreparerBaseExport)
+        preparer(f.Echange);
+    f.CoursRetenus.clear();
+    f.Respirer();
+    const bool plusieurs = EstMultiEtablissement();
+    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
+        if (StatutCoursDe(cours) != 0)
+            return;
+        FixerJauge(f.JaugeCtrlCours, k, n);
+        const uint16_t d = DiagnosticCoursSTS(plusieurs, MasqueControleCours, true);
+        if ((d & (1u << 1)) != 0)
+            return;
+        if ((d & ((1u << 2) | (1u << 3) | (1u << 5))) != 0)
+            f.CoursRetenus.push_back(cours);
+        if ((d & (1u << 5)) != 0)
+            f.Echange.SignalerAnomalie(1);
+        else if ((d & (1u << 4)) != 0)
+            f.Echange.SignalerAnomalie(4);
+    });
+    if (f.CoursRetenus.empty())
+        return true;
+    f.JaugeCtrlCours->setValue(100);
+    f.LabelCtrlCoursResultat->setText(
+        Q(TraduireCleFormat("FicSTSWEBAssistantCoursNonTransferables", {int32_t(f.CoursRetenus.size())})));
+    f.LabelCtrlCoursJauge->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.PanelCtrlCoursResultat->show();
+    f.FixerFermer(Interrompre());
+    f.FixerSuivant(T("FicSTSWEBAssistantExtraireCours"), [&f] { f.ExtraireCours(); });
+    return false;
+}
+
+// ---- 4. Dates -----------------------------------------------------------------------------------------------
+
+bool TFicheSTSWEBAssistantExport::ControlerDates(TFicheSTSWEBAssistantExport& f)
+{
+    const auto& verifier = CrochetsDeLAssistantExportSTS().VerifierDonneesSTS;
+    const bool valide = !verifier || verifier(f.Echange);
+    const TEtablissement* e = EtablissementLu(f.Etablissement);
+    const double date = e != nullptr ? e->DateFichiersGEP : 0;
+    const double aujourdhui = f.Aujourdhui ? f.Aujourdhui() : Today();
+    if (valide && date > 0 && FormatDateTime("ddddd", date) == FormatDateTime("ddddd", aujourdhui))
+        return true;
+    f.BtnRetour->hide();
+    f.LabelCtrlDate02->setText(Q(date > 0 ? FormatDateTime("dd mmmm yyyy", date) : std::string()));
+    f.FixerFermer(Interrompre());
+    f.LabelCtrlDate05->setText(Q(Interrompre()));
+    f.LabelCtrlDate15->setVisible(!valide);
+    f.FixerSuivant(valide ? T("FicSTSWEBAssistantSuivant") : std::string(), [&f] { f.Avancer(1); });
+    return false;
+}
+
+// ---- 5. Conformity ------------------------------------------------------------------------------------------
+
+template <class F>
+void TFicheSTSWEBAssistantExport::PourChaqueProfesseurAControler(QProgressBar* jauge, F&& f)
+{
+    const uint32_t n = SansFixes(NombreArticles(TableProfesseur), 2);
+    uint32_t k = 0;
+    PourChaqueArticle(TableProfesseur, 1, [&](uint32_t professeur, uint32_t, uint32_t) {
+        if (NomProfesseurCourantVide() || EstProfesseurNonDesigneCourant())
+            return;
+        FixerJauge(jauge, ++k, n);
+        f(professeur);
+    });
+}
+
+void TFicheSTSWEBAssistantExport::EntrerControleConformite(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.LabelCtrlConformite->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    for (QProgressBar* j : {f.JaugeMatiere, f.JaugeProf, f.JaugeClasse})
+        j->setValue(0);
+    f.LabelCtrlConformiteMatiereMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableMatiere), 1))));
+    f.LabelCtrlConformiteProfMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableProfesseur), 2))));
+    f.LabelCtrlConformiteClasseMax->setText(Q(std::to_string(SansFixes(NombreArticles(TableClasse), 1))));
+    for (QLabel* l :
+         {f.LabelCtrlConformiteMatiereNombre, f.LabelCtrlConformiteProfNombre, f.LabelCtrlConformiteClasseNombre})
+        l->clear();
+    f.PanelCtrlConformiteResultat->hide();
+    f.repaint();
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerConformite(TFicheSTSWEBAssistantExport& f)
+{
+    const CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
+    f.MatieresRetenues.clear();
+    const uint32_t matieres = SansFixes(NombreArticles(TableMatiere), 1);
+    uint32_t k = 0;
+    PourChaqueArticle(TableMatiere, 1, [&](uint32_t matiere, uint32_t, uint32_t) {
+        if (MatiereCouranteSansNom())
+            return;
+        FixerJauge(f.JaugeMatiere, ++k, matieres);
+        if (c.MatiereAvecCorrespondant && !c.MatiereAvecCorrespondant(f.Echange, matiere)) {
+            f.MatieresRetenues.push_back(matiere);
+            f.LabelCtrlConformiteMatiereNombre->setText(Q(std::to_string(f.MatieresRetenues.size())));
+        }
+    });
+    f.ProfesseursRetenus.clear();
+    f.PourChaqueProfesseurAControler(f.JaugeProf, [&](uint32_t professeur) {
+        if (c.ProfesseurAvecCorrespondant && !c.ProfesseurAvecCorrespondant(f.Echange, professeur)) {
+            f.ProfesseursRetenus.push_back(professeur);
+            f.LabelCtrlConformiteProfNombre->setText(Q(std::to_string(f.ProfesseursRetenus.size())));
+        }
+    });
+    f.ClassesRetenues.clear();
+    const uint32_t classes = SansFixes(NombreArticles(TableClasse), 1);
+    k = 0;
+    PourChaqueArticle(TableClasse, 1, [&](uint32_t classe, uint32_t, uint32_t) {
+        if (NomClasseCouranteVide())
+            return;
+        FixerJauge(f.JaugeClasse, ++k, classes);
+        if (c.ClasseAvecCorrespondant && !c.ClasseAvecCorrespondant(f.Echange, classe)) {
+            f.ClassesRetenues.push_back(classe);
+            f.LabelCtrlConformiteClasseNombre->setText(Q(std::to_string(f.ClassesRetenues.size())));
+        }
+    });
+    if (f.MatieresRetenues.empty() && f.ProfesseursRetenus.empty() && f.ClassesRetenues.empty())
+        return true;
+    for (QProgressBar* j : {f.JaugeMatiere, f.JaugeProf, f.JaugeClasse})
+        j->setValue(100);
+    f.LabelCtrlConformite->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.PanelCtrlConformiteResultat->show();
+    f.FixerFermer(Interrompre());
+    f.FixerSuivant(T("FicSTSWEBAssistantExtraireDonnees"), [&f] { f.ExtraireDonnees(); });
+    return false;
+}
+
+// ---- 6. AHE -------------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerControleAHE(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.LabelCtrlAREJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    f.JaugeCtrlARE->setValue(0);
+    f.PanelCtrlAREResultat->hide();
+}
+
+bool TFicheSTSWEBAssistantExport::ProfesseurAHEConforme(uint32_t professeur)
+{
+    bool conforme = true;
+    void* ahe = cadre::Handle(TableAHE);
+    std::unique_ptr<XiPositionGuard> garde;
+    if (ahe != nullptr)
+        garde = std::make_unique<XiPositionGuard>(ahe);
+    PourChaqueAHEDeProfesseur(professeur, [&] {
+        const TRelationProfAHE* r = RelationProfAHECourante();
+        if (r == nullptr || r->DureeAHE <= 1e-9 || ahe == nullptr || !XiLireArticle(ahe, r->AHE))
+            return false;
+        const TAHE* a = AHECourant();
+        const bool bon = a != nullptr && (a->Genre == GenreAHEPrevision::Academie ||
+                                          (a->DepuisGEP != 0 && !CodeAHECourant().empty()));
+        if (!bon) {
+            conforme = false;
+            Echange.SignalerAnomalie(5);
+        }
+        return !bon;
+    });
+    return conforme;
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerAHE(TFicheSTSWEBAssistantExport& f)
+{
+    f.ProfesseursRetenus.clear();
+    f.PourChaqueProfesseurAControler(f.JaugeCtrlARE, [&](uint32_t professeur) {
+        if (!f.ProfesseurAHEConforme(professeur)) {
+            f.ProfesseursRetenus.push_back(professeur);
+            f.LabelCtrlAREResultat->setText(Q(std::to_string(f.ProfesseursRetenus.size())));
+        }
+    });
+    if (f.ProfesseursRetenus.empty())
+        return true;
+    f.JaugeCtrlARE->setValue(100);
+    f.LabelCtrlAREResultat->setText(
+        Q(TraduireCleFormat("FicSTSWEBAssistantAHENonConformes", {int32_t(f.ProfesseursRetenus.size())})));
+    f.LabelCtrlAREJauge->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.PanelCtrlAREResultat->show();
+    f.FixerFermer(Interrompre());
+    f.FixerSuivant(T("FicSTSWEBAssistantExtraireProfesseurs"), [&f] { f.ExtraireDonnees(); });
+    f.GroupeDeTravailExtraction = "VOK";
+    return false;
+}
+
+// ---- 7. MEF -------------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerControleMEF(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.LabelCtrlMEFJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    f.JaugeCtrlMEF->setValue(0);
+    f.PanelCtrlMEFResultat->hide();
+    (f.Echange.ExclureNonConformes ? f.RadioMEFIgnorer : f.RadioMEFConserver)->setChecked(true);
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerMEF(TFicheSTSWEBAssistantExport& f)
+{
+    f.CoursRetenus.clear();
+    f.Respirer();
+    const bool plusieurs = EstMultiEtablissement();
+    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
+        if (StatutCoursDe(cours) != 0)
+            return;
+        FixerJauge(f.JaugeCtrlMEF, k, n);
+        if ((DiagnosticCoursSTS(plusieurs, MasqueControleMEF, true) & (1u << 6)) != 0) {
+            f.CoursRetenus.push_back(cours);
+            f.Echange.SignalerAnomalie(0);
+        }
+    });
+    if (f.CoursRetenus.empty())
+        return true;
+    f.JaugeCtrlMEF->setValue(100);
+    f.LabelCtrlMEFResultat->setText(
+        Q(TraduireCleFormat("FicSTSWEBAssistantCoursNonConformesMEF", {int32_t(f.CoursRetenus.size())})));
+    f.LabelCtrlMEFJauge->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.PanelCtrlMEFResultat->show();
+    f.FixerFermer(T("FicSTSWEBAssistantExtraireCoursMEF"), [&f] { f.ExtraireCours(); });
+    f.FixerSuivant(T("FicSTSWEBAssistantSuivant"), [&f] { f.Avancer(1); });
+    return false;
+}
+
+void TFicheSTSWEBAssistantExport::RadioButtonCtrlMEFExportClick(int32_t tag)
+{
+    switch (tag) {
+    case 1:
+        BtnSuivant->setEnabled(true);
+        Echange.ExclureNonConformes = false;
+        break;
+    case 2:
+        BtnSuivant->setEnabled(true);
+        Echange.ExclureNonConformes = true;
+        break;
+    case 3: BtnSuivant->setEnabled(false); break;
+    default: break;
+    }
+}
+
+// ---- 8, 9. Groups -------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerControleGroupes(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.FixerFermer(Interrompre());
+    f.BtnFermer->hide();
+    f.DisposerBoutons();
+    f.LabelCtrlGroupe04->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    f.JaugeCtrlGroupe->setValue(0);
+    f.PanelCtrlGroupeResultat->hide();
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerGroupes(TFicheSTSWEBAssistantExport& f)
+{
+    f.repaint();
+    const auto& calculer = CrochetsDeLAssistantExportSTS().CalculerCodeGroupe;
+    int32_t modifies = 0;
+    PourChaqueArticle(groupes::TableGroupe, 1, [&](uint32_t groupe, uint32_t k, uint32_t n) {
+        FixerJauge(f.JaugeCtrlGroupe, k, n);
+        std::string code;
+        const bool nom = !calculer || calculer(f.Echange, groupe, code);
+        if (!nom || EffectifRessourceCourante(GenreRessource::Groupe) >= 100)
+            ++modifies;
+    });
+    if (modifies == 0)
+        return true;
+    f.BtnRetour->hide();
+    f.LabelCtrlGroupe04->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.LabelCtrlGroupe05->setText(Q(TraduireCleFormat("FicSTSWEBAssistantGroupesModifies", {modifies})));
+    f.FixerFermer(T("FicSTSWEBAssistantFermer"));
+    f.FixerSuivant(T("FicSTSWEBAssistantSuivant"), [&f] { f.Avancer(1); });
+    f.PanelCtrlGroupeResultat->show();
+    return false;
+}
+
+void TFicheSTSWEBAssistantExport::BtnCtrlGroupeShowClick()
+{
+    if (PageCourante >= 0)
+        Pages[size_t(PageCourante)]->Page->setParent(PageEtapes);
+    for (size_t i = 0; i < Pages.size(); ++i)
+        if (Pages[i]->Page->objectName() == QStringLiteral("PA_CorrectionGroupe")) {
+            PageCourante = int32_t(i);
+            Afficher(*Pages[i]);
+            return;
+        }
+}
+
+void TFicheSTSWEBAssistantExport::EntrerCorrectionGroupes(TFicheSTSWEBAssistantExport& f)
+{
+    f.BtnRetour->hide();
+    f.FixerFermer(T("FicSTSWEBAssistantFermer"));
+    f.FixerSuivant(T("FicSTSWEBAssistantSuivant"), [&f] { f.Avancer(1); });
+    const auto& modifier = CrochetsDeLAssistantExportSTS().ModifierNoms;
+    const bool renommer = modifier && modifier(f.Echange);
+    f.RadioCorrectionGroupeOui->setChecked(renommer);
+    f.RadioCorrectionGroupeNon->setChecked(!renommer);
+
+    f.LignesGroupes.clear();
+    void* tableGroupes = cadre::Handle(groupes::TableGroupe);
+    if (tableGroupes != nullptr) {
+        XiPositionGuard garde(tableGroupes);
+        for (const auto& [groupe, code] : f.Echange.CodesGroupes) {
+            if (!XiLireArticle(tableGroupes, groupe))
+                continue;
+            const uint32_t n = EffectifRessourceCourante(GenreRessource::Groupe);
+            const std::string nom = groupes::NomGroupeCourant();
+            const bool renomme =
+                groupes::NomGroupeGEPGroupeCourant().empty() && MajusculesLocales(nom) != MajusculesLocales(code);
+            if (n >= 100 || renomme)
+                f.LignesGroupes.insert(f.LignesGroupes.end(),
+                                       {nom, std::to_string(n), code, std::to_string(n < 100 ? n : 99)});
+        }
+    }
+    QTableWidget* liste = f.ListeCorrectionGroupe;
+    liste->clear();
+    liste->setColumnCount(4);
+    liste->setRowCount(2 + int(f.LignesGroupes.size() / 4));
+    const int largeurs[] = {155, 30, 155, 30};
+    for (int c = 0; c < 4; ++c)
+        liste->setColumnWidth(c, largeurs[c]);
+    auto titre = [liste](int ligne, int colonne, const std::string& texte) {
+        auto* item = new QTableWidgetItem(Q(texte));
+        item->setTextAlignment(Qt::AlignCenter);
+        liste->setItem(ligne, colonne, item);
+    };
+    liste->clearSpans();
+    liste->setSpan(0, 0, 1, 2);
+    liste->setSpan(0, 2, 1, 2);
+    titre(0, 0, T("FicEtGepNomsGroupesDeVok"));
+    titre(0, 2, T("FicEtGepNomsRenvoyesDans") + " STSWEB");
+    for (int c = 0; c < 4; ++c)
+        titre(1, c, c % 2 == 0 ? "Nom" : "Eff.");
+    for (size_t i = 0; i < f.LignesGroupes.size(); ++i) {
+        auto* item = new QTableWidgetItem(Q(f.LignesGroupes[i]));
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        liste->setItem(2 + int(i / 4), int(i % 4), item);
+    }
+    liste->setFixedWidth(155 + 30 + 155 + 30 + liste->frameWidth() * 2 + 2);
+}
+
+void TFicheSTSWEBAssistantExport::RadioCorrectionGroupeClick()
+{
+    if (const auto& fixer = CrochetsDeLAssistantExportSTS().FixerModifierNoms)
+        fixer(Echange, RadioCorrectionGroupeOui->isChecked());
+}
+
+// ---- 10. Contracts ------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerControleContrats(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.LabelCtrlContrat03->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    f.JaugeCtrlContrat->setValue(0);
+    f.PanelCtrlContratResultat->hide();
+}
+
+bool TFicheSTSWEBAssistantExport::ControlerContrats(TFicheSTSWEBAssistantExport& f)
+{
+    const auto& differents = CrochetsDeLAssistantExportSTS().GroupeAvecContratsDifferents;
+    f.GroupesRetenus.clear();
+    f.Respirer();
+    PourChaqueArticle(groupes::TableGroupe, 1, [&](uint32_t groupe, uint32_t k, uint32_t n) {
+        if (groupes::NomGroupeCourantVide())
+            return;
+        FixerJauge(f.JaugeCtrlContrat, k, n);
+        if (differents && differents(f.Echange, groupe))
+            f.GroupesRetenus.push_back(groupe);
+    });
+    if (f.GroupesRetenus.empty())
+        return true;
+    f.JaugeCtrlContrat->setValue(100);
+    f.PanelCtrlContratResultat01->setText(
+        Q(TraduireCleFormat("FicSTSWEBAssistantGroupesNonConformes", {int32_t(f.GroupesRetenus.size())})));
+    f.LabelCtrlContrat03->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    f.PanelCtrlContratResultat->show();
+    f.FixerFermer(Interrompre());
+    f.FixerSuivant(T("FicSTSWEBAssistantExtraireGroupes"), [&f] { f.ExtraireDonnees(); });
+    return false;
+}
+
+// ---- 11, 12. The file ---------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::EntrerChoixFichier(TFicheSTSWEBAssistantExport& f)
+{
+    f.BtnRetour->hide();
+    f.FixerFermer(T("FicSTSWEBAssistantFermer"));
+    f.FixerSuivant(T("FicSTSWEBAssistantEcrireFichier"), [&f] { f.Avancer(1); });
+    const TEtablissement* e = EtablissementLu(f.Etablissement);
+    const std::string numero = NumeroRNE(e);
+    // The base's folder; a base not saved yet proposes the home folder, never a path relative to the program's.
+    std::string dossierBase = EntreeFichierBase(NumeroBaseCourante).Repertoire();
+    if (dossierBase.empty())
+        dossierBase = std::filesystem::path(NomFichierBase(NumeroBaseCourante)).parent_path().string();
+    if (dossierBase.empty())
+        dossierBase = QDir::homePath().toStdString();
+    f.NomFichier = TImportExport::NomFichierExport(LireValeurSession(TImportExport::NomSessionExport(numero)),
+                                                   dossierBase, numero, InfosBase().DateDebutAnnee);
+    f.EditChoixFichierFilePath->setText(Q(f.NomFichier));
+}
+
+void TFicheSTSWEBAssistantExport::BtnChoixFichierParcourirClick()
+{
+    QString chemin = Q(NomFichier);
+    if (!EnregistrerFichier(this, TexteTraduit("FicSTSWEBAssistantTitreExportation"),
+                            TexteTraduit("ImportExportMasqueFichierXML"), chemin) ||
+        chemin.isEmpty())
+        return;
+    std::string choisi = chemin.toStdString();
+    if (std::filesystem::path(choisi).extension().empty())
+        choisi += ".xml";
+    NomFichier = choisi;
+    EditChoixFichierFilePath->setText(Q(NomFichier));
+}
+
+void TFicheSTSWEBAssistantExport::EntrerEcriture(TFicheSTSWEBAssistantExport& f)
+{
+    f.MasquerBoutons();
+    f.PanelEcritureResultat->hide();
+    f.LabelEcritureFichier01->setText(Q(T("FicSTSWEBAssistantExportEnCours")));
+    f.repaint();
+}
+
+bool TFicheSTSWEBAssistantExport::EcrireFichier(TFicheSTSWEBAssistantExport& f)
+{
+    const auto& exporter = CrochetsDeLAssistantExportSTS().Exporter;
+    std::unique_ptr<TErreurStatut> erreur(exporter ? exporter(f.Echange, f.NomFichier) : nullptr);
+    f.FixerFermer(T("FicSTSWEBAssistantTerminer"), [&f] { f.done(1); });
+    if (!exporter || erreur != nullptr) {
+        f.LabelEcritureFichier01->setText(Q(T("FicSTSWEBAssistantExportEchoue")));
+        return false;
+    }
+    f.PanelEcritureResultat->show();
+    f.LabelEcritureFichier01->setText(Q(T("FicSTSWEBAssistantExportTermine")));
+    f.EditEcritureFichier->setText(Q(f.NomFichier));
+    const bool sensible = SensibleEtablissement(f.Etablissement != 0 ? f.Etablissement : EtablissementCourant());
+    QStringList lignes;
+    if (f.Echange.AAnomalie(4))
+        lignes << Q(TraduireCleFormat("FicSTSWEBAssistantPonderationsNulles", {f.Echange.NombrePonderationsNulles}));
+    if (f.Echange.AAnomalie(3))
+        lignes << TexteTraduit("FicSTSWEBAssistantARESNegatives");
+    if (f.Echange.AAnomalie(6))
+        lignes << TexteTraduit(sensible ? "FicSTSWEBAssistantPPClasseSensible" : "FicSTSWEBAssistantPPClasse");
+    if (f.Echange.AAnomalie(7))
+        lignes << TexteTraduit(sensible ? "FicSTSWEBAssistantPPProfesseurSensible" : "FicSTSWEBAssistantPPProfesseur");
+    f.MemoResultatInfos->setPlainText(lignes.join(QLatin1Char('\n')));
+    f.MemoResultatInfos->setVisible(!lignes.isEmpty());
+    // The user ends with "Terminer": the page stays.
+    return true;
+}
+
+// ---- Extractions --------------------------------------------------------------------------------------------
+
+void TFicheSTSWEBAssistantExport::ExtraireCours()
+{
+    const CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
+    void* h = cadre::Handle(TableCours);
+    {
+        std::unique_ptr<XiPositionGuard> garde;
+        if (h != nullptr)
+            garde = std::make_unique<XiPositionGuard>(h);
+        // The extraction is judged over the year.
+        if (HandlePeriodes() != nullptr && NombrePeriodes() > 1)
+            evs::AfficherAnneeCompletePourGEP();
+        const bool fils = AffichageCoursFils();
+        std::vector<uint32_t> extraits, peres;
+        for (uint32_t cours : CoursRetenus) {
+            if (StatutCoursDe(cours) != 0)
+                continue;
+            if (ParenteCoursDe(cours) == 2)
+                peres.push_back(IdentRelationCoursPere(cours));
+            else
+                extraits.push_back(cours);
+        }
+        std::sort(extraits.begin(), extraits.end());
+        std::sort(peres.begin(), peres.end());
+        peres.erase(std::unique(peres.begin(), peres.end()), peres.end());
+        FixerExtractionCoursSelon(extraits);
+        if (!peres.empty()) {
+            AffichageCoursFils() = true;
+            for (uint32_t pere : peres)
+                ::ExtraireCours(pere, true);
+        }
+        done(2);
+        const std::string chemin = c.CheminAffichageCourant ? c.CheminAffichageCourant() : std::string();
+        if (chemin.find("COURS") == std::string::npos) {
+            if (c.AfficherAffichage)
+                c.AfficherAffichage("VOK", "COURS", "LISTE");
+        } else if (AffichageCoursFils() == fils) {
+            if (c.ActualiserListeCours)
+                c.ActualiserListeCours();
+        } else if (const auto& actualiser = CrochetsDuTriListes().ActualiserAffichages) {
+            actualiser();
+        }
+    }
+}
+
+void TFicheSTSWEBAssistantExport::ExtraireDonnees()
+{
+    PourChaqueArticle(TableMatiere, 1, [&](uint32_t m, uint32_t, uint32_t) {
+        ExtraireMatiereCourante(Contient(MatieresRetenues, m));
+    });
+    for (uint32_t p : cadre::NumerosDansIndex(TableProfesseur, 1))
+        ExtraireRessource(GenreRessource::Professeur, p, Contient(ProfesseursRetenus, p));
+    for (uint32_t c : cadre::NumerosDansIndex(TableClasse, 1))
+        ExtraireRessource(GenreRessource::Classe, c, Contient(ClassesRetenues, c));
+    for (uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 1))
+        ExtraireRessource(GenreRessource::Groupe, g, Contient(GroupesRetenus, g));
+    std::string groupe = GroupeDeTravailExtraction.empty() ? std::string("GEP") : GroupeDeTravailExtraction;
+    std::string onglet = "MAT";
+    if (!MatieresRetenues.empty())
+        onglet = "MAT";
+    else if (!ProfesseursRetenus.empty())
+        onglet = "PROF";
+    else if (!ClassesRetenues.empty())
+        onglet = "CLA";
+    else if (!GroupesRetenus.empty()) {
+        groupe = "VOK";
+        onglet = "GROUPE";
+    }
+    // The GEP workgroup shows the wizard's establishment.
+    if (groupe == "GEP" && EstMultiEtablissement() && Etablissement != 0)
+        ChercherEtablissement(Etablissement);
+    done(2);
+    if (const auto& afficher = CrochetsDeLAssistantExportSTS().AfficherAffichage)
+        afficher(groupe, onglet, "");
+}
+
+// ---- Run and registration -----------------------------------------------------------------------------------
+
+void ExecuterAssistantExportSTS(TImportExport& echange)
+{
+    // Back from the parameters window, the wizard starts again and checks the year and number anew.
+    bool relancer = true;
+    while (relancer) {
+        TFicheSTSWEBAssistantExport fiche(echange, echange.Etablissement);
+        fiche.AfficherModal();
+        relancer = fiche.Relancer;
+    }
+}
+
+void InscrireAssistantExportSTS(
+    std::function<void(const std::string&, const std::string&, const std::string&)> afficherAffichage,
+    std::function<void()> actualiserListeCours, std::function<std::string()> cheminAffichageCourant)
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
+    c.AfficherAffichage = std::move(afficherAffichage);
+    c.ActualiserListeCours = std::move(actualiserListeCours);
+    c.CheminAffichageCourant = std::move(cheminAffichageCourant);
+    // The driver's own writer shows its progress and tells its failure.
+    c.Exporter = [](TImportExport& echange, const std::string& fichier) { return echange.Exporter(fichier); };
+    c.PreparerBaseExport = [](TImportExport& echange) { echange.PreparerBaseExport(); };
+    c.VerifierDonneesSTS = [](TImportExport& echange) { return echange.VerifierDonneesSTS(); };
+    c.MatiereAvecCorrespondant = [](TImportExport& echange, uint32_t m) { return echange.MatiereAvecCorrespondant(m); };
+    c.ProfesseurAvecCorrespondant = [](TImportExport& echange, uint32_t p) {
+        return echange.ProfesseurAvecCorrespondant(p);
+    };
+    c.ClasseAvecCorrespondant = [](TImportExport& echange, uint32_t k) { return echange.ClasseAvecCorrespondant(k); };
+    c.CalculerCodeGroupe = [](TImportExport& echange, uint32_t g, std::string& code) {
+        return echange.CalculerCodeGroupe(g, code);
+    };
+    c.GroupeAvecContratsDifferents = [](TImportExport& echange, uint32_t g) {
+        return echange.GroupeAvecContratsDifferents(g);
+    };
+    c.ModifierNoms = [](TImportExport& echange) { return echange.ModifierNoms; };
+    c.FixerModifierNoms = [](TImportExport& echange, bool modifier) { echange.ModifierNoms = modifier; };
+    // Mode 8 of the File menu runs this wizard.
+    FixerAssistantExportSTS(ExecuterAssistantExportSTS);
+}
