@@ -37,20 +37,6 @@ std::unique_ptr<TFicheListeElevesSelection> Fiche;
 bool Montree = false;
 uint32_t EleveCourant = 0;
 
-namespace C = ColonneEleve;
-struct TColonneSelection {
-    uint8_t Colonne;
-    const char* Titre;
-    bool Saisie;
-};
-constexpr TColonneSelection ColonnesSel[] = {
-    {C::Nom, "FicListeEleveHintNomEleve", true},         {C::Prenom, "FicListeEleveHintPrenomEleve", true},
-    {C::Naissance, "FicListeEleveDateDeNaissance", true}, {C::Sexe, "FicListeEleveSexeFM", true},
-    {C::Classe, "FicListeEleveClasse", true},             {C::Majeur, "FicListeEleveIndiqueMajeur", false},
-    {C::NoNation, "FicListeEleveHintNumNationalEleve", false}, {C::Formation, nullptr, false},
-    {C::Groupes, "FicListeEleveGroupe", false},           {C::Options, "FicListeEleveOption", false},
-};
-
 TEleve* EleveSel() { return cadre::Article<TEleve>(TableEleve); }
 
 } // namespace fic_lst_selection_eleves
@@ -199,12 +185,7 @@ bool TFicheListeElevesSelection::eventFilter(QObject* objet, QEvent* e)
 
 void TFicheListeElevesSelection::DeclarerColonnes()
 {
-    FListe->SupprimerColonnes();
-    for (const auto& c : fse::ColonnesSel)
-        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
-                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
-                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr,
-                               c.Titre != nullptr ? TraduireCle(c.Titre) : std::string());
+    DeclarerColonnesEleves(*FListe, VueEleves::Selection);
 }
 
 void TFicheListeElevesSelection::Remplir()

@@ -46,30 +46,7 @@ namespace fiche_liste_eleves {
 constexpr uint8_t GenreElevesFle = 4;
 constexpr uint8_t ContexteDonnees = 3;
 
-struct TColonneEleveDeclaree {
-    uint8_t Colonne;
-    const char* Titre;
-    bool Saisie;
-};
 namespace C = ColonneEleve;
-constexpr TColonneEleveDeclaree ColonnesFle[] = {
-    {C::Nom, "FicListeEleveHintNomEleve", true},
-    {C::Prenom, "FicListeEleveHintPrenomEleve", true},
-    {C::Naissance, "FicListeEleveDateDeNaissance", true},
-    {C::Sexe, "FicListeEleveSexeFM", true},
-    {C::Famille, "FicListeEleveFamille", true},
-    {C::Classe, "FicListeEleveClasse", true},
-    {C::Majeur, "FicListeEleveIndiqueMajeur", false},
-    {C::NoNation, "FicListeEleveHintNumNationalEleve", false},
-    {C::Formation, "FicListeEleveFormation", false},
-    {C::Groupes, "FicListeEleveGroupe", false},
-    {C::Options, "FicListeEleveOption", false},
-    {C::Delegue, "FicListeEleveDelegue", false},
-    {C::Regime, "FicListeEleveRegime", true},
-    {C::RegimeSortie, "FicListeEleveRegimeSortie", true},
-    {C::DateSortieEtab, "FicListeEleveDateSortieEtablissement", false},
-    {C::PublicationImp, "FicListeRessourceHintPublicationImp", false},
-};
 
 TEleve* EleveFle() { return cadre::Article<TEleve>(TableEleve); }
 
@@ -256,14 +233,7 @@ TFicheListeEleves::~TFicheListeEleves() = default;
 
 // ---- Columns
 
-void TFicheListeEleves::DeclarerColonnes()
-{
-    FListe->SupprimerColonnes();
-    for (const auto& c : fle::ColonnesFle)
-        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
-                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
-                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr, TraduireCle(c.Titre));
-}
+void TFicheListeEleves::DeclarerColonnes() { DeclarerColonnesEleves(*FListe, VueEleves::Donnees); }
 
 void TFicheListeEleves::Remplir()
 {

@@ -91,11 +91,7 @@ void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     namespace C = ColonneEleve;
     p->save();
     const bool selectionnee = (etat & gdSelected) != 0;
-    const bool fondListe = colonne == C::DateSortieEtab || colonne == C::PublicationImp ||
-                           (!cadre::ModeConsultation() &&
-                            (colonne == C::Groupes || colonne == C::Majeur || colonne == C::NoNation ||
-                             colonne == C::Formation || colonne == C::Options || colonne == C::Delegue));
-    if (!selectionnee && fondListe)
+    if (!selectionnee && ModeleLignesEleves().FondListe(colonne, cadre::ModeConsultation()))
         p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
     if (selectionnee)
         p->setPen(Qt::white);
@@ -431,6 +427,25 @@ int32_t TCustomFicheListeEleves::TousLesElements(std::vector<uint32_t>& elements
     return static_cast<int32_t>(elements.size());
 }
 
+void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
+{
+    std::vector<std::pair<uint8_t, uint8_t>> rangs; // rank, column
+    const auto& colonnes = ColonnesEleves();
+    for (size_t c = 1; c < colonnes.size(); ++c)
+        if (colonnes[c].Vues[vue].Rang != 0)
+            rangs.emplace_back(colonnes[c].Vues[vue].Rang, static_cast<uint8_t>(c));
+    std::sort(rangs.begin(), rangs.end());
+    liste.SupprimerColonnes();
+    for (const auto& [rang, c] : rangs) {
+        const TColonneEleve& colonne = colonnes[c];
+        const char* conseil = colonne.Vues[vue].Conseil;
+        liste.AjouterColonne(std::string(colonne.Nom), colonne.LargeurDeclaree, RoutineTitreEleves(),
+                             RoutineCreationEleve(c), RoutineCelluleEleve(c),
+                             colonne.Saisie ? RoutineSaisieEleve(c) : nullptr,
+                             conseil != nullptr ? TraduireCle(conseil) : std::string());
+    }
+}
+
 TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne)
 {
     return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
@@ -476,13 +491,7 @@ TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne)
 std::string HintListeEleves(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
 {
     const uint8_t colonne = IndiceColonneEleves(liste.NomColonneVisible(colonneAffichee));
-    TEleve* e = EleveTable();
-    if (colonne == 0 || e == nullptr)
-        return {};
-    XiPositionGuard garde(e);
-    if (!AccederLigneEleve(ligne))
-        return {};
-    return HintColonneEleve(colonne);
+    return colonne == 0 ? std::string() : ModeleLignesEleves().Conseil(EleveALaPosition(ligne), colonne);
 }
 
 bool ChoisirClasseEleve(uint32_t& classe, const QWidget*)

@@ -9,6 +9,7 @@
 
 #include "controls/VokStringList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +34,9 @@ public:
 // The module's guardian choice of the meetings (1 first, 2 second, 3 both), set by EcrireSelection.
 extern uint8_t ChoixResponsablesEleve;
 
+// The columns a student window declares (a view of the student column table), in its order, with their
+// cells, creation row, entries and hints.
+void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue);
 TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne);
 TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne);
 TRoutineDessinColonne RoutineTitreEleves();
