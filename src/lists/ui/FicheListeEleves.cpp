@@ -118,13 +118,8 @@ bool DeposerElevesSurGrille()
 
 TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(parent)
 {
-    setObjectName(QStringLiteral("FicheListeEleves"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreEleves"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreEleves"));
+    ConstruirePanneaux(
+        {"FicheListeEleves", "PanelFenetreEleves", "PanelListeEleves", "ListeEleves", "PanelTitreEleves"});
     FTitreListe = new TQxSkinPanel(FPanelFenetre);
     FTitreListe->setObjectName(QStringLiteral("TitreListeEleves"));
     FTitreListe->SetBevelInner(TBevelCut::bvNone);
@@ -134,10 +129,9 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     FComboRessources = new TQxbsSkinComboBox(FTitreListe);
     FComboRessources->setObjectName(QStringLiteral("ComboBoxRessources"));
     FComboRessources->AutoListSize = true;
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeEleves"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeEleves"));
+    // The keyboard goes from the filter to the list, as they stand.
+    QWidget::setTabOrder(FComboGenre, FComboRessources);
+    QWidget::setTabOrder(FComboRessources, FListe);
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -217,8 +211,8 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserDisposition(); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserDisposition(); };
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesElevesClick(); };
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeElevesMouseDown(bouton, x, y);
@@ -278,24 +272,15 @@ void TFicheListeEleves::PoserColonnes(bool trier)
 
 void TFicheListeEleves::AppliquerColonnes() { PoserColonnes(true); }
 
-void TFicheListeEleves::MemoriserLargeur(int32_t)
+void TFicheListeEleves::MemoriserDisposition()
 {
     if (!FApplicationColonnes)
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
-}
-
-void TFicheListeEleves::MemoriserPositions()
-{
-    if (!FApplicationColonnes)
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+        MemoriserColonnes();
 }
 
 void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFenetreElevesPreResize();
+    TFicheListeGenre::DimensionnerColonnes(tailles, rectangle);
     if (FListe->SurAfficherInfos)
         FListe->SurAfficherInfos(FListe);
 }
@@ -303,11 +288,7 @@ void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles,
 void TFicheListeEleves::PanelFenetreElevesPreResize()
 {
     const int32_t largeur = FPanelFenetre->width();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, largeur, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
+    int32_t haut = DisposerTitre(5);
     const int32_t hauteurCombo = std::max(FComboGenre->sizeHint().height(), 20);
     FTitreListe->setGeometry(0, haut, largeur, hauteurCombo + 4);
     // The genre combo as wide as its longest line; the resources take the rest, at most 200 pixels.
@@ -317,10 +298,8 @@ void TFicheListeEleves::PanelFenetreElevesPreResize()
     FComboGenre->setGeometry(2, 2, largeurGenre, hauteurCombo);
     const int32_t gauche = FComboGenre->x() + FComboGenre->width() + 3;
     FComboRessources->setGeometry(gauche, 2, std::clamp(largeur - gauche - 3, 0, 200), hauteurCombo);
-    haut = FTitreListe->y() + FTitreListe->height() + 3;
-    FPanelListe->setGeometry(0, haut, largeur, std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 2));
+    DisposerPanelListe(FTitreListe->y() + FTitreListe->height() + 3);
+    DisposerListe(2);
 }
 
 // ---- Filter
@@ -374,10 +353,7 @@ void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
     }
     RemplirRessourcesFiltre();
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(fle::GenreElevesFle).Selection);
 }
 
@@ -430,12 +406,11 @@ void TFicheListeEleves::Vider()
 {
     if (GenreCourant() != fle::GenreElevesFle)
         return;
-    FPanelFenetre->hide();
+    Reprendre();
     {
         const QSignalBlocker bloque(FComboRessources);
         FComboRessources->Vider();
     }
-    FPanelFenetre->setParent(this);
     LibererContenuEleves();
 }
 

@@ -354,33 +354,42 @@ void RemplirImpressionEl(uint32_t mode, TLignesContenuListeImp& lignes)
 
 using namespace aff_eleves_ui;
 
+const TGenreFicheListe& GenreFicheEleves()
+{
+    static const TGenreFicheListe genre{
+        .GenreRessource = 4,
+        .GenreColonnes = GenreListeColonnes::Eleves,
+        .ColonneTriParDefaut = "ColEleveNom",
+        .Tri = [] { return EtatTriListes().TriEleves1; },
+        .RemplirLignes = [](uint8_t tri) { RemplirContenuEleves(tri, EtatTriListes().TriEleves2); },
+        .MettreAJourLignes = [] {
+            const TEtatTriListes& e = EtatTriListes();
+            RemplirContenuEleves(e.TriEleves1, e.TriEleves2);
+        },
+        .NombreLignes = NombreLignesEleves,
+        .ElementDeLigne = EleveALaPosition,
+        .LigneDElement = PositionDeLEleve,
+    };
+    return genre;
+}
+
 void TCustomFicheListeEleves::LireSelection(TListeCardinaux& selection)
 {
-    TQxSkinListe* liste = Liste();
-    if (LignesEleves == nullptr || liste == nullptr) {
+    // Without rows, the selection kept.
+    if (LignesEleves == nullptr || Liste() == nullptr)
         SelectionEleves(selection);
-        return;
-    }
-    ReinitialiserListeCardinaux(selection);
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t e = EleveALaPosition(liste->LigneSelectionnee(i)))
-            AjouterDansListeTrieeSansDoublon(e, selection);
+    else
+        TFicheListeGenre::LireSelection(selection);
 }
 
 void TCustomFicheListeEleves::EcrireSelection(const TListeCardinaux& selection)
 {
-    TQxSkinListe* liste = Liste();
-    if (LignesEleves == nullptr || liste == nullptr)
+    if (LignesEleves == nullptr || Liste() == nullptr)
         return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t position = PositionDeLEleve(selection.Elements[i]))
-            liste->SelectionnerLigne(position);
+    TFicheListeGenre::EcrireSelection(selection);
     // Both guardians unless the meetings' finer rule applies (kept by the meetings windows).
     if (selection.Nombre > 0 && PositionDeLEleve(selection.Elements[0]) != 0)
         ChoixResponsablesEleve = 3;
-    liste->Liste()->update();
 }
 
 bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,

@@ -1,11 +1,12 @@
 #pragma once
 
-// The base of the windows listing students: their rows are those of the student content (lists/WinAffEleve),
-// read by position while painting; the cell, creation-row, title and entry routines of the student
-// columns (an entry on a row changes that row's student), the class, regime and exit-regime choosers, the
-// Edit menu's commands on the selected students and the student genre's selection hooks.
+// The base of the windows listing students, over the list window template: their rows are those of the
+// student content (lists/WinAffEleve), read by position while painting; the cell, creation-row, title and
+// entry routines of the student columns (an entry on a row changes that row's student), the class, regime
+// and exit-regime choosers, the Edit menu's commands on the selected students and the student genre's
+// selection hooks.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 
@@ -18,9 +19,13 @@
 class TQxSkinListe;
 struct TLigneContenuListeImp;
 
-class TCustomFicheListeEleves : public TCustomFicheListe {
+// The student kind's descriptor: rows of the student content, read and selected by display position.
+const TGenreFicheListe& GenreFicheEleves();
+
+// Over the list window template; the selection and the guardians' choice are the students' own.
+class TCustomFicheListeEleves : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeEleves(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    explicit TCustomFicheListeEleves(QWidget* parent = nullptr) : TFicheListeGenre(GenreFicheEleves(), parent) {}
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
