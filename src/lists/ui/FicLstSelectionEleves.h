@@ -62,7 +62,6 @@ private:
     QPointer<QWidget> FHote;
     std::vector<uint32_t> FSignature;
     uint32_t FReconstructions = 0;
-    bool FApplicationColonnes = false;
 };
 
 // The list shown in a tab sheet (banner flags: bit 0 hides the banner), and taken out of it; each does

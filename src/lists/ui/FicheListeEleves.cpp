@@ -133,41 +133,20 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     QWidget::setTabOrder(FComboGenre, FComboRessources);
     QWidget::setTabOrder(FComboRessources, FListe);
 
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-    FListe->SetNombreTris(2);
-    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
-    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    PreparerListeEleves();
     FListe->SetAvecBoutonCle(true);
-    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
-    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
     FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeEleveHintPersonnaliserCol"));
     FTitreLong = TraduireCle("FicListeEleveTitreLong");
     FTitre = TraduireCle("WinConstEleves");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        TEleve* e = fle::EleveFle();
-        if (e == nullptr)
-            return 0;
-        XiPositionGuard garde(e);
-        XiPositionGuard gardeLignes(LignesEleves);
-        return static_cast<int32_t>(ChercherEleveParNom(texte));
-    };
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
     FListe->SurRequeteSuppression = FListe->SurRequeteModification;
     FListe->SurSelection = [this](QObject*) { ListeElevesSurSelection(); };
     FListe->SurSuppression = [this](QObject*) { ListeElevesSurSuppression(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) { ListeElevesSurTrierColonnes(changes); };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
         const uint8_t colonne = IndiceColonneEleves(nom);
         TEleve* e = fle::EleveFle();
@@ -246,27 +225,9 @@ void TFicheListeEleves::PoserColonnes(bool trier)
 {
     if (TableColonnes() == nullptr)
         return;
-    TEtatTriListes& e = EtatTriListes();
-    // Read first: hiding a sort column moves the list's cursor, which must not stand for the user's sort.
-    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
-    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
     const bool visible = !FListe->isHidden();
     FListe->hide();
-    FApplicationColonnes = true;
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
-    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
-    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
-    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
-    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
-    FListe->AffecterColonneDeTri(1, cle1);
-    FListe->AffecterColonneDeTri(2, cle2);
-    FApplicationColonnes = false;
-    e.TriEleves1 = IndiceColonneEleves(cle1);
-    e.TriEleves2 = IndiceColonneEleves(cle2);
-    if (trier) {
-        uint8_t demande = 6;
-        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    }
+    AppliquerColonnesEtTris(trier);
     FListe->setVisible(visible);
 }
 
@@ -361,13 +322,8 @@ void TFicheListeEleves::Actualiser(bool etapePropre)
 {
     if (fle::EleveFle() == nullptr)
         return;
-    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
-    if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
-        FAReconstruire = true;
-        FListe->Liste()->update();
-        return;
-    }
-    Reconstruire(etapePropre);
+    if (!ReporterReconstruction())
+        Reconstruire(etapePropre);
 }
 
 void TFicheListeEleves::Reconstruire(bool etapePropre)
@@ -464,23 +420,7 @@ void TFicheListeEleves::ListeElevesSurSuppression()
     Actualiser(true);
 }
 
-void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes)
-{
-    if (FApplicationColonnes)
-        return;
-    TEtatTriListes& e = EtatTriListes();
-    uint8_t demande = 0;
-    if (changes.Contient(1) || changes.Bits == 0) {
-        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
-        demande = 2;
-    }
-    if (changes.Contient(2) || changes.Bits == 0) {
-        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
-        demande |= 4;
-    }
-    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    FListe->Liste()->update();
-}
+void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes) { TrierSurColonnes(changes); }
 
 void TFicheListeEleves::ListeElevesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {

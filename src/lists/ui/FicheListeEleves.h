@@ -56,8 +56,6 @@ private:
     TQxSkinPanel* FTitreListe = nullptr;
     TQxbsSkinComboBox* FComboGenre = nullptr;
     TQxbsSkinComboBox* FComboRessources = nullptr;
-    // While the columns are applied: the list's own moves of its sort cursors are not sorts.
-    bool FApplicationColonnes = false;
 };
 
 // The selected student rows dragged out of their list: true when the pointer is over a shown pane of the

@@ -392,6 +392,82 @@ void TCustomFicheListeEleves::EcrireSelection(const TListeCardinaux& selection)
         ChoixResponsablesEleve = 3;
 }
 
+void TCustomFicheListeEleves::PreparerListeEleves()
+{
+    TVokStringList& l = *FListe->Liste();
+    FListe->SetNombreTris(2);
+    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
+    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        TEleve* e = EleveTable();
+        if (e == nullptr)
+            return 0;
+        XiPositionGuard garde(e);
+        XiPositionGuard gardeLignes(LignesEleves);
+        return static_cast<int32_t>(ChercherEleveParNom(texte));
+    };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+}
+
+void TCustomFicheListeEleves::AppliquerColonnesEtTris(bool trier)
+{
+    TEtatTriListes& e = EtatTriListes();
+    // Read first: hiding a sort column moves the list's cursor, which must not stand for the user's sort.
+    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
+    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
+    FApplicationColonnes = true;
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
+    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
+    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
+    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
+    FListe->AffecterColonneDeTri(1, cle1);
+    FListe->AffecterColonneDeTri(2, cle2);
+    FApplicationColonnes = false;
+    e.TriEleves1 = IndiceColonneEleves(cle1);
+    e.TriEleves2 = IndiceColonneEleves(cle2);
+    if (trier) {
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    }
+}
+
+void TCustomFicheListeEleves::TrierSurColonnes(TypeTrisChanges changes)
+{
+    if (FApplicationColonnes)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    uint8_t demande = 0;
+    if (changes.Contient(1) || changes.Bits == 0) {
+        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
+        demande = 2;
+    }
+    if (changes.Contient(2) || changes.Bits == 0) {
+        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
+        demande |= 4;
+    }
+    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    FListe->Liste()->update();
+}
+
+bool TCustomFicheListeEleves::ReporterReconstruction()
+{
+    if (FListe->Liste()->ModeEdition() == 0 || LignesEleves == nullptr)
+        return false;
+    FAReconstruire = true;
+    FListe->Liste()->update();
+    return true;
+}
+
 bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                uint32_t& derniereRessource, uint8_t& dernierGenre)
 {

@@ -18,6 +18,7 @@
 
 class TQxSkinListe;
 struct TLigneContenuListeImp;
+struct TypeTrisChanges;
 
 // The student kind's descriptor: rows of the student content, read and selected by display position.
 const TGenreFicheListe& GenreFicheEleves();
@@ -34,6 +35,22 @@ public:
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+
+protected:
+    // What every student list is: two sort columns, the creation row's labels, the row made current by
+    // position, the typed search and the hints of the cells.
+    void PreparerListeEleves();
+    // The definitions' layout applied with the two stored sort columns (the name and first name where they are
+    // not shown); the rows sorted again when asked.
+    void AppliquerColonnesEtTris(bool trier);
+    // The sort columns the user chose, stored and sorted on; nothing while the columns are being applied.
+    void TrierSurColonnes(TypeTrisChanges changes);
+    // While a cell is typed in, the rows keep their places: true when their rebuilding waits for the entry's
+    // end (the list only repainted).
+    bool ReporterReconstruction();
+
+    // While the columns are applied: the list's own moves of its sort cursors are not sorts.
+    bool FApplicationColonnes = false;
 };
 
 // The module's guardian choice of the meetings (1 first, 2 second, 3 both), set by EcrireSelection.
