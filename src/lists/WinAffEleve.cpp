@@ -670,8 +670,7 @@ bool TModeleLignesEleves::FondListe(uint8_t colonne, bool consultation) const
 
 const TColonneEleve* TModeleLignesEleves::Colonne(uint8_t colonne) const
 {
-    const auto& colonnes = ColonnesEleves();
-    return colonne < colonnes.size() ? &colonnes[colonne] : nullptr;
+    return LigneDeColonne(ColonnesEleves(), colonne);
 }
 
 const TModeleLignesEleves& ModeleLignesEleves()

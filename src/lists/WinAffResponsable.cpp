@@ -75,23 +75,74 @@ void AjouterLigneResp(ContenuListeResponsables& c)
 }
 
 // The text of a column for the current guardian, empty for the columns without text.
+std::vector<TColonneResponsable> GColonnesResp;
+
+// The rows of the guardian columns, in the order of their stored names.
+void ConstruireColonnesResp()
+{
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    const auto colonne = [](TColonneListe base, std::string (*texte)(), uint8_t longueur) {
+        TColonneResponsable c;
+        static_cast<TColonneListe&>(c) = base;
+        c.LargeurDeclaree = 92;
+        c.Saisie = true;
+        c.Texte = texte;
+        c.LongueurSaisie = longueur;
+        return c;
+    };
+#define Tige(t) VOK_TITRES_TIGE(t)
+#define UneCle(c) VOK_TITRE_UNIQUE(c)
+    GColonnesResp = {
+        colonne({"ColResponsableBidon", {}, LargeursColonneBidon}, nullptr, 0),
+        colonne({"ColResponsableCivilite", Tige("Civ"), Commune}, LibelleCiviliteResponsableCourant, 0),
+        colonne({"ColResponsableNom", UneCle("WinColonNomResponsableCourt"),
+                 LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108)},
+                NomResponsableCourant, 20),
+        colonne({"ColResponsablePrenom", Tige("Prenom"), Commune}, PrenomsResponsableCourant, 25),
+        colonne({"ColResponsableAdresse1", Tige("Adresse1"), Commune}, [] { return AdresseResponsableCourant(1); }, 32),
+        colonne({"ColResponsableAdresse2", Tige("Adresse2"), Commune}, [] { return AdresseResponsableCourant(2); }, 32),
+        colonne({"ColResponsableAdresse3", Tige("Adresse3"), Commune}, [] { return AdresseResponsableCourant(3); }, 32),
+        colonne({"ColResponsableAdresse4", Tige("Adresse4"), Commune}, [] { return AdresseResponsableCourant(4); }, 32),
+        colonne({"ColResponsableCodePostal", Tige("CodePostal"), Commune}, CodePostalResponsableCourant, 5),
+        colonne({"ColResponsableVille", UneCle("WinColonVilleCourt"), Commune}, LibelleVilleResponsableCourant, 0),
+        colonne({"ColResponsablePays", UneCle("WinColonPaysCourt"), Commune}, NomPaysResponsableCourant, 0),
+        colonne({"ColResponsableTelephone", Tige("Telephone"), Commune}, TelephoneResponsableCourant, 20),
+        colonne({"ColResponsableTelPortable", Tige("TelephonePort"), Commune}, TelephonePortableResponsableCourant, 20),
+        colonne({"ColResponsableAutreTelephone",
+                 TitresColonne("WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"), Commune},
+                AutreTelephoneResponsableCourant, 20),
+        colonne({"ColResponsableEmail", UneCle("WinColonEmailCourt"),
+                 LargeursColonne(160, 180, 200, 200, 210, 220, 230, 200)},
+                EMailResponsableCourant, 50),
+        colonne({"ColResponsableAvecSMS", UneCle("WinColonSMSCourt"), Commune}, nullptr, 0),
+    };
+#undef Tige
+#undef UneCle
+}
+
 std::string TexteResp(uint8_t colonne)
 {
-    namespace C = ColonneResponsable;
-    switch (colonne) {
-    case C::Civilite: return LibelleCiviliteResponsableCourant();
-    case C::Nom: return NomResponsableCourant();
-    case C::Prenom: return PrenomsResponsableCourant();
-    case 4: case 5: case 6: case 7: return AdresseResponsableCourant(colonne - 3);
-    case C::CodePostal: return CodePostalResponsableCourant();
-    case C::Ville: return LibelleVilleResponsableCourant();
-    case C::Pays: return NomPaysResponsableCourant();
-    case C::Telephone: return TelephoneResponsableCourant();
-    case C::TelPortable: return TelephonePortableResponsableCourant();
-    case C::AutreTelephone: return AutreTelephoneResponsableCourant();
-    case C::Email: return EMailResponsableCourant();
-    default: return {};
-    }
+    const TColonneResponsable* c = ModeleLignesResponsables().Colonne(colonne);
+    return c != nullptr && c->Texte != nullptr ? c->Texte() : std::string();
+}
+
+// The value of a column (1 to 15) for the current guardian.
+ValeurResponsable ValeurRespCourant(uint8_t colonne)
+{
+    ValeurResponsable v;
+    if (colonne == ColonneResponsable::AvecSMS)
+        v.Nombre = RespCourant()->AvecSMS != 0 ? 1 : 0;
+    else
+        v.Texte = TexteResp(colonne);
+    return v;
+}
+
+void InscrireColonnesDefiniesResp()
+{
+    std::vector<TColonneDefinie> definies;
+    for (const TColonneResponsable& c : ColonnesResponsables())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Responsables, std::move(definies));
 }
 
 // The keys of the current row from its guardian, written back.
@@ -139,18 +190,42 @@ bool TrierContenuResp(uint8_t liste, uint8_t primaire, uint8_t secondaire)
 
 using namespace aff_responsables;
 
+const std::vector<TColonneResponsable>& ColonnesResponsables()
+{
+    if (GColonnesResp.empty())
+        ConstruireColonnesResp();
+    return GColonnesResp;
+}
+
+ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_t colonne) const
+{
+    ValeurResponsable v;
+    TResponsable* r = RespCourant();
+    if (colonne < 1 || colonne >= ColonnesResponsables().size()) {
+        v.SansValeur = true;
+        return v;
+    }
+    if (r == nullptr || responsable == 0)
+        return v;
+    XiPositionGuard garde(r);
+    return XiLireArticle(r, responsable) ? ValeurRespCourant(colonne) : v;
+}
+
+const TColonneResponsable* TModeleLignesResponsables::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesResponsables(), colonne);
+}
+
+const TModeleLignesResponsables& ModeleLignesResponsables()
+{
+    static const TModeleLignesResponsables modele;
+    return modele;
+}
+
 uint8_t LongueurSaisieResponsable(uint8_t colonne)
 {
-    namespace C = ColonneResponsable;
-    switch (colonne) {
-    case C::Nom: return 20;
-    case C::Prenom: return 25;
-    case 4: case 5: case 6: case 7: return 32;
-    case C::CodePostal: return 5;
-    case C::Telephone: case C::TelPortable: case C::AutreTelephone: return 20;
-    case C::Email: return 50;
-    default: return 0;
-    }
+    const TColonneResponsable* c = ModeleLignesResponsables().Colonne(colonne);
+    return c != nullptr ? c->LongueurSaisie : 0;
 }
 
 uint8_t NormaliserFiltreResponsables(uint8_t filtre)
@@ -277,13 +352,7 @@ ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, ui
             !XiLireArticle(r, contenu.Lignes->Responsable))
             return v;
     }
-    if (XiNumeroCourant(r) == 0)
-        return v;
-    if (colonne == ColonneResponsable::AvecSMS)
-        v.Nombre = r->AvecSMS != 0 ? 1 : 0;
-    else
-        v.Texte = TexteResp(colonne);
-    return v;
+    return XiNumeroCourant(r) != 0 ? ValeurRespCourant(colonne) : v;
 }
 
 ValeurResponsable ValeurColonneLigneResponsable(ContenuListeResponsables& contenu, uint32_t position, uint8_t colonne)
@@ -439,6 +508,7 @@ void ExtraireResponsablesDeClasse(uint32_t classe)
 void InscrireWinAffResponsable()
 {
     VOK_UNITE_INSCRITE();
+    InscrireColonnesDefiniesResp();
     ClasseFiltreResponsables = 0;
     CrochetsDesTrisContenus().Responsables = TrierContenuResp;
 }

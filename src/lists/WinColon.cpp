@@ -48,17 +48,19 @@ const Noms NomsCours{
 const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
                         "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
                         "ColMatiereFamille"};
-// The columns of the kinds whose own column table enters them (teachers, students), and their names.
+// The columns of the kinds whose own column table enters them (teachers, students, guardians), and their
+// names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
 };
-ColonnesEntrees EntreesProfesseurs, EntreesEleves;
+ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
     case G::Professeurs: return &EntreesProfesseurs;
     case G::Eleves: return &EntreesEleves;
+    case G::Responsables: return &EntreesResponsables;
     default: return nullptr;
     }
 }
@@ -81,11 +83,6 @@ const Noms NomsServicesClasse{"ColServiceClasseBidon",     "ColServiceClasseClas
                               "ColServiceClasseMatiere",   "ColServiceClasseProfesseur", "ColServiceClasseMod",
                               "ColServiceClasseCoursAvec", "ColServiceClasseAlt",    "ColServiceClasseOcc",
                               "ColServiceClasseHEff"};
-const Noms NomsResponsables{
-    "ColResponsableBidon",     "ColResponsableCivilite",    "ColResponsableNom",        "ColResponsablePrenom",
-    "ColResponsableAdresse1",  "ColResponsableAdresse2",    "ColResponsableAdresse3",   "ColResponsableAdresse4",
-    "ColResponsableCodePostal", "ColResponsableVille",      "ColResponsablePays",       "ColResponsableTelephone",
-    "ColResponsableTelPortable", "ColResponsableAutreTelephone", "ColResponsableEmail", "ColResponsableAvecSMS"};
 const Noms NomsPoles{"ColPoleBidon", "ColPoleLibelle", "ColPoleCoordinateur"};
 const Noms NomsClassesPrev{"ColClassePrevBidon", "ColNom", "ColMef", "ColEffectif", "ColNiveau"};
 const Noms Aucun{};
@@ -106,7 +103,7 @@ const Noms& NomsDuGenre(uint8_t genre)
     case G::MEF: return NomsMEF;
     case G::Salles: return NomsSalles;
     case G::ServicesClasse: return NomsServicesClasse;
-    case G::Responsables: return NomsResponsables;
+    case G::Responsables: return EntreesResponsables.NomsDe;
     default: return Aucun;
     }
 }
@@ -149,8 +146,6 @@ const LargeurNommee LargeursConnues[] = {
     {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColSalleNom", L(95, 105, 105, 120, 145, 150, 160, 257)},
-    {"ColResponsableNom", L(95, 105, 105, 115, 130, 140, 150, 108)},
-    {"ColResponsableEmail", L(160, 180, 200, 200, 210, 220, 230, 200)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
 constexpr Largeurs LargeurCommune = L(45, 50, 55, 60, 65, 70, 75, 50);
@@ -210,9 +205,6 @@ const std::vector<std::string_view> TigesSalles{"", "NomSalle", "Sites", "Capaci
                                                 "PublicationImp"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
-const std::vector<std::string_view> TigesResponsables{
-    "", "Civ", "", "Prenom", "Adresse1", "Adresse2", "Adresse3", "Adresse4", "CodePostal", "", "",
-    "Telephone", "TelephonePort", "", "", ""};
 
 Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
 {
@@ -232,7 +224,8 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         break;
     case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs:
-    case G::Eleves: {
+    case G::Eleves:
+    case G::Responsables: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
@@ -248,17 +241,6 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     case G::MEF: tiges = &TigesMEF; break;
     case G::Salles: tiges = &TigesSalles; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
-    case G::Responsables:
-        switch (i) {
-        case 2: return UneCle("WinColonNomResponsableCourt");
-        case 9: return UneCle("WinColonVilleCourt");
-        case 10: return UneCle("WinColonPaysCourt");
-        case 13: return {"WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"};
-        case 14: return UneCle("WinColonEmailCourt");
-        case 15: return UneCle("WinColonSMSCourt");
-        default: tiges = &TigesResponsables;
-        }
-        break;
     default: return {};
     }
     if (tiges == nullptr || i >= tiges->size() || (*tiges)[i].empty())
@@ -677,7 +659,7 @@ uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, 
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }
 uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, nom); }
 uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
-uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(NomsResponsables, nom); }
+uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(EntreesResponsables.NomsDe, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }
 uint8_t IndiceColonneClassesPrev(std::string_view nom) { return Indice(NomsClassesPrev, nom); }
 

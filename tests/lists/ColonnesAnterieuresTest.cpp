@@ -27,7 +27,7 @@ using namespace vok::test;
 // print); colonnes-groupes-salles.bloc, the group and room definitions before their windows shared one
 // list window, with the same kind of choices; colonnes-eleves.bloc, the student definitions before the
 // student columns had their own column table (a hidden column, two swapped, screen and print widths, a
-// column shown in another context).
+// column shown in another context); colonnes-responsables.bloc, the guardian definitions likewise.
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
@@ -106,6 +106,14 @@ TEST_F(ColonnesAnterieuresTest, TheStudentColumnsOfAnEarlierPreferencesFileReadB
     // 378 definitions: 21 columns, screen and print, in 9 contexts.
     ASSERT_EQ(anterieur.size(), 8u + 378u * 136u);
     EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Eleves}));
+}
+
+TEST_F(ColonnesAnterieuresTest, TheGuardianColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-responsables.bloc");
+    // 288 definitions: 16 columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 288u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Responsables}));
 }
 
 } // namespace colonnes_anterieures_test
