@@ -81,40 +81,38 @@ std::vector<TColonneResponsable> GColonnesResp;
 void ConstruireColonnesResp()
 {
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
-    const auto colonne = [](TColonneListe base, std::string (*texte)(), uint8_t longueur) {
-        TColonneResponsable c;
-        static_cast<TColonneListe&>(c) = base;
-        c.LargeurDeclaree = 92;
-        c.Saisie = true;
-        c.Texte = texte;
-        c.LongueurSaisie = longueur;
-        return c;
-    };
+    // Every guardian column is declared 92 pixels wide and takes an entry.
+    using C = TColonneResponsable;
 #define Tige(t) VOK_TITRES_TIGE(t)
 #define UneCle(c) VOK_TITRE_UNIQUE(c)
     GColonnesResp = {
-        colonne({"ColResponsableBidon", {}, LargeursColonneBidon}, nullptr, 0),
-        colonne({"ColResponsableCivilite", Tige("Civ"), Commune}, LibelleCiviliteResponsableCourant, 0),
-        colonne({"ColResponsableNom", UneCle("WinColonNomResponsableCourt"),
-                 LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108)},
-                NomResponsableCourant, 20),
-        colonne({"ColResponsablePrenom", Tige("Prenom"), Commune}, PrenomsResponsableCourant, 25),
-        colonne({"ColResponsableAdresse1", Tige("Adresse1"), Commune}, [] { return AdresseResponsableCourant(1); }, 32),
-        colonne({"ColResponsableAdresse2", Tige("Adresse2"), Commune}, [] { return AdresseResponsableCourant(2); }, 32),
-        colonne({"ColResponsableAdresse3", Tige("Adresse3"), Commune}, [] { return AdresseResponsableCourant(3); }, 32),
-        colonne({"ColResponsableAdresse4", Tige("Adresse4"), Commune}, [] { return AdresseResponsableCourant(4); }, 32),
-        colonne({"ColResponsableCodePostal", Tige("CodePostal"), Commune}, CodePostalResponsableCourant, 5),
-        colonne({"ColResponsableVille", UneCle("WinColonVilleCourt"), Commune}, LibelleVilleResponsableCourant, 0),
-        colonne({"ColResponsablePays", UneCle("WinColonPaysCourt"), Commune}, NomPaysResponsableCourant, 0),
-        colonne({"ColResponsableTelephone", Tige("Telephone"), Commune}, TelephoneResponsableCourant, 20),
-        colonne({"ColResponsableTelPortable", Tige("TelephonePort"), Commune}, TelephonePortableResponsableCourant, 20),
-        colonne({"ColResponsableAutreTelephone",
-                 TitresColonne("WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"), Commune},
-                AutreTelephoneResponsableCourant, 20),
-        colonne({"ColResponsableEmail", UneCle("WinColonEmailCourt"),
-                 LargeursColonne(160, 180, 200, 200, 210, 220, 230, 200)},
-                EMailResponsableCourant, 50),
-        colonne({"ColResponsableAvecSMS", UneCle("WinColonSMSCourt"), Commune}, nullptr, 0),
+        C{{"ColResponsableBidon", {}, LargeursColonneBidon, 92, true}, nullptr, 0},
+        C{{"ColResponsableCivilite", Tige("Civ"), Commune, 92, true}, LibelleCiviliteResponsableCourant, 0},
+        C{{"ColResponsableNom", UneCle("WinColonNomResponsableCourt"),
+           LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108), 92, true},
+          NomResponsableCourant, 20},
+        C{{"ColResponsablePrenom", Tige("Prenom"), Commune, 92, true}, PrenomsResponsableCourant, 25},
+        C{{"ColResponsableAdresse1", Tige("Adresse1"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(1); }, 32},
+        C{{"ColResponsableAdresse2", Tige("Adresse2"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(2); }, 32},
+        C{{"ColResponsableAdresse3", Tige("Adresse3"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(3); }, 32},
+        C{{"ColResponsableAdresse4", Tige("Adresse4"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(4); }, 32},
+        C{{"ColResponsableCodePostal", Tige("CodePostal"), Commune, 92, true}, CodePostalResponsableCourant, 5},
+        C{{"ColResponsableVille", UneCle("WinColonVilleCourt"), Commune, 92, true}, LibelleVilleResponsableCourant, 0},
+        C{{"ColResponsablePays", UneCle("WinColonPaysCourt"), Commune, 92, true}, NomPaysResponsableCourant, 0},
+        C{{"ColResponsableTelephone", Tige("Telephone"), Commune, 92, true}, TelephoneResponsableCourant, 20},
+        C{{"ColResponsableTelPortable", Tige("TelephonePort"), Commune, 92, true},
+          TelephonePortableResponsableCourant, 20},
+        C{{"ColResponsableAutreTelephone",
+           TitresColonne("WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"), Commune, 92, true},
+          AutreTelephoneResponsableCourant, 20},
+        C{{"ColResponsableEmail", UneCle("WinColonEmailCourt"),
+           LargeursColonne(160, 180, 200, 200, 210, 220, 230, 200), 92, true},
+          EMailResponsableCourant, 50},
+        C{{"ColResponsableAvecSMS", UneCle("WinColonSMSCourt"), Commune, 92, true}, nullptr, 0},
     };
 #undef Tige
 #undef UneCle
