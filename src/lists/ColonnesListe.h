@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // The translation keys of a column's short and long titles (or the texts themselves when fixed); the gap
 // columns take the second pair when the base's places do not last one hour. No key: no title.
@@ -73,6 +74,13 @@ struct TColonneListe {
     // The cell takes an entry in the windows that draw it.
     bool Saisie = false;
 };
+
+// The row of a column in a kind's table; null for an unknown column.
+template <class Ligne>
+const Ligne* LigneDeColonne(const std::vector<Ligne>& table, uint8_t colonne)
+{
+    return colonne < table.size() ? &table[colonne] : nullptr;
+}
 
 // The index of a name in a kind's table (its first 30 characters, compared exactly); 0, the dummy column's,
 // when unknown.

@@ -497,37 +497,140 @@ std::string MatieresEleveCourantHorsListe(const std::vector<uint32_t>& rangs)
     return texte;
 }
 
+namespace aff_eleves {
+
+std::vector<TColonneEleve> GColonnes;
+
+std::string SousFamilleEl()
+{
+    const auto& f = CrochetsDeLaListeEleves().SousFamilleEleveCourant;
+    return f ? f() : std::string();
+}
+
+// The rows of the student columns, in the order of their stored names. The data workgroup's list declares
+// sixteen of them, the selection list ten; the option columns and the others serve the prints.
+void ConstruireColonnesEleves()
+{
+    namespace F = FondColonneEleve;
+    constexpr TLargeursColonne Nom = LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108);
+    constexpr TLargeursColonne Prenom = LargeursColonne(80, 90, 90, 100, 110, 120, 130, 90);
+    constexpr TLargeursColonne Option = LargeursColonne(50, 46, 60, 150, 202, 304, 356, 60);
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using V = TVueColonneEleve;
+    const auto colonne = [](TColonneListe base, std::string (*texte)(), bool conseilTexte, uint8_t fond, V donnees,
+                            V selection) {
+        TColonneEleve c;
+        static_cast<TColonneListe&>(c) = base;
+        c.LargeurDeclaree = 90;
+        c.Texte = texte;
+        c.ConseilTexte = conseilTexte;
+        c.Fond = fond;
+        c.Vues = {donnees, selection};
+        return c;
+    };
+#define Tige(t) VOK_TITRES_TIGE(t)
+    GColonnes = {
+        colonne({"ColEleveBidon", {}, LargeursColonneBidon}, nullptr, false, F::Ligne, {}, {}),
+        colonne({"ColEleveNom", Tige("NomEleve"), Nom, 90, true}, NomEleveCourant, true, F::Ligne,
+                {1, "FicListeEleveHintNomEleve"}, {1, "FicListeEleveHintNomEleve"}),
+        colonne({"ColElevePrenom", Tige("Prenom"), Prenom, 90, true}, PrenomEleveCourant, true, F::Ligne,
+                {2, "FicListeEleveHintPrenomEleve"}, {2, "FicListeEleveHintPrenomEleve"}),
+        colonne({"ColEleveNaissance", Tige("Naissance"), Commune, 90, true},
+                [] {
+                    const TEleve* e = EleveUI();
+                    return e->Date > 0 ? DateToStr(e->Date) : std::string();
+                },
+                true, F::Ligne, {3, "FicListeEleveDateDeNaissance"}, {3, "FicListeEleveDateDeNaissance"}),
+        colonne({"ColEleveSexe", Tige("Sexe"), Commune, 90, true}, SexeEleveCourant, true, F::Ligne,
+                {4, "FicListeEleveSexeFM"}, {4, "FicListeEleveSexeFM"}),
+        colonne({"ColEleveClasse", Tige("Classe"), Commune, 90, true}, NomClasseEleveCourant, true, F::Ligne,
+                {6, "FicListeEleveClasse"}, {5, "FicListeEleveClasse"}),
+        colonne({"ColEleveMajeur", Tige("Majeur"), Commune}, MajoriteEleveCourant, true, F::ListeHorsConsultation,
+                {7, "FicListeEleveIndiqueMajeur"}, {6, "FicListeEleveIndiqueMajeur"}),
+        colonne({"ColEleveNoNation", Tige("NoNation"), Commune}, NumeroNationalEleveCourant, true,
+                F::ListeHorsConsultation, {8, "FicListeEleveHintNumNationalEleve"},
+                {7, "FicListeEleveHintNumNationalEleve"}),
+        colonne({"ColEleveFormation", Tige("Formation"), Commune}, FormationEleveCourant, true,
+                F::ListeHorsConsultation, {9, "FicListeEleveFormation"}, {8, nullptr}),
+        colonne({"ColEleveOptions", Tige("Options"), Commune}, OptionsEleveCourant, true, F::ListeHorsConsultation,
+                {11, "FicListeEleveOption"}, {10, "FicListeEleveOption"}),
+        colonne({"ColEleveOption1", Tige("Option1"), Option}, [] { return OptionEleveCourant(1); }, false, F::Ligne,
+                {}, {}),
+        colonne({"ColEleveOption2", Tige("Option2"), Option}, [] { return OptionEleveCourant(2); }, false, F::Ligne,
+                {}, {}),
+        colonne({"ColEleveOption3", Tige("Option3"), Option}, [] { return OptionEleveCourant(3); }, false, F::Ligne,
+                {}, {}),
+        colonne({"ColEleveAutresOptions", Tige("AutresOptions"), Option},
+                [] { return MatieresEleveCourantHorsListe({1, 2, 3}); }, false, F::Ligne, {}, {}),
+        colonne({"ColEleveGroupes", Tige("Groupes"), Commune}, GroupesEleveCourant, true, F::ListeHorsConsultation,
+                {10, "FicListeEleveGroupe"}, {9, "FicListeEleveGroupe"}),
+        colonne({"ColEleveFamille", Tige("Famille"), Commune, 90, true}, SousFamilleEl, true, F::Ligne,
+                {5, "FicListeEleveFamille"}, {}),
+        colonne({"ColEleveDelegue", Tige("Delegue"), Commune}, DelegationEleveCourant, true,
+                F::ListeHorsConsultation, {12, "FicListeEleveDelegue"}, {}),
+        colonne({"ColEleveRegime", Tige("Regime"), Commune, 90, true},
+                [] {
+                    const TEleve* e = EleveUI();
+                    return e->Regime == RegimeSansLibelle() ? std::string() : LibelleLongRegime(e->Regime);
+                },
+                true, F::Ligne, {13, "FicListeEleveRegime"}, {}),
+        colonne({"ColEleveRegimeSortie", Tige("RegimeSortie"), Commune, 90, true},
+                [] {
+                    const TEleve* e = EleveUI();
+                    return e->RegimeSortie == RegimeSortieSansCode() ? std::string()
+                                                                     : LibelleRegimeSortie(e->RegimeSortie);
+                },
+                true, F::Ligne, {14, "FicListeEleveRegimeSortie"}, {}),
+        colonne({"ColEleveDateSortieEtab", Tige("DateSortieEtablissement"), Commune},
+                [] {
+                    const TEleve* e = EleveUI();
+                    return e->DateSortieEtablissement > 0 ? DateToStr(e->DateSortieEtablissement) : std::string();
+                },
+                true, F::Liste, {15, "FicListeEleveDateSortieEtablissement"}, {}),
+        colonne({"ColElevePublicationImp", Tige("PublicationImp"), Commune}, nullptr, false, F::Liste,
+                {16, "FicListeRessourceHintPublicationImp"}, {}),
+    };
+#undef Tige
+}
+
+void InscrireColonnesDefiniesEleves()
+{
+    std::vector<TColonneDefinie> definies;
+    definies.reserve(ColonnesEleves().size());
+    for (const TColonneEleve& c : ColonnesEleves())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Eleves, std::move(definies));
+}
+
+// Runs `f` on the student made current, every cursor of the student table put back; `defaut` when the
+// student cannot be read.
+template <class R, class F>
+R SurEleve(uint32_t eleve, R defaut, F f)
+{
+    TEleve* e = EleveUI();
+    if (e == nullptr || eleve == 0)
+        return defaut;
+    XiPositionGuard garde(e);
+    if (!XiLireArticle(e, eleve))
+        return defaut;
+    return f();
+}
+
+} // namespace aff_eleves
+
+const std::vector<TColonneEleve>& ColonnesEleves()
+{
+    if (GColonnes.empty())
+        ConstruireColonnesEleves();
+    return GColonnes;
+}
+
 std::string TexteColonneEleve(uint8_t colonne)
 {
-    namespace C = ColonneEleve;
-    const TEleve* e = EleveUI();
-    if (EleveCourantNum() == 0)
+    const TColonneEleve* c = ModeleLignesEleves().Colonne(colonne);
+    if (EleveCourantNum() == 0 || c == nullptr || c->Texte == nullptr)
         return {};
-    switch (colonne) {
-    case C::Nom: return NomEleveCourant();
-    case C::Prenom: return PrenomEleveCourant();
-    case C::Naissance: return e->Date > 0 ? DateToStr(e->Date) : std::string();
-    case C::Sexe: return SexeEleveCourant();
-    case C::Classe: return NomClasseEleveCourant();
-    case C::Majeur: return MajoriteEleveCourant();
-    case C::NoNation: return NumeroNationalEleveCourant();
-    case C::Formation: return FormationEleveCourant();
-    case C::Options: return OptionsEleveCourant();
-    case C::Option1: case C::Option2: case C::Option3: return OptionEleveCourant(colonne - C::Option1 + 1u);
-    case C::AutresOptions: return MatieresEleveCourantHorsListe({1, 2, 3});
-    case C::Groupes: return GroupesEleveCourant();
-    case C::Famille: {
-        const auto& f = CrochetsDeLaListeEleves().SousFamilleEleveCourant;
-        return f ? f() : std::string();
-    }
-    case C::Delegue: return DelegationEleveCourant();
-    case C::Regime: return e->Regime == RegimeSansLibelle() ? std::string() : LibelleLongRegime(e->Regime);
-    case C::RegimeSortie:
-        return e->RegimeSortie == RegimeSortieSansCode() ? std::string() : LibelleRegimeSortie(e->RegimeSortie);
-    case C::DateSortieEtab:
-        return e->DateSortieEtablissement > 0 ? DateToStr(e->DateSortieEtablissement) : std::string();
-    default: return {};
-    }
+    return c->Texte();
 }
 
 std::string HintColonneEleve(uint8_t colonne)
@@ -537,12 +640,43 @@ std::string HintColonneEleve(uint8_t colonne)
         return {};
     if (colonne == ColonneEleve::Nom && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < Today())
         return TraduireCleFormat("WinAffEleveEleveSortieEtabDepuis_S", {DateToStr(e->DateSortieEtablissement)});
-    switch (colonne) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17:
-    case 18: case 19:
-        return TexteColonneEleve(colonne);
-    default: return {};
-    }
+    const TColonneEleve* c = ModeleLignesEleves().Colonne(colonne);
+    return c != nullptr && c->ConseilTexte ? TexteColonneEleve(colonne) : std::string();
+}
+
+std::string TModeleLignesEleves::Texte(uint32_t eleve, uint8_t colonne) const
+{
+    return SurEleve(eleve, std::string(), [colonne] { return TexteColonneEleve(colonne); });
+}
+
+std::string TModeleLignesEleves::Conseil(uint32_t eleve, uint8_t colonne) const
+{
+    return SurEleve(eleve, std::string(), [colonne] { return HintColonneEleve(colonne); });
+}
+
+std::string TModeleLignesEleves::CleTri(uint32_t eleve, uint8_t colonne) const
+{
+    const std::string_view nom = NomColonneDIndice(GenreListeColonnes::Eleves, colonne);
+    return SurEleve(eleve, std::string(), [nom] { return CleDeTriEleve(nom); });
+}
+
+bool TModeleLignesEleves::FondListe(uint8_t colonne, bool consultation) const
+{
+    const TColonneEleve* c = Colonne(colonne);
+    if (c == nullptr)
+        return false;
+    return c->Fond == FondColonneEleve::Liste || (c->Fond == FondColonneEleve::ListeHorsConsultation && !consultation);
+}
+
+const TColonneEleve* TModeleLignesEleves::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesEleves(), colonne);
+}
+
+const TModeleLignesEleves& ModeleLignesEleves()
+{
+    static const TModeleLignesEleves modele;
+    return modele;
 }
 
 // ---- Creation row and entries ------------------------------------------------------------------------
@@ -1007,6 +1141,7 @@ bool ReinitialiserFiltreEleves(uint8_t raison)
 void InscrireElevesListes()
 {
     VOK_UNITE_INSCRITE();
+    InscrireColonnesDefiniesEleves();
     // The sort keys of the columns that read a text of the list (class, options, groups, family ...).
     CrochetsDuTriListes().TexteEleve = TexteColonneEleve;
     // After an opening: the student filter of an older or damaged base put back within its values, the

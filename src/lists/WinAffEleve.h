@@ -8,8 +8,11 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 #include "model/records/Eleves.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +40,54 @@ constexpr uint8_t Bidon = 0, Nom = 1, Prenom = 2, Naissance = 3, Sexe = 4, Class
                   PublicationImp = 20;
 }
 constexpr uint8_t NombreColonnesEleves = 21;
+
+// ---- Columns -----------------------------------------------------------------------------------------
+
+// The student list windows, each declaring the columns its view of a row names.
+namespace VueEleves {
+constexpr size_t Donnees = 0, Selection = 1, Nombre = 2;
+}
+
+// Where a cell takes the list's background rather than the row's.
+namespace FondColonneEleve {
+constexpr uint8_t Ligne = 0, Liste = 1, ListeHorsConsultation = 2;
+}
+
+// How one student window declares a column: its rank among the window's columns (0: not declared) and
+// its hint key (none: no hint).
+struct TVueColonneEleve {
+    uint8_t Rang = 0;
+    const char* Conseil = nullptr;
+};
+
+// One student column: its stored name, titles, widths and entry flag, the text of the current student's
+// cell (the sort keys of the text columns read it too), whether its hint is that text, its background,
+// and how each student window declares it.
+struct TColonneEleve : TColonneListe {
+    std::string (*Texte)() = nullptr;
+    bool ConseilTexte = false;
+    uint8_t Fond = FondColonneEleve::Ligne;
+    std::array<TVueColonneEleve, VueEleves::Nombre> Vues{};
+};
+
+// The student columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneEleve>& ColonnesEleves();
+
+// The row model of the student lists: a cell answered by the student's record number; the student is read
+// for the column's routine and every cursor put back.
+class TModeleLignesEleves {
+public:
+    std::string Texte(uint32_t eleve, uint8_t colonne) const;
+    // The hint: the text, or the exit from the school for a student who left (name column).
+    std::string Conseil(uint32_t eleve, uint8_t colonne) const;
+    // The sort key the lists order the column by.
+    std::string CleTri(uint32_t eleve, uint8_t colonne) const;
+    // The cell takes the list's background (outside a selected row).
+    bool FondListe(uint8_t colonne, bool consultation) const;
+    // The column's row; null for an unknown column.
+    const TColonneEleve* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesEleves& ModeleLignesEleves();
 
 // The rows of the student list window; nil while no window shows it.
 extern TLigneEleve* LignesEleves;

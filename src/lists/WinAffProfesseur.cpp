@@ -559,11 +559,7 @@ void InscrireColonnesDefiniesProf()
     InscrireColonnesDuGenre(GenreListeColonnes::Professeurs, std::move(definies));
 }
 
-const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
-{
-    const auto& colonnes = ColonnesProfesseurs();
-    return colonne < colonnes.size() ? &colonnes[colonne] : nullptr;
-}
+const TypeColonneProfesseur* ColonneProf(uint8_t colonne) { return LigneDeColonne(ColonnesProfesseurs(), colonne); }
 
 void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf8)
 {

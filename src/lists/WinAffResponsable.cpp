@@ -75,23 +75,72 @@ void AjouterLigneResp(ContenuListeResponsables& c)
 }
 
 // The text of a column for the current guardian, empty for the columns without text.
+std::vector<TColonneResponsable> GColonnesResp;
+
+// The rows of the guardian columns, in the order of their stored names.
+void ConstruireColonnesResp()
+{
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    // Every guardian column is declared 92 pixels wide and takes an entry.
+    using C = TColonneResponsable;
+#define Tige(t) VOK_TITRES_TIGE(t)
+#define UneCle(c) VOK_TITRE_UNIQUE(c)
+    GColonnesResp = {
+        C{{"ColResponsableBidon", {}, LargeursColonneBidon, 92, true}, nullptr, 0},
+        C{{"ColResponsableCivilite", Tige("Civ"), Commune, 92, true}, LibelleCiviliteResponsableCourant, 0},
+        C{{"ColResponsableNom", UneCle("WinColonNomResponsableCourt"),
+           LargeursColonne(95, 105, 105, 115, 130, 140, 150, 108), 92, true},
+          NomResponsableCourant, 20},
+        C{{"ColResponsablePrenom", Tige("Prenom"), Commune, 92, true}, PrenomsResponsableCourant, 25},
+        C{{"ColResponsableAdresse1", Tige("Adresse1"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(1); }, 32},
+        C{{"ColResponsableAdresse2", Tige("Adresse2"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(2); }, 32},
+        C{{"ColResponsableAdresse3", Tige("Adresse3"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(3); }, 32},
+        C{{"ColResponsableAdresse4", Tige("Adresse4"), Commune, 92, true},
+          [] { return AdresseResponsableCourant(4); }, 32},
+        C{{"ColResponsableCodePostal", Tige("CodePostal"), Commune, 92, true}, CodePostalResponsableCourant, 5},
+        C{{"ColResponsableVille", UneCle("WinColonVilleCourt"), Commune, 92, true}, LibelleVilleResponsableCourant, 0},
+        C{{"ColResponsablePays", UneCle("WinColonPaysCourt"), Commune, 92, true}, NomPaysResponsableCourant, 0},
+        C{{"ColResponsableTelephone", Tige("Telephone"), Commune, 92, true}, TelephoneResponsableCourant, 20},
+        C{{"ColResponsableTelPortable", Tige("TelephonePort"), Commune, 92, true},
+          TelephonePortableResponsableCourant, 20},
+        C{{"ColResponsableAutreTelephone",
+           TitresColonne("WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"), Commune, 92, true},
+          AutreTelephoneResponsableCourant, 20},
+        C{{"ColResponsableEmail", UneCle("WinColonEmailCourt"),
+           LargeursColonne(160, 180, 200, 200, 210, 220, 230, 200), 92, true},
+          EMailResponsableCourant, 50},
+        C{{"ColResponsableAvecSMS", UneCle("WinColonSMSCourt"), Commune, 92, true}, nullptr, 0},
+    };
+#undef Tige
+#undef UneCle
+}
+
 std::string TexteResp(uint8_t colonne)
 {
-    namespace C = ColonneResponsable;
-    switch (colonne) {
-    case C::Civilite: return LibelleCiviliteResponsableCourant();
-    case C::Nom: return NomResponsableCourant();
-    case C::Prenom: return PrenomsResponsableCourant();
-    case 4: case 5: case 6: case 7: return AdresseResponsableCourant(colonne - 3);
-    case C::CodePostal: return CodePostalResponsableCourant();
-    case C::Ville: return LibelleVilleResponsableCourant();
-    case C::Pays: return NomPaysResponsableCourant();
-    case C::Telephone: return TelephoneResponsableCourant();
-    case C::TelPortable: return TelephonePortableResponsableCourant();
-    case C::AutreTelephone: return AutreTelephoneResponsableCourant();
-    case C::Email: return EMailResponsableCourant();
-    default: return {};
-    }
+    const TColonneResponsable* c = ModeleLignesResponsables().Colonne(colonne);
+    return c != nullptr && c->Texte != nullptr ? c->Texte() : std::string();
+}
+
+// The value of a column (1 to 15) for the current guardian.
+ValeurResponsable ValeurRespCourant(uint8_t colonne)
+{
+    ValeurResponsable v;
+    if (colonne == ColonneResponsable::AvecSMS)
+        v.Nombre = RespCourant()->AvecSMS != 0 ? 1 : 0;
+    else
+        v.Texte = TexteResp(colonne);
+    return v;
+}
+
+void InscrireColonnesDefiniesResp()
+{
+    std::vector<TColonneDefinie> definies;
+    for (const TColonneResponsable& c : ColonnesResponsables())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Responsables, std::move(definies));
 }
 
 // The keys of the current row from its guardian, written back.
@@ -139,18 +188,42 @@ bool TrierContenuResp(uint8_t liste, uint8_t primaire, uint8_t secondaire)
 
 using namespace aff_responsables;
 
+const std::vector<TColonneResponsable>& ColonnesResponsables()
+{
+    if (GColonnesResp.empty())
+        ConstruireColonnesResp();
+    return GColonnesResp;
+}
+
+ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_t colonne) const
+{
+    ValeurResponsable v;
+    TResponsable* r = RespCourant();
+    if (colonne < 1 || colonne >= ColonnesResponsables().size()) {
+        v.SansValeur = true;
+        return v;
+    }
+    if (r == nullptr || responsable == 0)
+        return v;
+    XiPositionGuard garde(r);
+    return XiLireArticle(r, responsable) ? ValeurRespCourant(colonne) : v;
+}
+
+const TColonneResponsable* TModeleLignesResponsables::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesResponsables(), colonne);
+}
+
+const TModeleLignesResponsables& ModeleLignesResponsables()
+{
+    static const TModeleLignesResponsables modele;
+    return modele;
+}
+
 uint8_t LongueurSaisieResponsable(uint8_t colonne)
 {
-    namespace C = ColonneResponsable;
-    switch (colonne) {
-    case C::Nom: return 20;
-    case C::Prenom: return 25;
-    case 4: case 5: case 6: case 7: return 32;
-    case C::CodePostal: return 5;
-    case C::Telephone: case C::TelPortable: case C::AutreTelephone: return 20;
-    case C::Email: return 50;
-    default: return 0;
-    }
+    const TColonneResponsable* c = ModeleLignesResponsables().Colonne(colonne);
+    return c != nullptr ? c->LongueurSaisie : 0;
 }
 
 uint8_t NormaliserFiltreResponsables(uint8_t filtre)
@@ -277,13 +350,7 @@ ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, ui
             !XiLireArticle(r, contenu.Lignes->Responsable))
             return v;
     }
-    if (XiNumeroCourant(r) == 0)
-        return v;
-    if (colonne == ColonneResponsable::AvecSMS)
-        v.Nombre = r->AvecSMS != 0 ? 1 : 0;
-    else
-        v.Texte = TexteResp(colonne);
-    return v;
+    return XiNumeroCourant(r) != 0 ? ValeurRespCourant(colonne) : v;
 }
 
 ValeurResponsable ValeurColonneLigneResponsable(ContenuListeResponsables& contenu, uint32_t position, uint8_t colonne)
@@ -439,6 +506,7 @@ void ExtraireResponsablesDeClasse(uint32_t classe)
 void InscrireWinAffResponsable()
 {
     VOK_UNITE_INSCRITE();
+    InscrireColonnesDefiniesResp();
     ClasseFiltreResponsables = 0;
     CrochetsDesTrisContenus().Responsables = TrierContenuResp;
 }

@@ -7,6 +7,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,25 @@ struct ValeurResponsable {
     int16_t Alignement = 0;
     bool SansValeur = false;
 };
+
+// One guardian column: its stored name, titles and widths, the text of the current guardian's cell (none
+// for the SMS tick), and the maximum entry length of a text column (0 for a chooser or a toggle).
+struct TColonneResponsable : TColonneListe {
+    std::string (*Texte)() = nullptr;
+    uint8_t LongueurSaisie = 0;
+};
+
+// The guardian columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneResponsable>& ColonnesResponsables();
+
+// The row model of the guardian lists: a cell answered by the guardian's record number, every cursor of
+// the guardian table put back; an unknown column has no value.
+class TModeleLignesResponsables {
+public:
+    ValeurResponsable Valeur(uint32_t responsable, uint8_t colonne) const;
+    const TColonneResponsable* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesResponsables& ModeleLignesResponsables();
 
 // The maximum entry length of a text column (0 for the columns with a chooser or a toggle).
 uint8_t LongueurSaisieResponsable(uint8_t colonne);

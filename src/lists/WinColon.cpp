@@ -48,10 +48,22 @@ const Noms NomsCours{
 const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
                         "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
                         "ColMatiereFamille"};
-// The teachers' columns, as their column table enters them, and their names.
-std::vector<TColonneDefinie> ColonnesDefiniesProfesseurs;
-Noms NomsDesProfesseurs;
-const Noms& NomsProfesseurs() { return NomsDesProfesseurs; }
+// The columns of the kinds whose own column table enters them (teachers, students, guardians), and their
+// names.
+struct ColonnesEntrees {
+    std::vector<TColonneDefinie> Colonnes;
+    Noms NomsDe;
+};
+ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
+ColonnesEntrees* Entrees(uint8_t genre)
+{
+    switch (genre & 0xFE) {
+    case G::Professeurs: return &EntreesProfesseurs;
+    case G::Eleves: return &EntreesEleves;
+    case G::Responsables: return &EntreesResponsables;
+    default: return nullptr;
+    }
+}
 const Noms NomsGroupes{"ColGroupeBidon",     "ColGroupeNom",          "ColGroupeEff",       "ColGroupeEffSaisi",
                        "ColGroupeEffCalcule", "ColGroupeNiv",         "ColGroupeOcc",       "ColGroupeCalendrier",
                        "ColGroupeNomGroupeGEP", "ColGroupeContrat",   "ColGroupePublicationImp"};
@@ -63,12 +75,6 @@ const Noms NomsClasses{
     "ColClasseTrouDemiHeure", "ColClasseTrou1h",       "ColClasseTrouNh",       "ColClasseCoursIsoles",
     "ColClasseDemiJour",      "ColClasseInfos",        "ColClasseTOP",          "ColClasseDJT",
     "ColClasseTravDemi",      "ColClasseNomDivisionGEP", "ColClasseEtablissement", "ColClassePublicationImp"};
-const Noms NomsEleves{"ColEleveBidon",       "ColEleveNom",          "ColElevePrenom",       "ColEleveNaissance",
-                      "ColEleveSexe",        "ColEleveClasse",       "ColEleveMajeur",       "ColEleveNoNation",
-                      "ColEleveFormation",   "ColEleveOptions",      "ColEleveOption1",      "ColEleveOption2",
-                      "ColEleveOption3",     "ColEleveAutresOptions", "ColEleveGroupes",     "ColEleveFamille",
-                      "ColEleveDelegue",     "ColEleveRegime",       "ColEleveRegimeSortie", "ColEleveDateSortieEtab",
-                      "ColElevePublicationImp"};
 const Noms NomsMEF{"ColMEFBidon",    "ColLibelleMEF",           "ColCode1MEF", "ColEffectifMEF",
                    "ColNiveauMEF",   "ColEffectifMEFParClasse", "ColCode2MEF"};
 const Noms NomsSalles{"ColSalleBidon", "ColSalleNom", "ColSalleSite", "ColSalleEff",
@@ -77,11 +83,6 @@ const Noms NomsServicesClasse{"ColServiceClasseBidon",     "ColServiceClasseClas
                               "ColServiceClasseMatiere",   "ColServiceClasseProfesseur", "ColServiceClasseMod",
                               "ColServiceClasseCoursAvec", "ColServiceClasseAlt",    "ColServiceClasseOcc",
                               "ColServiceClasseHEff"};
-const Noms NomsResponsables{
-    "ColResponsableBidon",     "ColResponsableCivilite",    "ColResponsableNom",        "ColResponsablePrenom",
-    "ColResponsableAdresse1",  "ColResponsableAdresse2",    "ColResponsableAdresse3",   "ColResponsableAdresse4",
-    "ColResponsableCodePostal", "ColResponsableVille",      "ColResponsablePays",       "ColResponsableTelephone",
-    "ColResponsableTelPortable", "ColResponsableAutreTelephone", "ColResponsableEmail", "ColResponsableAvecSMS"};
 const Noms NomsPoles{"ColPoleBidon", "ColPoleLibelle", "ColPoleCoordinateur"};
 const Noms NomsClassesPrev{"ColClassePrevBidon", "ColNom", "ColMef", "ColEffectif", "ColNiveau"};
 const Noms Aucun{};
@@ -95,14 +96,14 @@ const Noms& NomsDuGenre(uint8_t genre)
     switch (genre & 0xFE) {
     case G::Cours: return NomsCours;
     case G::Matieres: return NomsMatieres;
-    case G::Professeurs: return NomsProfesseurs();
+    case G::Professeurs: return EntreesProfesseurs.NomsDe;
     case G::Groupes: return NomsGroupes;
     case G::Classes: return NomsClasses;
-    case G::Eleves: return NomsEleves;
+    case G::Eleves: return EntreesEleves.NomsDe;
     case G::MEF: return NomsMEF;
     case G::Salles: return NomsSalles;
     case G::ServicesClasse: return NomsServicesClasse;
-    case G::Responsables: return NomsResponsables;
+    case G::Responsables: return EntreesResponsables.NomsDe;
     default: return Aucun;
     }
 }
@@ -144,15 +145,7 @@ const LargeurNommee LargeursConnues[] = {
     // A MEF's long label holds 40 characters.
     {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
-    {"ColEleveNom", L(95, 105, 105, 115, 130, 140, 150, 108)},
-    {"ColElevePrenom", L(80, 90, 90, 100, 110, 120, 130, 90)},
-    {"ColEleveOption1", L(50, 46, 60, 150, 202, 304, 356, 60)},
-    {"ColEleveOption2", L(50, 46, 60, 150, 202, 304, 356, 60)},
-    {"ColEleveOption3", L(50, 46, 60, 150, 202, 304, 356, 60)},
-    {"ColEleveAutresOptions", L(50, 46, 60, 150, 202, 304, 356, 60)},
     {"ColSalleNom", L(95, 105, 105, 120, 145, 150, 160, 257)},
-    {"ColResponsableNom", L(95, 105, 105, 115, 130, 140, 150, 108)},
-    {"ColResponsableEmail", L(160, 180, 200, 200, 210, 220, 230, 200)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
 constexpr Largeurs LargeurCommune = L(45, 50, 55, 60, 65, 70, 75, 50);
@@ -206,20 +199,12 @@ const std::vector<std::string_view> TigesClasses{
     "Mh",       "JEG",       "Occ",      "Decoupage",   "ProfPrincipal", "HS", "TrouGlobal",  "TrouCumul",
     "",         "",          "",         "CoursIsoles", "DemiJour", "Infos", "TOP",           "DJT",
     "TravDemi", "NomDivisionGEP", "NomEtablissement", "PublicationImp"};
-const std::vector<std::string_view> TigesEleves{
-    "",          "NomEleve",   "Prenom",  "Naissance", "Sexe",     "Classe",       "Majeur",
-    "NoNation",  "Formation",  "Options", "Option1",   "Option2",  "Option3",      "AutresOptions",
-    "Groupes",   "Famille",    "Delegue", "Regime",    "RegimeSortie", "DateSortieEtablissement",
-    "PublicationImp"};
 const std::vector<std::string_view> TigesMEF{"",           "LibelleMEF", "Code1MEF", "EffectifMEF",
                                              "NiveauMEF",  "EffectifMEFParClasse", "Code2MEF"};
 const std::vector<std::string_view> TigesSalles{"", "NomSalle", "Sites", "Capacite", "Nombre", "Occ", "Infos",
                                                 "PublicationImp"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
-const std::vector<std::string_view> TigesResponsables{
-    "", "Civ", "", "Prenom", "Adresse1", "Adresse2", "Adresse3", "Adresse4", "CodePostal", "", "",
-    "Telephone", "TelephonePort", "", "", ""};
 
 Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
 {
@@ -238,8 +223,10 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         }
         break;
     case G::Matieres: tiges = &TigesMatieres; break;
-    case G::Professeurs: {
-        const auto& colonnes = ColonnesDefiniesProfesseurs;
+    case G::Professeurs:
+    case G::Eleves:
+    case G::Responsables: {
+        const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
         const TTitresColonne& t = colonnes[i].Titres;
@@ -251,21 +238,9 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
             return TitresTrou(int(i) - 16, uneHeure);
         tiges = &TigesClasses;
         break;
-    case G::Eleves: tiges = &TigesEleves; break;
     case G::MEF: tiges = &TigesMEF; break;
     case G::Salles: tiges = &TigesSalles; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
-    case G::Responsables:
-        switch (i) {
-        case 2: return UneCle("WinColonNomResponsableCourt");
-        case 9: return UneCle("WinColonVilleCourt");
-        case 10: return UneCle("WinColonPaysCourt");
-        case 13: return {"WinColonAutreTelephoneCourt", "WinColonAutreTelephoneTelephone"};
-        case 14: return UneCle("WinColonEmailCourt");
-        case 15: return UneCle("WinColonSMSCourt");
-        default: tiges = &TigesResponsables;
-        }
-        break;
     default: return {};
     }
     if (tiges == nullptr || i >= tiges->size() || (*tiges)[i].empty())
@@ -679,12 +654,12 @@ const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
 uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(NomsMatieres, nom); }
 uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
-uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(NomsProfesseurs(), nom); }
+uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }
-uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(NomsEleves, nom); }
+uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }
 uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, nom); }
 uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
-uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(NomsResponsables, nom); }
+uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(EntreesResponsables.NomsDe, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }
 uint8_t IndiceColonneClassesPrev(std::string_view nom) { return Indice(NomsClassesPrev, nom); }
 
@@ -703,8 +678,8 @@ std::array<uint32_t, 10> LargeursParDefautColonne(uint8_t genreListe, uint8_t in
     const Noms& noms = NomsDuGenre(genreListe);
     if (indice == 0 || indice >= noms.size())
         return LargeurBidon;
-    if ((genreListe & 0xFE) == G::Professeurs)
-        return ColonnesDefiniesProfesseurs[indice].Largeurs;
+    if (const ColonnesEntrees* e = Entrees(genreListe))
+        return e->Colonnes[indice].Largeurs;
     for (const LargeurNommee& l : LargeursConnues)
         if (l.Nom == noms[indice])
             return l.Valeurs;
@@ -722,18 +697,19 @@ uint32_t PositionImpressionProfesseur(uint8_t contexte, uint8_t indice)
 {
     if (contexte != 4)
         return indice;
-    const auto& colonnes = ColonnesDefiniesProfesseurs;
+    const auto& colonnes = EntreesProfesseurs.Colonnes;
     return indice < colonnes.size() ? colonnes[indice].PositionImpressionServices : 0;
 }
 
 void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes)
 {
-    if ((genreListe & 0xFE) != G::Professeurs)
+    ColonnesEntrees* e = Entrees(genreListe);
+    if (e == nullptr)
         return;
-    ColonnesDefiniesProfesseurs = std::move(colonnes);
-    NomsDesProfesseurs.clear();
-    for (const TColonneDefinie& c : ColonnesDefiniesProfesseurs)
-        NomsDesProfesseurs.push_back(c.Nom);
+    e->Colonnes = std::move(colonnes);
+    e->NomsDe.clear();
+    for (const TColonneDefinie& c : e->Colonnes)
+        e->NomsDe.push_back(c.Nom);
     if (Table != nullptr)
         CreerTableColonnes(true);
 }

@@ -116,8 +116,9 @@ size_t IndiceLargeurCourante();
 
 // ---- Names ----------------------------------------------------------------------------------------
 
-// What the definitions take of a column that its kind's own column table gives (the teachers'): entered by
-// the unit that owns that table, in the table's order; the table of definitions is made again with them.
+// What the definitions take of a column that its kind's own column table gives (the teachers', the
+// students', the guardians'): entered by the unit that owns that table, in the table's order; the table of
+// definitions is made again with them.
 struct TColonneDefinie {
     std::string_view Nom{};
     TTitresColonne Titres{};

@@ -25,7 +25,9 @@ using namespace vok::test;
 // teacher definitions of every context before the teacher columns had their own column table, after the
 // titles and rules of a base and a user's choices (a hidden column, two moved, widths on screen and in
 // print); colonnes-groupes-salles.bloc, the group and room definitions before their windows shared one
-// list window, with the same kind of choices.
+// list window, with the same kind of choices; colonnes-eleves.bloc, the student definitions before the
+// student columns had their own column table (a hidden column, two swapped, screen and print widths, a
+// column shown in another context); colonnes-responsables.bloc, the guardian definitions likewise.
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
@@ -96,6 +98,22 @@ TEST_F(ColonnesAnterieuresTest, TheGroupAndRoomColumnsOfAnEarlierPreferencesFile
     // 342 definitions: 19 group and room columns, screen and print, in 9 contexts.
     ASSERT_EQ(anterieur.size(), 8u + 342u * 136u);
     EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Groupes, GenreListeColonnes::Salles}));
+}
+
+TEST_F(ColonnesAnterieuresTest, TheStudentColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-eleves.bloc");
+    // 378 definitions: 21 columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 378u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Eleves}));
+}
+
+TEST_F(ColonnesAnterieuresTest, TheGuardianColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-responsables.bloc");
+    // 288 definitions: 16 columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 288u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Responsables}));
 }
 
 } // namespace colonnes_anterieures_test

@@ -162,6 +162,52 @@ TEST_F(ContenuElevesTest, RowsAreTheExtractedStudentsInSortOrderReadByPosition)
     EXPECT_EQ(ElevesDesLignes(), (std::vector<uint32_t>{paul, luc}));
 }
 
+// The row model answers for the student it is given, whatever student or row is current, and leaves both
+// cursors where they were; an unknown student or column answers empty.
+TEST_F(ContenuElevesTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
+{
+    namespace C = ColonneEleve;
+    RemplirContenuEleves(C::Nom, C::Prenom);
+    auto* e = cadre::Article<TEleve>(TableEleve);
+    ASSERT_TRUE(XiLireArticle(e, luc));
+    ASSERT_TRUE(AccederLigneEleve(1));
+    const uint32_t ligne = XiNumeroCourant(LignesEleves);
+    ASSERT_TRUE(XiLireArticle(e, luc));
+    const TModeleLignesEleves& m = ModeleLignesEleves();
+    EXPECT_EQ(m.Texte(zoe, C::Nom), "MARTIN");
+    EXPECT_EQ(m.Texte(zoe, C::Prenom), "Zoé");
+    EXPECT_EQ(m.Texte(zoe, C::Classe), "3A");
+    EXPECT_EQ(m.Texte(luc, C::Classe), "");
+    EXPECT_EQ(m.Conseil(paul, C::Classe), "3A");
+    // The option columns' hint is not their text.
+    EXPECT_EQ(m.Conseil(paul, C::Option1), "");
+    // Both in 3A: one key; a student without class, the missing key.
+    EXPECT_EQ(m.CleTri(paul, C::Classe), m.CleTri(zoe, C::Classe));
+    EXPECT_NE(m.CleTri(luc, C::Classe), m.CleTri(zoe, C::Classe));
+    EXPECT_EQ(m.Texte(0, C::Nom), "");
+    EXPECT_EQ(m.Texte(zoe, NombreColonnesEleves), "");
+    EXPECT_EQ(XiNumeroCourant(e), luc);
+    EXPECT_EQ(XiNumeroCourant(LignesEleves), ligne);
+    // Backgrounds: the exit date always takes the list's, the groups only outside consultation.
+    EXPECT_TRUE(m.FondListe(C::DateSortieEtab, true));
+    EXPECT_TRUE(m.FondListe(C::Groupes, false));
+    EXPECT_FALSE(m.FondListe(C::Groupes, true));
+    EXPECT_FALSE(m.FondListe(C::Nom, false));
+}
+
+// The student column table is the one the definitions know: one row per stored name, in index order.
+TEST_F(ContenuElevesTest, TheStudentColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesEleves();
+    ASSERT_EQ(colonnes.size(), NombreColonnesEleves);
+    for (uint8_t c = 0; c < NombreColonnesEleves; ++c) {
+        EXPECT_EQ(NomColonneDIndice(GenreListeColonnes::Eleves, c), colonnes[c].Nom);
+        EXPECT_EQ(IndiceColonneEleves(colonnes[c].Nom), c);
+    }
+    EXPECT_EQ(IndiceColonneEleves("ColEleveAutresOptions"), ColonneEleve::AutresOptions);
+    EXPECT_EQ(IndiceColonneEleves("ColEleveInconnue"), 0);
+}
+
 TEST_F(ContenuElevesTest, TheTypedSearchFindsTheFirstExtractedNameNotBeforeTheText)
 {
     RemplirContenuEleves(ColonneEleve::Nom, ColonneEleve::Prenom);

@@ -121,6 +121,39 @@ TEST_F(ContenuResponsablesTest, RowsFollowNameThenFirstNamesThenTheIdentityRank)
     EXPECT_TRUE(ValeurColonneLigneResponsable(contenu, 0, C::Nom).SansValeur);
 }
 
+// The row model answers for the guardian it is given and puts the current guardian back; the column table
+// is the definitions' names with the entry lengths of the text columns.
+TEST_F(ContenuResponsablesTest, TheRowModelAnswersByRecordNumberAndTheTableIsTheDefinitionsNames)
+{
+    const uint32_t dupont = Resp("DUPONT", "Anne", "1 rue A", mme);
+    const uint32_t martin = Resp("MARTIN", "Zoé", "", m);
+    ASSERT_TRUE(Courant(martin));
+    ASSERT_TRUE(ModifierAvecSMSResponsableCourant(true));
+    const TModeleLignesResponsables& modele = ModeleLignesResponsables();
+    EXPECT_EQ(modele.Valeur(dupont, C::Nom).Texte, "DUPONT");
+    EXPECT_EQ(modele.Valeur(dupont, C::Adresse1).Texte, "1 rue A");
+    EXPECT_EQ(modele.Valeur(dupont, C::Civilite).Texte, "Mme");
+    EXPECT_EQ(modele.Valeur(martin, C::AvecSMS).Nombre, 1);
+    EXPECT_EQ(modele.Valeur(dupont, C::AvecSMS).Nombre, 0);
+    EXPECT_TRUE(modele.Valeur(dupont, C::Bidon).SansValeur);
+    EXPECT_TRUE(modele.Valeur(dupont, NombreColonnesResponsables).SansValeur);
+    EXPECT_EQ(modele.Valeur(0, C::Nom).Texte, "");
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableResponsable)), martin);
+
+    const auto& colonnes = ColonnesResponsables();
+    ASSERT_EQ(colonnes.size(), NombreColonnesResponsables);
+    for (uint8_t c = 0; c < NombreColonnesResponsables; ++c) {
+        EXPECT_EQ(NomColonneDIndice(GenreListeColonnes::Responsables, c), colonnes[c].Nom);
+        EXPECT_EQ(IndiceColonneResponsables(colonnes[c].Nom), c);
+    }
+    struct Cas {
+        uint8_t Colonne, Longueur;
+    };
+    for (const Cas& c : {Cas{C::Nom, 20}, Cas{C::Prenom, 25}, Cas{C::Adresse4, 32}, Cas{C::CodePostal, 5},
+                         Cas{C::AutreTelephone, 20}, Cas{C::Email, 50}, Cas{C::Ville, 0}, Cas{C::AvecSMS, 0}})
+        EXPECT_EQ(LongueurSaisieResponsable(c.Colonne), c.Longueur) << int(c.Colonne);
+}
+
 TEST_F(ContenuResponsablesTest, TheSearchFindsTheFirstRowNotBeforeTheTypedText)
 {
     const uint32_t a = Resp("ARNAUD", "", "", m), d = Resp("DURAND", "", "", m), p = Resp("PETIT", "", "", m);

@@ -37,20 +37,6 @@ std::unique_ptr<TFicheListeElevesSelection> Fiche;
 bool Montree = false;
 uint32_t EleveCourant = 0;
 
-namespace C = ColonneEleve;
-struct TColonneSelection {
-    uint8_t Colonne;
-    const char* Titre;
-    bool Saisie;
-};
-constexpr TColonneSelection ColonnesSel[] = {
-    {C::Nom, "FicListeEleveHintNomEleve", true},         {C::Prenom, "FicListeEleveHintPrenomEleve", true},
-    {C::Naissance, "FicListeEleveDateDeNaissance", true}, {C::Sexe, "FicListeEleveSexeFM", true},
-    {C::Classe, "FicListeEleveClasse", true},             {C::Majeur, "FicListeEleveIndiqueMajeur", false},
-    {C::NoNation, "FicListeEleveHintNumNationalEleve", false}, {C::Formation, nullptr, false},
-    {C::Groupes, "FicListeEleveGroupe", false},           {C::Options, "FicListeEleveOption", false},
-};
-
 TEleve* EleveSel() { return cadre::Article<TEleve>(TableEleve); }
 
 } // namespace fic_lst_selection_eleves
@@ -119,38 +105,17 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCusto
     FPanelListe->setObjectName(QStringLiteral("PanelListeElevesSelection"));
     FListe = new TQxSkinListe(FPanelListe);
     FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecModification);
-    FListe->SetNombreTris(2);
-    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
-    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
-    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
-    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecModification);
+    PreparerListeEleves();
     FTitre = TraduireCle("FicLstSelectionElevesElevesMaj");
     FTitreLong = FTitre;
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        TEleve* e = fse::EleveSel();
-        if (e == nullptr)
-            return 0;
-        XiPositionGuard garde(e);
-        XiPositionGuard gardeLignes(LignesEleves);
-        return static_cast<int32_t>(ChercherEleveParNom(texte));
-    };
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurRequeteSuppression = [](QObject*, TListCoord) { return false; };
     FListe->SurSelection = [this](QObject*) { ListeElevesSelectionSurSelection(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) { ListeElevesSelectionSurTrierColonnes(changes); };
     FListe->SurInverserTri = FListe->SurTrierColonnes;
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
         TEleve* e = fse::EleveSel();
         if (e == nullptr || FListe->NombreLignesSelectionnees() == 0)
@@ -199,12 +164,7 @@ bool TFicheListeElevesSelection::eventFilter(QObject* objet, QEvent* e)
 
 void TFicheListeElevesSelection::DeclarerColonnes()
 {
-    FListe->SupprimerColonnes();
-    for (const auto& c : fse::ColonnesSel)
-        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
-                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
-                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr,
-                               c.Titre != nullptr ? TraduireCle(c.Titre) : std::string());
+    DeclarerColonnesEleves(*FListe, VueEleves::Selection);
 }
 
 void TFicheListeElevesSelection::Remplir()
@@ -218,26 +178,8 @@ void TFicheListeElevesSelection::Remplir()
 
 void TFicheListeElevesSelection::PoserColonnes(bool trier)
 {
-    if (TableColonnes() == nullptr)
-        return;
-    TEtatTriListes& e = EtatTriListes();
-    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
-    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
-    FApplicationColonnes = true;
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
-    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
-    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
-    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
-    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
-    FListe->AffecterColonneDeTri(1, cle1);
-    FListe->AffecterColonneDeTri(2, cle2);
-    FApplicationColonnes = false;
-    e.TriEleves1 = IndiceColonneEleves(cle1);
-    e.TriEleves2 = IndiceColonneEleves(cle2);
-    if (trier) {
-        uint8_t demande = 6;
-        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    }
+    if (TableColonnes() != nullptr)
+        AppliquerColonnesEtTris(trier);
 }
 
 void TFicheListeElevesSelection::AppliquerColonnes() { PoserColonnes(true); }
@@ -257,8 +199,7 @@ void TFicheListeElevesSelection::PanelElevesSelectionPreResize()
         haut = FPanelTitre->height() + 5;
     }
     FPanelListe->setGeometry(0, haut, FPanel->width(), std::max(0, FPanel->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 2));
+    DisposerListe(2);
 }
 
 // ---- Life in a tab sheet
@@ -335,13 +276,8 @@ void TFicheListeElevesSelection::Actualiser(bool etapePropre)
 {
     if (!fse::Montree || !FPanel || fse::EleveSel() == nullptr)
         return;
-    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
-    if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
-        FAReconstruire = true;
-        FListe->Liste()->update();
-        return;
-    }
-    Reconstruire(etapePropre);
+    if (!ReporterReconstruction())
+        Reconstruire(etapePropre);
 }
 
 void TFicheListeElevesSelection::Reconstruire(bool etapePropre)
@@ -416,20 +352,7 @@ void TFicheListeElevesSelection::ListeElevesSelectionSurSelection() { SelectionC
 
 void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes(TypeTrisChanges changes)
 {
-    if (FApplicationColonnes)
-        return;
-    TEtatTriListes& e = EtatTriListes();
-    uint8_t demande = 0;
-    if (changes.Contient(1) || changes.Bits == 0) {
-        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
-        demande = 2;
-    }
-    if (changes.Contient(2) || changes.Bits == 0) {
-        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
-        demande |= 4;
-    }
-    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    FListe->Liste()->update();
+    TrierSurColonnes(changes);
 }
 
 void InscrireFicLstSelectionEleves()

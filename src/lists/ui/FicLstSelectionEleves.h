@@ -38,7 +38,6 @@ public:
     void ActualiserSiSelectionChangee();
 
     TQxSkinPanel* PanelEleves() const;
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     // How many times the rows were built (the speed's check: not on every refresh).
     uint32_t Reconstructions() const { return FReconstructions; }
 
@@ -58,14 +57,11 @@ private:
     std::vector<uint32_t> ElevesDeLaSelection() const;
     std::vector<uint32_t> SignatureSelection() const;
 
+    // Its own panel, which goes with the tab sheet holding it (the template's list panel and list are inside).
     QPointer<TQxSkinPanel> FPanel;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinListe* FListe = nullptr;
     QPointer<QWidget> FHote;
     std::vector<uint32_t> FSignature;
     uint32_t FReconstructions = 0;
-    bool FApplicationColonnes = false;
 };
 
 // The list shown in a tab sheet (banner flags: bit 0 hides the banner), and taken out of it; each does

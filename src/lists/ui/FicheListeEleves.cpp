@@ -46,30 +46,7 @@ namespace fiche_liste_eleves {
 constexpr uint8_t GenreElevesFle = 4;
 constexpr uint8_t ContexteDonnees = 3;
 
-struct TColonneEleveDeclaree {
-    uint8_t Colonne;
-    const char* Titre;
-    bool Saisie;
-};
 namespace C = ColonneEleve;
-constexpr TColonneEleveDeclaree ColonnesFle[] = {
-    {C::Nom, "FicListeEleveHintNomEleve", true},
-    {C::Prenom, "FicListeEleveHintPrenomEleve", true},
-    {C::Naissance, "FicListeEleveDateDeNaissance", true},
-    {C::Sexe, "FicListeEleveSexeFM", true},
-    {C::Famille, "FicListeEleveFamille", true},
-    {C::Classe, "FicListeEleveClasse", true},
-    {C::Majeur, "FicListeEleveIndiqueMajeur", false},
-    {C::NoNation, "FicListeEleveHintNumNationalEleve", false},
-    {C::Formation, "FicListeEleveFormation", false},
-    {C::Groupes, "FicListeEleveGroupe", false},
-    {C::Options, "FicListeEleveOption", false},
-    {C::Delegue, "FicListeEleveDelegue", false},
-    {C::Regime, "FicListeEleveRegime", true},
-    {C::RegimeSortie, "FicListeEleveRegimeSortie", true},
-    {C::DateSortieEtab, "FicListeEleveDateSortieEtablissement", false},
-    {C::PublicationImp, "FicListeRessourceHintPublicationImp", false},
-};
 
 TEleve* EleveFle() { return cadre::Article<TEleve>(TableEleve); }
 
@@ -141,13 +118,8 @@ bool DeposerElevesSurGrille()
 
 TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(parent)
 {
-    setObjectName(QStringLiteral("FicheListeEleves"));
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreEleves"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreEleves"));
+    ConstruirePanneaux(
+        {"FicheListeEleves", "PanelFenetreEleves", "PanelListeEleves", "ListeEleves", "PanelTitreEleves"});
     FTitreListe = new TQxSkinPanel(FPanelFenetre);
     FTitreListe->setObjectName(QStringLiteral("TitreListeEleves"));
     FTitreListe->SetBevelInner(TBevelCut::bvNone);
@@ -157,46 +129,24 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     FComboRessources = new TQxbsSkinComboBox(FTitreListe);
     FComboRessources->setObjectName(QStringLiteral("ComboBoxRessources"));
     FComboRessources->AutoListSize = true;
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeEleves"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeEleves"));
+    // The keyboard goes from the filter to the list, as they stand.
+    QWidget::setTabOrder(FComboGenre, FComboRessources);
+    QWidget::setTabOrder(FComboRessources, FListe);
 
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-    FListe->SetNombreTris(2);
-    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
-    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    PreparerListeEleves();
     FListe->SetAvecBoutonCle(true);
-    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
-    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
     FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeEleveHintPersonnaliserCol"));
     FTitreLong = TraduireCle("FicListeEleveTitreLong");
     FTitre = TraduireCle("WinConstEleves");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        TEleve* e = fle::EleveFle();
-        if (e == nullptr)
-            return 0;
-        XiPositionGuard garde(e);
-        XiPositionGuard gardeLignes(LignesEleves);
-        return static_cast<int32_t>(ChercherEleveParNom(texte));
-    };
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
     FListe->SurRequeteSuppression = FListe->SurRequeteModification;
     FListe->SurSelection = [this](QObject*) { ListeElevesSurSelection(); };
     FListe->SurSuppression = [this](QObject*) { ListeElevesSurSuppression(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) { ListeElevesSurTrierColonnes(changes); };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
         const uint8_t colonne = IndiceColonneEleves(nom);
         TEleve* e = fle::EleveFle();
@@ -240,8 +190,8 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserDisposition(); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserDisposition(); };
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesElevesClick(); };
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeElevesMouseDown(bouton, x, y);
@@ -256,14 +206,7 @@ TFicheListeEleves::~TFicheListeEleves() = default;
 
 // ---- Columns
 
-void TFicheListeEleves::DeclarerColonnes()
-{
-    FListe->SupprimerColonnes();
-    for (const auto& c : fle::ColonnesFle)
-        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
-                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
-                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr, TraduireCle(c.Titre));
-}
+void TFicheListeEleves::DeclarerColonnes() { DeclarerColonnesEleves(*FListe, VueEleves::Donnees); }
 
 void TFicheListeEleves::Remplir()
 {
@@ -282,50 +225,23 @@ void TFicheListeEleves::PoserColonnes(bool trier)
 {
     if (TableColonnes() == nullptr)
         return;
-    TEtatTriListes& e = EtatTriListes();
-    // Read first: hiding a sort column moves the list's cursor, which must not stand for the user's sort.
-    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
-    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
     const bool visible = !FListe->isHidden();
     FListe->hide();
-    FApplicationColonnes = true;
-    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
-    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
-    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
-    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
-    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
-    FListe->AffecterColonneDeTri(1, cle1);
-    FListe->AffecterColonneDeTri(2, cle2);
-    FApplicationColonnes = false;
-    e.TriEleves1 = IndiceColonneEleves(cle1);
-    e.TriEleves2 = IndiceColonneEleves(cle2);
-    if (trier) {
-        uint8_t demande = 6;
-        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    }
+    AppliquerColonnesEtTris(trier);
     FListe->setVisible(visible);
 }
 
 void TFicheListeEleves::AppliquerColonnes() { PoserColonnes(true); }
 
-void TFicheListeEleves::MemoriserLargeur(int32_t)
+void TFicheListeEleves::MemoriserDisposition()
 {
     if (!FApplicationColonnes)
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
-}
-
-void TFicheListeEleves::MemoriserPositions()
-{
-    if (!FApplicationColonnes)
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+        MemoriserColonnes();
 }
 
 void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
-    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, tailles, nullptr);
-    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                               std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFenetreElevesPreResize();
+    TFicheListeGenre::DimensionnerColonnes(tailles, rectangle);
     if (FListe->SurAfficherInfos)
         FListe->SurAfficherInfos(FListe);
 }
@@ -333,11 +249,7 @@ void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles,
 void TFicheListeEleves::PanelFenetreElevesPreResize()
 {
     const int32_t largeur = FPanelFenetre->width();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, largeur, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 5;
-    }
+    int32_t haut = DisposerTitre(5);
     const int32_t hauteurCombo = std::max(FComboGenre->sizeHint().height(), 20);
     FTitreListe->setGeometry(0, haut, largeur, hauteurCombo + 4);
     // The genre combo as wide as its longest line; the resources take the rest, at most 200 pixels.
@@ -347,10 +259,8 @@ void TFicheListeEleves::PanelFenetreElevesPreResize()
     FComboGenre->setGeometry(2, 2, largeurGenre, hauteurCombo);
     const int32_t gauche = FComboGenre->x() + FComboGenre->width() + 3;
     FComboRessources->setGeometry(gauche, 2, std::clamp(largeur - gauche - 3, 0, 200), hauteurCombo);
-    haut = FTitreListe->y() + FTitreListe->height() + 3;
-    FPanelListe->setGeometry(0, haut, largeur, std::max(0, FPanelFenetre->height() - haut));
-    const int32_t b = FPanelListe->BorderWidth();
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 2));
+    DisposerPanelListe(FTitreListe->y() + FTitreListe->height() + 3);
+    DisposerListe(2);
 }
 
 // ---- Filter
@@ -404,10 +314,7 @@ void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
     }
     RemplirRessourcesFiltre();
     Remplir();
-    if (hote != nullptr)
-        FPanelFenetre->setParent(hote);
-    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FPanelFenetre->show();
+    MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(fle::GenreElevesFle).Selection);
 }
 
@@ -415,13 +322,8 @@ void TFicheListeEleves::Actualiser(bool etapePropre)
 {
     if (fle::EleveFle() == nullptr)
         return;
-    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
-    if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
-        FAReconstruire = true;
-        FListe->Liste()->update();
-        return;
-    }
-    Reconstruire(etapePropre);
+    if (!ReporterReconstruction())
+        Reconstruire(etapePropre);
 }
 
 void TFicheListeEleves::Reconstruire(bool etapePropre)
@@ -460,12 +362,11 @@ void TFicheListeEleves::Vider()
 {
     if (GenreCourant() != fle::GenreElevesFle)
         return;
-    FPanelFenetre->hide();
+    Reprendre();
     {
         const QSignalBlocker bloque(FComboRessources);
         FComboRessources->Vider();
     }
-    FPanelFenetre->setParent(this);
     LibererContenuEleves();
 }
 
@@ -519,23 +420,7 @@ void TFicheListeEleves::ListeElevesSurSuppression()
     Actualiser(true);
 }
 
-void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes)
-{
-    if (FApplicationColonnes)
-        return;
-    TEtatTriListes& e = EtatTriListes();
-    uint8_t demande = 0;
-    if (changes.Contient(1) || changes.Bits == 0) {
-        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
-        demande = 2;
-    }
-    if (changes.Contient(2) || changes.Bits == 0) {
-        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
-        demande |= 4;
-    }
-    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
-    FListe->Liste()->update();
-}
+void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes) { TrierSurColonnes(changes); }
 
 void TFicheListeEleves::ListeElevesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {

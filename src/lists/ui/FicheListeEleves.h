@@ -11,9 +11,7 @@
 
 struct TypeTrisChanges;
 class TQxbsSkinComboBox;
-class TQxSkinListe;
 class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheListeEleves : public TCustomFicheListeEleves {
 public:
@@ -21,15 +19,12 @@ public:
     ~TFicheListeEleves() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return FListe; }
     void Remplir() override;
     void AppliquerColonnes() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     TQxbsSkinComboBox* ComboGenre() const { return FComboGenre; }
     TQxbsSkinComboBox* ComboRessources() const { return FComboRessources; }
 
@@ -43,6 +38,9 @@ public:
     void SButtonEditerColonnesElevesClick();
     void PanelFenetreElevesPreResize();
 
+protected:
+    void Disposer() override { PanelFenetreElevesPreResize(); }
+
 private:
     void DeclarerColonnes();
     // The columns applied; the rows sorted again when asked.
@@ -51,18 +49,13 @@ private:
     void Reconstruire(bool etapePropre);
     void RemplirRessourcesFiltre();
     void SelectionChangee();
-    void MemoriserLargeur(int32_t colonne);
-    void MemoriserPositions();
+    // The column layout stored, unless the columns are being applied.
+    void MemoriserDisposition();
 
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    // The filter's panel between the title and the list.
     TQxSkinPanel* FTitreListe = nullptr;
     TQxbsSkinComboBox* FComboGenre = nullptr;
     TQxbsSkinComboBox* FComboRessources = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
-    TQxSkinListe* FListe = nullptr;
-    // While the columns are applied: the list's own moves of its sort cursors are not sorts.
-    bool FApplicationColonnes = false;
 };
 
 // The selected student rows dragged out of their list: true when the pointer is over a shown pane of the

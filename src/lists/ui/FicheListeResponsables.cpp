@@ -182,10 +182,11 @@ void TFicheListeResponsables::Remplir()
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
     FListe->SupprimerColonnes();
-    for (uint8_t c = 1; c < NombreColonnesResponsables; ++c)
-        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Responsables, c)), 92,
-                               RoutineTitreResponsables(), nullptr, RoutineCelluleResponsable(c),
-                               RoutineSaisieResponsable(c), std::string());
+    const auto& colonnes = ColonnesResponsables();
+    for (uint8_t c = 1; c < colonnes.size(); ++c)
+        FListe->AjouterColonne(std::string(colonnes[c].Nom), colonnes[c].LargeurDeclaree, RoutineTitreResponsables(),
+                               nullptr, RoutineCelluleResponsable(c),
+                               colonnes[c].Saisie ? RoutineSaisieResponsable(c) : nullptr, std::string());
     FListe->SetNombreTris(2);
     FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
     FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));

@@ -91,11 +91,7 @@ void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     namespace C = ColonneEleve;
     p->save();
     const bool selectionnee = (etat & gdSelected) != 0;
-    const bool fondListe = colonne == C::DateSortieEtab || colonne == C::PublicationImp ||
-                           (!cadre::ModeConsultation() &&
-                            (colonne == C::Groupes || colonne == C::Majeur || colonne == C::NoNation ||
-                             colonne == C::Formation || colonne == C::Options || colonne == C::Delegue));
-    if (!selectionnee && fondListe)
+    if (!selectionnee && ModeleLignesEleves().FondListe(colonne, cadre::ModeConsultation()))
         p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
     if (selectionnee)
         p->setPen(Qt::white);
@@ -358,33 +354,118 @@ void RemplirImpressionEl(uint32_t mode, TLignesContenuListeImp& lignes)
 
 using namespace aff_eleves_ui;
 
+const TGenreFicheListe& GenreFicheEleves()
+{
+    static const TGenreFicheListe genre{
+        .GenreRessource = 4,
+        .GenreColonnes = GenreListeColonnes::Eleves,
+        .ColonneTriParDefaut = "ColEleveNom",
+        .Tri = [] { return EtatTriListes().TriEleves1; },
+        .RemplirLignes = [](uint8_t tri) { RemplirContenuEleves(tri, EtatTriListes().TriEleves2); },
+        .MettreAJourLignes = [] {
+            const TEtatTriListes& e = EtatTriListes();
+            RemplirContenuEleves(e.TriEleves1, e.TriEleves2);
+        },
+        .NombreLignes = NombreLignesEleves,
+        .ElementDeLigne = EleveALaPosition,
+        .LigneDElement = PositionDeLEleve,
+    };
+    return genre;
+}
+
 void TCustomFicheListeEleves::LireSelection(TListeCardinaux& selection)
 {
-    TQxSkinListe* liste = Liste();
-    if (LignesEleves == nullptr || liste == nullptr) {
+    // Without rows, the selection kept.
+    if (LignesEleves == nullptr || Liste() == nullptr)
         SelectionEleves(selection);
-        return;
-    }
-    ReinitialiserListeCardinaux(selection);
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t e = EleveALaPosition(liste->LigneSelectionnee(i)))
-            AjouterDansListeTrieeSansDoublon(e, selection);
+    else
+        TFicheListeGenre::LireSelection(selection);
 }
 
 void TCustomFicheListeEleves::EcrireSelection(const TListeCardinaux& selection)
 {
-    TQxSkinListe* liste = Liste();
-    if (LignesEleves == nullptr || liste == nullptr)
+    if (LignesEleves == nullptr || Liste() == nullptr)
         return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t position = PositionDeLEleve(selection.Elements[i]))
-            liste->SelectionnerLigne(position);
+    TFicheListeGenre::EcrireSelection(selection);
     // Both guardians unless the meetings' finer rule applies (kept by the meetings windows).
     if (selection.Nombre > 0 && PositionDeLEleve(selection.Elements[0]) != 0)
         ChoixResponsablesEleve = 3;
-    liste->Liste()->update();
+}
+
+void TCustomFicheListeEleves::PreparerListeEleves()
+{
+    TVokStringList& l = *FListe->Liste();
+    FListe->SetNombreTris(2);
+    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
+    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        TEleve* e = EleveTable();
+        if (e == nullptr)
+            return 0;
+        XiPositionGuard garde(e);
+        XiPositionGuard gardeLignes(LignesEleves);
+        return static_cast<int32_t>(ChercherEleveParNom(texte));
+    };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+}
+
+void TCustomFicheListeEleves::AppliquerColonnesEtTris(bool trier)
+{
+    TEtatTriListes& e = EtatTriListes();
+    // Read first: hiding a sort column moves the list's cursor, which must not stand for the user's sort.
+    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
+    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
+    FApplicationColonnes = true;
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
+    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
+    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
+    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
+    FListe->AffecterColonneDeTri(1, cle1);
+    FListe->AffecterColonneDeTri(2, cle2);
+    FApplicationColonnes = false;
+    e.TriEleves1 = IndiceColonneEleves(cle1);
+    e.TriEleves2 = IndiceColonneEleves(cle2);
+    if (trier) {
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    }
+}
+
+void TCustomFicheListeEleves::TrierSurColonnes(TypeTrisChanges changes)
+{
+    if (FApplicationColonnes)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    uint8_t demande = 0;
+    if (changes.Contient(1) || changes.Bits == 0) {
+        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
+        demande = 2;
+    }
+    if (changes.Contient(2) || changes.Bits == 0) {
+        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
+        demande |= 4;
+    }
+    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    FListe->Liste()->update();
+}
+
+bool TCustomFicheListeEleves::ReporterReconstruction()
+{
+    if (FListe->Liste()->ModeEdition() == 0 || LignesEleves == nullptr)
+        return false;
+    FAReconstruire = true;
+    FListe->Liste()->update();
+    return true;
 }
 
 bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
@@ -429,6 +510,25 @@ int32_t TCustomFicheListeEleves::TousLesElements(std::vector<uint32_t>& elements
             if (n != EleveSansNom())
                 elements.push_back(n);
     return static_cast<int32_t>(elements.size());
+}
+
+void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
+{
+    std::vector<std::pair<uint8_t, uint8_t>> rangs; // rank, column
+    const auto& colonnes = ColonnesEleves();
+    for (size_t c = 1; c < colonnes.size(); ++c)
+        if (colonnes[c].Vues[vue].Rang != 0)
+            rangs.emplace_back(colonnes[c].Vues[vue].Rang, static_cast<uint8_t>(c));
+    std::sort(rangs.begin(), rangs.end());
+    liste.SupprimerColonnes();
+    for (const auto& [rang, c] : rangs) {
+        const TColonneEleve& colonne = colonnes[c];
+        const char* conseil = colonne.Vues[vue].Conseil;
+        liste.AjouterColonne(std::string(colonne.Nom), colonne.LargeurDeclaree, RoutineTitreEleves(),
+                             RoutineCreationEleve(c), RoutineCelluleEleve(c),
+                             colonne.Saisie ? RoutineSaisieEleve(c) : nullptr,
+                             conseil != nullptr ? TraduireCle(conseil) : std::string());
+    }
 }
 
 TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne)
@@ -476,13 +576,7 @@ TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne)
 std::string HintListeEleves(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
 {
     const uint8_t colonne = IndiceColonneEleves(liste.NomColonneVisible(colonneAffichee));
-    TEleve* e = EleveTable();
-    if (colonne == 0 || e == nullptr)
-        return {};
-    XiPositionGuard garde(e);
-    if (!AccederLigneEleve(ligne))
-        return {};
-    return HintColonneEleve(colonne);
+    return colonne == 0 ? std::string() : ModeleLignesEleves().Conseil(EleveALaPosition(ligne), colonne);
 }
 
 bool ChoisirClasseEleve(uint32_t& classe, const QWidget*)

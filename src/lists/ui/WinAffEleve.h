@@ -1,14 +1,16 @@
 #pragma once
 
-// The base of the windows listing students: their rows are those of the student content (lists/WinAffEleve),
-// read by position while painting; the cell, creation-row, title and entry routines of the student
-// columns (an entry on a row changes that row's student), the class, regime and exit-regime choosers, the
-// Edit menu's commands on the selected students and the student genre's selection hooks.
+// The base of the windows listing students, over the list window template: their rows are those of the
+// student content (lists/WinAffEleve), read by position while painting; the cell, creation-row, title and
+// entry routines of the student columns (an entry on a row changes that row's student), the class, regime
+// and exit-regime choosers, the Edit menu's commands on the selected students and the student genre's
+// selection hooks.
 
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,10 +18,15 @@
 
 class TQxSkinListe;
 struct TLigneContenuListeImp;
+struct TypeTrisChanges;
 
-class TCustomFicheListeEleves : public TCustomFicheListe {
+// The student kind's descriptor: rows of the student content, read and selected by display position.
+const TGenreFicheListe& GenreFicheEleves();
+
+// Over the list window template; the selection and the guardians' choice are the students' own.
+class TCustomFicheListeEleves : public TFicheListeGenre {
 public:
-    explicit TCustomFicheListeEleves(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+    explicit TCustomFicheListeEleves(QWidget* parent = nullptr) : TFicheListeGenre(GenreFicheEleves(), parent) {}
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
@@ -28,11 +35,30 @@ public:
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+
+protected:
+    // What every student list is: two sort columns, the creation row's labels, the row made current by
+    // position, the typed search and the hints of the cells.
+    void PreparerListeEleves();
+    // The definitions' layout applied with the two stored sort columns (the name and first name where they are
+    // not shown); the rows sorted again when asked.
+    void AppliquerColonnesEtTris(bool trier);
+    // The sort columns the user chose, stored and sorted on; nothing while the columns are being applied.
+    void TrierSurColonnes(TypeTrisChanges changes);
+    // While a cell is typed in, the rows keep their places: true when their rebuilding waits for the entry's
+    // end (the list only repainted).
+    bool ReporterReconstruction();
+
+    // While the columns are applied: the list's own moves of its sort cursors are not sorts.
+    bool FApplicationColonnes = false;
 };
 
 // The module's guardian choice of the meetings (1 first, 2 second, 3 both), set by EcrireSelection.
 extern uint8_t ChoixResponsablesEleve;
 
+// The columns a student window declares (a view of the student column table), in its order, with their
+// cells, creation row, entries and hints.
+void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue);
 TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne);
 TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne);
 TRoutineDessinColonne RoutineTitreEleves();

@@ -432,7 +432,7 @@ TEST(FicheListe, TheResourceListsAreTheListWindowOfTheirKind)
                          Cas{"TFicheListeAbsenceProfesseurs", 2}, Cas{"TFicheListeMatieres", 1},
                          Cas{"TFicheListeClasses", 3}, Cas{"TFicheListeRepartitionClasses", 3},
                          Cas{"TFicheListeGroupes", 5}, Cas{"TFicheListeSalles", 6}, Cas{"TFicheListeResponsables", 17},
-                         Cas{"TFicheListePoleDisciplinaire", 14}}) {
+                         Cas{"TFicheListePoleDisciplinaire", 14}, Cas{"TFicheListeEleves", 4}}) {
         const std::unique_ptr<QWidget> fenetre = CreerClasseAffichage(c.Classe);
         auto* fiche = dynamic_cast<TFicheListeGenre*>(fenetre.get());
         ASSERT_NE(fiche, nullptr) << c.Classe;
