@@ -6,6 +6,20 @@
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -86,4 +100,426 @@ bool NomPartieUnique(uint32_t partition, bool chiffresDAbord, std::string_view n
 std::string NomPartieDeClasse(uint32_t classe)
 {
     return CouperNomStocke(NomClasse(classe), 12) + "P";
+}
+
+namespace {
+
+std::vector<TLigneEnseignement> LignesDuRun;
+
+const std::vector<uint32_t>* CoursDuRun = nullptr;
+
+bool CoursATraiterDuRun(uint32_t cours)
+{
+    return CoursDuRun && std::binary_search(CoursDuRun->begin(), CoursDuRun->end(), cours);
+}
+
+// The course's subject as the application shows it (code or label), on that many stored characters.
+std::string NomMatiereCours(uint32_t cours, size_t longueur)
+{
+    const uint32_t m = MatiereCours(cours);
+    if (m == 0)
+        return {};
+    const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres;
+    return CouperNomStocke(codes && codes() ? CodeMatiere(m) : LibelleMatiere(m), longueur);
+}
+
+uint32_t NumeroPartition(uint32_t classe, const std::string& nom)
+{
+    XiPositionGuard garde(cadre::Handle(TablePartition));
+    return ChercherPartitionDeNom(classe, nom) ? XiNumeroCourant(cadre::Handle(TablePartition)) : 0;
+}
+
+uint32_t NumeroPartie(uint32_t partition, const std::string& nom)
+{
+    XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+    return ChercherPartieDeClasseParNom(partition, nom) ? XiNumeroCourant(cadre::Handle(TablePartieDeClasse)) : 0;
+}
+
+// Line numbers in the order of (group name, class, course), the table's group index.
+std::vector<size_t> OrdreParGroupe()
+{
+    std::vector<size_t> ordre(LignesDuRun.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
+        const auto& x = LignesDuRun[a];
+        const auto& y = LignesDuRun[b];
+        return std::tie(x.NomGroupe, x.Classe, x.Cours) < std::tie(y.NomGroupe, y.Classe, y.Cours);
+    });
+    return ordre;
+}
+
+// Runs of lines with one non-empty group name in one class.
+std::vector<std::vector<size_t>> RunsParGroupe()
+{
+    std::vector<std::vector<size_t>> runs;
+    const TLigneEnseignement* precedente = nullptr;
+    for (size_t i : OrdreParGroupe()) {
+        const auto& l = LignesDuRun[i];
+        if (l.NomGroupe.empty())
+            continue;
+        if (!precedente || precedente->NomGroupe != l.NomGroupe || precedente->Classe != l.Classe)
+            runs.emplace_back();
+        runs.back().push_back(i);
+        precedente = &l;
+    }
+    return runs;
+}
+
+const TJaugeEnseignements* JaugeDuRun = nullptr;
+
+void AvancerJauge(uint32_t valeur)
+{
+    if (JaugeDuRun && JaugeDuRun->Position)
+        JaugeDuRun->Position(valeur);
+}
+
+void FixerJauge(uint32_t maximum)
+{
+    if (JaugeDuRun && JaugeDuRun->Maximum)
+        JaugeDuRun->Maximum(maximum);
+}
+
+} // namespace
+
+std::vector<TLigneEnseignement>& TableEnseignements() { return LignesDuRun; }
+
+void ViderTableEnseignements() { LignesDuRun.clear(); }
+
+void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32_t nombre, uint8_t genre,
+                              uint32_t ressource)
+{
+    const uint32_t cours = CoursCourant();
+    if (cours == 0)
+        return;
+    if (relationProfesseur != 0 && ressource != 0 && ChercherPrecision(relationProfesseur, genre, ressource))
+        return;
+    TLigneEnseignement l;
+    l.CodeMatiere = NomMatiereCours(cours, 6);
+    l.CodeMatiere2 = l.CodeMatiere;
+    l.Cours = cours;
+    l.NbProfesseurs = nombre;
+    if (relationProfesseur != 0) {
+        l.Professeur = RessourceDeRelation(relationProfesseur);
+        l.RangProfesseur = rang;
+        NomGroupeRelation(relationProfesseur, l.NomGroupe);
+    }
+    if (genre == GenreRessource::Partie && ressource != 0) {
+        l.Classe = ClasseDePartie(ressource);
+        l.Partition = PartitionDePartie(ressource);
+        l.Partie = ressource;
+        l.CodeMatiere = CouperNomStocke(NomPartition(l.Partition), 6);
+    } else if (genre == GenreRessource::Classe && ressource != 0) {
+        l.Classe = ressource;
+        l.Partition = NumeroPartition(ressource, NomMatiereCours(cours, 12));
+    }
+    LignesDuRun.push_back(std::move(l));
+}
+
+void AnalyserEnseignementCours(bool sansClasses)
+{
+    const uint32_t cours = CoursCourant();
+    if (cours == 0)
+        return;
+    std::vector<uint32_t> profs, groupes, classes, parties;
+    for (uint32_t r : RelationsDuCours(cours)) {
+        switch (GenreRessourceDeRelation(r)) {
+        case GenreRessource::Professeur: profs.push_back(r); break;
+        case GenreRessource::Groupe: groupes.push_back(r); break;
+        case GenreRessource::Classe: classes.push_back(r); break;
+        case GenreRessource::Partie: parties.push_back(r); break;
+        default: break;
+        }
+    }
+    if (sansClasses)
+        classes.clear();
+    const uint32_t T = uint32_t(profs.size());
+    auto lignesSans = [&](uint32_t nombre) {
+        for (uint32_t r : classes)
+            AjouterLigneEnseignement(0, 0, nombre, GenreRessource::Classe, RessourceDeRelation(r));
+        for (uint32_t r : parties)
+            AjouterLigneEnseignement(0, 0, nombre, GenreRessource::Partie, RessourceDeRelation(r));
+    };
+    auto lignesDe = [&](uint32_t rel, uint32_t rang, uint32_t nombre) {
+        for (uint32_t r : classes)
+            AjouterLigneEnseignement(rel, rang, nombre, GenreRessource::Classe, RessourceDeRelation(r));
+        for (uint32_t r : parties)
+            AjouterLigneEnseignement(rel, rang, nombre, GenreRessource::Partie, RessourceDeRelation(r));
+    };
+    if (T < 2 && !(classes.size() >= 2 && groupes.empty())) {
+        if (T == 0)
+            lignesSans(0);
+        else
+            lignesDe(profs[0], 1, 1);
+        return;
+    }
+    if (T == 0) {
+        lignesSans(0);
+        return;
+    }
+    for (uint32_t k = 0; k < T; ++k) {
+        if (classes.empty() && parties.empty())
+            AjouterLigneEnseignement(profs[k], k + 1, T, GenreRessource::Classe, 0);
+        else
+            lignesDe(profs[k], k + 1, T);
+    }
+}
+
+void AffecterPartitionLigne(size_t ligne, uint32_t partition)
+{
+    if (ligne >= LignesDuRun.size() || LignesDuRun[ligne].Partition == partition)
+        return;
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    for (auto& l : LignesDuRun)
+        if (l.CodeMatiere == modele.CodeMatiere && l.CodeMatiere2 == modele.CodeMatiere2 && l.Classe == modele.Classe)
+            l.Partition = partition;
+}
+
+void AffecterPartieLigne(size_t ligne, uint32_t partie)
+{
+    if (ligne >= LignesDuRun.size() || LignesDuRun[ligne].Partie == partie || partie == 0)
+        return;
+    const uint32_t partition = PartitionDePartie(partie);
+    if (partition == 0)
+        return;
+    const uint32_t cours = LignesDuRun[ligne].Cours;
+    for (const auto& l : LignesDuRun)
+        if (l.Cours == cours && l.Partie == partie)
+            return;
+    if (partition != LignesDuRun[ligne].Partition)
+        AffecterPartitionLigne(ligne, partition);
+    LignesDuRun[ligne].Partie = partie;
+}
+
+void HarmoniserPartitionsParGroupe()
+{
+    std::set<uint32_t> regles;
+    for (const auto& run : RunsParGroupe()) {
+        std::vector<size_t> lignes;
+        std::vector<uint32_t> coursDuRun;
+        std::set<uint32_t> partitions;
+        for (size_t i : run) {
+            const auto& l = LignesDuRun[i];
+            if (regles.count(l.Cours))
+                continue;
+            lignes.push_back(i);
+            if (std::find(coursDuRun.begin(), coursDuRun.end(), l.Cours) == coursDuRun.end())
+                coursDuRun.push_back(l.Cours);
+            if (l.Partition != 0)
+                partitions.insert(l.Partition);
+        }
+        if (lignes.empty())
+            continue;
+        if (partitions.size() > 1) {
+            for (auto& l : LignesDuRun)
+                if (std::find(coursDuRun.begin(), coursDuRun.end(), l.Cours) != coursDuRun.end())
+                    l.Partition = l.Partie = 0;
+            regles.insert(coursDuRun.begin(), coursDuRun.end());
+            continue;
+        }
+        if (partitions.size() == 1)
+            for (size_t i : lignes)
+                AffecterPartitionLigne(i, *partitions.begin());
+        std::set<uint32_t> partiesPrises;
+        for (uint32_t c : coursDuRun) {
+            uint32_t partition = 0;
+            std::vector<uint32_t> parties;
+            for (size_t i : lignes) {
+                const auto& l = LignesDuRun[i];
+                if (l.Cours != c)
+                    continue;
+                if (l.Partition != 0)
+                    partition = l.Partition;
+                if (l.Partie != 0 && std::find(parties.begin(), parties.end(), l.Partie) == parties.end())
+                    parties.push_back(l.Partie);
+            }
+            if (partition == 0 && parties.empty())
+                continue;
+            uint32_t partie = 0;
+            if (parties.size() > 1) {
+                for (uint32_t p : parties)
+                    if (!partiesPrises.count(p)) {
+                        partie = p;
+                        break;
+                    }
+            } else if (parties.size() == 1) {
+                partie = parties[0];
+            }
+            for (size_t i : lignes) {
+                auto& l = LignesDuRun[i];
+                if (l.Cours != c || l.Partie != 0)
+                    continue;
+                if (partie != 0)
+                    AffecterPartieLigne(i, partie);
+                else if (partition != 0)
+                    l.Partition = partition;
+            }
+            if (partie != 0)
+                partiesPrises.insert(partie);
+        }
+    }
+}
+
+void AnalyserPartitions(const TJaugeEnseignements& jauge)
+{
+    JaugeDuRun = &jauge;
+    const uint32_t n = uint32_t(LignesDuRun.size());
+    FixerJauge(2 * n);
+    HarmoniserPartitionsParGroupe();
+    // Runs of one subject in one class: a teacher with one part there gives it to his other lines of the run.
+    std::map<std::tuple<std::string, uint32_t, uint32_t>, std::vector<size_t>> parProfesseur;
+    for (size_t i = 0; i < LignesDuRun.size(); ++i) {
+        const auto& l = LignesDuRun[i];
+        if (l.Professeur != 0 && l.Classe != 0)
+            parProfesseur[{l.CodeMatiere, l.Classe, l.Professeur}].push_back(i);
+    }
+    for (const auto& [cle, lignes] : parProfesseur) {
+        std::vector<uint32_t> parties;
+        for (size_t i : lignes)
+            if (const uint32_t p = LignesDuRun[i].Partie; p != 0 && std::find(parties.begin(), parties.end(), p) == parties.end())
+                parties.push_back(p);
+        if (parties.size() != 1)
+            continue;
+        for (size_t i : lignes)
+            if (LignesDuRun[i].Partie == 0)
+                AffecterPartieLigne(i, parties[0]);
+    }
+    AvancerJauge(2 * n);
+    JaugeDuRun = nullptr;
+}
+
+namespace {
+
+uint32_t CreerPartitionGroupe(const std::string& nom, uint32_t classe, const std::vector<uint32_t>& cours)
+{
+    std::string unique;
+    if (!NomPartitionUnique(classe, nom, unique))
+        return 0;
+    uint32_t partition = NumeroPartition(classe, unique);
+    if (partition == 0) {
+        if (!CreerPartition(unique, classe, GenreGeneration::PourMatiere))
+            return 0;
+        partition = NumeroPartition(classe, unique);
+    }
+    if (partition == 0)
+        return 0;
+    std::set<uint32_t> faits;
+    for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
+        if (l.Classe != classe || l.NomGroupe.empty() || l.Partie != 0 || faits.count(l.Cours) ||
+            std::find(cours.begin(), cours.end(), l.Cours) == cours.end())
+            continue;
+        faits.insert(l.Cours);
+        const uint32_t courant = CoursCourant();
+        if (ChercherCours(l.Cours) && TableCoursCourante()->ModeRepartition == 0)
+            FixerModeRepartitionCoursCourant(1);
+        if (courant != 0)
+            ChercherCours(courant);
+        for (auto& autre : LignesDuRun)
+            if (autre.Cours == l.Cours && autre.Classe == classe)
+                autre.Partition = partition;
+    }
+    return partition;
+}
+
+void CreerPartieGroupe(const std::string& nomGroupe, uint32_t classe, uint32_t partition)
+{
+    std::string nom;
+    if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), nom))
+        return;
+    if (!CreerPartieDeClasse(nom, classe, partition, false))
+        return;
+    const uint32_t partie = NumeroPartie(partition, nom);
+    if (partie == 0)
+        return;
+    for (auto& l : LignesDuRun)
+        if (l.NomGroupe == nomGroupe && l.Classe == classe && l.Partie == 0) {
+            l.Partition = partition;
+            l.Partie = partie;
+        }
+}
+
+void GenererPartitionGroupe(size_t ligne)
+{
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    std::vector<size_t> lignes;
+    std::vector<uint32_t> cours;
+    for (size_t i : OrdreParGroupe()) {
+        const auto& l = LignesDuRun[i];
+        if (l.NomGroupe != modele.NomGroupe || l.Classe != modele.Classe || l.Partie != 0 || !CoursATraiterDuRun(l.Cours))
+            continue;
+        lignes.push_back(i);
+        if (std::find(cours.begin(), cours.end(), l.Cours) == cours.end())
+            cours.push_back(l.Cours);
+    }
+    if (lignes.empty())
+        return;
+    std::string nom = LignesDuRun[lignes[0]].CodeMatiere;
+    const uint32_t partition = LignesDuRun[lignes[0]].Partition;
+    bool unePartition = true;
+    for (size_t i : lignes) {
+        const auto& l = LignesDuRun[i];
+        if (l.Partition != partition)
+            unePartition = false;
+        if (l.CodeMatiere != nom || !unePartition || (l.Partition != 0 && NomPartition(l.Partition) != nom))
+            nom = "PARTITION";
+    }
+    unePartition = unePartition && partition != 0;
+    if (cours.size() < 2 && !unePartition)
+        return;
+    const uint32_t p = unePartition ? partition : CreerPartitionGroupe(nom.empty() ? "PARTITION" : nom, modele.Classe, cours);
+    if (p == 0)
+        return;
+    CreerPartieGroupe(modele.NomGroupe, modele.Classe, p);
+    HarmoniserPartitionsParGroupe();
+}
+
+} // namespace
+
+void GenererPartitions(const std::vector<uint32_t>& coursATraiter, const TJaugeEnseignements& jauge)
+{
+    JaugeDuRun = &jauge;
+    CoursDuRun = &coursATraiter;
+    const uint32_t n = uint32_t(LignesDuRun.size());
+    FixerJauge(2 * n);
+    uint32_t position = 0;
+    for (size_t i : OrdreParGroupe()) {
+        AvancerJauge(++position);
+        if (i >= LignesDuRun.size())
+            continue;
+        const auto& l = LignesDuRun[i];
+        if (!l.NomGroupe.empty() && l.Professeur != 0 && l.Classe != 0 && l.Partie == 0 && CoursATraiterDuRun(l.Cours))
+            GenererPartitionGroupe(i);
+    }
+    AvancerJauge(2 * n);
+    JaugeDuRun = nullptr;
+    CoursDuRun = nullptr;
+}
+
+void AppliquerPartiesDesLignes(uint32_t pere)
+{
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    const uint32_t courant = CoursCourant();
+    for (uint32_t fils : ListerCoursFils(pere)) {
+        const std::vector<uint32_t> profs = RessourcesDeGenreDuCours(fils, GenreRessource::Professeur, toutes);
+        if (profs.size() != 1)
+            continue;
+        const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(fils, GenreRessource::Classe, toutes);
+        const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(fils, GenreRessource::Partie, toutes);
+        for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
+            if (l.Cours != pere || l.Professeur != profs[0] || l.Partie == 0 ||
+                std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
+                continue;
+            // Another part of the same partition on the lesson is the generator's own choice: kept.
+            if (std::any_of(parties.begin(), parties.end(),
+                            [&](uint32_t p) { return PartitionDePartie(p) == l.Partition; }))
+                continue;
+            if (!ChercherCours(fils))
+                continue;
+            if (std::find(classes.begin(), classes.end(), l.Classe) != classes.end())
+                RetirerRessourceDuCours(GenreRessource::Classe, l.Classe, toutes);
+            AjouterRessourceAuCours(fils, l.Partie, GenreRessource::Partie, toutes);
+        }
+    }
+    if (courant != 0)
+        ChercherCours(courant);
 }

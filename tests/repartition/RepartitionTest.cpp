@@ -17,6 +17,10 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/EnseignementsRepartition.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -24,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -383,6 +390,90 @@ TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
     moteur.AppliquerRepartition();
     EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
     EXPECT_EQ(ListerCoursFils(c).size(), 2u);
+}
+
+// Two courses whose teachers carry the same group names in 6B: one partition for 6B, one part per group name
+// (6BP1, 6BP2) shared by both courses, and each lesson takes its teacher's part instead of the class. A run of
+// one course (operation 4) makes no partition.
+TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
+{
+    auto cours = [&] {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}});
+        Mode(c, 1);
+        for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
+            EXPECT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof));
+            EXPECT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+        }
+        return c;
+    };
+    const uint32_t a = cours(), b = cours();
+    const std::vector<uint32_t> liste{a, b};
+    vok::test::MessagesEnregistres messages;
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe2);
+    ASSERT_EQ(partitions.size(), 1u);
+    EXPECT_EQ(GenerationPartition(partitions[0]), GenreGeneration::PourMatiere);
+    std::vector<std::string> noms;
+    for (uint32_t p : PartiesDePartition(partitions[0]))
+        noms.push_back(NomPartie(p, 0));
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"6BP1", "6BP2"}));
+    std::map<uint32_t, std::set<uint32_t>> partiesParProf;
+    for (uint32_t c : {a, b}) {
+        ASSERT_EQ(ListerCoursFils(c).size(), 2u);
+        for (uint32_t f : ListerCoursFils(c)) {
+            const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
+            const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+            ASSERT_EQ(prof.size(), 1u);
+            ASSERT_EQ(parties.size(), 1u) << "lesson of course " << c;
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()).empty());
+            partiesParProf[prof[0]].insert(parties[0]);
+        }
+    }
+    ASSERT_EQ(partiesParProf[prof1].size(), 1u) << "one part for the group name G1 in both courses";
+    ASSERT_EQ(partiesParProf[prof2].size(), 1u);
+    EXPECT_EQ(NomPartie(*partiesParProf[prof1].begin(), 0), "6BP1");
+    EXPECT_EQ(NomPartie(*partiesParProf[prof2].begin(), 0), "6BP2");
+    EXPECT_TRUE(TableEnseignements().empty()) << "the lines live for the run only";
+
+    const uint32_t nombrePartitions = NombreDePartitions(), nombreParties = NombreDePartiesDeClasse();
+    const uint32_t c = cours(), d = cours();
+    ASSERT_TRUE(ChercherCours(c));
+    const std::vector<uint32_t> seuls{c, d};
+    ExecuterRepartition(OperationRepartition::UnCours, true, false, &seuls);
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions);
+    EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
+
+    // The preview makes them too, and its undo takes them away with the lessons.
+    const uint32_t e = cours(), f = cours();
+    const std::vector<uint32_t> apercu{e, f};
+    ExecuterRepartition(OperationRepartition::Apercu, true, false, &apercu);
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions + 1);
+    AnnulerRepartitionPrecedente();
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions);
+    EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
+    EXPECT_EQ(ParenteCoursDe(e), ParenteCours::Simple);
+}
+
+// The lines of one course: one per teacher and class or part, none where a precision excludes the teacher.
+TEST_F(RepartitionTest, LesLignesSuiventLesPrecisions)
+{
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof1));
+    ASSERT_TRUE(AjouterPrecision(RelationCourante(), c, prof1, GClasse, classe2));
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof2));
+    ASSERT_TRUE(AjouterPrecision(RelationCourante(), c, prof2, GClasse, classe1));
+    ViderTableEnseignements();
+    ASSERT_TRUE(ChercherCours(c));
+    AnalyserEnseignementCours();
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> lignes;
+    for (const auto& l : TableEnseignements())
+        lignes.emplace_back(l.Professeur, l.Classe, l.NbProfesseurs);
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> attendues{{prof1, classe1, 2}, {prof2, classe2, 2}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(lignes, attendues);
+    ViderTableEnseignements();
 }
 
 } // namespace test_distribution
