@@ -21,6 +21,7 @@
 #include "model/courses/TablePrecisions.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/records/WinMatiere.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -397,9 +398,11 @@ TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
 // one course (operation 4) makes no partition.
 TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
 {
-    auto cours = [&] {
+    auto cours = [&](uint32_t matiere = 0) {
         const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}});
         Mode(c, 1);
+        if (matiere != 0)
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
         for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
             EXPECT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof));
             EXPECT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
@@ -453,6 +456,48 @@ TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
     EXPECT_EQ(NombreDePartitions(), nombrePartitions);
     EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
     EXPECT_EQ(ParenteCoursDe(e), ParenteCours::Simple);
+}
+
+// The partition of a shared group name is named after the courses' common subject, else "PARTITION"; a name
+// taken in the class gets a suffix.
+TEST_F(RepartitionTest, LaPartitionDUnNomDeGroupePorteLaMatiereCommune)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    struct Cas {
+        const char* Classe;
+        uint32_t Premiere, Seconde;
+        const char* Prise; // a partition the class has already
+        std::string Attendu;
+    };
+    const std::vector<Cas> cas{{"5A", maths, maths, "", "Mathém"},
+                               {"5B", maths, francais, "", "PARTITION"},
+                               {"5C", maths, maths, "Mathém", "Mathém_A"}};
+    for (const Cas& k : cas) {
+        const uint32_t classe = Classe(k.Classe);
+        if (*k.Prise)
+            ASSERT_TRUE(CreerPartition(k.Prise, classe, GenreGeneration::Manuelle));
+        const std::vector<uint32_t> avant = PartitionsDeClasse(classe);
+        auto cours = [&](uint32_t matiere) {
+            const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+            Mode(c, 1);
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
+            for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
+                EXPECT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof));
+                EXPECT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+            }
+            return c;
+        };
+        const std::vector<uint32_t> liste{cours(k.Premiere), cours(k.Seconde)};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        std::vector<std::string> nouveaux;
+        for (uint32_t p : PartitionsDeClasse(classe))
+            if (std::find(avant.begin(), avant.end(), p) == avant.end())
+                nouveaux.push_back(NomPartition(p));
+        EXPECT_EQ(nouveaux, std::vector<std::string>{k.Attendu}) << k.Classe;
+    }
 }
 
 // The lines of one course: one per teacher and class or part, none where a precision excludes the teacher.
