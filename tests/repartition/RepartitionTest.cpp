@@ -431,6 +431,7 @@ TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
             ASSERT_EQ(parties.size(), 1u) << "lesson of course " << c;
             EXPECT_TRUE(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()).empty());
             partiesParProf[prof[0]].insert(parties[0]);
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GGroupe, S::Toutes()).empty()) << "the part alone stands for the students";
         }
     }
     ASSERT_EQ(partiesParProf[prof1].size(), 1u) << "one part for the group name G1 in both courses";
