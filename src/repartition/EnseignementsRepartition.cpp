@@ -107,6 +107,30 @@ namespace {
 std::vector<TLigneEnseignement> LignesDuRun;
 
 const std::vector<uint32_t>* CoursDuRun = nullptr;
+uint8_t ModeImposeDuRun = 0;
+
+// The teacher relation of that rank (from 1) among the course's teacher relations; 0 when none.
+uint32_t RelationProfesseurDeRang(uint32_t cours, uint32_t rang)
+{
+    uint32_t k = 0;
+    for (uint32_t r : RelationsDuCours(cours))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && ++k == rang)
+            return r;
+    return 0;
+}
+
+uint32_t RangDeRelation(uint32_t relation)
+{
+    const uint32_t cours = CoursDeRelation(relation);
+    uint32_t k = 0;
+    for (uint32_t r : RelationsDuCours(cours))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur) {
+            ++k;
+            if (r == relation)
+                return k;
+        }
+    return 0;
+}
 
 bool CoursATraiterDuRun(uint32_t cours)
 {
@@ -473,11 +497,97 @@ void GenererPartitionGroupe(size_t ligne)
     HarmoniserPartitionsParGroupe();
 }
 
+// The subject part of a teacher or a relation: named after the subject of his relations when asked and they
+// agree on a real one, else after the class (numbered from 1).
+void CreerPartieEnseignant(const std::string& court, uint32_t professeur, uint32_t relation, uint32_t classe,
+                           bool matiere, uint32_t partition)
+{
+    uint32_t sujet = 0;
+    if (matiere && professeur > 1) {
+        std::set<uint32_t> sujets;
+        for (const auto& l : LignesDuRun)
+            if (l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur)
+                for (uint32_t r : RelationsDuCours(l.Cours))
+                    if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && RessourceDeRelation(r) == professeur &&
+                        (relation == 0 || r == relation))
+                        sujets.insert(MatiereDeRelation(r));
+        if (sujets.size() == 1 && *sujets.begin() != 0 && *sujets.begin() != MatiereSansNom())
+            sujet = *sujets.begin();
+    }
+    std::string base;
+    if (sujet != 0) {
+        const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres;
+        base = CouperNomStocke(codes && codes() ? CodeMatiere(sujet) : LibelleMatiere(sujet), 6);
+    }
+    const bool chiffres = base.empty();
+    if (chiffres)
+        base = NomPartieDeClasse(classe);
+    std::string nom;
+    if (!NomPartieUnique(partition, chiffres, base, nom) || !CreerPartieDeClasse(nom, classe, partition, false))
+        return;
+    const uint32_t partie = NumeroPartie(partition, nom);
+    if (partie == 0 || professeur <= 1)
+        return;
+    const uint32_t rang = relation != 0 ? RangDeRelation(relation) : 0;
+    for (auto& l : LignesDuRun)
+        if (l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur && l.Partie == 0 &&
+            (relation == 0 || (l.RangProfesseur == rang && l.Cours == CoursDeRelation(relation)))) {
+            l.Partition = partition;
+            l.Partie = partie;
+        }
+}
+
+void GenererPartitionMatiere(size_t ligne)
+{
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    uint32_t partition = 0;
+    std::vector<uint32_t> professeurs, relations;
+    bool modeUn = false;
+    for (const auto& l : LignesDuRun) {
+        if (l.CodeMatiere != modele.CodeMatiere || l.Classe != modele.Classe)
+            continue;
+        if (partition == 0 && l.Partition != 0)
+            partition = l.Partition;
+        if (l.Partie != 0 || !CoursATraiterDuRun(l.Cours) || l.Professeur == 0)
+            continue;
+        if (NombreDOccurencesRessource(GenreRessource::Professeur, l.Professeur) < 2) {
+            if (std::find(professeurs.begin(), professeurs.end(), l.Professeur) == professeurs.end())
+                professeurs.push_back(l.Professeur);
+        } else if (const uint32_t r = RelationProfesseurDeRang(l.Cours, l.RangProfesseur);
+                   r != 0 && std::find(relations.begin(), relations.end(), r) == relations.end()) {
+            relations.push_back(r);
+        }
+        if (ModeRepartitionCours(l.Cours) == 1)
+            modeUn = true;
+    }
+    if (professeurs.size() + relations.size() < 2 && partition == 0)
+        return;
+    if (partition == 0) {
+        std::string nom;
+        const std::string base = modele.CodeMatiere.empty() ? std::string("PARTITION") : modele.CodeMatiere;
+        if (!NomPartitionUnique(modele.Classe, base, nom) ||
+            !CreerPartition(nom, modele.Classe, GenreGeneration::PourMatiere))
+            return;
+        partition = NumeroPartition(modele.Classe, nom);
+        if (partition == 0)
+            return;
+        for (auto& l : LignesDuRun)
+            if (l.CodeMatiere == modele.CodeMatiere && l.Classe == modele.Classe && l.Partie == 0)
+                l.Partition = partition;
+    }
+    const bool matiere = modeUn || ModeImposeDuRun == 1;
+    for (uint32_t p : professeurs)
+        CreerPartieEnseignant(modele.CodeMatiere, p, 0, modele.Classe, matiere, partition);
+    for (uint32_t r : relations)
+        CreerPartieEnseignant(modele.CodeMatiere, RessourceDeRelation(r), r, modele.Classe, matiere, partition);
+}
+
 } // namespace
 
-void GenererPartitions(const std::vector<uint32_t>& coursATraiter, const TJaugeEnseignements& jauge)
+void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose, const TJaugeEnseignements& jauge)
 {
     JaugeDuRun = &jauge;
+    ModeImposeDuRun = modeImpose;
     CoursDuRun = &coursATraiter;
     const uint32_t n = uint32_t(LignesDuRun.size());
     FixerJauge(2 * n);
@@ -489,6 +599,22 @@ void GenererPartitions(const std::vector<uint32_t>& coursATraiter, const TJaugeE
         const auto& l = LignesDuRun[i];
         if (!l.NomGroupe.empty() && l.Professeur != 0 && l.Classe != 0 && l.Partie == 0 && CoursATraiterDuRun(l.Cours))
             GenererPartitionGroupe(i);
+    }
+    // Then the lines of one subject in one class, in the order of (subject, class, teacher, rank, part, course).
+    std::vector<size_t> ordre(LignesDuRun.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
+        const auto& x = LignesDuRun[a];
+        const auto& y = LignesDuRun[b];
+        return std::tie(x.CodeMatiere, x.Classe, x.Professeur, x.RangProfesseur, x.Partie, x.Cours) <
+               std::tie(y.CodeMatiere, y.Classe, y.Professeur, y.RangProfesseur, y.Partie, y.Cours);
+    });
+    for (size_t i : ordre) {
+        AvancerJauge(++position);
+        const auto& l = LignesDuRun[i];
+        if (l.Professeur != 0 && l.Classe != 0 && l.Partie == 0 && CoursATraiterDuRun(l.Cours))
+            GenererPartitionMatiere(i);
     }
     AvancerJauge(2 * n);
     JaugeDuRun = nullptr;

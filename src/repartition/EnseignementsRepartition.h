@@ -49,8 +49,10 @@ struct TJaugeEnseignements {
     std::function<void(uint32_t)> Maximum, Position;
 };
 void AnalyserPartitions(const TJaugeEnseignements& jauge = {});
-// Partitions and parts made for the courses to treat (sorted): group names first.
-void GenererPartitions(const std::vector<uint32_t>& coursATraiter, const TJaugeEnseignements& jauge = {});
+// Partitions and parts made for the courses to treat (sorted): group names first, then one part per teacher of
+// a subject in a class; with the imposed mode 1 parts are named after the teachers' subjects.
+void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose = 0,
+                       const TJaugeEnseignements& jauge = {});
 void AffecterPartitionLigne(size_t ligne, uint32_t partition);
 void AffecterPartieLigne(size_t ligne, uint32_t partie);
 // The lessons of the father take the parts of the lines of their teacher in place of the class.

@@ -291,7 +291,7 @@ void TraiterCoursDeLaRepartition()
         if (RunAnnule())
             return;
         const std::vector<uint32_t> aTraiter = e.CoursATraiter;
-        GenererPartitions(aTraiter, jauge(PhaseDistribution::GenerationPartitions));
+        GenererPartitions(aTraiter, e.ModeImpose, jauge(PhaseDistribution::GenerationPartitions));
         if (RunAnnule())
             return;
     }

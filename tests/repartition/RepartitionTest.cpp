@@ -522,4 +522,28 @@ TEST_F(RepartitionTest, LesLignesSuiventLesPrecisions)
     ViderTableEnseignements();
 }
 
+// Two teachers of one subject in one class without group names: a partition of the subject, one part per teacher
+// named after the class, each lesson with its teacher's part.
+TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUnePartition)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t classe = Classe("4A");
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 1);
+    ASSERT_TRUE(FixerMatiereCours(c, maths));
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+    ASSERT_EQ(partitions.size(), 1u);
+    EXPECT_EQ(NomPartition(partitions[0]), "Mathém");
+    std::set<std::string> noms;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(parties.size(), 1u);
+        noms.insert(NomPartie(parties[0], 0));
+    }
+    EXPECT_EQ(noms, (std::set<std::string>{"4AP1", "4AP2"}));
+}
+
 } // namespace test_distribution
