@@ -625,25 +625,60 @@ void AppliquerPartiesDesLignes(uint32_t pere)
 {
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
     const uint32_t courant = CoursCourant();
-    for (uint32_t fils : ListerCoursFils(pere)) {
-        const std::vector<uint32_t> profs = RessourcesDeGenreDuCours(fils, GenreRessource::Professeur, toutes);
-        if (profs.size() != 1)
+    std::vector<uint32_t> profsPere;
+    for (uint32_t r : RelationsDuCours(pere))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur)
+            profsPere.push_back(RessourceDeRelation(r));
+    const uint32_t P = uint32_t(profsPere.size());
+    uint8_t mode = 0;
+    if (ChercherCours(pere)) {
+        const TCours* t = TableCoursCourante();
+        mode = t->ModeRepartitionReel != 0 ? t->ModeRepartitionReel : t->ModeRepartition;
+    }
+    const std::vector<uint32_t> fils = ListerCoursFils(pere);
+    // The turns of the rotating modes, by the lessons' offsets.
+    std::vector<uint32_t> places;
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            places.push_back(TableCoursCourante()->Place);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (uint32_t f : fils) {
+        const std::vector<uint32_t> profs = RessourcesDeGenreDuCours(f, GenreRessource::Professeur, toutes);
+        if (profs.size() != 1 || !ChercherCours(f))
             continue;
-        const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(fils, GenreRessource::Classe, toutes);
-        const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(fils, GenreRessource::Partie, toutes);
+        const uint32_t place = TableCoursCourante()->Place;
+        const uint32_t k = TableCoursCourante()->Periode == PeriodeCours::SemaineB ? 1 : 0;
+        const auto ou = std::find(profsPere.begin(), profsPere.end(), profs[0]);
+        if (ou == profsPere.end())
+            continue;
+        // Whose lines the lesson teaches: in modes 2 to 4 the teachers swap their students from turn to turn
+        // or from week A to week B, as the lessons were made.
+        const uint32_t j = uint32_t(ou - profsPere.begin()) + 1;
+        const uint32_t r = uint32_t(std::lower_bound(places.begin(), places.end(), place) - places.begin()) + 1;
+        uint32_t proprietaire = j;
+        if (P == 2 && mode == 3)
+            proprietaire = j == 1 ? k + 1 : 2 - k;
+        else if (P >= 2 && (mode == 2 || mode == 4)) {
+            const uint32_t u = ((r - 1) + (j - 1)) % P + 1;
+            proprietaire = mode == 2 ? u : (u == 1 ? k + 1 : 2 - k);
+        }
+        const uint32_t professeur = profsPere[proprietaire - 1];
+        const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(f, GenreRessource::Classe, toutes);
+        const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(f, GenreRessource::Partie, toutes);
         for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
-            if (l.Cours != pere || l.Professeur != profs[0] || l.Partie == 0 ||
+            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire || l.Partie == 0 ||
                 std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
                 continue;
             // Another part of the same partition on the lesson is the generator's own choice: kept.
             if (std::any_of(parties.begin(), parties.end(),
                             [&](uint32_t p) { return PartitionDePartie(p) == l.Partition; }))
                 continue;
-            if (!ChercherCours(fils))
+            if (!ChercherCours(f))
                 continue;
             if (std::find(classes.begin(), classes.end(), l.Classe) != classes.end())
                 RetirerRessourceDuCours(GenreRessource::Classe, l.Classe, toutes);
-            AjouterRessourceAuCours(fils, l.Partie, GenreRessource::Partie, toutes);
+            AjouterRessourceAuCours(f, l.Partie, GenreRessource::Partie, toutes);
         }
     }
     if (courant != 0)

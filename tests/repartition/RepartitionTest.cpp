@@ -546,4 +546,27 @@ TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUneParti
     EXPECT_EQ(noms, (std::set<std::string>{"4AP1", "4AP2"}));
 }
 
+// Mode 3 with two teachers in one class: in week A each teacher has his own part, in week B the other's.
+TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
+{
+    const uint32_t classe = Classe("4B");
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 3);
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    std::map<std::pair<uint32_t, uint8_t>, uint32_t> parties;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
+        const auto p = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(prof.size(), 1u);
+        ASSERT_EQ(p.size(), 1u);
+        parties[{prof[0], Lu(f).Periode}] = p[0];
+    }
+    ASSERT_EQ(parties.size(), 4u);
+    const uint32_t a = parties[{prof1, PeriodeCours::SemaineA}], b = parties[{prof2, PeriodeCours::SemaineA}];
+    EXPECT_NE(a, b);
+    EXPECT_EQ((parties[{prof1, PeriodeCours::SemaineB}]), b);
+    EXPECT_EQ((parties[{prof2, PeriodeCours::SemaineB}]), a);
+}
+
 } // namespace test_distribution
