@@ -6,6 +6,20 @@
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -86,4 +100,587 @@ bool NomPartieUnique(uint32_t partition, bool chiffresDAbord, std::string_view n
 std::string NomPartieDeClasse(uint32_t classe)
 {
     return CouperNomStocke(NomClasse(classe), 12) + "P";
+}
+
+namespace {
+
+std::vector<TLigneEnseignement> LignesDuRun;
+
+const std::vector<uint32_t>* CoursDuRun = nullptr;
+uint8_t ModeImposeDuRun = 0;
+
+// The teacher relation of that rank (from 1) among the course's teacher relations; 0 when none.
+uint32_t RelationProfesseurDeRang(uint32_t cours, uint32_t rang)
+{
+    uint32_t k = 0;
+    for (uint32_t r : RelationsDuCours(cours))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && ++k == rang)
+            return r;
+    return 0;
+}
+
+uint32_t RangDeRelation(uint32_t relation)
+{
+    const uint32_t cours = CoursDeRelation(relation);
+    uint32_t k = 0;
+    for (uint32_t r : RelationsDuCours(cours))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur) {
+            ++k;
+            if (r == relation)
+                return k;
+        }
+    return 0;
+}
+
+bool CoursATraiterDuRun(uint32_t cours)
+{
+    return CoursDuRun && std::binary_search(CoursDuRun->begin(), CoursDuRun->end(), cours);
+}
+
+// The course's subject as the application shows it (code or label), on that many stored characters.
+std::string NomMatiereCours(uint32_t cours, size_t longueur)
+{
+    const uint32_t m = MatiereCours(cours);
+    if (m == 0)
+        return {};
+    const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres;
+    return CouperNomStocke(codes && codes() ? CodeMatiere(m) : LibelleMatiere(m), longueur);
+}
+
+uint32_t NumeroPartition(uint32_t classe, const std::string& nom)
+{
+    XiPositionGuard garde(cadre::Handle(TablePartition));
+    return ChercherPartitionDeNom(classe, nom) ? XiNumeroCourant(cadre::Handle(TablePartition)) : 0;
+}
+
+uint32_t NumeroPartie(uint32_t partition, const std::string& nom)
+{
+    XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+    return ChercherPartieDeClasseParNom(partition, nom) ? XiNumeroCourant(cadre::Handle(TablePartieDeClasse)) : 0;
+}
+
+// Line numbers in the order of (group name, class, course), the table's group index.
+std::vector<size_t> OrdreParGroupe()
+{
+    std::vector<size_t> ordre(LignesDuRun.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
+        const auto& x = LignesDuRun[a];
+        const auto& y = LignesDuRun[b];
+        return std::tie(x.NomGroupe, x.Classe, x.Cours) < std::tie(y.NomGroupe, y.Classe, y.Cours);
+    });
+    return ordre;
+}
+
+// Runs of lines with one non-empty group name in one class.
+std::vector<std::vector<size_t>> RunsParGroupe()
+{
+    std::vector<std::vector<size_t>> runs;
+    const TLigneEnseignement* precedente = nullptr;
+    for (size_t i : OrdreParGroupe()) {
+        const auto& l = LignesDuRun[i];
+        if (l.NomGroupe.empty())
+            continue;
+        if (!precedente || precedente->NomGroupe != l.NomGroupe || precedente->Classe != l.Classe)
+            runs.emplace_back();
+        runs.back().push_back(i);
+        precedente = &l;
+    }
+    return runs;
+}
+
+const TJaugeEnseignements* JaugeDuRun = nullptr;
+
+void AvancerJauge(uint32_t valeur)
+{
+    if (JaugeDuRun && JaugeDuRun->Position)
+        JaugeDuRun->Position(valeur);
+}
+
+void FixerJauge(uint32_t maximum)
+{
+    if (JaugeDuRun && JaugeDuRun->Maximum)
+        JaugeDuRun->Maximum(maximum);
+}
+
+} // namespace
+
+std::vector<TLigneEnseignement>& TableEnseignements() { return LignesDuRun; }
+
+void ViderTableEnseignements() { LignesDuRun.clear(); }
+
+void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32_t nombre, uint8_t genre,
+                              uint32_t ressource)
+{
+    const uint32_t cours = CoursCourant();
+    if (cours == 0)
+        return;
+    if (relationProfesseur != 0 && ressource != 0 && ChercherPrecision(relationProfesseur, genre, ressource))
+        return;
+    TLigneEnseignement l;
+    l.CodeMatiere = NomMatiereCours(cours, 6);
+    l.CodeMatiere2 = l.CodeMatiere;
+    l.Cours = cours;
+    l.NbProfesseurs = nombre;
+    if (relationProfesseur != 0) {
+        l.Professeur = RessourceDeRelation(relationProfesseur);
+        l.RangProfesseur = rang;
+        NomGroupeRelation(relationProfesseur, l.NomGroupe);
+    }
+    if (genre == GenreRessource::Partie && ressource != 0) {
+        l.Classe = ClasseDePartie(ressource);
+        l.Partition = PartitionDePartie(ressource);
+        l.Partie = ressource;
+        l.CodeMatiere = CouperNomStocke(NomPartition(l.Partition), 6);
+    } else if (genre == GenreRessource::Classe && ressource != 0) {
+        l.Classe = ressource;
+        l.Partition = NumeroPartition(ressource, NomMatiereCours(cours, 12));
+    }
+    LignesDuRun.push_back(std::move(l));
+}
+
+void AnalyserEnseignementCours(bool sansClasses)
+{
+    const uint32_t cours = CoursCourant();
+    if (cours == 0)
+        return;
+    std::vector<uint32_t> profs, groupes, classes, parties;
+    for (uint32_t r : RelationsDuCours(cours)) {
+        switch (GenreRessourceDeRelation(r)) {
+        case GenreRessource::Professeur: profs.push_back(r); break;
+        case GenreRessource::Groupe: groupes.push_back(r); break;
+        case GenreRessource::Classe: classes.push_back(r); break;
+        case GenreRessource::Partie: parties.push_back(r); break;
+        default: break;
+        }
+    }
+    if (sansClasses)
+        classes.clear();
+    const uint32_t T = uint32_t(profs.size());
+    auto lignesSans = [&](uint32_t nombre) {
+        for (uint32_t r : classes)
+            AjouterLigneEnseignement(0, 0, nombre, GenreRessource::Classe, RessourceDeRelation(r));
+        for (uint32_t r : parties)
+            AjouterLigneEnseignement(0, 0, nombre, GenreRessource::Partie, RessourceDeRelation(r));
+    };
+    auto lignesDe = [&](uint32_t rel, uint32_t rang, uint32_t nombre) {
+        for (uint32_t r : classes)
+            AjouterLigneEnseignement(rel, rang, nombre, GenreRessource::Classe, RessourceDeRelation(r));
+        for (uint32_t r : parties)
+            AjouterLigneEnseignement(rel, rang, nombre, GenreRessource::Partie, RessourceDeRelation(r));
+    };
+    if (T < 2 && !(classes.size() >= 2 && groupes.empty())) {
+        if (T == 0)
+            lignesSans(0);
+        else
+            lignesDe(profs[0], 1, 1);
+        return;
+    }
+    if (T == 0) {
+        lignesSans(0);
+        return;
+    }
+    for (uint32_t k = 0; k < T; ++k) {
+        if (classes.empty() && parties.empty())
+            AjouterLigneEnseignement(profs[k], k + 1, T, GenreRessource::Classe, 0);
+        else
+            lignesDe(profs[k], k + 1, T);
+    }
+}
+
+void AffecterPartitionLigne(size_t ligne, uint32_t partition)
+{
+    if (ligne >= LignesDuRun.size() || LignesDuRun[ligne].Partition == partition)
+        return;
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    for (auto& l : LignesDuRun)
+        if (l.CodeMatiere == modele.CodeMatiere && l.CodeMatiere2 == modele.CodeMatiere2 && l.Classe == modele.Classe)
+            l.Partition = partition;
+}
+
+void AffecterPartieLigne(size_t ligne, uint32_t partie)
+{
+    if (ligne >= LignesDuRun.size() || LignesDuRun[ligne].Partie == partie || partie == 0)
+        return;
+    const uint32_t partition = PartitionDePartie(partie);
+    if (partition == 0)
+        return;
+    const uint32_t cours = LignesDuRun[ligne].Cours;
+    for (const auto& l : LignesDuRun)
+        if (l.Cours == cours && l.Partie == partie)
+            return;
+    if (partition != LignesDuRun[ligne].Partition)
+        AffecterPartitionLigne(ligne, partition);
+    LignesDuRun[ligne].Partie = partie;
+}
+
+void HarmoniserPartitionsParGroupe()
+{
+    std::set<uint32_t> regles;
+    for (const auto& run : RunsParGroupe()) {
+        std::vector<size_t> lignes;
+        std::vector<uint32_t> coursDuRun;
+        std::set<uint32_t> partitions;
+        for (size_t i : run) {
+            const auto& l = LignesDuRun[i];
+            if (regles.count(l.Cours))
+                continue;
+            lignes.push_back(i);
+            if (std::find(coursDuRun.begin(), coursDuRun.end(), l.Cours) == coursDuRun.end())
+                coursDuRun.push_back(l.Cours);
+            if (l.Partition != 0)
+                partitions.insert(l.Partition);
+        }
+        if (lignes.empty())
+            continue;
+        if (partitions.size() > 1) {
+            for (auto& l : LignesDuRun)
+                if (std::find(coursDuRun.begin(), coursDuRun.end(), l.Cours) != coursDuRun.end())
+                    l.Partition = l.Partie = 0;
+            regles.insert(coursDuRun.begin(), coursDuRun.end());
+            continue;
+        }
+        if (partitions.size() == 1)
+            for (size_t i : lignes)
+                AffecterPartitionLigne(i, *partitions.begin());
+        std::set<uint32_t> partiesPrises;
+        for (uint32_t c : coursDuRun) {
+            uint32_t partition = 0;
+            std::vector<uint32_t> parties;
+            for (size_t i : lignes) {
+                const auto& l = LignesDuRun[i];
+                if (l.Cours != c)
+                    continue;
+                if (l.Partition != 0)
+                    partition = l.Partition;
+                if (l.Partie != 0 && std::find(parties.begin(), parties.end(), l.Partie) == parties.end())
+                    parties.push_back(l.Partie);
+            }
+            if (partition == 0 && parties.empty())
+                continue;
+            uint32_t partie = 0;
+            if (parties.size() > 1) {
+                for (uint32_t p : parties)
+                    if (!partiesPrises.count(p)) {
+                        partie = p;
+                        break;
+                    }
+            } else if (parties.size() == 1) {
+                partie = parties[0];
+            }
+            for (size_t i : lignes) {
+                auto& l = LignesDuRun[i];
+                if (l.Cours != c || l.Partie != 0)
+                    continue;
+                if (partie != 0)
+                    AffecterPartieLigne(i, partie);
+                else if (partition != 0)
+                    l.Partition = partition;
+            }
+            if (partie != 0)
+                partiesPrises.insert(partie);
+        }
+    }
+}
+
+void AnalyserPartitions(const TJaugeEnseignements& jauge)
+{
+    JaugeDuRun = &jauge;
+    const uint32_t n = uint32_t(LignesDuRun.size());
+    FixerJauge(2 * n);
+    HarmoniserPartitionsParGroupe();
+    // Runs of one subject in one class: a teacher with one part there gives it to his other lines of the run.
+    std::map<std::tuple<std::string, uint32_t, uint32_t>, std::vector<size_t>> parProfesseur;
+    for (size_t i = 0; i < LignesDuRun.size(); ++i) {
+        const auto& l = LignesDuRun[i];
+        if (l.Professeur != 0 && l.Classe != 0)
+            parProfesseur[{l.CodeMatiere, l.Classe, l.Professeur}].push_back(i);
+    }
+    for (const auto& [cle, lignes] : parProfesseur) {
+        std::vector<uint32_t> parties;
+        for (size_t i : lignes)
+            if (const uint32_t p = LignesDuRun[i].Partie; p != 0 && std::find(parties.begin(), parties.end(), p) == parties.end())
+                parties.push_back(p);
+        if (parties.size() != 1)
+            continue;
+        for (size_t i : lignes)
+            if (LignesDuRun[i].Partie == 0)
+                AffecterPartieLigne(i, parties[0]);
+    }
+    AvancerJauge(2 * n);
+    JaugeDuRun = nullptr;
+}
+
+namespace {
+
+uint32_t CreerPartitionGroupe(const std::string& nom, uint32_t classe, const std::vector<uint32_t>& cours)
+{
+    std::string unique;
+    if (!NomPartitionUnique(classe, nom, unique))
+        return 0;
+    uint32_t partition = NumeroPartition(classe, unique);
+    if (partition == 0) {
+        if (!CreerPartition(unique, classe, GenreGeneration::PourMatiere))
+            return 0;
+        partition = NumeroPartition(classe, unique);
+    }
+    if (partition == 0)
+        return 0;
+    std::set<uint32_t> faits;
+    for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
+        if (l.Classe != classe || l.NomGroupe.empty() || l.Partie != 0 || faits.count(l.Cours) ||
+            std::find(cours.begin(), cours.end(), l.Cours) == cours.end())
+            continue;
+        faits.insert(l.Cours);
+        const uint32_t courant = CoursCourant();
+        if (ChercherCours(l.Cours) && TableCoursCourante()->ModeRepartition == 0)
+            FixerModeRepartitionCoursCourant(1);
+        if (courant != 0)
+            ChercherCours(courant);
+        for (auto& autre : LignesDuRun)
+            if (autre.Cours == l.Cours && autre.Classe == classe)
+                autre.Partition = partition;
+    }
+    return partition;
+}
+
+void CreerPartieGroupe(const std::string& nomGroupe, uint32_t classe, uint32_t partition)
+{
+    std::string nom;
+    if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), nom))
+        return;
+    if (!CreerPartieDeClasse(nom, classe, partition, false))
+        return;
+    const uint32_t partie = NumeroPartie(partition, nom);
+    if (partie == 0)
+        return;
+    for (auto& l : LignesDuRun)
+        if (l.NomGroupe == nomGroupe && l.Classe == classe && l.Partie == 0) {
+            l.Partition = partition;
+            l.Partie = partie;
+        }
+}
+
+void GenererPartitionGroupe(size_t ligne)
+{
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    std::vector<size_t> lignes;
+    std::vector<uint32_t> cours;
+    for (size_t i : OrdreParGroupe()) {
+        const auto& l = LignesDuRun[i];
+        if (l.NomGroupe != modele.NomGroupe || l.Classe != modele.Classe || l.Partie != 0 || !CoursATraiterDuRun(l.Cours))
+            continue;
+        lignes.push_back(i);
+        if (std::find(cours.begin(), cours.end(), l.Cours) == cours.end())
+            cours.push_back(l.Cours);
+    }
+    if (lignes.empty())
+        return;
+    std::string nom = LignesDuRun[lignes[0]].CodeMatiere;
+    const uint32_t partition = LignesDuRun[lignes[0]].Partition;
+    bool unePartition = true;
+    for (size_t i : lignes) {
+        const auto& l = LignesDuRun[i];
+        if (l.Partition != partition)
+            unePartition = false;
+        if (l.CodeMatiere != nom || !unePartition || (l.Partition != 0 && NomPartition(l.Partition) != nom))
+            nom = "PARTITION";
+    }
+    unePartition = unePartition && partition != 0;
+    if (cours.size() < 2 && !unePartition)
+        return;
+    const uint32_t p = unePartition ? partition : CreerPartitionGroupe(nom.empty() ? "PARTITION" : nom, modele.Classe, cours);
+    if (p == 0)
+        return;
+    CreerPartieGroupe(modele.NomGroupe, modele.Classe, p);
+    HarmoniserPartitionsParGroupe();
+}
+
+// The subject part of a teacher or a relation: named after the subject of his relations when asked and they
+// agree on a real one, else after the class (numbered from 1).
+void CreerPartieEnseignant(const std::string& court, uint32_t professeur, uint32_t relation, uint32_t classe,
+                           bool matiere, uint32_t partition)
+{
+    uint32_t sujet = 0;
+    if (matiere && professeur > 1) {
+        std::set<uint32_t> sujets;
+        for (const auto& l : LignesDuRun)
+            if (l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur)
+                for (uint32_t r : RelationsDuCours(l.Cours))
+                    if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && RessourceDeRelation(r) == professeur &&
+                        (relation == 0 || r == relation))
+                        sujets.insert(MatiereDeRelation(r));
+        if (sujets.size() == 1 && *sujets.begin() != 0 && *sujets.begin() != MatiereSansNom())
+            sujet = *sujets.begin();
+    }
+    std::string base;
+    if (sujet != 0) {
+        const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres;
+        base = CouperNomStocke(codes && codes() ? CodeMatiere(sujet) : LibelleMatiere(sujet), 6);
+    }
+    const bool chiffres = base.empty();
+    if (chiffres)
+        base = NomPartieDeClasse(classe);
+    std::string nom;
+    if (!NomPartieUnique(partition, chiffres, base, nom) || !CreerPartieDeClasse(nom, classe, partition, false))
+        return;
+    const uint32_t partie = NumeroPartie(partition, nom);
+    if (partie == 0 || professeur <= 1)
+        return;
+    const uint32_t rang = relation != 0 ? RangDeRelation(relation) : 0;
+    for (auto& l : LignesDuRun)
+        if (l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur && l.Partie == 0 &&
+            (relation == 0 || (l.RangProfesseur == rang && l.Cours == CoursDeRelation(relation)))) {
+            l.Partition = partition;
+            l.Partie = partie;
+        }
+}
+
+void GenererPartitionMatiere(size_t ligne)
+{
+    const TLigneEnseignement modele = LignesDuRun[ligne];
+    uint32_t partition = 0;
+    std::vector<uint32_t> professeurs, relations;
+    bool modeUn = false;
+    for (const auto& l : LignesDuRun) {
+        if (l.CodeMatiere != modele.CodeMatiere || l.Classe != modele.Classe)
+            continue;
+        if (partition == 0 && l.Partition != 0)
+            partition = l.Partition;
+        if (l.Partie != 0 || !CoursATraiterDuRun(l.Cours) || l.Professeur == 0)
+            continue;
+        if (NombreDOccurencesRessource(GenreRessource::Professeur, l.Professeur) < 2) {
+            if (std::find(professeurs.begin(), professeurs.end(), l.Professeur) == professeurs.end())
+                professeurs.push_back(l.Professeur);
+        } else if (const uint32_t r = RelationProfesseurDeRang(l.Cours, l.RangProfesseur);
+                   r != 0 && std::find(relations.begin(), relations.end(), r) == relations.end()) {
+            relations.push_back(r);
+        }
+        if (ModeRepartitionCours(l.Cours) == 1)
+            modeUn = true;
+    }
+    if (professeurs.size() + relations.size() < 2 && partition == 0)
+        return;
+    if (partition == 0) {
+        std::string nom;
+        const std::string base = modele.CodeMatiere.empty() ? std::string("PARTITION") : modele.CodeMatiere;
+        if (!NomPartitionUnique(modele.Classe, base, nom) ||
+            !CreerPartition(nom, modele.Classe, GenreGeneration::PourMatiere))
+            return;
+        partition = NumeroPartition(modele.Classe, nom);
+        if (partition == 0)
+            return;
+        for (auto& l : LignesDuRun)
+            if (l.CodeMatiere == modele.CodeMatiere && l.Classe == modele.Classe && l.Partie == 0)
+                l.Partition = partition;
+    }
+    const bool matiere = modeUn || ModeImposeDuRun == 1;
+    for (uint32_t p : professeurs)
+        CreerPartieEnseignant(modele.CodeMatiere, p, 0, modele.Classe, matiere, partition);
+    for (uint32_t r : relations)
+        CreerPartieEnseignant(modele.CodeMatiere, RessourceDeRelation(r), r, modele.Classe, matiere, partition);
+}
+
+} // namespace
+
+void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose, const TJaugeEnseignements& jauge)
+{
+    JaugeDuRun = &jauge;
+    ModeImposeDuRun = modeImpose;
+    CoursDuRun = &coursATraiter;
+    const uint32_t n = uint32_t(LignesDuRun.size());
+    FixerJauge(2 * n);
+    uint32_t position = 0;
+    for (size_t i : OrdreParGroupe()) {
+        AvancerJauge(++position);
+        if (i >= LignesDuRun.size())
+            continue;
+        const auto& l = LignesDuRun[i];
+        if (!l.NomGroupe.empty() && l.Professeur != 0 && l.Classe != 0 && l.Partie == 0 && CoursATraiterDuRun(l.Cours))
+            GenererPartitionGroupe(i);
+    }
+    // Then the lines of one subject in one class, in the order of (subject, class, teacher, rank, part, course).
+    std::vector<size_t> ordre(LignesDuRun.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
+        const auto& x = LignesDuRun[a];
+        const auto& y = LignesDuRun[b];
+        return std::tie(x.CodeMatiere, x.Classe, x.Professeur, x.RangProfesseur, x.Partie, x.Cours) <
+               std::tie(y.CodeMatiere, y.Classe, y.Professeur, y.RangProfesseur, y.Partie, y.Cours);
+    });
+    for (size_t i : ordre) {
+        AvancerJauge(++position);
+        const auto& l = LignesDuRun[i];
+        if (l.Professeur != 0 && l.Classe != 0 && l.Partie == 0 && CoursATraiterDuRun(l.Cours))
+            GenererPartitionMatiere(i);
+    }
+    AvancerJauge(2 * n);
+    JaugeDuRun = nullptr;
+    CoursDuRun = nullptr;
+}
+
+void AppliquerPartiesDesLignes(uint32_t pere)
+{
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    const uint32_t courant = CoursCourant();
+    std::vector<uint32_t> profsPere;
+    for (uint32_t r : RelationsDuCours(pere))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur)
+            profsPere.push_back(RessourceDeRelation(r));
+    const uint32_t P = uint32_t(profsPere.size());
+    uint8_t mode = 0;
+    if (ChercherCours(pere)) {
+        const TCours* t = TableCoursCourante();
+        mode = t->ModeRepartitionReel != 0 ? t->ModeRepartitionReel : t->ModeRepartition;
+    }
+    const std::vector<uint32_t> fils = ListerCoursFils(pere);
+    // The turns of the rotating modes, by the lessons' offsets.
+    std::vector<uint32_t> places;
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            places.push_back(TableCoursCourante()->Place);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (uint32_t f : fils) {
+        const std::vector<uint32_t> profs = RessourcesDeGenreDuCours(f, GenreRessource::Professeur, toutes);
+        if (profs.size() != 1 || !ChercherCours(f))
+            continue;
+        const uint32_t place = TableCoursCourante()->Place;
+        const uint32_t k = TableCoursCourante()->Periode == PeriodeCours::SemaineB ? 1 : 0;
+        const auto ou = std::find(profsPere.begin(), profsPere.end(), profs[0]);
+        if (ou == profsPere.end())
+            continue;
+        // Whose lines the lesson teaches: in modes 2 to 4 the teachers swap their students from turn to turn
+        // or from week A to week B, as the lessons were made.
+        const uint32_t j = uint32_t(ou - profsPere.begin()) + 1;
+        const uint32_t r = uint32_t(std::lower_bound(places.begin(), places.end(), place) - places.begin()) + 1;
+        uint32_t proprietaire = j;
+        if (P == 2 && mode == 3)
+            proprietaire = j == 1 ? k + 1 : 2 - k;
+        else if (P >= 2 && (mode == 2 || mode == 4)) {
+            const uint32_t u = ((r - 1) + (j - 1)) % P + 1;
+            proprietaire = mode == 2 ? u : (u == 1 ? k + 1 : 2 - k);
+        }
+        const uint32_t professeur = profsPere[proprietaire - 1];
+        const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(f, GenreRessource::Classe, toutes);
+        const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(f, GenreRessource::Partie, toutes);
+        for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
+            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire || l.Partie == 0 ||
+                std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
+                continue;
+            // Another part of the same partition on the lesson is the generator's own choice: kept.
+            if (std::any_of(parties.begin(), parties.end(),
+                            [&](uint32_t p) { return PartitionDePartie(p) == l.Partition; }))
+                continue;
+            if (!ChercherCours(f))
+                continue;
+            if (std::find(classes.begin(), classes.end(), l.Classe) != classes.end())
+                RetirerRessourceDuCours(GenreRessource::Classe, l.Classe, toutes);
+            AjouterRessourceAuCours(f, l.Partie, GenreRessource::Partie, toutes);
+        }
+    }
+    if (courant != 0)
+        ChercherCours(courant);
 }

@@ -30,6 +30,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/EnseignementsRepartition.h"
 #include "repartition/ModesRepartition.h"
 #include "repartition/PrecisionsRepartition.h"
 #include "settings/InfosBase.h"
@@ -246,6 +247,11 @@ void TraiterRepartition()
     TEtatRepartition& e = EtatRepartition();
     // Restarted whatever ends the run.
     SauvegardeAutoSuspendue sauvegardes;
+    // The lines live for this run only, whatever ends it.
+    struct GardeTableEnseignements {
+        GardeTableEnseignements() { ViderTableEnseignements(); }
+        ~GardeTableEnseignements() { ViderTableEnseignements(); }
+    } lignes;
     TraiterCoursDeLaRepartition();
     if (e.Operation != OperationRepartition::UnCours)
         RecolorerPartitionsDesClasses();
@@ -271,16 +277,32 @@ void TraiterCoursDeLaRepartition()
         if (RunAnnule())
             return;
         TraiterMessagesAttente();
+        if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i]))
+            AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours);
     }
     if (RunAnnule())
         return;
+    if (e.Operation != OperationRepartition::UnCours) {
+        auto jauge = [](uint8_t phase) {
+            return TJaugeEnseignements{[phase](uint32_t maximum) { Phase(phase, maximum); },
+                                       [phase](uint32_t position) { Position(phase, position); }};
+        };
+        AnalyserPartitions(jauge(PhaseDistribution::AnalysePartitions));
+        if (RunAnnule())
+            return;
+        const std::vector<uint32_t> aTraiter = e.CoursATraiter;
+        GenererPartitions(aTraiter, e.ModeImpose, jauge(PhaseDistribution::GenerationPartitions));
+        if (RunAnnule())
+            return;
+    }
     Phase(PhaseDistribution::Seances, total);
     const std::vector<uint32_t> copie = e.CoursATraiter;
     for (uint32_t c : copie) {
         if (!CoursExiste(c) || !ChercherCours(c))
             continue;
         TraiterMessagesAttente();
-        GenererSeancesCours(false);
+        if (GenererSeancesCours(false))
+            AppliquerPartiesDesLignes(c);
         Position(PhaseDistribution::Seances, total - uint32_t(e.CoursATraiter.size()));
         if (RunAnnule())
             break;

@@ -17,6 +17,11 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/EnseignementsRepartition.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/WinMatiere.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -24,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -383,6 +391,182 @@ TEST_F(RepartitionTest, LaFenetreDesPrecisionsApercoitPuisRenonceOuGarde)
     moteur.AppliquerRepartition();
     EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
     EXPECT_EQ(ListerCoursFils(c).size(), 2u);
+}
+
+// Two courses whose teachers carry the same group names in 6B: one partition for 6B, one part per group name
+// (6BP1, 6BP2) shared by both courses, and each lesson takes its teacher's part instead of the class. A run of
+// one course (operation 4) makes no partition.
+TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
+{
+    auto cours = [&](uint32_t matiere = 0) {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}});
+        Mode(c, 1);
+        if (matiere != 0)
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
+        for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
+            EXPECT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof));
+            EXPECT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+        }
+        return c;
+    };
+    const uint32_t a = cours(), b = cours();
+    const std::vector<uint32_t> liste{a, b};
+    vok::test::MessagesEnregistres messages;
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe2);
+    ASSERT_EQ(partitions.size(), 1u);
+    EXPECT_EQ(GenerationPartition(partitions[0]), GenreGeneration::PourMatiere);
+    std::vector<std::string> noms;
+    for (uint32_t p : PartiesDePartition(partitions[0]))
+        noms.push_back(NomPartie(p, 0));
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"6BP1", "6BP2"}));
+    std::map<uint32_t, std::set<uint32_t>> partiesParProf;
+    for (uint32_t c : {a, b}) {
+        ASSERT_EQ(ListerCoursFils(c).size(), 2u);
+        for (uint32_t f : ListerCoursFils(c)) {
+            const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
+            const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+            ASSERT_EQ(prof.size(), 1u);
+            ASSERT_EQ(parties.size(), 1u) << "lesson of course " << c;
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()).empty());
+            partiesParProf[prof[0]].insert(parties[0]);
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GGroupe, S::Toutes()).empty()) << "the part alone stands for the students";
+        }
+    }
+    ASSERT_EQ(partiesParProf[prof1].size(), 1u) << "one part for the group name G1 in both courses";
+    ASSERT_EQ(partiesParProf[prof2].size(), 1u);
+    EXPECT_EQ(NomPartie(*partiesParProf[prof1].begin(), 0), "6BP1");
+    EXPECT_EQ(NomPartie(*partiesParProf[prof2].begin(), 0), "6BP2");
+    EXPECT_TRUE(TableEnseignements().empty()) << "the lines live for the run only";
+
+    const uint32_t nombrePartitions = NombreDePartitions(), nombreParties = NombreDePartiesDeClasse();
+    const uint32_t c = cours(), d = cours();
+    ASSERT_TRUE(ChercherCours(c));
+    const std::vector<uint32_t> seuls{c, d};
+    ExecuterRepartition(OperationRepartition::UnCours, true, false, &seuls);
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions);
+    EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
+
+    // The preview makes them too, and its undo takes them away with the lessons.
+    const uint32_t e = cours(), f = cours();
+    const std::vector<uint32_t> apercu{e, f};
+    ExecuterRepartition(OperationRepartition::Apercu, true, false, &apercu);
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions + 1);
+    AnnulerRepartitionPrecedente();
+    EXPECT_EQ(NombreDePartitions(), nombrePartitions);
+    EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
+    EXPECT_EQ(ParenteCoursDe(e), ParenteCours::Simple);
+}
+
+// The partition of a shared group name is named after the courses' common subject, else "PARTITION"; a name
+// taken in the class gets a suffix.
+TEST_F(RepartitionTest, LaPartitionDUnNomDeGroupePorteLaMatiereCommune)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    struct Cas {
+        const char* Classe;
+        uint32_t Premiere, Seconde;
+        const char* Prise; // a partition the class has already
+        std::string Attendu;
+    };
+    const std::vector<Cas> cas{{"5A", maths, maths, "", "Mathém"},
+                               {"5B", maths, francais, "", "PARTITION"},
+                               {"5C", maths, maths, "Mathém", "Mathém_A"}};
+    for (const Cas& k : cas) {
+        const uint32_t classe = Classe(k.Classe);
+        if (*k.Prise)
+            ASSERT_TRUE(CreerPartition(k.Prise, classe, GenreGeneration::Manuelle));
+        const std::vector<uint32_t> avant = PartitionsDeClasse(classe);
+        auto cours = [&](uint32_t matiere) {
+            const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+            Mode(c, 1);
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
+            for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
+                EXPECT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof));
+                EXPECT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+            }
+            return c;
+        };
+        const std::vector<uint32_t> liste{cours(k.Premiere), cours(k.Seconde)};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        std::vector<std::string> nouveaux;
+        for (uint32_t p : PartitionsDeClasse(classe))
+            if (std::find(avant.begin(), avant.end(), p) == avant.end())
+                nouveaux.push_back(NomPartition(p));
+        EXPECT_EQ(nouveaux, std::vector<std::string>{k.Attendu}) << k.Classe;
+    }
+}
+
+// The lines of one course: one per teacher and class or part, none where a precision excludes the teacher.
+TEST_F(RepartitionTest, LesLignesSuiventLesPrecisions)
+{
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof1));
+    ASSERT_TRUE(AjouterPrecision(RelationCourante(), c, prof1, GClasse, classe2));
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c, GProf, prof2));
+    ASSERT_TRUE(AjouterPrecision(RelationCourante(), c, prof2, GClasse, classe1));
+    ViderTableEnseignements();
+    ASSERT_TRUE(ChercherCours(c));
+    AnalyserEnseignementCours();
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> lignes;
+    for (const auto& l : TableEnseignements())
+        lignes.emplace_back(l.Professeur, l.Classe, l.NbProfesseurs);
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> attendues{{prof1, classe1, 2}, {prof2, classe2, 2}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(lignes, attendues);
+    ViderTableEnseignements();
+}
+
+// Two teachers of one subject in one class without group names: a partition of the subject, one part per teacher
+// named after the class, each lesson with its teacher's part.
+TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUnePartition)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t classe = Classe("4A");
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 1);
+    ASSERT_TRUE(FixerMatiereCours(c, maths));
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+    ASSERT_EQ(partitions.size(), 1u);
+    EXPECT_EQ(NomPartition(partitions[0]), "Mathém");
+    std::set<std::string> noms;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(parties.size(), 1u);
+        noms.insert(NomPartie(parties[0], 0));
+    }
+    EXPECT_EQ(noms, (std::set<std::string>{"4AP1", "4AP2"}));
+}
+
+// Mode 3 with two teachers in one class: in week A each teacher has his own part, in week B the other's.
+TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
+{
+    const uint32_t classe = Classe("4B");
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 3);
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    std::map<std::pair<uint32_t, uint8_t>, uint32_t> parties;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
+        const auto p = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(prof.size(), 1u);
+        ASSERT_EQ(p.size(), 1u);
+        parties[{prof[0], Lu(f).Periode}] = p[0];
+    }
+    ASSERT_EQ(parties.size(), 4u);
+    const uint32_t a = parties[{prof1, PeriodeCours::SemaineA}], b = parties[{prof2, PeriodeCours::SemaineA}];
+    EXPECT_NE(a, b);
+    EXPECT_EQ((parties[{prof1, PeriodeCours::SemaineB}]), b);
+    EXPECT_EQ((parties[{prof2, PeriodeCours::SemaineB}]), a);
 }
 
 } // namespace test_distribution
