@@ -5,7 +5,6 @@
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
-#include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 #include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
