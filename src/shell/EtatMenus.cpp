@@ -508,6 +508,8 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
              {"Services", "ServicesAlignables", "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau",
               "ChoixManuel"})
             c.TestsAlignement[test] = k.TestAlignement && k.TestAlignement(test);
+    if (c.AlignementClasse && k.OrdresMatieresAlignement)
+        c.OrdresMatieresAlignement = k.OrdresMatieresAlignement();
     return c;
 }
 

@@ -204,6 +204,8 @@ struct CrochetsEtatDesMenus {
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
     // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau", "ChoixManuel" (classes chosen by hand).
     std::function<bool(const std::string& test)> TestAlignement;
+    // The subject orders that display offers (caption, rank), the Edit menu's sub-menu of them.
+    std::function<std::vector<std::pair<std::string, int32_t>>()> OrdresMatieresAlignement;
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
@@ -228,7 +230,7 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              PreparationServiceAffichee, SelectionDepuisGrille, ExisteMEF, SelectionHorsPortee, DuplicationPermise,
              SuppressionPermise, SelectionSansSemaineDisponible, CoursRetenuDansPeriode, CoursTouchantSemainesCalendrier,
              SelectionGroupeNomme, SelectionGroupeNommable, RessourcesSelectionneesIncompatibles,
-             SalleSelectionneeDansGroupe, TestAlignement);
+             SalleSelectionneeDansGroupe, TestAlignement, OrdresMatieresAlignement);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
 
 // The workgroup numbers (W).
@@ -374,6 +376,7 @@ struct TContexteMiseAJourMenus {
     bool SemainesCalendrierRang0 = false; // the week set of calendar rank 0 is not empty
     bool SalleDansGroupe = false;
     std::map<std::string, bool, std::less<>> TestsAlignement;
+    std::vector<std::pair<std::string, int32_t>> OrdresMatieresAlignement;
 
     bool EstGroupe(const std::string& groupe) const;
     bool EstOnglet(const std::string& groupe, const std::string& onglet) const;

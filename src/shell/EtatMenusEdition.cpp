@@ -631,6 +631,13 @@ void ReglesRessourcesDesCours(const TContexteMiseAJourMenus& c, TEtatsDesMenus& 
                             "TraitAlignementAvantCreer", "CmdAlignementCreerCours", "TraitAlignementAvantTrier",
                             "CmdAlignementTrierMatiere"})
         etats.V(nom, AL);
+    // The subject orders of the display, each calling the command with its rank.
+    if (AL) {
+        std::vector<TEntreeSousMenu> ordres;
+        for (const auto& [libelle, rang] : c.OrdresMatieresAlignement)
+            ordres.push_back({libelle, rang});
+        etats.SousMenu("CmdAlignementTrierMatiere", std::move(ordres));
+    }
     regle("CmdAlignerService", AL && test("Services"), AL && test("ServicesAlignables"));
     const bool professeurs = AL && test("ProfesseursSelectionnes");
     for (const char* nom : {"CmdAlignementAffecterProfesseur", "CmdAlignementSupprimerProfesseur"})

@@ -549,7 +549,8 @@ void InscrireUnitesDeLInterface()
                                          CrochetsDesCommandesEdition().Previsionnel.AlignementOuvert,
                                          CrochetsDesCommandesEdition().Previsionnel.TrierAlignements,
                                          CrochetsDeLEtatDesMenus().AlignementClasseAffiche,
-                                         CrochetsDeLEtatDesMenus().TestAlignement});
+                                         CrochetsDeLEtatDesMenus().TestAlignement,
+                                         CrochetsDeLEtatDesMenus().OrdresMatieresAlignement});
     // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
     InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.

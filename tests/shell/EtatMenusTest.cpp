@@ -980,6 +980,11 @@ TEST(ReglesMenus, TheCourseItemsReadThisPassOfTheirChildrenAndSeparators)
     EXPECT_FALSE(etats.V("CmdAlignementAffecterProfesseur"));
     EXPECT_TRUE(etats.E("CmdSupprimerAlignementNiveau"));
     EXPECT_TRUE(etats.E("CmdAlignementCreerCoursNiveau"));
+    // The display's subject orders make the sub-menu of "CmdAlignementTrierMatiere", by rank.
+    EXPECT_EQ(SousMenu(etats, "CmdAlignementTrierMatiere"), std::vector<TEntreeSousMenu>{});
+    alignement.OrdresMatieresAlignement = {{"Alphabétique", 0}, {"Langues", 1}};
+    EXPECT_EQ(SousMenu(Calculer(alignement), "CmdAlignementTrierMatiere"),
+              (std::vector<TEntreeSousMenu>{{"Alphabétique", 0}, {"Langues", 1}}));
     // Classes chosen by hand: their alignments can go, but no level's courses can be made from them.
     alignement.TestsAlignement["ChoixManuel"] = true;
     etats = Calculer(alignement);

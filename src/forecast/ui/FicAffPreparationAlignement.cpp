@@ -1067,6 +1067,14 @@ void InscrireFicAffPreparationAlignement(const TEditionAlignementsClasses& e)
             f->ChoisirTriMatieres(rang);
     };
     e.AlignementClasseAffiche = [] { return FenetreAlignementEntree; };
+    // The same orders as the corner cell's menu.
+    e.OrdresMatieresAlignement = [] {
+        std::vector<std::pair<std::string, int32_t>> ordres{{TraduireCle("FicAffPreparationAlignementAlphabétique"), 0}};
+        const std::vector<uint32_t> familles = fapa::FamillesMatieres();
+        for (size_t i = 0; i < familles.size(); ++i)
+            ordres.emplace_back(fapa::NomFamille(familles[i]), int32_t(i + 1));
+        return ordres;
+    };
     e.TestAlignement = [](const std::string& test) {
         const std::vector<uint32_t>& s = fapa::Selection;
         if (test == "Services")

@@ -132,6 +132,7 @@ struct TEditionAlignementsClasses {
     std::function<void(int32_t)>& TrierAlignements;
     std::function<bool()>& AlignementClasseAffiche;
     std::function<bool(const std::string&)>& TestAlignement;
+    std::function<std::vector<std::pair<std::string, int32_t>>()>& OrdresMatieresAlignement;
 };
 
 // The display class and the Edit menu's alignment commands and states.
