@@ -26,6 +26,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
+#include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
 #include <filesystem>
@@ -222,6 +223,13 @@ bool TImportExport::CalculerCodeGroupe(uint32_t groupe, std::string& code)
 
 bool TImportExport::MatiereAvecCorrespondant(uint32_t matiere) const
 {
+    // The subject the import makes for co-taught sets is never written: their teachers' courses go under the
+    // subjects of their relations.
+    if (void* h = cadre::Handle(TableMatiere); h != nullptr && matiere != 0) {
+        XiPositionGuard garde(h);
+        if (ChercherMatiereParLibelleEtCode("CoEnseignement", "COENS") && XiNumeroCourant(h) == matiere)
+            return true;
+    }
     return MatiereGEPAssociee(matiere, EtablissementExportSTS(*this)) != 0;
 }
 

@@ -555,6 +555,25 @@ TEST_F(ExportationSTS, CoursesSTSWebCannotTakeAreLeftOutAndTold)
 
 // The direct export refuses a base that does not match the STS-Web data imported, and a teacher of a course without
 // STS-Web correspondent stops it; nothing is written. The wizard's mode hands the driver to the wizard.
+// The subject the import makes for co-taught sets is never written, so the wizard's check of the subjects' STS-Web
+// correspondents passes it; a subject of the base without correspondent does not pass.
+TEST_F(ExportationSTS, TheCoTeachingSubjectNeedsNoCorrespondent)
+{
+    Construire();
+    const uint32_t cours = CoursDeMatiere("COENS");
+    ASSERT_NE(cours, 0u);
+    XiLireArticle(TableCoursCourante(), cours);
+    const uint32_t coens = TableCoursCourante()->Matiere;
+    ASSERT_TRUE(CreerMatiere("LATIN", "Latin"));
+    const uint32_t latin = XiNumeroCourant(cadre::Handle(TableMatiere));
+    TImportExport echange;
+    echange.Etablissement = EtablissementParDefaut();
+    EXPECT_TRUE(echange.MatiereAvecCorrespondant(coens));
+    EXPECT_FALSE(echange.MatiereAvecCorrespondant(latin));
+    XiLireArticle(TableCoursCourante(), CoursDeMatiere("FRANC"));
+    EXPECT_TRUE(echange.MatiereAvecCorrespondant(TableCoursCourante()->Matiere));
+}
+
 TEST_F(ExportationSTS, TheDirectExportRefusesABaseThatDoesNotMatchTheSTSWebData)
 {
     Construire();
