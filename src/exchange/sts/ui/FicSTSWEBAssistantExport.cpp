@@ -442,6 +442,18 @@ void TFicheSTSWEBAssistantExport::FixerSuivant(const std::string& libelle, std::
     DisposerBoutons();
 }
 
+void TFicheSTSWEBAssistantExport::ArreterSurFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat,
+                                                   size_t nombre, QLabel* etat, QWidget* panneau,
+                                                   const char* cleExtraction, std::function<void()> extraire)
+{
+    jauge->setValue(100);
+    resultat->setText(Q(TraduireCleFormat(cleResultat, {int32_t(nombre)})));
+    etat->setText(Q(T("FicSTSWEBAssistantControleTermine")));
+    panneau->show();
+    FixerFermer(Interrompre());
+    FixerSuivant(T(cleExtraction), std::move(extraire));
+}
+
 void TFicheSTSWEBAssistantExport::FixerFermer(const std::string& libelle, std::function<void()> action)
 {
     BtnFermer->SetCaption(Q(libelle));
@@ -614,13 +626,9 @@ bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
     });
     if (f.CoursRetenus.empty())
         return true;
-    f.JaugeCtrlCours->setValue(100);
-    f.LabelCtrlCoursResultat->setText(
-        Q(TraduireCleFormat("FicSTSWEBAssistantCoursNonTransferables", {int32_t(f.CoursRetenus.size())})));
-    f.LabelCtrlCoursJauge->setText(Q(T("FicSTSWEBAssistantControleTermine")));
-    f.PanelCtrlCoursResultat->show();
-    f.FixerFermer(Interrompre());
-    f.FixerSuivant(T("FicSTSWEBAssistantExtraireCours"), [&f] { f.ExtraireCours(); });
+    f.ArreterSurFautes(f.JaugeCtrlCours, f.LabelCtrlCoursResultat, "FicSTSWEBAssistantCoursNonTransferables",
+                       f.CoursRetenus.size(), f.LabelCtrlCoursJauge, f.PanelCtrlCoursResultat,
+                       "FicSTSWEBAssistantExtraireCours", [&f] { f.ExtraireCours(); });
     return false;
 }
 
@@ -764,13 +772,9 @@ bool TFicheSTSWEBAssistantExport::ControlerAHE(TFicheSTSWEBAssistantExport& f)
     });
     if (f.ProfesseursRetenus.empty())
         return true;
-    f.JaugeCtrlARE->setValue(100);
-    f.LabelCtrlAREResultat->setText(
-        Q(TraduireCleFormat("FicSTSWEBAssistantAHENonConformes", {int32_t(f.ProfesseursRetenus.size())})));
-    f.LabelCtrlAREJauge->setText(Q(T("FicSTSWEBAssistantControleTermine")));
-    f.PanelCtrlAREResultat->show();
-    f.FixerFermer(Interrompre());
-    f.FixerSuivant(T("FicSTSWEBAssistantExtraireProfesseurs"), [&f] { f.ExtraireDonnees(); });
+    f.ArreterSurFautes(f.JaugeCtrlARE, f.LabelCtrlAREResultat, "FicSTSWEBAssistantAHENonConformes",
+                       f.ProfesseursRetenus.size(), f.LabelCtrlAREJauge, f.PanelCtrlAREResultat,
+                       "FicSTSWEBAssistantExtraireProfesseurs", [&f] { f.ExtraireDonnees(); });
     f.GroupeDeTravailExtraction = "VOK";
     return false;
 }
@@ -959,13 +963,9 @@ bool TFicheSTSWEBAssistantExport::ControlerContrats(TFicheSTSWEBAssistantExport&
     });
     if (f.GroupesRetenus.empty())
         return true;
-    f.JaugeCtrlContrat->setValue(100);
-    f.PanelCtrlContratResultat01->setText(
-        Q(TraduireCleFormat("FicSTSWEBAssistantGroupesNonConformes", {int32_t(f.GroupesRetenus.size())})));
-    f.LabelCtrlContrat03->setText(Q(T("FicSTSWEBAssistantControleTermine")));
-    f.PanelCtrlContratResultat->show();
-    f.FixerFermer(Interrompre());
-    f.FixerSuivant(T("FicSTSWEBAssistantExtraireGroupes"), [&f] { f.ExtraireDonnees(); });
+    f.ArreterSurFautes(f.JaugeCtrlContrat, f.PanelCtrlContratResultat01, "FicSTSWEBAssistantGroupesNonConformes",
+                       f.GroupesRetenus.size(), f.LabelCtrlContrat03, f.PanelCtrlContratResultat,
+                       "FicSTSWEBAssistantExtraireGroupes", [&f] { f.ExtraireDonnees(); });
     return false;
 }
 

@@ -189,6 +189,10 @@ private:
     void DisposerBoutons();
     // BtnSuivant's caption and action; an empty caption hides it.
     void FixerSuivant(const std::string& libelle, std::function<void()> action);
+    // A check that found `nombre` faults stops on its page: gauge full, count told under `cleResultat`, "Fermer"
+    // interrupts and "Suivant" becomes the extraction captioned `cleExtraction`.
+    void ArreterSurFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat, size_t nombre, QLabel* etat,
+                          QWidget* panneau, const char* cleExtraction, std::function<void()> extraire);
     void FixerFermer(const std::string& libelle, std::function<void()> action = {});
     void MasquerBoutons();
     void Respirer();
