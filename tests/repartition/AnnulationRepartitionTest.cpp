@@ -9,6 +9,8 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
+#include "model/records/Domaines.h"
+#include "model/records/Groupes.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -69,6 +71,14 @@ protected:
         std::vector<uint32_t> s;
         SauverSelectionCours(s);
         return s;
+    }
+    static std::vector<uint32_t> Ressources(uint32_t cours, uint8_t genre)
+    {
+        std::vector<uint32_t> r;
+        for (uint32_t relation : RelationsDuCours(cours))
+            if (GenreRessourceDeRelation(relation) == genre)
+                r.push_back(RessourceDeRelation(relation));
+        return r;
     }
 };
 
@@ -269,6 +279,34 @@ TEST_F(AnnulationRepartitionTest, LAnnulationDeLApercuRendLeCoursSimple)
     AnnulerRepartitionPrecedente();
     EXPECT_EQ(ParenteCoursDe(troisieme), ParenteCours::Pere);
     EXPECT_TRUE(groupes::GroupeExiste(groupe3));
+}
+
+// The groups for the sibling product: over the whole year and for good, a course of two classes takes a group, a
+// two-teacher course with a mode is distributed; nothing stays to undo and the displayed weeks come back.
+TEST_F(AnnulationRepartitionTest, LesGroupesPourSolvaneSontGeneresSurLAnnee)
+{
+    const uint32_t deuxClasses = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GClasse, classe2}});
+    const uint32_t deuxProfesseurs = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}});
+    ModeEtExtraction(deuxClasses, 0);
+    ModeEtExtraction(deuxProfesseurs, 1);
+    // A preview left pending on another course: undone, not kept.
+    const uint32_t apercu = Pere(0, 2, classe2);
+    RepartitionPrecedente().SelectionPrecedente = {apercu};
+    S semaines = S::Vide();
+    for (int32_t w = 1; w <= 10; ++w)
+        semaines.Inclure(w);
+    SemainesCourantes() = semaines;
+    const uint32_t periode = PeriodeChoisie();
+
+    GenererGroupesSOLVANE();
+    EXPECT_EQ(Ressources(deuxClasses, GGroupe).size(), 1u);
+    EXPECT_EQ(ParenteCoursDe(deuxProfesseurs), ParenteCours::Pere);
+    EXPECT_EQ(NombreCoursFils(deuxProfesseurs), 2u);
+    EXPECT_EQ(ParenteCoursDe(apercu), ParenteCours::Simple);
+    EXPECT_TRUE(RepartitionPrecedente().SelectionPrecedente.empty());
+    EXPECT_TRUE(RepartitionPrecedente().CoursTraitesPrecedents.empty());
+    EXPECT_EQ(SemainesCourantes(), semaines);
+    EXPECT_EQ(PeriodeChoisie(), periode);
 }
 
 } // namespace test_annulation_repartition
