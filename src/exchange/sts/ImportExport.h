@@ -257,7 +257,9 @@ public:
     // through Dialogues (when set), the course preparation ended. None, or the error (the caller frees it).
     TErreurStatut* Exporter(const std::string& fichier);
     // The base made ready for an export: the courses of the establishment cut where their resources change, the
-    // computed head counts and the links to the STS-Web data set again.
+    // courses with a distribution mode given their teachers' son courses, the courses' groups identified, the
+    // computed head counts and the links to the STS-Web data set again. The end of the export (Exporter, or the
+    // end of ExecuterExport) removes the son courses and the groups made for them and merges the cut courses back.
     void PreparerBaseExport();
     // The base-reading forms of the checks below, for the exchange's establishment.
     bool VerifierAnneeEtUAJ(std::string& message) const;

@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinModalite.h"
@@ -18,6 +19,8 @@
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -25,6 +28,7 @@
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
 #include "platform/Installation.h"
 #include "settings/Horaires.h"
@@ -572,6 +576,89 @@ TEST_F(ExportationSTS, TheCoTeachingSubjectNeedsNoCorrespondent)
     EXPECT_FALSE(echange.MatiereAvecCorrespondant(latin));
     XiLireArticle(TableCoursCourante(), CoursDeMatiere("FRANC"));
     EXPECT_TRUE(echange.MatiereAvecCorrespondant(TableCoursCourante()->Matiere));
+}
+
+// A two-teacher course with a distribution mode goes to STS-Web as each teacher's share (the son courses the
+// service distribution's preparation makes); the base gets the course back as it was, a simple course with its
+// mode and both teachers.
+TEST_F(ExportationSTS, ACourseWithADistributionModeIsExportedTeacherByTeacher)
+{
+    Construire();
+    ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
+    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    const uint32_t franc = CoursDeMatiere("FRANC");
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, franc));
+    ASSERT_TRUE(AjouterRessourceAuCours(franc, bernard, GenreRessource::Professeur, t->DomainePotentiel));
+    ASSERT_TRUE(XiLireArticle(t, franc));
+    t->ModeRepartition = 1;
+    ASSERT_TRUE(XiModifier(t));
+    const uint32_t nombreCours = cadre::Nombre(TableCours), nombreGroupes = cadre::Nombre(groupes::TableGroupe),
+                   nombreParties = cadre::Nombre(TablePartieDeClasse);
+
+    Dialogues.FichierEcrit = (Dossier / "mode.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    // Each teacher takes one part of the class: the class has no service left, each part's group one.
+    EXPECT_NE(texte.find("<DIVISION CODE=\"3A\">\n          <SERVICES/>"), std::string::npos) << texte;
+    for (const auto& [groupe, individu] : {std::pair{"3AP1", "101"}, std::pair{"3AP2", "102"}}) {
+        const size_t debut = texte.find(std::string("<GROUPE CODE=\"") + groupe + "\">");
+        ASSERT_NE(debut, std::string::npos) << groupe << texte;
+        const std::string bloc = texte.substr(debut, texte.find("</GROUPE>", debut) - debut);
+        EXPECT_NE(bloc.find(std::string("<SERVICE CODE_MATIERE=\"020100\" CODE_MOD_COURS=\"CG\">\n              "
+                                        "<HEURES_STRUCTURE>2</HEURES_STRUCTURE>")),
+                  std::string::npos)
+            << bloc;
+        EXPECT_NE(bloc.find(std::string("<ENSEIGNANT TYPE=\"EPP\" ID=\"") + individu + "\">\n                  "
+                            "<HEURES_AGENT>2</HEURES_AGENT>"),
+                  std::string::npos)
+            << bloc;
+    }
+    // The base is as it was: no son course, part or group left of the export.
+    EXPECT_EQ(cadre::Nombre(TableCours), nombreCours);
+    EXPECT_EQ(cadre::Nombre(groupes::TableGroupe), nombreGroupes);
+    EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), nombreParties);
+    ASSERT_TRUE(XiLireArticle(t, franc));
+    EXPECT_EQ(+t->Parente, ParenteCours::Simple);
+    EXPECT_EQ(+t->ModeRepartition, 1u);
+    EXPECT_EQ(RelationsDuCours(franc).size(), 3u);
+}
+
+// A group that names its GEP group takes it again before the export, whatever it was linked to, and goes to
+// STS-Web under that group's code.
+TEST_F(ExportationSTS, AGroupTakesTheGEPGroupItNamesBeforeTheExport)
+{
+    Construire();
+    const uint32_t etablissement = EtablissementParDefaut();
+    std::vector<uint32_t> classes, divisions;
+    for (const char* classe : {"3A", "3B"}) {
+        ASSERT_TRUE(ChercherClasseDeNom(classe));
+        classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+        const uint32_t division = cadre::Article<TClasse>(TableClasse)->DivisionGEP;
+        divisions.push_back(division);
+    }
+    uint32_t lv2 = 0, autre = 0;
+    for (const auto& [nom, gep] : {std::pair<const char*, uint32_t*>{"LV2", &lv2}, {"AUTRE", &autre}}) {
+        ASSERT_TRUE(CreerGroupeGEP(etablissement, nom));
+        *gep = XiNumeroCourant(cadre::Handle(TableGroupeGEP));
+        for (const uint32_t d : divisions)
+            ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, *gep, d));
+    }
+    ASSERT_TRUE(groupes::CreerGroupe("Langues"));
+    const uint32_t langues = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::ModifierGroupeGEPGroupeCourant(autre));
+    ASSERT_TRUE(groupes::ModifierNomGroupeGEPGroupeCourant("LV2"));
+    for (const uint32_t c : classes)
+        ASSERT_TRUE(CreerRelationGroupeComposante(langues, c, GenreRessource::Classe));
+    const uint32_t angl = CoursDeMatiere("ANGL");
+    XiLireArticle(TableCoursCourante(), angl);
+    ASSERT_TRUE(AjouterRessourceAuCours(angl, langues, GenreRessource::Groupe, TableCoursCourante()->DomainePotentiel));
+
+    Dialogues.FichierEcrit = (Dossier / "lv2.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    EXPECT_EQ(groupes::GroupeGEPDuGroupe(langues), lv2);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    EXPECT_NE(texte.find("<GROUPE CODE=\"LV2\">"), std::string::npos) << texte;
 }
 
 TEST_F(ExportationSTS, TheDirectExportRefusesABaseThatDoesNotMatchTheSTSWebData)
