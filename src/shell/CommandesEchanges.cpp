@@ -97,12 +97,8 @@ void AvisSTSWebEchange()
 void CmdConstruirePrevisionnelClick(TQxMenuItem*)
 {
     EffacerAttenteEchange(CodeConstruirePrevisionnel);
-    bool fermee = false;
     {
-        BaseCouranteGuard principale(0);
-        fermee = FermerBaseApresEnregistrement();
-    }
-    if (fermee) {
+        // The wizard closes the open base once a folder is chosen: a cancel leaves it open.
         SauvegardeAutoSuspendue pause;
         CrochetsEch().ConstruireBaseDepuisGEP();
     }

@@ -22,7 +22,9 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
+#include "exchange/DBase.h"
 #include "exchange/ImportExport.h"
+#include "exchange/gep/import/ui/FicBaseGEP1.h"
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
@@ -272,6 +274,56 @@ TEST_F(CommandesEchangesTest, TheGEPExportWizardWantsSlotsOfAnHourOrHalfAnHourAn
         EXPECT_TRUE(appels.empty());
         EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusVousDevezEtablirLesCorrespondancesAvec")));
     }
+}
+
+// File > GEP > build a base: the open base stays open while the folder is chosen, so a cancel keeps it; it is left
+// only once a folder of GEP files is chosen, and a refused save of its changes then keeps it too.
+TEST_F(CommandesEchangesTest, TheGEPConstructionLeavesTheOpenBaseOnlyOnceAFolderIsChosen)
+{
+    const fs::path gep = dossiers.Dossier / "gep";
+    fs::create_directories(gep);
+    {
+        TFichierDBase f;
+        DBaseNouveau((gep / "X_TMT.DBF").string(), f);
+        DBaseAjouterChamp("MATIMN", tcdCaractere, 16, f);
+        bool ecrit = false;
+        DBaseEcrireFichier(f, nullptr, [&](TFichierDBase& d) {
+            if (ecrit)
+                return true;
+            DBaseEcrireChaine(d, "MATIMN", "MATHS");
+            ecrit = true;
+            return false;
+        }, nullptr);
+    }
+    struct Remise {
+        ~Remise() { ExecutionAssistantGEP() = nullptr; }
+    } remise;
+    bool ouverteAuChoix = false;
+    ExecutionAssistantGEP() = [&](TFicheBasesGEP1&) {
+        ouverteAuChoix = BaseChargee(0);
+        return int32_t(ResultatMessage::Annuler);
+    };
+    Executer("ConstruireBaseDepuisGEP1");
+    EXPECT_TRUE(ouverteAuChoix);
+    EXPECT_TRUE(BaseChargee(0));
+    EXPECT_EQ(NomFichierBase(0), "College.vok");
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+
+    MarquerBaseModifiee();
+    messages.Repondre({ResultatMessage::Annuler});
+    bool active = false;
+    ExecutionAssistantGEP() = [&](TFicheBasesGEP1& fiche) {
+        fiche.show();
+        fiche.ChoisirDossier(gep.string());
+        active = fiche.BoutonCharger->isEnabled();
+        fiche.BoutonCharger->Cliquer();
+        return fiche.result();
+    };
+    Executer("ConstruireBaseDepuisGEP1");
+    EXPECT_TRUE(active);
+    EXPECT_EQ(messages.Nombre(), 1u) << ::testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(BaseChargee(0));
+    EXPECT_EQ(NomFichierBase(0), "College.vok");
 }
 
 TEST_F(CommandesEchangesTest, TheSTSWebNoticeShowsBeforeStudentImportsWhenTheInstallationAsksAndTheImportGoesOn)

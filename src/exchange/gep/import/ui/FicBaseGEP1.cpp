@@ -3,7 +3,9 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/import/ChoixEtablissementGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -478,6 +480,18 @@ void ConstruireBaseGEP(TFicheBasesGEP1& fiche)
 
 void ConstruireBaseEtPrevisionGEP(TFicheBasesGEP1& fiche)
 {
+    // The open base is left (saved first when the user wants) only now that a folder of GEP files is chosen: a
+    // cancelled folder choice keeps it open.
+    bool fermee = false;
+    {
+        BaseCouranteGuard principale(0);
+        fermee = FermerBaseApresEnregistrement();
+    }
+    if (!fermee) {
+        fiche.setResult(ResultatMessage::Annuler);
+        return;
+    }
+    InfosBase().SourceImport = FichiersDeGEP;
     if (!ParametrerGrille(false, nullptr)) {
         LibererTablesPrevisionGEP();
         fiche.setResult(ResultatMessage::Annuler);
