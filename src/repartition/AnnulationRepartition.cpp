@@ -538,27 +538,6 @@ void SupprimerElementsRepartitionInutilises()
 
 namespace {
 
-// The displayed period and weeks put back (and the displays told) however the generation ends.
-class PeriodeAfficheeRemise {
-public:
-    PeriodeAfficheeRemise() : FPeriode(PeriodeChoisie()), FSemaines(SemainesCourantes()) {}
-    ~PeriodeAfficheeRemise()
-    {
-        PeriodeChoisie() = FPeriode;
-        SemainesCourantes() = FSemaines;
-        CalculerSemainesDesCalendriersCourants();
-        CalculerSemainesDesCalendriers();
-        CalculerCoursDansDomaine();
-        RafraichirApresChangementPeriode();
-    }
-    PeriodeAfficheeRemise(const PeriodeAfficheeRemise&) = delete;
-    PeriodeAfficheeRemise& operator=(const PeriodeAfficheeRemise&) = delete;
-
-private:
-    uint32_t FPeriode;
-    TypeDomaineHebdomadaire FSemaines;
-};
-
 // The GEP course preparation ended on every way out.
 struct PreparationGEPTerminee {
     PreparationGEPTerminee() = default;
@@ -611,7 +590,8 @@ void GenererGroupesSOLVANE()
     // A preview left pending would be undone by the next one after the groups are made: undone first.
     if (!RepartitionPrecedente().SelectionPrecedente.empty() || !RepartitionPrecedente().CoursTraitesPrecedents.empty())
         AnnulerRepartitionPrecedente();
-    PeriodeAfficheeRemise remise;
+    // The displayed period and weeks come back (and the displays are told) however the generation ends.
+    TDomaineAfficheRemis remise(true);
     ExecuterSousPatience(TraduireCle("WinReparGenerationGroupesSOLVANE"), GenererGroupesSolvaneSousPatience);
 }
 

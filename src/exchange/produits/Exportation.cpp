@@ -182,24 +182,6 @@ void MarquerCoursExportSolvane()
     }
 }
 
-// The displayed period and weeks, put back on every way out.
-class TDomaineSauve {
-public:
-    TDomaineSauve() : FPeriode(PeriodeChoisie()), FSemaines(SemainesCourantes()) {}
-    ~TDomaineSauve()
-    {
-        PeriodeChoisie() = FPeriode;
-        SemainesCourantes() = FSemaines;
-        CalculerCoursDansDomaine();
-    }
-    TDomaineSauve(const TDomaineSauve&) = delete;
-    TDomaineSauve& operator=(const TDomaineSauve&) = delete;
-
-private:
-    uint32_t FPeriode;
-    TypeDomaineHebdomadaire FSemaines;
-};
-
 // The base's modified mark as it was: an export that puts back what it changed leaves no change behind.
 class TMarqueModificationSauvee {
 public:
@@ -506,7 +488,7 @@ bool TExportation::ExporterSolvane(bool interactif)
                                TraduireCle("WinExportationExportationImpossible"), GenreMessage::Alerte);
             return false;
         }
-        TDomaineSauve domaine;
+        TDomaineAfficheRemis domaine;
         const std::string base = CheminBaseCourante();
         std::string raison;
         const std::optional<std::string> lue = LireBaseVokIni(Destination, &raison);

@@ -210,6 +210,22 @@ TChoixPeriode ChoisirPeriodeAffichee(uint32_t calendrier, const TypeDomaineHebdo
     return choix;
 }
 
+TDomaineAfficheRemis::TDomaineAfficheRemis(bool rafraichir)
+    : FPeriode(PeriodeChoisie()), FSemaines(SemainesCourantes()), FRafraichir(rafraichir)
+{
+}
+
+TDomaineAfficheRemis::~TDomaineAfficheRemis()
+{
+    PeriodeChoisie() = FPeriode;
+    SemainesCourantes() = FSemaines;
+    CalculerSemainesDesCalendriersCourants();
+    CalculerSemainesDesCalendriers();
+    CalculerCoursDansDomaine();
+    if (FRafraichir)
+        RafraichirApresChangementPeriode();
+}
+
 void InscrireDomaineAffichage()
 {
     VOK_UNITE_INSCRITE();

@@ -80,5 +80,21 @@ uint32_t CalendrierDeBande(uint32_t numero);
 bool EstSemainesAnneeEntiere(const TypeDomaineHebdomadaire& semaines);
 uint32_t PeriodeDeCellule(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines);
 
+// The displayed period and weeks kept and put back on every way out of the work that changes them (an export or
+// a generation over the whole year): the calendars' weeks and every course's DansDomaine computed again, and with
+// `rafraichir` the displays refreshed as after a change of period.
+class TDomaineAfficheRemis {
+public:
+    explicit TDomaineAfficheRemis(bool rafraichir = false);
+    ~TDomaineAfficheRemis();
+    TDomaineAfficheRemis(const TDomaineAfficheRemis&) = delete;
+    TDomaineAfficheRemis& operator=(const TDomaineAfficheRemis&) = delete;
+
+private:
+    uint32_t FPeriode;
+    TypeDomaineHebdomadaire FSemaines;
+    bool FRafraichir;
+};
+
 // Fills the hooks of the course, calendar and merge units with the routines above.
 void InscrireDomaineAffichage();
