@@ -1,7 +1,6 @@
 #include "repartition/AnnulationRepartition.h"
 
 #include "courses/EtatsSuppressionCours.h"
-#include "courses/GroupesDeCours.h"
 #include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -10,9 +9,6 @@
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
-#include "exchange/gep/import/WinCorrespondanceClasse.h"
-#include "model/calendar/Periodes.h"
-#include "model/courses/DomaineAffichage.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/ExtractionCours.h"
@@ -24,14 +20,12 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
-#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "repartition/Repartition.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -532,67 +526,6 @@ void SupprimerElementsRepartitionInutilises()
                 !PartieDeClasseCouranteUtilisee())
                 SupprimerPartieDeClasseCourante(false, false);
     }
-}
-
-// ---- Groups for the sibling product ----
-
-namespace {
-
-// The GEP course preparation ended on every way out.
-struct PreparationGEPTerminee {
-    PreparationGEPTerminee() = default;
-    ~PreparationGEPTerminee() { TerminerPreparationCoursPourGEP(); }
-    PreparationGEPTerminee(const PreparationGEPTerminee&) = delete;
-    PreparationGEPTerminee& operator=(const PreparationGEPTerminee&) = delete;
-};
-
-void GenererGroupesSolvaneSousPatience()
-{
-    PreparerCoursPourGEP(1, false);
-    PreparationGEPTerminee fin;
-    PeriodeChoisie() = IdentPeriodeAnneeComplete();
-    SemainesCourantes() = TypeDomaineHebdomadaire::Toutes();
-    CalculerSemainesDesCalendriersCourants();
-    CalculerSemainesDesCalendriers();
-    CalculerCoursDansDomaine();
-    TCours* t = TableCoursCourante();
-    if (!t)
-        return;
-    // The courses of several classes or parts take a group (found, or made).
-    std::vector<uint32_t> aGrouper, aRepartir;
-    {
-        CoursCourantRemis garde;
-        for (bool encore = XiPremier(t, IndexCours::Parente); encore; encore = XiSuivant(t, IndexCours::Parente))
-            if (t->StatutCours == StatutCours::Enseignement && t->Parente != ParenteCours::Fils && t->DansDomaine != 0)
-                aGrouper.push_back(XiNumeroCourant(t));
-        for (uint32_t c : aGrouper)
-            if (ChercherCours(c) && CoursAGrouper(DrapeauxGroupement::AutresStatuts, TypeDomaineHebdomadaire::Toutes())) {
-                TParametresGroupeCours parametres;
-                IdentifierGroupeDuCoursCourant(&parametres);
-            }
-        // Then the simple courses with a mode, distributed for good.
-        for (bool encore = XiPremier(t, IndexCours::Parente); encore; encore = XiSuivant(t, IndexCours::Parente))
-            if (t->StatutCours == StatutCours::Enseignement && t->Parente == ParenteCours::Simple && t->DansDomaine != 0 &&
-                t->ModeRepartition != 0 && t->ModeRepartition != 5 && !t->CoEnseignement)
-                aRepartir.push_back(XiNumeroCourant(t));
-    }
-    RestaurerSelectionCours({}, &ContexteCoursCourant());
-    SansAnnulationPrecedente() = false;
-    if (!aRepartir.empty())
-        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &aRepartir);
-    GrouperTousLesCours(true, true);
-}
-
-} // namespace
-
-void GenererGroupesSOLVANE()
-{
-    // A preview left pending would be undone by the next one after the groups are made: undone first.
-    if (!RepartitionPrecedente().SelectionPrecedente.empty() || !RepartitionPrecedente().CoursTraitesPrecedents.empty())
-        AnnulerRepartitionPrecedente();
-    // The displayed period and weeks come back (and the displays are told) however the generation ends.
-    TDomaineAfficheRemis remise(true);
-    ExecuterSousPatience(TraduireCle("WinReparGenerationGroupesSOLVANE"), GenererGroupesSolvaneSousPatience);
 }
 
 void InscrireAnnulationRepartition()

@@ -59,11 +59,6 @@ std::vector<uint32_t> RendreSeancesIndependantes(bool selectionSeule, const std:
 // distributed, then every complex course dissolved into independent courses. Answers the courses made.
 std::vector<uint32_t> RepartirCoursParProfesseur(bool selection);
 
-// The groups the sibling product needs: under the GEP course preparation and over the whole year, the
-// courses of several classes or parts given their groups, the courses with a mode distributed for good
-// (operation 3), every course's group identified. The displayed period and weeks come back on every exit;
-// no preview stays pending.
-void GenererGroupesSOLVANE();
 
 // ---- De-personalisation
 // For the current course: a father becomes one simple course holding its resources at its place, unless

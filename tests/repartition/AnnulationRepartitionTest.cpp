@@ -1,4 +1,5 @@
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/GroupesSolvane.h"
 
 #include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
