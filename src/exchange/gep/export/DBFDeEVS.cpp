@@ -1432,9 +1432,9 @@ TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, 
     TResultatEVS r;
     TNomsEVS& noms = NomsEVS();
     noms = TNomsEVS{};
-    // The links to GEP recomputed with the courses as they stand; the services work table is the one the
-    // last pass with courses made (the export wizard runs it before writing).
-    EtablirCorrespondancesGEP(0, 1);
+    // The links to GEP recomputed with the courses as they stand, in full mode: the courses prepared and the
+    // services work table built again, with or without the wizard (one road).
+    EtablirCorrespondancesGEP(1, 0);
     if (!ControlerDonneesPourGEP()) {
         r.ControleRefuse = true;
         return r;

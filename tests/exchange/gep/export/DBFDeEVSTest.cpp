@@ -169,7 +169,8 @@ protected:
     }
 
     // A course of the subject, placed, with the teacher, the class (or the resources given) and the
-    // alternation; its service row of the work table (what the correspondence pass, not built yet, fills).
+    // alternation; its service row of the work table, for the writers run alone (the export's own pass builds
+    // the table again from the courses).
     uint32_t CoursDeService(uint32_t place, uint32_t duree, uint32_t numero, uint8_t genreStructure = 1,
                             uint32_t structure = 0)
     {
@@ -466,7 +467,7 @@ TEST_F(DBFDeEVSTest, FichiersDUneEcoleEtRelectureIndependante)
     const std::vector<Article> cou = Articles(dossier / "Y_COU.DBF");
     ASSERT_EQ(cou.size(), 6u);
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(cou[i].at("MENNUM"), "Y0007");
+        EXPECT_EQ(cou[i].at("MENNUM"), "Y0001");
         EXPECT_EQ(cou[i].at("COUJOU"), "2");
         EXPECT_EQ(cou[i].at("COUSEQ"), "0" + std::to_string(i + 1));
         EXPECT_EQ(cou[i].at("ALTCOD"), "H");
@@ -485,14 +486,17 @@ TEST_F(DBFDeEVSTest, FichiersDUneEcoleEtRelectureIndependante)
     const std::vector<Article> sal = Articles(dossier / "Y_SAL.DBF");
     ASSERT_EQ(sal.size(), 1u);
     EXPECT_EQ(sal[0].at("SALCOM"), "LABO PHYSIQUE");
+    // The services as the correspondence pass builds them from the courses (the rows given by the fixture are
+    // replaced): numbered from the highest GEP service number, the two courses of one signature in one row.
     const std::vector<Article> men = Articles(dossier / "Y_MEN.DBF");
-    ASSERT_EQ(men.size(), 3u);
+    ASSERT_EQ(men.size(), 2u);
     EXPECT_EQ(men[0].at("MATIMN"), "0613");
     EXPECT_EQ(men[0].at("ELSTCO"), "6EMA");
     EXPECT_EQ(men[0].at("ELSTTY"), "D");
     EXPECT_EQ(men[0].at("NUMIND"), "0001");
-    EXPECT_EQ(men[0].at("MENHEN"), "3.00");
-    EXPECT_EQ(men[0].at("PRGELE"), "S");
+    // The hours of the two courses' places; their election modality 2.
+    EXPECT_EQ(men[0].at("MENHEN"), "1.50");
+    EXPECT_EQ(men[0].at("PRGELE"), "O");
     EXPECT_EQ(men[1].at("ELSTTY"), "G");
     const std::vector<Article> ppd = Articles(dossier / "Y_PPD.DBF");
     ASSERT_EQ(ppd.size(), 1u);
