@@ -10,6 +10,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
@@ -567,6 +568,134 @@ TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
     EXPECT_NE(a, b);
     EXPECT_EQ((parties[{prof1, PeriodeCours::SemaineB}]), b);
     EXPECT_EQ((parties[{prof2, PeriodeCours::SemaineB}]), a);
+}
+
+// A single teacher with one class by mode 7 (the length cut in two) or 6 (week A, then week B): the class gets a
+// partition of two parts named after the class, made by the distribution, one part per lesson in place of the
+// class. A partition of the subject's name with exactly two parts is taken as it is.
+TEST_F(RepartitionTest, UnSeulProfesseurPartageSaClasseEnDeuxParties)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    constexpr uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA, B = PeriodeCours::SemaineB;
+    using T = std::tuple<uint32_t, uint8_t, std::string>;
+    struct Cas {
+        uint8_t Mode;
+        const char* Classe;
+        uint32_t Duree;
+        bool Existante;
+        std::vector<T> Attendues;
+    };
+    const Cas cas[] = {
+        {7, "5A", 3, false, {T{0, AB, "5AP1"}, T{1, AB, "5AP2"}}},
+        {6, "5B", 2, false, {T{0, A, "5BP1"}, T{0, B, "5BP2"}}},
+        {7, "5C", 2, true, {T{0, AB, "Moitié1"}, T{1, AB, "Moitié2"}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Classe);
+        const uint32_t classe = Classe(k.Classe);
+        if (k.Existante) {
+            ASSERT_TRUE(CreerPartition("Mathématique", classe, GenreGeneration::Manuelle));
+            const uint32_t partition = PartitionsDeClasse(classe).at(0);
+            ASSERT_TRUE(CreerPartieDeClasse("Moitié1", classe, partition, false));
+            ASSERT_TRUE(CreerPartieDeClasse("Moitié2", classe, partition, false));
+        }
+        const uint32_t c = Cours(k.Duree, {{GProf, prof1}, {GClasse, classe}});
+        Mode(c, k.Mode);
+        ASSERT_TRUE(FixerMatiereCours(c, maths));
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+        ASSERT_EQ(partitions.size(), 1u);
+        EXPECT_EQ(NomPartition(partitions[0]), "Mathématique") << "the subject on 12 characters";
+        EXPECT_EQ(GenerationPartition(partitions[0]),
+                  k.Existante ? GenreGeneration::Manuelle : GenreGeneration::PourMatiere);
+        ASSERT_EQ(PartiesDePartition(partitions[0]).size(), 2u);
+        for (uint32_t p : PartiesDePartition(partitions[0]))
+            EXPECT_EQ(GenerationAutomatiquePartie(p), k.Existante ? 0 : 5) << "parts made here are marked generated";
+        std::vector<T> seances;
+        for (uint32_t f : ListerCoursFils(c)) {
+            const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+            ASSERT_EQ(parties.size(), 1u);
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()).empty());
+            EXPECT_EQ(RessourcesDeGenreDuCours(f, GProf, S::Toutes()), std::vector<uint32_t>{prof1});
+            seances.emplace_back(Lu(f).Place, Lu(f).Periode, NomPartie(parties[0], 0));
+        }
+        std::sort(seances.begin(), seances.end());
+        EXPECT_EQ(seances, k.Attendues);
+    }
+}
+
+// The clean-up deletes what distributions made and no course uses, a part of a partition still in use included;
+// a part made by hand stays.
+TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
+{
+    const uint32_t classe = Classe("4C");
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 1);
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+    ASSERT_EQ(partitions.size(), 1u);
+    ASSERT_TRUE(CreerPartieDeClasse("AMain", classe, partitions[0], false));
+    uint32_t libre = 0, gardee = 0;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(parties.size(), 1u);
+        EXPECT_EQ(GenerationAutomatiquePartie(parties[0]), 5);
+        if (libre == 0) {
+            libre = parties[0];
+            ASSERT_TRUE(ChercherCours(f));
+            ASSERT_TRUE(RetirerRessourceDuCours(GPartie, libre, S::Toutes()));
+        } else {
+            gardee = parties[0];
+        }
+    }
+    ASSERT_NE(gardee, 0u);
+    SupprimerElementsRepartitionInutilises();
+    std::set<std::string> restent;
+    for (uint32_t p : PartiesDePartition(partitions[0]))
+        restent.insert(NomPartie(p, 0));
+    EXPECT_EQ(restent, (std::set<std::string>{NomPartie(gardee, 0), "AMain"}));
+    EXPECT_EQ(PartitionsDeClasse(classe), partitions);
+}
+
+// A single teacher with several classes: mode 7 cuts the length in one lesson per class, mode 6 gives the first
+// class week A and the second week B; no partition is made.
+TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
+{
+    constexpr uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA, B = PeriodeCours::SemaineB;
+    using T = std::tuple<uint32_t, uint32_t, uint8_t, uint32_t>;
+    const uint32_t classe3 = Classe("5D");
+    struct Cas {
+        uint8_t Mode;
+        uint32_t Duree;
+        std::vector<uint32_t> Classes;
+        std::vector<T> Attendues;
+    };
+    const Cas cas[] = {
+        {7, 5, {classe1, classe2, classe3}, {T{0, 1, AB, classe1}, T{1, 1, AB, classe2}, T{2, 3, AB, classe3}}},
+        {6, 2, {classe1, classe2}, {T{0, 2, A, classe1}, T{0, 2, B, classe2}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(int(k.Mode));
+        const uint32_t c = Cours(k.Duree, {{GProf, prof1}});
+        for (uint32_t classe : k.Classes)
+            ASSERT_TRUE(AjouterRessourceAuCours(c, classe, GClasse, S::Toutes()));
+        Mode(c, k.Mode);
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        std::vector<T> seances;
+        for (uint32_t f : ListerCoursFils(c)) {
+            const auto classes = RessourcesDeGenreDuCours(f, GClasse, S::Toutes());
+            ASSERT_EQ(classes.size(), 1u);
+            seances.emplace_back(Lu(f).Place, Lu(f).Duree, Lu(f).Periode, classes[0]);
+        }
+        std::sort(seances.begin(), seances.end());
+        EXPECT_EQ(seances, k.Attendues);
+        for (uint32_t classe : k.Classes)
+            EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+    }
 }
 
 } // namespace test_distribution
