@@ -769,8 +769,16 @@ void AppliquerPartiesDesLignes(uint32_t pere)
         const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(f, GenreRessource::Classe, toutes);
         const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(f, GenreRessource::Partie, toutes);
         for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
-            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire || l.Partie == 0 ||
-                std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
+            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire)
+                continue;
+            // A line left without part (its creation refused) gives its class, unless the lesson has the class
+            // or a part of it already.
+            if (l.Partie == 0 && l.Classe != 0 && std::find(classes.begin(), classes.end(), l.Classe) == classes.end() &&
+                std::none_of(parties.begin(), parties.end(), [&](uint32_t p) { return ClasseDePartie(p) == l.Classe; })) {
+                AjouterRessourceAuCours(f, l.Classe, GenreRessource::Classe, toutes);
+                continue;
+            }
+            if (l.Partie == 0 || std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
                 continue;
             // Another part of the same partition on the lesson is the generator's own choice: kept.
             if (std::any_of(parties.begin(), parties.end(),

@@ -698,4 +698,32 @@ TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
     }
 }
 
+// Every name the subject's partition could take is used in the class: no partition is made and each teacher's
+// lesson falls back on the class.
+TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t classe = Classe("3E");
+    std::vector<std::string> noms{"Mathém"};
+    for (char b = 'A'; b <= 'Z'; ++b)
+        noms.push_back(std::string("Mathém_") + b);
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            noms.push_back(std::string("Mathém") + a + b);
+    for (const std::string& nom : noms)
+        ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+    Mode(c, 1);
+    ASSERT_TRUE(FixerMatiereCours(c, maths));
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
+    ASSERT_EQ(ListerCoursFils(c).size(), 2u);
+    for (uint32_t f : ListerCoursFils(c)) {
+        EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
+        EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
+    }
+}
+
 } // namespace test_distribution
