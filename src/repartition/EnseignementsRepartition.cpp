@@ -605,6 +605,9 @@ void GenererPartitionMatiere(size_t ligne)
             partition = l.Partition;
         if (l.Partie != 0 || !CoursATraiterDuRun(l.Cours) || l.Professeur == 0)
             continue;
+        // A course without mode makes no lesson: parts for it would stay unused in the class.
+        if (ModeImposeDuRun == 0 && ModeRepartitionCours(l.Cours) == 0)
+            continue;
         if (NombreDOccurencesRessource(GenreRessource::Professeur, l.Professeur) < 2) {
             if (std::find(professeurs.begin(), professeurs.end(), l.Professeur) == professeurs.end())
                 professeurs.push_back(l.Professeur);

@@ -454,6 +454,12 @@ TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
     const std::vector<uint32_t> apercu{e, f};
     ExecuterRepartition(OperationRepartition::Apercu, true, false, &apercu);
     EXPECT_EQ(NombreDePartitions(), nombrePartitions + 1);
+    size_t generees = 0;
+    for (uint32_t s : ListerCoursFils(e))
+        for (uint32_t p : RessourcesDeGenreDuCours(s, GPartie, S::Toutes()))
+            generees += PartieGeneree(p) ? 1 : 0;
+    EXPECT_EQ(generees, 2u) << "the complex-course editor shows the preview's parts apart";
+    EXPECT_FALSE(PartieGeneree(*partiesParProf[prof1].begin())) << "made by a run kept";
     AnnulerRepartitionPrecedente();
     EXPECT_EQ(NombreDePartitions(), nombrePartitions);
     EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
@@ -724,6 +730,19 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
         EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
         EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
     }
+}
+
+// Two one-teacher courses of one subject in a class, without mode: no lesson is made, so no partition either.
+TEST_F(RepartitionTest, DesCoursSansModeNeFontPasDePartition)
+{
+    const uint32_t classe = Classe("3F");
+    const uint32_t a = Cours(2, {{GProf, prof1}, {GClasse, classe}}), b = Cours(2, {{GProf, prof2}, {GClasse, classe}});
+    Mode(a, 0);
+    Mode(b, 0);
+    const std::vector<uint32_t> liste{a, b};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+    EXPECT_EQ(ParenteCoursDe(a), ParenteCours::Simple);
 }
 
 } // namespace test_distribution
