@@ -745,4 +745,25 @@ TEST_F(RepartitionTest, DesCoursSansModeNeFontPasDePartition)
     EXPECT_EQ(ParenteCoursDe(a), ParenteCours::Simple);
 }
 
+// Cancelled in the progress window after the first course's lessons: the run stops there, that course stays
+// distributed and the next one is left as it was.
+TEST_F(RepartitionTest, UneAnnulationEntreDeuxCoursGardeCeuxFaits)
+{
+    // Stands for the progress window (not built yet): its cancel flag raised once a course is done.
+    auto& progression = CrochetsDeProgressionDistribution();
+    bool annule = false;
+    Installer(progression.FixerPosition, [&](uint8_t phase, uint32_t position) {
+        if (phase == PhaseDistribution::Seances && position >= 1)
+            annule = true;
+    });
+    Installer(progression.Interrompu, [&] { return annule; });
+    const uint32_t a = DeuxProfesseurs(2, 1), b = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{a, b};
+    vok::test::MessagesEnregistres messages;
+    ExecuterRepartition(OperationRepartition::AvecParties, true, true, &liste);
+    EXPECT_EQ(ParenteCoursDe(std::min(a, b)), ParenteCours::Pere);
+    EXPECT_EQ(ParenteCoursDe(std::max(a, b)), ParenteCours::Simple);
+    EXPECT_TRUE(EtatRepartition().CoursATraiter.empty());
+}
+
 } // namespace test_distribution
