@@ -96,6 +96,17 @@ protected:
         Mode(c, mode);
         return c;
     }
+    // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
+    uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
+    {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+        Mode(c, mode);
+        if (matiere != 0)
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        return c;
+    }
 };
 
 // The menus' generation on a simple two-teacher course: a father with one lesson per teacher, each with one
@@ -536,11 +547,7 @@ TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUneParti
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t classe = Classe("4A");
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 1);
-    ASSERT_TRUE(FixerMatiereCours(c, maths));
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
     const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
     ASSERT_EQ(partitions.size(), 1u);
     EXPECT_EQ(NomPartition(partitions[0]), "Mathém");
@@ -557,10 +564,7 @@ TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUneParti
 TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
 {
     const uint32_t classe = Classe("4B");
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 3);
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 3);
     std::map<std::pair<uint32_t, uint8_t>, uint32_t> parties;
     for (uint32_t f : ListerCoursFils(c)) {
         const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
@@ -637,10 +641,7 @@ TEST_F(RepartitionTest, UnSeulProfesseurPartageSaClasseEnDeuxParties)
 TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
 {
     const uint32_t classe = Classe("4C");
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 1);
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1);
     const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
     ASSERT_EQ(partitions.size(), 1u);
     ASSERT_TRUE(CreerPartieDeClasse("AMain", classe, partitions[0], false));
@@ -719,11 +720,7 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
             noms.push_back(std::string("Mathém") + a + b);
     for (const std::string& nom : noms)
         ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 1);
-    ASSERT_TRUE(FixerMatiereCours(c, maths));
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
     EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
     ASSERT_EQ(ListerCoursFils(c).size(), 2u);
     for (uint32_t f : ListerCoursFils(c)) {
