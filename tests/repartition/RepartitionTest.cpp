@@ -637,9 +637,12 @@ TEST_F(RepartitionTest, UnSeulProfesseurPartageSaClasseEnDeuxParties)
 }
 
 // The clean-up deletes what distributions made and no course uses, a part of a partition still in use included;
-// a part made by hand stays.
+// a part made by hand stays, and so does the class's own split partition that no course uses yet.
 TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
 {
+    const std::vector<uint32_t> dedoublement = PartitionsDeClasse(classe1);
+    ASSERT_EQ(dedoublement.size(), 1u);
+    ASSERT_EQ(GenerationPartition(dedoublement[0]), GenreGeneration::PourDedoublement);
     const uint32_t classe = Classe("4C");
     const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1);
     const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
@@ -665,6 +668,7 @@ TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
         restent.insert(NomPartie(p, 0));
     EXPECT_EQ(restent, (std::set<std::string>{NomPartie(gardee, 0), "AMain"}));
     EXPECT_EQ(PartitionsDeClasse(classe), partitions);
+    EXPECT_EQ(PartitionsDeClasse(classe1), dedoublement) << "a partition the user made stays";
 }
 
 // A single teacher with several classes: mode 7 cuts the length in one lesson per class, mode 6 gives the first
@@ -686,6 +690,7 @@ TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(int(k.Mode));
+        const uint32_t partitions = NombreDePartitions();
         const uint32_t c = Cours(k.Duree, {{GProf, prof1}});
         for (uint32_t classe : k.Classes)
             ASSERT_TRUE(AjouterRessourceAuCours(c, classe, GClasse, S::Toutes()));
@@ -700,8 +705,7 @@ TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
         }
         std::sort(seances.begin(), seances.end());
         EXPECT_EQ(seances, k.Attendues);
-        for (uint32_t classe : k.Classes)
-            EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+        EXPECT_EQ(NombreDePartitions(), partitions);
     }
 }
 
