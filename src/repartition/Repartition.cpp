@@ -280,16 +280,25 @@ void AjusterSeancesUnProfesseur(uint32_t pere, uint8_t mode, const TComptesCours
     std::sort(attendues.begin(), attendues.end());
     if (faites == attendues)
         return;
+    if (!ChercherCours(pere))
+        return;
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
+    // The father off the grid meanwhile, then back at its place with the new lessons.
+    const TCours avant = *TableCoursCourante();
+    const bool place = !(avant.Etat == EtatCours::EnEchec || avant.Etat == EtatCours::NonPlace);
+    if (place)
+        PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), avant.EstExtrait != 0, avant.Periode,
+                                     avant.DomainePotentiel);
     // The new lessons first: a father left without son would become a simple course again.
-    for (const auto& [place, longueur, semaine] : attendues)
+    for (const auto& [debut, longueur, semaine] : attendues)
         if (ChercherCours(pere))
-            AjouterSeanceCoursCourant(n.RelationsProfesseurs[0], place, longueur, semaine);
-    {
-        TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
-        for (uint32_t f : fils)
-            if (ChercherCours(f))
-                SupprimerCoursEtDependances();
-    }
+            AjouterSeanceCoursCourant(n.RelationsProfesseurs[0], debut, longueur, semaine);
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            SupprimerCoursEtDependances();
+    if (place && ChercherCours(pere))
+        PlacerCoursCourantParCrochet(avant.Etat, avant.Place, avant.EstExtrait != 0, avant.Periode,
+                                     avant.DomainePotentiel);
     ChercherCours(pere);
 }
 

@@ -695,10 +695,20 @@ TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
         for (uint32_t classe : k.Classes)
             ASSERT_TRUE(AjouterRessourceAuCours(c, classe, GClasse, S::Toutes()));
         Mode(c, k.Mode);
+        // Placed, the father is taken off the grid while its lessons are made again, then put back with them.
+        const bool place = k.Mode == 7;
+        if (place)
+            Placer(c, 4, S::Toutes());
         const std::vector<uint32_t> liste{c};
         ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        if (place) {
+            EXPECT_EQ(+Lu(c).Etat, EtatCours::Pose);
+            EXPECT_EQ(+Lu(c).Place, 4u);
+        }
         std::vector<T> seances;
         for (uint32_t f : ListerCoursFils(c)) {
+            if (place)
+                EXPECT_EQ(+Lu(f).Etat, EtatCours::Pose) << "the lessons placed with their father";
             const auto classes = RessourcesDeGenreDuCours(f, GClasse, S::Toutes());
             ASSERT_EQ(classes.size(), 1u);
             seances.emplace_back(Lu(f).Place, Lu(f).Duree, Lu(f).Periode, classes[0]);
