@@ -238,7 +238,12 @@ bool GenererParLeGenerateur(uint32_t cours, uint8_t mode)
     if (repartiteur.Repartir(*p, gen, 0) >= 2)
         return false;
     TGenerateurSeancesCoursComplexe generateur;
-    return generateur.Preparer(*p, gen) && generateur.Generer() && ParenteCoursDe(cours) == ParenteCours::Pere;
+    if (!generateur.Preparer(*p, gen))
+        return false;
+    // False also when the father could not take its place back: its lessons are made all the same (it stays
+    // off the grid), so the course is distributed.
+    generateur.Generer();
+    return ParenteCoursDe(cours) == ParenteCours::Pere;
 }
 
 // The lessons of a single teacher (modes 6 and 7) as the mode cuts them: (offset, length, week kind), mode 7

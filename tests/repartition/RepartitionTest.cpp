@@ -613,6 +613,8 @@ TEST_F(RepartitionTest, UnSeulProfesseurPartageSaClasseEnDeuxParties)
         const uint32_t c = Cours(k.Duree, {{GProf, prof1}, {GClasse, classe}});
         Mode(c, k.Mode);
         ASSERT_TRUE(FixerMatiereCours(c, maths));
+        // A placed course too (the father of week A and B lessons does not always take its place back).
+        Placer(c, 4, S::Toutes());
         const std::vector<uint32_t> liste{c};
         ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
         const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
