@@ -775,6 +775,24 @@ void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
             f(*r);
 }
 
+// The same, each relation copied from where it lies instead of read in turn: one put-back in all. The table
+// is still put back on leaving, as the walk above leaves it (the check of the relations counts on it).
+template <class F>
+void PourChaqueRelationDuCoursEnPlace(uint32_t cours, int32_t genre, F f)
+{
+    TRelation* r = HParcoursRelationsCoursRessource();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    InstantaneParcoursRelationsCoursRessource liste;
+    ListerDuCours(r, cours, genre, *liste);
+    for (uint32_t n : *liste)
+        if (const XiArticleEnPlace<TRelation> article(r, n); article) {
+            const TRelation relation = article.Copie();
+            f(relation);
+        }
+}
+
 } // namespace
 
 uint32_t NombreRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines)
@@ -838,7 +856,8 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
     uint32_t rencontrees = 0;
     TypeDomaineHebdomadaire premiere;
     const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
-    PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
+    // The placement counts a resource's occurrences in each course it evaluates: read in place.
+    PourChaqueRelationDuCoursEnPlace(cours, genre, [&](const TRelation& r) {
         const bool compte = r.Ressource == ressource ||
                             (avecImpliquees && impliquee && impliquee(genre, ressource, r.Ressource));
         if (!compte)
