@@ -761,8 +761,10 @@ int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRe
 namespace {
 
 // Each relation of the course (of the genre when >= 0) that meets the set, read in turn; the table kept.
+// `enPlace`: each one copied from where it lies instead, the table put back once on leaving all the same (the
+// check of the relations counts on it).
 template <class F>
-void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
+void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f, bool enPlace = false)
 {
     TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
@@ -770,27 +772,15 @@ void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
     XiPositionGuard garde(r);
     InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, cours, genre, *liste);
-    for (uint32_t n : *liste)
-        if (XiLireArticle(r, n))
-            f(*r);
-}
-
-// The same, each relation copied from where it lies instead of read in turn: one put-back in all. The table
-// is still put back on leaving, as the walk above leaves it (the check of the relations counts on it).
-template <class F>
-void PourChaqueRelationDuCoursEnPlace(uint32_t cours, int32_t genre, F f)
-{
-    TRelation* r = HParcoursRelationsCoursRessource();
-    if (!r)
-        return;
-    XiPositionGuard garde(r);
-    InstantaneParcoursRelationsCoursRessource liste;
-    ListerDuCours(r, cours, genre, *liste);
-    for (uint32_t n : *liste)
-        if (const XiArticleEnPlace<TRelation> article(r, n); article) {
+    for (uint32_t n : *liste) {
+        if (!enPlace) {
+            if (XiLireArticle(r, n))
+                f(*r);
+        } else if (const XiArticleEnPlace<TRelation> article(r, n); article) {
             const TRelation relation = article.Copie();
             f(relation);
         }
+    }
 }
 
 } // namespace
@@ -856,8 +846,7 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
     uint32_t rencontrees = 0;
     TypeDomaineHebdomadaire premiere;
     const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
-    // The placement counts a resource's occurrences in each course it evaluates: read in place.
-    PourChaqueRelationDuCoursEnPlace(cours, genre, [&](const TRelation& r) {
+    const auto compter = [&](const TRelation& r) {
         const bool compte = r.Ressource == ressource ||
                             (avecImpliquees && impliquee && impliquee(genre, ressource, r.Ressource));
         if (!compte)
@@ -872,7 +861,9 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
         if (rencontrees == 2)
             ajouter(premiere);
         ajouter(x);
-    });
+    };
+    // The placement counts a resource's occurrences in each course it evaluates: read in place.
+    PourChaqueRelationDuCours(cours, genre, compter, true);
     if (rencontrees <= 1)
         return rencontrees;
     uint32_t maximum = 0;
