@@ -761,8 +761,8 @@ int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRe
 namespace {
 
 // Each relation of the course (of the genre when >= 0) that meets the set, read in turn; the table kept.
-// `enPlace`: each one copied from where it lies instead, the table put back once on leaving all the same (the
-// check of the relations counts on it).
+// `enPlace`: each one copied from where it lies instead; the table is put back on leaving all the same, since
+// listing the course's relations searches the index (and moves the table) whenever the kept list is stale.
 template <class F>
 void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f, bool enPlace = false)
 {
