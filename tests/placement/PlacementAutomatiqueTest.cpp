@@ -55,7 +55,7 @@ protected:
     {
         EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
         EXPECT_FALSE(ContextePlacement().Calcul.EnCours);
-        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)(uint32_t)>() != nullptr, true);
+        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)(TContextePlacementDeplacements&, uint32_t)>() != nullptr, true);
         EXPECT_EQ(absences, absencesAttendues);
     }
     // The teacher of a course of its own can teach nowhere.

@@ -211,7 +211,8 @@ protected:
             EXPECT_TRUE(XiModifier(c));
         }
         for (uint32_t cours : echecs) {
-            EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            EvaluerPlacesCours(ContextePlacement(), cours, ModeEvaluationCours::Normal, false,
+                               TypeDomaineHebdomadaire::Toutes(), {});
             std::vector<uint32_t> libres;
             for (uint32_t p = 0; p < np; ++p)
                 if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
