@@ -44,7 +44,10 @@
 
 namespace resultats_ecoles {
 
-std::vector<std::string> PlacesDesCours(const ecoles::TEcoleGeneree& ecole) { return routes_ecoles::LignesDesCours(ecole); }
+std::vector<std::string> PlacesDesCours(const ecoles::TEcoleGeneree& ecole)
+{
+    return routes_ecoles::LignesDesCours(ecole);
+}
 
 std::filesystem::path FichierResultat(const std::string& ecole, const std::string& etape)
 {

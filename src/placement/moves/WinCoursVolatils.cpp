@@ -278,7 +278,8 @@ bool TropDeCombinaisonsCoursVolatils()
 }
 
 int32_t ParcourirArrangementsCoursVolatils(
-    TContextePlacementDeplacements& contexte, const std::function<int32_t(const std::string& arrangement, bool initial)>& routine)
+    TContextePlacementDeplacements& contexte,
+    const std::function<int32_t(const std::string& arrangement, bool initial)>& routine)
 {
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
