@@ -141,13 +141,15 @@ protected:
     // takes seconds under the checked build).
     void OptimiserUnePasse(TContextePlacement& x)
     {
-        Installer(CrochetsDeLOptimisation().AfficherPasse, [&x](const std::string&) {
-            if (x.Optimisation.Passes > 1)
-                x.Calcul.CalculInterrompu = true;
+        // The window's stops, on the context of the pass under way only (the contexts go before the test ends).
+        FOptimise = &x;
+        Installer(CrochetsDeLOptimisation().AfficherPasse, [this](const std::string&) {
+            if (FOptimise && FOptimise->Optimisation.Passes > 1)
+                FOptimise->Calcul.CalculInterrompu = true;
         });
-        Installer(CrochetsDeLOptimisation().AfficherProgression, [&x](uint32_t traites, uint32_t) {
-            if (traites >= CoursOptimises)
-                x.Calcul.CalculInterrompu = true;
+        Installer(CrochetsDeLOptimisation().AfficherProgression, [this](uint32_t traites, uint32_t) {
+            if (FOptimise && traites >= CoursOptimises)
+                FOptimise->Calcul.CalculInterrompu = true;
         });
         x.Resolution.OptimiserProfesseurs = true;
         x.Resolution.OptimisationEnCours = true;
@@ -158,6 +160,7 @@ protected:
         ResoudreEchecs(x, SemainesPeriodeActive(), 0, 0);
         x.Calcul.CalculInterrompu = false;
         x.Resolution.OptimisationEnCours = false;
+        FOptimise = nullptr;
         EXPECT_GT(x.Optimisation.Deplacements, 0u);
     }
 
@@ -211,6 +214,7 @@ protected:
     }
 
     TEtatResolution FResolutionInitiale;
+    TContextePlacement* FOptimise = nullptr;
 };
 
 // Two small schools of different kinds (a collège, a lycée), quick under the checked build.
