@@ -593,12 +593,12 @@ void FusionnerDivisionsGEPHomonymes()
         if (divisions.size() < 2)
             continue;
         uint32_t garde = divisions.front();
-        if (CDivisionGEP().UtiliseeParClasse)
-            for (uint32_t n : divisions)
-                if (CDivisionGEP().UtiliseeParClasse(n)) {
-                    garde = n;
-                    break;
-                }
+        for (uint32_t n : divisions)
+            if (UtilisationDe(TableDivisionGEP, n, BitUtilisationDivisionGEP::Classes) ||
+                UtilisationDe(TableDivisionGEP, n, BitUtilisationDivisionGEP::PartiesDeClasse)) {
+                garde = n;
+                break;
+            }
         ListeTemporaire autres;
         for (uint32_t n : divisions)
             if (n != garde)
@@ -606,8 +606,7 @@ void FusionnerDivisionsGEPHomonymes()
         SupprimerDivisionsGEPDuTableau(autres.Liste);
         const std::string nom = Windows1252VersUtf8(std::get<2>(cle));
         ModifierNomDivisionGEP(garde, nom);
-        if (CDivisionGEP().NommerDansClasses)
-            CDivisionGEP().NommerDansClasses(garde, nom);
+        RenommerDansDependants(TableDivisionGEP, garde, nom);
     }
 }
 
