@@ -1,7 +1,7 @@
 #pragma once
 
 // Field groups of the table frame: runs of fields that several tables hold under the same names and widths
-// (a person's names, a postal address, telephones), declared once here for any record type that has those
+// (a person's names, a teacher's names and abbreviation, a postal address, telephones), declared once here for any record type that has those
 // members, and placed by each table at the file position of its layout. A layout, a key or a dump list is
 // joined from groups and the table's own fields (JoindreChamps).
 
@@ -31,6 +31,10 @@ namespace cadre {
     uint8_t Adresse3[33];                                                                                             \
     uint8_t Adresse4[33];                                                                                             \
     uint8_t CodePostal[6]
+#define VOK_MEMBRES_NOM_PRENOM_ABREVIATION                                                                            \
+    uint8_t Nom[31];                                                                                                  \
+    uint8_t Prenom[17];                                                                                               \
+    uint8_t Abreviation[6]
 #define VOK_MEMBRES_TELEPHONES                                                                                        \
     uint8_t Telephone[21];                                                                                            \
     uint8_t TelephonePortable[21];                                                                                    \
@@ -84,6 +88,19 @@ template <class T>
 constexpr std::array<Champ, 2> ChampsNomPrenoms(uint16_t p)
 {
     return {VOK_GROUPE_TEXTE(p, T, Nom, 21), VOK_GROUPE_TEXTE(p + 21, T, Prenoms, 26)};
+}
+
+// A teacher's names: the name of 30 characters and the first name of 16; then the abbreviation of 5.
+template <class T>
+constexpr std::array<Champ, 2> ChampsNomPrenom(uint16_t p)
+{
+    return {VOK_GROUPE_TEXTE(p, T, Nom, 31), VOK_GROUPE_TEXTE(p + 31, T, Prenom, 17)};
+}
+template <class T>
+constexpr std::array<Champ, 3> ChampsNomPrenomAbreviation(uint16_t p)
+{
+    const std::array<Champ, 2> noms = ChampsNomPrenom<T>(p);
+    return {noms[0], noms[1], VOK_GROUPE_TEXTE(p + 48, T, Abreviation, 6)};
 }
 
 // A postal address: four lines of 32 characters and a postal code of 5.
