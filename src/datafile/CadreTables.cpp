@@ -900,18 +900,29 @@ void InscrireEtapeRenommage(const Table& d, int32_t rang, TEtapeRenommage etape)
     ToutesCascades()[&d].renommages.emplace(rang, std::move(etape));
 }
 
-void RenommerDansDependants(const Table& d, uint32_t numero, const std::string& nom)
+namespace {
+
+// The steps registered on the table under `membre`, run in their rank order on a copy (a step may
+// register anything).
+template <class Etape, class... Args>
+void LancerEtapes(const Table& d, std::multimap<int32_t, Etape> Cascades::*membre, const Args&... args)
 {
     auto i = ToutesCascades().find(&d);
     if (i == ToutesCascades().end())
         return;
-    // A step may register anything: run on a copy.
-    std::vector<TEtapeRenommage> etapes;
-    for (const auto& [rang, etape] : i->second.renommages)
+    std::vector<Etape> etapes;
+    for (const auto& [rang, etape] : i->second.*membre)
         etapes.push_back(etape);
-    for (const TEtapeRenommage& etape : etapes)
+    for (const Etape& etape : etapes)
         if (etape)
-            etape(numero, nom);
+            etape(args...);
+}
+
+} // namespace
+
+void RenommerDansDependants(const Table& d, uint32_t numero, const std::string& nom)
+{
+    LancerEtapes(d, &Cascades::renommages, numero, nom);
 }
 
 void InscrireEtapeCreation(const Table& d, int32_t rang, TEtapeCreation etape)
@@ -919,18 +930,7 @@ void InscrireEtapeCreation(const Table& d, int32_t rang, TEtapeCreation etape)
     ToutesCascades()[&d].creations.emplace(rang, std::move(etape));
 }
 
-void CreerDansDependants(const Table& d, uint32_t numero)
-{
-    auto i = ToutesCascades().find(&d);
-    if (i == ToutesCascades().end())
-        return;
-    std::vector<TEtapeCreation> etapes;
-    for (const auto& [rang, etape] : i->second.creations)
-        etapes.push_back(etape);
-    for (const TEtapeCreation& etape : etapes)
-        if (etape)
-            etape(numero);
-}
+void CreerDansDependants(const Table& d, uint32_t numero) { LancerEtapes(d, &Cascades::creations, numero); }
 
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
