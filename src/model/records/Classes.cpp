@@ -396,16 +396,8 @@ void InscrireClassesDansEtablissements()
             if (Chercher(TableClasse, classe))
                 ModifierDivisionGEPClasseCourante(0);
     });
-    InscrireSondeUtilisation(TableDivisionGEP, BitUtilisationDivisionGEP::Classes, [](uint32_t division) {
-        return ParcourirClassesDeDivisionGEP(division, [] { return true; });
-    });
-    InscrireEtapeRenommage(TableDivisionGEP, RangRenommageDivisionGEP::Classes,
-                           [](uint32_t division, const std::string& nom) {
-                               ParcourirClassesDeDivisionGEP(division, [&] {
-                                   ModifierNomDivisionGEPClasseCourante(nom);
-                                   return false;
-                               });
-                           });
+    InscrireTenantsDivisionGEP(BitUtilisationDivisionGEP::Classes, RangRenommageDivisionGEP::Classes,
+                               ParcourirClassesDeDivisionGEP, ModifierNomDivisionGEPClasseCourante);
     // The classes of an establishment deleted go to the one that replaces it.
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::Classes, [](uint32_t etablissement) {
         const uint32_t remplacant = EtablissementDeRemplacement(etablissement);

@@ -319,16 +319,8 @@ void InscrireCascadesPartiesDeClasse()
         return false;
     });
     // The parts standing for a GEP division keep its name.
-    InscrireSondeUtilisation(TableDivisionGEP, BitUtilisationDivisionGEP::PartiesDeClasse, [](uint32_t division) {
-        return ParcourirPartiesDeDivisionGEP(division, [] { return true; });
-    });
-    InscrireEtapeRenommage(TableDivisionGEP, RangRenommageDivisionGEP::PartiesDeClasse,
-                           [](uint32_t division, const std::string& nom) {
-                               ParcourirPartiesDeDivisionGEP(division, [&] {
-                                   ModifierNomDivisionGEPPartieDeClasseCourante(nom);
-                                   return false;
-                               });
-                           });
+    InscrireTenantsDivisionGEP(BitUtilisationDivisionGEP::PartiesDeClasse, RangRenommageDivisionGEP::PartiesDeClasse,
+                               ParcourirPartiesDeDivisionGEP, ModifierNomDivisionGEPPartieDeClasseCourante);
     // The prorated durations ask for the class or part of class in hand.
     CrochetsDesCours().RessourceCourante = [](int32_t genre) -> uint32_t {
         const Table* t = genre == GenreRessource::Classe   ? &TableClasse

@@ -575,6 +575,20 @@ bool ModifierContratDivisionGEPCourante(uint32_t contrat)
 
 // ---- Conversion ----
 
+void InscrireTenantsDivisionGEP(uint32_t bit, int32_t rang,
+                                bool (*parcourir)(uint32_t division, const std::function<bool()>& routine),
+                                bool (*renommer)(std::string_view nom))
+{
+    InscrireSondeUtilisation(TableDivisionGEP, bit,
+                             [parcourir](uint32_t division) { return parcourir(division, [] { return true; }); });
+    InscrireEtapeRenommage(TableDivisionGEP, rang, [parcourir, renommer](uint32_t division, const std::string& nom) {
+        parcourir(division, [&] {
+            renommer(nom);
+            return false;
+        });
+    });
+}
+
 void FusionnerDivisionsGEPHomonymes()
 {
     // Record-number order, so that the first of a name is kept when no class uses any.

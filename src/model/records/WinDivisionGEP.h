@@ -73,6 +73,11 @@ constexpr uint32_t Classes = 1, PartiesDeClasse = 2;
 namespace RangRenommageDivisionGEP {
 constexpr int32_t Classes = 1, PartiesDeClasse = 2;
 } // namespace RangRenommageDivisionGEP
+// Registers both for such a table: `parcourir` walks its records standing for a division, each current
+// until the routine answers true, and `renommer` gives the current one the division's new name.
+void InscrireTenantsDivisionGEP(uint32_t bit, int32_t rang,
+                                bool (*parcourir)(uint32_t division, const std::function<bool()>& routine),
+                                bool (*renommer)(std::string_view nom));
 
 void InscrireTableDivisionGEP();
 void DeclarerTableDivisionGEP(TNetBase& base);
