@@ -1,7 +1,7 @@
 #pragma once
 
 // Field groups of the table frame: runs of fields that several tables hold under the same names and widths
-// (a person's names, a teacher's names and abbreviation, a postal address, telephones), declared once here for any record type that has those
+// (a person's names, a teacher's names and abbreviation, a student's birth, a postal address, telephones), declared once here for any record type that has those
 // members, and placed by each table at the file position of its layout. A layout, a key or a dump list is
 // joined from groups and the table's own fields (JoindreChamps).
 
@@ -126,6 +126,18 @@ constexpr std::array<Champ, 3> ChampsTelephones(uint16_t p)
 {
     return {VOK_GROUPE_TEXTE(p, T, Telephone, 21), VOK_GROUPE_TEXTE(p + 21, T, TelephonePortable, 21),
             VOK_GROUPE_TEXTE(p + 42, T, AutreTelephone, 21)};
+}
+
+// A student's birth and sex: the birth date (8 bytes), the places of birth and of nationality (their Idents on
+// file, looked up by the table once the record is read) and the sex byte, at p, p + 8, p + 12 and p + 16. The
+// nationality's member is the table's own (`PaysNat`, `Nationalite`).
+template <class T>
+constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNationalite)
+{
+    return {Champ{p, 8, uint16_t(offsetof(T, Date)), 8, Conversion::Reel},
+            Champ{uint16_t(p + 8), 4, uint16_t(offsetof(T, Lieu)), 4},
+            Champ{uint16_t(p + 12), 4, membreNationalite, 4},
+            Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
 }
 
 #undef VOK_GROUPE_TEXTE

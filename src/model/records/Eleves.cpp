@@ -84,13 +84,13 @@ constexpr Champ DebutDEleve[] = {DEBUT_C};
 constexpr Champ VilleDEleve[] = {{288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
 constexpr auto ChampsD = JoindreChamps(DebutDEleve, ChampsAdresseCourte<E>(227), VilleDEleve);
 #define SUITE_E                                                                                                       \
-    {108, 17, TEXTE(NumeroNational)}, {128, 8, M(Date), 8, Conversion::Reel}, {136, 4, M(Lieu), 4},                  \
-        {140, 4, M(PaysNat), 4}, {144, 1, M(Sexe), 1}, {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1},              \
-        REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
+    {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
         {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
 constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ NumeroNationalEEleve[] = {{108, 17, TEXTE(NumeroNational)}};
 constexpr Champ SuiteEEleve[] = {SUITE_E};
-constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), SuiteEEleve);
+constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), NumeroNationalEEleve,
+                                           ChampsNaissance<E>(128, M(PaysNat)), SuiteEEleve);
 constexpr Champ FinEEleve[] = {{336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                {340, 12, TEXTE(NumeroDansEtablissement)}};
 constexpr auto ChampsE = JoindreChamps(DebutEEleve, ChampsAdresseCourte<E>(275), FinEEleve);

@@ -75,20 +75,24 @@ constexpr Champ Champs160[] = {CHAMPS_160};
 constexpr Champ Debut280EleveGEP[] = {CHAMPS_160, {153, 1, M(AvecSMS), 1}};
 constexpr Champ Fin280EleveGEP[] = {{212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {216, 61, TEXTE(EMail)}};
 constexpr auto Champs280 = JoindreChamps(Debut280EleveGEP, ChampsAdresseCourte<E>(154), Fin280EleveGEP);
-#define CHAMPS_108_A_209                                                                                              \
-    {108, 12, TEXTE(NumeroDansEtablissement)},                                                                        \
-        {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},                        \
-        {124, 17, TEXTE(NumeroNational)}, {144, 8, M(Date), 8, Conversion::Reel}, {152, 4, M(Lieu), 4},              \
-        {156, 4, M(Nationalite), 4}, {160, 1, M(Sexe), 1},                                                           \
-        {168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {172, 1, M(Redoublant), 1},               \
-        {176, 4, REF(Regime, TableRegime, Abandonner)},                                                              \
-        {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
-        {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {188, 21, TEXTE(Telephone)}, {209, 1, M(AvecSMS), 1}
-constexpr Champ Debut336EleveGEP[] = {IDENTITE, CHAMPS_108_A_209};
+constexpr Champ Numeros108EleveGEP[] = {
+    {108, 12, TEXTE(NumeroDansEtablissement)},
+    {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
+    {124, 17, TEXTE(NumeroNational)}};
+constexpr Champ Scolarite168EleveGEP[] = {{168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {172, 1, M(Redoublant), 1},
+                                          {176, 4, REF(Regime, TableRegime, Abandonner)},
+                                          {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                          {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {188, 21, TEXTE(Telephone)},
+                                          {209, 1, M(AvecSMS), 1}};
+constexpr auto Milieu424EleveGEP =
+    JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, M(Nationalite)), Scolarite168EleveGEP);
+constexpr Champ Identite336EleveGEP[] = {IDENTITE};
+constexpr auto Debut336EleveGEP = JoindreChamps(Identite336EleveGEP, Milieu424EleveGEP);
 constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
 constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
-constexpr Champ Milieu424EleveGEP[] = {CHAMPS_108_A_209};
 constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                     {352, 4, M(Pays), 4},
                                     {356, 61, TEXTE(EMail)}};
@@ -99,7 +103,6 @@ constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
 #undef IDENTITE
 #undef CHAMPS_120_A_128
 #undef CHAMPS_160
-#undef CHAMPS_108_A_209
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
     {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
