@@ -22,11 +22,13 @@
 #include "model/records/RessourcesAnciennes.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 using namespace cadre;
 
@@ -231,10 +233,10 @@ void InscrireTablePartitions()
     InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Partitions,
                              [](uint32_t classe) { return !PartitionsDeClasse(classe).empty(); });
     InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartitionUtilisee, [](uint32_t classe) {
-        for (uint32_t partition : PartitionsDeClasse(classe))
-            if (SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); }))
-                return true;
-        return false;
+        const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+        return std::any_of(partitions.begin(), partitions.end(), [](uint32_t partition) {
+            return SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); });
+        });
     });
     // Partitions and class parts know the classes through their hooks.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
