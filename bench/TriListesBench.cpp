@@ -25,20 +25,7 @@ constexpr uint32_t ProfesseursDuTri = 2000;
 
 void PreparerBaseDuTri()
 {
-    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(0);
-    auto* e = cadre::Article<TEleve>(TableEleve);
-    for (uint32_t i = 0; i < ElevesDuTri; ++i) {
-        // Names in no order, a tenth of the first names shared, birth dates over three years.
-        const uint32_t k = (i * 7919u) % ElevesDuTri;
-        InitialiserArticleEleve();
-        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, "Élève" + std::to_string(k));
-        cadre::PoserTexte(e, offsetof(TEleve, Prenom), 26, "Prénom" + std::to_string(k % 300));
-        e->Date = 38000 + double(k % 1095);
-        e->EstExtrait = 1;
-        if (!AjouterEleveCourant())
-            continue;
-        CreerRelationRessourceEleve(ecole.Classes[i % ecole.Classes.size()], XiNumeroCourant(e), 2);
-    }
+    ecoles::AjouterElevesDeBanc(ecoles::EcoleDeBanc(0), ElevesDuTri);
     // The collège's own teachers are extracted too: as many more as make 2,000.
     auto* p = cadre::Article<TProfesseur>(TableProfesseur);
     for (uint32_t n : cadre::NumerosDansIndex(TableProfesseur, 0))
@@ -46,15 +33,7 @@ void PreparerBaseDuTri()
             p->EstExtrait = 1;
             XiModifier(p);
         }
-    const uint32_t deja = XiNombreArticles(p);
-    for (uint32_t i = deja; i < ProfesseursDuTri; ++i) {
-        const uint32_t k = (i * 7919u) % ProfesseursDuTri;
-        if (!CreerProfesseur("Nom" + std::to_string(k), "P" + std::to_string(i % 17)))
-            continue;
-        p->QuotiteService = (k % 20) / 24.0;
-        p->EstExtrait = 1;
-        XiModifier(p);
-    }
+    ecoles::AjouterProfesseursDeBanc(XiNombreArticles(p), ProfesseursDuTri);
 }
 
 void TrierEleves(benchmark::State& state, uint8_t colonne)
@@ -116,8 +95,6 @@ int main(int argc, char** argv)
                                      TrierProfesseurs, uint8_t(c))
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
