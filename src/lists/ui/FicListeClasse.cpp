@@ -494,8 +494,7 @@ void TFicheListeClasses::Remplir()
     FListe->hide();
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
     RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flc::OptionsContenu);
@@ -831,19 +830,14 @@ void TFicheListeClasses::ListeClassesBoutonStatClick()
 
 void TFicheListeClasses::ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
-    if (bouton != Qt::LeftButton)
-        return;
-    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
-    if (cellule.Y != 0)
-        return;
-    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    const std::string nom = ColonneDuTitreClique(bouton, x, y);
     if (nom == "ColClasseFamille")
         OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Classe);
 }
 
 void TFicheListeClasses::SButtonEditerColonnesClassesClick()
 {
-    PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Classes, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 // ---- Registration

@@ -1,6 +1,7 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include "lists/WinColon.h"
+#include "lists/ui/Ficcolon.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -116,13 +117,15 @@ void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
     liste->Liste()->update();
 }
 
-void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms)
+void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)
 {
     setObjectName(QString::fromLatin1(noms.Fiche));
     FPanelFenetre = new TQxSkinPanel(this);
     FPanelFenetre->setObjectName(QString::fromLatin1(noms.Fenetre));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    if (!relief) {
+        FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+        FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    }
     FPanelListe = new TQxSkinPanel(FPanelFenetre);
     FPanelListe->setObjectName(QString::fromLatin1(noms.PanelListe));
     FListe = new TQxSkinListe(FPanelListe);
@@ -217,6 +220,26 @@ void TFicheListeGenre::AffecterTriStocke()
 {
     const std::string tri(NomColonneDIndice(FGenre.GenreColonnes, FGenre.Tri()));
     FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string(FGenre.ColonneTriParDefaut));
+}
+
+void TFicheListeGenre::DimensionnerLignesFixes()
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+}
+
+std::string TFicheListeGenre::ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const
+{
+    if (bouton != Qt::LeftButton)
+        return {};
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    return cellule.Y == 0 ? FListe->NomColonneVisible(cellule.X + 1) : std::string();
+}
+
+void TFicheListeGenre::PersonnaliserColonnes()
+{
+    PersonnaliserColonnesListe(*FListe, FGenre.GenreColonnes, [this] { AppliquerColonnes(); });
 }
 
 void TFicheListeGenre::MemoriserColonnes()

@@ -82,6 +82,31 @@ void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection);
 void LignesSelectionneesDuGenre(uint8_t genre, TListeCardinaux& codes);
 void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes);
 
+// A sort column held while a window is shown (the absences' lists sort on the name); the stored one given back
+// when the window leaves.
+class TTriTenu {
+public:
+    void Tenir(uint8_t& tri, uint8_t colonne)
+    {
+        if (!FTenu) {
+            FAvant = tri;
+            FTenu = true;
+        }
+        tri = colonne;
+    }
+    void Rendre(uint8_t& tri)
+    {
+        if (FTenu) {
+            tri = FAvant;
+            FTenu = false;
+        }
+    }
+
+private:
+    bool FTenu = false;
+    uint8_t FAvant = 0;
+};
+
 class TFicheListeGenre : public TCustomFicheListe {
 public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
@@ -105,8 +130,9 @@ public:
     void MemoriserPositionsColonnes();
 
 protected:
-    // The window panel (borderless), the list's panel with its list, and the title panel inside it, named.
-    void ConstruirePanneaux(const TNomsFicheListe& noms);
+    // The window panel (flat unless `relief`), the list's panel with its list, and the title panel inside it,
+    // named.
+    void ConstruirePanneaux(const TNomsFicheListe& noms, bool relief = false);
     // The window panel put into its host with its title, and shown.
     void MontrerDans(QWidget* hote, const std::string& titre);
     // The window panel hidden and taken back from its host.
@@ -124,6 +150,12 @@ protected:
     virtual void PreparerColonnes() {}
     // The stored sort column, or the default one where it is not shown.
     void AffecterTriStocke();
+    // The title row, and the creation row while the list creates.
+    void DimensionnerLignesFixes();
+    // The stored name of the column whose title the left button pressed at (x, y) of the list; empty elsewhere.
+    std::string ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const;
+    // The column chooser of the kind's definitions, then the columns applied again.
+    void PersonnaliserColonnes();
     // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
     void ActualiserLignes();
 

@@ -138,9 +138,7 @@ void TFicheListeRepartitionClasses::Remplir()
     for (const auto& c : flrc::Colonnes)
         FListe->AjouterColonne(std::string(c.Nom), c.Largeur, flrc::RoutineTitre(c.Titre), nullptr,
                                RoutineCelluleClasse(c.Colonne), nullptr, TraduireCle(c.Conseil));
-    // The title row, and the creation row while the list creates.
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     FListe->SetNombreTris(1);
     RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flrc::OptionsContenu);
     AppliquerColonnes();

@@ -129,9 +129,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
         MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Responsables);
     };
     FListe->OnMouseUp = [](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) { LibererCurseur(); };
-    FListe->OnBoutonCleClick = [this](QObject*) {
-        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Responsables, [this] { AppliquerColonnes(); });
-    };
+    FListe->OnBoutonCleClick = [this](QObject*) { PersonnaliserColonnes(); };
     FPanelFenetre->hide();
 }
 
