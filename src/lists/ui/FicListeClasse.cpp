@@ -791,10 +791,8 @@ void TFicheListeClasses::ListeClassesSurSelection()
 
 void TFicheListeClasses::ListeClassesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // Rows dropped on an open timetable grid are shown there, never deleted.
-    if (flc::EnConsultation() || (!clavier && deposeeSurGrille))
-        return;
-    SupprimerClassesSelectionnees();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerClassesSelectionnees();
 }
 
 void TFicheListeClasses::ListeClassesSurTrierColonnes()

@@ -376,10 +376,8 @@ bool TFicheListeSalles::ListeSallesSurRequeteEdition() const { return !cadre::Mo
 
 void TFicheListeSalles::ListeSallesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // A row dropped on an open timetable grid is shown there, not deleted.
-    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
-        return;
-    SupprimerSallesSelectionnees();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerSallesSelectionnees();
 }
 
 void TFicheListeSalles::ListeSallesSurTrierColonnes()

@@ -10,6 +10,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
@@ -63,6 +64,11 @@ bool CurseurSurUneGrilleOuverte()
         if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
             return true;
     return false;
+}
+
+bool SuppressionDemandeeFicheListe(bool clavier, bool deposeeSurGrille)
+{
+    return (clavier || !deposeeSurGrille) && !cadre::ModeConsultation();
 }
 
 void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)

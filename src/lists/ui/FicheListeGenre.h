@@ -65,6 +65,9 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
 // The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
 // in it, never deleted.
 bool CurseurSurUneGrilleOuverte();
+// A deletion asked of a list goes on: never in consultation mode, nor for rows dropped on an open timetable
+// grid (shown there instead).
+bool SuppressionDemandeeFicheListe(bool clavier, bool deposeeSurGrille);
 
 // The object names of a kind's window and of the panels it builds; a null name leaves the widget unnamed.
 struct TNomsFicheListe {

@@ -277,10 +277,8 @@ void TFicheListeResponsables::ApresSelectionResponsables()
 
 void TFicheListeResponsables::ListeResponsablesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // Rows dropped on an open timetable grid are shown there, never deleted.
-    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
-        return;
-    SupprimerResponsablesSelectionnes();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerResponsablesSelectionnes();
 }
 
 void TFicheListeResponsables::ListeResponsablesSurTrierColonnes()
