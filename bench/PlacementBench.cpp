@@ -64,7 +64,7 @@
 
 namespace {
 
-void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima)
+void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima, bool sousGarde = false)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
     // Without the maxima: the classes' day maxima (kind 5) taken off for the measure and put back after it.
@@ -90,6 +90,10 @@ void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima)
             ++evaluations;
         }
     };
+    // Under a figure keeper, as the run and the solver evaluate.
+    std::optional<TGardeFiguresEvaluation> garde;
+    if (sousGarde)
+        garde.emplace(ContextePlacement());
     passe();
     const uint64_t avant = FAllocations.load(), evaluationsAvant = evaluations;
     for (auto _ : state)
@@ -99,6 +103,7 @@ void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima)
     state.counters["cours"] = double(evaluations - evaluationsAvant) / double(state.iterations());
     state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / (n ? n : 1);
+    garde.reset();
     ecoles::RetirerTousLesCours(ecole);
     // A pair's two records come back from the first of them.
     for (const TContrainteMatiereClasse& m : maxima)
@@ -111,6 +116,11 @@ BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Arg(7)->Unit(benchma
 // The same pass with the day maxima taken off: what they cost the evaluation.
 void EvaluationSansMaximaDuJour(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, true); }
 BENCHMARK(EvaluationSansMaximaDuJour)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+// Both passes under a figure keeper, as the optimiser's run and the failure solver evaluate.
+void EvaluationDeChaqueCoursSousGarde(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, false, true); }
+BENCHMARK(EvaluationDeChaqueCoursSousGarde)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+void EvaluationSansMaximaSousGarde(benchmark::State& state) { MesurerEvaluationDeChaqueCours(state, true, true); }
+BENCHMARK(EvaluationSansMaximaSousGarde)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // Where the processor time goes, sampled every millisecond of it: how many samples fell while the record
 // engine copied a record into a work record (XiLectureEnCours).
@@ -516,6 +526,8 @@ void EcoleSerree(benchmark::State& state)
     ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
+// The same three phases on the other generated schools: what the integrated solving leaves beside run + solver.
+BENCHMARK(EcoleSerree)->Name("EcoleSerreeAutres")->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The allocations of the failure solver's two searches on a tight school, counted between the signs each
 // gives at fixed steps (the light search every 16,384 steps, the ejections every 16): each from the run

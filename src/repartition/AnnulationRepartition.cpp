@@ -502,9 +502,13 @@ void SupprimerElementsRepartitionInutilises()
         {
             XiPositionGuard position(h);
             for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0)) {
+                // Kinds 2 to 4 are also the class's own automatic partitions (halves, thirds, girls and boys),
+                // which a user makes before any course uses them: only those the run's memory holds go.
                 const uint8_t generation = cadre::Article<TPartition>(TablePartition)->CreeParRepartition;
-                if (generation >= 1 && generation <= 5)
-                    partitions.push_back(XiNumeroCourant(h));
+                const uint32_t partition = XiNumeroCourant(h);
+                if (generation == GenreGeneration::PourMatiere || generation == 5 ||
+                    (generation >= 2 && generation <= 4 && RepartitionPrecedente().Creations.Partitions.count(partition)))
+                    partitions.push_back(partition);
             }
         }
         for (uint32_t p : partitions)

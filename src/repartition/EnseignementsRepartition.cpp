@@ -106,6 +106,26 @@ namespace {
 
 std::vector<TLigneEnseignement> LignesDuRun;
 
+// A part made by a distribution, marked as generated (after its subject when it is named after one) so that
+// the clean-up knows it; 0 when refused.
+uint32_t CreerPartieDistribution(const std::string& nom, uint32_t classe, uint32_t partition, uint32_t sujet)
+{
+    if (!CreerPartieDeClasse(nom, classe, partition, false))
+        return 0;
+    void* h = cadre::Handle(TablePartieDeClasse);
+    uint32_t partie = 0;
+    {
+        XiPositionGuard garde(h);
+        if (ChercherPartieDeClasseParNom(partition, nom))
+            partie = XiNumeroCourant(h);
+    }
+    if (partie == 0 || !XiLireArticle(h, partie))
+        return partie;
+    if (sujet == 0 || !ModifierGenerationAutomatiquePartieDeClasseCourante(1, sujet))
+        ModifierGenerationAutomatiquePartieDeClasseCourante(5, 0);
+    return partie;
+}
+
 const std::vector<uint32_t>* CoursDuRun = nullptr;
 uint8_t ModeImposeDuRun = 0;
 
@@ -153,12 +173,6 @@ uint32_t NumeroPartition(uint32_t classe, const std::string& nom)
     return ChercherPartitionDeNom(classe, nom) ? XiNumeroCourant(cadre::Handle(TablePartition)) : 0;
 }
 
-uint32_t NumeroPartie(uint32_t partition, const std::string& nom)
-{
-    XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
-    return ChercherPartieDeClasseParNom(partition, nom) ? XiNumeroCourant(cadre::Handle(TablePartieDeClasse)) : 0;
-}
-
 // Line numbers in the order of (group name, class, course), the table's group index.
 std::vector<size_t> OrdreParGroupe()
 {
@@ -204,6 +218,32 @@ void FixerJauge(uint32_t maximum)
         JaugeDuRun->Maximum(maximum);
 }
 
+// The partition of the class in two parts that a single teacher's course of mode 6 or 7 shares out: the one
+// named after the course's subject when it has exactly two parts, else a new one with two parts named after
+// the class. 0 when it could not be made.
+uint32_t PartitionDeuxParties(uint32_t cours, uint32_t classe)
+{
+    std::string nom = NomMatiereCours(cours, LongueurNomPartitionRepartition);
+    if (nom.empty())
+        nom = "PARTITION";
+    if (const uint32_t p = NumeroPartition(classe, nom); p != 0 && NombrePartiesDePartition(p) == 2)
+        return p;
+    std::string unique;
+    if (!NomPartitionUnique(classe, nom, unique) || !CreerPartition(unique, classe, GenreGeneration::PourMatiere))
+        return 0;
+    const uint32_t partition = NumeroPartition(classe, unique);
+    if (partition == 0)
+        return 0;
+    for (int i = 0; i < 2; ++i) {
+        std::string partie;
+        if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), partie) ||
+            CreerPartieDistribution(partie, classe, partition, 0) == 0)
+            break;
+    }
+    // Half made (a refused part): the lessons keep the class, the clean-up takes what is left.
+    return NombrePartiesDePartition(partition) == 2 ? partition : 0;
+}
+
 } // namespace
 
 std::vector<TLigneEnseignement>& TableEnseignements() { return LignesDuRun; }
@@ -240,7 +280,7 @@ void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32
     LignesDuRun.push_back(std::move(l));
 }
 
-void AnalyserEnseignementCours(bool sansClasses)
+void AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTraiter)
 {
     const uint32_t cours = CoursCourant();
     if (cours == 0)
@@ -271,10 +311,27 @@ void AnalyserEnseignementCours(bool sansClasses)
             AjouterLigneEnseignement(rel, rang, nombre, GenreRessource::Partie, RessourceDeRelation(r));
     };
     if (T < 2 && !(classes.size() >= 2 && groupes.empty())) {
-        if (T == 0)
+        if (T == 0) {
             lignesSans(0);
-        else
-            lignesDe(profs[0], 1, 1);
+            return;
+        }
+        // One teacher and one class by mode 6 or 7: a line per half of the class, one lesson each.
+        const uint8_t propre = ModeRepartitionCours(cours);
+        const bool unProf = propre == 6 || propre == 7 || modeImpose == 6 || modeImpose == 7;
+        if (aTraiter && unProf && classes.size() == 1 && parties.empty()) {
+            const uint32_t classe = RessourceDeRelation(classes[0]);
+            if (!ChercherPrecision(profs[0], GenreRessource::Classe, classe))
+                if (const uint32_t partition = PartitionDeuxParties(cours, classe); partition != 0) {
+                    ChercherCours(cours);
+                    std::vector<uint32_t> deux = PartiesDePartition(partition);
+                    std::sort(deux.begin(), deux.end());
+                    for (uint32_t partie : deux)
+                        AjouterLigneEnseignement(profs[0], 1, 1, GenreRessource::Partie, partie);
+                    return;
+                }
+            ChercherCours(cours);
+        }
+        lignesDe(profs[0], 1, 1);
         return;
     }
     if (T == 0) {
@@ -450,9 +507,7 @@ void CreerPartieGroupe(const std::string& nomGroupe, uint32_t classe, uint32_t p
     std::string nom;
     if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), nom))
         return;
-    if (!CreerPartieDeClasse(nom, classe, partition, false))
-        return;
-    const uint32_t partie = NumeroPartie(partition, nom);
+    const uint32_t partie = CreerPartieDistribution(nom, classe, partition, 0);
     if (partie == 0)
         return;
     for (auto& l : LignesDuRun)
@@ -523,9 +578,9 @@ void CreerPartieEnseignant(const std::string& court, uint32_t professeur, uint32
     if (chiffres)
         base = NomPartieDeClasse(classe);
     std::string nom;
-    if (!NomPartieUnique(partition, chiffres, base, nom) || !CreerPartieDeClasse(nom, classe, partition, false))
+    if (!NomPartieUnique(partition, chiffres, base, nom))
         return;
-    const uint32_t partie = NumeroPartie(partition, nom);
+    const uint32_t partie = CreerPartieDistribution(nom, classe, partition, sujet);
     if (partie == 0 || professeur <= 1)
         return;
     const uint32_t rang = relation != 0 ? RangDeRelation(relation) : 0;
@@ -549,6 +604,9 @@ void GenererPartitionMatiere(size_t ligne)
         if (partition == 0 && l.Partition != 0)
             partition = l.Partition;
         if (l.Partie != 0 || !CoursATraiterDuRun(l.Cours) || l.Professeur == 0)
+            continue;
+        // A course without mode makes no lesson: parts for it would stay unused in the class.
+        if (ModeImposeDuRun == 0 && ModeRepartitionCours(l.Cours) == 0)
             continue;
         if (NombreDOccurencesRessource(GenreRessource::Professeur, l.Professeur) < 2) {
             if (std::find(professeurs.begin(), professeurs.end(), l.Professeur) == professeurs.end())
@@ -621,6 +679,47 @@ void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeI
     CoursDuRun = nullptr;
 }
 
+namespace {
+
+// The lessons of a single teacher (modes 6 and 7) in the order of their weeks then places: the b-th takes the
+// b-th line of the teacher alone (its part, else its class) when there are as many lines as lessons.
+void AppliquerLignesUnProfesseur(uint32_t pere, uint32_t professeur, const std::vector<uint32_t>& fils)
+{
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    std::vector<const TLigneEnseignement*> lignes;
+    for (const auto& l : LignesDuRun)
+        if (l.Cours == pere && l.Professeur == professeur && l.RangProfesseur == 1 && (l.Partie != 0 || l.Classe != 0))
+            lignes.push_back(&l);
+    if (lignes.size() != fils.size())
+        return;
+    std::vector<std::tuple<uint8_t, uint32_t, uint32_t>> ordre;
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            ordre.emplace_back(TableCoursCourante()->Periode, TableCoursCourante()->Place, f);
+    std::sort(ordre.begin(), ordre.end());
+    for (size_t b = 0; b < ordre.size(); ++b) {
+        const uint32_t f = std::get<2>(ordre[b]);
+        const TLigneEnseignement& l = *lignes[b];
+        const uint8_t genre = l.Partie != 0 ? GenreRessource::Partie : GenreRessource::Classe;
+        const uint32_t ressource = l.Partie != 0 ? l.Partie : l.Classe;
+        // The other lines' classes and parts leave the lesson, and the class of its part.
+        auto dUneLigne = [&](uint32_t TLigneEnseignement::*champ, uint32_t r) {
+            return std::any_of(lignes.begin(), lignes.end(), [&](const TLigneEnseignement* x) { return x->*champ == r; });
+        };
+        for (uint32_t p : RessourcesDeGenreDuCours(f, GenreRessource::Partie, toutes))
+            if (p != l.Partie && dUneLigne(&TLigneEnseignement::Partie, p) && ChercherCours(f))
+                RetirerRessourceDuCours(GenreRessource::Partie, p, toutes);
+        for (uint32_t c : RessourcesDeGenreDuCours(f, GenreRessource::Classe, toutes))
+            if ((c != l.Classe || l.Partie != 0) && dUneLigne(&TLigneEnseignement::Classe, c) && ChercherCours(f))
+                RetirerRessourceDuCours(GenreRessource::Classe, c, toutes);
+        const std::vector<uint32_t> deja = RessourcesDeGenreDuCours(f, genre, toutes);
+        if (std::find(deja.begin(), deja.end(), ressource) == deja.end())
+            AjouterRessourceAuCours(f, ressource, genre, toutes);
+    }
+}
+
+} // namespace
+
 void AppliquerPartiesDesLignes(uint32_t pere)
 {
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
@@ -643,6 +742,12 @@ void AppliquerPartiesDesLignes(uint32_t pere)
             places.push_back(TableCoursCourante()->Place);
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
+    if (P == 1 && fils.size() >= 2) {
+        AppliquerLignesUnProfesseur(pere, profsPere[0], fils);
+        if (courant != 0)
+            ChercherCours(courant);
+        return;
+    }
     for (uint32_t f : fils) {
         const std::vector<uint32_t> profs = RessourcesDeGenreDuCours(f, GenreRessource::Professeur, toutes);
         if (profs.size() != 1 || !ChercherCours(f))
@@ -667,8 +772,16 @@ void AppliquerPartiesDesLignes(uint32_t pere)
         const std::vector<uint32_t> classes = RessourcesDeGenreDuCours(f, GenreRessource::Classe, toutes);
         const std::vector<uint32_t> parties = RessourcesDeGenreDuCours(f, GenreRessource::Partie, toutes);
         for (const auto& l : std::vector<TLigneEnseignement>(LignesDuRun)) {
-            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire || l.Partie == 0 ||
-                std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
+            if (l.Cours != pere || l.Professeur != professeur || l.RangProfesseur != proprietaire)
+                continue;
+            // A line left without part (its creation refused) gives its class, unless the lesson has the class
+            // or a part of it already.
+            if (l.Partie == 0 && l.Classe != 0 && std::find(classes.begin(), classes.end(), l.Classe) == classes.end() &&
+                std::none_of(parties.begin(), parties.end(), [&](uint32_t p) { return ClasseDePartie(p) == l.Classe; })) {
+                AjouterRessourceAuCours(f, l.Classe, GenreRessource::Classe, toutes);
+                continue;
+            }
+            if (l.Partie == 0 || std::find(parties.begin(), parties.end(), l.Partie) != parties.end())
                 continue;
             // Another part of the same partition on the lesson is the generator's own choice: kept.
             if (std::any_of(parties.begin(), parties.end(),

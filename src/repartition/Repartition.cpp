@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -237,7 +238,73 @@ bool GenererParLeGenerateur(uint32_t cours, uint8_t mode)
     if (repartiteur.Repartir(*p, gen, 0) >= 2)
         return false;
     TGenerateurSeancesCoursComplexe generateur;
-    return generateur.Preparer(*p, gen) && generateur.Generer() && ParenteCoursDe(cours) == ParenteCours::Pere;
+    if (!generateur.Preparer(*p, gen))
+        return false;
+    // False also when the father could not take its place back: its lessons are made all the same (it stays
+    // off the grid), so the course is distributed.
+    generateur.Generer();
+    return ParenteCoursDe(cours) == ParenteCours::Pere;
+}
+
+// The lessons of a single teacher (modes 6 and 7) as the mode cuts them: (offset, length, week kind), mode 7
+// one after another, one per class or part (two for one class alone), mode 6 week A then week B.
+std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> SeancesUnProfesseur(uint8_t mode, const TComptesCours& n,
+                                                                         uint32_t duree, uint8_t periode)
+{
+    std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> seances;
+    if (mode == 6) {
+        seances.emplace_back(0, duree, PeriodeCours::SemaineA);
+        seances.emplace_back(0, duree, PeriodeCours::SemaineB);
+        return seances;
+    }
+    const uint32_t lignes = n.Classes == 1 && n.Parties == 0 ? 2 : n.Classes + n.Parties;
+    if (lignes == 0 || duree < lignes)
+        return seances;
+    const uint32_t part = duree / lignes;
+    for (uint32_t b = 0; b + 1 < lignes; ++b)
+        seances.emplace_back(part * b, part, periode);
+    seances.emplace_back(part * (lignes - 1), duree - part * (lignes - 1), periode);
+    return seances;
+}
+
+// The generator cuts a single teacher's course in two whatever its classes: when its lessons are not those of
+// the mode, they are made again one by one.
+void AjusterSeancesUnProfesseur(uint32_t pere, uint8_t mode, const TComptesCours& n, uint32_t duree, uint8_t periode)
+{
+    if ((mode != 6 && mode != 7) || n.RelationsProfesseurs.size() != 1)
+        return;
+    auto attendues = SeancesUnProfesseur(mode, n, duree, periode);
+    if (attendues.empty())
+        return;
+    std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> faites;
+    const std::vector<uint32_t> fils = ListerCoursFils(pere);
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            faites.emplace_back(TableCoursCourante()->Place, TableCoursCourante()->Duree, TableCoursCourante()->Periode);
+    std::sort(faites.begin(), faites.end());
+    std::sort(attendues.begin(), attendues.end());
+    if (faites == attendues)
+        return;
+    if (!ChercherCours(pere))
+        return;
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
+    // The father off the grid meanwhile, then back at its place with the new lessons.
+    const TCours avant = *TableCoursCourante();
+    const bool place = !(avant.Etat == EtatCours::EnEchec || avant.Etat == EtatCours::NonPlace);
+    if (place)
+        PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), avant.EstExtrait != 0, avant.Periode,
+                                     avant.DomainePotentiel);
+    // The new lessons first: a father left without son would become a simple course again.
+    for (const auto& [debut, longueur, semaine] : attendues)
+        if (ChercherCours(pere))
+            AjouterSeanceCoursCourant(n.RelationsProfesseurs[0], debut, longueur, semaine);
+    for (uint32_t f : fils)
+        if (ChercherCours(f))
+            SupprimerCoursEtDependances();
+    if (place && ChercherCours(pere))
+        PlacerCoursCourantParCrochet(avant.Etat, avant.Place, avant.EstExtrait != 0, avant.Periode,
+                                     avant.DomainePotentiel);
+    ChercherCours(pere);
 }
 
 void TraiterCoursDeLaRepartition();
@@ -278,7 +345,8 @@ void TraiterCoursDeLaRepartition()
             return;
         TraiterMessagesAttente();
         if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i]))
-            AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours);
+            AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours, e.ModeImpose,
+                                      DansListe(e.CoursATraiter, e.Candidats[i]));
     }
     if (RunAnnule())
         return;
@@ -466,6 +534,7 @@ bool GenererSeancesCours(bool depuisAnalyse)
             FixerModeRepartitionCoursCourant(propre);
         return false;
     }
+    AjusterSeancesUnProfesseur(cours, mode, n, initial.Duree, initial.Periode);
     if (ChercherCours(cours) && e.Operation == OperationRepartition::AvecParties)
         FixerPersonnaliseForceCoursCourant(true);
     if (e.Operation == OperationRepartition::AvecParties || e.Operation == OperationRepartition::UnCours)
@@ -664,6 +733,13 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
     }
     liberer();
 }
+
+bool PartieCreeeParRepartition(uint32_t partie)
+{
+    return partie != 0 && RepartitionPrecedente().Creations.Parties.count(partie) != 0;
+}
+
+void PurgerRessourcesGenereesInutilisees() { SupprimerElementsRepartitionInutilises(); }
 
 void ListerCoursARepartirSeulement(uint8_t operation, bool selectionSeule, bool avecFenetre)
 {

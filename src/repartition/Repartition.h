@@ -77,11 +77,21 @@ bool GenererSeancesCours(bool depuisAnalyse);
 // Answers the lesson (0 when none could be made).
 uint32_t AjouterSeanceCoursCourant(uint32_t relationProfesseur, uint32_t place, uint32_t duree, uint8_t periode);
 
+// The class part was made by the preview under way (the reversible run not yet kept or undone).
+bool PartieCreeeParRepartition(uint32_t partie);
+
 // Names other callers know these by.
 inline void RepartirCours(uint8_t operation, bool selectionSeule, bool avecFenetre,
                           const std::vector<uint32_t>* listeCours = nullptr)
 {
     ExecuterRepartition(operation, selectionSeule, avecFenetre, listeCours);
 }
+inline void GenererCoursDepuisServices(uint8_t operation, bool selectionSeule, bool avecFenetre)
+{
+    ExecuterRepartition(operation, selectionSeule, avecFenetre);
+}
+inline bool PartieGeneree(uint32_t partie) { return PartieCreeeParRepartition(partie); }
+// The groups, partitions and parts made by distributions that no course uses, deleted.
+void PurgerRessourcesGenereesInutilisees();
 
 void InscrireDistribution();

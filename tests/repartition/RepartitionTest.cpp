@@ -10,6 +10,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
@@ -93,6 +94,17 @@ protected:
     {
         const uint32_t c = Cours(duree, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
         Mode(c, mode);
+        return c;
+    }
+    // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
+    uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
+    {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+        Mode(c, mode);
+        if (matiere != 0)
+            EXPECT_TRUE(FixerMatiereCours(c, matiere));
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
         return c;
     }
 };
@@ -453,6 +465,12 @@ TEST_F(RepartitionTest, LesNomsDeGroupePartagesFontUnePartitionCommune)
     const std::vector<uint32_t> apercu{e, f};
     ExecuterRepartition(OperationRepartition::Apercu, true, false, &apercu);
     EXPECT_EQ(NombreDePartitions(), nombrePartitions + 1);
+    size_t generees = 0;
+    for (uint32_t s : ListerCoursFils(e))
+        for (uint32_t p : RessourcesDeGenreDuCours(s, GPartie, S::Toutes()))
+            generees += PartieGeneree(p) ? 1 : 0;
+    EXPECT_EQ(generees, 2u) << "the complex-course editor shows the preview's parts apart";
+    EXPECT_FALSE(PartieGeneree(*partiesParProf[prof1].begin())) << "made by a run kept";
     AnnulerRepartitionPrecedente();
     EXPECT_EQ(NombreDePartitions(), nombrePartitions);
     EXPECT_EQ(NombreDePartiesDeClasse(), nombreParties);
@@ -529,11 +547,7 @@ TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUneParti
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t classe = Classe("4A");
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 1);
-    ASSERT_TRUE(FixerMatiereCours(c, maths));
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
     const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
     ASSERT_EQ(partitions.size(), 1u);
     EXPECT_EQ(NomPartition(partitions[0]), "Mathém");
@@ -550,10 +564,7 @@ TEST_F(RepartitionTest, DeuxProfesseursDUneMatiereDansUneClassePartagentUneParti
 TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
 {
     const uint32_t classe = Classe("4B");
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
-    Mode(c, 3);
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 3);
     std::map<std::pair<uint32_t, uint8_t>, uint32_t> parties;
     for (uint32_t f : ListerCoursFils(c)) {
         const auto prof = RessourcesDeGenreDuCours(f, GProf, S::Toutes());
@@ -567,6 +578,205 @@ TEST_F(RepartitionTest, EnModeTroisLesPartiesSEchangentEnSemaineB)
     EXPECT_NE(a, b);
     EXPECT_EQ((parties[{prof1, PeriodeCours::SemaineB}]), b);
     EXPECT_EQ((parties[{prof2, PeriodeCours::SemaineB}]), a);
+}
+
+// A single teacher with one class by mode 7 (the length cut in two) or 6 (week A, then week B): the class gets a
+// partition of two parts named after the class, made by the distribution, one part per lesson in place of the
+// class. A partition of the subject's name with exactly two parts is taken as it is.
+TEST_F(RepartitionTest, UnSeulProfesseurPartageSaClasseEnDeuxParties)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    constexpr uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA, B = PeriodeCours::SemaineB;
+    using T = std::tuple<uint32_t, uint8_t, std::string>;
+    struct Cas {
+        uint8_t Mode;
+        const char* Classe;
+        uint32_t Duree;
+        bool Existante;
+        std::vector<T> Attendues;
+    };
+    const Cas cas[] = {
+        {7, "5A", 3, false, {T{0, AB, "5AP1"}, T{1, AB, "5AP2"}}},
+        {6, "5B", 2, false, {T{0, A, "5BP1"}, T{0, B, "5BP2"}}},
+        {7, "5C", 2, true, {T{0, AB, "Moitié1"}, T{1, AB, "Moitié2"}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Classe);
+        const uint32_t classe = Classe(k.Classe);
+        if (k.Existante) {
+            ASSERT_TRUE(CreerPartition("Mathématique", classe, GenreGeneration::Manuelle));
+            const uint32_t partition = PartitionsDeClasse(classe).at(0);
+            ASSERT_TRUE(CreerPartieDeClasse("Moitié1", classe, partition, false));
+            ASSERT_TRUE(CreerPartieDeClasse("Moitié2", classe, partition, false));
+        }
+        const uint32_t c = Cours(k.Duree, {{GProf, prof1}, {GClasse, classe}});
+        Mode(c, k.Mode);
+        ASSERT_TRUE(FixerMatiereCours(c, maths));
+        // A placed course too (the father of week A and B lessons does not always take its place back).
+        Placer(c, 4, S::Toutes());
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+        ASSERT_EQ(partitions.size(), 1u);
+        EXPECT_EQ(NomPartition(partitions[0]), "Mathématique") << "the subject on 12 characters";
+        EXPECT_EQ(GenerationPartition(partitions[0]),
+                  k.Existante ? GenreGeneration::Manuelle : GenreGeneration::PourMatiere);
+        ASSERT_EQ(PartiesDePartition(partitions[0]).size(), 2u);
+        for (uint32_t p : PartiesDePartition(partitions[0]))
+            EXPECT_EQ(GenerationAutomatiquePartie(p), k.Existante ? 0 : 5) << "parts made here are marked generated";
+        std::vector<T> seances;
+        for (uint32_t f : ListerCoursFils(c)) {
+            const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+            ASSERT_EQ(parties.size(), 1u);
+            EXPECT_TRUE(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()).empty());
+            EXPECT_EQ(RessourcesDeGenreDuCours(f, GProf, S::Toutes()), std::vector<uint32_t>{prof1});
+            seances.emplace_back(Lu(f).Place, Lu(f).Periode, NomPartie(parties[0], 0));
+        }
+        std::sort(seances.begin(), seances.end());
+        EXPECT_EQ(seances, k.Attendues);
+    }
+}
+
+// The clean-up deletes what distributions made and no course uses, a part of a partition still in use included;
+// a part made by hand stays, and so does the class's own split partition that no course uses yet.
+TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
+{
+    const std::vector<uint32_t> dedoublement = PartitionsDeClasse(classe1);
+    ASSERT_EQ(dedoublement.size(), 1u);
+    ASSERT_EQ(GenerationPartition(dedoublement[0]), GenreGeneration::PourDedoublement);
+    const uint32_t classe = Classe("4C");
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1);
+    const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+    ASSERT_EQ(partitions.size(), 1u);
+    ASSERT_TRUE(CreerPartieDeClasse("AMain", classe, partitions[0], false));
+    uint32_t libre = 0, gardee = 0;
+    for (uint32_t f : ListerCoursFils(c)) {
+        const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+        ASSERT_EQ(parties.size(), 1u);
+        EXPECT_EQ(GenerationAutomatiquePartie(parties[0]), 5);
+        if (libre == 0) {
+            libre = parties[0];
+            ASSERT_TRUE(ChercherCours(f));
+            ASSERT_TRUE(RetirerRessourceDuCours(GPartie, libre, S::Toutes()));
+        } else {
+            gardee = parties[0];
+        }
+    }
+    ASSERT_NE(gardee, 0u);
+    SupprimerElementsRepartitionInutilises();
+    std::set<std::string> restent;
+    for (uint32_t p : PartiesDePartition(partitions[0]))
+        restent.insert(NomPartie(p, 0));
+    EXPECT_EQ(restent, (std::set<std::string>{NomPartie(gardee, 0), "AMain"}));
+    EXPECT_EQ(PartitionsDeClasse(classe), partitions);
+    EXPECT_EQ(PartitionsDeClasse(classe1), dedoublement) << "a partition the user made stays";
+}
+
+// A single teacher with several classes: mode 7 cuts the length in one lesson per class, mode 6 gives the first
+// class week A and the second week B; no partition is made.
+TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
+{
+    constexpr uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA, B = PeriodeCours::SemaineB;
+    using T = std::tuple<uint32_t, uint32_t, uint8_t, uint32_t>;
+    const uint32_t classe3 = Classe("5D");
+    struct Cas {
+        uint8_t Mode;
+        uint32_t Duree;
+        std::vector<uint32_t> Classes;
+        std::vector<T> Attendues;
+    };
+    const Cas cas[] = {
+        {7, 5, {classe1, classe2, classe3}, {T{0, 1, AB, classe1}, T{1, 1, AB, classe2}, T{2, 3, AB, classe3}}},
+        {6, 2, {classe1, classe2}, {T{0, 2, A, classe1}, T{0, 2, B, classe2}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(int(k.Mode));
+        const uint32_t partitions = NombreDePartitions();
+        const uint32_t c = Cours(k.Duree, {{GProf, prof1}});
+        for (uint32_t classe : k.Classes)
+            ASSERT_TRUE(AjouterRessourceAuCours(c, classe, GClasse, S::Toutes()));
+        Mode(c, k.Mode);
+        // Placed, the father is taken off the grid while its lessons are made again, then put back with them.
+        const bool place = k.Mode == 7;
+        if (place)
+            Placer(c, 4, S::Toutes());
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        if (place) {
+            EXPECT_EQ(+Lu(c).Etat, EtatCours::Pose);
+            EXPECT_EQ(+Lu(c).Place, 4u);
+        }
+        std::vector<T> seances;
+        for (uint32_t f : ListerCoursFils(c)) {
+            if (place)
+                EXPECT_EQ(+Lu(f).Etat, EtatCours::Pose) << "the lessons placed with their father";
+            const auto classes = RessourcesDeGenreDuCours(f, GClasse, S::Toutes());
+            ASSERT_EQ(classes.size(), 1u);
+            seances.emplace_back(Lu(f).Place, Lu(f).Duree, Lu(f).Periode, classes[0]);
+        }
+        std::sort(seances.begin(), seances.end());
+        EXPECT_EQ(seances, k.Attendues);
+        EXPECT_EQ(NombreDePartitions(), partitions);
+    }
+}
+
+// Every name the subject's partition could take is used in the class: no partition is made and each teacher's
+// lesson falls back on the class.
+TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t classe = Classe("3E");
+    std::vector<std::string> noms{"Mathém"};
+    for (char b = 'A'; b <= 'Z'; ++b)
+        noms.push_back(std::string("Mathém_") + b);
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            noms.push_back(std::string("Mathém") + a + b);
+    for (const std::string& nom : noms)
+        ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
+    EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
+    ASSERT_EQ(ListerCoursFils(c).size(), 2u);
+    for (uint32_t f : ListerCoursFils(c)) {
+        EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
+        EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
+    }
+}
+
+// Two one-teacher courses of one subject in a class, without mode: no lesson is made, so no partition either.
+TEST_F(RepartitionTest, DesCoursSansModeNeFontPasDePartition)
+{
+    const uint32_t classe = Classe("3F");
+    const uint32_t a = Cours(2, {{GProf, prof1}, {GClasse, classe}}), b = Cours(2, {{GProf, prof2}, {GClasse, classe}});
+    Mode(a, 0);
+    Mode(b, 0);
+    const std::vector<uint32_t> liste{a, b};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+    EXPECT_EQ(ParenteCoursDe(a), ParenteCours::Simple);
+}
+
+// Cancelled in the progress window after the first course's lessons: the run stops there, that course stays
+// distributed and the next one is left as it was.
+TEST_F(RepartitionTest, UneAnnulationEntreDeuxCoursGardeCeuxFaits)
+{
+    // Stands for the progress window (not built yet): its cancel flag raised once a course is done.
+    auto& progression = CrochetsDeProgressionDistribution();
+    bool annule = false;
+    Installer(progression.FixerPosition, [&](uint8_t phase, uint32_t position) {
+        if (phase == PhaseDistribution::Seances && position >= 1)
+            annule = true;
+    });
+    Installer(progression.Interrompu, [&] { return annule; });
+    const uint32_t a = DeuxProfesseurs(2, 1), b = DeuxProfesseurs(2, 1);
+    const std::vector<uint32_t> liste{a, b};
+    vok::test::MessagesEnregistres messages;
+    ExecuterRepartition(OperationRepartition::AvecParties, true, true, &liste);
+    EXPECT_EQ(ParenteCoursDe(std::min(a, b)), ParenteCours::Pere);
+    EXPECT_EQ(ParenteCoursDe(std::max(a, b)), ParenteCours::Simple);
+    EXPECT_TRUE(EtatRepartition().CoursATraiter.empty());
 }
 
 } // namespace test_distribution

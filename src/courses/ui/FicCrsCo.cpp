@@ -3,6 +3,7 @@
 
 #include "courses/ui/FicCrsCo.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/Repartition.h"
 
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -1530,6 +1531,7 @@ void TFicheCoursComplexe::BrancherCommandes()
     MultiListeCoursPere->SurSelection = [this](QObject* liste) {
         MultiListeCoursPereSurSelection(MultiListeCoursPere->NumeroListe(qobject_cast<QWidget*>(liste)));
     };
+    GenereePartie = [](uint32_t partie) { return PartieGeneree(partie); };
     TesterBlocSeance = [this](const QPoint& ecran) {
         bool dedans = false;
         const uint8_t demi = DemiColonneCliquee();

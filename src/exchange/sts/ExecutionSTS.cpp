@@ -9,6 +9,7 @@
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/sts/LecteurSTS.h"
+#include "exchange/sts/RessourcesSTS.h"
 #include "exchange/sts/TablesSTS.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
@@ -33,11 +34,12 @@ T* TableDeClasse(TImportExport& echange, TGenreArticle genre)
 }
 
 // Modes 1 and 2: the base's subjects, teachers and classes built from the staging tables the import filled (the
-// construction makes no course of its own), then the courses of the imported services.
+// construction makes no course of its own), the groups and their parts, then the courses of the imported services.
 TErreurStatut* GenererCours(TImportExport& echange)
 {
     const std::string sansCours;
     ConstruireBaseDepuisGEP(&sansCours, &echange.Avertissements);
+    CreerGroupesEtPartiesSTS(echange);
     std::unique_ptr<TErreurStatut> e;
     if (auto* services = TableDeClasse<TTableImportExportService>(echange, AR_SERVICE)) {
         e.reset(services->GenererCoursDesServices(echange));

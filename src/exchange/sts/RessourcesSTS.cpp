@@ -17,6 +17,7 @@
 #include "exchange/sts/TablesSTS.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "lists/WinTri.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "model/calendar/Periodes.h"
@@ -29,7 +30,9 @@
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/EffectifsCalcules.h"
+#include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "forecast/WinAHE.h"
 #include "forecast/WinRelationProfAHE.h"
@@ -43,6 +46,7 @@
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -554,6 +558,13 @@ bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ress
     uint32_t structureGEP = 0;
     if (!g.Service.Correspondance(groupe ? AR_GROUPE : AR_DIVISION, int32_t(structure), structureGEP))
         return false;
+    // A group built in the base stands for its parts; otherwise its divisions' whole classes.
+    if (groupe && groupes::ChercherGroupeDeGroupeGEP(structureGEP)) {
+        if (!AjouterRessourceAuCours(cours, Courant(groupes::TableGroupe), GenreRessource::Groupe, g.Semaines))
+            return false;
+        ++ressources;
+        return true;
+    }
     const std::vector<uint32_t> divisions =
         groupe ? DivisionsDuGroupe(structureGEP) : std::vector<uint32_t>{structureGEP};
     if (divisions.empty())
@@ -586,9 +597,10 @@ bool AjouterEnseignantAuCours(TGenerationService& g, uint32_t cours, int32_t ens
     if (matiere)
         ModifierMatiereRelation(relation, g.Matiere);
     if (premier && g.Service.GetBooleen(3)) {
+        // The group's name on the relation only where the course took whole classes.
         uint32_t groupeGEP = 0;
         if (g.Service.Correspondance(AR_GROUPE, int32_t(g.Service.GetCardinal(2)), groupeGEP) &&
-            NombreDivisionsGEPDeGroupeGEP(groupeGEP) != 0)
+            NombreDivisionsGEPDeGroupeGEP(groupeGEP) != 0 && !groupes::ChercherGroupeDeGroupeGEP(groupeGEP))
             ModifierNomGroupeRelation(relation, PremiersCaracteres(NomGroupeGEP(groupeGEP), 16));
     }
     return true;
@@ -796,6 +808,91 @@ bool EstAExporterSTS(TArticleSTSWeb& article, TErreurStatut*& erreur)
     }
 }
 
+// ---- The base's groups and parts --------------------------------------------------------------------
+
+std::string NomDivisionGEPDe(uint32_t division)
+{
+    if (!XiLireArticle(cadre::Handle(TableDivisionGEP), division))
+        return {};
+    const TDivisionGEP* d = cadre::Article<TDivisionGEP>(TableDivisionGEP);
+    return cadre::LireTexte(d, uint16_t(offsetof(TDivisionGEP, Nom)), uint16_t(sizeof d->Nom));
+}
+
+int32_t EffectifDivisionGEP(uint32_t division)
+{
+    return XiLireArticle(cadre::Handle(TableDivisionGEP), division)
+               ? cadre::Article<TDivisionGEP>(TableDivisionGEP)->Effectif
+               : 0;
+}
+
+// The part of a class for one GEP part of a division: in a partition of its own named by the group; 0 when refused.
+uint32_t CreerPartieSTS(uint32_t classe, uint32_t partieGEP, const std::string& nomGroupe)
+{
+    CreerPartitionNommee(nomGroupe, classe, GenreGeneration::Manuelle);
+    const uint32_t partition = Courant(TablePartition);
+    if (partition == 0 || ClasseDePartition(partition) != classe)
+        return 0;
+    const std::string nom = NomDivisionGEPDe(partieGEP);
+    const int32_t effectif = EffectifDivisionGEP(partieGEP);
+    if (nom.empty() || !CreerPartieDeClasse(nom, classe, partition, false))
+        return 0;
+    const uint32_t partie = Courant(TablePartieDeClasse);
+    ModifierDivisionGEPPartieDeClasseCourante(partieGEP);
+    if (cadre::Chercher(TablePartieDeClasse, partie))
+        ModifierEffectifPartieDeClasseCourante(effectif);
+    return partie;
+}
+
+void CreerGroupeSTS(TImportExport& echange, uint32_t groupeGEP)
+{
+    const std::string nom = PremiersCaracteres(NomGroupeGEP(groupeGEP), 16);
+    if (nom.empty() || groupes::ChercherGroupeDeGroupeGEP(groupeGEP))
+        return;
+    if (!groupes::CreerGroupe(nom)) {
+        echange.Avertissements.push_back(
+            Format("Le groupe « %s » n'a pas été créé : un groupe de ce nom existe déjà dans la base.",
+                   {nom}));
+        return;
+    }
+    const uint32_t groupe = Courant(groupes::TableGroupe);
+    groupes::ModifierGroupeGEPGroupeCourant(groupeGEP);
+    if (XiLireArticle(cadre::Handle(TableGroupeGEP), groupeGEP)) {
+        const int32_t effectif = cadre::Article<TGroupeGEP>(TableGroupeGEP)->Effectif;
+        if (cadre::Chercher(groupes::TableGroupe, groupe))
+            groupes::ModifierEffectifGroupeCourant(effectif);
+    }
+    std::vector<uint32_t> partiesGEP;
+    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
+        partiesGEP.push_back(Courant(TableDivisionGEP));
+        return false;
+    });
+    for (const uint32_t partieGEP : partiesGEP) {
+        const uint32_t division = PartieDivisionGEP(partieGEP) ? DivisionGEPEntiereDe(partieGEP) : partieGEP;
+        uint32_t composante = 0;
+        uint8_t genre = GenreRessource::Partie;
+        if (division != 0 && ChercherClasseDeDivisionGEP(division)) {
+            const uint32_t classe = Courant(TableClasse);
+            if (division == partieGEP) {
+                composante = classe;
+                genre = GenreRessource::Classe;
+            } else {
+                composante = CreerPartieSTS(classe, partieGEP, nom);
+            }
+        }
+        if (composante == 0) {
+            echange.Avertissements.push_back(
+                Format("La partie « %s » du groupe « %s » n'a pas été créée : sa classe "
+                       "n'est pas dans la base.",
+                       {NomDivisionGEPDe(partieGEP), nom}));
+            continue;
+        }
+        // The group current: each component brings its contract up to date.
+        if (cadre::Chercher(groupes::TableGroupe, groupe))
+            CreerRelationGroupeComposante(groupe, composante, genre);
+    }
+    ExtraireRessource(GenreRessource::Groupe, groupe, true);
+}
+
 } // namespace
 } // namespace ressources_sts
 
@@ -837,7 +934,13 @@ int32_t DureeGEPSTS(double jours)
 
 uint32_t MatiereCoEnseignementSTS()
 {
-    if (CreerMatiere("COENS", "CoEnseignement") || ChercherMatiereParLibelleEtCode("CoEnseignement", "COENS"))
+    if (CreerMatiere("COENS", "CoEnseignement")) {
+        // Made after the construction's subjects: shown in the list as they are.
+        const uint32_t matiere = Courant(TableMatiere);
+        FixerExtractionMatiere(matiere, true);
+        return matiere;
+    }
+    if (ChercherMatiereParLibelleEtCode("CoEnseignement", "COENS"))
         return Courant(TableMatiere);
     return 0;
 }
@@ -862,6 +965,17 @@ TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article)
     default:
         return nullptr;
     }
+}
+
+void CreerGroupesEtPartiesSTS(TImportExport& echange)
+{
+    auto* table = echange.TableDuGenre(AR_GROUPE);
+    if (table == nullptr)
+        return;
+    for (int32_t n = 1; n <= table->NombreArticles(); ++n)
+        if (uint32_t groupeGEP = 0; table->Correspondance(n, groupeGEP))
+            CreerGroupeSTS(echange, groupeGEP);
+    TrierListeGroupes(0, true, false);
 }
 
 void InscrireRessourcesSTS()

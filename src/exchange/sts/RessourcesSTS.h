@@ -40,5 +40,11 @@ TErreurStatut* ExporterAREsSTS(TArticleSTSWeb& individu, uint32_t professeur);
 // the last refused addition (already reported).
 TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeArticle, uint32_t groupe);
 
+// Modes 1 and 2, once the construction made the classes: a base group for each group this import staged (named
+// and counted as it, linked to it) whose components are one part per member division ("3A G1", linked to its GEP
+// part, in a partition of the class named by the group). A group whose name is taken, or a part whose class was not
+// built, is told in the end summary and left out.
+void CreerGroupesEtPartiesSTS(TImportExport& echange);
+
 // Start-up: the operations given to the article classes.
 void InscrireRessourcesSTS();

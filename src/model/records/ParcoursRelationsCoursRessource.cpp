@@ -761,8 +761,10 @@ int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRe
 namespace {
 
 // Each relation of the course (of the genre when >= 0) that meets the set, read in turn; the table kept.
+// `enPlace`: each one copied from where it lies instead; the table is put back on leaving all the same, since
+// listing the course's relations searches the index (and moves the table) whenever the kept list is stale.
 template <class F>
-void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
+void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f, bool enPlace = false)
 {
     TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
@@ -770,9 +772,15 @@ void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
     XiPositionGuard garde(r);
     InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, cours, genre, *liste);
-    for (uint32_t n : *liste)
-        if (XiLireArticle(r, n))
-            f(*r);
+    for (uint32_t n : *liste) {
+        if (!enPlace) {
+            if (XiLireArticle(r, n))
+                f(*r);
+        } else if (const XiArticleEnPlace<TRelation> article(r, n); article) {
+            const TRelation relation = article.Copie();
+            f(relation);
+        }
+    }
 }
 
 } // namespace
@@ -838,7 +846,7 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
     uint32_t rencontrees = 0;
     TypeDomaineHebdomadaire premiere;
     const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
-    PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
+    const auto compter = [&](const TRelation& r) {
         const bool compte = r.Ressource == ressource ||
                             (avecImpliquees && impliquee && impliquee(genre, ressource, r.Ressource));
         if (!compte)
@@ -853,7 +861,9 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
         if (rencontrees == 2)
             ajouter(premiere);
         ajouter(x);
-    });
+    };
+    // The placement counts a resource's occurrences in each course it evaluates: read in place.
+    PourChaqueRelationDuCours(cours, genre, compter, true);
     if (rencontrees <= 1)
         return rencontrees;
     uint32_t maximum = 0;

@@ -5,6 +5,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -380,13 +381,17 @@ bool PartieDeClasseExiste(uint32_t partie) { return Existe(TablePartieDeClasse, 
 bool ExistePartieDeClasseDIdent(uint32_t ident) { return ExisteIdent(TablePartieDeClasse, ident); }
 uint32_t NombreDePartiesDeClasse() { return Nombre(TablePartieDeClasse); }
 
+// The placement asks these of every part it evaluates: read where the record lies, with no read into the
+// work record and no put-back.
 uint32_t ClasseDePartie(uint32_t partie)
 {
-    return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).Classe; });
+    const void* a = partie != 0 ? XiOctetsEnPlace(Handle(TablePartieDeClasse), partie) : nullptr;
+    return a != nullptr ? uint32_t(P(a).Classe) : 0u;
 }
 uint32_t PartitionDePartie(uint32_t partie)
 {
-    return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).Partition; });
+    const void* a = partie != 0 ? XiOctetsEnPlace(Handle(TablePartieDeClasse), partie) : nullptr;
+    return a != nullptr ? uint32_t(P(a).Partition) : 0u;
 }
 uint8_t GenerationAutomatiquePartie(uint32_t partie)
 {

@@ -8,6 +8,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -323,7 +324,9 @@ uint8_t GenerationPartition(uint32_t partition)
 
 uint32_t ClasseDePartition(uint32_t partition)
 {
-    return SurArticle(TablePartition, partition, 0u, [](void* a) { return PPartitions(a).Classe; });
+    // Read where the record lies (the placement asks it of every part it evaluates).
+    const void* a = partition != 0 ? XiOctetsEnPlace(Handle(TablePartition), partition) : nullptr;
+    return a != nullptr ? uint32_t(PPartitions(a).Classe) : 0u;
 }
 
 uint32_t CouleurPartiesPartition(uint32_t partition)

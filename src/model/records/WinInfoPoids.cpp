@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
@@ -75,15 +76,17 @@ void AjouterTrieInfoPoids(std::vector<uint32_t>& liste, uint32_t n)
 
 bool RencontreInfoPoids(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
+// The stored relation, copied from where it lies: the subject constraints ask it of every relation of each
+// course they walk, and the table's current record and work record stay as they were.
 bool LireRelationInfoPoids(uint32_t relation, TRelation& r)
 {
     auto* h = cadre::Article<TRelation>(TableRelationCoursRessource);
     if (!h || relation == 0)
         return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, relation))
+    const XiArticleEnPlace<TRelation> article(h, relation);
+    if (!article)
         return false;
-    r = *h;
+    r = article.Copie();
     return true;
 }
 

@@ -173,6 +173,31 @@ TEST_F(LecteurSTS, RecordsFieldsAndNestedListsGoWhereTheirEnclosingRecordSays)
     EXPECT_TRUE(Echange.Avertissements.empty());
 }
 
+// Lists without records, written empty or open and closed, at the top and nested in a record: no record of their
+// kind, no warning, and the record holding the nested list is read as any other.
+TEST_F(LecteurSTS, AnEmptyListYieldsNoRecord)
+{
+    EcrireSchema();
+    const LectureSTS r = Lire(ContenuSTS(R"(
+<NOMENCLATURES>
+  <CONTRATS/>
+  <MATIERES></MATIERES>
+  <MODS_COURS><MOD_COURS CODE="CG"/></MODS_COURS>
+</NOMENCLATURES>
+<DONNEES><INDIVIDUS/><STRUCTURE>
+  <DIVISIONS><DIVISION CODE="3A"><MEFS_APPARTENANCE/><SERVICES></SERVICES></DIVISION></DIVISIONS>
+  <GROUPES/>
+</STRUCTURE></DONNEES>)"));
+    ASSERT_FALSE(r.Erreur) << r.Message;
+    for (const TGenreArticle genre : {AR_CONTRAT, AR_MATIERE, AR_INDIVIDU, AR_MEF_APPARTENANCE, AR_SERVICE, AR_GROUPE,
+                                      AR_DIVISION_APPARTENANCE})
+        EXPECT_EQ(Nombre(genre), 0) << int(genre);
+    EXPECT_EQ(Nombre(AR_MOD_COURS), 1);
+    ASSERT_EQ(Nombre(AR_DIVISION), 1);
+    EXPECT_EQ(Article(AR_DIVISION, 1)->GetString(0), "3A");
+    EXPECT_TRUE(Echange.Avertissements.empty());
+}
+
 TEST_F(LecteurSTS, AFailedRecordIsLeftOutAndTheListGoesOn)
 {
     EcrireSchema();

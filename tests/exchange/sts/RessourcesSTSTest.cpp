@@ -206,7 +206,7 @@ std::string Texte(const void* r, size_t membre, size_t largeur)
     return cadre::LireTexte(r, uint16_t(membre), uint16_t(largeur));
 }
 
-// Each course as "subject duration | classes | teachers (with the subject of their relation) | group name", sorted.
+// Each course as "subject duration | classes and <groups> | teachers (with the subject of their relation) | group name", sorted.
 std::vector<std::string> CoursDeLaBase()
 {
     std::map<uint32_t, std::vector<std::string>> classes, professeurs;
@@ -216,6 +216,8 @@ std::vector<std::string> CoursDeLaBase()
         const uint32_t cours = rel.Cours, ressource = rel.Ressource, matiere = rel.Matiere;
         if (rel.GenreRessource == 2)
             classes[cours].push_back(NomClasse(ressource));
+        if (rel.GenreRessource == 1)
+            classes[cours].push_back("<" + groupes::NomGroupe(ressource) + ">");
         if (rel.GenreRessource == 0) {
             professeurs[cours].push_back(NomProfesseur(ressource) +
                                          (matiere != 0 && matiere != MatiereSansNom() ? "/" + CodeMatiere(matiere) : std::string()));
@@ -241,6 +243,44 @@ std::vector<std::string> CoursDeLaBase()
     }
     std::sort(cours.begin(), cours.end());
     return cours;
+}
+
+// Each base group as "name head count -> GEP group: its parts (class, head count, GEP part)", sorted.
+std::vector<std::string> PartiesEtGroupesDeLaBase()
+{
+    std::vector<std::string> lignes;
+    for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0)) {
+        const auto groupe = Copie<groupes::TGroupe>(groupes::TableGroupe, g);
+        const std::string nom = Texte(&groupe, offsetof(groupes::TGroupe, Nom), sizeof groupe.Nom);
+        if (nom.empty())
+            continue;
+        const int32_t effectif = groupe.Effectif;
+        const uint32_t groupeGEP = groupe.GroupeGEP;
+        std::string ligne = nom + " " + std::to_string(effectif) + " -> " +
+                            (groupeGEP != 0 ? NomGroupeGEP(groupeGEP) : std::string("?")) + ":";
+        for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0)) {
+            const auto rel = Copie<TRelationGroupeComposante>(TableRelationGroupeComposante, r);
+            if (rel.Groupe != g)
+                continue;
+            if (rel.GenreComposante != GenreRessource::Partie) {
+                ligne += " class " + NomClasse(rel.Composante);
+                continue;
+            }
+            const auto p = Copie<TPartieDeClasse>(TablePartieDeClasse, rel.Composante);
+            const uint32_t classe = p.Classe, division = p.DivisionGEP;
+            const int32_t effectifPartie = p.Effectif;
+            std::string gep = "none";
+            if (division != 0) {
+                const auto d = Copie<TDivisionGEP>(TableDivisionGEP, division);
+                gep = Texte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom);
+            }
+            ligne += " " + Texte(&p, offsetof(TPartieDeClasse, Nom), sizeof p.Nom) + " (" + NomClasse(classe) + ", " +
+                     std::to_string(effectifPartie) + ", GEP " + gep + ")";
+        }
+        lignes.push_back(ligne);
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
 }
 
 // The fixture file read as a new base: staff filtered, structures and parts staged, teachers, classes and the courses
@@ -310,6 +350,9 @@ TEST_F(RessourcesSTS, ANewBaseIsBuiltFromTheFileThroughTheDriversRun)
     }
     ASSERT_TRUE(ChercherGroupeGEP(EtablissementParDefaut(), "G1"));
     EXPECT_EQ(NombreDivisionsGEPDeGroupeGEP(XiNumeroCourant(cadre::Handle(TableGroupeGEP))), 2u);
+    EXPECT_EQ(PartiesEtGroupesDeLaBase(), (std::vector<std::string>{
+                                              "G1 18 -> G1: 3A G1 (3A, 9, GEP 3A G1) 3B G1 (3B, 9, GEP 3B G1)",
+                                              "LATIN1 5 -> LATIN1: 4ABCDEFGHIJK LAT (4ABCDEFGHIJK, 5, GEP 4ABCDEFGHIJK LAT)"}));
     // The MEF of two divisions of 25 and 30: 55 more; the group's MEF membership is not counted.
     ASSERT_TRUE(ChercherMEFGEPParCodes("3EME", ""));
     const int32_t effectifMEF = cadre::Article<TMEFGEP>(TableMEFGEP)->Effectif;
@@ -317,8 +360,8 @@ TEST_F(RessourcesSTS, ANewBaseIsBuiltFromTheFileThroughTheDriversRun)
 
     // The courses: 6 h in one course, 10 h in 8 + 2, two teachers of one service in two series, a co-taught service
     // with both teachers carrying its subject, two co-taught services of one teacher each under "COENS", the group's
-    // service over its divisions with its name on the teacher's relation.
-    EXPECT_EQ(CoursDeLaBase(), (std::vector<std::string>{"ANGL 2 | 3A 3B | LOCALE | G1",
+    // service on the base's group.
+    EXPECT_EQ(CoursDeLaBase(), (std::vector<std::string>{"ANGL 2 | <G1> | LOCALE | ",
                                                          "COENS 1 | 3B | BERNARD/SVT DUPONT/PHYS | ",
                                                          "FRANC 2 | 4ABCDEFGHIJK | BERNARD/FRANC DUPONT/FRANC | ",
                                                          "FRANC 6 | 3A | DUPONT | ",
@@ -326,11 +369,106 @@ TEST_F(RessourcesSTS, ANewBaseIsBuiltFromTheFileThroughTheDriversRun)
                                                          "HIGEO 3 | 4ABCDEFGHIJK | BERNARD | ",
                                                          "MATHS 2 | 3B | BERNARD | ",
                                                          "MATHS 8 | 3B | BERNARD | "}));
+    // The subject list shows every subject of the construction, and the co-teaching subject made after it.
+    for (const uint32_t m : cadre::NumerosDansIndex(TableMatiere, 0))
+        if (m != MatiereSansNom())
+            EXPECT_TRUE(MatiereExtraite(m)) << CodeMatiere(m);
     // The teacher without ID is told with its hours; the service integrated for the other teacher.
     bool averti = false;
     for (const std::string& l : Dialogues.Resume)
         averti |= l.find("n'est pas dans la liste des individus (DUREE=1") != std::string::npos;
     EXPECT_TRUE(averti);
+}
+
+// A second establishment's file read into the open base (mode 2): its teachers, classes, groups with their parts
+// and courses join the base, what was there stays, and every warning and refused record of the run reaches the end
+// summary: a teacher without ID, a membership of a division the file does not have, a group whose name the base
+// holds already (its service then takes the whole class, with the group's name on the teacher's relation).
+TEST_F(RessourcesSTS, ASecondEstablishmentJoinsTheOpenBaseAndItsWarningsReachTheSummary)
+{
+    ASSERT_TRUE(Importer(FichierNouvelleBase));
+    const std::vector<std::string> coursAvant = CoursDeLaBase();
+    const uint32_t premier = EtablissementParDefaut();
+    const fs::path fichier = Dossier / "STS_EDT_2.xml";
+    EcrireFichier(fichier, R"(<?xml version="1.0" encoding="UTF-8"?>
+<STS_EDT>
+<PARAMETRES><UAJ CODE="0750002B"><DENOM_PRINC>LYCEE</DENOM_PRINC><DENOM_COMPL>VOISIN</DENOM_COMPL></UAJ>
+<ANNEE_SCOLAIRE ANNEE="2026"><DATE_DEBUT>2026-09-01</DATE_DEBUT><DATE_FIN>2027-08-31</DATE_FIN></ANNEE_SCOLAIRE>
+</PARAMETRES>
+<NOMENCLATURES>
+<MODS_COURS><MOD_COURS CODE="CG"><LIBELLE_COURT>COURS</LIBELLE_COURT><CO_ENS>false</CO_ENS></MOD_COURS></MODS_COURS>
+<MATIERES><MATIERE CODE="020100"><CODE_GESTION>FRANC</CODE_GESTION><LIBELLE_COURT>FRANCAIS</LIBELLE_COURT></MATIERE>
+<MATIERE CODE="030201"><CODE_GESTION>ANGL</CODE_GESTION><LIBELLE_COURT>ANGLAIS</LIBELLE_COURT></MATIERE>
+<MATIERE CODE="100100"><CODE_GESTION>PHILO</CODE_GESTION><LIBELLE_COURT>PHILOSOPHIE</LIBELLE_COURT></MATIERE></MATIERES>
+</NOMENCLATURES>
+<DONNEES><INDIVIDUS>
+<INDIVIDU ID="201" TYPE="EPP"><NOM_USAGE>SECOND</NOM_USAGE><PRENOM>ALAIN</PRENOM><FONCTION>ENS</FONCTION></INDIVIDU>
+</INDIVIDUS></DONNEES>
+<STRUCTURE>
+<DIVISIONS>
+<DIVISION CODE="1S"><EFFECTIF_PREVU>32</EFFECTIF_PREVU>
+<SERVICES><SERVICE CODE_MATIERE="100100" CODE_MOD_COURS="CG"><HEURES_STRUCTURE>3</HEURES_STRUCTURE><CO_ENS>false</CO_ENS>
+<ENSEIGNANTS><ENSEIGNANT ID="201" TYPE="EPP"><HEURES_AGENT>3</HEURES_AGENT></ENSEIGNANT>
+<ENSEIGNANT ID="" TYPE="EPP"><HEURES_AGENT>2</HEURES_AGENT></ENSEIGNANT></ENSEIGNANTS></SERVICE></SERVICES></DIVISION>
+</DIVISIONS>
+<GROUPES>
+<GROUPE CODE="LV1"><EFFECTIF_PREVU>16</EFFECTIF_PREVU>
+<DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE CODE="1S"><EFFECTIF_PREVU>16</EFFECTIF_PREVU></DIVISION_APPARTENANCE>
+<DIVISION_APPARTENANCE CODE="9Z"><EFFECTIF_PREVU>4</EFFECTIF_PREVU></DIVISION_APPARTENANCE></DIVISIONS_APPARTENANCE>
+<SERVICES><SERVICE CODE_MATIERE="030201" CODE_MOD_COURS="CG"><HEURES_STRUCTURE>2</HEURES_STRUCTURE><CO_ENS>false</CO_ENS>
+<ENSEIGNANTS><ENSEIGNANT ID="201" TYPE="EPP"><HEURES_AGENT>2</HEURES_AGENT></ENSEIGNANT></ENSEIGNANTS></SERVICE></SERVICES>
+</GROUPE>
+<GROUPE CODE="G1"><EFFECTIF_PREVU>10</EFFECTIF_PREVU>
+<DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE CODE="1S"><EFFECTIF_PREVU>10</EFFECTIF_PREVU></DIVISION_APPARTENANCE>
+</DIVISIONS_APPARTENANCE>
+<SERVICES><SERVICE CODE_MATIERE="020100" CODE_MOD_COURS="CG"><HEURES_STRUCTURE>1</HEURES_STRUCTURE><CO_ENS>false</CO_ENS>
+<ENSEIGNANTS><ENSEIGNANT ID="201" TYPE="EPP"><HEURES_AGENT>1</HEURES_AGENT></ENSEIGNANT></ENSEIGNANTS></SERVICE></SERVICES>
+</GROUPE>
+</GROUPES>
+</STRUCTURE>
+</STS_EDT>
+)");
+    TImportExport seconde;
+    Dialogues.Fichier = fichier.string();
+    Dialogues.Messages.clear();
+    Dialogues.Resume.clear();
+    ASSERT_TRUE(seconde.Executer(0, 2, Dialogues)) << (Dialogues.Messages.empty() ? "" : Dialogues.Messages[0]);
+    EXPECT_TRUE(Dialogues.Messages.empty());
+
+    // The second establishment and its class; the first one's classes and teachers stay where they were.
+    ASSERT_TRUE(ChercherEtablissementParRNE("0750002B"));
+    const uint32_t second = XiNumeroCourant(cadre::Handle(TableEtablissement));
+    EXPECT_NE(second, premier);
+    auto etablissementDe = [](const char* classe) {
+        EXPECT_TRUE(ChercherClasseDeNom(classe)) << classe;
+        const uint32_t e = cadre::Article<TClasse>(TableClasse)->Etablissement;
+        return e;
+    };
+    EXPECT_EQ(etablissementDe("1S"), second);
+    EXPECT_EQ(etablissementDe("3A"), premier);
+    EXPECT_TRUE(ChercherProfesseurParNom("SECOND", "ALAIN"));
+    EXPECT_TRUE(ChercherProfesseurParNom("DUPONT", "MARIE"));
+    ASSERT_TRUE(ChercherMatiereParCode("PHILO"));
+    EXPECT_TRUE(MatiereExtraite(XiNumeroCourant(cadre::Handle(TableMatiere))));
+
+    // Its group with the part of its one known division; G1 kept as the first establishment's.
+    EXPECT_EQ(PartiesEtGroupesDeLaBase(), (std::vector<std::string>{
+                                              "G1 18 -> G1: 3A G1 (3A, 9, GEP 3A G1) 3B G1 (3B, 9, GEP 3B G1)",
+                                              "LATIN1 5 -> LATIN1: 4ABCDEFGHIJK LAT (4ABCDEFGHIJK, 5, GEP 4ABCDEFGHIJK LAT)",
+                                              "LV1 16 -> LV1: 1S LV1 (1S, 16, GEP 1S LV1)"}));
+    std::vector<std::string> attendus = coursAvant;
+    attendus.insert(attendus.end(), {"ANGL 2 | <LV1> | SECOND | ", "FRANC 1 | 1S | SECOND | G1", "PHILO 3 | 1S | SECOND | "});
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(CoursDeLaBase(), attendus);
+
+    // The summary: each of the three.
+    auto dans = [&](const std::string& morceau) {
+        return std::any_of(Dialogues.Resume.begin(), Dialogues.Resume.end(),
+                           [&](const std::string& l) { return l.find(morceau) != std::string::npos; });
+    };
+    EXPECT_TRUE(dans("n'est pas dans la liste des individus (DUREE=2")) << ::testing::PrintToString(Dialogues.Resume);
+    EXPECT_TRUE(dans("9Z")) << ::testing::PrintToString(Dialogues.Resume);
+    EXPECT_TRUE(dans("Le groupe « G1 » n'a pas été créé")) << ::testing::PrintToString(Dialogues.Resume);
 }
 
 // The teachers' update (mode 4) on the base just built: a teacher found by its GEP link takes the file's first name,

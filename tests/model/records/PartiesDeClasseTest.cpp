@@ -6,6 +6,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiLectures.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -807,6 +808,35 @@ TEST_F(PartiesDeClasseTest, TheCheckGivesBackThePartitionsClassAndClearsWhatItCa
     }
     EXPECT_TRUE(messages.Contient("GenerationAutomatique incorrect pour la partieDeClasse "));
     EXPECT_TRUE(PartieDeClasseExiste(a));
+}
+
+// The class and partition of a part, asked of every part the placement evaluates: the stored values, read
+// where they lie, so the tables keep their current record and its unwritten change.
+TEST_F(PartiesDeClasseTest, ThePartsClassAndPartitionAreReadWithoutTouchingTheTables)
+{
+    const uint32_t demi = Partition("Demi", 5);
+    const uint32_t a = Partie("A", 5, demi);
+    const uint32_t b = Partie("B", 5, demi);
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, a));
+    ASSERT_TRUE(cadre::Chercher(TablePartition, demi));
+    auto* parties = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+    auto* partitions = cadre::Article<TPartition>(TablePartition);
+    parties->Classe = 9;
+    partitions->Classe = 8;
+    const uint64_t lectures = XiLecturesFaites;
+    EXPECT_EQ(ClasseDePartie(a), 5u);
+    EXPECT_EQ(ClasseDePartie(b), 5u);
+    EXPECT_EQ(PartitionDePartie(b), demi);
+    EXPECT_EQ(ClasseDePartition(demi), 5u);
+    EXPECT_EQ(ClasseDePartie(0), 0u);
+    EXPECT_EQ(ClasseDePartie(b + 50), 0u);
+    EXPECT_EQ(PartitionDePartie(0), 0u);
+    EXPECT_EQ(ClasseDePartition(0), 0u);
+    EXPECT_EQ(XiLecturesFaites, lectures);
+    EXPECT_EQ(XiNumeroCourant(parties), a);
+    EXPECT_EQ(V(parties->Classe), 9u);
+    EXPECT_EQ(XiNumeroCourant(partitions), demi);
+    EXPECT_EQ(V(partitions->Classe), 8u);
 }
 
 TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)

@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEstampilles.h"
+#include "datafile/XiLectures.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -335,7 +336,14 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMergeOccurrencesFilterWeeksAndR
                                                          {"deux", Semaines(10, 11), 2}})
         EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, o.semaines), o.nombre) << o.nom;
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, autre, false, S::Toutes()), 0u);
+    // Counted from the stored relations where they lie (an unwritten change of the current one is not
+    // counted): no relation is read, only the current one put back.
     XiLireArticle(RelationCoursRessourceCourante(), troisieme);
+    R().DomaineRelation = S::Vide();
+    const uint64_t lectures = XiLecturesFaites;
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, Semaines(10, 11)), 2u);
+    EXPECT_EQ(XiLecturesFaites - lectures, 1u);
+    EXPECT_EQ(XiNumeroCourant(RelationCoursRessourceCourante()), troisieme);
     EXPECT_TRUE(SupprimerRelationCoursRessourceCourante(false, false));
     EXPECT_TRUE(CoursDeRessourceAuRang(G::Salle, salle, cours, S::Toutes(), 2));
     EXPECT_FALSE(CoursDeRessourceAuRang(G::Salle, salle, cours, Semaines(1, 10), 2));

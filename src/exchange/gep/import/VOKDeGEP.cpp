@@ -868,7 +868,14 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     AjusterDureesMatiereMEF(run);
     if (!fichier || !fichier->empty())
         CreerCoursDepuisServicesGEP(run);
-    // What the displays and lists need once every record is made.
+    // What the displays and lists need once every record is made: the subject list shows the subjects made (a new
+    // base: all of them), as the other lists show their resources.
+    if (ModeImportGEP == ModeGEP::SecondeBase) {
+        for (const uint32_t m : run.MatieresCreees)
+            FixerExtractionMatiere(m, true);
+    } else {
+        FixerExtractionToutesMatieres(true);
+    }
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerCoursConstruits();
     run.MEFGEPImportes.clear();

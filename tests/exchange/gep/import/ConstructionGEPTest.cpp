@@ -432,6 +432,10 @@ TEST_F(ConstructionGEPTest, TheWholeConstructionBuildsTheSmallSchool)
     std::sort(salles.begin(), salles.end());
     EXPECT_EQ(salles, (std::vector<std::string>{"GYMNASE", "S101"}));
     EXPECT_TRUE(ChercherMatiereParLibelleEtCode("ESPAGNOL LANGUE VIVANTE DEUXIE", "ESP"));
+    // The subject list shows every subject made, as the other lists show theirs.
+    for (const uint32_t m : Tous(TableMatiere))
+        if (m != MatiereSansNom())
+            EXPECT_TRUE(MatiereExtraite(m)) << CodeMatiere(m);
 
     const uint32_t durand = ProfesseurDuProfesseurGEP(e.Durand), petit = ProfesseurDuProfesseurGEP(e.Petit);
     const uint32_t leroy = ProfesseurDuProfesseurGEP(e.Leroy);
