@@ -715,11 +715,7 @@ void TFicheListeClasses::Vider()
 
 void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     uint32_t element = 0;
     if (infos.Selection.Nombre > 0)
         element = infos.Selection.Elements[0];

@@ -289,6 +289,16 @@ void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, 
     Disposer();
 }
 
+TypeInfosListe& TFicheListeGenre::ReprendreSelection()
+{
+    TypeInfosListe& infos = InfosGenre(FGenre.GenreRessource);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    return infos;
+}
+
 void TFicheListeGenre::ActualiserLignes()
 {
     TypeInfosListe& infos = InfosGenre(FGenre.GenreRessource);

@@ -161,6 +161,9 @@ protected:
     void PersonnaliserColonnes();
     // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
     void ActualiserLignes();
+    // The selected rows read into the kind's selection and selected again (rows gone drop out); outside an
+    // in-place refresh that selection is also what a refresh selects. The kind's list information.
+    TypeInfosListe& ReprendreSelection();
 
     const TGenreFicheListe& FGenre;
     TQxSkinPanel* FPanelFenetre = nullptr;

@@ -235,11 +235,7 @@ void TFicheListeProfesseurs::Vider()
 
 void TFicheListeProfesseurs::TransmettreSelection(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     // A selection the user just made counts even while the second selection is empty.
     if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
         const uint32_t p = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];

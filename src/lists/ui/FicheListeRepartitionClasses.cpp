@@ -180,11 +180,7 @@ void TFicheListeRepartitionClasses::Vider()
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flrc::GenreClasses);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     // The first selected class is the one the displays show.
     if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
         const uint32_t c = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
