@@ -6,7 +6,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/moves/CoursComplices.h"
-#include "placement/moves/ContextePlacementDeplacements.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/moves/RecherchePlace.h"
 
 #include "CompteurAllocations.h"
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,7 +24,9 @@ using S = TypeDomaineHebdomadaire;
 
 void RechercheUneSemaine(benchmark::State& etat)
 {
-    TRecherchePlace carte(ContexteDeplacementsInstalle(), 10, 0, S::Toutes(), 5);
+    // A map of its own: no base is open yet, so there is no installed context to read.
+    const std::unique_ptr<TContextePlacement> contexte = CreerContextePlacement();
+    TRecherchePlace carte(*contexte, 10, 0, S::Toutes(), 5);
     const S semaines = S::DeA(1, 52);
     const S quinzaine = S::DeA(10, 11);
     uint32_t tour = 0;
