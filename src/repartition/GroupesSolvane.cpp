@@ -11,10 +11,71 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/GenresRessources.h"
+#include "model/courses/EtatsCours.h"
+#include "framework/codes/DataChange.h"
 #include "repartition/AnnulationRepartition.h"
 #include "repartition/Repartition.h"
 
 #include <vector>
+
+// ---- Independent courses of named groups ----
+
+std::vector<uint32_t> TransformerCoursAGroupeNomme(bool etablissementSeul)
+{
+    TCours* t = TableCoursCourante();
+    if (!t)
+        return {};
+    std::vector<uint32_t> liste;
+    {
+        const uint32_t courant = CoursCourant();
+        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
+        const uint32_t etablissement = EtablissementCourant();
+        std::vector<uint32_t> simples;
+        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
+            if (t->Parente == ParenteCours::Simple && t->ModeRepartition != 5 &&
+                t->StatutCours == StatutCours::Enseignement &&
+                (!etablissementSeul || !deLEtablissement || deLEtablissement(etablissement)))
+                simples.push_back(XiNumeroCourant(t));
+        for (uint32_t c : simples) {
+            uint32_t professeurs = 0, classes = 0, autres = 0, relationProfesseur = 0;
+            for (uint32_t r : RelationsDuCours(c)) {
+                uint8_t genre = 0;
+                uint32_t ressource = 0;
+                GenreEtRessourceDeRelation(r, genre, ressource);
+                if (genre == GenreRessource::Professeur) {
+                    ++professeurs;
+                    relationProfesseur = r;
+                } else if (genre == GenreRessource::Classe) {
+                    ++classes;
+                } else if (genre == GenreRessource::Groupe || genre == GenreRessource::Partie) {
+                    ++autres;
+                }
+            }
+            if (professeurs != 1 || classes != 1 || autres != 0)
+                continue;
+            std::string nom;
+            NomGroupeRelation(relationProfesseur, nom);
+            if (!nom.empty())
+                liste.push_back(c);
+        }
+        if (courant != 0)
+            ChercherCours(courant);
+    }
+    if (liste.empty())
+        return {};
+    ExecuterRepartition(OperationRepartition::Independants, true, false, &liste);
+    std::vector<uint32_t> faits;
+    SauverSelectionCours(faits);
+    MarkCurrentBaseModified();
+    RafraichirApresChangementPeriode();
+    return faits;
+}
+
+// ---- Groups for the sibling product ----
 
 namespace {
 

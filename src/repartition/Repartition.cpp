@@ -235,7 +235,7 @@ bool GenererParLeGenerateur(uint32_t cours, uint8_t mode)
     if (!p)
         return false;
     TRepartiteurCoursComplexe repartiteur;
-    if (repartiteur.Repartir(*p, gen, 0) >= 2)
+    if (repartiteur.Repartir(*p, gen, TRepartiteurCoursComplexe::OptionSimpleUnProfesseur) >= 2)
         return false;
     TGenerateurSeancesCoursComplexe generateur;
     if (!generateur.Preparer(*p, gen))
@@ -252,6 +252,9 @@ std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> SeancesUnProfesseur(uint8_t
                                                                          uint32_t duree, uint8_t periode)
 {
     std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> seances;
+    // Mode 1: the one lesson of the teacher's own lines (the parts its group name made).
+    if (mode == 1)
+        return {{0, duree, periode}};
     if (mode == 6) {
         seances.emplace_back(0, duree, PeriodeCours::SemaineA);
         seances.emplace_back(0, duree, PeriodeCours::SemaineB);
@@ -271,7 +274,7 @@ std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> SeancesUnProfesseur(uint8_t
 // the mode, they are made again one by one.
 void AjusterSeancesUnProfesseur(uint32_t pere, uint8_t mode, const TComptesCours& n, uint32_t duree, uint8_t periode)
 {
-    if ((mode != 6 && mode != 7) || n.RelationsProfesseurs.size() != 1)
+    if ((mode != 1 && mode != 6 && mode != 7) || n.RelationsProfesseurs.size() != 1)
         return;
     auto attendues = SeancesUnProfesseur(mode, n, duree, periode);
     if (attendues.empty())

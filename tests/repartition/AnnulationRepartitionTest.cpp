@@ -12,6 +12,7 @@
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -280,6 +281,56 @@ TEST_F(AnnulationRepartitionTest, LAnnulationDeLApercuRendLeCoursSimple)
     AnnulerRepartitionPrecedente();
     EXPECT_EQ(ParenteCoursDe(troisieme), ParenteCours::Pere);
     EXPECT_TRUE(groupes::GroupeExiste(groupe3));
+}
+
+// Two one-teacher courses of a class whose teachers name the same group: each becomes an independent course of the
+// one part of the class that the group name makes (named after the class), at its place; a course without group name, or with a part, a group
+// or two classes, stays as it was.
+TEST_F(AnnulationRepartitionTest, LesCoursAGroupeNommeDeviennentDesCoursDeParties)
+{
+    auto nommer = [](uint32_t cours, uint32_t professeur, const char* nom) {
+        ASSERT_TRUE(ChercherRelationRessourceDuCours(cours, GProf, professeur));
+        ASSERT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+    };
+    const uint32_t espagnol = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
+    nommer(espagnol, prof1, "ESP");
+    Placer(espagnol, 8, S::Toutes());
+    const uint32_t allemand = Cours(2, {{GProf, prof2}, {GClasse, classe2}});
+    nommer(allemand, prof2, "ESP");
+    const uint32_t sansNom = Cours(1, {{GProf, prof1}, {GClasse, classe1}});
+    const uint32_t avecPartie = Cours(1, {{GProf, prof2}, {GClasse, classe1}, {GPartie, partie1}});
+    nommer(avecPartie, prof2, "ESP");
+    const uint32_t avecGroupe = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GGroupe, groupe}});
+    nommer(avecGroupe, prof1, "ESP");
+    const uint32_t deuxClasses = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GClasse, classe2}});
+    nommer(deuxClasses, prof1, "ESP");
+    for (uint32_t c : {espagnol, allemand, sansNom, avecPartie, avecGroupe, deuxClasses})
+        ModeEtExtraction(c, 0);
+
+    const std::vector<uint32_t> faits = TransformerCoursAGroupeNomme(false);
+    for (uint32_t c : {sansNom, avecPartie, avecGroupe, deuxClasses}) {
+        EXPECT_TRUE(CoursExiste(c)) << c;
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple) << c;
+    }
+    EXPECT_EQ(RelationsDuCours(sansNom).size(), 2u);
+    EXPECT_FALSE(CoursExiste(espagnol));
+    EXPECT_FALSE(CoursExiste(allemand));
+    ASSERT_EQ(faits.size(), 2u);
+    std::vector<std::string> parties;
+    for (uint32_t f : faits) {
+        EXPECT_EQ(ParenteCoursDe(f), ParenteCours::Simple);
+        EXPECT_TRUE(Ressources(f, GClasse).empty()) << f;
+        for (uint32_t r : RelationsDuCours(f))
+            if (GenreRessourceDeRelation(r) == GPartie) {
+                EXPECT_EQ(ClasseDePartie(RessourceDeRelation(r)), classe2);
+                parties.push_back(NomPartie(RessourceDeRelation(r), 0));
+            }
+        if (Ressources(f, GProf) == std::vector<uint32_t>{prof1})
+            EXPECT_EQ(+Lu(f).Place, 8u);
+    }
+    ASSERT_EQ(parties.size(), 2u);
+    EXPECT_EQ(parties[0], parties[1]);
+    EXPECT_EQ(parties[0], "6BP1");
 }
 
 // The groups for the sibling product: over the whole year and for good, a course of two classes takes a group, a

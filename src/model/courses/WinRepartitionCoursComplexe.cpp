@@ -655,7 +655,10 @@ uint8_t TRepartiteurCoursComplexe::Repartir(TPrecisionsCoursComplexe& precisions
     if (validite & ~ValiditePrecisions::NonPrecisees)
         return 2;
     uint8_t resultat = validite ? 1 : 0;
-    if (mode > 7 || !(TGenerateurSeancesCoursComplexe::ModesPossibles(precisions) & (1u << mode)))
+    const bool simpleUnProfesseur = (options & OptionSimpleUnProfesseur) && mode == ModeGeneration::Simple &&
+                                    precisions.NombreProfesseurs() == 1;
+    const uint8_t possibles = TGenerateurSeancesCoursComplexe::ModesPossibles(precisions);
+    if (mode > 7 || (!simpleUnProfesseur && !(possibles & (1u << mode))))
         return 4;
     CoursCourantGarde garde;
     Precisions = &precisions;

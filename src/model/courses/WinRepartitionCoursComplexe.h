@@ -93,6 +93,9 @@ bool EchangerMoities(const TComptesMoitie& h1, const TComptesMoitie& h2);
 class TRepartiteurCoursComplexe {
 public:
     static constexpr uint8_t OptionMatiereDuCours = 0x10;
+    // The distribution also cuts a one-teacher course in the simple mode (its one lesson takes the parts that
+    // its teacher's group name made); the editor does not offer that mode.
+    static constexpr uint8_t OptionSimpleUnProfesseur = 0x20;
     // 0 distributed and complete; 1 distributed but incomplete or with resources of no group;
     // 2 inconsistent precisions; 3 interrupted by an error; 4 a mode the course does not allow.
     uint8_t Repartir(TPrecisionsCoursComplexe& precisions, uint8_t mode, uint8_t options);
