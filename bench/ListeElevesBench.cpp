@@ -26,18 +26,7 @@ void AjouterEleves()
     static bool prepare = false;
     if (prepare)
         return;
-    auto* e = cadre::Article<TEleve>(TableEleve);
-    for (uint32_t i = 0; i < NombreElevesBanc; ++i) {
-        // Names in no order, a tenth of the first names shared.
-        const uint32_t k = (i * 7919u) % NombreElevesBanc;
-        InitialiserArticleEleve();
-        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, "Élève" + std::to_string(k));
-        cadre::PoserTexte(e, offsetof(TEleve, Prenom), 26, "Prénom" + std::to_string(k % 300));
-        e->EstExtrait = 1;
-        if (!AjouterEleveCourant())
-            continue;
-        CreerRelationRessourceEleve(ecole.Classes[i % ecole.Classes.size()], XiNumeroCourant(e), 2);
-    }
+    ecoles::AjouterElevesDeBanc(ecole, NombreElevesBanc);
     prepare = true;
 }
 

@@ -23,16 +23,7 @@ void PreparerProfesseurs()
     if (prepare)
         return;
     ecoles::PreparerBaseDeBanc();
-    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
-    for (uint32_t i = 0; i < NombreProfesseursBanc; ++i) {
-        // Names in no order, quotités from 0 to 19 hours.
-        const uint32_t k = (i * 7919u) % NombreProfesseursBanc;
-        if (!CreerProfesseur("Nom" + std::to_string(k), "P" + std::to_string(i % 17)))
-            continue;
-        p->QuotiteService = (k % 20) / 24.0;
-        p->EstExtrait = 1;
-        XiModifier(p);
-    }
+    ecoles::AjouterProfesseursDeBanc(0, NombreProfesseursBanc);
     prepare = true;
 }
 

@@ -81,11 +81,13 @@ void MesurerEvaluationDeChaqueCours(benchmark::State& state, bool sansMaxima, bo
     }
     ecoles::PoserEmploiDuTempsCache(ecole);
     uint64_t trouvees = 0, evaluations = 0;
+    TContextePlacement& contexte = ContextePlacement();
     auto passe = [&] {
         for (const ecoles::TCoursCache& k : ecole.Cours) {
             if (k.Fils)
                 continue;
-            EvaluerPlacesCours(k.Cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            EvaluerPlacesCours(contexte, k.Cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(),
+                               {});
             trouvees += TableCoursCourante()->MeilleurePlace < uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
             ++evaluations;
         }
@@ -224,7 +226,7 @@ uint32_t CoursEnInfraction(const ecoles::TEcoleGeneree& ecole)
             continue;
         const uint32_t place = c->Place;
         const TypeDomaineHebdomadaire semaines = c->DomaineCours & InfosBase().SemainesAnnee;
-        EvaluerPlacesCours(k.Cours, ModeEvaluationCours::Normal, false, semaines, {});
+        EvaluerPlacesCours(ContextePlacement(), k.Cours, ModeEvaluationCours::Normal, false, semaines, {});
         if (!ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(semaines), place))
             ++infractions;
     }
@@ -687,7 +689,8 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
             XiModifier(c);
         }
         for (uint32_t cours : echecs) {
-            EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            EvaluerPlacesCours(ContextePlacement(), cours, ModeEvaluationCours::Normal, false,
+                               TypeDomaineHebdomadaire::Toutes(), {});
             std::vector<uint32_t> libres;
             for (uint32_t p = 0; p < np; ++p)
                 if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))

@@ -6,6 +6,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/moves/CoursComplices.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/RecherchePlace.h"
 
 #include "CompteurAllocations.h"
@@ -22,7 +23,7 @@ using S = TypeDomaineHebdomadaire;
 
 void RechercheUneSemaine(benchmark::State& etat)
 {
-    TRecherchePlace carte(10, 0, S::Toutes(), 5);
+    TRecherchePlace carte(ContexteDeplacementsInstalle(), 10, 0, S::Toutes(), 5);
     const S semaines = S::DeA(1, 52);
     const S quinzaine = S::DeA(10, 11);
     uint32_t tour = 0;

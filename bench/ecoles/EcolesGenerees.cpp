@@ -13,12 +13,14 @@
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
+#include "model/records/Eleves.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
@@ -914,6 +916,35 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
         tiree = rang;
     }
     return ecole;
+}
+
+void AjouterElevesDeBanc(const TEcoleGeneree& ecole, uint32_t nombre)
+{
+    auto* e = cadre::Article<TEleve>(TableEleve);
+    for (uint32_t i = 0; i < nombre; ++i) {
+        const uint32_t k = (i * 7919u) % nombre;
+        InitialiserArticleEleve();
+        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, "Élève" + std::to_string(k));
+        cadre::PoserTexte(e, offsetof(TEleve, Prenom), 26, "Prénom" + std::to_string(k % 300));
+        e->Date = 38000 + double(k % 1095);
+        e->EstExtrait = 1;
+        if (!AjouterEleveCourant())
+            continue;
+        CreerRelationRessourceEleve(ecole.Classes[i % ecole.Classes.size()], XiNumeroCourant(e), 2);
+    }
+}
+
+void AjouterProfesseursDeBanc(uint32_t debut, uint32_t fin)
+{
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    for (uint32_t i = debut; i < fin; ++i) {
+        const uint32_t k = (i * 7919u) % fin;
+        if (!CreerProfesseur("Nom" + std::to_string(k), "P" + std::to_string(i % 17)))
+            continue;
+        p->QuotiteService = (k % 20) / 24.0;
+        p->EstExtrait = 1;
+        XiModifier(p);
+    }
 }
 
 } // namespace ecoles

@@ -102,6 +102,12 @@ bool EcrireEcoleExemple(const std::string& chemin);
 // anew for another. `preparer`, when given, runs on the fresh base before the school is drawn.
 const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)() = nullptr);
 
+// The rows of the list benches: `nombre` students named in no order (a tenth of the first names shared, birth
+// dates over three years), extracted, each a member of the school's classes in turn; and the teachers of ranks
+// `debut` to `fin` - 1 made, named in no order, quotités from 0 to 19 hours, extracted.
+void AjouterElevesDeBanc(const TEcoleGeneree& ecole, uint32_t nombre);
+void AjouterProfesseursDeBanc(uint32_t debut, uint32_t fin);
+
 // Every course of the school written at its hidden place (a fortnight course with the week kind of its
 // weeks, whatever an earlier placement left), or taken off again, straight into the records.
 void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);

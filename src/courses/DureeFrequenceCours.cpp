@@ -25,6 +25,7 @@
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
@@ -200,7 +201,8 @@ uint32_t DureeMaximaleCoursCourant()
     // The placement's own map of the starts the course may not take (past the end of the day, on a hard
     // unavailability of the course or of its resources): the course grown by one place is its own length
     // started one place later. A father's sons keep their offsets, so only its closed places count.
-    const TRecherchePlace carte(placesParJour, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 1)));
+    const TRecherchePlace carte(ContexteDeplacementsInstalle(), placesParJour, cours, semaines,
+                                uint32_t(std::max(InfosBase().NombreJours, 1)));
     uint32_t maximum = h->Duree;
     while (debut + maximum < finJour) {
         if (PlaceDansDemiJourneeFermee(debut + maximum))

@@ -128,6 +128,8 @@ bool AjouterSousIdentSuivant(const Table& d, EtatTable& e)
 
 struct Cascades {
     std::multimap<int32_t, TEtapeSuppression> etapes;
+    std::multimap<int32_t, TEtapeRenommage> renommages;
+    std::multimap<int32_t, TEtapeCreation> creations;
     std::map<uint32_t, TSondeUtilisation> sondes;
     uint64_t dernieres = 0;
 };
@@ -893,6 +895,43 @@ void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression et
     ToutesCascades()[&d].etapes.emplace(rang, std::move(etape));
 }
 
+void InscrireEtapeRenommage(const Table& d, int32_t rang, TEtapeRenommage etape)
+{
+    ToutesCascades()[&d].renommages.emplace(rang, std::move(etape));
+}
+
+namespace {
+
+// The steps registered on the table under `membre`, run in their rank order on a copy (a step may
+// register anything).
+template <class Etape, class... Args>
+void LancerEtapes(const Table& d, std::multimap<int32_t, Etape> Cascades::*membre, const Args&... args)
+{
+    auto i = ToutesCascades().find(&d);
+    if (i == ToutesCascades().end())
+        return;
+    std::vector<Etape> etapes;
+    for (const auto& [rang, etape] : i->second.*membre)
+        etapes.push_back(etape);
+    for (const Etape& etape : etapes)
+        if (etape)
+            etape(args...);
+}
+
+} // namespace
+
+void RenommerDansDependants(const Table& d, uint32_t numero, const std::string& nom)
+{
+    LancerEtapes(d, &Cascades::renommages, numero, nom);
+}
+
+void InscrireEtapeCreation(const Table& d, int32_t rang, TEtapeCreation etape)
+{
+    ToutesCascades()[&d].creations.emplace(rang, std::move(etape));
+}
+
+void CreerDansDependants(const Table& d, uint32_t numero) { LancerEtapes(d, &Cascades::creations, numero); }
+
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
     if (bit >= 1 && bit < 64)
@@ -904,6 +943,8 @@ void DesinscrireCascades(const Table& d)
     auto i = ToutesCascades().find(&d);
     if (i != ToutesCascades().end()) {
         i->second.etapes.clear();
+        i->second.renommages.clear();
+        i->second.creations.clear();
         i->second.sondes.clear();
     }
 }
@@ -927,6 +968,12 @@ std::vector<std::string> CascadesInscrites()
         for (const auto& [rang, etape] : c.etapes)
             if (etape)
                 lignes.push_back(std::string(d->nom) + " suppression " + std::to_string(rang));
+        for (const auto& [rang, etape] : c.renommages)
+            if (etape)
+                lignes.push_back(std::string(d->nom) + " renommage " + std::to_string(rang));
+        for (const auto& [rang, etape] : c.creations)
+            if (etape)
+                lignes.push_back(std::string(d->nom) + " creation " + std::to_string(rang));
         for (const auto& [bit, sonde] : c.sondes)
             if (sonde)
                 lignes.push_back(std::string(d->nom) + " utilisation " + std::to_string(bit));
@@ -959,6 +1006,23 @@ uint64_t UtilisationsEtenduesCourant(const Table& d, uint64_t demandees)
     }
     c.dernieres = resultat;
     return resultat;
+}
+
+bool UtilisationDe(const Table& d, uint32_t numero, uint32_t bit)
+{
+    auto i = ToutesCascades().find(&d);
+    if (i == ToutesCascades().end() || numero == 0)
+        return false;
+    auto sonde = i->second.sondes.find(bit);
+    if (sonde == i->second.sondes.end() || !sonde->second)
+        return false;
+    // A probe may move on its table: run on a copy, the current record kept.
+    const TSondeUtilisation copie = sonde->second;
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return copie(numero);
 }
 
 uint32_t DernieresUtilisations(const Table& d) { return uint32_t(DernieresUtilisationsEtendues(d)); }

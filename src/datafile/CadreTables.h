@@ -376,6 +376,17 @@ using TEtapeSuppression = std::function<void(uint32_t numero)>;
 // Whether something uses record n.
 using TSondeUtilisation = std::function<bool(uint32_t numero)>;
 void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression etape);
+// A step of the renaming of record n: a table that keeps a copy of its name takes `nom`. Each dependent
+// table declares its own, so that the renamed table needs not know them.
+using TEtapeRenommage = std::function<void(uint32_t numero, const std::string& nom)>;
+void InscrireEtapeRenommage(const Table& d, int32_t rang, TEtapeRenommage etape);
+// The renaming steps registered on the table, in their rank order.
+void RenommerDansDependants(const Table& d, uint32_t numero, const std::string& nom);
+// A step that follows the creation of record n in the tables built on this one (links the new record
+// takes), and those registered, in their rank order, run by the creation that asks for them.
+using TEtapeCreation = std::function<void(uint32_t numero)>;
+void InscrireEtapeCreation(const Table& d, int32_t rang, TEtapeCreation etape);
+void CreerDansDependants(const Table& d, uint32_t numero);
 // Use `bit` (1 to 63; 0 is the protection) of the table; bits from 32 on are the extra uses that
 // only UtilisationsEtenduesCourant tests.
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde);
@@ -397,12 +408,16 @@ private:
     const Table& FTable;
     std::shared_ptr<const void> FCopie;
 };
-// What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> utilisation <bit>"), sorted.
+// What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> renommage <rang>",
+// "<TABLE> creation <rang>", "<TABLE> utilisation <bit>"), sorted.
 std::vector<std::string> CascadesInscrites();
 // The subset of the asked uses (bit i: use i) that hold for the current record; kept as the
 // table's last computed uses.
 uint32_t UtilisationsCourant(const Table& d, uint32_t demandees);
 uint32_t DernieresUtilisations(const Table& d);
+// Whether the use `bit` registered on the table holds for record n (none registered: false); the last
+// computed uses stay as they are.
+bool UtilisationDe(const Table& d, uint32_t numero, uint32_t bit);
 // The same over 64 bits, for the tables with more uses than one word holds.
 uint64_t UtilisationsEtenduesCourant(const Table& d, uint64_t demandees);
 uint64_t DernieresUtilisationsEtendues(const Table& d);

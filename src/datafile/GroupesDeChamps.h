@@ -1,7 +1,7 @@
 #pragma once
 
 // Field groups of the table frame: runs of fields that several tables hold under the same names and widths
-// (a person's names, a postal address, telephones), declared once here for any record type that has those
+// (a person's names, a teacher's names and abbreviation, a student's birth, a postal address, telephones), declared once here for any record type that has those
 // members, and placed by each table at the file position of its layout. A layout, a key or a dump list is
 // joined from groups and the table's own fields (JoindreChamps).
 
@@ -31,6 +31,10 @@ namespace cadre {
     uint8_t Adresse3[33];                                                                                             \
     uint8_t Adresse4[33];                                                                                             \
     uint8_t CodePostal[6]
+#define VOK_MEMBRES_NOM_PRENOM_ABREVIATION                                                                            \
+    uint8_t Nom[31];                                                                                                  \
+    uint8_t Prenom[17];                                                                                               \
+    uint8_t Abreviation[6]
 #define VOK_MEMBRES_TELEPHONES                                                                                        \
     uint8_t Telephone[21];                                                                                            \
     uint8_t TelephonePortable[21];                                                                                    \
@@ -86,6 +90,19 @@ constexpr std::array<Champ, 2> ChampsNomPrenoms(uint16_t p)
     return {VOK_GROUPE_TEXTE(p, T, Nom, 21), VOK_GROUPE_TEXTE(p + 21, T, Prenoms, 26)};
 }
 
+// A teacher's names: the name of 30 characters and the first name of 16; then the abbreviation of 5.
+template <class T>
+constexpr std::array<Champ, 2> ChampsNomPrenom(uint16_t p)
+{
+    return {VOK_GROUPE_TEXTE(p, T, Nom, 31), VOK_GROUPE_TEXTE(p + 31, T, Prenom, 17)};
+}
+template <class T>
+constexpr std::array<Champ, 3> ChampsNomPrenomAbreviation(uint16_t p)
+{
+    const std::array<Champ, 2> noms = ChampsNomPrenom<T>(p);
+    return {noms[0], noms[1], VOK_GROUPE_TEXTE(p + 48, T, Abreviation, 6)};
+}
+
 // A postal address: four lines of 32 characters and a postal code of 5.
 template <class T>
 constexpr std::array<Champ, 5> ChampsAdresse(uint16_t p)
@@ -109,6 +126,18 @@ constexpr std::array<Champ, 3> ChampsTelephones(uint16_t p)
 {
     return {VOK_GROUPE_TEXTE(p, T, Telephone, 21), VOK_GROUPE_TEXTE(p + 21, T, TelephonePortable, 21),
             VOK_GROUPE_TEXTE(p + 42, T, AutreTelephone, 21)};
+}
+
+// A student's birth and sex: the birth date (8 bytes), the places of birth and of nationality (their Idents on
+// file, looked up by the table once the record is read) and the sex byte, at p, p + 8, p + 12 and p + 16. The
+// nationality's member is the table's own (`PaysNat`, `Nationalite`).
+template <class T>
+constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNationalite)
+{
+    return {Champ{p, 8, uint16_t(offsetof(T, Date)), 8, Conversion::Reel},
+            Champ{uint16_t(p + 8), 4, uint16_t(offsetof(T, Lieu)), 4},
+            Champ{uint16_t(p + 12), 4, membreNationalite, 4},
+            Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
 }
 
 #undef VOK_GROUPE_TEXTE

@@ -21,6 +21,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/WinInfoPoids.h"

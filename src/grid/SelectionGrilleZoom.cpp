@@ -20,6 +20,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
@@ -430,7 +431,8 @@ void TGrilleZoom::EvaluerPlacesCours(const TypeDomaineHebdomadaire& semaines)
     if (c == nullptr || !XiLireArticle(c, FCoursCourant))
         return;
     auto evaluer = [&semaines, cours = FCoursCourant] {
-        ::EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, true, semaines, TypeDiagnostics{});
+        ::EvaluerPlacesCours(ContexteDeplacementsInstalle(), cours, ModeEvaluationCours::Normal, true, semaines,
+                             TypeDiagnostics{});
     };
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles != 0)
         ExecuterSousPatience2(TraduireCle("WinGrillEvaluationEnCours"), evaluer);

@@ -1,6 +1,7 @@
 #include "lists/WinAffClasse.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/LignesListe.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
@@ -807,17 +808,7 @@ uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)
 
 bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t position, LigneListeClasses& ligne)
 {
-    LigneListeClasses* h = contenu.Lignes;
-    if (h == nullptr || position == 0)
-        return false;
-    const uint32_t l = XiArticleALaPosition(h, position, IndexLignesClasses::Affichage);
-    if (l == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, l))
-        return false;
-    ligne = *h;
-    return true;
+    return CopierLigneALaPosition(contenu.Lignes, position, IndexLignesClasses::Affichage, ligne);
 }
 
 uint32_t ElementALaPositionClasses(const TypeContenuListeClasses& contenu, uint32_t position)

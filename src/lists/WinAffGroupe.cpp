@@ -1,5 +1,6 @@
 #include "lists/WinAffGroupe.h"
 
+#include "lists/LignesListe.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffPartieDeClasse.h"
 #include "lists/WinTri.h"
@@ -697,17 +698,7 @@ uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu)
 
 bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne, LigneListeGroupes& copie)
 {
-    LigneListeGroupes* h = contenu.Lignes;
-    if (h == nullptr || ligne == 0)
-        return false;
-    const uint32_t numero = XiArticleALaPosition(h, ligne, IndexLignesGroupes::Affichage);
-    if (numero == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return false;
-    copie = *h;
-    return true;
+    return CopierLigneALaPosition(contenu.Lignes, ligne, IndexLignesGroupes::Affichage, copie);
 }
 
 uint32_t CodeALaLigneGroupes(const TContenuListeGroupes& contenu, uint32_t ligne)

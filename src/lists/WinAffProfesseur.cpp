@@ -725,6 +725,53 @@ bool VideCourant(const TypeColonneProfesseur& c)
     return false;
 }
 
+// A cell's text and value with each of its routines run once (a sort reads every row, a paint every cell).
+struct TLectureCelluleProf {
+    std::string Texte;
+    bool AValeur = false;
+    int32_t Valeur = 0;
+};
+TLectureCelluleProf LireCelluleCourante(const TypeColonneProfesseur& c)
+{
+    TLectureCelluleProf l;
+    if (c.Texte != nullptr)
+        l.Texte = c.Texte();
+    if (c.Valeur != nullptr) {
+        l.AValeur = true;
+        l.Valeur = c.Valeur();
+        if (c.Texte == nullptr)
+            l.Texte = NombreProf(l.Valeur);
+    }
+    return l;
+}
+
+// What TexteCourant with ValeurTriCourante, and with VideCourant, answer, from one reading.
+TCleTriProfesseur CleTriCourante(const TypeColonneProfesseur& c)
+{
+    TLectureCelluleProf l = LireCelluleCourante(c);
+    int32_t valeur = 0;
+    if (l.AValeur)
+        valeur = l.Valeur == 0 && (c.Vide == nullptr || c.Vide()) ? MaxProf : l.Valeur;
+    else if (c.Vide != nullptr)
+        valeur = c.Vide() ? 1 : 0;
+    else if (c.Texte != nullptr)
+        valeur = l.Texte.empty() ? 1 : 0;
+    return TCleTriProfesseur{std::move(l.Texte), valeur, true};
+}
+
+TCelluleProfesseur CelluleCourante(const TypeColonneProfesseur& c)
+{
+    TLectureCelluleProf l = LireCelluleCourante(c);
+    bool vide = false;
+    if (c.Vide != nullptr)
+        vide = c.Vide();
+    else if (l.AValeur)
+        vide = l.Valeur == 0;
+    else if (c.Texte != nullptr)
+        vide = l.Texte.empty();
+    return TCelluleProfesseur{std::move(l.Texte), vide};
+}
+
 // The teacher, its information record (a missing one read blank) and its statistics made current.
 bool AccederProfesseur(uint32_t professeur)
 {
@@ -774,15 +821,12 @@ std::string TModeleLignesProfesseurs::Texte(uint32_t professeur, uint8_t colonne
 
 TCelluleProfesseur TModeleLignesProfesseurs::Cellule(uint32_t professeur, uint8_t colonne) const
 {
-    return SurCellule(professeur, colonne, TCelluleProfesseur{},
-                      [](const TypeColonneProfesseur& c) { return TCelluleProfesseur{TexteCourant(c), VideCourant(c)}; });
+    return SurCellule(professeur, colonne, TCelluleProfesseur{}, CelluleCourante);
 }
 
 TCleTriProfesseur TModeleLignesProfesseurs::CleTri(uint32_t professeur, uint8_t colonne) const
 {
-    return SurCellule(professeur, colonne, TCleTriProfesseur{}, [](const TypeColonneProfesseur& c) {
-        return TCleTriProfesseur{TexteCourant(c), ValeurTriCourante(c), true};
-    });
+    return SurCellule(professeur, colonne, TCleTriProfesseur{}, CleTriCourante);
 }
 
 bool TModeleLignesProfesseurs::Vide(uint32_t professeur, uint8_t colonne) const

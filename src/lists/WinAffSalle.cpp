@@ -1,6 +1,7 @@
 #include "lists/WinAffSalle.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/LignesListe.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinTri.h"
 
@@ -694,17 +695,7 @@ bool AccederSalleDeLigne(TContenuListeSalles& c)
 
 bool LigneSalleALaPosition(const TContenuListeSalles& c, uint32_t ligne, TLigneSalle& copie)
 {
-    TLigneSalle* h = c.Lignes;
-    if (h == nullptr || ligne == 0)
-        return false;
-    const uint32_t numero = XiArticleALaPosition(h, ligne, IndexLignesSalles::Affichage);
-    if (numero == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return false;
-    copie = *h;
-    return true;
+    return CopierLigneALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, copie);
 }
 
 uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t ligne)

@@ -11,6 +11,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
 #include "model/records/Partitions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"

@@ -243,6 +243,74 @@ TEST_F(ContenuProfesseursTest, ColumnTextsAndSortValuesOverAFixtureTeacher)
     EXPECT_EQ(TexteDemiJourneesEnJours(6), "3");
 }
 
+// Calls of the routines of the counted columns below (plain routines: the counts are the file's own).
+struct TAppelsColonne {
+    uint32_t Textes = 0, Valeurs = 0, Vides = 0;
+};
+TAppelsColonne Appels;
+
+// A sort reads each row's key once and a cell is read once: every routine of the column runs once a row (the
+// empty test only where the value is 0), whichever of text, value and empty test the column has.
+TEST_F(ContenuProfesseursTest, ASortAndACellRunEachRoutineOfTheirColumnOnceARow)
+{
+    const TRoutineTexteProfesseur texte = [] {
+        ++Appels.Textes;
+        return NomProfesseurCourant();
+    };
+    // Petit's value is 0, the others their name's length.
+    const TRoutineValeurProfesseur valeur = [] {
+        ++Appels.Valeurs;
+        const std::string nom = NomProfesseurCourant();
+        return nom == "Petit" ? 0 : int32_t(nom.size());
+    };
+    const TRoutineVideProfesseur vide = [] {
+        ++Appels.Vides;
+        return NomProfesseurCourant() == "Petit";
+    };
+    struct Cas {
+        TRoutineTexteProfesseur Texte;
+        TRoutineValeurProfesseur Valeur;
+        TRoutineVideProfesseur Vide;
+        TAppelsColonne Tri, Cellules;
+    };
+    const std::vector<Cas> cas = {
+        {texte, nullptr, nullptr, {4, 0, 0}, {4, 0, 0}},
+        {nullptr, valeur, nullptr, {0, 4, 0}, {0, 4, 0}},
+        {texte, valeur, vide, {4, 4, 1}, {4, 4, 4}},
+        {texte, nullptr, vide, {4, 0, 4}, {4, 0, 4}},
+    };
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    ASSERT_EQ(NombreLignesProfesseurs(contenu), 4u);
+    for (size_t i = 0; i < cas.size(); ++i) {
+        const Cas& c = cas[i];
+        TypeColonneProfesseur colonne;
+        colonne.Nom = "ColProfEssaiComptee";
+        colonne.Texte = c.Texte;
+        colonne.Valeur = c.Valeur;
+        colonne.Vide = c.Vide;
+        const TColonneProfesseurAjoutee ajout(colonne);
+        const auto indice = uint8_t(ColonnesProfesseurs().size() - 1);
+        Appels = {};
+        FixerTriContenuListeProfesseurs(contenu, indice);
+        EXPECT_EQ(Appels.Textes, c.Tri.Textes) << i;
+        EXPECT_EQ(Appels.Valeurs, c.Tri.Valeurs) << i;
+        EXPECT_EQ(Appels.Vides, c.Tri.Vides) << i;
+        Appels = {};
+        for (uint32_t p : profs)
+            ModeleLignesProfesseurs().Cellule(p, indice);
+        EXPECT_EQ(Appels.Textes, c.Cellules.Textes) << i;
+        EXPECT_EQ(Appels.Valeurs, c.Cellules.Valeurs) << i;
+        EXPECT_EQ(Appels.Vides, c.Cellules.Vides) << i;
+    }
+    // The value column: the rows in the order of the values, Petit's 0 (empty) last.
+    TypeColonneProfesseur colonne;
+    colonne.Nom = "ColProfEssaiComptee";
+    colonne.Valeur = valeur;
+    const TColonneProfesseurAjoutee ajout(colonne);
+    FixerTriContenuListeProfesseurs(contenu, uint8_t(ColonnesProfesseurs().size() - 1));
+    EXPECT_EQ(Noms(contenu), (std::vector<std::string>{"Durand", "Martin", "Bernard", "Petit"}));
+}
+
 // The row model answers for the teacher it is given, whatever record the tables stand on, and leaves them there.
 TEST_F(ContenuProfesseursTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
 {

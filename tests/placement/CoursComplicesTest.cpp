@@ -118,7 +118,8 @@ TEST_F(ComplicesDUnePlace, SingleAndJointAccomplicesOfEachViolation)
     const uint64_t filtre = uint64_t{1} << 4 | uint64_t{1} << 5 | uint64_t{1} << 6;
     // Read by its number, the caller's record put back.
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c1));
-    ASSERT_TRUE(complices.Calculer(cours, S::Toutes(), filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
+    ASSERT_TRUE(complices.Calculer(ContextePlacement(), cours, S::Toutes(),
+                                   filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
     EXPECT_EQ(CoursCourant(), c1);
     ASSERT_EQ(complices.Groupes().size(), 2u);
     const TGroupeComplices& semaine = complices.Groupes()[0];
@@ -138,10 +139,12 @@ TEST_F(ComplicesDUnePlace, SingleAndJointAccomplicesOfEachViolation)
     EXPECT_EQ(NombreRelationsViolationCours(), 0u);
 
     // The filter keeps its kinds only; a place without violations gives none.
-    ASSERT_TRUE(complices.Calculer(cours, S::Toutes(), uint64_t{1} << 5, false, PeriodeCours::SemaineAB, 12, *valeurs));
+    ASSERT_TRUE(complices.Calculer(ContextePlacement(), cours, S::Toutes(),
+                                   uint64_t{1} << 5, false, PeriodeCours::SemaineAB, 12, *valeurs));
     ASSERT_EQ(complices.Groupes().size(), 1u);
     EXPECT_EQ(complices.Combiner(1), 1u);
-    EXPECT_FALSE(complices.Calculer(cours, S::Toutes(), filtre, false, PeriodeCours::SemaineAB, 20, *valeurs));
+    EXPECT_FALSE(complices.Calculer(ContextePlacement(), cours, S::Toutes(),
+                                    filtre, false, PeriodeCours::SemaineAB, 20, *valeurs));
     EXPECT_TRUE(complices.Groupes().empty());
 }
 
@@ -167,7 +170,8 @@ TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
     for (bool actif : {false, true}) {
         SCOPED_TRACE(actif);
         ContextePlacement().Assouplissements->Actif = actif;
-        ASSERT_TRUE(complices.Calculer(cours, S::Toutes(), filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
+        ASSERT_TRUE(complices.Calculer(ContextePlacement(), cours, S::Toutes(),
+                                       filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
         ASSERT_EQ(complices.Groupes().size(), actif ? 1u : 2u);
         EXPECT_EQ(+complices.Groupes()[0].Diagnostic, 4);
     }

@@ -55,7 +55,7 @@ protected:
                            : periode == PeriodeCours::SemaineB ? SemainesB()
                                                                : S::Toutes();
         L genants;
-        TRecherchePlace carte(8, 0, S::Toutes(), 5);
+        TRecherchePlace carte(ContextePlacement(), 8, 0, S::Toutes(), 5);
         ChercherCoursGenantsALaPlace(ContextePlacement(), genants, carte, cours, place, periode, semaines, 2, 3, 0);
         return genants;
     }

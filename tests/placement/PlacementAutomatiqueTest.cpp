@@ -55,7 +55,8 @@ protected:
     {
         EXPECT_FALSE(ContextePlacement().JeuNormal->EnModeCalcul);
         EXPECT_FALSE(ContextePlacement().Calcul.EnCours);
-        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<void (*)(uint32_t)>() != nullptr, true);
+        using Evaluation = void (*)(TContextePlacementDeplacements&, uint32_t);
+        EXPECT_EQ(ContextePlacement().Reevaluation.Evaluer.target<Evaluation>() != nullptr, true);
         EXPECT_EQ(absences, absencesAttendues);
     }
     // The teacher of a course of its own can teach nowhere.

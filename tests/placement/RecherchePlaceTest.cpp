@@ -24,14 +24,14 @@ TEST(RecherchePlace, AMapWithoutACourseNeedsNoPlacementContext)
         ~TRemise() { InstallerContexteModele(&Installe); }
     } remise;
     InstallerContexteModele(nullptr);
-    TRecherchePlace carte(4, 0, S::DeA(1, 20), 5);
+    TRecherchePlace carte(ContextePlacement(), 4, 0, S::DeA(1, 20), 5);
     carte.Exclure(S::DeA(5, 5), 2, true, 1);
     EXPECT_TRUE(carte.EstExclue(S::DeA(5, 5), 2, 1));
 }
 
 TEST(RecherchePlace, ExclusionsAndTheDaySummary)
 {
-    TRecherchePlace carte(4, 0, S::DeA(1, 20), 5);
+    TRecherchePlace carte(ContextePlacement(), 4, 0, S::DeA(1, 20), 5);
     EXPECT_FALSE(carte.EstExclue(S::Vide(), 0, 0));
     const S s5 = S::DeA(5, 5);
     for (uint32_t creneau : {0u, 1u, 3u})
@@ -67,7 +67,7 @@ TEST_F(RecherchePlaceCours, StartsPastTheDayAndOverUnavailabilitiesAreExcludedFr
 {
     const uint32_t cours = Cours(3, {{GProf, prof2}});
     const S semaines = S::DeA(1, 30);
-    TRecherchePlace carte(10, cours, semaines, 5);
+    TRecherchePlace carte(ContextePlacement(), 10, cours, semaines, 5);
     for (uint32_t jour = 0; jour < 5; ++jour) {
         EXPECT_TRUE(carte.EstExclue(S::DeA(1, 1), jour, 8)) << jour;
         EXPECT_TRUE(carte.EstExclue(S::DeA(30, 30), jour, 9)) << jour;
@@ -77,7 +77,7 @@ TEST_F(RecherchePlaceCours, StartsPastTheDayAndOverUnavailabilitiesAreExcludedFr
     // The first teacher is never there at the first two places of Monday: a course of 2 of his may not
     // start at either; the copy keeps it.
     const uint32_t sien = Cours(2, {{GProf, prof1}});
-    TRecherchePlace lui(uint32_t(InfosBase().NombrePlacesParJour), sien, S::Toutes(), 5);
+    TRecherchePlace lui(ContextePlacement(), uint32_t(InfosBase().NombrePlacesParJour), sien, S::Toutes(), 5);
     EXPECT_TRUE(lui.EstExclue(S::DeA(9, 9), 0, 0));
     EXPECT_TRUE(lui.EstExclue(S::DeA(9, 9), 0, 1));
     EXPECT_FALSE(lui.EstExclue(S::Toutes(), 0, 2));

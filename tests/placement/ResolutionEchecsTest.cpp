@@ -384,7 +384,7 @@ TEST_F(ResolutionEchecs, TheCoursesInTheWayFollowTheCoursesMovedAndTheRelationsA
     Echouer(x);
     const auto genants = [x](uint32_t place) {
         std::vector<uint32_t> g;
-        TRecherchePlace carte(8, 0, S::Toutes(), 5);
+        TRecherchePlace carte(ContextePlacement(), 8, 0, S::Toutes(), 5);
         EXPECT_FALSE(ChercherCoursGenantsALaPlace(ContextePlacement(), g, carte, x, place, PeriodeCours::SemaineAB,
                                                   S::Toutes(), 2, 3, 0));
         return g;
@@ -486,7 +486,7 @@ TEST_F(ResolutionEchecs, ACourseOfTheClassIsNotPutWhereAComplexCourseHoldsIt)
         SCOPED_TRACE(c.Quoi);
         const uint32_t z = CoursSeul(1);
         ASSERT_TRUE(AjouterRessourceAuCours(z, c.Ressource, c.Genre, S::Toutes()));
-        EvaluerPlacesCours(z, ModeEvaluationCours::Normal, false, S::Toutes(), {});
+        EvaluerPlacesCours(ContextePlacement(), z, ModeEvaluationCours::Normal, false, S::Toutes(), {});
         const uint32_t debut = Lire(c.Ressource == k ? complexe : pere).Place;
         for (const int32_t semaine : {1, 2}) {
             for (uint32_t p = debut; p < debut + 3; ++p)

@@ -6,6 +6,7 @@
 // not meant to move a course keeps these files as they are; one that is writes them again with
 // VOK_ENREGISTRER_RESULTATS=1 and says why in its commit (README.md).
 
+#include "RoutesEcolesGenerees.h"
 #include "ecoles/EcolesGenerees.h"
 
 #include "datafile/Xi.h"
@@ -43,23 +44,9 @@
 
 namespace resultats_ecoles {
 
-// One line a course in record order (sons too): its record, state, place, week kind and weeks.
 std::vector<std::string> PlacesDesCours(const ecoles::TEcoleGeneree& ecole)
 {
-    std::vector<std::string> lignes;
-    lignes.reserve(ecole.Cours.size());
-    TCours* t = TableCoursCourante();
-    for (const ecoles::TCoursCache& k : ecole.Cours) {
-        char ligne[80];
-        if (!XiLireArticle(t, k.Cours)) {
-            std::snprintf(ligne, sizeof ligne, "%u illisible", k.Cours);
-        } else {
-            std::snprintf(ligne, sizeof ligne, "%u %u %u %u %013llx", k.Cours, unsigned(t->Etat), unsigned(t->Place),
-                          unsigned(t->Periode), static_cast<unsigned long long>(MotSemaines(t->DomaineCours)));
-        }
-        lignes.emplace_back(ligne);
-    }
-    return lignes;
+    return routes_ecoles::LignesDesCours(ecole);
 }
 
 std::filesystem::path FichierResultat(const std::string& ecole, const std::string& etape)
@@ -187,49 +174,12 @@ protected:
         Liberer();
     }
 
-    // As the benches do: twenty every-week simple courses spread over the school, at their hidden timetable,
-    // taken off and made failures by closing every start they could take; then the solver, two passes.
+    // As the benches do: twenty failures made on the hidden timetable, then the solver, two passes.
     std::vector<std::string> ResoudreVingtEchecs(const ecoles::TEcoleGeneree& ecole)
     {
-        const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
-        std::vector<uint32_t> candidats, echecs;
-        TCours* c = TableCoursCourante();
-        for (const ecoles::TCoursCache& k : ecole.Cours)
-            if (!k.Fils && k.Semaine == 2 && XiLireArticle(c, k.Cours) && c->Parente == ParenteCours::Simple)
-                candidats.push_back(k.Cours);
-        for (size_t i = 0; i < 20 && !candidats.empty(); ++i)
-            echecs.push_back(candidats[i * candidats.size() / 20]);
-        ContextePlacement().JeuNormal->ModeCalcul(true);
-        ecoles::PoserEmploiDuTempsCache(ecole);
-        for (uint32_t cours : echecs) {
-            EXPECT_TRUE(XiLireArticle(c, cours));
-            c->Etat = EtatCours::EnEchec;
-            c->Place = np;
-            c->RaisonEchec = 0;
-            c->EstExtrait = 1;
-            c->DansDomaine = 1;
-            EXPECT_TRUE(XiModifier(c));
-        }
-        for (uint32_t cours : echecs) {
-            EvaluerPlacesCours(cours, ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
-            std::vector<uint32_t> libres;
-            for (uint32_t p = 0; p < np; ++p)
-                if (ContextePlacement().Valeurs->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
-                    libres.push_back(p);
-            for (uint32_t p : libres)
-                CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
-        }
-        PreparerResolution(ContextePlacement(), false);
-        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 2);
-        ContextePlacement().JeuNormal->ModeCalcul(false);
-        uint32_t resolus = 0;
-        for (uint32_t cours : echecs)
-            resolus += XiLireArticle(c, cours) && CoursEstPlace(*c);
-        EXPECT_EQ(resolus, echecs.size());
-        const std::vector<std::string> places = PlacesDesCours(ecole);
-        for (uint32_t cours : echecs)
-            SupprimerDisponibilitesDeGenre(GA_Cours, cours, 2);
-        return places;
+        const routes_ecoles::TEchecsResolus r = routes_ecoles::ResoudreEchecsFaits(ecole, ContextePlacement(), 20);
+        EXPECT_EQ(r.Resolus, r.Echecs);
+        return r.Lignes;
     }
 
     // One optimisation pass of the teachers' timetables at depth 1 over what the run left, stopped when a

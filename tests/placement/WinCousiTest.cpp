@@ -65,14 +65,14 @@ TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGo
 {
     TListeReevaluation& liste = ContextePlacement().Reevaluation;
     std::vector<uint32_t> vus;
-    Installer(liste.Evaluer, [&](uint32_t cours) { vus.push_back(cours); });
+    Installer(liste.Evaluer, [&](TContextePlacementDeplacements&, uint32_t cours) { vus.push_back(cours); });
     for (uint32_t cours : {c3, c10, fils2}) {
         ASSERT_TRUE(ChercherCours(cours));
         AjouterCoursAReevaluer(liste);
     }
     liste.Cours.Ajouter(NombreCours() + 5); // no such course
     ASSERT_TRUE(ChercherCours(c1));
-    TraiterListeReevaluation(ContextePlacement().Calcul, liste, false);
+    TraiterListeReevaluation(ContextePlacement(), ContextePlacement().Calcul, liste, false);
     EXPECT_EQ(vus, (std::vector<uint32_t>{pere, c10, c3}));
     EXPECT_TRUE(liste.Cours.EstVide());
     EXPECT_EQ(CoursCourant(), c1);
@@ -130,7 +130,7 @@ TEST_F(Reevaluation, SonsSharingATeacherNeverOverlapInTheSameWeeks)
         const TCours avant1 = Lire(enfants[0]), avant2 = Lire(enfants[1]);
         ASSERT_TRUE(ChercherCours(p));
         std::set<std::string> vus;
-        ParcourirArrangementsCoursVolatils([&](const std::string& arrangement, bool) {
+        ParcourirArrangementsCoursVolatils(ContextePlacement(), [&](const std::string& arrangement, bool) {
             vus.insert(arrangement);
             // Same week kind: the two sons of two places stay apart.
             const int a = arrangement[0] - 'A', b = arrangement[1] - 'A';

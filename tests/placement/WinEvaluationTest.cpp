@@ -27,7 +27,7 @@ class EvaluationCours : public EcoleCalcul {
 protected:
     static bool Evaluer(uint32_t cours, int32_t mode = ModeEvaluationCours::Normal)
     {
-        const bool fait = EvaluerPlacesCours(cours, mode, false, S::Toutes(), {});
+        const bool fait = EvaluerPlacesCours(ContextePlacement(), cours, mode, false, S::Toutes(), {});
         EXPECT_EQ(CoursCourant(), cours);
         return fait;
     }
@@ -273,9 +273,9 @@ TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
     const uint32_t cours = CoursSeul(1);
     ASSERT_TRUE(ChercherCours(cours));
     AjouterCoursAReevaluer(ContextePlacement().Reevaluation);
-    EXPECT_TRUE(EvaluerPlacesCours(cours, 0, false, S::DeA(1, 10), {}));
+    EXPECT_TRUE(EvaluerPlacesCours(ContextePlacement(), cours, 0, false, S::DeA(1, 10), {}));
     EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours));
-    EXPECT_TRUE(EvaluerPlacesCours(cours, 0, false, S::Toutes(), {}));
+    EXPECT_TRUE(EvaluerPlacesCours(ContextePlacement(), cours, 0, false, S::Toutes(), {}));
     EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(cours));
 }
 

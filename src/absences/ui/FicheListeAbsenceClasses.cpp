@@ -85,11 +85,7 @@ void TFicheListeAbsenceClasses::ListeAbsenceClassesSurTrierColonnes()
 
 void TFicheListeAbsenceClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    if (!FTriSauve) {
-        FTriAvant = EtatTriListes().TriClasses;
-        FTriSauve = true;
-    }
-    EtatTriListes().TriClasses = IndiceColonneClasses("ColClasseNom");
+    FTri.Tenir(EtatTriListes().TriClasses, IndiceColonneClasses("ColClasseNom"));
     TFicheListeClasses::Integrer(hote, drapeaux);
     TVokStringList& l = *Liste()->Liste();
     l.SetVokOptions((l.VokOptions() & ~(AvecModification | AvecCreation)) | AvecSuppression);
@@ -103,10 +99,7 @@ void TFicheListeAbsenceClasses::Vider()
     if (GenreCourant() != GenreAffichage::Classes)
         return;
     TFicheListeClasses::Vider();
-    if (FTriSauve) {
-        EtatTriListes().TriClasses = FTriAvant;
-        FTriSauve = false;
-    }
+    FTri.Rendre(EtatTriListes().TriClasses);
 }
 
 void InscrireFicheListeAbsenceClasses()

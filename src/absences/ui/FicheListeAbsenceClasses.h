@@ -23,9 +23,8 @@ protected:
     void DeclarerColonnes() override;
 
 private:
-    bool FTriSauve = false;
+    TTriTenu FTri;
     bool FApplication = false;
-    uint8_t FTriAvant = 0;
 };
 
 void InscrireFicheListeAbsenceClasses();

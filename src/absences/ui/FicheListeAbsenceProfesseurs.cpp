@@ -35,11 +35,7 @@ void TFicheListeAbsenceProfesseurs::DeclarerColonnes()
 
 void TFicheListeAbsenceProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    if (!FTriSauve) {
-        FTriAvant = EtatTriListes().TriProfesseurs;
-        FTriSauve = true;
-    }
-    EtatTriListes().TriProfesseurs = IndiceColonneProfesseurs("ColProfNom");
+    FTri.Tenir(EtatTriListes().TriProfesseurs, IndiceColonneProfesseurs("ColProfNom"));
     TFicheListeProfesseurs::Integrer(hote, drapeaux);
     if (ModeConsultation()) {
         TVokStringList& l = *Liste()->Liste();
@@ -52,10 +48,7 @@ void TFicheListeAbsenceProfesseurs::Vider()
     if (GenreCourant() != GenreAffichage::Professeurs)
         return;
     TFicheListeProfesseurs::Vider();
-    if (FTriSauve) {
-        EtatTriListes().TriProfesseurs = FTriAvant;
-        FTriSauve = false;
-    }
+    FTri.Rendre(EtatTriListes().TriProfesseurs);
 }
 
 void InscrireFicheListeAbsenceProfesseurs()

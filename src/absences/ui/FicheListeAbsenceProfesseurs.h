@@ -19,8 +19,7 @@ protected:
     void DeclarerColonnes() override;
 
 private:
-    bool FTriSauve = false;
-    uint8_t FTriAvant = 0;
+    TTriTenu FTri;
 };
 
 void InscrireFicheListeAbsenceProfesseurs();

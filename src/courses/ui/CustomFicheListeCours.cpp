@@ -26,13 +26,16 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinMatiere.h"
@@ -116,6 +119,21 @@ void DepuisVecteur(const std::vector<uint32_t>& v, TListeCardinaux& l)
 } // namespace fiche_liste_cours
 
 using namespace fiche_liste_cours;
+
+namespace fiche_liste_cours {
+// The rows are the list index's, computed for the domain shown; the two sort cursors are the window's own.
+const TGenreFicheListe GenreCours{
+    .GenreRessource = GenreAffichage::Cours,
+    .GenreColonnes = GenreListeColonnes::Cours,
+    .ColonneTriParDefaut = "ColCoursProf",
+    .Tri = [] { return EtatTriListes().TriCours1; },
+    .RemplirLignes = [](uint8_t) { CalculerCoursDansDomaine(); },
+    .MettreAJourLignes = [] {},
+    .NombreLignes = [] { return NombreLignesCours(); },
+};
+} // namespace fiche_liste_cours
+
+const TGenreFicheListe& GenreFicheCours() { return GenreCours; }
 
 // ---- Rows and selection ----
 

@@ -2,7 +2,7 @@
 
 #include "courses/CellulesCours.h"
 #include "framework/base/Crochets.h"
-#include "lists/ui/WinCustomFicheListe.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include <QtCore/QRect>
 
@@ -15,13 +15,17 @@
 class QPainter;
 class TQxSkinListe;
 
+// The course kind of the list window: display genre 7, the course column definitions, the rows of the list
+// index (the sort cursors are the window's own).
+const TGenreFicheListe& GenreFicheCours();
+
 // The base of the course list windows. Its rows are the records of the course table read through the list
 // index (courses/ListeCours); it keeps no course of its own. It declares the course columns on a list,
 // paints their cells from the current course of the table, turns a click into the cell's command, and keeps
 // the list's selected rows and the course selection in agreement.
-class TCustomFicheListeCours : public TCustomFicheListe {
+class TCustomFicheListeCours : public TFicheListeGenre {
 public:
-    using TCustomFicheListe::TCustomFicheListe;
+    explicit TCustomFicheListeCours(QWidget* parent = nullptr) : TFicheListeGenre(GenreFicheCours(), parent) {}
 
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;

@@ -653,7 +653,7 @@ void TFicheAffRechercheSalleLibre::CalculerDiagnosticsDuCours()
     XiLireArticle(t, FCours);
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     // Read once per search: the paint only looks the answers up.
-    if (!EvaluerPlacesCours(FCours, ModeEvaluationCours::Normal, true, semainesCours, {}) ||
+    if (!EvaluerPlacesCours(ContextePlacement(), FCours, ModeEvaluationCours::Normal, true, semainesCours, {}) ||
         ContextePlacement().Diagnostics == nullptr)
         return;
     const TDiagnostics& d = *ContextePlacement().Diagnostics;

@@ -190,24 +190,21 @@ TFicheListeCours* FicheListeCours() { return Ouverte; }
 
 TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(parent)
 {
-    setObjectName(QStringLiteral("FicheListeCours"));
-    PanelFenetreCours = new TQxSkinPanel(this);
-    PanelFenetreCours->setObjectName(QStringLiteral("PanelFenetreCours"));
-    PanelTitreCours = new TQxSkinPanelTitre(PanelFenetreCours);
-    PanelTitreCours->SetCaption(TexteTraduit("FicCoursTitreLong"));
-    PanelListeCours = new TQxSkinPanel(PanelFenetreCours);
-    ListeCours = new TQxSkinListe(PanelListeCours);
-    ListeCours->setObjectName(QStringLiteral("ListeCours"));
-    ListeCours->Liste()->SetVokOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    ListeCours->Liste()->SetFixedCols(0);
-    ListeCours->Liste()->SetFixedRows(1);
-    ListeCours->Liste()->SetDefaultRowHeight(16);
-    ListeCours->SetNombreTris(1);
-    ListeCours->SetAvecBoutonCle(true);
-    ListeCours->SetAvecBoutonDeploiement(true);
-    ListeCours->AffecterConseilBoutonCle(TexteTraduit("FicListeCoursHintPersonnaliserListe"));
+    // The window panel keeps its raised edge, and the list's panel stands over the title as it always has: laid
+    // out before the window shows, the list starts at the top and the title stays under it.
+    ConstruirePanneaux({"FicheListeCours", "PanelFenetreCours", nullptr, "ListeCours", nullptr}, true);
+    FPanelListe->raise();
+    FPanelTitre->SetCaption(TexteTraduit("FicCoursTitreLong"));
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecSuppression | AvecModification);
+    FListe->Liste()->SetFixedCols(0);
+    FListe->Liste()->SetFixedRows(1);
+    FListe->Liste()->SetDefaultRowHeight(16);
+    FListe->SetNombreTris(1);
+    FListe->SetAvecBoutonCle(true);
+    FListe->SetAvecBoutonDeploiement(true);
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeCoursHintPersonnaliserListe"));
     // The header's counters, written by the window itself, in the horizontal scroll bar.
-    for (TInfosLibelle* libelle : {&ListeCours->LibelleSelection(), &ListeCours->LibelleExtraction()}) {
+    for (TInfosLibelle* libelle : {&FListe->LibelleSelection(), &FListe->LibelleExtraction()}) {
         libelle->Automatique = false;
         libelle->SetAutosize(true);
         libelle->SetVisible(true);
@@ -215,8 +212,8 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
     FTitreLong = TraduireCle("FicCoursTitreLong");
     FTitre = TraduireCle("FicCoursCours");
     Relier();
-    ListeCours->Liste()->installEventFilter(this);
-    ListeCours->Liste()->viewport()->installEventFilter(this);
+    FListe->Liste()->installEventFilter(this);
+    FListe->Liste()->viewport()->installEventFilter(this);
     Ouverte = this;
 }
 
@@ -232,7 +229,7 @@ TFicheListeCours::~TFicheListeCours()
 
 void TFicheListeCours::Relier()
 {
-    TQxSkinListe& l = *ListeCours;
+    TQxSkinListe& l = *FListe;
     l.SurSelection = [](QObject*) {
         SelectionDepuisGrilleCours() = false;
         SurChangementSelectionCours();
@@ -247,15 +244,15 @@ void TFicheListeCours::Relier()
         SupprimerSelectionCours();
     };
     l.SurRequeteModification = [this](QObject*, TListCoord cellule) {
-        return RequeteEditionCours(ColonneDeGrille(*ListeCours, cellule.X), ModeConsultation() || LectureSeule,
+        return RequeteEditionCours(ColonneDeGrille(*FListe, cellule.X), ModeConsultation() || LectureSeule,
                                    ExplicationOuverte());
     };
     l.SurRequeteSuppression = [this](QObject*, TListCoord cellule) {
-        const int32_t colonne = ColonneDeGrille(*ListeCours, cellule.X);
+        const int32_t colonne = ColonneDeGrille(*FListe, cellule.X);
         bool echec = false;
         if (TCours* h = TableCoursCourante()) {
             XiPositionGuard garde(h);
-            if (LireCoursDeLigne(LigneDeDonnees(*ListeCours, cellule.Y)))
+            if (LireCoursDeLigne(LigneDeDonnees(*FListe, cellule.Y)))
                 echec = h->Etat == EtatCours::EnEchec && h->RaisonEchec != 0;
         }
         const TListeCardinaux& s = ContexteCoursCourant().Cours;
@@ -266,7 +263,7 @@ void TFicheListeCours::Relier()
     l.SurAccederInfoFantome = [this](QObject*, int32_t c, int32_t r) { return InfoFantome(c, r); };
     l.SurAccederCouleursFantome = [this](QObject*, TColor& fond, TColor& forme) {
         if (FCouleursFantome) {
-            ListeCours->CouleursFantomeParDefaut(fond, forme);
+            FListe->CouleursFantomeParDefaut(fond, forme);
             return;
         }
         // A failed course's reason: black on yellow, 30 pixels high and as wide as its text.
@@ -277,8 +274,8 @@ void TFicheListeCours::Relier()
     };
     l.SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                    TListCoord& suivant) {
-        const int32_t colonne = ColonneDeGrille(*ListeCours, cellule.X);
-        const uint32_t ligne = LigneDeDonnees(*ListeCours, cellule.Y);
+        const int32_t colonne = ColonneDeGrille(*FListe, cellule.X);
+        const uint32_t ligne = LigneDeDonnees(*FListe, cellule.Y);
         const int32_t restantes = std::max(0, liste->RowCount() - 1 - cellule.Y);
         TCours* h = TableCoursCourante();
         if (!h)
@@ -314,7 +311,7 @@ void TFicheListeCours::Relier()
     l.SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne&) { return false; };
     l.OnBoutonCleClick = [this](QObject*) {
         if (const auto& p = CrochetsDeLaFicheListeCours().PersonnaliserColonnes; p)
-            p(*ListeCours, [this] { AppliquerColonnes(); });
+            p(*FListe, [this] { AppliquerColonnes(); });
     };
     l.OnBoutonDeploiementClick = [this](QObject*) { BoutonDeploiementClick(); };
     l.SurAfficherInfos = [this](QObject*) { AfficherEntete(); };
@@ -330,8 +327,8 @@ void TFicheListeCours::Relier()
         if (!table)
             return;
         XiPositionGuard garde(table);
-        for (int32_t i = 1; i <= ListeCours->ColCount(); ++i)
-            if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, ListeCours->NomColonneVisible(i))) {
+        for (int32_t i = 1; i <= FListe->ColCount(); ++i)
+            if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, FListe->NomColonneVisible(i))) {
                 table->Position = uint32_t(i);
                 XiModifier(table);
             }
@@ -341,9 +338,9 @@ void TFicheListeCours::Relier()
         if (!table || !BaseChargee(0))
             return;
         XiPositionGuard garde(table);
-        const std::string nom = ListeCours->NomColonneVisible(colonne + 1);
+        const std::string nom = FListe->NomColonneVisible(colonne + 1);
         if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, nom)) {
-            table->Largeurs[IndiceLargeurCourante()] = uint32_t(ListeCours->Liste()->LargeurColonneNommee(nom));
+            table->Largeurs[IndiceLargeurCourante()] = uint32_t(FListe->Liste()->LargeurColonneNommee(nom));
             XiModifier(table);
         }
     };
@@ -351,7 +348,7 @@ void TFicheListeCours::Relier()
 
 std::string TFicheListeCours::Hint(uint32_t ligne, int32_t colonneAffichee, std::string& nomColonne)
 {
-    nomColonne = ListeCours->NomColonneVisible(colonneAffichee).substr(0, LongueurMaxNomColonne);
+    nomColonne = FListe->NomColonneVisible(colonneAffichee).substr(0, LongueurMaxNomColonne);
     const int32_t colonne = NumeroColonneCours(nomColonne);
     TCours* h = TableCoursCourante();
     if (!h)
@@ -379,15 +376,15 @@ std::string TFicheListeCours::Hint(uint32_t ligne, int32_t colonneAffichee, std:
 std::string TFicheListeCours::InfoFantome(int32_t colonneGrille, int32_t ligneGrille)
 {
     FFantomeRaison = false;
-    if (colonneGrille < 0 || ligneGrille < ListeCours->Liste()->FixedRows())
+    if (colonneGrille < 0 || ligneGrille < FListe->Liste()->FixedRows())
         return TraduireCle("FicListeCoursSelection");
     TCours* h = TableCoursCourante();
     if (!h)
         return {};
     XiPositionGuard garde(h);
-    if (!LireCoursDeLigne(LigneDeDonnees(*ListeCours, ligneGrille)))
+    if (!LireCoursDeLigne(LigneDeDonnees(*FListe, ligneGrille)))
         return TraduireCle("FicListeCoursSelection");
-    if (ColonneDeGrille(*ListeCours, colonneGrille) == ColonneCours::NbPlacesPossibles &&
+    if (ColonneDeGrille(*FListe, colonneGrille) == ColonneCours::NbPlacesPossibles &&
         h->Etat == EtatCours::EnEchec && h->RaisonEchec != 0) {
         // No confinement of the pointer: the ghost ends with the release, a focus loss or a lost capture.
         FFantomeRaison = true;
@@ -403,7 +400,7 @@ void TFicheListeCours::FinirFantome()
         return;
     FFantomeRaison = false;
     FCouleursFantome = true;
-    ListeCours->Liste()->ToutRedessiner();
+    FListe->Liste()->ToutRedessiner();
 }
 
 bool TFicheListeCours::eventFilter(QObject* objet, QEvent* e)
@@ -432,14 +429,14 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
     FColonneAppui = FLigneAppui = -1;
     if (bouton != Qt::LeftButton)
         return;
-    const TListCoord cellule = ListeCours->Liste()->CelluleAuPoint(x, y);
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
     if ((touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-        cellule.Y >= ListeCours->Liste()->FixedRows()) {
+        cellule.Y >= FListe->Liste()->FixedRows()) {
         FColonneAppui = cellule.X;
         FLigneAppui = cellule.Y;
     }
-    const int32_t colonne = ColonneDeGrille(*ListeCours, cellule.X);
-    const uint32_t ligne = LigneDeDonnees(*ListeCours, cellule.Y);
+    const int32_t colonne = ColonneDeGrille(*FListe, cellule.X);
+    const uint32_t ligne = LigneDeDonnees(*FListe, cellule.Y);
     TCours* h = TableCoursCourante();
     if (!h || ligne == 0)
         return;
@@ -450,13 +447,13 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
     if (colonne == ColonneCours::StatusExportSolvane && FPasEnPreparation && !FRelacheTot && !ExplicationOuverte()) {
         const uint16_t bloqueurs = k.BloqueursExport ? k.BloqueursExport() : 0;
         if ((bloqueurs & (0x16D | 0x3C00 | 0x10)) != 0) {
-            ListeCours->Liste()->SetVokOptions(ListeCours->Liste()->VokOptions() & ~AvecSuppression);
+            FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~AvecSuppression);
             FArreterExplication = Programmer(this, 10, [this] { ConstruireExplication(); });
         }
     } else if (colonne == ColonneCours::StatusExportSTSWEB) {
         FColonneSTS = cellule.X;
         FLigneSTS = cellule.Y;
-        ListeCours->Liste()->SetVokOptions(ListeCours->Liste()->VokOptions() & ~AvecSuppression);
+        FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~AvecSuppression);
         const uint16_t diagnostics = k.DiagnosticsSTS ? k.DiagnosticsSTS() : 0;
         if (diagnostics != 0) {
             const uint32_t cours = XiNumeroCourant(h);
@@ -492,12 +489,12 @@ void TFicheListeCours::SourisRelachee(Qt::MouseButton bouton, int32_t x, int32_t
 {
     // A click on a cell runs its command once the list has taken it (its row selected, its drag stopped);
     // not the drop of a drag's ghost, nor the end of a reason or an explanation shown.
-    const TListCoord relache = ListeCours->Liste()->CelluleAuPoint(x, y);
+    const TListCoord relache = FListe->Liste()->CelluleAuPoint(x, y);
     const TFantome* fantome = Fantome();
     if (bouton == Qt::LeftButton && FColonneAppui >= 0 && relache.X == FColonneAppui && relache.Y == FLigneAppui &&
         !FFantomeRaison && !ExplicationOuverte() && (fantome == nullptr || !fantome->isVisible())) {
         const int32_t colonne = FColonneAppui, ligne = FLigneAppui;
-        QTimer::singleShot(0, this, [this, colonne, ligne] { CliquerCellule(*ListeCours, colonne, ligne); });
+        QTimer::singleShot(0, this, [this, colonne, ligne] { CliquerCellule(*FListe, colonne, ligne); });
     }
     FColonneAppui = FLigneAppui = -1;
     FCouleursFantome = true;
@@ -512,10 +509,10 @@ void TFicheListeCours::SourisRelachee(Qt::MouseButton bouton, int32_t x, int32_t
             FRelacheTot = true;
         }
     }
-    TVokOptions options = ListeCours->Liste()->VokOptions();
+    TVokOptions options = FListe->Liste()->VokOptions();
     if (!ModeConsultation() || (FDrapeauxIntegration & 1u) != 0)
         options |= AvecSuppression;
-    ListeCours->Liste()->SetVokOptions(options);
+    FListe->Liste()->SetVokOptions(options);
     if (FArreterSTS)
         std::exchange(FArreterSTS, nullptr)();
     FermerBoiteSTS();
@@ -553,16 +550,16 @@ void TFicheListeCours::Integrer(QWidget* hote, uint16_t drapeaux)
         FElargissement->AjouterColonne("ColCoursClasse", 2, 0);
         FElargissement->AjouterColonne("ColCoursSalle", 2, 0);
     }
-    PanelFenetreCours->hide();
+    FPanelFenetre->hide();
     const int32_t groupe = SituationAffichagesCours().NumeroGroupe;
-    ListeCours->Liste()->Editable = groupe == 1 || groupe == 3;
+    FListe->Liste()->Editable = groupe == 1 || groupe == 3;
     Remplir();
     if (hote) {
         setParent(hote);
         show();
     }
-    PanelTitreCours->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    PanelFenetreCours->show();
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelFenetre->show();
     EcrireSelection(InfosGenre(7).Selection);
     MettreAJourBoutonCoursFils();
 }
@@ -570,20 +567,20 @@ void TFicheListeCours::Integrer(QWidget* hote, uint16_t drapeaux)
 void TFicheListeCours::Remplir()
 {
     OublierCellules();
-    ListeCours->hide();
-    ListeCours->Liste()->SetVokOptions(ListeCours->Liste()->VokOptions() | AvecSuppression);
-    DeclarerColonnesCours(*ListeCours);
-    ListeCours->SetNombreTris(2);
-    ListeCours->AffecterLibelleTri(1, TexteTraduit("FiccoursTri1"));
-    ListeCours->AffecterLibelleTri(2, TexteTraduit("FiccoursTri2"));
+    FListe->hide();
+    FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() | AvecSuppression);
+    DeclarerColonnesCours(*FListe);
+    FListe->SetNombreTris(2);
+    FListe->AffecterLibelleTri(1, TexteTraduit("FiccoursTri1"));
+    FListe->AffecterLibelleTri(2, TexteTraduit("FiccoursTri2"));
     CalculerCoursDansDomaine();
     AppliquerColonnes();
-    ListeCours->show();
+    FListe->show();
 }
 
 void TFicheListeCours::AppliquerColonnes()
 {
-    ListeCours->hide();
+    FListe->hide();
     TDefinitionColonne* table = TableColonnes();
     const uint8_t contexte = ContexteColonnes();
     if (table) {
@@ -602,39 +599,39 @@ void TFicheListeCours::AppliquerColonnes()
                                                  : table->Options & ~OptionsColonne::Proposee);
                 XiModifier(table);
             }
-            ListeCours->AffecterLargeurColonneNommee(c.Nom, int32_t(table->Largeurs[IndiceLargeurCourante()]));
-            ListeCours->DeplacerColonne(c.Nom, int32_t(table->Position));
-            ListeCours->AutoriserColonne(c.Nom, (table->Options & OptionsColonne::Proposee) != 0);
-            ListeCours->AfficherColonne(c.Nom, (table->Options & OptionsColonne::Affichee) != 0 &&
+            FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(table->Largeurs[IndiceLargeurCourante()]));
+            FListe->DeplacerColonne(c.Nom, int32_t(table->Position));
+            FListe->AutoriserColonne(c.Nom, (table->Options & OptionsColonne::Proposee) != 0);
+            FListe->AfficherColonne(c.Nom, (table->Options & OptionsColonne::Affichee) != 0 &&
                                                    (table->Options & OptionsColonne::Proposee) != 0);
         }
     }
     TEtatTriListes& tris = EtatTriListes();
     const TCurseursTriCours curseurs = CurseursTriCours(tris.TriCours1, tris.TriCours2, [this](uint8_t colonne) {
         const std::string_view nom = NomColonneDIndice(GenreListeColonnes::Cours, colonne);
-        return !nom.empty() && ListeCours->ColonneEstAffichee(std::string(nom));
+        return !nom.empty() && FListe->ColonneEstAffichee(std::string(nom));
     });
-    ListeCours->AffecterColonneDeTri(1, std::string(NomColonneDIndice(GenreListeColonnes::Cours, curseurs.Premier)));
-    ListeCours->AffecterColonneDeTri(2, std::string(NomColonneDIndice(GenreListeColonnes::Cours, curseurs.Second)));
-    ListeCours->show();
+    FListe->AffecterColonneDeTri(1, std::string(NomColonneDIndice(GenreListeColonnes::Cours, curseurs.Premier)));
+    FListe->AffecterColonneDeTri(2, std::string(NomColonneDIndice(GenreListeColonnes::Cours, curseurs.Second)));
+    FListe->show();
 }
 
 void TFicheListeCours::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
-    AppliquerTaillesColonnes(*ListeCours, 0, rectangle, tailles, FElargissement.get());
+    AppliquerTaillesColonnes(*FListe, 0, rectangle, tailles, FElargissement.get());
     setGeometry(rectangle.Gauche, rectangle.Haut, rectangle.Droite - rectangle.Gauche, rectangle.Bas - rectangle.Haut);
     PlacerPanneaux();
 }
 
 void TFicheListeCours::PlacerPanneaux()
 {
-    PanelFenetreCours->setGeometry(0, 0, width(), height());
-    const int32_t titre = PanelTitreCours->isVisible() ? 22 : 0;
-    PanelTitreCours->setGeometry(0, 0, width(), titre);
+    FPanelFenetre->setGeometry(0, 0, width(), height());
+    const int32_t titre = FPanelTitre->isVisible() ? 22 : 0;
+    FPanelTitre->setGeometry(0, 0, width(), titre);
     const int32_t haut = titre > 0 ? titre + 5 : 0;
-    PanelListeCours->setGeometry(0, haut, width(), std::max(0, height() - haut));
-    ListeCours->setGeometry(1, 1, std::max(0, PanelListeCours->width() - 2),
-                            std::max(0, PanelListeCours->height() - 2 - 4));
+    FPanelListe->setGeometry(0, haut, width(), std::max(0, height() - haut));
+    FListe->setGeometry(1, 1, std::max(0, FPanelListe->width() - 2),
+                            std::max(0, FPanelListe->height() - 2 - 4));
 }
 
 void TFicheListeCours::Actualiser(bool changementSelection)
@@ -654,7 +651,7 @@ void TFicheListeCours::Actualiser(bool changementSelection)
         for (uint32_t i = 0; i < InfosGenre(7).Selection.Nombre; ++i)
             AjouterDansListeTrieeSansDoublon(InfosGenre(7).Selection.Elements[i], selection);
     OublierCellules();
-    ListeCours->InitialiserLignes(int32_t(NombreLignesCours()), 2, 0);
+    FListe->InitialiserLignes(int32_t(NombreLignesCours()), 2, 0);
     EcrireSelection(selection);
     LibererListeCardinaux(selection);
     FAReconstruire = false;
@@ -672,13 +669,13 @@ void TFicheListeCours::Reprendre()
 void TFicheListeCours::Vider()
 {
     if (GenreCourant() == 7)
-        PanelFenetreCours->hide();
+        FPanelFenetre->hide();
 }
 
 void TFicheListeCours::MettreAJourBoutonCoursFils()
 {
-    ListeCours->SetEstDeployee(AffichageCoursFils());
-    ListeCours->AffecterConseilBoutonDeploiement(
+    FListe->SetEstDeployee(AffichageCoursFils());
+    FListe->AffecterConseilBoutonDeploiement(
         TexteTraduit(AffichageCoursFils() ? "FicListeCoursAfficherLesCoursFils" : "FicListeCoursMasquerLesCoursFils"));
 }
 
@@ -699,11 +696,11 @@ void TFicheListeCours::TrierColonnes(uint8_t drapeaux)
     TEtatTriListes& tris = EtatTriListes();
     uint8_t attente = 0;
     if ((drapeaux & 2u) != 0) {
-        tris.TriCours1 = IndiceColonneCours(ListeCours->ColonneDeTri(1));
+        tris.TriCours1 = IndiceColonneCours(FListe->ColonneDeTri(1));
         attente |= 2;
     }
     if ((drapeaux & 4u) != 0) {
-        tris.TriCours2 = IndiceColonneCours(ListeCours->ColonneDeTri(2));
+        tris.TriCours2 = IndiceColonneCours(FListe->ColonneDeTri(2));
         attente |= 4;
     }
     TrierListeCours(attente, tris.TriCours1, tris.TriCours2, false, true, true);
@@ -743,8 +740,8 @@ void TFicheListeCours::AfficherEntete()
         d.DureeSelection = Duree(choisis);
     }
     const TEnteteListeCours e = TexteEnteteListeCours(d, court);
-    ListeCours->LibelleSelection().SetCaption(QString::fromStdString(e.Selection));
-    ListeCours->LibelleExtraction().SetCaption(QString::fromStdString(e.Extraction));
+    FListe->LibelleSelection().SetCaption(QString::fromStdString(e.Selection));
+    FListe->LibelleExtraction().SetCaption(QString::fromStdString(e.Extraction));
 }
 
 void RemplirCrochetsFicheListeCours();
@@ -811,7 +808,7 @@ void RemplirCrochetsFicheListeCours()
     fusion.ActualiserCours = [](uint32_t cours) {
         if (TFicheListeCours* f = FicheListeCours())
             if (const uint32_t ligne = LigneDuCours(cours); ligne != 0)
-                f->ListeCours->RedessinerLigne(f->ListeCours->Liste()->FixedRows() + int32_t(ligne) - 1);
+                f->Liste()->RedessinerLigne(f->Liste()->Liste()->FixedRows() + int32_t(ligne) - 1);
     };
     CrochetsTriListes& tri = CrochetsDuTriListes();
     tri.SauverSelectionCours = SauverSelectionAffichageCours;

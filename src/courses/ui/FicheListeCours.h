@@ -85,7 +85,6 @@ public:
     ~TFicheListeCours() override;
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    TQxSkinListe* Liste() override { return ListeCours; }
     void Remplir() override;
     void AppliquerColonnes() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
@@ -105,11 +104,6 @@ public:
     bool ExplicationOuverte() const { return FExplication != nullptr; }
     bool FantomeRaison() const { return FFantomeRaison; }
     QWidget* BoiteSTS() const { return FBoiteSTS.data(); }
-
-    TQxSkinPanel* PanelFenetreCours = nullptr;
-    TQxSkinPanelTitre* PanelTitreCours = nullptr;
-    TQxSkinPanel* PanelListeCours = nullptr;
-    TQxSkinListe* ListeCours = nullptr;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

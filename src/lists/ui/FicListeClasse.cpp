@@ -494,8 +494,7 @@ void TFicheListeClasses::Remplir()
     FListe->hide();
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
     RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flc::OptionsContenu);
@@ -716,11 +715,7 @@ void TFicheListeClasses::Vider()
 
 void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     uint32_t element = 0;
     if (infos.Selection.Nombre > 0)
         element = infos.Selection.Elements[0];
@@ -792,10 +787,8 @@ void TFicheListeClasses::ListeClassesSurSelection()
 
 void TFicheListeClasses::ListeClassesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // Rows dropped on an open timetable grid are shown there, never deleted.
-    if (flc::EnConsultation() || (!clavier && deposeeSurGrille))
-        return;
-    SupprimerClassesSelectionnees();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerClassesSelectionnees();
 }
 
 void TFicheListeClasses::ListeClassesSurTrierColonnes()
@@ -831,19 +824,14 @@ void TFicheListeClasses::ListeClassesBoutonStatClick()
 
 void TFicheListeClasses::ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
-    if (bouton != Qt::LeftButton)
-        return;
-    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
-    if (cellule.Y != 0)
-        return;
-    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    const std::string nom = ColonneDuTitreClique(bouton, x, y);
     if (nom == "ColClasseFamille")
         OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Classe);
 }
 
 void TFicheListeClasses::SButtonEditerColonnesClassesClick()
 {
-    PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Classes, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 // ---- Registration

@@ -494,10 +494,8 @@ void TFicheListeGroupes::ListeGroupesSurSelection()
 
 void TFicheListeGroupes::ListeGroupesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // A row dropped on an open timetable grid is shown there, not deleted.
-    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
-        return;
-    SupprimerGroupesSelectionnes();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerGroupesSelectionnes();
 }
 
 void TFicheListeGroupes::ListeGroupesSurTrierColonnes()

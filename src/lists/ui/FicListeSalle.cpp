@@ -376,10 +376,8 @@ bool TFicheListeSalles::ListeSallesSurRequeteEdition() const { return !cadre::Mo
 
 void TFicheListeSalles::ListeSallesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // A row dropped on an open timetable grid is shown there, not deleted.
-    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
-        return;
-    SupprimerSallesSelectionnees();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerSallesSelectionnees();
 }
 
 void TFicheListeSalles::ListeSallesSurTrierColonnes()
@@ -430,11 +428,7 @@ void TFicheListeSalles::Actualiser(bool etapePropre)
 
 void TFicheListeSalles::RemiseEnSelection(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     const TListeCardinaux& source = infos.Selection.Nombre > 0 ? infos.Selection : infos.ASelectionner;
     if (source.Nombre > 0)
         RessourceCourante() = {source.Elements[0], 4};

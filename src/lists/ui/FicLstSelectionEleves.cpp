@@ -169,9 +169,7 @@ void TFicheListeElevesSelection::DeclarerColonnes()
 
 void TFicheListeElevesSelection::Remplir()
 {
-    TVokStringList& l = *FListe->Liste();
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     AppliquerColonnes();
 }

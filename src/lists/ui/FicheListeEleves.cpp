@@ -212,9 +212,7 @@ void TFicheListeEleves::Remplir()
 {
     const bool visible = !FListe->isHidden();
     FListe->hide();
-    TVokStringList& l = *FListe->Liste();
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(2);
     AppliquerColonnes();
@@ -424,13 +422,8 @@ void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes) { T
 
 void TFicheListeEleves::ListeElevesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
-    if (bouton != Qt::LeftButton)
-        return;
-    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
-    if (cellule.Y != 0)
-        return;
-    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
-    if (nom != NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Famille))
+    const std::string nom = ColonneDuTitreClique(bouton, x, y);
+    if (nom.empty() || nom != NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Famille))
         return;
     TerminerSaisieEnCours(false);
     OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Eleve);
@@ -441,7 +434,7 @@ void TFicheListeEleves::SButtonEditerColonnesElevesClick()
     // An entry still open ends first; the chooser waits for the next click.
     if (TerminerSaisieEnCours(false))
         return;
-    PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Eleves, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 void InscrireFicheListeEleves()

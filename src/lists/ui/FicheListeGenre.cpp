@@ -1,6 +1,7 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include "lists/WinColon.h"
+#include "lists/ui/Ficcolon.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -9,6 +10,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
@@ -64,6 +66,11 @@ bool CurseurSurUneGrilleOuverte()
     return false;
 }
 
+bool SuppressionDemandeeFicheListe(bool clavier, bool deposeeSurGrille)
+{
+    return (clavier || !deposeeSurGrille) && !cadre::ModeConsultation();
+}
+
 void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection)
 {
     const TypeInfosListe& infos = InfosGenre(genre);
@@ -116,13 +123,15 @@ void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
     liste->Liste()->update();
 }
 
-void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms)
+void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)
 {
     setObjectName(QString::fromLatin1(noms.Fiche));
     FPanelFenetre = new TQxSkinPanel(this);
     FPanelFenetre->setObjectName(QString::fromLatin1(noms.Fenetre));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    if (!relief) {
+        FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+        FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    }
     FPanelListe = new TQxSkinPanel(FPanelFenetre);
     FPanelListe->setObjectName(QString::fromLatin1(noms.PanelListe));
     FListe = new TQxSkinListe(FPanelListe);
@@ -219,6 +228,26 @@ void TFicheListeGenre::AffecterTriStocke()
     FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string(FGenre.ColonneTriParDefaut));
 }
 
+void TFicheListeGenre::DimensionnerLignesFixes()
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+}
+
+std::string TFicheListeGenre::ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const
+{
+    if (bouton != Qt::LeftButton)
+        return {};
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    return cellule.Y == 0 ? FListe->NomColonneVisible(cellule.X + 1) : std::string();
+}
+
+void TFicheListeGenre::PersonnaliserColonnes()
+{
+    PersonnaliserColonnesListe(*FListe, FGenre.GenreColonnes, [this] { AppliquerColonnes(); });
+}
+
 void TFicheListeGenre::MemoriserColonnes()
 {
     MemoriserDefinitionsColonnes(*FListe, FGenre.GenreColonnes);
@@ -258,6 +287,16 @@ void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, 
     FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
                                std::max(0, rectangle.Bas - rectangle.Haut));
     Disposer();
+}
+
+TypeInfosListe& TFicheListeGenre::ReprendreSelection()
+{
+    TypeInfosListe& infos = InfosGenre(FGenre.GenreRessource);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    return infos;
 }
 
 void TFicheListeGenre::ActualiserLignes()

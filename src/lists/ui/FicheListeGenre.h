@@ -65,6 +65,9 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
 // The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
 // in it, never deleted.
 bool CurseurSurUneGrilleOuverte();
+// A deletion asked of a list goes on: never in consultation mode, nor for rows dropped on an open timetable
+// grid (shown there instead).
+bool SuppressionDemandeeFicheListe(bool clavier, bool deposeeSurGrille);
 
 // The object names of a kind's window and of the panels it builds; a null name leaves the widget unnamed.
 struct TNomsFicheListe {
@@ -81,6 +84,31 @@ struct TNomsFicheListe {
 void SelectionDuGenre(uint8_t genre, uint8_t liste, TListeCardinaux& selection);
 void LignesSelectionneesDuGenre(uint8_t genre, TListeCardinaux& codes);
 void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes);
+
+// A sort column held while a window is shown (the absences' lists sort on the name); the stored one given back
+// when the window leaves.
+class TTriTenu {
+public:
+    void Tenir(uint8_t& tri, uint8_t colonne)
+    {
+        if (!FTenu) {
+            FAvant = tri;
+            FTenu = true;
+        }
+        tri = colonne;
+    }
+    void Rendre(uint8_t& tri)
+    {
+        if (FTenu) {
+            tri = FAvant;
+            FTenu = false;
+        }
+    }
+
+private:
+    bool FTenu = false;
+    uint8_t FAvant = 0;
+};
 
 class TFicheListeGenre : public TCustomFicheListe {
 public:
@@ -105,8 +133,9 @@ public:
     void MemoriserPositionsColonnes();
 
 protected:
-    // The window panel (borderless), the list's panel with its list, and the title panel inside it, named.
-    void ConstruirePanneaux(const TNomsFicheListe& noms);
+    // The window panel (flat unless `relief`), the list's panel with its list, and the title panel inside it,
+    // named.
+    void ConstruirePanneaux(const TNomsFicheListe& noms, bool relief = false);
     // The window panel put into its host with its title, and shown.
     void MontrerDans(QWidget* hote, const std::string& titre);
     // The window panel hidden and taken back from its host.
@@ -124,8 +153,17 @@ protected:
     virtual void PreparerColonnes() {}
     // The stored sort column, or the default one where it is not shown.
     void AffecterTriStocke();
+    // The title row, and the creation row while the list creates.
+    void DimensionnerLignesFixes();
+    // The stored name of the column whose title the left button pressed at (x, y) of the list; empty elsewhere.
+    std::string ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const;
+    // The column chooser of the kind's definitions, then the columns applied again.
+    void PersonnaliserColonnes();
     // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
     void ActualiserLignes();
+    // The selected rows read into the kind's selection and selected again (rows gone drop out); outside an
+    // in-place refresh that selection is also what a refresh selects. The kind's list information.
+    TypeInfosListe& ReprendreSelection();
 
     const TGenreFicheListe& FGenre;
     TQxSkinPanel* FPanelFenetre = nullptr;

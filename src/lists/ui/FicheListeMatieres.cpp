@@ -157,9 +157,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
             MemoriserLargeurColonne(colonne);
     };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
-    FListe->OnBoutonCleClick = [this](QObject*) {
-        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Matieres, [this] { AppliquerColonnes(); });
-    };
+    FListe->OnBoutonCleClick = [this](QObject*) { PersonnaliserColonnes(); };
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeMatieresMouseDown(bouton, x, y);
     };
@@ -203,9 +201,7 @@ void TFicheListeMatieres::Remplir()
 {
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
-    // The title row, and the creation row while the list creates.
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
     AppliquerColonnes();
@@ -340,12 +336,7 @@ void TFicheListeMatieres::ListeMatieresSurTerminerEdition()
 
 void TFicheListeMatieres::ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
-    if (bouton != Qt::LeftButton)
-        return;
-    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
-    if (cellule.Y != 0)
-        return;
-    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    const std::string nom = ColonneDuTitreClique(bouton, x, y);
     if (nom == "ColMatiereFamille")
         OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Matiere);
 }

@@ -115,9 +115,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeurColonne(colonne); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
-    FListe->OnBoutonCleClick = [this](QObject*) {
-        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Professeurs, [this] { AppliquerColonnes(); });
-    };
+    FListe->OnBoutonCleClick = [this](QObject*) { PersonnaliserColonnes(); };
     FListe->OnBoutonStatClick = [this](QObject*) { ListeProfesseursBoutonStatClick(); };
     FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         ListeProfesseursMouseDown(bouton, x, y);
@@ -149,9 +147,7 @@ void TFicheListeProfesseurs::Remplir()
     FListe->hide();
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
-    // The title row, and the creation row while the list creates.
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
     FGenre.RemplirLignes(FGenre.Tri());
@@ -239,11 +235,7 @@ void TFicheListeProfesseurs::Vider()
 
 void TFicheListeProfesseurs::TransmettreSelection(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     // A selection the user just made counts even while the second selection is empty.
     if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
         const uint32_t p = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
@@ -293,12 +285,7 @@ void TFicheListeProfesseurs::ListeProfesseursBoutonStatClick()
 
 void TFicheListeProfesseurs::ListeProfesseursMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
-    if (bouton != Qt::LeftButton)
-        return;
-    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
-    if (cellule.Y != 0)
-        return;
-    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    const std::string nom = ColonneDuTitreClique(bouton, x, y);
     if (nom == "ColProfCns")
         OuvrirMenuTitreListe(*FListe, nom, false, 0);
     else if (nom == "ColProfFamille")

@@ -138,9 +138,7 @@ void TFicheListeRepartitionClasses::Remplir()
     for (const auto& c : flrc::Colonnes)
         FListe->AjouterColonne(std::string(c.Nom), c.Largeur, flrc::RoutineTitre(c.Titre), nullptr,
                                RoutineCelluleClasse(c.Colonne), nullptr, TraduireCle(c.Conseil));
-    // The title row, and the creation row while the list creates.
-    l.SetRowCount(std::max(l.RowCount(), 2));
-    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DimensionnerLignesFixes();
     FListe->SetNombreTris(1);
     RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flrc::OptionsContenu);
     AppliquerColonnes();
@@ -182,11 +180,7 @@ void TFicheListeRepartitionClasses::Vider()
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
 {
-    TypeInfosListe& infos = InfosGenre(flrc::GenreClasses);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TypeInfosListe& infos = ReprendreSelection();
     // The first selected class is the one the displays show.
     if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
         const uint32_t c = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];

@@ -129,9 +129,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
         MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Responsables);
     };
     FListe->OnMouseUp = [](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) { LibererCurseur(); };
-    FListe->OnBoutonCleClick = [this](QObject*) {
-        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Responsables, [this] { AppliquerColonnes(); });
-    };
+    FListe->OnBoutonCleClick = [this](QObject*) { PersonnaliserColonnes(); };
     FPanelFenetre->hide();
 }
 
@@ -279,10 +277,8 @@ void TFicheListeResponsables::ApresSelectionResponsables()
 
 void TFicheListeResponsables::ListeResponsablesSurSuppression(bool clavier, bool deposeeSurGrille)
 {
-    // Rows dropped on an open timetable grid are shown there, never deleted.
-    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
-        return;
-    SupprimerResponsablesSelectionnes();
+    if (SuppressionDemandeeFicheListe(clavier, deposeeSurGrille))
+        SupprimerResponsablesSelectionnes();
 }
 
 void TFicheListeResponsables::ListeResponsablesSurTrierColonnes()

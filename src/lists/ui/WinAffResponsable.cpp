@@ -72,27 +72,6 @@ void DessinerCelluleResp(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     p->restore();
 }
 
-void DessinerTitreResp(TVokStringList* liste, int32_t colonne, QRect& rect)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    QString court, longue;
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Responsables, nom)) {
-        const TDefinitionColonne& d = *TableColonnes();
-        court = QString::fromStdString(TitreCourtColonne(d));
-        longue = QString::fromStdString(TitreLongColonne(d));
-    }
-    const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10;
-    EcrireTexteCellule(*p, rect, 3, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
-    p->restore();
-}
-
 // After a change of the guardian: the pending re-sort raised for a sort column, the lists repainted.
 void ApresModificationResp(uint8_t colonne)
 {
@@ -302,7 +281,7 @@ TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne)
 TRoutineDessinColonne RoutineTitreResponsables()
 {
     return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerTitreResp(liste, colonne, rect);
+        DessinerTitreFicheListe(liste, GenreListeColonnes::Responsables, colonne, rect);
     };
 }
 

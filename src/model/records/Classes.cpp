@@ -19,12 +19,8 @@
 #include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "datafile/TableauIndices.h"
-#include "model/records/Calendriers.h"
 #include "model/records/LimitesJournalieres.h"
 #include "model/records/Niveaux.h"
-#include "model/records/ParcoursRelationsCoursRessource.h"
-#include "model/records/PartiesDeClasse.h"
-#include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -400,21 +396,8 @@ void InscrireClassesDansEtablissements()
             if (Chercher(TableClasse, classe))
                 ModifierDivisionGEPClasseCourante(0);
     });
-    CrochetsDivisionsGEP& divisions = CrochetsDesDivisionsGEP();
-    divisions.UtiliseeParClasse = [](uint32_t division) {
-        return ParcourirClassesDeDivisionGEP(division, [] { return true; }) ||
-               ParcourirPartiesDeDivisionGEP(division, [] { return true; });
-    };
-    divisions.NommerDansClasses = [](uint32_t division, const std::string& nom) {
-        ParcourirClassesDeDivisionGEP(division, [&] {
-            ModifierNomDivisionGEPClasseCourante(nom);
-            return false;
-        });
-        ParcourirPartiesDeDivisionGEP(division, [&] {
-            ModifierNomDivisionGEPPartieDeClasseCourante(nom);
-            return false;
-        });
-    };
+    InscrireTenantsDivisionGEP(BitUtilisationDivisionGEP::Classes, RangRenommageDivisionGEP::Classes,
+                               ParcourirClassesDeDivisionGEP, ModifierNomDivisionGEPClasseCourante);
     // The classes of an establishment deleted go to the one that replaces it.
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::Classes, [](uint32_t etablissement) {
         const uint32_t remplacant = EtablissementDeRemplacement(etablissement);
@@ -444,58 +427,9 @@ void InscrireTableClasses()
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
     InscrireEtapeApresAncienFormat(RetraduireReferencesClasses);
-    // A class's partitions go with it (their parts with them), then its parts without partition.
-    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Partitions, [](uint32_t classe) {
-        for (uint32_t partition : PartitionsDeClasse(classe))
-            if (Chercher(TablePartition, partition))
-                SupprimerPartitionCourante(DrapeauSuppressionClasse(), true);
-    });
-    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PartiesDeClasse, [](uint32_t classe) {
-        for (uint32_t partie : PartiesDeLaClasse(classe))
-            if (Chercher(TablePartieDeClasse, partie))
-                SupprimerPartieDeClasseCourante(DrapeauSuppressionClasse(), false);
-    });
-    // The placeholder part, which the placeholder class holds, is no use of it.
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartiesDeClasse, [](uint32_t classe) {
-        for (uint32_t partie : PartiesDeLaClasse(classe))
-            if (partie != PartieDeClasseSansNom())
-                return true;
-        return false;
-    });
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Partitions,
-                             [](uint32_t classe) { return !PartitionsDeClasse(classe).empty(); });
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartitionUtilisee, [](uint32_t classe) {
-        for (uint32_t partition : PartitionsDeClasse(classe))
-            if (SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); }))
-                return true;
-        return false;
-    });
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartieUtilisee, [](uint32_t classe) {
-        for (uint32_t partie : PartiesDeLaClasse(classe))
-            if (partie != PartieDeClasseSansNom() &&
-                SurArticle(TablePartieDeClasse, partie, false, [](void*) { return PartieDeClasseCouranteUtilisee(); }))
-                return true;
-        return false;
-    });
-    // The prorated durations ask for the class or part of class in hand.
-    CrochetsDesCours().RessourceCourante = [](int32_t genre) -> uint32_t {
-        if (genre == GenreRessource::Classe)
-            return NumeroCourantDeClasses(TableClasse);
-        return genre == GenreRessource::Partie ? NumeroCourantDeClasses(TablePartieDeClasse) : 0;
-    };
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
     InscrireClassesDansEtablissements();
-    // Partitions and class parts know the classes through their hooks, the class unit being built on them.
-    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
-        .ClasseDIdent = ClasseDIdent,
-        .IdentClasse = IdentClasse,
-        .ClasseSansNom = [] { return ClasseSansNom(); },
-        .Nom = NomClasse,
-        .Tracer = [](uint32_t classe, int32_t indentation) {
-            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
-        },
-    };
 }
 
 void CreerClassesParDefaut() { CreerParDefaut(TableClasse); }
@@ -639,24 +573,6 @@ bool DivisionGEPDeClasseHorsEtablissement(uint32_t classe, uint32_t etablissemen
     return division != 0 && DivisionGEPExiste(division) && EtablissementDivisionGEP(division) != etablissement;
 }
 
-bool ClasseAvecCoursDansSemaines(uint32_t classe, const TypeDomaineHebdomadaire& semaines)
-{
-    if (!ClasseExiste(classe))
-        return false;
-    auto coursDans = [&](uint8_t genre, uint32_t ressource) {
-        return ParcourirCoursDeRessource(genre, ressource, 0, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
-                   const TCours* cours = TableCoursCourante();
-                   return !(cours->DomainePotentiel & semaines).EstVide() ? 1 : 0;
-               }) != 0;
-    };
-    if (coursDans(GenreRessource::Classe, classe))
-        return true;
-    for (uint32_t partie : PartiesDeLaClasse(classe))
-        if (coursDans(GenreRessource::Partie, partie))
-            return true;
-    return false;
-}
-
 // ---- Texts --------------------------------------------------------------------------------------
 
 std::string TexteMaxDemiJournees(uint32_t nombre) { return DemiJournees(nombre); }
@@ -679,7 +595,7 @@ TEXTE_CLASSE(TexteJoursEcourtesApresMidiClasseCourante,
 TEXTE_CLASSE(TexteJoursEcourtesClasseCourante,
              TexteJoursEcourtes(c.NombreJoursEcourtesMatin, c.PasJoursEcourtesMatin, true) + "-" +
                  TexteJoursEcourtes(c.NombreJoursEcourtesApresMidi, c.PasJoursEcourtesApresMidi, false))
-TEXTE_CLASSE(LibelleCalendrierClasseCourante, LibelleDuCalendrier(c.Calendrier))
+TEXTE_CLASSE(LibelleCalendrierClasseCourante, LibelleCalendrier(c.Calendrier))
 TEXTE_CLASSE(NomEtablissementClasseCourante, NomEtablissement(c.Etablissement))
 #undef TEXTE_CLASSE
 
@@ -722,7 +638,7 @@ bool ParcourirClassesDeCalendrier(uint32_t calendrier, const std::function<bool(
 }
 bool ParcourirClassesDuCalendrierCourant(const std::function<bool()>& routine)
 {
-    const uint32_t calendrier = NumeroCourantDeClasses(TableCalendrier);
+    const uint32_t calendrier = CalendrierCourant();
     return calendrier != 0 && ParcourirClassesDeCalendrier(calendrier, routine);
 }
 
@@ -859,27 +775,6 @@ bool ProfesseursPrincipauxClasseCourante(TListeCardinaux& liste)
     if (c->ProfPrincipal2 != sansNom)
         AjouterDansListeTrieeSansDoublon(c->ProfPrincipal2, liste);
     return false;
-}
-
-void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours)
-{
-    if (!ClasseExiste(classe))
-        return;
-    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
-        ParcourirCoursDeRessource(genre, ressource, 0, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
-            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(TableCoursCourante()), cours);
-            return 0;
-        });
-    };
-    ajouter(GenreRessource::Classe, classe);
-    for (uint32_t partie : PartiesDeLaClasse(classe))
-        ajouter(GenreRessource::Partie, partie);
-}
-
-void CoursDesClassesDuTableau(const TListeCardinaux& classes, TListeCardinaux& cours)
-{
-    for (uint32_t i = 0; i < classes.Nombre; ++i)
-        CoursDeClasseEtParties(classes.Elements[i], cours);
 }
 
 // ---- Uses ---------------------------------------------------------------------------------------

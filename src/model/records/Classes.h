@@ -124,8 +124,6 @@ bool ClasseAvecNiveau(uint32_t classe);
 bool ClasseCouranteAvecNiveau();
 // The class has a GEP division that exists and belongs to another school.
 bool DivisionGEPDeClasseHorsEtablissement(uint32_t classe, uint32_t etablissement);
-// The class, or one of its parts, has a normal course over the year whose weeks meet the set.
-bool ClasseAvecCoursDansSemaines(uint32_t classe, const TypeDomaineHebdomadaire& semaines);
 
 // ---- Texts of the current class (and of a class) ----
 // "*" for 8 half-days, else the count.
@@ -195,9 +193,6 @@ bool AjouterRangClasseCouranteALaListe(TListeCardinaux& liste);
 // Raises the level to the class's level when greater.
 bool NiveauMaximumClasseCourante(uint32_t& niveau);
 bool ProfesseursPrincipauxClasseCourante(TListeCardinaux& liste);
-// The normal courses of the class and of its parts over the year.
-void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours);
-void CoursDesClassesDuTableau(const TListeCardinaux& classes, TListeCardinaux& cours);
 
 // ---- Creation ----
 // The work record with the defaults of a new class.

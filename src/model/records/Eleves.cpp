@@ -55,42 +55,39 @@ constexpr Index IndexEleve[] = {
 
 // Places, countries, MEF and GEP students are read as their Idents and looked up once the record is
 // read (ApresLecture): their tables are kept by other units.
-#define DEBUT_D                                                                                                       \
-    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 17, TEXTE(NumeroNational)},           \
-        {80, 8, M(Date), 8, Conversion::Reel}, {88, 4, M(Lieu), 4}, {92, 4, M(PaysNat), 4}, {96, 1, M(Sexe), 1},     \
-        {104, 4, M(MEF), 4}, {108, 1, M(Redoublant), 1}
 #define REGIMES(p)                                                                                                    \
     {p, 4, REF(Regime, TableRegime, Abandonner)}, { p + 4, 4, REF(RegimeSortie, TableRegimeSortie, Abandonner) }
-#define DEBUT_C                                                                                                       \
-    DEBUT_D, REGIMES(112), {120, 17, TEXTE(NomDivisionGEP)}, {140, 4, M(EleveGEP), 4}, {144, 61, TEXTE(Email)},      \
-        {205, 21, TEXTE(Telephone)}, {226, 1, M(AvecSMS), 1}
-constexpr Champ ChampsA[] = {{0, 4, MembreIdent, 4},
-                             {4, 26, TEXTE(Nom)},
-                             {30, 26, TEXTE(Prenom)},
-                             {56, 16, TEXTE(NumeroNational)},
-                             {72, 8, M(Date), 8, Conversion::Reel},
-                             {80, 4, M(Lieu), 4},
-                             {84, 4, M(PaysNat), 4},
-                             {88, 1, M(Sexe), 1},
-                             {96, 4, M(MEF), 4},
-                             {100, 1, M(Redoublant), 1},
-                             {104, 17, TEXTE(NomDivisionGEP)},
-                             {124, 4, M(EleveGEP), 4},
-                             {128, 61, TEXTE(Email)}};
-constexpr Champ ChampsB[] = {DEBUT_D, {112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4},
-                             {136, 61, TEXTE(Email)}};
-constexpr Champ ChampsC[] = {DEBUT_C};
-constexpr Champ DebutDEleve[] = {DEBUT_C};
+constexpr Champ IdentNomsAEleve[] = {
+    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 16, TEXTE(NumeroNational)}};
+constexpr Champ SuiteAEleve[] = {{96, 4, M(MEF), 4},
+                                 {100, 1, M(Redoublant), 1},
+                                 {104, 17, TEXTE(NomDivisionGEP)},
+                                 {124, 4, M(EleveGEP), 4},
+                                 {128, 61, TEXTE(Email)}};
+constexpr auto ChampsA = JoindreChamps(IdentNomsAEleve, ChampsNaissance<E>(72, M(PaysNat)), SuiteAEleve);
+constexpr Champ IdentNomsDEleve[] = {
+    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 17, TEXTE(NumeroNational)}};
+constexpr Champ ScolariteDEleve[] = {{104, 4, M(MEF), 4}, {108, 1, M(Redoublant), 1}};
+constexpr auto DebutDEleve = JoindreChamps(IdentNomsDEleve, ChampsNaissance<E>(80, M(PaysNat)), ScolariteDEleve);
+constexpr Champ SuiteBEleve[] = {{112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4}, {136, 61, TEXTE(Email)}};
+constexpr auto ChampsB = JoindreChamps(DebutDEleve, SuiteBEleve);
+constexpr Champ SuiteCEleve[] = {REGIMES(112),
+                                 {120, 17, TEXTE(NomDivisionGEP)},
+                                 {140, 4, M(EleveGEP), 4},
+                                 {144, 61, TEXTE(Email)},
+                                 {205, 21, TEXTE(Telephone)},
+                                 {226, 1, M(AvecSMS), 1}};
+constexpr auto ChampsC = JoindreChamps(DebutDEleve, SuiteCEleve);
 constexpr Champ VilleDEleve[] = {{288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
-constexpr auto ChampsD = JoindreChamps(DebutDEleve, ChampsAdresseCourte<E>(227), VilleDEleve);
+constexpr auto ChampsD = JoindreChamps(ChampsC, ChampsAdresseCourte<E>(227), VilleDEleve);
 #define SUITE_E                                                                                                       \
-    {108, 17, TEXTE(NumeroNational)}, {128, 8, M(Date), 8, Conversion::Reel}, {136, 4, M(Lieu), 4},                  \
-        {140, 4, M(PaysNat), 4}, {144, 1, M(Sexe), 1}, {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1},              \
-        REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
+    {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
         {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
 constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ NumeroNationalEEleve[] = {{108, 17, TEXTE(NumeroNational)}};
 constexpr Champ SuiteEEleve[] = {SUITE_E};
-constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), SuiteEEleve);
+constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), NumeroNationalEEleve,
+                                           ChampsNaissance<E>(128, M(PaysNat)), SuiteEEleve);
 constexpr Champ FinEEleve[] = {{336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                {340, 12, TEXTE(NumeroDansEtablissement)}};
 constexpr auto ChampsE = JoindreChamps(DebutEEleve, ChampsAdresseCourte<E>(275), FinEEleve);
@@ -100,9 +97,7 @@ constexpr Champ FinFEleve[] = {{416, 4, REF(Ville, TableVille, AbandonnerSiIncon
 constexpr auto ChampsF = JoindreChamps(DebutEEleve, ChampsAdresse<E>(275), FinFEleve);
 constexpr Champ SortieEleve[] = {{440, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto ChampsG = JoindreChamps(ChampsF, SortieEleve);
-#undef DEBUT_D
 #undef REGIMES
-#undef DEBUT_C
 #undef SUITE_E
 constexpr Disposition DispositionsEleve[] = {
     {192, ChampsA, {11, 0, 0, 0}, 1}, {200, ChampsB, {12, 0, 0, 0}, 1}, {232, ChampsC, {12, 0, 2, 0}, 3},
@@ -111,19 +106,14 @@ constexpr Disposition DispositionsEleve[] = {
 };
 
 // Old single streams before version 10: no Ident, the references record numbers of the old base.
-constexpr Champ ChampsFlux[] = {{0, 26, TEXTE(Nom)},
-                                {26, 26, TEXTE(Prenom)},
-                                {52, 17, TEXTE(NumeroNational)},
-                                {72, 8, M(Date), 8, Conversion::Reel},
-                                {80, 4, M(Lieu), 4},
-                                {84, 4, M(PaysNat), 4},
-                                {88, 1, M(Sexe), 1},
-                                {96, 4, M(MEF), 4},
+constexpr Champ NomsFluxEleve[] = {{0, 26, TEXTE(Nom)}, {26, 26, TEXTE(Prenom)}, {52, 17, TEXTE(NumeroNational)}};
+constexpr Champ SuiteFluxEleve[] = {{96, 4, M(MEF), 4},
                                 {100, 1, M(Redoublant), 1},
                                 {104, 17, TEXTE(NomDivisionGEP)},
                                 {124, 4, M(EleveGEP), 4},
                                 {128, 61, TEXTE(Email)},
                                 {189, 1, M(EstExtrait), 1}};
+constexpr auto ChampsFlux = JoindreChamps(NomsFluxEleve, ChampsNaissance<E>(72, M(PaysNat)), SuiteFluxEleve);
 constexpr Disposition DispositionFlux{192, ChampsFlux};
 
 E* ElevesCourant() { return Article<E>(TableEleve); }

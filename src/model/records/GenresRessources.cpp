@@ -11,7 +11,6 @@
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
-#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
@@ -283,6 +282,17 @@ bool RelationSalles(uint32_t groupe, uint32_t salle)
 
 } // namespace
 
+namespace {
+
+// The group components are known through the walks' hooks, filled by their table.
+bool EstComposanteDe(uint32_t groupe, uint8_t genre, uint32_t ressource)
+{
+    const auto& estComposante = CrochetsDuParcoursRessources().EstComposante;
+    return estComposante && estComposante(groupe, genre, ressource);
+}
+
+} // namespace
+
 bool GenresIncompatibles(uint8_t a, uint8_t b)
 {
     if (a > Salle || b > Salle)
@@ -299,9 +309,9 @@ bool RessourcesLiees(uint8_t genreA, uint32_t a, uint8_t genreB, uint32_t b)
     if (genreA == genreB && a == b)
         return true;
     if (genreA == Groupe && (genreB == Classe || genreB == Partie))
-        return EstComposanteDuGroupe(a, genreB, b);
+        return EstComposanteDe(a, genreB, b);
     if (genreB == Groupe && (genreA == Classe || genreA == Partie))
-        return EstComposanteDuGroupe(b, genreA, a);
+        return EstComposanteDe(b, genreA, a);
     if (genreA == Classe && genreB == Partie)
         return ClasseDePartie(b) == a;
     if (genreA == Partie && genreB == Classe)
@@ -320,7 +330,7 @@ bool RessourceContientRessource(uint8_t genreA, uint32_t a, uint8_t genreB, uint
     if (genreA == genreB && a == b)
         return true;
     if (genreA == Groupe && (genreB == Classe || genreB == Partie))
-        return EstComposanteDuGroupe(a, genreB, b);
+        return EstComposanteDe(a, genreB, b);
     if (genreA == Classe && genreB == Partie)
         return ClasseDePartie(b) == a;
     if (genreA == Partie && genreB == Classe)

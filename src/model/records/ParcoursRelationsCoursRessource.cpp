@@ -595,6 +595,21 @@ int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, u
     return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, statuts, semaines, drapeaux, routine);
 }
 
+void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours)
+{
+    if (!ClasseExiste(classe))
+        return;
+    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
+        ParcourirCoursDeRessource(genre, ressource, 0, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(TableCoursCourante()), cours);
+            return 0;
+        });
+    };
+    ajouter(GenreRessource::Classe, classe);
+    for (uint32_t partie : PartiesDeLaClasse(classe))
+        ajouter(GenreRessource::Partie, partie);
+}
+
 TVerificationParcoursEnPlace& VerificationParcoursEnPlace()
 {
     static TVerificationParcoursEnPlace verification;

@@ -111,6 +111,8 @@ uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDom
 bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
                                          TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines);
+// The normal courses of the class and of its parts over the year.
+void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours);
 
 // ---- Resource walkers of one course (genre -1: every genre) ---------------------------------------------
 int32_t ParcourirRessourcesDuCours(uint32_t cours, const TRoutineRessource& routine, void* donnees,

@@ -35,6 +35,8 @@ struct CrochetsParcoursRessources {
     // The groups that have the resource (class or part) as a component.
     std::function<bool(uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t groupe)>&)>
         GroupesContenant;
+    // Whether the resource (class or part) is a component of the group, asked without a walk.
+    std::function<bool(uint32_t groupe, uint8_t genre, uint32_t ressource)> EstComposante;
     // The parts of the current class, and the class of the current part.
     std::function<bool(const std::function<bool(uint32_t partie)>&)> PartiesDeClasseCourante;
     std::function<uint32_t()> ClasseDeLaPartieCourante;
@@ -45,8 +47,8 @@ struct CrochetsParcoursRessources {
     std::function<bool(uint8_t genre, uint32_t eleve, const std::function<bool(uint32_t ressource)>&)>
         RessourcesDeEleve;
 };
-VOK_CROCHETS(CrochetsParcoursRessources, Table, ComposantesDuGroupeCourant, GroupesContenant, PartiesDeClasseCourante,
-             ClasseDeLaPartieCourante, PartiesLiees, RessourcesDeEleve);
+VOK_CROCHETS(CrochetsParcoursRessources, Table, ComposantesDuGroupeCourant, GroupesContenant, EstComposante,
+             PartiesDeClasseCourante, ClasseDeLaPartieCourante, PartiesLiees, RessourcesDeEleve);
 CrochetsParcoursRessources& CrochetsDuParcoursRessources();
 
 struct DrapeauxParcours {

@@ -1,6 +1,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/ApresChargement.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
@@ -14,10 +15,10 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
-#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinMatiere.h"
@@ -298,6 +299,37 @@ void InscrireCascadesPartiesDeClasse()
             if (Chercher(TablePartieDeClasse, partie))
                 SupprimerPartieDeClasseCourante(DrapeauSuppressionPartition(), false);
     });
+    // A class's parts left once its partitions are gone go with it; the placeholder part, which the
+    // placeholder class holds, is no use of it.
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PartiesDeClasse, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (Chercher(TablePartieDeClasse, partie))
+                SupprimerPartieDeClasseCourante(DrapeauSuppressionClasse(), false);
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartiesDeClasse, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (partie != PartieDeClasseSansNom())
+                return true;
+        return false;
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartieUtilisee, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (partie != PartieDeClasseSansNom() &&
+                SurArticle(TablePartieDeClasse, partie, false, [](void*) { return PartieDeClasseCouranteUtilisee(); }))
+                return true;
+        return false;
+    });
+    // The parts standing for a GEP division keep its name.
+    InscrireTenantsDivisionGEP(BitUtilisationDivisionGEP::PartiesDeClasse, RangRenommageDivisionGEP::PartiesDeClasse,
+                               ParcourirPartiesDeDivisionGEP, ModifierNomDivisionGEPPartieDeClasseCourante);
+    // The prorated durations ask for the class or part of class in hand.
+    CrochetsDesCours().RessourceCourante = [](int32_t genre) -> uint32_t {
+        const Table* t = genre == GenreRessource::Classe   ? &TableClasse
+                         : genre == GenreRessource::Partie ? &TablePartieDeClasse
+                                                           : nullptr;
+        void* h = t ? Handle(*t) : nullptr;
+        return h ? XiNumeroCourant(h) : 0;
+    };
     InscrireSondeUtilisation(TablePartition, BitUtilisationPartition::Parties,
                              [](uint32_t partition) { return !PartiesDePartition(partition).empty(); });
     InscrireSondeUtilisation(TablePartition, BitUtilisationPartition::PartieUtilisee, [](uint32_t partition) {
@@ -313,6 +345,10 @@ void InscrireTablePartiesDeClasse()
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePartieDeClasse.nom, DeclarerTablePartieDeClasse);
     InscrireCascadesPartiesDeClasse();
+    InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {
+        LibererNomsReservesDesPartitions();
+        return false;
+    });
     // Before the links of the parts are brought up to date.
     InscrireEtapeApresAncienFormat(ConvertirPartiesDeClasse);
     // A class brings its parts into the walks of resources, a part its class.
@@ -674,16 +710,8 @@ bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partiti
     if (!AjouterPartieDeClasseCourante())
         return false;
     const uint32_t nouvelle = XiNumeroCourant(p);
-    if (partition != 0) {
-        XiPositionGuard garde(p);
-        for (uint32_t autre : PartiesDeLaClasse(classe)) {
-            const uint32_t sa = PartitionDePartie(autre);
-            if (autre == nouvelle || sa == partition || sa == 0)
-                continue;
-            LierPartiesDeClasse(nouvelle, autre, false);
-            ModifierCreationManuellePartiesDeClasse(nouvelle, autre, true);
-        }
-    }
+    XiPositionGuard garde(p);
+    CreerDansDependants(TablePartieDeClasse, nouvelle);
     return true;
 }
 
@@ -710,6 +738,40 @@ uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition)
         candidat = Desambiguiser(b, n, numerique, Maximum);
         if (n == 1)
             base = b;
+    }
+}
+
+uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation)
+{
+    if (generation < 2 || generation > 4)
+        return 0;
+    void* p = Handle(TablePartition);
+    if (!p)
+        return 0;
+    XiPositionGuard garde(p);
+    if (ChercherPartitionDeGeneration(classe, generation))
+        return XiNumeroCourant(p);
+    CreerPartitionNommee(NomReserveDePartition(generation), classe, generation);
+    const uint32_t partition = XiNumeroCourant(p);
+    const std::array<std::string, 2> noms = NomsReservesDesParties(generation);
+    for (uint32_t i = 0; i < 2; ++i) {
+        CreerPartieNommee(noms[i], partition);
+        ModifierGenerationAutomatiquePartieDeClasseCourante(generation, i + 1);
+    }
+    return partition;
+}
+
+void LibererNomsReservesDesPartitions()
+{
+    for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
+        const uint8_t genre = GenreDeNomReserve(NomPartition(n));
+        if (genre == 0)
+            continue;
+        if (genre == GenreGeneration::PourDedoublement && PartiesDePartition(n).size() == 2) {
+            if (Chercher(TablePartition, n))
+                ModifierGenerationPartitionCourante(GenreGeneration::PourDedoublement);
+        } else
+            LibererNomReserve(n);
     }
 }
 

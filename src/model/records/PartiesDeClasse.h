@@ -122,6 +122,11 @@ bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partiti
 // A part of the partition's class in the partition under a unique name ("B#" numbers, "B&" letters);
 // answers the number used (0 for the name itself).
 uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition);
+// The class's automatic partition of generation 2 to 4 (split, girls and boys, one third and two
+// thirds), made with its two parts under their reserved names when it is missing; 0 for another generation.
+uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation);
+// The reserved partition names given back after a load, but for a split of two parts, which keeps its generation.
+void LibererNomsReservesDesPartitions();
 bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer);
 // The list forms: the parts treated leave the list; true for an empty one or when one part was treated.
 bool SupprimerPartiesDeClasseDuTableau(TListeCardinaux& parties, bool conseil);

@@ -17,15 +17,18 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
-#include "model/records/PartiesDeClasse.h"
+#include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 using namespace cadre;
 
@@ -216,15 +219,35 @@ void InscrireTablePartitions()
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePartition.nom, DeclarerTablePartition);
     InscrireLecteurAncien(RangAncienPartitions, TablePartition, LirePartitionsAncienFormat);
-    InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {
-        LibererNomsReservesDesPartitions();
-        return false;
-    });
     // The part colours once followed another rule: every class's are set again.
     InscrireEtapeConversion(EtapeConversion::CouleursPartitions,
                             [](const TContexteConversion&) { RecolorerPartitionsDesClasses(); });
     // A merge brings partitions of both bases into the classes.
     CrochetsDeLaFusion().PartitionnerPartiesClasses = RecolorerPartitionsDesClasses;
+    // A class's partitions go with it (their parts with them), before its parts without partition.
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Partitions, [](uint32_t classe) {
+        for (uint32_t partition : PartitionsDeClasse(classe))
+            if (Chercher(TablePartition, partition))
+                SupprimerPartitionCourante(DrapeauSuppressionClasse(), true);
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Partitions,
+                             [](uint32_t classe) { return !PartitionsDeClasse(classe).empty(); });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartitionUtilisee, [](uint32_t classe) {
+        const std::vector<uint32_t> partitions = PartitionsDeClasse(classe);
+        return std::any_of(partitions.begin(), partitions.end(), [](uint32_t partition) {
+            return SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); });
+        });
+    });
+    // Partitions and class parts know the classes through their hooks.
+    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
+        .ClasseDIdent = ClasseDIdent,
+        .IdentClasse = IdentClasse,
+        .ClasseSansNom = [] { return ClasseSansNom(); },
+        .Nom = NomClasse,
+        .Tracer = [](uint32_t classe, int32_t indentation) {
+            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
+        },
+    };
 }
 
 void RecolorerPartitionsDesClasses()
@@ -426,7 +449,7 @@ void RecolorerPartitionsDeClasse(uint32_t classe)
     XiPositionGuard garde(p);
     uint32_t couleur = 0x00800080;
     for (uint32_t n : PartitionsDeClasse(classe)) {
-        if (PartiesDePartition(n).empty() || !XiLireArticle(p, n))
+        if (!UtilisationDe(TablePartition, n, BitUtilisationPartition::Parties) || !XiLireArticle(p, n))
             continue;
         couleur = couleur == 0x00800080 ? 0x00FFFF80 : 0x00800080;
         p->CouleurParties = couleur;
@@ -507,47 +530,13 @@ uint8_t LibererNomReserve(uint32_t partition)
     return genre;
 }
 
-uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation)
+std::array<std::string, 2> NomsReservesDesParties(uint8_t generation)
 {
-    if (generation < 2 || generation > 4)
-        return 0;
-    TPartition* p = PartitionsCourante();
-    if (!p)
-        return 0;
-    XiPositionGuard garde(p);
-    if (ChercherPartitionDeGeneration(classe, generation))
-        return XiNumeroCourant(p);
-    CreerPartitionNommee(NomReserveDePartition(generation), classe, generation);
-    const uint32_t partition = XiNumeroCourant(p);
-    std::string noms[2];
     if (generation == GenreGeneration::PourDedoublement)
-        noms[0] = noms[1] = NomReserve(NommageDedoublement);
-    else if (generation == GenreGeneration::UnTiersDeuxTiers) {
-        noms[0] = NomReserve(Nommage1Tiers);
-        noms[1] = NomReserve(Nommage2Tiers);
-    } else {
-        noms[0] = NomReserve(NommageFille);
-        noms[1] = NomReserve(NommageGarcon);
-    }
-    for (uint32_t i = 0; i < 2; ++i) {
-        CreerPartieNommee(noms[i], partition);
-        ModifierGenerationAutomatiquePartieDeClasseCourante(generation, i + 1);
-    }
-    return partition;
-}
-
-void LibererNomsReservesDesPartitions()
-{
-    for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
-        const uint8_t genre = GenreDeNomReserve(NomPartition(n));
-        if (genre == 0)
-            continue;
-        if (genre == GenreGeneration::PourDedoublement && PartiesDePartition(n).size() == 2) {
-            if (Chercher(TablePartition, n))
-                ModifierGenerationPartitionCourante(GenreGeneration::PourDedoublement);
-        } else
-            LibererNomReserve(n);
-    }
+        return {NomReserve(NommageDedoublement), NomReserve(NommageDedoublement)};
+    if (generation == GenreGeneration::UnTiersDeuxTiers)
+        return {NomReserve(Nommage1Tiers), NomReserve(Nommage2Tiers)};
+    return {NomReserve(NommageFille), NomReserve(NommageGarcon)};
 }
 
 // ---- Old format ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -122,8 +123,8 @@ std::string Desambiguiser(std::string& base, uint32_t numero, bool numerique, si
 uint32_t CreerPartitionNommee(std::string_view nom, uint32_t classe, uint8_t generation);
 std::string NomLibreDePartition(std::string_view nom, uint32_t classe);
 uint8_t LibererNomReserve(uint32_t partition);
-uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation);
-void LibererNomsReservesDesPartitions();
+// The reserved names of the two parts of an automatic partition of that generation.
+std::array<std::string, 2> NomsReservesDesParties(uint8_t generation);
 
 // ---- Old format ----
 // `nombre` partitions of an old-format stream: from 10 on in the current layout; before, 24-byte

@@ -73,11 +73,9 @@ constexpr Champ ChampEtablissementVS(uint16_t position)
 }
 
 // Bases older than 11: hundredths of an hour, the status as its kind, the GEP teacher at 172.
-constexpr Champ Champs232[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 31, TEXTE(Nom)},
-    {35, 17, TEXTE(Prenom)},
-    {52, 6, TEXTE(Abreviation)},
+constexpr Champ ChampIdentProfesseur[] = {{0, 4, MembreIdent, 4}};
+constexpr auto IdentNomsProfesseur = JoindreChamps(ChampIdentProfesseur, ChampsNomPrenomAbreviation<TProfesseur>(4));
+constexpr Champ Suite232[] = {
     {58, 41, TEXTE(Infos)},
     {99, 61, TEXTE(EMail)},
     {160, 4, ENTIER(NombreDOccurences)},
@@ -98,11 +96,11 @@ constexpr Champ Champs232[] = {
     {228, 1, ENTIER(Statut)},
     {229, 1, ENTIER(RemplacantPotentiel)},
 };
+constexpr auto Champs232 = JoindreChamps(IdentNomsProfesseur, Suite232);
 constexpr uint16_t PositionProfesseurGEP232 = 172;
 
 // Bases older than 13: minutes, a whole inspection mark; AccepteSMS from 12 on.
 #define CHAMPS_MINUTES                                                                                  \
-    {0, 4, MembreIdent, 4}, {4, 31, TEXTE(Nom)}, {35, 17, TEXTE(Prenom)}, {52, 6, TEXTE(Abreviation)},  \
         {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
         ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
         {183, 1, ENTIER(TravailEnDemiJournee)},                                                         \
@@ -119,13 +117,14 @@ constexpr uint16_t PositionProfesseurGEP232 = 172;
         {344, 4, MEMBRE(DureeComplementaireService), 8, Conversion::MinutesEnJours},                    \
         {348, 256, TEXTE(Commentaire)}, {604, 14, TEXTE(NumeroInsee)}, {624, 8, REEL(DateEntreeEchelon)}, \
         {632, 4, MEMBRE(NoteInspection), 8, Conversion::EntierEnReel}, ChampMatiere(636)
-constexpr Champ Champs640[] = {CHAMPS_MINUTES};
-constexpr Champ Champs648[] = {CHAMPS_MINUTES, {640, 1, ENTIER(AccepteSMS)}};
+constexpr Champ Suite640[] = {CHAMPS_MINUTES};
 #undef CHAMPS_MINUTES
+constexpr Champ AccepteSMS648[] = {{640, 1, ENTIER(AccepteSMS)}};
+constexpr auto Champs640 = JoindreChamps(IdentNomsProfesseur, Suite640);
+constexpr auto Champs648 = JoindreChamps(Champs640, AccepteSMS648);
 
 // From 13 on: durations in days; the inspector's name from 13.0.5 on.
 #define CHAMPS_JOURS                                                                                    \
-    {0, 4, MembreIdent, 4}, {4, 31, TEXTE(Nom)}, {35, 17, TEXTE(Prenom)}, {52, 6, TEXTE(Abreviation)},  \
         {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
         ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
         {183, 1, ENTIER(TravailEnDemiJournee)}, {184, 8, REEL(QuotiteAnnuelle)},                        \
@@ -138,8 +137,9 @@ constexpr Champ Champs648[] = {CHAMPS_MINUTES, {640, 1, ENTIER(AccepteSMS)}};
         {295, 61, TEXTE(Diplome)}, ChampEtablissementVS(356), {360, 8, REEL(DureeComplementaireService)}, \
         {368, 256, TEXTE(Commentaire)}, {624, 14, TEXTE(NumeroInsee)}, {640, 8, REEL(DateEntreeEchelon)}, \
         {648, 8, REEL(NoteInspection)}
-constexpr Champ Champs680[] = {
-    CHAMPS_JOURS,
+constexpr Champ SuiteJours[] = {CHAMPS_JOURS};
+#undef CHAMPS_JOURS
+constexpr Champ Fin680[] = {
     ChampMatiere(656),
     {660, 1, ENTIER(AccepteSMS)},
     {664, 4, ENTIER(NombreMatinsEcourtes)},
@@ -147,8 +147,7 @@ constexpr Champ Champs680[] = {
     {672, 4, ENTIER(NombreApresMidisEcourtes)},
     {676, 4, ENTIER(HeureApresMidisEcourtes)},
 };
-constexpr Champ Champs744[] = {
-    CHAMPS_JOURS,
+constexpr Champ Fin744[] = {
     {656, 61, TEXTE(NomInspecteur)},
     ChampMatiere(720),
     {724, 1, ENTIER(AccepteSMS)},
@@ -157,7 +156,8 @@ constexpr Champ Champs744[] = {
     {736, 4, ENTIER(NombreApresMidisEcourtes)},
     {740, 4, ENTIER(HeureApresMidisEcourtes)},
 };
-#undef CHAMPS_JOURS
+constexpr auto Champs680 = JoindreChamps(IdentNomsProfesseur, SuiteJours, Fin680);
+constexpr auto Champs744 = JoindreChamps(IdentNomsProfesseur, SuiteJours, Fin744);
 
 constexpr Disposition DispositionsProfesseur[] = {
     {232, Champs232, {11, 0, 0, 0}, 1},

@@ -6,6 +6,7 @@
 // désigné", who may hold any number of courses at once.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -17,9 +18,7 @@
 struct TProfesseur {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Nom[31];
-    uint8_t Prenom[17];
-    uint8_t Abreviation[6];
+    VOK_MEMBRES_NOM_PRENOM_ABREVIATION;
     uint8_t Infos[41];
     uint8_t EMail[61];
     uint32_t NombreDOccurences;

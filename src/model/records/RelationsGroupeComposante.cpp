@@ -12,7 +12,6 @@
 #include "model/records/EnsemblesRessourcesParGenre.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
-#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -320,6 +319,7 @@ void InscrireTableRelationsGroupeComposante()
         return ParcourirComposantesDuGroupeCourant(
             [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
     };
+    parcours.EstComposante = EstComposanteDuGroupe;
     parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
         void* table = Handle(groupes::TableGroupe);
         return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(table)); });
@@ -559,39 +559,6 @@ void GroupesDeComposantes(const RessourcesParGenre& ensemble, TListeCardinaux& g
             AjouterGroupeCourantALaListe(groupes);
         return false;
     });
-}
-
-namespace {
-
-// The classes and parts of the course in the weeks (every relation with `toutes`).
-void ClassesEtPartiesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool toutes,
-                             RessourcesParGenre& ensemble)
-{
-    for (uint8_t genre : {GenreClasse, GenrePartie})
-        ParcourirRessourcesDeGenreDuCours(
-            cours, genre,
-            [](const TVisiteRessource& v) {
-                AjouterRessourceParGenre(v);
-                return 0;
-            },
-            semaines, toutes, false, &ensemble);
-}
-
-} // namespace
-
-bool GroupesDesClassesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TListeCardinaux& groupes)
-{
-    RessourcesParGenreLocales ensemble;
-    ClassesEtPartiesDuCours(cours, semaines, false, ensemble.r);
-    GroupesDeComposantes(ensemble.r, groupes);
-    return groupes.Nombre != 0;
-}
-
-bool GroupeCorrespondAuCours(uint32_t cours, uint32_t groupe)
-{
-    RessourcesParGenreLocales ensemble;
-    ClassesEtPartiesDuCours(cours, TypeDomaineHebdomadaire::DeA(1, 52), true, ensemble.r);
-    return GroupeAMemesComposantes(groupe, ensemble.r);
 }
 
 // ---- Membership ---------------------------------------------------------------------------------

@@ -94,11 +94,6 @@ bool ComposantesDuGroupeIncluses(const TListeCardinaux& classes, const TListeCar
 // The groups (the placeholder among them) whose components are exactly the set.
 void GroupesDeComposantes(const RessourcesParGenre& ensemble, TListeCardinaux& groupes);
 
-// The groups whose components are exactly the classes and parts of the course in those weeks; whether
-// there is one.
-bool GroupesDesClassesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TListeCardinaux& groupes);
-// Whether the group's components are exactly the classes and parts of the course over every week.
-bool GroupeCorrespondAuCours(uint32_t cours, uint32_t groupe);
 
 // ---- Membership in the broad sense ----
 // The current part, a part linked to it or its class is a component of the group.

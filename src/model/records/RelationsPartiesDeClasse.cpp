@@ -223,6 +223,20 @@ void InscrireCascadesRelationsPartiesDeClasse()
             if (XiLireArticle(r, n))
                 SupprimerRelationPartiesDeClasseCourante(false);
     });
+    // A new part of a partition is linked to the parts of the class's other partitions, which may hold
+    // the same students.
+    InscrireEtapeCreation(TablePartieDeClasse, 1, [](uint32_t nouvelle) {
+        const uint32_t partition = PartitionDePartie(nouvelle);
+        if (partition == 0)
+            return;
+        for (uint32_t autre : PartiesDeLaClasse(ClasseDePartie(nouvelle))) {
+            const uint32_t sa = PartitionDePartie(autre);
+            if (autre == nouvelle || sa == partition || sa == 0)
+                continue;
+            LierPartiesDeClasse(nouvelle, autre, false);
+            ModifierCreationManuellePartiesDeClasse(nouvelle, autre, true);
+        }
+    });
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Liens, [](uint32_t partie) {
         for (uint32_t n : NumerosDansIndex(TableRelationPartiesDeClasse, 0))
             if (SurArticle(TableRelationPartiesDeClasse, n, false,

@@ -1,6 +1,8 @@
 #include "model/records/RessourcesParGenre.h"
 
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 
 void AjouterRessourcesDuCours(const TypeDomaineHebdomadaire& semaines, RessourcesParGenre& r)
@@ -52,4 +54,37 @@ void AjouterPositionRessourceParGenre(RessourcesParGenre& r, uint8_t genre)
 {
     if (genre < NombreGenresRessources)
         AjouterDansListeTrieeSansDoublon(PositionRessourceCourante(genre), r.Listes[genre]);
+}
+
+namespace {
+
+// The classes and parts of the course in the weeks (every relation with `toutes`).
+void ClassesEtPartiesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool toutes,
+                             RessourcesParGenre& ensemble)
+{
+    for (uint8_t genre : {uint8_t(GenreRessource::Classe), uint8_t(GenreRessource::Partie)})
+        ParcourirRessourcesDeGenreDuCours(
+            cours, genre,
+            [](const TVisiteRessource& v) {
+                AjouterRessourceParGenre(v);
+                return 0;
+            },
+            semaines, toutes, false, &ensemble);
+}
+
+} // namespace
+
+bool GroupesDesClassesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TListeCardinaux& groupes)
+{
+    RessourcesParGenreLocales ensemble;
+    ClassesEtPartiesDuCours(cours, semaines, false, ensemble.r);
+    GroupesDeComposantes(ensemble.r, groupes);
+    return groupes.Nombre != 0;
+}
+
+bool GroupeCorrespondAuCours(uint32_t cours, uint32_t groupe)
+{
+    RessourcesParGenreLocales ensemble;
+    ClassesEtPartiesDuCours(cours, TypeDomaineHebdomadaire::DeA(1, 52), true, ensemble.r);
+    return groupes::GroupeAMemesComposantes(groupe, ensemble.r);
 }

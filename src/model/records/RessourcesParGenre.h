@@ -19,3 +19,9 @@ void RetirerRessourcesDeGenre(RessourcesParGenre& r, uint8_t genre);
 void ConvertirRessourcesParGenreEnPositions(RessourcesParGenre& r);
 // The position of the current record of the genre's table into the list of the genre.
 void AjouterPositionRessourceParGenre(RessourcesParGenre& r, uint8_t genre);
+
+// The groups whose components are exactly the classes and parts of the course in those weeks; whether
+// there is one.
+bool GroupesDesClassesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TListeCardinaux& groupes);
+// Whether the group's components are exactly the classes and parts of the course over every week.
+bool GroupeCorrespondAuCours(uint32_t cours, uint32_t groupe);

@@ -575,6 +575,20 @@ bool ModifierContratDivisionGEPCourante(uint32_t contrat)
 
 // ---- Conversion ----
 
+void InscrireTenantsDivisionGEP(uint32_t bit, int32_t rang,
+                                bool (*parcourir)(uint32_t division, const std::function<bool()>& routine),
+                                bool (*renommer)(std::string_view nom))
+{
+    InscrireSondeUtilisation(TableDivisionGEP, bit,
+                             [parcourir](uint32_t division) { return parcourir(division, [] { return true; }); });
+    InscrireEtapeRenommage(TableDivisionGEP, rang, [parcourir, renommer](uint32_t division, const std::string& nom) {
+        parcourir(division, [&] {
+            renommer(nom);
+            return false;
+        });
+    });
+}
+
 void FusionnerDivisionsGEPHomonymes()
 {
     // Record-number order, so that the first of a name is kept when no class uses any.
@@ -593,12 +607,12 @@ void FusionnerDivisionsGEPHomonymes()
         if (divisions.size() < 2)
             continue;
         uint32_t garde = divisions.front();
-        if (CDivisionGEP().UtiliseeParClasse)
-            for (uint32_t n : divisions)
-                if (CDivisionGEP().UtiliseeParClasse(n)) {
-                    garde = n;
-                    break;
-                }
+        for (uint32_t n : divisions)
+            if (UtilisationDe(TableDivisionGEP, n, BitUtilisationDivisionGEP::Classes) ||
+                UtilisationDe(TableDivisionGEP, n, BitUtilisationDivisionGEP::PartiesDeClasse)) {
+                garde = n;
+                break;
+            }
         ListeTemporaire autres;
         for (uint32_t n : divisions)
             if (n != garde)
@@ -606,8 +620,7 @@ void FusionnerDivisionsGEPHomonymes()
         SupprimerDivisionsGEPDuTableau(autres.Liste);
         const std::string nom = Windows1252VersUtf8(std::get<2>(cle));
         ModifierNomDivisionGEP(garde, nom);
-        if (CDivisionGEP().NommerDansClasses)
-            CDivisionGEP().NommerDansClasses(garde, nom);
+        RenommerDansDependants(TableDivisionGEP, garde, nom);
     }
 }
 

@@ -46,13 +46,9 @@ struct CrochetsDivisionsGEP {
     std::function<uint32_t(uint32_t partie)> DivisionParente;
     std::function<std::vector<uint32_t>(uint32_t division)> PartiesDeDivision;
     std::function<std::vector<uint32_t>(uint32_t groupeGEP)> DivisionsDuGroupeGEP;
-    // A class or a class part stands for the division; and the name they keep of it.
-    std::function<bool(uint32_t division)> UtiliseeParClasse;
-    std::function<void(uint32_t division, const std::string& nom)> NommerDansClasses;
 };
 VOK_CROCHETS(CrochetsDivisionsGEP, ProfesseurGEPDIdent, IdentProfesseurGEP, TracerProfesseurGEP, ProfesseurGEPCourant,
-             RattacheeADivisionParente, DivisionParente, PartiesDeDivision, DivisionsDuGroupeGEP, UtiliseeParClasse,
-             NommerDansClasses);
+             RattacheeADivisionParente, DivisionParente, PartiesDeDivision, DivisionsDuGroupeGEP);
 CrochetsDivisionsGEP& CrochetsDesDivisionsGEP();
 
 // The steps of a division's deletion, in this order; the units that keep what refers to a division
@@ -68,6 +64,20 @@ constexpr int32_t Parente = 6;
 constexpr int32_t LiensGroupesGEP = 7;
 constexpr int32_t ServicesGEP = 8;
 } // namespace RangSuppressionDivisionGEP
+
+// A class or a class part stands for the division (cadre::InscrireSondeUtilisation on TableDivisionGEP),
+// and keeps its name, which a renaming gives it (cadre::InscrireEtapeRenommage).
+namespace BitUtilisationDivisionGEP {
+constexpr uint32_t Classes = 1, PartiesDeClasse = 2;
+} // namespace BitUtilisationDivisionGEP
+namespace RangRenommageDivisionGEP {
+constexpr int32_t Classes = 1, PartiesDeClasse = 2;
+} // namespace RangRenommageDivisionGEP
+// Registers both for such a table: `parcourir` walks its records standing for a division, each current
+// until the routine answers true, and `renommer` gives the current one the division's new name.
+void InscrireTenantsDivisionGEP(uint32_t bit, int32_t rang,
+                                bool (*parcourir)(uint32_t division, const std::function<bool()>& routine),
+                                bool (*renommer)(std::string_view nom));
 
 void InscrireTableDivisionGEP();
 void DeclarerTableDivisionGEP(TNetBase& base);

@@ -202,18 +202,6 @@ void ComplicesDemiPension(uint32_t place, uint8_t periode, const S& semaines, st
 
 } // namespace
 
-bool TCoursComplices::Calculer(uint32_t cours, const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement,
-                               uint8_t periode, uint32_t place, TValeursPlacesAssouplies& valeurs)
-{
-    // Without a course nothing is read of a context, none may be installed.
-    if (TableCoursCourante() == nullptr) {
-        Vider();
-        return false;
-    }
-    return Calculer(ContexteModeleInstalle(), cours, semainesDonnees, filtre, nonAdmisSeulement, periode, place,
-                    valeurs);
-}
-
 bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, uint32_t cours, const S& semainesDonnees,
                                uint64_t filtre, bool nonAdmisSeulement, uint8_t periode, uint32_t place,
                                TValeursPlacesAssouplies& valeurs)

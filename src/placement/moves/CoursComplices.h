@@ -44,9 +44,6 @@ public:
     bool Calculer(const TContextePlacementModele& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                   uint64_t filtre, bool nonAdmisSeulement, uint8_t periode, uint32_t place,
                   TValeursPlacesAssouplies& valeurs);
-    // The same under the installed context.
-    bool Calculer(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint64_t filtre, bool nonAdmisSeulement,
-                  uint8_t periode, uint32_t place, TValeursPlacesAssouplies& valeurs);
     // For the grid: the courses taking part, per kind of the filter, in the violations the course would
     // cause at the place (evaluated there with no ignored kind, itself taken off meanwhile and put back).
     // True when some kind has a list. The caller's current record is put back.

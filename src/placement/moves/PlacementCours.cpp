@@ -398,6 +398,7 @@ void EffacerMarquesDeplacement()
 
 namespace {
 
+// The course in the way (its father for a son) taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t genant, uint32_t coursPlace, S w)
 {
     TCours* c = TableCoursCourante();
@@ -485,6 +486,9 @@ void RemettrePereArrange(TContextePlacementDeplacements& x, uint32_t pere, const
     XiLireArticle(c, pere);
 }
 
+// The overlap check of the course: verifier for a placement asked by a user (displaceable courses taken
+// off), else the displacement of the calculation. True when the placement may go on. A father with volatile
+// sons is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
 bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, bool verifier, uint32_t place,
                             uint32_t duree, bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine,
                             bool* filsArranges)
@@ -575,18 +579,6 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, b
 }
 
 } // namespace
-
-void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, S w)
-{
-    DeposerCoursGenant(ContexteDeplacementsInstalle(), genant, coursPlace, w);
-}
-
-bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
-                            bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
-{
-    return VerifierSuperpositions(ContexteDeplacementsInstalle(), cours, verifier, place, duree, avecDeplacement,
-                                  avecVolatils, w, semaine, filsArranges);
-}
 
 void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines,
                  bool avecVolatils)

@@ -44,18 +44,8 @@ void PlacerCours(TContextePlacementDeplacements& contexte, uint32_t cours, uint8
 void PlacerCours(uint32_t cours, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
                  TypeDomaineHebdomadaire semaines, bool avecVolatils);
 
-// The overlap check of the course: verifier for a placement asked by a user (displaceable courses taken
-// off), else the displacement of the calculation. True when the placement may go on. A father with volatile
-// sons is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
-bool VerifierSuperpositions(uint32_t cours, bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
-                            bool avecVolatils, TypeDomaineHebdomadaire semaines, uint8_t semaine,
-                            bool* filsArranges = nullptr);
-
 // Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
 void ReserverAnalysesPlacement(TContextePlacementDeplacements& contexte, const TReserveAnalyse& reserve);
-
-// The course in the way (its father for a son) taken off because coursPlace is being placed on it.
-void DeposerCoursGenant(uint32_t genant, uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
 
 // The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
 // and written into the modification history with one time stamp when it is closed; without it each

@@ -39,18 +39,7 @@ void TRecherchePlace::Reserver(TContextePlacementDeplacements& contexte, uint32_
     listes.Relations.reserve(relations);
 }
 
-TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S& semaines, uint32_t nombreJours)
-    : TRecherchePlace(nullptr, placesParJour, cours, semaines, nombreJours)
-{
-}
-
 TRecherchePlace::TRecherchePlace(TContextePlacementDeplacements& contexte, uint32_t placesParJour, uint32_t cours,
-                                 const S& semaines, uint32_t nombreJours)
-    : TRecherchePlace(&contexte, placesParJour, cours, semaines, nombreJours)
-{
-}
-
-TRecherchePlace::TRecherchePlace(TContextePlacementDeplacements* contexte, uint32_t placesParJour, uint32_t cours,
                                  const S& semaines, uint32_t nombreJours)
     : FPlacesParJour(std::min(placesParJour, CreneauxMax)), FNombreJours(std::min<uint32_t>(nombreJours, 7)),
       FCours(cours), FSemainesCarte(semaines)
@@ -63,7 +52,7 @@ TRecherchePlace::TRecherchePlace(TContextePlacementDeplacements* contexte, uint3
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return;
-    TContextePlacementDeplacements& x = contexte ? *contexte : ContexteDeplacementsInstalle();
+    TContextePlacementDeplacements& x = contexte;
     const auto& jeu = x.JeuNormal;
     FSemainesCarte = SemainesEffectivesCalcul(cours, semaines, jeu && jeu->EnModeCalcul);
     const uint32_t duree = c->Duree;

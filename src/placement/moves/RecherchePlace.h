@@ -20,9 +20,6 @@ public:
     // an unavailability of the course or of its resources are excluded from the start.
     TRecherchePlace(TContextePlacementDeplacements& contexte, uint32_t placesParJour, uint32_t cours,
                     const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
-    // The same under the installed context (the windows' and the tests' form), read only for a course.
-    TRecherchePlace(uint32_t placesParJour, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                    uint32_t nombreJours);
     // Same dimensions, weeks and course, and the blocks of the map's weeks.
     TRecherchePlace(const TRecherchePlace& autre);
     TRecherchePlace& operator=(const TRecherchePlace&) = delete;
@@ -45,8 +42,6 @@ public:
     const TypeDomaineHebdomadaire& Semaines() const { return FSemainesCarte; }
 
 private:
-    TRecherchePlace(TContextePlacementDeplacements* contexte, uint32_t placesParJour, uint32_t cours,
-                    const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
     struct TSemaineExclue {
         uint8_t Jours = 0; // bit d: every slot of day d excluded
         std::array<TCreneaux, 7> Creneaux{};

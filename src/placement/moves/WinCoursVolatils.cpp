@@ -229,9 +229,10 @@ void TLibererFamilleVolatils::operator()(TFamilleVolatils* famille) const { dele
 
 namespace {
 
-TFamille& FamilleCourante()
+// The family kept in the context, so that a father's evaluations reuse its room.
+TFamille& FamilleDuContexte(TContextePlacementDeplacements& contexte)
 {
-    auto& famille = ContexteDeplacementsInstalle().FamilleVolatils;
+    auto& famille = contexte.FamilleVolatils;
     if (!famille)
         famille.reset(new TFamilleVolatils);
     return famille->Famille;
@@ -245,7 +246,8 @@ uint32_t NombreDeCombinaisonsCoursVolatils()
     if (!c || XiNumeroCourant(c) == 0)
         return 1;
     XiPositionGuard garde(c);
-    TFamille& famille = FamilleCourante();
+    // Asked by the course windows, not by the passes: a family of its own.
+    TFamille famille;
     if (!famille.Charger(CoursCourant()))
         return 1;
     uint32_t resultat = 1;
@@ -276,6 +278,7 @@ bool TropDeCombinaisonsCoursVolatils()
 }
 
 int32_t ParcourirArrangementsCoursVolatils(
+    TContextePlacementDeplacements& contexte,
     const std::function<int32_t(const std::string& arrangement, bool initial)>& routine)
 {
     TCours* c = TableCoursCourante();
@@ -285,7 +288,7 @@ int32_t ParcourirArrangementsCoursVolatils(
     TFamille famille;
     if (!famille.Charger(CoursCourant()))
         return 0;
-    bool& majVoisins = ContexteDeplacementsInstalle().Placement.MajCoursVoisins;
+    bool& majVoisins = contexte.Placement.MajCoursVoisins;
     const bool maj = majVoisins;
     majVoisins = false;
     TEnumeration enumeration(famille, routine);
@@ -352,7 +355,7 @@ void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, 
     if (!autres || autres->NombrePlaces() != places)
         autres = std::make_unique<TValeursPlaces>(valeurs.Dimensions(), valeurs.ReserveIntermediaires());
 
-    TFamille& famille = FamilleCourante();
+    TFamille& famille = FamilleDuContexte(contexte);
     famille.Charger(pere);
     TEnumeration enumeration(famille, [&](const std::string& arrangement, bool estInitial) -> int32_t {
         if (estInitial)

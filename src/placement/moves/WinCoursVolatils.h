@@ -33,6 +33,7 @@ std::string ArrangementCourant();
 // off the earlier sons it shares a resource with in the same weeks. The routine gets the arrangement and
 // whether every son still stands where it started; a non-zero answer stops. The sons are put back.
 int32_t ParcourirArrangementsCoursVolatils(
+    TContextePlacementDeplacements& contexte,
     const std::function<int32_t(const std::string& arrangement, bool initial)>& routine);
 
 // For the father: at each place, the best value over every arrangement of its sons, the arrangement

@@ -470,7 +470,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
 namespace {
 
 // The last number of the list evaluated (through its father for a son) and taken off with its father.
-void TraiterProchainCours(TListeReevaluation& liste)
+void TraiterProchainCours(TContextePlacementDeplacements& contexte, TListeReevaluation& liste)
 {
     TCours* c = TableCoursCourante();
     const uint32_t cours = liste.Cours.Dernier();
@@ -481,7 +481,7 @@ void TraiterProchainCours(TListeReevaluation& liste)
         existe = XiLireArticle(c, pere);
     }
     if (existe && liste.Evaluer)
-        liste.Evaluer(pere != 0 ? pere : cours);
+        liste.Evaluer(contexte, pere != 0 ? pere : cours);
     liste.Cours.Retirer(cours);
     if (pere != 0)
         liste.Cours.Retirer(pere);
@@ -489,7 +489,8 @@ void TraiterProchainCours(TListeReevaluation& liste)
 
 } // namespace
 
-void TraiterListeReevaluation(TEtatCalcul& etat, TListeReevaluation& liste, bool avecAffichage)
+void TraiterListeReevaluation(TContextePlacementDeplacements& contexte, TEtatCalcul& etat, TListeReevaluation& liste,
+                              bool avecAffichage)
 {
     TCours* c = TableCoursCourante();
     uint32_t n = liste.Cours.Nombre();
@@ -498,12 +499,12 @@ void TraiterListeReevaluation(TEtatCalcul& etat, TListeReevaluation& liste, bool
     XiPositionGuard garde(c);
     if (!avecAffichage || etat.MultiCalcul || !etat.EnCours) {
         while (n-- > 0 && !liste.Cours.EstVide())
-            TraiterProchainCours(liste);
+            TraiterProchainCours(contexte, liste);
         return;
     }
     // Within a run: the messages breathe between entries and a stop may end the run here.
     while (!etat.CalculInterrompu && !liste.Cours.EstVide()) {
-        TraiterProchainCours(liste);
+        TraiterProchainCours(contexte, liste);
         {
             XiPositionGuard pompe(c);
             TraiterMessagesAttente();

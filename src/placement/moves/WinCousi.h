@@ -51,6 +51,7 @@ private:
 };
 
 // What the feeds of a list keep from one feed to the next (see AjouterCoursVoisins).
+struct TContextePlacementDeplacements;
 struct TGardesReevaluation;
 struct TLibererGardesReevaluation {
     void operator()(TGardesReevaluation* gardes) const;
@@ -58,8 +59,9 @@ struct TLibererGardesReevaluation {
 
 struct TListeReevaluation {
     std::string Nom;
-    // Evaluates a course; ReevaluerCours unless the run installed its own filter.
-    std::function<void(uint32_t cours)> Evaluer;
+    // Evaluates a course of the context the list is processed for; ReevaluerCours unless the run installed
+    // its own filter.
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t cours)> Evaluer;
     TEnsembleCours Cours;
     std::unique_ptr<TGardesReevaluation, TLibererGardesReevaluation> Gardes;
     // While above 0, a placement feeds nobody: a caller that puts every course on the list afterwards (the
@@ -113,7 +115,8 @@ TVerificationFeedsRepris& VerificationFeedsRepris();
 // Processes as many entries as the list holds when called, the last number first; the current course
 // of the course table is put back. With display while a calculation runs, the messages are pumped
 // after each entry and a stop request asks whether to interrupt the run.
-void TraiterListeReevaluation(TEtatCalcul& etat, TListeReevaluation& liste, bool avecAffichage);
+void TraiterListeReevaluation(TContextePlacementDeplacements& contexte, TEtatCalcul& etat, TListeReevaluation& liste,
+                              bool avecAffichage);
 
 // The list's name, given to every base's list.
 void InscrireListeReevaluation(TListeReevaluation& liste);

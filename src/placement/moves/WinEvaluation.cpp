@@ -324,12 +324,6 @@ void EvaluerSiEnAttente()
     EvaluerPlacesCoursSemaines(x, XiNumeroCourant(c), SemainesEffectivesCalcul(XiNumeroCourant(c), SemainesPeriodeActive(), ModeCalculActif(x.JeuNormal.get())));
 }
 
-bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const S& semaines,
-                        TypeDiagnostics typesIgnores)
-{
-    return EvaluerPlacesCours(ContexteDeplacementsInstalle(), cours, mode, avecDiagnostics, semaines, typesIgnores);
-}
-
 bool EvaluerPlacesCours(TContextePlacementDeplacements& x, uint32_t cours, int32_t mode, bool avecDiagnostics,
                         const S& semaines, TypeDiagnostics typesIgnores)
 {
@@ -609,13 +603,11 @@ bool EvaluationSansSemainesAMeilleurePlace(const TCours& c)
            (c.Etat == EtatCours::EnEchec || c.Etat == EtatCours::NonPlace);
 }
 
-void ReevaluerCours(uint32_t cours)
+void ReevaluerCours(TContextePlacementDeplacements& x, uint32_t cours)
 {
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
         return;
-    // The list's evaluation, the session's for every base: the open base's context.
-    TContextePlacementDeplacements& x = ContexteDeplacementsInstalle();
     const S semaines = SemainesEffectivesCalcul(cours, SemainesPeriodeActive(), ModeCalculActif(x.JeuNormal.get()));
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
         // The sons are evaluated where they stand.
@@ -630,9 +622,9 @@ void ReevaluerCours(uint32_t cours)
     EvaluerPlacesCoursSemaines(x, cours, semaines);
 }
 
-void InscrireEvaluation()
+void InscrireEvaluation(TListeReevaluation& liste)
 {
     VOK_UNITE_INSCRITE();
     // At start-up, for the session's choices that every base's list takes.
-    ContexteDeplacementsInstalle().Reevaluation.Evaluer = ReevaluerCours;
+    liste.Evaluer = ReevaluerCours;
 }

@@ -19,6 +19,7 @@ constexpr int32_t Normal = 0, Bousculement = 2;
 }
 
 struct TContextePlacementDeplacements;
+struct TListeReevaluation;
 struct TCours;
 
 // What an evaluation reads of its course, taken once at its entry from the current record and handed down
@@ -41,11 +42,9 @@ struct TVueCours {
 };
 
 // False, the record untouched, for a course of zero duration or not of normal teaching. The course is
-// left the current record. The passes hand their context; the windows and commands take the one installed.
+// left the current record. The passes hand their context; the windows and commands the one installed.
 bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours, int32_t mode, bool avecDiagnostics,
                         const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
-bool EvaluerPlacesCours(uint32_t cours, int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
-                        TypeDiagnostics typesIgnores);
 // The same for the course read just before (current, `vue` made from it): nothing read again at the entry.
 bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& contexte, const TVueCours& vue, int32_t mode,
                           bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
@@ -66,10 +65,10 @@ TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TCours& article, const Ty
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();
 // The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.
-void ReevaluerCours(uint32_t cours);
+void ReevaluerCours(TContextePlacementDeplacements& contexte, uint32_t cours);
 
 // The re-evaluation list evaluates its courses with ReevaluerCours.
-void InscrireEvaluation();
+void InscrireEvaluation(TListeReevaluation& liste);
 
 // While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
 // weeks, and make them again only once a table they read has changed. They may nest.

@@ -737,7 +737,7 @@ bool AnalyserEchecSemaines(TContextePlacement& contexte, S& semaines, uint8_t& r
     x.SansAssouplissement = !AssouplissementsEnVigueur(contexte);
     TEspaceAnalyse& e = *x.Espace;
     e.ClassesDesParties.clear();
-    e.Recherche.emplace(x.PlacesParJour, x.Cours, x.Semaines, x.NombreJours);
+    e.Recherche.emplace(contexte, x.PlacesParJour, x.Cours, x.Semaines, x.NombreJours);
     x.Recherche = &*e.Recherche;
     struct Fin {
         TEspaceAnalyse& Espace;

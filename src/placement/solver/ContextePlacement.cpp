@@ -11,11 +11,12 @@ uint64_t GOuvertures = 0;
 // Set while the context is the empty one handed to a read made with no base open.
 bool GSansBase = false;
 
-void PrendreChoixSession(TContextePlacement& contexte)
+void PrendreChoixSession(TContextePlacement& contexte, bool prendreNiveaux = true)
 {
     TChoixSessionPlacement& session = ChoixSessionPlacement();
     contexte.Choix = session.Choix;
-    contexte.Niveaux = session.Niveaux ? std::move(session.Niveaux) : std::make_unique<TNiveauDeResolutionOptimisation>();
+    contexte.Niveaux = session.Niveaux && prendreNiveaux ? std::move(session.Niveaux)
+                                                         : std::make_unique<TNiveauDeResolutionOptimisation>();
     contexte.Resolution.OptimiserProfesseurs = session.OptimiserProfesseurs;
     contexte.Resolution.CoursPlacesCandidats = session.CoursPlacesCandidats;
     contexte.Resolution.PerteQualiteToleree = session.PerteQualiteToleree;
@@ -80,6 +81,14 @@ TContextePlacement& OuvrirContextePlacement()
     ++GOuvertures;
     InstallerContexteDeplacements(contexte);
     return *contexte;
+}
+
+std::unique_ptr<TContextePlacement> CreerContextePlacement()
+{
+    auto contexte = std::make_unique<TContextePlacement>();
+    // The session's level keeper stays with the open base's context.
+    PrendreChoixSession(*contexte, false);
+    return contexte;
 }
 
 void FermerContextePlacement()

@@ -33,7 +33,7 @@ struct TChoixSessionPlacement {
     // What the start-up gives the list of the courses to evaluate again, for every base: its name and
     // its evaluation.
     std::string NomReevaluation;
-    std::function<void(uint32_t cours)> EvaluerReevaluation;
+    std::function<void(TContextePlacementDeplacements& contexte, uint32_t cours)> EvaluerReevaluation;
 };
 // Read while no base is open; an open base's context holds them meanwhile.
 TChoixSessionPlacement& ChoixSessionPlacement();
@@ -78,6 +78,9 @@ TContextePlacement* ContextePlacementOuvert();
 TContextePlacement& OuvrirContextePlacement();
 // The session's choices taken back and the context freed; nothing when none is open.
 void FermerContextePlacement();
+// A context of its own for a school placed beside the open base's (another slot): the session's choices, a
+// fresh level keeper, installed nowhere; what it works on is handed to each pass.
+std::unique_ptr<TContextePlacement> CreerContextePlacement();
 
 // A context open while it lives, for a placement without a main base (a school built in another slot):
 // it opens one when none is open and closes the one it opened.

@@ -36,10 +36,10 @@ void InscrirePlacement()
     InscrireOccupationAnnuelle();
     InscrirePlacementCours();
     InscrireListeReevaluation(contexte.Reevaluation);
-    InscrireEvaluation();
+    InscrireEvaluation(contexte.Reevaluation);
     InscrireCoursVolatils();
-    InscrirePlacementAutomatique();
-    InscrireResolutionEchecs();
+    InscrirePlacementAutomatique(contexte);
+    InscrireResolutionEchecs(contexte);
     InscrireRechercheEjections();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();

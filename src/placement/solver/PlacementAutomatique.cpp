@@ -137,7 +137,7 @@ S SemainesClotureesPlacementAutomatique(uint32_t calendrier)
 
 // The run's filter of the re-evaluation list: only extracted or placed courses that may still run
 // outside the closed periods are evaluated.
-void EvaluerPendantCalcul(uint32_t cours)
+void EvaluerPendantCalcul(TContextePlacementDeplacements& contexte, uint32_t cours)
 {
     TCours* c = TableCoursCourante();
     if (!LireCoursTraite(c, cours))
@@ -146,7 +146,7 @@ void EvaluerPendantCalcul(uint32_t cours)
         return;
     if ((c->DomainePotentiel - SemainesClotureesPlacementAutomatique(c->Calendrier)).EstVide())
         return;
-    ReevaluerCours(cours);
+    ReevaluerCours(contexte, cours);
 }
 
 // Whether the run hands its failures to the failure solver: the integrated solving on, under the calculation
@@ -463,7 +463,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         TEtatCalcul& Etat;
         TJeuDeContraintesCours& Jeu;
         TListeReevaluation& Liste;
-        std::function<void(uint32_t cours)> Filtre;
+        std::function<void(TContextePlacementDeplacements& contexte, uint32_t cours)> Filtre;
         bool Journal = false;
         bool EnCours = false;
         bool Assouplissement = false;
@@ -519,7 +519,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         AfficherAvancementCalcul(compteurs);
     // 5.
     liste.Evaluer = EvaluerPendantCalcul;
-    TraiterListeReevaluation(etat, liste, avecAffichage);
+    TraiterListeReevaluation(contexte, etat, liste, avecAffichage);
     uint32_t periode = PeriodeRafraichissement();
 
     bool arretApresEchec = false;
@@ -538,7 +538,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
         if (etat.CalculInterrompu || arretApresEchec)
             break;
         if (tour == periode) {
-            TraiterListeReevaluation(etat, liste, avecAffichage);
+            TraiterListeReevaluation(contexte, etat, liste, avecAffichage);
             periode = PeriodeRafraichissement();
             tour = 0;
         } else {
@@ -548,7 +548,7 @@ void DeroulerPlacementAutomatique(TContextePlacement& contexte, bool avecAfficha
             contexte.CoursAReplacer.Vider();
             MarquerTousLesCoursAReevaluer(liste);
             etat.CollecteCoursAReplacer = true;
-            TraiterListeReevaluation(etat, liste, avecAffichage);
+            TraiterListeReevaluation(contexte, etat, liste, avecAffichage);
             etat.CollecteCoursAReplacer = false;
             if (!contexte.CoursAReplacer.EstVide() && !etat.CalculInterrompu)
                 ReplacerCoursAReplacer(contexte);
@@ -686,10 +686,9 @@ bool CoursPeutEtrePlace(TContextePlacement& contexte, uint32_t cours, int32_t pl
            valeurs->SemainesPossibles(MotSemaines(semaines & InfosBase().SemainesAnnee), p);
 }
 
-void InscrirePlacementAutomatique()
+void InscrirePlacementAutomatique(TContextePlacement& contexte)
 {
     VOK_UNITE_INSCRITE();
-    TContextePlacement& contexte = ContextePlacement();
     contexte.Calcul = TEtatCalcul{};
     contexte.Choix = TChoixResoluteur{};
     contexte.Compteurs = TCompteursCalcul{};
@@ -715,7 +714,7 @@ void InscrirePlacementAutomatique()
             return;
         XiPositionGuard garde(c);
         if (XiLireArticle(c, cours))
-            ReevaluerCours(cours);
+            ReevaluerCours(ContextePlacement(), cours);
     };
     CrochetsDesTextesCours().ReevaluerCoursMarque = EvaluerSiEnAttente;
     const auto apresQuinzaines = [] { ReevaluerApresChangementQuinzaine(ContextePlacement()); };

@@ -63,4 +63,4 @@ void ReevaluerApresChangementQuinzaine(TContextePlacement& contexte);
 // over its weeks.
 bool CoursPeutEtrePlace(TContextePlacement& contexte, uint32_t cours, int32_t place);
 
-void InscrirePlacementAutomatique();
+void InscrirePlacementAutomatique(TContextePlacement& contexte);

@@ -2069,10 +2069,10 @@ bool PlacerEtAmenagerCours(TContextePlacement& contexte, uint32_t cours, uint32_
     return place_;
 }
 
-void InscrireResolutionEchecs()
+void InscrireResolutionEchecs(TContextePlacement& contexte)
 {
     VOK_UNITE_INSCRITE();
-    ContextePlacement().Recherche = TEtatRecherche{};
+    contexte.Recherche = TEtatRecherche{};
     CrochetsDuCalcul().ResoudreEchecs = [](uint32_t cours, int32_t passes) {
         TContextePlacement& contexte = ContextePlacement();
         // 0: every failure of the calculation, counted first as the solver window counts them.

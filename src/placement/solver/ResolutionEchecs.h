@@ -209,7 +209,7 @@ CrochetsResolution& CrochetsDeLaResolution();
 // on their way out.
 void RemettreFamillesModifiees(TContextePlacement& contexte) noexcept;
 
-void InscrireResolutionEchecs();
+void InscrireResolutionEchecs(TContextePlacement& contexte);
 
 // ---- What the optimiser by levels shares with the search ----
 

@@ -46,7 +46,7 @@ void ReplacerCoursAReplacer(TContextePlacement& contexte)
         liste.Vider();
         const bool collecte = etat.CollecteCoursAReplacer;
         etat.CollecteCoursAReplacer = true;
-        TraiterListeReevaluation(etat, contexte.Reevaluation, true);
+        TraiterListeReevaluation(contexte, etat, contexte.Reevaluation, true);
         etat.CollecteCoursAReplacer = collecte;
     }
 }

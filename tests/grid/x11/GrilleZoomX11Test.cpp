@@ -89,7 +89,8 @@ TEST_F(GrilleZoomX11Test, TheGridShowsOccupancyAndWhereTheSelectedCourseMayGo)
     ASSERT_TRUE(CreerDisponibilite(1, classe1, GD_IndisponibiliteDure, S::Toutes(), 10, 10));
     // The placement evaluates the selected course over the year, as the grid has it do when the course
     // is chosen a second time: its diagnostics fill the store the grid reads.
-    ASSERT_TRUE(EvaluerPlacesCours(c3, ModeEvaluationCours::Normal, true, S::Toutes(), TypeDiagnostics{}));
+    ASSERT_TRUE(
+        EvaluerPlacesCours(ContextePlacement(), c3, ModeEvaluationCours::Normal, true, S::Toutes(), TypeDiagnostics{}));
     // The teachers' timetable is the current display.
     AffichageDeTest affichage("VOK", "PROF", "VOK");
     InfosBase().MatinsFermes[3] = true;

@@ -420,8 +420,9 @@ TEST_F(FicheListeHebergee, ConsultationTakesAwayCreationAndEditing)
     }
 }
 
-// The resource lists the displays name are the one list window over their kind: the kind's genre, and the
-// window panel holding the title and the list's panel, the list inside it, hidden until a display shows it.
+// The resource and course lists the displays name are the one list window over their kind: the kind's genre,
+// and the window panel holding the title and the list's panel, the list inside it, hidden until a display shows
+// it.
 TEST(FicheListe, TheResourceListsAreTheListWindowOfTheirKind)
 {
     struct Cas {
@@ -432,7 +433,8 @@ TEST(FicheListe, TheResourceListsAreTheListWindowOfTheirKind)
                          Cas{"TFicheListeAbsenceProfesseurs", 2}, Cas{"TFicheListeMatieres", 1},
                          Cas{"TFicheListeClasses", 3}, Cas{"TFicheListeRepartitionClasses", 3},
                          Cas{"TFicheListeGroupes", 5}, Cas{"TFicheListeSalles", 6}, Cas{"TFicheListeResponsables", 17},
-                         Cas{"TFicheListePoleDisciplinaire", 14}, Cas{"TFicheListeEleves", 4}}) {
+                         Cas{"TFicheListePoleDisciplinaire", 14}, Cas{"TFicheListeEleves", 4},
+                         Cas{"TFicheListeCours", 7}}) {
         const std::unique_ptr<QWidget> fenetre = CreerClasseAffichage(c.Classe);
         auto* fiche = dynamic_cast<TFicheListeGenre*>(fenetre.get());
         ASSERT_NE(fiche, nullptr) << c.Classe;
@@ -442,7 +444,9 @@ TEST(FicheListe, TheResourceListsAreTheListWindowOfTheirKind)
         EXPECT_EQ(fiche->PanelTitre()->parentWidget(), fiche->PanelFenetre()) << c.Classe;
         EXPECT_EQ(fiche->PanelListe()->parentWidget(), fiche->PanelFenetre()) << c.Classe;
         EXPECT_EQ(fiche->Liste()->parentWidget(), fiche->PanelListe()) << c.Classe;
-        EXPECT_TRUE(fiche->PanelFenetre()->isHidden()) << c.Classe;
+        // The course list goes into its display itself, its window panel with it.
+        if (c.Genre != 7)
+            EXPECT_TRUE(fiche->PanelFenetre()->isHidden()) << c.Classe;
     }
 }
 

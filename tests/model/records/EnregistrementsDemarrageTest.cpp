@@ -14,6 +14,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Responsables.h"
 #include "model/records/Salles.h"
@@ -110,6 +111,26 @@ TEST_F(EnregistrementsDemarrageTest, MergedHomonymsKeepTheDivisionOfTheClass)
     const TClasse c = LireClasse(classe);
     EXPECT_EQ(uint32_t{c.DivisionGEP}, blanc);
     EXPECT_EQ(cadre::LireTexte(&c, offsetof(TClasse, NomDivisionGEP), 17), "3A");
+}
+
+// The same for the division that a class part alone uses: it is kept, and the part takes its new name.
+TEST_F(EnregistrementsDemarrageTest, MergedHomonymsKeepTheDivisionOfTheClassPart)
+{
+    const uint32_t a = Division("3A1");
+    const uint32_t blanc = Division("3A1 ");
+    const uint32_t classe = Classe("3A");
+    ASSERT_TRUE(CreerPartition("P", classe, 0));
+    const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("G1", classe, partition, false));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(ModifierDivisionGEPPartieDeClasseCourante(blanc));
+    FusionnerDivisionsGEPHomonymes();
+    EXPECT_FALSE(DivisionGEPExiste(a));
+    ASSERT_TRUE(DivisionGEPExiste(blanc));
+    EXPECT_EQ(NomDivisionGEP(blanc), "3A1");
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, partie));
+    EXPECT_EQ(uint32_t{cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->DivisionGEP}, blanc);
+    EXPECT_EQ(NomDivisionGEPPartieCourante(), "3A1");
 }
 
 // The classes of a deleted establishment go to the principal one; a transfer moves them and the GEP

@@ -56,39 +56,51 @@ constexpr Index IndexEleveGEP[] = {
 // Up to the 280-byte layout the number in the establishment is a number, read into the first bytes of
 // its text and written out as text there too.
 #define IDENTITE {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}
-#define CHAMPS_120_A_128(d)                                                                                           \
-    IDENTITE, {56, 4, M(NumeroDansEtablissement), 4}, {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)}, \
-        {64, 17, TEXTE(NumeroNational)}, {80 + d, 8, M(Date), 8, Conversion::Reel}, {88 + d, 4, M(Lieu), 4},        \
-        {92 + d, 4, M(Nationalite), 4}, {96 + d, 1, M(Sexe), 1},                                                     \
-        {104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {108 + d, 1, M(Redoublant), 1}
-constexpr Champ Champs120[] = {CHAMPS_120_A_128(0),
-                               {112, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                               {116, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
-constexpr Champ Champs128[] = {CHAMPS_120_A_128(8),
-                               {120, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                               {124, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
-#define CHAMPS_160                                                                                                    \
-    CHAMPS_120_A_128(8), {120, 4, REF(Regime, TableRegime, Abandonner)},                                             \
-        {124, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
-        {128, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {132, 21, TEXTE(Telephone)}
-constexpr Champ Champs160[] = {CHAMPS_160};
-constexpr Champ Debut280EleveGEP[] = {CHAMPS_160, {153, 1, M(AvecSMS), 1}};
+constexpr Champ Numeros56EleveGEP[] = {
+    IDENTITE,
+    {56, 4, M(NumeroDansEtablissement), 4},
+    {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
+    {64, 17, TEXTE(NumeroNational)}};
+template <uint16_t d>
+constexpr Champ Scolarite104EleveGEP[] = {{104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {108 + d, 1, M(Redoublant), 1}};
+// The records of 120 bytes, and from 128 on 8 bytes further.
+template <uint16_t d>
+constexpr auto Debut120EleveGEP =
+    JoindreChamps(Numeros56EleveGEP, ChampsNaissance<E>(80 + d, M(Nationalite)), Scolarite104EleveGEP<d>);
+constexpr Champ Fin120EleveGEP[] = {{112, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {116, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+constexpr auto Champs120 = JoindreChamps(Debut120EleveGEP<0>, Fin120EleveGEP);
+constexpr Champ Fin128EleveGEP[] = {{120, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {124, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+constexpr auto Champs128 = JoindreChamps(Debut120EleveGEP<8>, Fin128EleveGEP);
+constexpr Champ Fin160EleveGEP[] = {{120, 4, REF(Regime, TableRegime, Abandonner)},
+                                    {124, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {128, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                    {132, 21, TEXTE(Telephone)}};
+constexpr auto Champs160 = JoindreChamps(Debut120EleveGEP<8>, Fin160EleveGEP);
+constexpr Champ AvecSMS153EleveGEP[] = {{153, 1, M(AvecSMS), 1}};
+constexpr auto Debut280EleveGEP = JoindreChamps(Champs160, AvecSMS153EleveGEP);
 constexpr Champ Fin280EleveGEP[] = {{212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {216, 61, TEXTE(EMail)}};
 constexpr auto Champs280 = JoindreChamps(Debut280EleveGEP, ChampsAdresseCourte<E>(154), Fin280EleveGEP);
-#define CHAMPS_108_A_209                                                                                              \
-    {108, 12, TEXTE(NumeroDansEtablissement)},                                                                        \
-        {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},                        \
-        {124, 17, TEXTE(NumeroNational)}, {144, 8, M(Date), 8, Conversion::Reel}, {152, 4, M(Lieu), 4},              \
-        {156, 4, M(Nationalite), 4}, {160, 1, M(Sexe), 1},                                                           \
-        {168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {172, 1, M(Redoublant), 1},               \
-        {176, 4, REF(Regime, TableRegime, Abandonner)},                                                              \
-        {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
-        {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {188, 21, TEXTE(Telephone)}, {209, 1, M(AvecSMS), 1}
-constexpr Champ Debut336EleveGEP[] = {IDENTITE, CHAMPS_108_A_209};
+constexpr Champ Numeros108EleveGEP[] = {
+    {108, 12, TEXTE(NumeroDansEtablissement)},
+    {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
+    {124, 17, TEXTE(NumeroNational)}};
+constexpr Champ Scolarite168EleveGEP[] = {{168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {172, 1, M(Redoublant), 1},
+                                          {176, 4, REF(Regime, TableRegime, Abandonner)},
+                                          {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                          {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {188, 21, TEXTE(Telephone)},
+                                          {209, 1, M(AvecSMS), 1}};
+constexpr auto Milieu424EleveGEP =
+    JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, M(Nationalite)), Scolarite168EleveGEP);
+constexpr Champ Identite336EleveGEP[] = {IDENTITE};
+constexpr auto Debut336EleveGEP = JoindreChamps(Identite336EleveGEP, Milieu424EleveGEP);
 constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
 constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
-constexpr Champ Milieu424EleveGEP[] = {CHAMPS_108_A_209};
 constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                     {352, 4, M(Pays), 4},
                                     {356, 61, TEXTE(EMail)}};
@@ -97,9 +109,6 @@ constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<
 constexpr Champ SortieEleveGEP[] = {{424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
 #undef IDENTITE
-#undef CHAMPS_120_A_128
-#undef CHAMPS_160
-#undef CHAMPS_108_A_209
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
     {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
@@ -107,12 +116,14 @@ constexpr Disposition DispositionsEleveGEP[] = {
 };
 
 // Old single streams: no Ident, each reference the rank of its record in the stream.
-constexpr Champ Champs112[] = {{0, 26, TEXTE(Nom)},          {26, 26, TEXTE(Prenom)},
-                               {52, 17, TEXTE(NumeroNational)}, {72, 8, M(Date), 8, Conversion::Reel},
-                               {80, 4, M(Lieu), 4},          {84, 4, M(Nationalite), 4},
-                               {88, 1, M(Sexe), 1},          {96, 4, M(InfoAnneeMEFGEP), 4},
-                               {100, 1, M(Redoublant), 1},   {104, 4, M(DivisionGEP), 4},
-                               {108, 4, M(MEFGEP), 4}};
+constexpr Champ NomsFlux112EleveGEP[] = {
+    {0, 26, TEXTE(Nom)}, {26, 26, TEXTE(Prenom)}, {52, 17, TEXTE(NumeroNational)}};
+constexpr Champ SuiteFlux112EleveGEP[] = {{96, 4, M(InfoAnneeMEFGEP), 4},
+                                          {100, 1, M(Redoublant), 1},
+                                          {104, 4, M(DivisionGEP), 4},
+                                          {108, 4, M(MEFGEP), 4}};
+constexpr auto Champs112 =
+    JoindreChamps(NomsFlux112EleveGEP, ChampsNaissance<E>(72, M(Nationalite)), SuiteFlux112EleveGEP);
 constexpr Disposition DispositionFlux112{112, Champs112};
 
 E* Courant() { return Article<E>(TableEleveGEP); }

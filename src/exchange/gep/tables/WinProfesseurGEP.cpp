@@ -40,19 +40,18 @@ constexpr PartieCle CleNumeroProfesseur[] = {{MEtablissementProfesseur, 4, Compa
 constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
 constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNumeroProfesseur}, {false, ClePrenom}};
 
-#define CHAMPS_84                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 11, MNumero, LNumero, Conversion::Texte},                                             \
-        {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
-        {20, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte}, {51, 17, MPrenom, LPrenom, Conversion::Texte},                       \
-        {68, 6, MAbreviation, LAbreviation, Conversion::Texte}, {76, 4, MSexe, 4}, {80, 1, MTraiteProfesseur, 1}
-#define CHAMP_ETABLISSEMENT                                                                                           \
-    {84, 4, MEtablissementProfesseur, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
-constexpr Champ Champs84ProfesseurGEP[] = {CHAMPS_84};
-constexpr Champ Champs88Professeur[] = {CHAMPS_84, CHAMP_ETABLISSEMENT};
-constexpr Champ Champs140[] = {
-    CHAMPS_84, CHAMP_ETABLISSEMENT, {88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
-#undef CHAMPS_84
-#undef CHAMP_ETABLISSEMENT
+constexpr Champ IdentNumeroDisciplineGEP[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 11, MNumero, LNumero, Conversion::Texte},
+    {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue}};
+constexpr Champ SexeTraiteGEP[] = {{76, 4, MSexe, 4}, {80, 1, MTraiteProfesseur, 1}};
+constexpr Champ ChampEtablissementProfesseurGEP[] = {
+    {84, 4, MEtablissementProfesseur, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+constexpr Champ TypeFonctionGEP[] = {{88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
+constexpr auto Champs84ProfesseurGEP =
+    JoindreChamps(IdentNumeroDisciplineGEP, ChampsNomPrenomAbreviation<P>(20), SexeTraiteGEP);
+constexpr auto Champs88Professeur = JoindreChamps(Champs84ProfesseurGEP, ChampEtablissementProfesseurGEP);
+constexpr auto Champs140 = JoindreChamps(Champs88Professeur, TypeFonctionGEP);
 constexpr Disposition DispositionsProfesseurGEP[] = {
     {84, Champs84ProfesseurGEP, {11, 0, 0, 0}, 1},
     {88, Champs88Professeur, {11, 0, 2, 0}, 3},
@@ -65,16 +64,12 @@ constexpr Disposition DispositionsProfesseurGEP[] = {
 constexpr Champ Champs56[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
                               {16, 21, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
                               {48, 4, MSexe, 4},                           {52, 1, MTraiteProfesseur, 1}};
-constexpr Champ Champs72[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
-                              {16, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},     {47, 17, MPrenom, LPrenom, Conversion::Texte},
-                              {64, 4, MSexe, 4},                           {68, 1, MTraiteProfesseur, 1}};
-constexpr Champ Champs80[] = {{0, 11, MNumero, LNumero, Conversion::Texte},
-                              {12, 4, MDiscipline, 4},
-                              {16, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},
-                              {47, 17, MPrenom, LPrenom, Conversion::Texte},
-                              {64, 6, MAbreviation, LAbreviation, Conversion::Texte},
-                              {72, 4, MSexe, 4},
-                              {76, 1, MTraiteProfesseur, 1}};
+// The older streams: no Ident, the number then the discipline at 12 and the names at 16.
+constexpr Champ NumeroDisciplineFlux[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4}};
+constexpr Champ SexeTraite72[] = {{64, 4, MSexe, 4}, {68, 1, MTraiteProfesseur, 1}};
+constexpr Champ SexeTraite80[] = {{72, 4, MSexe, 4}, {76, 1, MTraiteProfesseur, 1}};
+constexpr auto Champs72 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenom<P>(16), SexeTraite72);
+constexpr auto Champs80 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenomAbreviation<P>(16), SexeTraite80);
 constexpr Disposition DispositionFlux56{56, Champs56};
 constexpr Disposition DispositionFlux72{72, Champs72};
 constexpr Disposition DispositionFlux80{80, Champs80};

@@ -5,6 +5,7 @@
 // mark set once they were processed.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,9 +20,7 @@ struct TProfesseurGEP {
     uint32_t Ident;
     uint8_t NumeroIndividu[11];
     uint32_t DisciplineGEP; // 0 none
-    uint8_t Nom[31];
-    uint8_t Prenom[17];
-    uint8_t Abreviation[6];
+    VOK_MEMBRES_NOM_PRENOM_ABREVIATION;
     int32_t Sexe; // 0 not given, 1 Mr, 2 Mrs, other Miss
     uint8_t Traite;
     uint32_t Etablissement;
