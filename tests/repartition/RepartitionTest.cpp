@@ -17,6 +17,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/moves/PlacementCours.h"
 #include "repartition/AnnulationRepartition.h"
 #include "repartition/EnseignementsRepartition.h"
 #include "model/courses/TablePrecisions.h"
@@ -671,6 +672,57 @@ TEST_F(RepartitionTest, LeNettoyageNeSupprimeQueCeQueLaRepartitionAFait)
     EXPECT_EQ(restent, (std::set<std::string>{NomPartie(gardee, 0), "AMain"}));
     EXPECT_EQ(PartitionsDeClasse(classe), partitions);
     EXPECT_EQ(PartitionsDeClasse(classe1), dedoublement) << "a partition the user made stays";
+}
+
+// A placed mode-6 course (week A and week B lessons of the same teacher) takes its place back through the
+// placement's road over a course of its teacher that can leave: its two weeks meet the whole of that course.
+// A locked course that must stay is still a true overlap: the father stays off the grid, its lessons given parts.
+TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
+{
+    for (const bool verrouille : {false, true}) {
+        SCOPED_TRACE(verrouille);
+        vok::test::GardeValeur garde(NePasDepositionnerCoursVerrouilles(), verrouille);
+        const uint32_t autre = Cours(2, {{GProf, prof1}, {GClasse, classe1}});
+        Placer(autre, 4, S::Toutes());
+        if (verrouille) {
+            TCours* t = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(t, autre));
+            t->Etat = EtatCours::Impose;
+            ASSERT_TRUE(XiModifier(t));
+        }
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
+        Mode(c, 6);
+        Placer(c, 4, S::Toutes());
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        ASSERT_EQ(+Lu(c).Parente, ParenteCours::Pere);
+        const std::vector<uint32_t> fils = ListerCoursFils(c);
+        ASSERT_EQ(fils.size(), 2u);
+        for (uint32_t f : fils)
+            EXPECT_EQ(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).size(), 1u) << "distributed all the same";
+        if (verrouille) {
+            EXPECT_EQ(+Lu(c).Etat, EtatCours::NonPlace);
+            EXPECT_EQ(+Lu(autre).Etat, EtatCours::Impose);
+            EXPECT_EQ(+Lu(autre).Place, 4u);
+            for (uint32_t f : fils)
+                EXPECT_EQ(+Lu(f).Etat, EtatCours::NonPlace);
+            continue;
+        }
+        EXPECT_EQ(+Lu(c).Etat, EtatCours::Pose);
+        EXPECT_EQ(+Lu(c).Place, 4u);
+        EXPECT_EQ(+Lu(autre).Etat, EtatCours::NonPlace) << "the course it overlaps is taken off, as for any course";
+        std::set<uint8_t> periodes;
+        for (uint32_t f : fils) {
+            const TCours t = Lu(f);
+            EXPECT_EQ(+t.Etat, EtatCours::Pose);
+            EXPECT_EQ(+t.Place, 0u);
+            const S semaines = t.Periode == PeriodeCours::SemaineA ? SemainesA() : SemainesB();
+            EXPECT_FALSE(t.DomaineCours.EstVide());
+            EXPECT_TRUE((t.DomaineCours - semaines).EstVide()) << "placed in its own weeks only";
+            periodes.insert(t.Periode);
+        }
+        EXPECT_EQ(periodes, (std::set<uint8_t>{PeriodeCours::SemaineA, PeriodeCours::SemaineB}));
+    }
 }
 
 // A single teacher with several classes: mode 7 cuts the length in one lesson per class, mode 6 gives the first

@@ -57,6 +57,13 @@ bool StatutHorsEnseignement(uint8_t statut)
 // Enclosing room groups are climbed at most this far: a cycle in stored relations must not hang.
 constexpr int32_t ProfondeurGroupesMax = 16;
 
+// Whether the current course, in conflict over the weeks, could still be held in some others.
+bool AutresSemainesCoursCourant(const TCours& c, const S& semaines)
+{
+    const S reste = c.DomainePotentiel - semaines;
+    return !(reste & S::Toutes()).EstVide() && PotentielCoursCourantDansSemaines(reste);
+}
+
 // Flags of the current course as a conflicting course over the weeks.
 uint16_t DrapeauxConflitCours(const TCours& c, const S& semaines)
 {
@@ -66,8 +73,7 @@ uint16_t DrapeauxConflitCours(const TCours& c, const S& semaines)
     const S& calendrier = SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant()));
     if ((semaines & calendrier).EstVide() || (!c.Fractionnable && (c.DomainePotentiel & calendrier).EstVide()))
         f |= DrapeauSuperposition::HorsCalendrier;
-    const S reste = c.DomainePotentiel - semaines;
-    if (!(reste & S::Toutes()).EstVide() && PotentielCoursCourantDansSemaines(reste))
+    if (AutresSemainesCoursCourant(c, semaines))
         f |= DrapeauSuperposition::AutresSemaines;
     return f;
 }
@@ -247,6 +253,7 @@ void TAnalyseurSuperposition::Vider()
         sous->Vider();
     ViderInfosSalles();
     FConflits.clear();
+    FSemainesConflits.clear();
     if (FSemainesLiberees->NombreCouples() > 0)
         FSemainesLiberees->Vider();
     CoursComplexe = 0;
@@ -256,6 +263,7 @@ void TAnalyseurSuperposition::Vider()
 void TAnalyseurSuperposition::Reinitialiser()
 {
     FConflits.clear();
+    FSemainesConflits.clear();
     if (FSemainesLiberees->NombreCouples() > 0)
         FSemainesLiberees->Vider();
 }
@@ -395,6 +403,10 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOc
     });
     CoursComplexe = pere;
     Decalage = occupation.Place;
+    // Sons of other weeks (A and B) each meet a weekly course over part of its weeks only: whether it keeps
+    // weeks of its own is judged once, over all the weeks the family meets it in.
+    constexpr uint16_t autres = DrapeauSuperposition::AutresSemaines;
+    const uint16_t masqueFils = uint16_t(masque & ~autres);
     const bool separe = !(masque & DrapeauSuperposition::SalleSaturee);
     if (separe)
         while (FSousAnalyseurs.size() < FFils.size())
@@ -413,11 +425,13 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOc
         o.Semaines = occupation.Semaines & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
         if (separe) {
             TAnalyseurSuperposition& sous = *FSousAnalyseurs[i];
-            drapeaux |= sous.Analyser(FFils[i], o, masque);
+            drapeaux |= sous.Analyser(FFils[i], o, masqueFils) & ~autres;
             for (uint32_t c : sous.FConflits)
                 AjouterAuxConflits(c);
+            for (const auto& [c, w] : sous.FSemainesConflits)
+                AjouterSemainesConflit(c, w);
         } else {
-            drapeaux |= AnalyserCoursSimple(FFils[i], o, masque);
+            drapeaux |= AnalyserCoursSimple(FFils[i], o, masqueFils) & ~autres;
         }
         if (drapeaux & masque)
             break;
@@ -426,9 +440,14 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOc
     // class's own courses nor the offsets and weeks they leave free.
     if (!(drapeaux & masque) && XiLireArticle(h, pere)) {
         FClassesSeules = true;
-        drapeaux |= AnalyserCoursSimple(pere, occupation, masque);
+        drapeaux |= AnalyserCoursSimple(pere, occupation, masqueFils) & ~autres;
         FClassesSeules = false;
     }
+    for (const auto& [c, w] : FSemainesConflits)
+        if (XiLireArticle(h, c) && AutresSemainesCoursCourant(*h, w)) {
+            drapeaux |= autres;
+            break;
+        }
     return drapeaux;
 }
 
@@ -868,7 +887,18 @@ void TAnalyseurSuperposition::AjouterConflit(const S& semaines)
         || c->CoursPere == Cours)
         return;
     AjouterAuxConflits(CoursCourant());
+    AjouterSemainesConflit(CoursCourant(), semaines);
     FDrapeaux |= DrapeauxConflitCours(*c, semaines) | DrapeauxStatut(c->StatutCours);
+}
+
+void TAnalyseurSuperposition::AjouterSemainesConflit(uint32_t cours, const S& semaines)
+{
+    const auto i = std::lower_bound(FSemainesConflits.begin(), FSemainesConflits.end(), cours,
+                                    [](const auto& p, uint32_t c) { return p.first < c; });
+    if (i == FSemainesConflits.end() || i->first != cours)
+        FSemainesConflits.insert(i, {cours, semaines});
+    else
+        i->second = i->second | semaines;
 }
 
 void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t salle, const S& semaines)

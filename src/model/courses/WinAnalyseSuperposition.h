@@ -279,6 +279,7 @@ private:
     void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines,
                                 uint32_t tete, uint8_t statut, uint32_t duree, bool lu);
     void AjouterConflit(const TypeDomaineHebdomadaire& semaines);
+    void AjouterSemainesConflit(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
     void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines);
     uint16_t AnalyserSalle(const TInfoGroupe& info, uint16_t masque);
     void AjouterSalleACompter(uint32_t salle);
@@ -304,6 +305,8 @@ private:
     uint32_t FNonDesigne = 0;
 
     std::vector<uint32_t> FConflits; // sorted
+    // The weeks each conflicting course was met in, over the whole analysis (sorted by course).
+    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> FSemainesConflits;
     std::unique_ptr<TAssociationCardinalDomaine> FSemainesLiberees;
     std::vector<TInfoGroupe> FInfosSalles; // sorted by room; FSallesUtilisees in use
     size_t FSallesUtilisees = 0;
