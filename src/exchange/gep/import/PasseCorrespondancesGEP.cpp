@@ -3,9 +3,11 @@
 
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 
+#include "courses/GroupesDeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "exchange/dbase/Vok2DBase.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
@@ -985,6 +987,8 @@ void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
 
 void TerminerPreparationCoursPourGEP()
 {
+    // The service distribution a full pass prepared ends with the preparation it belongs to.
+    TerminerRepartitionPourExport();
     if (std::optional<TSuspensionRecalcul>& suspension = pcg::SuspensionPreparationGEP()) {
         suspension->Reprendre();
         suspension.reset();
@@ -1006,8 +1010,12 @@ void CorrespondancesGEP()
     ReporterConstantesGEP();
     // The export sees each course cut where its resources change over the weeks; the exports merge the
     // pieces back when they end.
+    // The courses generated from services are distributed again for the export, teacher by teacher, and every
+    // course takes the groups its resources make.
     if (AvecCoursGEP) {
         PreparerCoursPourGEP(0, EstMultiEtablissement());
+        PreparerRepartitionPourExport(EstMultiEtablissement());
+        GrouperTousLesCours(true, false);
         ReconstruireEffectifsCalcules();
     }
     if (Ouvertes({&TableAlternance, &TableAlternanceGEP}))
