@@ -63,6 +63,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Every folder above the one given opened in the tree, the folder brought into view.
+    void OuvrirJusquA(const QString& dossier);
     void MettreAJourLaFicheSelonRepertoireCourant();
     void RemplirListe();
     void MettreAJourEtatBase();
