@@ -86,6 +86,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     // The folder the user selects: the view's own current index, set when the folders load, chooses none.
     connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList choisis = ShellTreeView1->selectionModel()->selectedRows();
+        disconnect(FAttenteDossier);
         if (!choisis.isEmpty())
             ChoisirDossier(FModele->filePath(choisis.front()).toStdString());
     });
@@ -200,8 +201,19 @@ void TFicheBasesGEP1::OuvrirJusquA(const QString& dossier)
     const QModelIndex index = FModele->index(dossier);
     for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
         ShellTreeView1->expand(i);
-    if (index.isValid())
-        ShellTreeView1->scrollTo(index);
+    if (!index.isValid())
+        return;
+    // The folder is the current row without being chosen: a view with no current row would choose its first
+    // row when it takes the focus.
+    ShellTreeView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    ShellTreeView1->scrollTo(index);
+    // The folders load in the background: the folder is brought into view again as each folder above it is
+    // read, until the user chooses one.
+    disconnect(FAttenteDossier);
+    FAttenteDossier = connect(FModele, &QFileSystemModel::directoryLoaded, this, [this, dossier](const QString& lu) {
+        if (dossier.startsWith(lu))
+            ShellTreeView1->scrollTo(FModele->index(dossier), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TFicheBasesGEP1::ChoisirDossier(const std::string& dossier)

@@ -72,6 +72,8 @@ private:
     void BasculerElement(size_t element);
 
     QFileSystemModel* FModele = nullptr;
+    // Waits for the folder that holds the one to bring into view.
+    QMetaObject::Connection FAttenteDossier;
     QWidget* FPanneauDateImport = nullptr;
     QWidget* FPanneauBoutons = nullptr;
     std::string FDossier;

@@ -25,6 +25,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QFileSystemModel>
 #include <QtWidgets/QLabel>
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QTreeView>
 
 #include <map>
@@ -105,6 +106,10 @@ TEST_F(AssistantGEPTest, TheFolderTreeShowsTheRootAndTheHomeFolderOfAnEmptyHome)
     ASSERT_TRUE(maisonIndex.isValid());
     for (QModelIndex i = maisonIndex.parent(); i.isValid(); i = i.parent())
         EXPECT_TRUE(arbre->isExpanded(i)) << fichiers->filePath(i).toStdString();
+    // The home folder is the current row, not a choice: no folder is chosen before the user clicks one.
+    EXPECT_EQ(arbre->currentIndex(), maisonIndex);
+    EXPECT_FALSE(arbre->selectionModel()->hasSelection());
+    EXPECT_TRUE(fiche.DossierChoisi().empty());
 }
 
 TEST_F(AssistantGEPTest, TheStudentElementsSwitchTogetherAndGuardiansNeedTheStudents)
