@@ -165,23 +165,32 @@ bool& RepartitionPreparee()
     static bool preparee = false;
     return preparee;
 }
-std::vector<uint32_t>& GroupesAvantRepartition()
+// The groups the preparation made (sorted): the only ones its end may delete.
+std::vector<uint32_t>& GroupesDeLaRepartition()
 {
     static std::vector<uint32_t> groupes;
     return groupes;
 }
 } // namespace
 
-void PreparerRepartitionPourExport(bool plusieursEtablissements)
+void PreparerRepartitionPourExport(bool plusieursEtablissements, bool grouperTousLesCours)
 {
     TerminerRepartitionPourExport();
-    GroupesAvantRepartition() = cadre::NumerosDansIndex(groupes::TableGroupe, 0);
-    std::sort(GroupesAvantRepartition().begin(), GroupesAvantRepartition().end());
+    std::vector<uint32_t> avant = cadre::NumerosDansIndex(groupes::TableGroupe, 0);
+    std::sort(avant.begin(), avant.end());
     const uint8_t filtre = plusieursEtablissements ? 1 : 0;
     PreparerCoursPourExport(&filtre);
+    if (grouperTousLesCours)
+        GrouperTousLesCours(false, plusieursEtablissements);
     // The preparation stays open while the wizards go on: the user's course selection comes back at once, and
     // the one standing at the end is the one kept.
     RestaurerSelectionCours(SelectionSauvee(), &ContexteCoursCourant());
+    std::vector<uint32_t>& faits = GroupesDeLaRepartition();
+    faits.clear();
+    for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
+        if (!std::binary_search(avant.begin(), avant.end(), g))
+            faits.push_back(g);
+    std::sort(faits.begin(), faits.end());
     RepartitionPreparee() = true;
 }
 
@@ -191,11 +200,11 @@ void TerminerRepartitionPourExport()
         return;
     SauverSelectionCours(SelectionSauvee());
     TerminerPreparationCours();
-    const std::vector<uint32_t>& avant = GroupesAvantRepartition();
-    for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
-        if (!std::binary_search(avant.begin(), avant.end(), g) && RelationsDeRessource(GenreRessource::Groupe, g).empty())
+    // A group made meanwhile by the user stays, even with no course.
+    for (const uint32_t g : GroupesDeLaRepartition())
+        if (RelationsDeRessource(GenreRessource::Groupe, g).empty())
             groupes::SupprimerGroupe(g);
-    GroupesAvantRepartition().clear();
+    GroupesDeLaRepartition().clear();
 }
 
 void TerminerPreparationCours()

@@ -151,8 +151,7 @@ void TImportExport::PreparerBaseExport()
     // The service distribution's preparation (a preparation left open by a re-run wizard is ended first): son
     // courses without mode of their own and with the groups of their resources, the courses with a mode given
     // their teachers' son courses for the export only; then every course's groups identified.
-    PreparerRepartitionPourExport(PlusieursEtablissements);
-    GrouperTousLesCours(false, PlusieursEtablissements);
+    PreparerRepartitionPourExport(PlusieursEtablissements, true);
     ReconstruireEffectifsCalcules();
     // The links of classes, parts, subjects, teachers and groups (each group named after a GEP group takes it) to
     // the STS-Web data, without the courses' services.

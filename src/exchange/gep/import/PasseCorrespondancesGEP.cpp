@@ -3,7 +3,6 @@
 
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 
-#include "courses/GroupesDeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -1010,12 +1009,11 @@ void CorrespondancesGEP()
     ReporterConstantesGEP();
     // The export sees each course cut where its resources change over the weeks; the exports merge the
     // pieces back when they end.
-    // The courses generated from services are distributed again for the export, teacher by teacher, and every
-    // course takes the groups its resources make.
+    // The courses with a distribution mode are distributed for the export, teacher by teacher, their sons taking
+    // the groups of their resources.
     if (AvecCoursGEP) {
         PreparerCoursPourGEP(0, EstMultiEtablissement());
         PreparerRepartitionPourExport(EstMultiEtablissement());
-        GrouperTousLesCours(true, false);
         ReconstruireEffectifsCalcules();
     }
     if (Ouvertes({&TableAlternance, &TableAlternanceGEP}))
