@@ -2,6 +2,7 @@
 
 #include "courses/GroupesDeCours.h"
 #include "courses/SelectionCours.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/dbase/FichiersDBaseCours.h"
@@ -12,10 +13,14 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinEtablissement.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +157,54 @@ void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
     std::sort(prepares.begin(), prepares.end());
     if (CrochetsDeLExportDBase().RepartirCoursPourExport)
         CrochetsDeLExportDBase().RepartirCoursPourExport();
+}
+
+namespace {
+bool& RepartitionPreparee()
+{
+    static bool preparee = false;
+    return preparee;
+}
+// The groups the preparation made (sorted): the only ones its end may delete.
+std::vector<uint32_t>& GroupesDeLaRepartition()
+{
+    static std::vector<uint32_t> groupes;
+    return groupes;
+}
+} // namespace
+
+void PreparerRepartitionPourExport(bool plusieursEtablissements, bool grouperTousLesCours)
+{
+    TerminerRepartitionPourExport();
+    std::vector<uint32_t> avant = cadre::NumerosDansIndex(groupes::TableGroupe, 0);
+    std::sort(avant.begin(), avant.end());
+    const uint8_t filtre = plusieursEtablissements ? 1 : 0;
+    PreparerCoursPourExport(&filtre);
+    if (grouperTousLesCours)
+        GrouperTousLesCours(false, plusieursEtablissements);
+    // The preparation stays open while the wizards go on: the user's course selection comes back at once, and
+    // the one standing at the end is the one kept.
+    RestaurerSelectionCours(SelectionSauvee(), &ContexteCoursCourant());
+    std::vector<uint32_t>& faits = GroupesDeLaRepartition();
+    faits.clear();
+    for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
+        if (!std::binary_search(avant.begin(), avant.end(), g))
+            faits.push_back(g);
+    std::sort(faits.begin(), faits.end());
+    RepartitionPreparee() = true;
+}
+
+void TerminerRepartitionPourExport()
+{
+    if (!std::exchange(RepartitionPreparee(), false))
+        return;
+    SauverSelectionCours(SelectionSauvee());
+    TerminerPreparationCours();
+    // A group made meanwhile by the user stays, even with no course.
+    for (const uint32_t g : GroupesDeLaRepartition())
+        if (RelationsDeRessource(GenreRessource::Groupe, g).empty())
+            groupes::SupprimerGroupe(g);
+    GroupesDeLaRepartition().clear();
 }
 
 void TerminerPreparationCours()

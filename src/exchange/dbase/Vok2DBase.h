@@ -30,6 +30,12 @@ struct TResultatExportDBase {
 TResultatExportDBase ExporterBaseEnDBase(uint8_t filtreEtablissement, double dateExport, const std::string& dossier);
 void PreparerCoursPourExport(const uint8_t* filtreEtablissement);
 void TerminerPreparationCours();
+// The service distribution's preparation of the ministry exports (the GEP pass with courses, STS-Web): the
+// courses prepared as for this export, within the current establishment in a base of several, then, when asked,
+// every course's groups identified. Its end undoes it and deletes the groups the preparation made that no course
+// holds any more; a second preparation ends the first one.
+void PreparerRepartitionPourExport(bool plusieursEtablissements, bool grouperTousLesCours = false);
+void TerminerRepartitionPourExport();
 // The courses prepared for its scope, the preparation undone on every way out.
 class [[nodiscard]] TPreparationCoursExport {
 public:

@@ -62,35 +62,6 @@ uint32_t EtablissementExportSTS(const TImportExport& echange)
     return echange.Etablissement != 0 ? echange.Etablissement : EtablissementParDefaut();
 }
 
-// The son courses the service distribution's preparation made for the export, taken away again by its end, and
-// the groups the base had before it.
-bool& RepartitionPreparee()
-{
-    static bool preparee = false;
-    return preparee;
-}
-std::vector<uint32_t>& GroupesAvantPreparation()
-{
-    static std::vector<uint32_t> groupes;
-    return groupes;
-}
-
-// The export's preparation ended on every way out: the son courses it made removed, the groups made for them
-// that no course holds any more deleted, then the courses cut for it merged back.
-void TerminerPreparationExportSTS()
-{
-    if (std::exchange(RepartitionPreparee(), false)) {
-        TerminerPreparationCours();
-        const std::vector<uint32_t>& avant = GroupesAvantPreparation();
-        for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
-            if (!std::binary_search(avant.begin(), avant.end(), g) &&
-                RelationsDeRessource(GenreRessource::Groupe, g).empty())
-                groupes::SupprimerGroupe(g);
-        GroupesAvantPreparation().clear();
-    }
-    TerminerPreparationCoursPourGEP();
-}
-
 // A copy of the exchange's establishment record; empty when it cannot be read.
 TEtablissement EtablissementSTS(const TImportExport& echange)
 {
@@ -144,7 +115,7 @@ bool TImportExport::ExecuterExport(uint8_t source, uint8_t mode, uint32_t etabli
         }
     }
     // Whatever way the export ended, the courses cut for it are merged back.
-    TerminerPreparationExportSTS();
+    TerminerPreparationCoursPourGEP();
     Dialogues = nullptr;
     return true;
 }
@@ -161,10 +132,10 @@ TErreurStatut* TImportExport::Exporter(const std::string& fichier)
     try {
         erreur = Exporter(fichier, numero, patience);
     } catch (...) {
-        TerminerPreparationExportSTS();
+        TerminerPreparationCoursPourGEP();
         throw;
     }
-    TerminerPreparationExportSTS();
+    TerminerPreparationCoursPourGEP();
     if (Dialogues != nullptr) {
         if (erreur != nullptr && !AvecRapport)
             Dialogues->Message(erreur->Message, TraduireCle("ImportExportTraitementEnEchec"));
@@ -176,19 +147,11 @@ TErreurStatut* TImportExport::Exporter(const std::string& fichier)
 
 void TImportExport::PreparerBaseExport()
 {
-    // A preparation left open (the wizard run again) is ended first.
-    if (RepartitionPreparee())
-        TerminerPreparationExportSTS();
     PreparerCoursPourGEP(0, PlusieursEtablissements);
-    // The service distribution's preparation: son courses without mode of their own and with the groups of their
-    // resources, the courses with a mode given their teachers' son courses for the export only; then every
-    // course's groups identified.
-    GroupesAvantPreparation() = cadre::NumerosDansIndex(groupes::TableGroupe, 0);
-    std::sort(GroupesAvantPreparation().begin(), GroupesAvantPreparation().end());
-    const uint8_t filtre = PlusieursEtablissements ? 1 : 0;
-    PreparerCoursPourExport(&filtre);
-    RepartitionPreparee() = true;
-    GrouperTousLesCours(false, PlusieursEtablissements);
+    // The service distribution's preparation (a preparation left open by a re-run wizard is ended first): son
+    // courses without mode of their own and with the groups of their resources, the courses with a mode given
+    // their teachers' son courses for the export only; then every course's groups identified.
+    PreparerRepartitionPourExport(PlusieursEtablissements, true);
     ReconstruireEffectifsCalcules();
     // The links of classes, parts, subjects, teachers and groups (each group named after a GEP group takes it) to
     // the STS-Web data, without the courses' services.

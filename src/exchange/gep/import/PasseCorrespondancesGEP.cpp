@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "exchange/dbase/Vok2DBase.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
@@ -985,6 +986,8 @@ void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
 
 void TerminerPreparationCoursPourGEP()
 {
+    // The service distribution a full pass prepared ends with the preparation it belongs to.
+    TerminerRepartitionPourExport();
     if (std::optional<TSuspensionRecalcul>& suspension = pcg::SuspensionPreparationGEP()) {
         suspension->Reprendre();
         suspension.reset();
@@ -1006,8 +1009,11 @@ void CorrespondancesGEP()
     ReporterConstantesGEP();
     // The export sees each course cut where its resources change over the weeks; the exports merge the
     // pieces back when they end.
+    // The courses with a distribution mode are distributed for the export, teacher by teacher, their sons taking
+    // the groups of their resources.
     if (AvecCoursGEP) {
         PreparerCoursPourGEP(0, EstMultiEtablissement());
+        PreparerRepartitionPourExport(EstMultiEtablissement());
         ReconstruireEffectifsCalcules();
     }
     if (Ouvertes({&TableAlternance, &TableAlternanceGEP}))

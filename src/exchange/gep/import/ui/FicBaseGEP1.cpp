@@ -71,20 +71,22 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     FModele = new QFileSystemModel(this);
     FModele->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FModele->setReadOnly(true);
-    const QString racine = QDir::homePath();
-    FModele->setRootPath(racine);
+    // The tree starts at the file system's root, opened down to the home folder: an empty home still shows
+    // where to go from.
+    FModele->setRootPath(QDir::rootPath());
     ShellTreeView1 = new QTreeView(zone);
     ShellTreeView1->setModel(FModele);
-    ShellTreeView1->setRootIndex(FModele->index(racine));
     ShellTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShellTreeView1->setHeaderHidden(true);
     for (int c = 1; c < FModele->columnCount(); ++c)
         ShellTreeView1->hideColumn(c);
     ShellTreeView1->setGeometry(8, 28, 280, 600);
     ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    OuvrirJusquA(QDir::homePath());
     // The folder the user selects: the view's own current index, set when the folders load, chooses none.
     connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList choisis = ShellTreeView1->selectionModel()->selectedRows();
+        disconnect(FAttenteDossier);
         if (!choisis.isEmpty())
             ChoisirDossier(FModele->filePath(choisis.front()).toStdString());
     });
@@ -185,12 +187,33 @@ void TFicheBasesGEP1::showEvent(QShowEvent* e)
     if (FDossier.empty() && !dernier.empty() && std::filesystem::is_directory(dernier, erreur)) {
         const QModelIndex index = FModele->index(QString::fromStdString(dernier));
         if (index.isValid()) {
+            OuvrirJusquA(QString::fromStdString(dernier));
             ShellTreeView1->setCurrentIndex(index);
             ShellTreeView1->scrollTo(index);
         } else {
             ChoisirDossier(dernier);
         }
     }
+}
+
+void TFicheBasesGEP1::OuvrirJusquA(const QString& dossier)
+{
+    const QModelIndex index = FModele->index(dossier);
+    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
+        ShellTreeView1->expand(i);
+    if (!index.isValid())
+        return;
+    // The folder is the current row without being chosen: a view with no current row would choose its first
+    // row when it takes the focus.
+    ShellTreeView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    ShellTreeView1->scrollTo(index);
+    // The folders load in the background: the folder is brought into view again as each folder above it is
+    // read, until the user chooses one.
+    disconnect(FAttenteDossier);
+    FAttenteDossier = connect(FModele, &QFileSystemModel::directoryLoaded, this, [this, dossier](const QString& lu) {
+        if (dossier.startsWith(lu))
+            ShellTreeView1->scrollTo(FModele->index(dossier), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TFicheBasesGEP1::ChoisirDossier(const std::string& dossier)

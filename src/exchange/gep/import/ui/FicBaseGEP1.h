@@ -63,6 +63,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Every folder above the one given opened in the tree, the folder brought into view.
+    void OuvrirJusquA(const QString& dossier);
     void MettreAJourLaFicheSelonRepertoireCourant();
     void RemplirListe();
     void MettreAJourEtatBase();
@@ -70,6 +72,8 @@ private:
     void BasculerElement(size_t element);
 
     QFileSystemModel* FModele = nullptr;
+    // Waits for the folder that holds the one to bring into view.
+    QMetaObject::Connection FAttenteDossier;
     QWidget* FPanneauDateImport = nullptr;
     QWidget* FPanneauBoutons = nullptr;
     std::string FDossier;

@@ -29,6 +29,8 @@
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinDivisionGEP.h"
@@ -47,6 +49,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -192,6 +195,45 @@ TEST_F(FicEtGepTest, BaseSaineVaDOuUnCoupJusquAOuEstGEP)
         EXPECT_EQ(fiche.CouleurJauge(i), 3407667u) << i;
     const uint32_t profs = XiNombreArticles(cadre::Handle(TableProfesseur));
     EXPECT_EQ(Texte(fiche.Totaux[1]), std::to_string(profs - 2));
+}
+
+// The wizard's correspondences distribute a course with a distribution mode teacher by teacher, as the ministry's
+// exports take it, until the wizard closes; then the base is as it was, with no son, part or group left.
+TEST_F(FicEtGepTest, UnCoursAModeDeRepartitionEstRepartiJusquALaFermeture)
+{
+    const uint32_t martin = Professeur("Martin");
+    const uint32_t c = CoursPlace(1, {prof, martin});
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c));
+    t->ModeRepartition = 1;
+    ASSERT_TRUE(XiModifier(t));
+    CalculerCoursDansDomaine();
+    const uint32_t nombreCours = cadre::Nombre(TableCours), nombreGroupes = cadre::Nombre(groupes::TableGroupe),
+                   nombreParties = cadre::Nombre(TablePartieDeClasse);
+    {
+        TEtapeGep fiche;
+        fiche.FixerTextesIntroduction(3);
+        fiche.BtnSuivantClick();
+        ASSERT_TRUE(XiLireArticle(t, c));
+        EXPECT_EQ(+t->Parente, ParenteCours::Pere);
+        std::vector<std::vector<uint32_t>> profsDesFils;
+        for (const uint32_t n : cadre::NumerosDansIndex(TableCours, 0)) {
+            ASSERT_TRUE(XiLireArticle(t, n));
+            if (t->Parente == ParenteCours::Fils && t->CoursPere == c)
+                profsDesFils.push_back(RessourcesDeGenreDuCours(n, GenreRessource::Professeur, S::Toutes()));
+        }
+        std::sort(profsDesFils.begin(), profsDesFils.end());
+        EXPECT_EQ(profsDesFils, (std::vector<std::vector<uint32_t>>{{prof}, {martin}}));
+    }
+    EXPECT_EQ(preparations, 1);
+    EXPECT_EQ(cadre::Nombre(TableCours), nombreCours);
+    EXPECT_EQ(cadre::Nombre(groupes::TableGroupe), nombreGroupes);
+    EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), nombreParties);
+    ASSERT_TRUE(XiLireArticle(t, c));
+    EXPECT_EQ(+t->Parente, ParenteCours::Simple);
+    EXPECT_EQ(+t->ModeRepartition, 1u);
+    EXPECT_EQ(RessourcesDeGenreDuCours(c, GenreRessource::Professeur, S::Toutes()),
+              (std::vector<uint32_t>{prof, martin}));
 }
 
 // The stops: each check that finds faults stays on its panel with its count and its extraction.

@@ -14,6 +14,7 @@
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeVariable.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -21,7 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtCore/QDir>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QLabel>
+#include <QtCore/QItemSelectionModel>
+#include <QtWidgets/QTreeView>
 
 #include <map>
 #include <string>
@@ -84,6 +89,28 @@ protected:
 
     DossierTemporaire dossier{"vok-assistant-gep"};
 };
+
+// Under an empty home the folder tree still starts at the file system's root, opened down to the home folder.
+TEST_F(AssistantGEPTest, TheFolderTreeShowsTheRootAndTheHomeFolderOfAnEmptyHome)
+{
+    DossierTemporaire maison{"vok-assistant-gep-maison"};
+    GardeVariable home("HOME", maison.Chemin().string());
+    TFicheBasesGEP1 fiche;
+    const QTreeView* arbre = fiche.ShellTreeView1;
+    const QAbstractItemModel* modele = arbre->model();
+    EXPECT_FALSE(arbre->rootIndex().isValid());
+    ASSERT_EQ(modele->rowCount(QModelIndex()), 1);
+    EXPECT_EQ(modele->data(modele->index(0, 0), QFileSystemModel::FilePathRole).toString(), QDir::rootPath());
+    const auto* fichiers = static_cast<const QFileSystemModel*>(modele);
+    const QModelIndex maisonIndex = fichiers->index(QString::fromStdString(maison.Chemin().string()));
+    ASSERT_TRUE(maisonIndex.isValid());
+    for (QModelIndex i = maisonIndex.parent(); i.isValid(); i = i.parent())
+        EXPECT_TRUE(arbre->isExpanded(i)) << fichiers->filePath(i).toStdString();
+    // The home folder is the current row, not a choice: no folder is chosen before the user clicks one.
+    EXPECT_EQ(arbre->currentIndex(), maisonIndex);
+    EXPECT_FALSE(arbre->selectionModel()->hasSelection());
+    EXPECT_TRUE(fiche.DossierChoisi().empty());
+}
 
 TEST_F(AssistantGEPTest, TheStudentElementsSwitchTogetherAndGuardiansNeedTheStudents)
 {
