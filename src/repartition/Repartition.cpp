@@ -235,7 +235,12 @@ bool GenererParLeGenerateur(uint32_t cours, uint8_t mode)
     if (!p)
         return false;
     TRepartiteurCoursComplexe repartiteur;
-    if (repartiteur.Repartir(*p, gen, TRepartiteurCoursComplexe::OptionSimpleUnProfesseur) >= 2)
+    // One teacher in mode 1 only on the road of the courses made independent (his group name made the parts);
+    // elsewhere the mode still needs two teachers.
+    const uint8_t options = EtatRepartition().Operation == OperationRepartition::Independants
+                                 ? TRepartiteurCoursComplexe::OptionSimpleUnProfesseur
+                                 : 0;
+    if (repartiteur.Repartir(*p, gen, options) >= 2)
         return false;
     TGenerateurSeancesCoursComplexe generateur;
     if (!generateur.Preparer(*p, gen))
@@ -275,6 +280,8 @@ std::vector<std::tuple<uint32_t, uint32_t, uint8_t>> SeancesUnProfesseur(uint8_t
 void AjusterSeancesUnProfesseur(uint32_t pere, uint8_t mode, const TComptesCours& n, uint32_t duree, uint8_t periode)
 {
     if ((mode != 1 && mode != 6 && mode != 7) || n.RelationsProfesseurs.size() != 1)
+        return;
+    if (mode == 1 && EtatRepartition().Operation != OperationRepartition::Independants)
         return;
     auto attendues = SeancesUnProfesseur(mode, n, duree, periode);
     if (attendues.empty())
