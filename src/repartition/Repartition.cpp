@@ -281,8 +281,6 @@ void AjusterSeancesUnProfesseur(uint32_t pere, uint8_t mode, const TComptesCours
 {
     if ((mode != 1 && mode != 6 && mode != 7) || n.RelationsProfesseurs.size() != 1)
         return;
-    if (mode == 1 && EtatRepartition().Operation != OperationRepartition::Independants)
-        return;
     auto attendues = SeancesUnProfesseur(mode, n, duree, periode);
     if (attendues.empty())
         return;
