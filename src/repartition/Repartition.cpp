@@ -352,9 +352,16 @@ void TraiterCoursDeLaRepartition()
         if (RunAnnule())
             return;
         TraiterMessagesAttente();
-        if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i]))
-            AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours, e.ModeImpose,
-                                      DansListe(e.CoursATraiter, e.Candidats[i]));
+        if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i])) {
+            const uint32_t c = e.Candidats[i];
+            const bool aTraiter = DansListe(e.CoursATraiter, c);
+            // A course whose class could not take its two-part partition is left as it is, and listed.
+            if (!AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours, e.ModeImpose, aTraiter) &&
+                aTraiter) {
+                RetirerDeListe(e.CoursATraiter, c);
+                AjouterDansListe(e.CoursSansPartition, c);
+            }
+        }
     }
     if (RunAnnule())
         return;
@@ -385,7 +392,7 @@ void TraiterCoursDeLaRepartition()
     }
 }
 
-std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode)
+std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode, size_t sansPartition)
 {
     std::string texte;
     if (nonPrecises == 1)
@@ -395,8 +402,11 @@ std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode)
     if (sansMode > 0)
         texte += std::to_string(sansMode) + " " + TraduireCle(sansMode == 1 ? "WinReparCoursNa" : "WinReparCoursNont") +
                  "\r\n";
+    if (sansPartition > 0)
+        texte += std::to_string(sansPartition) + " " +
+                 TraduireCle(sansPartition == 1 ? "WinReparCoursSansPartition" : "WinReparCoursSansPartitions") + "\r\n";
     texte += TraduireCle("WinReparVV");
-    texte += TraduireCle(nonPrecises + sansMode <= 1 ? "WinReparLe" : "WinReparLes");
+    texte += TraduireCle(nonPrecises + sansMode + sansPartition <= 1 ? "WinReparLe" : "WinReparLes");
     texte += TraduireCle("WinReparSelectionner");
     return texte;
 }
@@ -645,6 +655,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
     e.Candidats.clear();
     e.ComplexesNonPrecises.clear();
     e.CoursSansMode.clear();
+    e.CoursSansPartition.clear();
     e.CoursATraiter.clear();
     e.CoursTraites.clear();
     const uint32_t courant = CoursCourant();
@@ -663,6 +674,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         e.CoursTraites.clear();
         e.CoursATraiter.clear();
         e.CoursSansMode.clear();
+        e.CoursSansPartition.clear();
         e.ComplexesNonPrecises.clear();
         if (selectionSeule)
             e.SelectionDonnee.clear();
@@ -702,13 +714,16 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         std::sort(e.CoursTraites.begin(), e.CoursTraites.end());
     }
     if (operation != OperationRepartition::Apercu) {
-        if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty()) {
-            const int32_t reponse =
-                AfficherMessage(true, TexteCoursNonRepartis(e.ComplexesNonPrecises.size(), e.CoursSansMode.size()), "",
-                                true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
+        if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty() || !e.CoursSansPartition.empty()) {
+            const int32_t reponse = AfficherMessage(
+                true,
+                TexteCoursNonRepartis(e.ComplexesNonPrecises.size(), e.CoursSansMode.size(), e.CoursSansPartition.size()),
+                "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
             if (reponse == ResultatMessage::Oui) {
                 e.CoursTraites = e.CoursSansMode;
                 for (uint32_t c : e.ComplexesNonPrecises)
+                    AjouterDansListe(e.CoursTraites, c);
+                for (uint32_t c : e.CoursSansPartition)
                     AjouterDansListe(e.CoursTraites, c);
             }
         }

@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -794,6 +796,64 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
     for (uint32_t f : ListerCoursFils(c)) {
         EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
         EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
+    }
+}
+
+// A one-teacher course of mode 6 or 7 whose class cannot take its two-part partition (the record table of parts or
+// of partitions already at its last identifier, as a base loaded with such a record leaves it) is not
+// distributed: nothing of the partition stays, the course is as before, and it is offered for selection with the
+// other courses that could not be distributed.
+TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPropose)
+{
+    constexpr uint32_t Dernier = std::numeric_limits<uint32_t>::max();
+    struct Cas {
+        const char* Classe;
+        uint8_t Mode;
+        const cadre::Table* Table;
+        uint32_t Ident; // the table's last identifier: one part made then refused, or none
+    };
+    const Cas cas[] = {{"4D", 7, &TablePartieDeClasse, Dernier - 1},
+                       {"4E", 6, &TablePartieDeClasse, Dernier},
+                       {"4F", 7, &TablePartition, Dernier}};
+    const uint32_t prof3 = Professeur("TROIS");
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Classe);
+        const uint32_t classe = Classe(k.Classe);
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe}});
+        Mode(c, k.Mode);
+        Placer(c, 4, S::Toutes());
+        const uint32_t sansMode = Cours(2, {{GProf, prof1}, {GProf, prof3}, {GClasse, classe}});
+        Mode(sansMode, 0);
+        const TCours avant = Lu(c);
+        const std::vector<uint32_t> relations = RelationsDuCours(c);
+        const uint32_t cours = NombreCours(), parties = cadre::Nombre(TablePartieDeClasse),
+                       partitions = cadre::Nombre(TablePartition);
+        const std::vector<uint32_t> liste{c, sansMode};
+        vok::test::MessagesEnregistres messages;
+        messages.Repondre({ResultatMessage::Oui});
+        {
+            vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        }
+        EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+        EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
+        EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
+        EXPECT_EQ(NombreCours(), cours);
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+        EXPECT_EQ(std::memcmp(&avant, &static_cast<const TCours&>(Lu(c)), sizeof(TCours)), 0) << "mode, place, state";
+        EXPECT_EQ(RelationsDuCours(c), relations);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_TRUE(messages.Contient("1 " + TraduireCle("WinReparCoursSansPartition")));
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinReparCoursNa")));
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinReparLes")));
+        EXPECT_EQ(Selection(), (std::vector<uint32_t>{c, sansMode}));
+
+        // The table below its limit again: the same course is distributed on its two parts.
+        messages.Repondre({ResultatMessage::Non});
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+        ASSERT_EQ(PartitionsDeClasse(classe).size(), 1u);
+        EXPECT_EQ(PartiesDePartition(PartitionsDeClasse(classe)[0]).size(), 2u);
     }
 }
 
