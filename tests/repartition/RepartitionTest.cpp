@@ -800,27 +800,44 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
 }
 
 // A one-teacher course of mode 6 or 7 whose class cannot take its two-part partition (the record table of parts or
-// of partitions already at its last identifier, as a base loaded with such a record leaves it) is not
-// distributed: nothing of the partition stays, the course is as before, and it is offered for selection with the
-// other courses that could not be distributed.
+// of partitions already at its last identifier, as a base loaded with such a record leaves it, or every partition
+// name the subject gives taken in the class) is not distributed: nothing of the partition stays, the course is as
+// before, and it is offered for selection with the other courses that could not be distributed.
 TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPropose)
 {
     constexpr uint32_t Dernier = std::numeric_limits<uint32_t>::max();
     struct Cas {
         const char* Classe;
         uint8_t Mode;
-        const cadre::Table* Table;
-        uint32_t Ident; // the table's last identifier: one part made then refused, or none
+        const cadre::Table* Table; // null: the names are taken
+        uint32_t Ident;            // the table's last identifier: one part made then refused, or none
     };
     const Cas cas[] = {{"4D", 7, &TablePartieDeClasse, Dernier - 1},
                        {"4E", 6, &TablePartieDeClasse, Dernier},
-                       {"4F", 7, &TablePartition, Dernier}};
+                       {"4F", 7, &TablePartition, Dernier},
+                       {"4G", 7, nullptr, 0}};
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t prof3 = Professeur("TROIS");
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Classe);
         const uint32_t classe = Classe(k.Classe);
+        std::vector<uint32_t> prises;
+        if (k.Table == nullptr) {
+            std::vector<std::string> noms{"Mathématique"};
+            for (char b = 'A'; b <= 'Z'; ++b)
+                noms.push_back(std::string("Mathématiq_") + b);
+            for (char a = 'A'; a <= 'Z'; ++a)
+                for (char b = 'A'; b <= 'Z'; ++b)
+                    noms.push_back(std::string("Mathématiq") + a + b);
+            for (const std::string& nom : noms)
+                if (nom != "MathématiqUE") // taken by the first, names being told apart without case
+                    ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+            prises = PartitionsDeClasse(classe);
+        }
         const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe}});
         Mode(c, k.Mode);
+        ASSERT_TRUE(FixerMatiereCours(c, maths));
         Placer(c, 4, S::Toutes());
         const uint32_t sansMode = Cours(2, {{GProf, prof1}, {GProf, prof3}, {GClasse, classe}});
         Mode(sansMode, 0);
@@ -831,11 +848,13 @@ TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPro
         const std::vector<uint32_t> liste{c, sansMode};
         vok::test::MessagesEnregistres messages;
         messages.Repondre({ResultatMessage::Oui});
-        {
+        if (k.Table != nullptr) {
             vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
             ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        } else {
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
         }
-        EXPECT_TRUE(PartitionsDeClasse(classe).empty());
+        EXPECT_EQ(PartitionsDeClasse(classe), prises);
         EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
         EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
         EXPECT_EQ(NombreCours(), cours);
@@ -849,6 +868,8 @@ TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPro
         EXPECT_EQ(Selection(), (std::vector<uint32_t>{c, sansMode}));
 
         // The table below its limit again: the same course is distributed on its two parts.
+        if (k.Table == nullptr)
+            continue;
         messages.Repondre({ResultatMessage::Non});
         ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
         EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
