@@ -5,6 +5,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -98,6 +99,21 @@ protected:
         const uint32_t c = Cours(duree, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
         Mode(c, mode);
         return c;
+    }
+    // Every name a distribution would try for a partition named `nom` in the class, made by hand: the name, then
+    // `base` followed by "_A".."_Z" and "AA".."ZZ" (a try equal to the name but for case is the name's).
+    static std::vector<std::string> PrendreNomsDePartition(uint32_t classe, const std::string& nom, const std::string& base)
+    {
+        std::vector<std::string> noms{nom};
+        for (char b = 'A'; b <= 'Z'; ++b)
+            noms.push_back(base + '_' + b);
+        for (char a = 'A'; a <= 'Z'; ++a)
+            for (char b = 'A'; b <= 'Z'; ++b)
+                if (MajusculesLocales(base + a + b) != MajusculesLocales(nom))
+                    noms.push_back(base + a + b);
+        for (const std::string& n : noms)
+            EXPECT_TRUE(CreerPartition(n, classe, GenreGeneration::Manuelle)) << n;
+        return noms;
     }
     // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
     uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
@@ -782,14 +798,7 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t classe = Classe("3E");
-    std::vector<std::string> noms{"Mathém"};
-    for (char b = 'A'; b <= 'Z'; ++b)
-        noms.push_back(std::string("Mathém_") + b);
-    for (char a = 'A'; a <= 'Z'; ++a)
-        for (char b = 'A'; b <= 'Z'; ++b)
-            noms.push_back(std::string("Mathém") + a + b);
-    for (const std::string& nom : noms)
-        ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+    const std::vector<std::string> noms = PrendreNomsDePartition(classe, "Mathém", "Mathém");
     const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
     EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
     ASSERT_EQ(ListerCoursFils(c).size(), 2u);
@@ -824,15 +833,7 @@ TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPro
         const uint32_t classe = Classe(k.Classe);
         std::vector<uint32_t> prises;
         if (k.Table == nullptr) {
-            std::vector<std::string> noms{"Mathématique"};
-            for (char b = 'A'; b <= 'Z'; ++b)
-                noms.push_back(std::string("Mathématiq_") + b);
-            for (char a = 'A'; a <= 'Z'; ++a)
-                for (char b = 'A'; b <= 'Z'; ++b)
-                    noms.push_back(std::string("Mathématiq") + a + b);
-            for (const std::string& nom : noms)
-                if (nom != "MathématiqUE") // taken by the first, names being told apart without case
-                    ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+            PrendreNomsDePartition(classe, "Mathématique", "Mathématiq");
             prises = PartitionsDeClasse(classe);
         }
         const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe}});
