@@ -8,7 +8,8 @@
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
 // optimisation pass of the teachers' timetables on that lycée once placed. On the three tight schools
 // (EcoleSerree), in one run each: the automatic run alone, the failure solver after it, and the run with
-// the integrated solving of the calculation dialog at 2 passes.
+// the integrated solving of the calculation dialog at 2 passes. On the 1,855-course lycée and the collège cut
+// into parts, the courses run + solver leaves set against the school's hidden timetable (EchecsRestants).
 #include "datafile/Xi.h"
 #include "datafile/XiLectures.h"
 #include "model/records/Cours.h"
