@@ -187,7 +187,7 @@ struct TFiguresQualite {
 };
 
 // The optimisation passes' state; the genre optimised, the tolerated loss, the priorities and
-// whether the optimisation window runs are those of ContextePlacement().Resolution and EtatFicheOptimisation().
+// whether the optimisation window runs are those of the context's Resolution and Fenetres.Optimisation.
 struct TEtatOptimisation {
     // The failed and unplaced courses make less than 3 per cent of the courses.
     bool EchecsRares = false;
