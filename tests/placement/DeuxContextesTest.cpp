@@ -102,8 +102,8 @@ protected:
             e.Contexte = e.Propre.get();
         }
         TContextePlacement& x = *e.Contexte;
-        // Each school's own order, written where the optimisation window writes it: a pass that read the
-        // installed context's would compare the other school's way.
+        // Each school's own order, written where the optimisation window writes it (the 30 courses of the
+        // collège move the same under both orders: the test below shows the order is the context's).
         x.Fenetres.Optimisation.OrdrePriorites = e.Priorites;
         ConstruireJeuDeContraintesCours(x.JeuNormal, e.Ecole.Dimensions, false, x);
         x.Valeurs = std::make_unique<TValeursPlaces>(e.Ecole.Dimensions, x.ReserveVI);
@@ -229,6 +229,19 @@ protected:
 TEST_F(DeuxContextes, TwoSchoolsInTwoContextsArePlacedAsEachIsAloneOneAfterTheOtherAndInterleaved)
 {
     PlacerLesDeux({"Petit collège", 100, false}, {"Petit lycée", 120, true});
+}
+
+// The order of criteria the passes compare timetables by is the context's: two contexts, each with its own,
+// and the installed one with a third, each pass's rules keep the order of the context they are made from.
+TEST_F(DeuxContextes, EachContextComparesTimetablesByItsOwnOrderOfCriteria)
+{
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {0, 1, 2};
+    std::unique_ptr<TContextePlacement> a = CreerContextePlacement(), b = CreerContextePlacement();
+    a->Fenetres.Optimisation.OrdrePriorites = {2, 0, 1};
+    b->Fenetres.Optimisation.OrdrePriorites = {1, 2, 0};
+    EXPECT_EQ(ReglesQualiteCourantes(*a).Priorites, (std::array<uint8_t, 3>{2, 0, 1}));
+    EXPECT_EQ(ReglesQualiteCourantes(*b).Priorites, (std::array<uint8_t, 3>{1, 2, 0}));
+    EXPECT_EQ(ReglesQualiteCourantes(ContextePlacement()).Priorites, (std::array<uint8_t, 3>{0, 1, 2}));
 }
 
 } // namespace deux_contextes
