@@ -328,7 +328,8 @@ void TFicheAffClasseLibre::Entrer()
 
 void TFicheAffClasseLibre::Sortir()
 {
-    ContextePlacement().Fenetres.AffClasseLibre = TReglagesAffClasseLibre{true, SemaineChoisie(), MotifsCoches(), PlagesCochees()};
+    ContextePlacement().Fenetres.AffClasseLibre =
+        TReglagesAffClasseLibre{true, SemaineChoisie(), MotifsCoches(), PlagesCochees()};
     FActive = false;
 }
 

@@ -127,7 +127,8 @@ const std::vector<UniteSolveur>& UnitesSolveur()
          }},
         {"FicResCa",
          [] {
-             EXPECT_EQ(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine, TraduireCle("FicrescaFichierOrigineVok") + " ");
+             EXPECT_EQ(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine,
+                       TraduireCle("FicrescaFichierOrigineVok") + " ");
              EXPECT_FALSE(ContextePlacement().Fenetres.Resultats.Relancer);
          }},
         {"WinResul",
@@ -143,7 +144,8 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              EXPECT_EQ(EtatResultatsCalcul().SecondeCle, 3);
              EXPECT_EQ(EtatResultatsCalcul().ClesARecalculer, 0u);
          }},
-        {"FicAffClasseLibre", [] { EXPECT_EQ(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{}); }},
+        {"FicAffClasseLibre",
+         [] { EXPECT_EQ(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{}); }},
     };
     return unites;
 }
