@@ -7,7 +7,6 @@
 // The windows and menu commands reach it through ContextePlacement().
 
 #include "placement/moves/ContextePlacementDeplacements.h"
-#include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/EtatSolveur.h"
 
 #include <cstdint>
