@@ -26,6 +26,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 #include "placement/solver/ContextePlacement.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -341,11 +342,11 @@ TEST_F(ResolutionEchecs, AnImposedOccupantMovesOnlyForPlaceAndArrangeWhenAllowed
     ImagesEgales(avant);
 
     ContextePlacement().Resolution.PlacerEtAmenagerEnCours = true;
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     EXPECT_FALSE(Resoudre(x));
     ImagesEgales(avant);
 
-    NePasDepositionnerCoursVerrouilles() = false;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = false;
     EXPECT_TRUE(Resoudre(x));
     EXPECT_EQ(Lire(x).Place, 16u);
     // It keeps its state at its new place.
@@ -883,10 +884,10 @@ TEST_F(PlacerEtAmenager, AnImposedCourseMovesAtTheFirstLevelOnlyWithThePreferenc
     const uint32_t y = occupants[0];
     Modifier(y, [](TCours& c) { c.Etat = EtatCours::Impose; });
     auto avant = ImageTable();
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     EXPECT_FALSE(PlacerA(x, 16));
     ImagesEgales(avant);
-    NePasDepositionnerCoursVerrouilles() = false;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = false;
     EXPECT_TRUE(PlacerA(x, 16));
     EXPECT_EQ(Lire(y).Etat, EtatCours::Impose);
     EXPECT_NE(Lire(y).Place, 16u);
