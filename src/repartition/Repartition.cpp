@@ -10,6 +10,7 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
@@ -401,6 +402,34 @@ std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode)
     return texte;
 }
 
+// The group name only served to share the parts of the lessons; it stays where the GEP correspondence of the
+// course gives the same name (the next export reads it).
+void OublierNomsGroupesDesCoursIndependants(const std::vector<uint32_t>& cours)
+{
+    TCours* t = TableCoursCourante();
+    for (auto c = cours.rbegin(); c != cours.rend(); ++c) {
+        if (!t || !XiLireArticle(t, *c) || t->Parente == ParenteCours::Fils ||
+            t->StatutCours != StatutCours::Enseignement)
+            continue;
+        uint32_t relation = 0, professeurs = 0;
+        for (uint32_t r : RelationsDuCours(*c)) {
+            uint8_t g = 0;
+            uint32_t res = 0;
+            GenreEtRessourceDeRelation(r, g, res);
+            if (g == GenreRessource::Professeur) {
+                relation = r;
+                ++professeurs;
+            }
+        }
+        if (professeurs != 1)
+            continue;
+        std::string nom;
+        NomGroupeRelation(relation, nom);
+        if (!nom.empty() && nom != NomGroupeGEPDuCours(*c))
+            ModifierNomGroupeRelation(relation, "");
+    }
+}
+
 } // namespace
 
 TEtatRepartition& EtatRepartition()
@@ -700,6 +729,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         });
         e.CoursTraites = faits;
         std::sort(e.CoursTraites.begin(), e.CoursTraites.end());
+        OublierNomsGroupesDesCoursIndependants(e.CoursTraites);
     }
     if (operation != OperationRepartition::Apercu) {
         if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty()) {
