@@ -396,6 +396,12 @@ void ChangerRessourceDeGroupeSeance(uint8_t genre, uint32_t nouvelle)
                              [&] { reconstruire(nouvelle != 0, r, genre, professeur); });
     }
     ChercherCours(seance);
+    if (const auto& ajuster = CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement) {
+        const uint32_t r = nouvelle != 0 ? nouvelle : ancienne;
+        if (r != 0)
+            ExecuterSousPatience(TraduireCle("WinReparTraitementEnCours"), [&] { ajuster(genre, r, nouvelle != 0); });
+    }
+    ChercherCours(seance);
 }
 
 void MarquerRessourcesChangees(uint32_t nouvelle)

@@ -44,8 +44,12 @@ struct CrochetsSeancesCoursComplexe {
     // The father's group precisions of the teacher rebuilt after a session's groups, classes or parts changed.
     std::function<void(bool ajoutee, uint32_t ressource, uint8_t genre, uint32_t professeur)>
         ReconstruirePrecisionsApresSeance;
+    // The father's precisions checked by trial distributions after a group, class or part of its lessons was
+    // replaced (`remplacee`) or removed.
+    std::function<void(uint8_t genre, uint32_t ressource, bool remplacee)> AjusterPrecisionsApresRemplacement;
 };
-VOK_CROCHETS(CrochetsSeancesCoursComplexe, ReevaluerSeancesVolatiles, ReconstruirePrecisionsApresSeance);
+VOK_CROCHETS(CrochetsSeancesCoursComplexe, ReevaluerSeancesVolatiles, ReconstruirePrecisionsApresSeance,
+             AjusterPrecisionsApresRemplacement);
 CrochetsSeancesCoursComplexe& CrochetsDesSeancesCoursComplexe();
 
 // ReevaluerSeancesVolatiles under the wait window.

@@ -53,5 +53,11 @@ void ActualiserEtatPersonnalisation(uint32_t cours);
 // lessons; then the state worked out again.
 void ReconstruirePrecisionsApresSeance(bool ajoutee, uint32_t ressource, uint8_t genre, uint32_t professeur);
 
+// After the complex-course editor replaced (`remplacee`) or removed a group, class or part of the current
+// father's lessons: trial distributions of a working copy, one teacher at a time, find the precisions that
+// the lessons no longer need (a replacement drops them) or now need (a removal makes them); with no teacher
+// whose trial gives the lessons concerned, the precisions stay. Then the state worked out again.
+void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool remplacee);
+
 // The hooks of the course model, the course lists, the precisions window and the complex-course editor.
 void InscrirePrecisionsRepartition();
