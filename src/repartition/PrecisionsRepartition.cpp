@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -202,6 +203,22 @@ uint32_t CopieDeTravail(uint32_t reference, const TCours& lu)
     return copie;
 }
 
+// A trial on a working copy: the copy, its lessons and what the trial made are deleted again, whatever it
+// answers.
+bool EssaiSurCopie(uint32_t copie, const TCreationsRepartition& avant, const std::function<bool()>& essai)
+{
+    bool resultat = false;
+    try {
+        resultat = essai();
+    } catch (const std::exception&) {
+        resultat = false;
+    }
+    if (ChercherCours(copie))
+        SupprimerCoursEtDependances();
+    SupprimerCreationsRepartition(avant.Nouveaux(TCreationsRepartition::Releve()));
+    return resultat;
+}
+
 } // namespace
 
 bool RessourceNonServie(uint8_t genre, uint32_t ressource, bool tous)
@@ -374,18 +391,10 @@ bool VerifierPrecisionsSeances()
         return false;
 
     const bool sansAnnulation = std::exchange(SansAnnulationPrecedente(), true);
-    bool egales = false;
-    try {
+    const bool egales = EssaiSurCopie(copie, avant, [&] {
         RepartirCoursComplexe(copie);
-        const auto attendues = SeancesDe(reference, groupesDuPere);
-        const auto essai = SeancesDe(copie, groupesDuPere);
-        egales = attendues == essai;
-    } catch (const std::exception&) {
-        egales = false;
-    }
-    if (ChercherCours(copie))
-        SupprimerCoursEtDependances();
-    SupprimerCreationsRepartition(avant.Nouveaux(TCreationsRepartition::Releve()));
+        return SeancesDe(reference, groupesDuPere) == SeancesDe(copie, groupesDuPere);
+    });
     SansAnnulationPrecedente() = sansAnnulation;
     return egales;
 }
@@ -472,19 +481,6 @@ using TRessourceChangee = std::pair<uint8_t, uint32_t>;
 // A lesson as the adjustment compares it: its teacher, its groups, classes and parts.
 using TSeanceEleves = std::pair<uint32_t, std::array<std::vector<uint32_t>, 3>>;
 
-std::vector<TRessourceChangee> ComposantesDe(uint32_t groupe)
-{
-    std::vector<TRessourceChangee> liste;
-    ParcourirComposantesDuGroupe(
-        groupe,
-        [&liste](const TVisiteRessource& v) {
-            liste.emplace_back(v.Genre, v.Ressource);
-            return false;
-        },
-        nullptr);
-    return liste;
-}
-
 uint32_t RelationDuProfesseur(const std::vector<TRelationLue>& relations, uint32_t professeur)
 {
     for (const TRelationLue& l : relations)
@@ -553,7 +549,7 @@ void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool 
     const TCours lu = *t;
     MarqueRepartitionIntacte(MarqueRepartition::Eleves) = false;
     const std::vector<TRessourceChangee> composantes =
-        genre == GenreRessource::Groupe ? ComposantesDe(ressource) : std::vector<TRessourceChangee>{};
+        genre == GenreRessource::Groupe ? ComposantesDuGroupeParGenre(ressource) : std::vector<TRessourceChangee>{};
     const bool avecParties = std::any_of(composantes.begin(), composantes.end(),
                                          [](const TRessourceChangee& c) { return c.first == GenreRessource::Partie; });
     const std::vector<TRelationLue> relationsReference = RelationsLues(reference);
@@ -636,21 +632,14 @@ void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool 
                 listees.emplace_back(g, r);
             }
         }
-        bool reussi = false;
-        if (!listees.empty()) {
-            try {
-                // The preview the precisions window runs; the previous preview's memory is left alone.
-                std::vector<uint32_t> liste{travail};
-                ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
-                const auto essai = SeancesConcernees(travail, genre, ressource, composantes, relationsTravail);
-                reussi = essai == attendues;
-            } catch (const std::exception&) {
-                reussi = false;
-            }
-        }
-        if (ChercherCours(travail))
-            SupprimerCoursEtDependances();
-        SupprimerCreationsRepartition(avant.Nouveaux(TCreationsRepartition::Releve()));
+        const bool reussi = EssaiSurCopie(travail, avant, [&] {
+            if (listees.empty())
+                return false;
+            // The preview the precisions window runs; the previous preview's memory is left alone.
+            std::vector<uint32_t> liste{travail};
+            ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+            return SeancesConcernees(travail, genre, ressource, composantes, relationsTravail) == attendues;
+        });
         if (reussi) {
             trouve.emplace(prof.Ressource, std::move(listees));
             break;
