@@ -458,17 +458,9 @@ void ReconstruirePrecisionsApresSeance(bool ajoutee, uint32_t ressource, uint8_t
                 tenue = true;
         }
         const bool exclu = NombrePrecisions(relation->Numero, genre, ressource) != 0;
-        if ((ajoutee || tenue) && exclu) {
-            std::vector<uint32_t> aSupprimer;
-            ParcourirPrecisionsDeRelation(relation->Numero, [&] {
-                const TPrecision* p = PrecisionCourante();
-                if (p->GenreRessource == genre && p->Ressource == ressource)
-                    aSupprimer.push_back(NumeroPrecisionCourante());
-                return false;
-            });
-            for (uint32_t p : aSupprimer)
-                SupprimerPrecision(p);
-        } else if (!ajoutee && !tenue && !exclu) {
+        if ((ajoutee || tenue) && exclu)
+            SupprimerPrecisionsDeRelation(relation->Numero, genre, ressource);
+        else if (!ajoutee && !tenue && !exclu) {
             AjouterPrecision(relation->Numero, pere, professeur, genre, ressource);
         }
     }
