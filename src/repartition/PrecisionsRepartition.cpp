@@ -21,7 +21,6 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
-#include "repartition/Repartition.h"
 
 #include <algorithm>
 #include <array>
@@ -528,7 +527,8 @@ uint32_t GroupeDeLaCopieContenant(const std::vector<TRelationLue>& copie, uint8_
 
 } // namespace
 
-void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool remplacee)
+void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool remplacee,
+                                        const std::function<void(uint32_t copie)>& apercu)
 {
     const uint32_t courant = CoursCourant();
     TCours* t = TableCoursCourante();
@@ -625,11 +625,9 @@ void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool 
             }
         }
         const bool reussi = EssaiSurCopie(travail, avant, [&] {
-            if (listees.empty())
+            if (listees.empty() || !apercu)
                 return false;
-            // The preview the precisions window runs; the previous preview's memory is left alone.
-            std::vector<uint32_t> liste{travail};
-            ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+            apercu(travail);
             return SeancesConcernees(travail, genre, ressource, composantes, relationsTravail) == attendues;
         });
         if (reussi) {
@@ -664,6 +662,5 @@ void InscrirePrecisionsRepartition()
         ActualiserEtatPersonnalisation(contexte.Nombre > 0 ? contexte.Elements[0] : CoursCourant());
     };
     seances.ReconstruirePrecisionsApresSeance = ReconstruirePrecisionsApresSeance;
-    seances.AjusterPrecisionsApresRemplacement = AjusterPrecisionsApresRemplacement;
     CrochetsDeLExtraction().CoursCourantMalPrecisePourImpression = [] { return CoursAvecRessourceNonServie(false); };
 }

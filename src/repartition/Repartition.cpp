@@ -12,6 +12,7 @@
 #include "exchange/dbase/ConventionsDBase.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -866,6 +867,15 @@ void CorrigerAlternancesEtModes()
 void InscrireDistribution()
 {
     VOK_UNITE_INSCRITE();
+    // The editor's precision adjustment tries its copies by the preview the precisions window runs, without
+    // touching the previous preview's memory.
+    CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement = [](uint8_t genre, uint32_t ressource,
+                                                                               bool remplacee) {
+        AjusterPrecisionsApresRemplacement(genre, ressource, remplacee, [](uint32_t copie) {
+            std::vector<uint32_t> liste{copie};
+            ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+        });
+    };
     auto& operations = CrochetsDesOperationsCours();
     operations.ControleCoursCourantAvantCalcul = [](bool avecSalles, bool) { return CoursRepartissable(!avecSalles); };
     operations.AjusterRelationSemaineAB = [](uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode) {
