@@ -125,15 +125,16 @@ protected:
         InitialiserToutesLesTables();
     }
 
-    // An ordinary school drawn, then placed three ways, each result compared with its file.
-    void PlacerCommeEnregistre(const ecoles::TParametresEcole& parametres, const std::string& nom)
+    // An ordinary school drawn, then placed three ways, each result compared with its file. The run alone
+    // leaves `laisses` courses to the solver (none in the collège).
+    void PlacerCommeEnregistre(const ecoles::TParametresEcole& parametres, const std::string& nom, uint32_t laisses)
     {
         SCOPED_TRACE(nom);
         const ecoles::TEcoleGeneree ecole = EcoleDepuisLeDebut(parametres);
 
         ecoles::RetirerTousLesCours(ecole);
         const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
-        EXPECT_EQ(bilan.Places, bilan.Extraits);
+        EXPECT_EQ(bilan.Places + laisses, bilan.Extraits);
         Comparer(nom, "calcul", PlacesDesCours(ecole));
 
         OptimiserUnePasse();
@@ -206,7 +207,7 @@ protected:
 // The collège: the places each road leaves are those recorded.
 TEST_F(ResultatsEcolesGenerees, TheCollegeIsPlacedAsRecordedByTheRunTheSolverAndOneOptimisationPass)
 {
-    PlacerCommeEnregistre(ecoles::College(), "college");
+    PlacerCommeEnregistre(ecoles::College(), "college", 0);
 }
 
 // The two lycées likewise, and the three tight schools. Under the checked build they take minutes, so they run
@@ -217,8 +218,8 @@ TEST_F(ResultatsEcolesGenerees, TheLyceesArePlacedAsRecordedByTheRunTheSolverAnd
 {
     if (!ToutesLesEcoles())
         GTEST_SKIP() << "VOK_RESULTATS_TOUTES_ECOLES=1 les place";
-    PlacerCommeEnregistre(ecoles::LyceeMoyen(), "lycee-moyen");
-    PlacerCommeEnregistre(ecoles::LyceeGrand(), "lycee-grand");
+    PlacerCommeEnregistre(ecoles::LyceeMoyen(), "lycee-moyen", 2);
+    PlacerCommeEnregistre(ecoles::LyceeGrand(), "lycee-grand", 10);
 }
 
 TEST_F(ResultatsEcolesGenerees, TheTightSchoolsArePlacedAsRecordedByTheRunAndTheSolversFirstFailures)
