@@ -65,50 +65,21 @@ constexpr uint8_t GenreGroupes = 5;
 constexpr uint16_t OptionsContenu = OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement |
                                     OptionsListeClasses::ActiviteDansPeriode | OptionsListeClasses::NomsEnGras;
 
-// When a declared column is there.
-enum class Condition : uint8_t { Toujours, AvecEleves, SansEleves, Niveaux, PlusieursEtablissements };
-
-struct TColonneDeclaree {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    // The hint when places do not last one hour (the gap columns), and a second key joined by a blank.
-    const char* ConseilSequences;
-    const char* ConseilSuite;
-    Condition Si;
-    bool Saisie;
-};
-constexpr TColonneDeclaree Colonnes[] = {
-    {"ColClasseNom", 92, "FicListeClasseHintNom", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseEffSaisi", 42, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, Condition::AvecEleves, true},
-    {"ColClasseEffCalcule", 42, "FicListeClasseHintEffectifEleve", nullptr, nullptr, Condition::AvecEleves, false},
-    {"ColClasseEff", 42, "FicListeClasseHintEffectif", nullptr, nullptr, Condition::SansEleves, true},
-    {"ColClasseNiv", 42, "FicListeClasseHintNiveau", nullptr, nullptr, Condition::Niveaux, true},
-    {"ColClasseFamille", 96, "FicListeClasseHintFamille", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseMEF", 42, "FicListeClasseHintMEF", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseMh", 42, "FicListeClasseHintMaxHeures", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseJEG", 82, "FicListeClasseHintJEG", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseOcc", 42, "FicListeClasseHintOccupation", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseCalendrier", 42, "FicListeClasseHintDecoupage", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseTOP", 42, "FicListeClasseHintTOP", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseProfPrincipal", 42, "FicListeClasseHintProfPrincipal", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseHS", 42, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2", Condition::Toujours, true},
-    {"ColClasseTrouGlobal", 42, "FicListeClasseHintTrousGlobal", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseTrouCumul", 42, "FicListeClasseHintTrousCumul", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseTrouDemiHeure", 42, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq", nullptr,
-     Condition::Toujours, false},
-    {"ColClasseTrou1h", 42, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq", nullptr, Condition::Toujours,
-     false},
-    {"ColClasseTrouNh", 42, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence", nullptr,
-     Condition::Toujours, false},
-    {"ColClasseCoursIsoles", 42, "FicListeClasseHintCoursIsoles", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseDemiJour", 42, "FicListeClasseHintDemiJour", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseInfos", 42, "FicListeClasseHintInfos", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseEtablissement", 42, "FicListeClasseHintEtablissement", nullptr, nullptr,
-     Condition::PlusieursEtablissements, true},
-    {"ColClassePublicationImp", 42, "FicListeRessourceHintPublicationImp", nullptr, nullptr, Condition::Toujours,
-     false},
-};
+// The rows of the class table that the window declares, in its order.
+const std::vector<const TColonneClasse*>& ColonnesDeclarees()
+{
+    static const std::vector<const TColonneClasse*> colonnes = [] {
+        std::vector<const TColonneClasse*> v;
+        for (const TColonneClasse& c : ColonnesClasses())
+            if (c.Vue.Rang != 0)
+                v.push_back(&c);
+        std::stable_sort(v.begin(), v.end(), [](const TColonneClasse* a, const TColonneClasse* b) {
+            return a->Vue.Rang < b->Vue.Rang;
+        });
+        return v;
+    }();
+    return colonnes;
+}
 
 const TGenreFicheListe Genre{
     .GenreRessource = GenreClasses,
@@ -122,13 +93,14 @@ const TGenreFicheListe Genre{
 
 bool ElevesGeres() { return InfosBase().GestionEleves; }
 
-bool ColonnePresente(Condition c)
+bool ColonnePresente(uint8_t presence)
 {
-    switch (c) {
-    case Condition::AvecEleves: return ElevesGeres();
-    case Condition::SansEleves: return !ElevesGeres();
-    case Condition::Niveaux: return NombreDeNiveaux() > 0;
-    case Condition::PlusieursEtablissements: return EstMultiEtablissement();
+    namespace P = PresenceColonneClasse;
+    switch (presence) {
+    case P::AvecEleves: return ElevesGeres();
+    case P::SansEleves: return !ElevesGeres();
+    case P::Niveaux: return NombreDeNiveaux() > 0;
+    case P::PlusieursEtablissements: return EstMultiEtablissement();
     default: return true;
     }
 }
@@ -457,15 +429,18 @@ void TFicheListeClasses::DeclarerColonnes()
     const TRoutineDessinColonne titre = [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
         flc::DessinerTitre(l, col, r);
     };
-    for (const auto& c : flc::Colonnes) {
-        if (!flc::ColonnePresente(c.Si))
+    for (const TColonneClasse* colonne : flc::ColonnesDeclarees()) {
+        const TColonneClasse& c = *colonne;
+        const TVueColonneClasse& vue = c.Vue;
+        if (!flc::ColonnePresente(vue.Presence))
             continue;
         // The entered head count is drawn as the single head count's cell.
-        const uint8_t indice = IndiceColonneClasses(c.Nom);
+        const uint8_t indice = static_cast<uint8_t>(colonne - ColonnesClasses().data());
         const uint8_t dessin = indice == ColonneClasse::EffSaisi ? ColonneClasse::Eff : indice;
-        std::string conseil = TraduireCle(!uneHeure && c.ConseilSequences != nullptr ? c.ConseilSequences : c.Conseil);
-        if (c.ConseilSuite != nullptr)
-            conseil += " " + TraduireCle(c.ConseilSuite);
+        std::string conseil =
+            TraduireCle(!uneHeure && vue.ConseilSequences != nullptr ? vue.ConseilSequences : vue.Conseil);
+        if (vue.ConseilSuite != nullptr)
+            conseil += " " + TraduireCle(vue.ConseilSuite);
         TRoutineDessinColonne creation;
         if (indice == ColonneClasse::Nom)
             creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { DessinerCreationFicheListe(l, r); };
@@ -483,8 +458,8 @@ void TFicheListeClasses::DeclarerColonnes()
             else
                 saisie = RoutineSaisieClasse(indice);
         }
-        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, titre, creation, RoutineCelluleClasse(dessin), saisie,
-                               conseil);
+        FListe->AjouterColonne(std::string(c.Nom), c.LargeurDeclaree, titre, creation, RoutineCelluleClasse(dessin),
+                               saisie, conseil);
     }
 }
 

@@ -54,16 +54,25 @@ namespace fic_liste_groupe {
 
 constexpr uint8_t GenreGroupes = 5;
 
-constexpr TColonneFicheListe Colonnes[] = {
-    {"ColGroupeNom", 92, "FicListeGroupeHintNom", ColonneGroupe::Nom},
-    {"ColGroupeEffSaisi", 42, "FicListeClasseHintEffectifSaisi", ColonneGroupe::EffSaisi},
-    {"ColGroupeEffCalcule", 42, "FicListeClasseHintEffectifCalcule", ColonneGroupe::EffCalcule},
-    {"ColGroupeNiv", 42, "FicListeGroupeHintNiveau", ColonneGroupe::Niv},
-    {"ColGroupeOcc", 42, "FicListeGroupeHintOccupation", ColonneGroupe::Occ},
-    {"ColGroupeCalendrier", 42, "FicListeGroupeHintCalendrier", ColonneGroupe::Calendrier},
-    {"ColGroupeContrat", 42, "FicListeGroupeHintContrat", ColonneGroupe::Contrat},
-    {"ColGroupePublicationImp", 42, "FicListeRessourceHintPublicationImp", ColonneGroupe::Publication},
-};
+// The group table's rows the window declares, in its order, as the template declares them.
+std::span<const TColonneFicheListe> Colonnes()
+{
+    static const std::vector<TColonneFicheListe> colonnes = [] {
+        std::vector<std::pair<uint8_t, TColonneFicheListe>> rangs;
+        const auto& table = ColonnesGroupes();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].Vue.Rang != 0)
+                rangs.push_back({table[i].Vue.Rang,
+                                 {table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil,
+                                  static_cast<uint8_t>(i)}});
+        std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<TColonneFicheListe> v;
+        for (const auto& r : rangs)
+            v.push_back(r.second);
+        return v;
+    }();
+    return colonnes;
+}
 
 bool EtablissementPrive() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
 
@@ -213,12 +222,12 @@ const TGenreFicheListe Genre{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeGroupes(ContenuListeGroupes, tri, OptionsListeGroupes::Fenetres); },
     .MettreAJourLignes = [] { PurgerContenuListeGroupes(ContenuListeGroupes); },
     .NombreLignes = [] { return NombreLignesGroupes(ContenuListeGroupes); },
-    .Colonnes = Colonnes,
+    .Colonnes = Colonnes(),
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
     .Saisissable = [](uint8_t colonne) {
-        return colonne == ColonneGroupe::Nom || colonne == ColonneGroupe::EffSaisi || colonne == ColonneGroupe::Niv ||
-               colonne == ColonneGroupe::Contrat;
+        const TColonneGroupe* c = ModeleLignesGroupes().Colonne(colonne);
+        return c != nullptr && c->Saisie;
     },
     .ColonneCreation = ColonneGroupe::Nom,
     // The contract column only in a private school.
