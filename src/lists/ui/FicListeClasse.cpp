@@ -81,6 +81,18 @@ const std::vector<const TColonneClasse*>& ColonnesDeclarees()
     return colonnes;
 }
 
+// The pane under the class list: the courses tab needs the grid's single pane, the list keeps inside the
+// window's border, the fold is applied again at each layout, the students tab is captioned and current from
+// the start, and the unplaced-courses form knows when several classes are selected.
+const TReglagesPanneauCoursEtEleves ReglagesPanneau{
+    .CoursSurUnSeulVolet = true,
+    .ListeDansLaBordure = true,
+    .ReplierAChaqueDisposition = true,
+    .LegenderOngletEleves = true,
+    .ElevesAuDepart = true,
+    .SignalerPlusieursRessources = true,
+};
+
 const TGenreFicheListe Genre{
     .GenreRessource = GenreClasses,
     .GenreColonnes = GenreListeColonnes::Classes,
@@ -157,12 +169,6 @@ void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 TFicheListeClasses* ListeClassesAffichee()
 {
     return dynamic_cast<TFicheListeClasses*>(InfosGenre(GenreClasses).Affichage.get());
-}
-
-bool GrilleAbsenceClasse()
-{
-    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
-    return f && f();
 }
 
 // The first selected class shown in the timetable pane under the cursor; false without such a pane.
@@ -287,24 +293,8 @@ void BasculerModeStatistiqueClasses()
 TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(flc::Genre, parent)
 {
     ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
-    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
-    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
-    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
-    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
-    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
-    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-    FTabEleve = new TQxbsSkinTabSheet();
-    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
-    FPage->AjouterPage(FTabCoursNonPlaces, QStringLiteral("Cours non placés"));
-    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    FPage->ApresChargement();
-    FPage->blockSignals(true);
-    FPage->setCurrentWidget(FTabEleve);
-    FPage->blockSignals(false);
-    FPageCourante = FPage->currentIndex();
-    FPanelCoursNonPlace->hide();
+    FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
+                                                       flc::ReglagesPanneau);
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -406,19 +396,16 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         ListeClassesMouseDown(bouton, x, y);
     };
     FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreClassesPreResize(); };
-    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { PageChangee(); });
-    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
     FPanelFenetre->hide();
 }
 
-TFicheListeClasses::~TFicheListeClasses()
-{
-    if (FElevesMontres)
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-}
+TFicheListeClasses::~TFicheListeClasses() = default;
+
+TQxSkinPanel* TFicheListeClasses::PanelCoursNonPlace() const { return FPanneau->Panel(); }
+TQxbsSkinPageControlPopup* TFicheListeClasses::PageCoursNonPlaces() const { return FPanneau->Page(); }
+TQxbsSkinTabSheet* TFicheListeClasses::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+TQxbsSkinTabSheet* TFicheListeClasses::TabEleve() const { return FPanneau->OngletEleves(); }
+bool TFicheListeClasses::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 // ---- Columns
 
@@ -507,126 +494,15 @@ void TFicheListeClasses::Disposer()
 
 // ---- The pane under the list
 
-int32_t TFicheListeClasses::NombreCoursNonPlaces() const
-{
-    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
-    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
-}
+void TFicheListeClasses::PanelFenetreClassesPreResize() { FPanneau->Disposer(); }
 
-void TFicheListeClasses::LibellerOngletsClasses(int32_t nombre)
-{
-    const int32_t cours = FPage->indexOf(FTabCoursNonPlaces);
-    if (cours >= 0 && FPage->isTabVisible(cours)) {
-        LegenderOngletCoursNonPlaces(*FPage, cours, nombre);
-    } else if (const int32_t eleve = FPage->indexOf(FTabEleve); eleve >= 0 && FPage->isTabVisible(eleve))
-        FPage->setTabText(eleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    if (FPage->BoutonDeploiement != nullptr)
-        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
-}
-
-void TFicheListeClasses::PanelFenetreClassesPreResize()
-{
-    if (FDisposition)
-        return;
-    FDisposition = true;
-    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 6;
-    }
-    const int32_t n = NombreCoursNonPlaces();
-    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
-    bool visible = false;
-    const bool selection = FListe->NombreLignesSelectionnees() > 0;
-    const bool eleves = TFicheListeGroupes::ElevesAffichables();
-    if (GrilleZoomAffichee()) {
-        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, cours);
-        visible = eleves || cours;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setTabEnabled(ongletCours, visible && cours && n > 0);
-        FPage->setEnabled((eleves && selection) || (cours && n > 0));
-    } else if (flc::GrilleAbsenceClasse()) {
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, false);
-        FPage->setTabEnabled(ongletCours, false);
-        visible = eleves;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setEnabled(eleves && selection);
-    }
-    FPage->setVisible(visible);
-    FPanelCoursNonPlace->setVisible(visible);
-    const int32_t b = FPanelFenetre->BorderWidth();
-    if (!visible) {
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - b));
-    } else {
-        LibellerOngletsClasses(n);
-        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
-        const bool deployer = (TFicheListeGroupes::OngletElevesDeploye() && !surCours) ||
-                              (TFicheListeGroupes::OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        // Folded again each time: the embedded unplaced-courses form shows its panel when it refills.
-        if (FPage->Deploye != deployer || !deployer)
-            FPage->Deployer(deployer);
-        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
-        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
-        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
-    }
-    const int32_t bl = FPanelListe->BorderWidth();
-    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl),
-                        std::max(0, FPanelListe->height() - 2 * bl - 4));
-    FDisposition = false;
-}
-
-void TFicheListeClasses::PageChangee()
-{
-    // The unplaced courses' tab cannot be entered while it is disabled: back to the students.
-    if (FPage->currentWidget() == FTabCoursNonPlaces && !FPage->isTabEnabled(FPage->indexOf(FTabCoursNonPlaces)) &&
-        FPageCourante == FPage->indexOf(FTabEleve)) {
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(FTabEleve);
-        FPage->blockSignals(false);
-        return;
-    }
-    FPageCourante = FPage->currentIndex();
-    AffichageCoursNonPlaceOuEleveChange();
-}
-
-void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange()
-{
-    if (FDisposition)
-        return;
-    if (FPage->currentWidget() == FTabCoursNonPlaces) {
-        TFicheListeGroupes::OngletElevesDeploye() = false;
-        TFicheListeGroupes::OngletCoursNonPlacesDeploye() = FPage->Deploye;
-    } else
-        TFicheListeGroupes::OngletElevesDeploye() = FPage->Deploye;
-    MontrerOuRetirerEleves();
-    PanelFenetreClassesPreResize();
-}
-
-void TFicheListeClasses::MontrerOuRetirerEleves()
-{
-    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
-    const bool montrer =
-        TFicheListeGroupes::OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
-    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
-        k.MontrerElevesDansOnglet(FTabEleve, 1);
-        FElevesMontres = true;
-    } else if (!montrer && FElevesMontres) {
-        if (k.RetirerElevesDeOnglet)
-            k.RetirerElevesDeOnglet();
-        FElevesMontres = false;
-    }
-}
+void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 // ---- Life in a display
 
 void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FCoursNonPlaces = (drapeaux & 8u) != 0;
+    FPanneau->Preparer((drapeaux & 8u) != 0);
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
@@ -634,17 +510,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
                              : l.VokOptions() & ~(AvecModification | AvecCreation));
     Remplir();
-    if (FCoursNonPlaces) {
-        AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces()) {
-            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreClassesPreResize(); };
-            f->PlusieursRessources = [this] { return FListe->NombreLignesSelectionnees() > 1; };
-        }
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(TFicheListeGroupes::OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
-        FPage->blockSignals(false);
-        FPageCourante = FPage->currentIndex();
-    }
+    FPanneau->Attacher();
     if ((drapeaux & 2u) != 0) {
         FTitre = TraduireCle("FicListeClasseTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeClasseTitreLongDeployee");
@@ -655,9 +521,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, DeploiementClasses ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flc::GenreClasses).Selection);
     MettreAJourBoutonComposantes();
-    if (FCoursNonPlaces)
-        AffichageCoursNonPlaceOuEleveChange();
-    PanelFenetreClassesPreResize();
+    FPanneau->Montrer();
 }
 
 void TFicheListeClasses::Actualiser(bool etapePropre)
@@ -675,14 +539,7 @@ void TFicheListeClasses::Vider()
     if (GenreCourant() != flc::GenreClasses)
         return;
     LibererContenuListeClasses(ContenuListeClasses);
-    if (FElevesMontres) {
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-        FElevesMontres = false;
-    }
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-    FCoursNonPlaces = false;
+    FPanneau->Vider();
     Reprendre();
 }
 

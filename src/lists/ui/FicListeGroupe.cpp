@@ -208,11 +208,9 @@ TFicheListeGroupes* ListeGroupesAffichee()
     return dynamic_cast<TFicheListeGroupes*>(InfosGenre(GenreGroupes).Affichage.get());
 }
 
-bool GrilleAbsenceClasse()
-{
-    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
-    return f && f();
-}
+// The pane under the group list: the courses tab follows the pane, the list takes the whole window without
+// it, the fold is applied only when it changes, the students tab follows the selection.
+const TReglagesPanneauCoursEtEleves ReglagesPanneau{.ElevesSuiventLaSelection = true};
 
 const TGenreFicheListe Genre{
     .GenreRessource = GenreGroupes,
@@ -318,37 +316,17 @@ int32_t TCustomFicheListeGroupes::TousLesElements(std::vector<uint32_t>& element
 
 // ---- TFicheListeGroupes -----------------------------------------------------------------------------------
 
-bool& TFicheListeGroupes::OngletElevesDeploye()
-{
-    static bool deploye = false;
-    return deploye;
-}
+bool& TFicheListeGroupes::OngletElevesDeploye() { return TPanneauCoursEtEleves::ElevesDeploye(); }
 
-bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye()
-{
-    static bool deploye = false;
-    return deploye;
-}
+bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye() { return TPanneauCoursEtEleves::CoursDeploye(); }
 
 TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheListeGenre(flg::Genre, parent) {}
 
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
     ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
-    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
-    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
-    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
-    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
-    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
-    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-    FTabEleve = new TQxbsSkinTabSheet();
-    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
-    FPage->AjouterPage(FTabCoursNonPlaces, TexteTraduit("FicCrsNPCoursNonPlaces"));
-    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    FPage->ApresChargement();
-    FPanelCoursNonPlace->hide();
+    FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
+                                                       flg::ReglagesPanneau);
 
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
@@ -455,19 +433,16 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesGroupesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeGroupesBoutonDeploiementClick(); };
     FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreGroupesPreResize(); };
-    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { AffichageCoursNonPlaceOuEleveChange(); });
-    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
     FPanelFenetre->hide();
 }
 
-TFicheListeGroupes::~TFicheListeGroupes()
-{
-    if (FElevesMontres)
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-}
+TFicheListeGroupes::~TFicheListeGroupes() = default;
+
+TQxSkinPanel* TFicheListeGroupes::PanelCoursNonPlace() const { return FPanneau->Panel(); }
+TQxbsSkinPageControlPopup* TFicheListeGroupes::PageCoursNonPlaces() const { return FPanneau->Page(); }
+TQxbsSkinTabSheet* TFicheListeGroupes::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+TQxbsSkinTabSheet* TFicheListeGroupes::TabEleve() const { return FPanneau->OngletEleves(); }
+bool TFicheListeGroupes::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
 {
@@ -546,127 +521,23 @@ void TFicheListeGroupes::Disposer()
     PanelFenetreGroupesPreResize();
 }
 
-bool TFicheListeGroupes::ElevesAffichables()
-{
-    return (GrilleZoomAffichee() || flg::GrilleAbsenceClasse()) && GestionElevesActive();
-}
+bool TFicheListeGroupes::ElevesAffichables() { return TPanneauCoursEtEleves::ElevesAffichables(); }
 
-int32_t TFicheListeGroupes::NombreCoursNonPlaces() const
-{
-    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
-    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
-}
+void TFicheListeGroupes::PanelFenetreGroupesPreResize() { FPanneau->Disposer(); }
 
-void TFicheListeGroupes::LegendeOngletsCoursNonPlaces(int32_t nombre)
-{
-    const int32_t onglet = FPage->indexOf(FTabCoursNonPlaces);
-    if (onglet < 0 || !FPage->isTabVisible(onglet))
-        return;
-    LegenderOngletCoursNonPlaces(*FPage, onglet, nombre);
-    if (FPage->BoutonDeploiement != nullptr)
-        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
-}
-
-void TFicheListeGroupes::PanelFenetreGroupesPreResize()
-{
-    if (FDisposition)
-        return;
-    FDisposition = true;
-    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 6;
-    }
-    const int32_t n = NombreCoursNonPlaces();
-    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
-    bool visible = false;
-    const bool selection = FListe->NombreLignesSelectionnees() > 0;
-    if (GrilleZoomAffichee()) {
-        const bool eleves = ElevesAffichables();
-        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, cours);
-        visible = eleves || cours;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setTabEnabled(ongletCours, visible && n > 0);
-        FPage->setEnabled((eleves && selection) || (visible && n > 0));
-    } else if (flg::GrilleAbsenceClasse()) {
-        const bool eleves = ElevesAffichables();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, false);
-        FPage->setTabEnabled(ongletCours, false);
-        visible = eleves;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setEnabled(eleves && selection);
-    }
-    FPage->setVisible(visible);
-    FPanelCoursNonPlace->setVisible(visible);
-    if (!visible) {
-        FPanelListe->setGeometry(0, haut, w, std::max(0, hauteur - haut));
-    } else {
-        LegendeOngletsCoursNonPlaces(n);
-        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
-        const bool deployer = (OngletElevesDeploye() && !surCours) ||
-                              (OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        if (FPage->Deploye != deployer)
-            FPage->Deployer(deployer);
-        const int32_t b = FPanelFenetre->BorderWidth();
-        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
-        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
-        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
-    }
-    const int32_t bl = FPanelListe->BorderWidth();
-    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl), std::max(0, FPanelListe->height() - 2 * bl - 4));
-    FDisposition = false;
-}
-
-void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange()
-{
-    if (FDisposition)
-        return;
-    if (FPage->currentWidget() == FTabCoursNonPlaces) {
-        OngletElevesDeploye() = false;
-        OngletCoursNonPlacesDeploye() = FPage->Deploye;
-    } else
-        OngletElevesDeploye() = FPage->Deploye;
-    MontrerOuRetirerEleves();
-    PanelFenetreGroupesPreResize();
-}
-
-void TFicheListeGroupes::MontrerOuRetirerEleves()
-{
-    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
-    const bool montrer = OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
-    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
-        k.MontrerElevesDansOnglet(FTabEleve, 1);
-        FElevesMontres = true;
-    } else if (!montrer && FElevesMontres) {
-        if (k.RetirerElevesDeOnglet)
-            k.RetirerElevesDeOnglet();
-        FElevesMontres = false;
-    }
-}
+void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FDrapeaux = drapeaux;
-    FCoursNonPlaces = (drapeaux & 8) != 0;
+    FPanneau->Preparer((drapeaux & 8) != 0);
     FPanelFenetre->hide();
     Remplir();
     if ((drapeaux & 2) != 0) {
         FTitre = TraduireCle("FicListeGroupeTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     }
-    if (FCoursNonPlaces) {
-        AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
-            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreGroupesPreResize(); };
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
-        FPage->blockSignals(false);
-    }
+    FPanneau->Attacher();
     const uint8_t contexte = ContexteColonnes();
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
     if (!editable)
@@ -674,9 +545,7 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
     MettreAJourBoutonComposantes();
-    if (FCoursNonPlaces)
-        AffichageCoursNonPlaceOuEleveChange();
-    PanelFenetreGroupesPreResize();
+    FPanneau->Montrer();
 }
 
 void TFicheListeGroupes::Actualiser(bool etapePropre)
@@ -707,9 +576,7 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else
         RessourceCourante() = {0, 0};
-    if (FElevesMontres)
-        if (const auto& e = CrochetsDeLaFenetreListeGroupes().ActualiserElevesDeOnglet)
-            e();
+    FPanneau->SelectionChangee();
     if (actualiser)
         if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
             a(1);
@@ -720,14 +587,7 @@ void TFicheListeGroupes::Vider()
     if (GenreCourant() != flg::GenreGroupes)
         return;
     LibererContenuListeGroupes(ContenuListeGroupes);
-    if (FElevesMontres) {
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-        FElevesMontres = false;
-    }
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-    FCoursNonPlaces = false;
+    FPanneau->Vider();
     Reprendre();
 }
 
@@ -741,12 +601,6 @@ void TFicheListeGroupes::MettreAJourBoutonComposantes()
 }
 
 // ---- Registration ----------------------------------------------------------------------------------------
-
-CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes()
-{
-    static CrochetsFenetreListeGroupes crochets;
-    return crochets;
-}
 
 void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {
