@@ -779,6 +779,41 @@ bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu)
     return h->Sorte == SorteLigneGroupe::Classe || (PartieGr() != nullptr && XiLireArticle(PartieGr(), h->Partie));
 }
 
+bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr)
+        return false;
+    const uint32_t ancienne = XiNumeroCourant(h);
+    h->Code = code;
+    const bool trouvee = code != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+    if (!trouvee)
+        XiRevenir(h, ancienne);
+    if (XiNumeroCourant(h) != 0)
+        PositionnerSurLigneGroupe(contenu);
+    return trouvee;
+}
+
+void EmpilerPositionsGroupes(const TContenuListeGroupes& contenu)
+{
+    for (void* h : {cadre::Handle(TableGroupe), cadre::Handle(TableRelationGroupeComposante), cadre::Handle(TableClasse),
+                    cadre::Handle(TablePartieDeClasse)})
+        if (h != nullptr)
+            XiEmpiler(h);
+    if (contenu.Lignes != nullptr)
+        XiEmpiler(contenu.Lignes);
+}
+
+void DepilerPositionsGroupes(const TContenuListeGroupes& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDepiler(contenu.Lignes);
+    for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
+                    cadre::Handle(TableRelationGroupeComposante), cadre::Handle(TableGroupe)})
+        if (h != nullptr)
+            XiDepiler(h);
+}
+
 bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne)
 {
     return contenu.Lignes != nullptr && ligne != 0 &&

@@ -107,6 +107,13 @@ private:
 
 // The current row's objects made current; true when they exist.
 bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu);
+// The row of an element code made current with its objects; false when the code has no row (the row cursor
+// put back, its objects made current again).
+bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code);
+// The positions of the group, relation, class and part tables and of the rows pushed, and popped back, around a
+// walk of the list's rows.
+void EmpilerPositionsGroupes(const TContenuListeGroupes& contenu);
+void DepilerPositionsGroupes(const TContenuListeGroupes& contenu);
 // Data row from 1 in display order.
 bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne);
 

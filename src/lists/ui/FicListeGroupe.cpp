@@ -266,18 +266,9 @@ bool TCustomFicheListeGroupes::LocaliserElement(uint32_t element, uint32_t& prem
 {
     premiereRessource = derniereRessource = 0;
     premierGenre = dernierGenre = 0;
-    LigneListeGroupes* h = ContenuListeGroupes.Lignes;
-    if (h == nullptr)
+    if (!AccederLigneDuCodeGroupes(ContenuListeGroupes, element))
         return false;
-    const uint32_t ancienne = XiNumeroCourant(h);
-    h->Code = element;
-    const bool trouvee = element != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
-    if (!trouvee)
-        XiRevenir(h, ancienne);
-    if (XiNumeroCourant(h) != 0)
-        PositionnerSurLigneGroupe(ContenuListeGroupes);
-    if (!trouvee)
-        return false;
+    const LigneListeGroupes* h = ContenuListeGroupes.Lignes;
     premiereRessource = element & 0xFFFF;
     premierGenre = 1;
     switch (h->Sorte) {
@@ -345,22 +336,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         return false;
     };
     FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [](QObject*) {
-        for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
-                        cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
-            if (h != nullptr)
-                XiEmpiler(h);
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiEmpiler(ContenuListeGroupes.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [](QObject*) {
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiDepiler(ContenuListeGroupes.Lignes);
-        for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
-                        cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
-            if (h != nullptr)
-                XiDepiler(h);
-    };
+    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionsGroupes(ContenuListeGroupes); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionsGroupes(ContenuListeGroupes); };
     FListe->SurParseur = [](QObject*, const std::string& texte) {
         return static_cast<int32_t>(ChercherLigneGroupe(texte));
     };
