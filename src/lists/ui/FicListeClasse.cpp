@@ -357,7 +357,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         LigneListeClasses l{};
         if (!LigneClasseALaPosition(ContenuListeClasses, ligne, l))
             return false;
-        std::string texte = CelluleLigneClassesAPosition(ContenuListeClasses, ligne, indice).Texte;
+        // The window shows no level rows.
+        std::string texte = ModeleLignesClasses().Cellule(l.Element, indice, false).Texte;
         if (indice == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
             texte += "      ";
         return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >

@@ -354,9 +354,10 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
-        if (indice == 0)
+        LigneListeGroupes l{};
+        if (indice == 0 || !LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
             return std::string();
-        std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
         if (indice == ColonneGroupe::Nom)
             texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size() : texte.find_first_not_of(' '));
         return texte;
@@ -377,7 +378,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         LigneListeGroupes l{};
         if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
             return false;
-        const std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        const std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
         return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
                FListe->LargeurColonneNommee(nom) - 4;
     };
