@@ -195,154 +195,262 @@ CelluleClasse CelluleTexte(std::string texte, bool lecture = false)
     return Cellule(std::move(texte), VideOuZero(vide), 0, lecture, vide);
 }
 
-// The cell of the current class.
-CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t colonne)
-{
-    const TClasse& c = *ClasseCl();
-    const uint32_t classe = Courant(ClasseCl());
-    const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
-    switch (colonne) {
-    case 0: return Cellule({}, 0, 0, true, false);
-    case 1: {
-        const auto& gep = CrochetsDeLaListeClasses().ListeClassesGEPAffichee;
-        return Cellule(NomClasseCourante(), 0, 0, gep && gep(), false);
-    }
-    case 2:
-    case 3:
-        return Cellule(c.Effectif == 0 ? std::string("-") : NombreCl(c.Effectif), c.Effectif == 0 ? MaxCl : c.Effectif,
-                       2, false, c.Effectif == 0);
-    case 4: {
-        const uint32_t n = EffectifCalculeDe(GenreClasse, classe);
-        return Cellule(NombreCl(n), n == 0 ? MaxCl : static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
-    }
-    case 5: {
-        const std::string libelle = LibelleNiveau(c.Niveau);
-        return Cellule(libelle, ValeurNiveau(libelle, niveaux), 0, false, libelle.empty());
-    }
-    case 6: return CelluleTexte(SousFamilleClasseCourante());
-    case 7: return CelluleTexte(MefsClasseCourante());
-    case 8: {
-        const int64_t v = int64_t{c.MaxHeuresParJour} * 1000 + int64_t{c.MaxHeuresMatin} * 100 + c.MaxHeuresApresMidi;
-        return Cellule(TexteMaxHeuresClasseCourante(), v == 0 ? MaxCl : static_cast<int32_t>(std::min<int64_t>(v, MaxCl)),
-                       1, false, false);
-    }
-    case 9: {
-        int64_t v = 0;
-        if (c.NombreJoursEcourtesMatin != 0 && c.PasJoursEcourtesMatin != 0)
-            v += int64_t{c.NombreJoursEcourtesMatin} * 10000 + int64_t{c.PasJoursEcourtesMatin} * 1000;
-        if (c.NombreJoursEcourtesApresMidi != 0 && c.PasJoursEcourtesApresMidi != 0)
-            v += int64_t{c.NombreJoursEcourtesApresMidi} * 100 + c.PasJoursEcourtesApresMidi;
-        return Cellule(TexteJoursEcourtesClasseCourante(), static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1, false,
-                       v == 0);
-    }
-    case 10: {
-        std::string texte;
-        {
-            GardePointeursClasses garde;
-            TexteDureeRessource(GenreClasse, classe, texte);
-        }
-        return Cellule(texte, SecondesCl(OccupationCl(GenreClasse, classe)), 2, true, false);
-    }
-    case 11: return CelluleTexte(LibelleCalendrierClasseCourante());
-    case 12: {
-        std::string noms;
-        {
-            GardePointeursClasses garde;
-            noms = NomsProfesseursPrincipauxClasseCourante(5, ", ");
-        }
-        return CelluleTexte(noms);
-    }
-    case 13: return Cellule({}, 0, 0, true, false);
-    case 14: case 16: case 17: case 18: case 19: {
-        uint32_t TStatistiquesRessource::*champ = colonne == 14   ? &TStatistiquesRessource::NombreTrous
-                                                  : colonne == 16 ? &TStatistiquesRessource::TrousCourts
-                                                  : colonne == 17 ? &TStatistiquesRessource::TrousMoyens
-                                                  : colonne == 18 ? &TStatistiquesRessource::TrousLongs
-                                                                  : &TStatistiquesRessource::NombreCoursIsoles;
-        const uint32_t n = StatCl(GenreClasse, classe, champ);
-        return Cellule(NombreCl(n), static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
-    }
-    case 15: {
-        const uint32_t n = TrousCumulesCl(GenreClasse, classe);
-        return Cellule(DureePlacesCl(n), SecondesCl(n * InfosBase().DureePlace), 2, true, false);
-    }
-    case 20: {
-        const uint32_t n = DemiJourneesCl(GenreClasse, classe);
-        return Cellule(TexteDemiJourneesEnJours(n), static_cast<int32_t>(n), 2, true, false);
-    }
-    case 21: return CelluleTexte(InfosClasseCourante());
-    case 22: {
-        const int32_t taux = TauxCl();
-        return Cellule(taux == MaxCl ? std::string("XXX") : NombreCl(taux) + "%", -taux, 2, true, false);
-    }
-    case 23: {
-        int32_t v = 0;
-        if (c.MaxMatinsTravailles != 8)
-            v += static_cast<int32_t>(c.MaxMatinsTravailles) * 10000;
-        if (c.MaxApresMidisTravailles != 8)
-            v += static_cast<int32_t>(c.MaxApresMidisTravailles) * 1000;
-        return Cellule(TexteMaxDemiJourneesClasseCourante(), v, 1, false, v == 0);
-    }
-    case 24: {
-        const int32_t v = c.TravailEnDemiJournee == 0 ? 1 : 0;
-        return Cellule({}, v, 0, false, v == 1);
-    }
-    case 25: return CelluleTexte(NomDivisionGEPClasseCourante());
-    case 26: return CelluleTexte(EtablissementCl(c.Etablissement));
-    case 27: {
-        const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
-        return Cellule({}, f ? f(GenreClasse, classe) : 0, 1, false, false);
-    }
-    default: return Cellule({}, 0, 0, true, false);
-    }
-}
-
 std::string PlusCl(const std::string& texte) { return "+" + texte; }
 
-// The cell of the current part.
+// A gap or isolated-course count of the statistics; a part's with a "+".
+CelluleClasse CelluleStatCl(uint8_t genre, uint32_t ressource, uint32_t TStatistiquesRessource::*champ, bool plus)
+{
+    const uint32_t n = StatCl(genre, ressource, champ);
+    const std::string texte = NombreCl(n);
+    return Cellule(plus ? PlusCl(texte) : texte, static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
+}
+
+CelluleClasse CelluleEffectifCl(const TClasse& c, uint32_t, bool)
+{
+    return Cellule(c.Effectif == 0 ? std::string("-") : NombreCl(c.Effectif), c.Effectif == 0 ? MaxCl : c.Effectif, 2,
+                   false, c.Effectif == 0);
+}
+CelluleClasse CelluleEffectifPartieCl(const TPartieDeClasse& p, uint32_t)
+{
+    return Cellule(p.Effectif == 0 ? std::string() : NombreCl(p.Effectif), p.Effectif, 2, false, p.Effectif == 0);
+}
+
+CelluleClasse PublicationCl(uint8_t genre, uint32_t ressource)
+{
+    const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
+    return Cellule({}, f ? f(genre, ressource) : 0, 1, false, false);
+}
+
+std::vector<TColonneClasse> GColonnesCl;
+
+// The rows of the class columns, in the order of their stored names. The class list window declares 24 of
+// them in its own order (its rank); the others serve the prints and the other workgroups' lists.
+void ConstruireColonnesCl()
+{
+    namespace P = PresenceColonneClasse;
+    using C = TColonneClasse;
+    using V = TVueColonneClasse;
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    constexpr TLargeursColonne Nom = LargeursColonne(75, 85, 85, 95, 105, 115, 125, 80);
+    constexpr TLargeursColonne MEF = LargeursColonne(33, 40, 60, 140, 140, 230, 250, 60);
+    constexpr TTitresColonne TitresTrous[3] = {
+        {"WinColonDemiHCourt", "WinColonDemiHLong", "WinColonDemiSeqCourt", "WinColonDemiSeqLong", false},
+        {"WinColonTrou1hCourt", "WinColonTrou1hCourt", "WinColonTrou1seqCourt", "WinColonTrou1seqCourt", false},
+        {"WinColonTrouNhCourt", "WinColonTrouNhLong", "WinColonTrouNSeqCourt", "WinColonTrouNSeqCourt", false},
+    };
+    using S = TStatistiquesRessource;
+#define Tige(t) VOK_TITRES_TIGE(t)
+    GColonnesCl = {
+        C{{"ColClasseBidon", {}, LargeursColonneBidon}, nullptr, nullptr, {}},
+        C{{"ColClasseNom", Tige("NomClasse"), Nom, 92, true},
+          [](const TClasse&, uint32_t, bool) {
+              const auto& gep = CrochetsDeLaListeClasses().ListeClassesGEPAffichee;
+              return Cellule(NomClasseCourante(), 0, 0, gep && gep(), false);
+          },
+          [](const TPartieDeClasse&, uint32_t) { return Cellule(NomPartieCourante(1), 0, 0, false, false); },
+          V{1, "FicListeClasseHintNom"}},
+        C{{"ColClasseEff", Tige("Eff"), Commune, 42, true}, CelluleEffectifCl, CelluleEffectifPartieCl,
+          V{4, "FicListeClasseHintEffectif", nullptr, nullptr, P::SansEleves}},
+        C{{"ColClasseEffSaisi", Tige("EffSaisi"), Commune, 42, true}, CelluleEffectifCl, CelluleEffectifPartieCl,
+          V{2, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, P::AvecEleves}},
+        C{{"ColClasseEffCalcule", Tige("EffEleve"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              const uint32_t n = EffectifCalculeDe(GenreClasse, classe);
+              return Cellule(NombreCl(n), n == 0 ? MaxCl : static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true,
+                             false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return Cellule(NombreCl(EffectifCalculeDe(GenrePartie, partie)), 0, 2, true, false);
+          },
+          V{3, "FicListeClasseHintEffectifEleve", nullptr, nullptr, P::AvecEleves}},
+        C{{"ColClasseNiv", Tige("Niv"), Commune, 42, true},
+          [](const TClasse& c, uint32_t, bool niveaux) {
+              const std::string libelle = LibelleNiveau(c.Niveau);
+              return Cellule(libelle, ValeurNiveau(libelle, niveaux), 0, false, libelle.empty());
+          },
+          nullptr, V{5, "FicListeClasseHintNiveau", nullptr, nullptr, P::Niveaux}},
+        C{{"ColClasseFamille", Tige("Famille"), Commune, 96, true},
+          [](const TClasse&, uint32_t, bool) { return CelluleTexte(SousFamilleClasseCourante()); }, nullptr,
+          V{6, "FicListeClasseHintFamille"}},
+        C{{"ColClasseMEF", Tige("MEF"), MEF, 42, true},
+          [](const TClasse&, uint32_t, bool) { return CelluleTexte(MefsClasseCourante()); }, nullptr,
+          V{7, "FicListeClasseHintMEF"}},
+        C{{"ColClasseMh", Tige("Mh"), Commune, 42, true},
+          [](const TClasse& c, uint32_t, bool) {
+              const int64_t v =
+                  int64_t{c.MaxHeuresParJour} * 1000 + int64_t{c.MaxHeuresMatin} * 100 + c.MaxHeuresApresMidi;
+              return Cellule(TexteMaxHeuresClasseCourante(),
+                             v == 0 ? MaxCl : static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1, false, false);
+          },
+          nullptr, V{8, "FicListeClasseHintMaxHeures"}},
+        C{{"ColClasseJEG", Tige("JEG"), Commune, 82, true},
+          [](const TClasse& c, uint32_t, bool) {
+              int64_t v = 0;
+              if (c.NombreJoursEcourtesMatin != 0 && c.PasJoursEcourtesMatin != 0)
+                  v += int64_t{c.NombreJoursEcourtesMatin} * 10000 + int64_t{c.PasJoursEcourtesMatin} * 1000;
+              if (c.NombreJoursEcourtesApresMidi != 0 && c.PasJoursEcourtesApresMidi != 0)
+                  v += int64_t{c.NombreJoursEcourtesApresMidi} * 100 + c.PasJoursEcourtesApresMidi;
+              return Cellule(TexteJoursEcourtesClasseCourante(), static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1,
+                             false, v == 0);
+          },
+          nullptr, V{9, "FicListeClasseHintJEG"}},
+        C{{"ColClasseOcc", Tige("Occ"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              std::string texte;
+              {
+                  GardePointeursClasses garde;
+                  TexteDureeRessource(GenreClasse, classe, texte);
+              }
+              return Cellule(texte, SecondesCl(OccupationCl(GenreClasse, classe)), 2, true, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              std::string texte;
+              {
+                  GardePointeursClasses garde;
+                  TexteDureeRessource(GenrePartie, partie, texte);
+              }
+              return Cellule(texte, 0, 2, true, false);
+          },
+          V{10, "FicListeClasseHintOccupation"}},
+        C{{"ColClasseCalendrier", Tige("Decoupage"), Commune, 42, true},
+          [](const TClasse&, uint32_t, bool) { return CelluleTexte(LibelleCalendrierClasseCourante()); }, nullptr,
+          V{11, "FicListeClasseHintDecoupage"}},
+        C{{"ColClasseProfPrincipal", Tige("ProfPrincipal"), Commune, 42, true},
+          [](const TClasse&, uint32_t, bool) {
+              std::string noms;
+              {
+                  GardePointeursClasses garde;
+                  noms = NomsProfesseursPrincipauxClasseCourante(5, ", ");
+              }
+              return CelluleTexte(noms);
+          },
+          nullptr, V{13, "FicListeClasseHintProfPrincipal"}},
+        C{{"ColClasseHS", Tige("HS"), Commune, 42, true}, nullptr,
+          [](const TPartieDeClasse&, uint32_t) { return Cellule({}, 0, 0, false, false); },
+          V{14, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2"}},
+        C{{"ColClasseTrouGlobal", Tige("TrouGlobal"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              return CelluleStatCl(GenreClasse, classe, &S::NombreTrous, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return CelluleStatCl(GenrePartie, partie, &S::NombreTrous, true);
+          },
+          V{15, "FicListeClasseHintTrousGlobal"}},
+        C{{"ColClasseTrouCumul", Tige("TrouCumul"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              const uint32_t n = TrousCumulesCl(GenreClasse, classe);
+              return Cellule(DureePlacesCl(n), SecondesCl(n * InfosBase().DureePlace), 2, true, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              const uint32_t n = TrousCumulesCl(GenrePartie, partie);
+              return Cellule(PlusCl(DureePlacesCl(n)), static_cast<int32_t>(n), 2, true, false);
+          },
+          V{16, "FicListeClasseHintTrousCumul"}},
+        C{{"ColClasseTrouDemiHeure", TitresTrous[0], Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              return CelluleStatCl(GenreClasse, classe, &S::TrousCourts, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return CelluleStatCl(GenrePartie, partie, &S::TrousCourts, true);
+          },
+          V{17, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq"}},
+        C{{"ColClasseTrou1h", TitresTrous[1], Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              return CelluleStatCl(GenreClasse, classe, &S::TrousMoyens, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return CelluleStatCl(GenrePartie, partie, &S::TrousMoyens, true);
+          },
+          V{18, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq"}},
+        C{{"ColClasseTrouNh", TitresTrous[2], Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              return CelluleStatCl(GenreClasse, classe, &S::TrousLongs, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return CelluleStatCl(GenrePartie, partie, &S::TrousLongs, true);
+          },
+          V{19, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence"}},
+        C{{"ColClasseCoursIsoles", Tige("CoursIsoles"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              return CelluleStatCl(GenreClasse, classe, &S::NombreCoursIsoles, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              return CelluleStatCl(GenrePartie, partie, &S::NombreCoursIsoles, true);
+          },
+          V{20, "FicListeClasseHintCoursIsoles"}},
+        C{{"ColClasseDemiJour", Tige("DemiJour"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) {
+              const uint32_t n = DemiJourneesCl(GenreClasse, classe);
+              return Cellule(TexteDemiJourneesEnJours(n), static_cast<int32_t>(n), 2, true, false);
+          },
+          [](const TPartieDeClasse&, uint32_t partie) {
+              const uint32_t n = DemiJourneesCl(GenrePartie, partie);
+              return Cellule(n < 1 ? std::string() : PlusCl(TexteDemiJourneesEnJours(n)), static_cast<int32_t>(n), 2,
+                             true, false);
+          },
+          V{21, "FicListeClasseHintDemiJour"}},
+        C{{"ColClasseInfos", Tige("Infos"), Commune, 42, true},
+          [](const TClasse&, uint32_t, bool) { return CelluleTexte(InfosClasseCourante()); }, nullptr,
+          V{22, "FicListeClasseHintInfos"}},
+        C{{"ColClasseTOP", Tige("TOP"), Commune, 42, false},
+          [](const TClasse&, uint32_t, bool) {
+              const int32_t taux = TauxCl();
+              return Cellule(taux == MaxCl ? std::string("XXX") : NombreCl(taux) + "%", -taux, 2, true, false);
+          },
+          nullptr, V{12, "FicListeClasseHintTOP"}},
+        C{{"ColClasseDJT", Tige("DJT"), Commune},
+          [](const TClasse& c, uint32_t, bool) {
+              int32_t v = 0;
+              if (c.MaxMatinsTravailles != 8)
+                  v += static_cast<int32_t>(c.MaxMatinsTravailles) * 10000;
+              if (c.MaxApresMidisTravailles != 8)
+                  v += static_cast<int32_t>(c.MaxApresMidisTravailles) * 1000;
+              return Cellule(TexteMaxDemiJourneesClasseCourante(), v, 1, false, v == 0);
+          },
+          nullptr, {}},
+        C{{"ColClasseTravDemi", Tige("TravDemi"), Commune},
+          [](const TClasse& c, uint32_t, bool) {
+              const int32_t v = c.TravailEnDemiJournee == 0 ? 1 : 0;
+              return Cellule({}, v, 0, false, v == 1);
+          },
+          nullptr, {}},
+        C{{"ColClasseNomDivisionGEP", Tige("NomDivisionGEP"), Commune},
+          [](const TClasse&, uint32_t, bool) { return CelluleTexte(NomDivisionGEPClasseCourante()); }, nullptr, {}},
+        C{{"ColClasseEtablissement", Tige("NomEtablissement"), Commune, 42, true},
+          [](const TClasse& c, uint32_t, bool) { return CelluleTexte(EtablissementCl(c.Etablissement)); }, nullptr,
+          V{23, "FicListeClasseHintEtablissement", nullptr, nullptr, P::PlusieursEtablissements}},
+        C{{"ColClassePublicationImp", Tige("PublicationImp"), Commune, 42, false},
+          [](const TClasse&, uint32_t classe, bool) { return PublicationCl(GenreClasse, classe); },
+          [](const TPartieDeClasse&, uint32_t partie) { return PublicationCl(GenrePartie, partie); },
+          V{24, "FicListeRessourceHintPublicationImp"}},
+    };
+#undef Tige
+}
+
+void InscrireColonnesDefiniesCl()
+{
+    std::vector<TColonneDefinie> definies;
+    definies.reserve(ColonnesClasses().size());
+    for (const TColonneClasse& c : ColonnesClasses())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Classes, std::move(definies));
+}
+
+// The cell of the current class, and of the current part, from the column's row.
+CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t colonne)
+{
+    const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
+    if (c == nullptr || c->Classe == nullptr)
+        return Cellule({}, 0, 0, true, false);
+    return c->Classe(*ClasseCl(), Courant(ClasseCl()), (contenu.Options & OptionsListeClasses::Niveaux) != 0);
+}
+
 CelluleClasse CelluleDePartie(uint8_t colonne)
 {
-    const TPartieDeClasse& p = *PartieCl();
-    const uint32_t partie = Courant(PartieCl());
-    switch (colonne) {
-    case 1: return Cellule(NomPartieCourante(1), 0, 0, false, false);
-    case 2:
-    case 3:
-        return Cellule(p.Effectif == 0 ? std::string() : NombreCl(p.Effectif), p.Effectif, 2, false, p.Effectif == 0);
-    case 4: return Cellule(NombreCl(EffectifCalculeDe(GenrePartie, partie)), 0, 2, true, false);
-    case 10: {
-        std::string texte;
-        {
-            GardePointeursClasses garde;
-            TexteDureeRessource(GenrePartie, partie, texte);
-        }
-        return Cellule(texte, 0, 2, true, false);
-    }
-    case 13: return Cellule({}, 0, 0, false, false);
-    case 14: case 16: case 17: case 18: case 19: {
-        uint32_t TStatistiquesRessource::*champ = colonne == 14   ? &TStatistiquesRessource::NombreTrous
-                                                  : colonne == 16 ? &TStatistiquesRessource::TrousCourts
-                                                  : colonne == 17 ? &TStatistiquesRessource::TrousMoyens
-                                                  : colonne == 18 ? &TStatistiquesRessource::TrousLongs
-                                                                  : &TStatistiquesRessource::NombreCoursIsoles;
-        const uint32_t n = StatCl(GenrePartie, partie, champ);
-        return Cellule(PlusCl(NombreCl(n)), static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
-    }
-    case 15: {
-        const uint32_t n = TrousCumulesCl(GenrePartie, partie);
-        return Cellule(PlusCl(DureePlacesCl(n)), static_cast<int32_t>(n), 2, true, false);
-    }
-    case 20: {
-        const uint32_t n = DemiJourneesCl(GenrePartie, partie);
-        return Cellule(n < 1 ? std::string() : PlusCl(TexteDemiJourneesEnJours(n)), static_cast<int32_t>(n), 2, true,
-                       false);
-    }
-    case 27: {
-        const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
-        return Cellule({}, f ? f(GenrePartie, partie) : 0, 1, false, false);
-    }
-    default: return Cellule({}, 0, 0, true, false);
-    }
+    const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
+    if (c == nullptr || c->Partie == nullptr)
+        return Cellule({}, 0, 0, true, false);
+    return c->Partie(*PartieCl(), Courant(PartieCl()));
 }
 
 // The one text of a level row.
@@ -436,6 +544,44 @@ bool DemanderOuiNon(const std::string& texte, bool toujours)
 } // namespace aff_classes
 
 using namespace aff_classes;
+
+const std::vector<TColonneClasse>& ColonnesClasses()
+{
+    if (GColonnesCl.empty())
+        ConstruireColonnesCl();
+    return GColonnesCl;
+}
+
+CelluleClasse TModeleLignesClasses::Cellule(uint32_t code, uint8_t colonne, bool niveaux) const
+{
+    const TColonneClasse* c = Colonne(colonne);
+    const uint32_t classe = code & 0xFFFF, partie = code >> 16;
+    TClasse* tc = ClasseCl();
+    if (c == nullptr)
+        return aff_classes::Cellule({}, 0, 0, true, false);
+    if (tc == nullptr || classe == 0)
+        return {};
+    GardePointeursClasses garde;
+    if (!XiLireArticle(tc, classe))
+        return {};
+    if (partie == 0)
+        return c->Classe != nullptr ? c->Classe(*tc, classe, niveaux) : aff_classes::Cellule({}, 0, 0, true, false);
+    TPartieDeClasse* tp = PartieCl();
+    if (tp == nullptr || !XiLireArticle(tp, partie))
+        return {};
+    return c->Partie != nullptr ? c->Partie(*tp, partie) : aff_classes::Cellule({}, 0, 0, true, false);
+}
+
+const TColonneClasse* TModeleLignesClasses::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesClasses(), colonne);
+}
+
+const TModeleLignesClasses& ModeleLignesClasses()
+{
+    static const TModeleLignesClasses modele;
+    return modele;
+}
 
 CrochetsListeClasses& CrochetsDeLaListeClasses()
 {
@@ -1543,4 +1689,5 @@ void InscrireWinAffClasse()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Classes = TrierContenuCl;
+    InscrireColonnesDefiniesCl();
 }

@@ -9,6 +9,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,52 @@ constexpr uint8_t Nom = 1, Eff = 2, EffSaisi = 3, Niv = 5, MEF = 7, Mh = 8, JEG 
                   Etablissement = 26;
 }
 
+struct CelluleClasse {
+    std::string Texte;
+    int32_t Valeur = 0;
+    uint8_t Alignement = 0; // 0 left, 1 centre, 2 right
+    bool LectureSeule = false;
+    bool Vide = false;
+};
+struct TClasse;
+struct TPartieDeClasse;
+
+// When the class list window declares a column.
+namespace PresenceColonneClasse {
+constexpr uint8_t Toujours = 0, AvecEleves = 1, SansEleves = 2, Niveaux = 3, PlusieursEtablissements = 4;
+}
+
+// How the class list window declares a column: its rank there (0: not declared), its hint, the hint when
+// places do not last one hour (the gap columns), a second key joined by a blank, and when it is declared.
+struct TVueColonneClasse {
+    uint8_t Rang = 0;
+    const char* Conseil = nullptr;
+    const char* ConseilSequences = nullptr;
+    const char* ConseilSuite = nullptr;
+    uint8_t Presence = PresenceColonneClasse::Toujours;
+};
+
+// One class column: its stored name, titles, widths and entry flag, the cell of a class and of a part
+// (null: an empty read-only cell), and how the class list window declares it.
+struct TColonneClasse : TColonneListe {
+    CelluleClasse (*Classe)(const TClasse& classe, uint32_t numero, bool niveaux) = nullptr;
+    CelluleClasse (*Partie)(const TPartieDeClasse& partie, uint32_t numero) = nullptr;
+    TVueColonneClasse Vue{};
+};
+
+// The class columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneClasse>& ColonnesClasses();
+
+// The row model of the class lists: the cell of a class or part code (CodeClasse) answered by its record
+// numbers; every cursor of the class, part and partition tables put back.
+class TModeleLignesClasses {
+public:
+    CelluleClasse Cellule(uint32_t code, uint8_t colonne, bool niveaux) const;
+    // The column's row; null for an unknown column.
+    const TColonneClasse* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesClasses& ModeleLignesClasses();
+
 // The options as the filling applies them (source bits, parts, period of the main window).
 uint16_t NormaliserOptionsClasses(uint16_t options);
 void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne, uint16_t options);
@@ -119,13 +166,6 @@ uint32_t PositionElementClasses(const TypeContenuListeClasses& contenu, uint32_t
 // The row of a display position, copied; false when none.
 bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t position, LigneListeClasses& ligne);
 
-struct CelluleClasse {
-    std::string Texte;
-    int32_t Valeur = 0;
-    uint8_t Alignement = 0; // 0 left, 1 centre, 2 right
-    bool LectureSeule = false;
-    bool Vide = false;
-};
 // The cell of the current row; with `relire` the row's record is made current first and every table is
 // put back after.
 CelluleClasse CelluleLigneClasses(TypeContenuListeClasses& contenu, uint8_t colonne, bool relire);

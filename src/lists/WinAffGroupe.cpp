@@ -3,6 +3,7 @@
 #include "lists/LignesListe.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffPartieDeClasse.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -275,86 +276,145 @@ int32_t PublicationGr(uint8_t genre, uint32_t ressource)
     return f ? f(genre, ressource) : 0;
 }
 
-// The cell of the current group.
-TCelluleGroupe CelluleDeGroupe(const LigneListeGroupes& l, uint8_t colonne)
+std::vector<TColonneGroupe> GColonnesGr;
+
+// The rows of the group columns, in the order of their stored names; the group list window declares them
+// in that order but for the entered-or-not head count and the GEP group.
+void ConstruireColonnesGr()
 {
-    const TGroupe& g = *GroupeGr();
-    const uint32_t groupe = GroupeDuCode(l.Code);
-    switch (colonne) {
-    case ColonneGroupe::Nom: {
-        const auto& gep = CrochetsDeLaListeGroupes().ListeGroupesGEPAffichee;
-        return CelluleGr(NomGroupeCourant(), 0, 0, gep && gep(), false);
-    }
-    case ColonneGroupe::Eff:
-    case ColonneGroupe::EffSaisi: return CelluleNombreOuMax(g.Effectif, false);
-    case ColonneGroupe::EffCalcule: {
-        const uint32_t n = EffectifCalculeDe(GenreGroupe, groupe);
-        return CelluleGr(std::to_string(n), n == 0 ? MaxGr : static_cast<int32_t>(std::min<uint32_t>(n, MaxGr)), 2,
-                         true, false);
-    }
-    case ColonneGroupe::Niv: {
-        const std::string libelle = LibelleNiveau(g.Niveau);
-        if (libelle.empty())
-            return CelluleGr({}, 0, 0, false, true);
-        return CelluleGr(libelle, ~ChiffresDeTete(libelle), 0, false, false);
-    }
-    case ColonneGroupe::Occ: return CelluleOccupation(GenreGroupe, groupe);
-    case ColonneGroupe::Calendrier: {
-        const std::string libelle = l.Calendrier != 0 ? LibelleDuCalendrier(l.Calendrier) : std::string();
-        return CelluleTexteOuMax(libelle, true, false);
-    }
-    case ColonneGroupe::NomGroupeGEP: return CelluleTexteOuMax(NomGroupeGEPGroupeCourant(), false, true);
-    case ColonneGroupe::Contrat: {
-        std::string texte;
-        if (NombreComposantesDuGroupe(groupe) > 0 && g.Contrat == ContratSansCode())
-            texte = TraduireCle("WinAffGroupeContratIncorrect");
-        else if (g.Contrat != 0)
-            texte = LibelleContrat(g.Contrat);
-        bool modifiable = false;
-        {
-            GardePositionsGroupes garde;
-            modifiable = ContratGroupeModifiable();
-        }
-        return CelluleTexteOuMax(texte, !modifiable, true);
-    }
-    case ColonneGroupe::Publication: return CelluleGr({}, PublicationGr(GenreGroupe, groupe), 1, false, false);
-    default: return CelluleGr({}, 0, 0, true, false);
-    }
+    using C = TColonneGroupe;
+    using L = LigneListeGroupes;
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    const auto sans = [](const L&) { return CelluleGr({}, 0, 0, true, false); };
+#define Tige(t) VOK_TITRES_TIGE(t)
+    GColonnesGr = {
+        C{{"ColGroupeBidon", {}, LargeursColonneBidon}, nullptr, nullptr, {}},
+        C{{"ColGroupeNom", Tige("NomGroupe"), LargeursColonne(75, 85, 85, 95, 105, 115, 125, 80), 92, true},
+          [](const L&) {
+              const auto& gep = CrochetsDeLaListeGroupes().ListeGroupesGEPAffichee;
+              return CelluleGr(NomGroupeCourant(), 0, 0, gep && gep(), false);
+          },
+          [](const L& l) {
+              return CelluleGr(l.Sorte == SorteLigneGroupe::Partie
+                                   ? NomPartieCouranteAffiche(AffichageNomsParties(), true, false)
+                                   : Blancs + NomClasseCourante(),
+                               0, 0, true, false);
+          },
+          {1, "FicListeGroupeHintNom"}},
+        C{{"ColGroupeEff", Tige("Eff"), Commune},
+          [](const L&) { return CelluleNombreOuMax(GroupeGr()->Effectif, false); },
+          [](const L& l) {
+              const int32_t n = l.Sorte == SorteLigneGroupe::Partie ? PartieGr()->Effectif : ClasseGr()->Effectif;
+              return CelluleGr(n == 0 ? std::string("-") : std::to_string(n), 0, 2, true, false);
+          },
+          {}},
+        C{{"ColGroupeEffSaisi", Tige("EffSaisi"), Commune, 42, true},
+          [](const L&) { return CelluleNombreOuMax(GroupeGr()->Effectif, false); },
+          [](const L&) { return CelluleGr({}, 0, 2, true, false); }, {2, "FicListeClasseHintEffectifSaisi"}},
+        C{{"ColGroupeEffCalcule", Tige("EffCalcule"), Commune},
+          [](const L& l) {
+              const uint32_t n = EffectifCalculeDe(GenreGroupe, GroupeDuCode(l.Code));
+              return CelluleGr(std::to_string(n), n == 0 ? MaxGr : static_cast<int32_t>(std::min<uint32_t>(n, MaxGr)),
+                               2, true, false);
+          },
+          [](const L& l) {
+              const bool partie = l.Sorte == SorteLigneGroupe::Partie;
+              return CelluleGr(std::to_string(EffectifRessource(partie ? GenrePartieGr : GenreClasseGr,
+                                                                partie ? l.Partie : l.Classe)),
+                               0, 2, true, false);
+          },
+          {3, "FicListeClasseHintEffectifCalcule"}},
+        C{{"ColGroupeNiv", Tige("Niv"), Commune, 42, true},
+          [](const L&) {
+              const std::string libelle = LibelleNiveau(GroupeGr()->Niveau);
+              if (libelle.empty())
+                  return CelluleGr({}, 0, 0, false, true);
+              return CelluleGr(libelle, ~ChiffresDeTete(libelle), 0, false, false);
+          },
+          [](const L& l) {
+              return CelluleGr(l.Sorte == SorteLigneGroupe::Partie ? std::string() : LibelleNiveau(ClasseGr()->Niveau),
+                               0, 0, true, false);
+          },
+          {4, "FicListeGroupeHintNiveau"}},
+        C{{"ColGroupeOcc", Tige("Occ"), Commune},
+          [](const L& l) { return CelluleOccupation(GenreGroupe, GroupeDuCode(l.Code)); },
+          [](const L& l) {
+              const bool partie = l.Sorte == SorteLigneGroupe::Partie;
+              return CelluleOccupation(partie ? GenrePartieGr : GenreClasseGr, partie ? l.Partie : l.Classe);
+          },
+          {5, "FicListeGroupeHintOccupation"}},
+        C{{"ColGroupeCalendrier", Tige("Calendrier"), Commune},
+          [](const L& l) {
+              const std::string libelle = l.Calendrier != 0 ? LibelleDuCalendrier(l.Calendrier) : std::string();
+              return CelluleTexteOuMax(libelle, true, false);
+          },
+          [](const L& l) {
+              return CelluleGr(l.Sorte == SorteLigneGroupe::Partie || l.Calendrier == 0
+                                   ? std::string()
+                                   : LibelleDuCalendrier(l.Calendrier),
+                               0, 0, true, false);
+          },
+          {6, "FicListeGroupeHintCalendrier"}},
+        C{{"ColGroupeNomGroupeGEP", Tige("NomGroupeGEP"), Commune},
+          [](const L&) { return CelluleTexteOuMax(NomGroupeGEPGroupeCourant(), false, true); },
+          [](const L& l) {
+              if (l.Sorte != SorteLigneGroupe::Partie)
+                  return CelluleTexteOuMax(NomDivisionGEPClasseCourante(), false, true);
+              if (PartieGr()->DivisionGEP == 0)
+                  return CelluleGr({}, MaxGr, 0, false, true);
+              return CelluleGr(Blancs + TraduireCle("FicGepelevesDe") + NomDivisionGEPPartieCourante(), 0, 0, false,
+                               false);
+          },
+          {}},
+        C{{"ColGroupeContrat", Tige("NomContrat"), Commune, 42, true},
+          [](const L& l) {
+              const TGroupe& g = *GroupeGr();
+              std::string texte;
+              if (NombreComposantesDuGroupe(GroupeDuCode(l.Code)) > 0 && g.Contrat == ContratSansCode())
+                  texte = TraduireCle("WinAffGroupeContratIncorrect");
+              else if (g.Contrat != 0)
+                  texte = LibelleContrat(g.Contrat);
+              bool modifiable = false;
+              {
+                  GardePositionsGroupes garde;
+                  modifiable = ContratGroupeModifiable();
+              }
+              return CelluleTexteOuMax(texte, !modifiable, true);
+          },
+          sans, {7, "FicListeGroupeHintContrat"}},
+        C{{"ColGroupePublicationImp", Tige("PublicationImp"), Commune},
+          [](const L& l) { return CelluleGr({}, PublicationGr(GenreGroupe, GroupeDuCode(l.Code)), 1, false, false); },
+          [](const L& l) {
+              const bool partie = l.Sorte == SorteLigneGroupe::Partie;
+              return CelluleGr({}, PublicationGr(partie ? GenrePartieGr : GenreClasseGr, partie ? l.Partie : l.Classe),
+                               1, false, false);
+          },
+          {8, "FicListeRessourceHintPublicationImp"}},
+    };
+#undef Tige
 }
 
-// The cell of the current component (its class, and its part for a part row, current).
+void InscrireColonnesDefiniesGr()
+{
+    std::vector<TColonneDefinie> definies;
+    definies.reserve(ColonnesGroupes().size());
+    for (const TColonneGroupe& c : ColonnesGroupes())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Groupes, std::move(definies));
+}
+
+// The cell of the current group, and of the current component (its class, and its part for a part row,
+// current), from the column's row.
+TCelluleGroupe CelluleDeGroupe(const LigneListeGroupes& l, uint8_t colonne)
+{
+    const TColonneGroupe* c = LigneDeColonne(ColonnesGroupes(), colonne);
+    return c != nullptr && c->Groupe != nullptr ? c->Groupe(l) : CelluleGr({}, 0, 0, true, false);
+}
+
 TCelluleGroupe CelluleDeComposante(const LigneListeGroupes& l, uint8_t colonne)
 {
-    const bool partie = l.Sorte == SorteLigneGroupe::Partie;
-    const uint8_t genre = partie ? GenrePartieGr : GenreClasseGr;
-    const uint32_t ressource = partie ? l.Partie : l.Classe;
-    switch (colonne) {
-    case ColonneGroupe::Nom:
-        return CelluleGr(partie ? NomPartieCouranteAffiche(AffichageNomsParties(), true, false)
-                                : Blancs + NomClasseCourante(),
-                         0, 0, true, false);
-    case ColonneGroupe::Eff: {
-        const int32_t n = partie ? PartieGr()->Effectif : ClasseGr()->Effectif;
-        return CelluleGr(n == 0 ? std::string("-") : std::to_string(n), 0, 2, true, false);
-    }
-    case ColonneGroupe::EffSaisi: return CelluleGr({}, 0, 2, true, false);
-    case ColonneGroupe::EffCalcule: return CelluleGr(std::to_string(EffectifRessource(genre, ressource)), 0, 2, true, false);
-    case ColonneGroupe::Niv:
-        return CelluleGr(partie ? std::string() : LibelleNiveau(ClasseGr()->Niveau), 0, 0, true, false);
-    case ColonneGroupe::Occ: return CelluleOccupation(genre, ressource);
-    case ColonneGroupe::Calendrier:
-        return CelluleGr(partie || l.Calendrier == 0 ? std::string() : LibelleDuCalendrier(l.Calendrier), 0, 0, true,
-                         false);
-    case ColonneGroupe::NomGroupeGEP: {
-        if (!partie)
-            return CelluleTexteOuMax(NomDivisionGEPClasseCourante(), false, true);
-        if (PartieGr()->DivisionGEP == 0)
-            return CelluleGr({}, MaxGr, 0, false, true);
-        return CelluleGr(Blancs + TraduireCle("FicGepelevesDe") + NomDivisionGEPPartieCourante(), 0, 0, false, false);
-    }
-    case ColonneGroupe::Publication: return CelluleGr({}, PublicationGr(genre, ressource), 1, false, false);
-    default: return CelluleGr({}, 0, 0, true, false);
-    }
+    const TColonneGroupe* c = LigneDeColonne(ColonnesGroupes(), colonne);
+    return c != nullptr && c->Composante != nullptr ? c->Composante(l) : CelluleGr({}, 0, 0, true, false);
 }
 
 // The keys of the group rows from their cells, then the component rows from their group's; every row is
@@ -439,6 +499,41 @@ std::string TexteRefusGr(uint32_t refuses, uint32_t restants, uint32_t bits, con
 } // namespace aff_groupes
 
 using namespace aff_groupes;
+
+const std::vector<TColonneGroupe>& ColonnesGroupes()
+{
+    if (GColonnesGr.empty())
+        ConstruireColonnesGr();
+    return GColonnesGr;
+}
+
+TCelluleGroupe TModeleLignesGroupes::Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || Colonne(colonne) == nullptr || colonne == 0)
+        return CelluleGr({}, 0, 0, true, false);
+    GardePositionsGroupes garde;
+    if (!XiLireArticle(g, GroupeDuCode(ligne.Code)))
+        return CelluleGr({}, 0, 0, true, false);
+    if (ligne.Sorte == SorteLigneGroupe::Groupe)
+        return CelluleDeGroupe(ligne, colonne);
+    TRelationGroupeComposante* r = RelationGr();
+    if (r == nullptr || !XiLireArticle(r, RelationDuCode(ligne.Code)) || !XiLireArticle(ClasseGr(), ligne.Classe) ||
+        (ligne.Sorte == SorteLigneGroupe::Partie && (PartieGr() == nullptr || !XiLireArticle(PartieGr(), ligne.Partie))))
+        return CelluleGr({}, 0, 0, true, false);
+    return CelluleDeComposante(ligne, colonne);
+}
+
+const TColonneGroupe* TModeleLignesGroupes::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesGroupes(), colonne);
+}
+
+const TModeleLignesGroupes& ModeleLignesGroupes()
+{
+    static const TModeleLignesGroupes modele;
+    return modele;
+}
 
 CrochetsListeGroupes& CrochetsDeLaListeGroupes()
 {
@@ -682,6 +777,41 @@ bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu)
     if (!XiLireArticle(ClasseGr(), h->Classe))
         return false;
     return h->Sorte == SorteLigneGroupe::Classe || (PartieGr() != nullptr && XiLireArticle(PartieGr(), h->Partie));
+}
+
+bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr)
+        return false;
+    const uint32_t ancienne = XiNumeroCourant(h);
+    h->Code = code;
+    const bool trouvee = code != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+    if (!trouvee)
+        XiRevenir(h, ancienne);
+    if (XiNumeroCourant(h) != 0)
+        PositionnerSurLigneGroupe(contenu);
+    return trouvee;
+}
+
+void EmpilerPositionsGroupes(const TContenuListeGroupes& contenu)
+{
+    for (void* h : {cadre::Handle(TableGroupe), cadre::Handle(TableRelationGroupeComposante), cadre::Handle(TableClasse),
+                    cadre::Handle(TablePartieDeClasse)})
+        if (h != nullptr)
+            XiEmpiler(h);
+    if (contenu.Lignes != nullptr)
+        XiEmpiler(contenu.Lignes);
+}
+
+void DepilerPositionsGroupes(const TContenuListeGroupes& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDepiler(contenu.Lignes);
+    for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
+                    cadre::Handle(TableRelationGroupeComposante), cadre::Handle(TableGroupe)})
+        if (h != nullptr)
+            XiDepiler(h);
 }
 
 bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne)
@@ -1197,4 +1327,5 @@ void InscrireWinAffGroupe()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Groupes = TrierContenuGr;
+    InscrireColonnesDefiniesGr();
 }

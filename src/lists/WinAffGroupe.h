@@ -9,6 +9,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -106,6 +107,13 @@ private:
 
 // The current row's objects made current; true when they exist.
 bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu);
+// The row of an element code made current with its objects; false when the code has no row (the row cursor
+// put back, its objects made current again).
+bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code);
+// The positions of the group, relation, class and part tables and of the rows pushed, and popped back, around a
+// walk of the list's rows.
+void EmpilerPositionsGroupes(const TContenuListeGroupes& contenu);
+void DepilerPositionsGroupes(const TContenuListeGroupes& contenu);
 // Data row from 1 in display order.
 bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne);
 
@@ -128,6 +136,33 @@ struct TCelluleGroupe {
     bool Vide = false;
     bool LectureSeule = true;
 };
+
+// How the group list window declares a column: its rank there (0: not declared) and its hint.
+struct TVueColonneGroupe {
+    uint8_t Rang = 0;
+    const char* Conseil = nullptr;
+};
+
+// One group column: its stored name, titles, widths and entry flag, the cell of the current group and of
+// the current component of a row (null: an empty read-only cell), and how the group list window declares it.
+struct TColonneGroupe : TColonneListe {
+    TCelluleGroupe (*Groupe)(const LigneListeGroupes& ligne) = nullptr;
+    TCelluleGroupe (*Composante)(const LigneListeGroupes& ligne) = nullptr;
+    TVueColonneGroupe Vue{};
+};
+
+// The group columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneGroupe>& ColonnesGroupes();
+
+// The row model of the group lists: the cell of a row answered by the records it names (group, component
+// relation, class, part); every cursor of those tables put back.
+class TModeleLignesGroupes {
+public:
+    TCelluleGroupe Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const;
+    // The column's row; null for an unknown column.
+    const TColonneGroupe* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesGroupes& ModeleLignesGroupes();
 // The cell of the current row; with `repositionner` the row's objects are made current first and every
 // table is put back after.
 TCelluleGroupe ValeurColonneGroupe(TContenuListeGroupes& contenu, uint8_t colonne, bool repositionner);

@@ -55,26 +55,19 @@ struct ColonnesEntrees {
     Noms NomsDe;
 };
 ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
+// The class and group columns' own tables.
+ColonnesEntrees EntreesClasses, EntreesGroupes;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
     case G::Professeurs: return &EntreesProfesseurs;
     case G::Eleves: return &EntreesEleves;
     case G::Responsables: return &EntreesResponsables;
+    case G::Classes: return &EntreesClasses;
+    case G::Groupes: return &EntreesGroupes;
     default: return nullptr;
     }
 }
-const Noms NomsGroupes{"ColGroupeBidon",     "ColGroupeNom",          "ColGroupeEff",       "ColGroupeEffSaisi",
-                       "ColGroupeEffCalcule", "ColGroupeNiv",         "ColGroupeOcc",       "ColGroupeCalendrier",
-                       "ColGroupeNomGroupeGEP", "ColGroupeContrat",   "ColGroupePublicationImp"};
-const Noms NomsClasses{
-    "ColClasseBidon",         "ColClasseNom",          "ColClasseEff",          "ColClasseEffSaisi",
-    "ColClasseEffCalcule",    "ColClasseNiv",          "ColClasseFamille",      "ColClasseMEF",
-    "ColClasseMh",            "ColClasseJEG",          "ColClasseOcc",          "ColClasseCalendrier",
-    "ColClasseProfPrincipal", "ColClasseHS",           "ColClasseTrouGlobal",   "ColClasseTrouCumul",
-    "ColClasseTrouDemiHeure", "ColClasseTrou1h",       "ColClasseTrouNh",       "ColClasseCoursIsoles",
-    "ColClasseDemiJour",      "ColClasseInfos",        "ColClasseTOP",          "ColClasseDJT",
-    "ColClasseTravDemi",      "ColClasseNomDivisionGEP", "ColClasseEtablissement", "ColClassePublicationImp"};
 const Noms NomsMEF{"ColMEFBidon",    "ColLibelleMEF",           "ColCode1MEF", "ColEffectifMEF",
                    "ColNiveauMEF",   "ColEffectifMEFParClasse", "ColCode2MEF"};
 const Noms NomsSalles{"ColSalleBidon", "ColSalleNom", "ColSalleSite", "ColSalleEff",
@@ -97,8 +90,8 @@ const Noms& NomsDuGenre(uint8_t genre)
     case G::Cours: return NomsCours;
     case G::Matieres: return NomsMatieres;
     case G::Professeurs: return EntreesProfesseurs.NomsDe;
-    case G::Groupes: return NomsGroupes;
-    case G::Classes: return NomsClasses;
+    case G::Groupes: return EntreesGroupes.NomsDe;
+    case G::Classes: return EntreesClasses.NomsDe;
     case G::Eleves: return EntreesEleves.NomsDe;
     case G::MEF: return NomsMEF;
     case G::Salles: return NomsSalles;
@@ -140,11 +133,8 @@ const LargeurNommee LargeursConnues[] = {
     {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},
     {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
     {"ColMatiereLibelle", L(115, 190, 190, 250, 250, 250, 300, 248)},
-    {"ColClasseNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
-    {"ColClasseMEF", L(33, 40, 60, 140, 140, 230, 250, 60)},
     // A MEF's long label holds 40 characters.
     {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
-    {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColSalleNom", L(95, 105, 105, 120, 145, 150, 160, 257)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
@@ -167,23 +157,6 @@ Titres Tige(std::string_view tige)
 
 Titres UneCle(std::string_view cle) { return {std::string(cle), std::string(cle)}; }
 
-// The gap columns of teachers and classes, by their order (half hour, one hour, n hours).
-Titres TitresTrou(int rang, bool uneHeure)
-{
-    if (uneHeure) {
-        switch (rang) {
-        case 0: return {"WinColonDemiHCourt", "WinColonDemiHLong"};
-        case 1: return UneCle("WinColonTrou1hCourt");
-        default: return {"WinColonTrouNhCourt", "WinColonTrouNhLong"};
-        }
-    }
-    switch (rang) {
-    case 0: return {"WinColonDemiSeqCourt", "WinColonDemiSeqLong"};
-    case 1: return UneCle("WinColonTrou1seqCourt");
-    default: return UneCle("WinColonTrouNSeqCourt");
-    }
-}
-
 // Stems of the columns 1 and on, in index order; "" marks a column handled apart.
 const std::vector<std::string_view> TigesCours{
     "", "Duree", "JH", "Periodes", "Decoupage", "Fractionnable", "Frequence", "Etat", "", "", "Couleur",
@@ -191,14 +164,6 @@ const std::vector<std::string_view> TigesCours{
     "Mod", "Pond", "", "", "", "", "LibelleCours", "DateDerniereModif"};
 const std::vector<std::string_view> TigesMatieres{"",           "Couleur", "Code", "Libelle", "Discipline",
                                                   "EffectifParGroupe", "Famille"};
-const std::vector<std::string_view> TigesGroupes{"",          "NomGroupe",   "Eff",          "EffSaisi",
-                                                 "EffCalcule", "Niv",        "Occ",          "Calendrier",
-                                                 "NomGroupeGEP", "NomContrat", "PublicationImp"};
-const std::vector<std::string_view> TigesClasses{
-    "",         "NomClasse", "Eff",      "EffSaisi",    "EffEleve", "Niv",  "Famille",        "MEF",
-    "Mh",       "JEG",       "Occ",      "Decoupage",   "ProfPrincipal", "HS", "TrouGlobal",  "TrouCumul",
-    "",         "",          "",         "CoursIsoles", "DemiJour", "Infos", "TOP",           "DJT",
-    "TravDemi", "NomDivisionGEP", "NomEtablissement", "PublicationImp"};
 const std::vector<std::string_view> TigesMEF{"",           "LibelleMEF", "Code1MEF", "EffectifMEF",
                                              "NiveauMEF",  "EffectifMEFParClasse", "Code2MEF"};
 const std::vector<std::string_view> TigesSalles{"", "NomSalle", "Sites", "Capacite", "Nombre", "Occ", "Infos",
@@ -225,19 +190,15 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs:
     case G::Eleves:
-    case G::Responsables: {
+    case G::Responsables:
+    case G::Classes:
+    case G::Groupes: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
         const TTitresColonne& t = colonnes[i].Titres;
         return {std::string(t.CourtSelon(uneHeure)), std::string(t.LongSelon(uneHeure)), t.Fixe};
     }
-    case G::Groupes: tiges = &TigesGroupes; break;
-    case G::Classes:
-        if (i >= 16 && i <= 18)
-            return TitresTrou(int(i) - 16, uneHeure);
-        tiges = &TigesClasses;
-        break;
     case G::MEF: tiges = &TigesMEF; break;
     case G::Salles: tiges = &TigesSalles; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
@@ -655,9 +616,9 @@ uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom)
 uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(NomsMatieres, nom); }
 uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
 uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
-uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }
+uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(EntreesClasses.NomsDe, nom); }
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }
-uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, nom); }
+uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(EntreesGroupes.NomsDe, nom); }
 uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
 uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(EntreesResponsables.NomsDe, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }

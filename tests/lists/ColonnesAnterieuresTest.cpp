@@ -27,7 +27,13 @@ using namespace vok::test;
 // print); colonnes-groupes-salles.bloc, the group and room definitions before their windows shared one
 // list window, with the same kind of choices; colonnes-eleves.bloc, the student definitions before the
 // student columns had their own column table (a hidden column, two swapped, screen and print widths, a
-// column shown in another context); colonnes-responsables.bloc, the guardian definitions likewise.
+// column shown in another context); colonnes-responsables.bloc, the guardian definitions likewise;
+// colonnes-classes-groupes.bloc, the class and group definitions of every context written by the program
+// before those columns had their own tables (59b1faf3), after the titles and rules of ConstruireTableColonnes
+// and these choices: in context 3 the MEF and information class columns hidden, level and family swapped, the
+// class name 130 wide on screen and 99 in print, the print's long-gap column hidden and 40 wide, the group
+// level hidden, occupation and entered head count moved, the group name 120 / 91, the print's calendar
+// hidden; in context 6 the class information shown and 77 wide; in context 2 the group contract shown, 64 wide.
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
@@ -106,6 +112,14 @@ TEST_F(ColonnesAnterieuresTest, TheStudentColumnsOfAnEarlierPreferencesFileReadB
     // 378 definitions: 21 columns, screen and print, in 9 contexts.
     ASSERT_EQ(anterieur.size(), 8u + 378u * 136u);
     EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Eleves}));
+}
+
+TEST_F(ColonnesAnterieuresTest, TheClassAndGroupColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-classes-groupes.bloc");
+    // 702 definitions: 28 class and 11 group columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 702u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Groupes, GenreListeColonnes::Classes}));
 }
 
 TEST_F(ColonnesAnterieuresTest, TheGuardianColumnsOfAnEarlierPreferencesFileReadBackUnchanged)

@@ -1,5 +1,6 @@
 #include "lists/WinAffClasse.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -282,6 +283,49 @@ TEST_F(ContenuClassesTest, ExtractionByModeOnTheSelection)
         }
     }
     EXPECT_FALSE(FixerClasseExtraite(ClasseSansNom(), true));
+}
+
+// The row model answers every cell of every row by the row's code, as the current-row path does, and puts
+// the class and part cursors back.
+TEST_F(ContenuClassesTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
+{
+    Changer(classes[0], [] { ASSERT_TRUE(ModifierEffectifClasseCourante(30)); });
+    DeploiementClasses = true;
+    RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Nom, O::Extraites | O::SuivreDeploiement);
+    ASSERT_EQ(Lignes(ContenuListeClasses), (std::vector<std::string>{"5A", "5B", "  G1", "  G2", "6A"}));
+    auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+    ASSERT_TRUE(XiLireArticle(Cl(), classes[2]));
+    ASSERT_TRUE(XiLireArticle(p, parties[1]));
+    const TModeleLignesClasses& m = ModeleLignesClasses();
+    for (uint32_t i = 1; i <= NombreLignesClasses(ContenuListeClasses); ++i)
+        for (uint8_t c = 0; c < NombreColonnesClasses; ++c) {
+            const uint32_t code = ElementALaPositionClasses(ContenuListeClasses, i);
+            const CelluleClasse attendue = CelluleLigneClassesAPosition(ContenuListeClasses, i, c);
+            const CelluleClasse cellule = m.Cellule(code, c, false);
+            EXPECT_EQ(std::tie(cellule.Texte, cellule.Valeur, cellule.Alignement, cellule.LectureSeule, cellule.Vide),
+                      std::tie(attendue.Texte, attendue.Valeur, attendue.Alignement, attendue.LectureSeule,
+                               attendue.Vide))
+                << "ligne " << i << ", colonne " << int(c);
+        }
+    const CelluleClasse eff = m.Cellule(CodeClasse(classes[0], 0), ColonneClasse::Eff, false);
+    EXPECT_EQ(std::tie(eff.Texte, eff.Valeur, eff.Alignement), std::make_tuple(std::string("30"), 30, uint8_t{2}));
+    // An unknown column and a class that is not there: empty cells.
+    EXPECT_TRUE(m.Cellule(CodeClasse(classes[0], 0), NombreColonnesClasses, false).LectureSeule);
+    EXPECT_EQ(m.Cellule(CodeClasse(999, 0), ColonneClasse::Nom, false).Texte, "");
+    EXPECT_EQ(XiNumeroCourant(Cl()), classes[2]);
+    EXPECT_EQ(XiNumeroCourant(p), parties[1]);
+}
+
+TEST_F(ContenuClassesTest, TheClassColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesClasses();
+    ASSERT_EQ(colonnes.size(), NombreColonnesClasses);
+    for (uint8_t c = 0; c < NombreColonnesClasses; ++c) {
+        EXPECT_EQ(NomColonneDIndice(GenreListeColonnes::Classes, c), colonnes[c].Nom);
+        EXPECT_EQ(IndiceColonneClasses(colonnes[c].Nom), c);
+    }
+    EXPECT_EQ(IndiceColonneClasses("ColClasseEtablissement"), ColonneClasse::Etablissement);
+    EXPECT_EQ(IndiceColonneClasses("ColClasseInconnue"), 0);
 }
 
 } // namespace contenu_classes_test

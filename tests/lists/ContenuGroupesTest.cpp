@@ -1,5 +1,6 @@
 #include "lists/WinAffGroupe.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -426,6 +427,46 @@ TEST_F(ContenuGroupesTest, AFillOfFourHundredGroupsWithTwoThousandComponentsIsQu
     EXPECT_EQ(NombreLignesGroupes(contenu), 403u + 2003u);
     // Under the sanitizers of the test build; an unsanitized build is several times faster.
     EXPECT_LT(duree, 3.0);
+}
+
+// The row model answers every cell of every row, groups and components, from the records the row names, as
+// the current-row path does, and puts the group, relation, class and part cursors back.
+TEST_F(ContenuGroupesTest, TheRowModelAnswersByTheRowsRecordsAndLeavesTheCursorsWhereTheyWere)
+{
+    Effectif(g1, 24);
+    AfficherComposantesGroupes = true;
+    RemplirContenuListeGroupes(ContenuListeGroupes, ColonneGroupe::Nom, O::Fenetres);
+    ASSERT_EQ(NombreLignesGroupes(ContenuListeGroupes), 6u);
+    ASSERT_TRUE(XiLireArticle(Grp(), g3));
+    ASSERT_TRUE(XiLireArticle(Rel(), rB));
+    const TModeleLignesGroupes& m = ModeleLignesGroupes();
+    for (uint32_t i = 1; i <= NombreLignesGroupes(ContenuListeGroupes); ++i) {
+        LigneListeGroupes l{};
+        ASSERT_TRUE(LigneGroupeALaPosition(ContenuListeGroupes, i, l));
+        for (uint8_t c = 0; c <= ColonneGroupe::Publication; ++c) {
+            const TCelluleGroupe attendue = ValeurCelluleGroupe(ContenuListeGroupes, i, c);
+            const TCelluleGroupe cellule = m.Cellule(l, c);
+            EXPECT_EQ(std::tie(cellule.Texte, cellule.Valeur, cellule.Alignement, cellule.LectureSeule, cellule.Vide),
+                      std::tie(attendue.Texte, attendue.Valeur, attendue.Alignement, attendue.LectureSeule,
+                               attendue.Vide))
+                << "ligne " << i << ", colonne " << int(c);
+        }
+    }
+    const TCelluleGroupe eff = m.Cellule(Ligne(ContenuListeGroupes, CodeGroupe(g1, 0)), ColonneGroupe::EffSaisi);
+    EXPECT_EQ(std::tie(eff.Texte, eff.Valeur), std::make_tuple(std::string("24"), 24));
+    EXPECT_EQ(XiNumeroCourant(Grp()), g3);
+    EXPECT_EQ(XiNumeroCourant(Rel()), rB);
+}
+
+TEST_F(ContenuGroupesTest, TheGroupColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesGroupes();
+    ASSERT_EQ(colonnes.size(), ColonneGroupe::Publication + 1u);
+    for (uint8_t c = 0; c < colonnes.size(); ++c) {
+        EXPECT_EQ(NomColonneDIndice(GenreListeColonnes::Groupes, c), colonnes[c].Nom);
+        EXPECT_EQ(IndiceColonneGroupes(colonnes[c].Nom), c);
+    }
+    EXPECT_EQ(IndiceColonneGroupes("ColGroupeContrat"), ColonneGroupe::Contrat);
 }
 
 } // namespace contenu_groupes_test

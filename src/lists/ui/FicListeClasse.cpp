@@ -65,49 +65,32 @@ constexpr uint8_t GenreGroupes = 5;
 constexpr uint16_t OptionsContenu = OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement |
                                     OptionsListeClasses::ActiviteDansPeriode | OptionsListeClasses::NomsEnGras;
 
-// When a declared column is there.
-enum class Condition : uint8_t { Toujours, AvecEleves, SansEleves, Niveaux, PlusieursEtablissements };
+// The rows of the class table that the window declares, in its order.
+const std::vector<const TColonneClasse*>& ColonnesDeclarees()
+{
+    static const std::vector<const TColonneClasse*> colonnes = [] {
+        std::vector<const TColonneClasse*> v;
+        for (const TColonneClasse& c : ColonnesClasses())
+            if (c.Vue.Rang != 0)
+                v.push_back(&c);
+        std::stable_sort(v.begin(), v.end(), [](const TColonneClasse* a, const TColonneClasse* b) {
+            return a->Vue.Rang < b->Vue.Rang;
+        });
+        return v;
+    }();
+    return colonnes;
+}
 
-struct TColonneDeclaree {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    // The hint when places do not last one hour (the gap columns), and a second key joined by a blank.
-    const char* ConseilSequences;
-    const char* ConseilSuite;
-    Condition Si;
-    bool Saisie;
-};
-constexpr TColonneDeclaree Colonnes[] = {
-    {"ColClasseNom", 92, "FicListeClasseHintNom", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseEffSaisi", 42, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, Condition::AvecEleves, true},
-    {"ColClasseEffCalcule", 42, "FicListeClasseHintEffectifEleve", nullptr, nullptr, Condition::AvecEleves, false},
-    {"ColClasseEff", 42, "FicListeClasseHintEffectif", nullptr, nullptr, Condition::SansEleves, true},
-    {"ColClasseNiv", 42, "FicListeClasseHintNiveau", nullptr, nullptr, Condition::Niveaux, true},
-    {"ColClasseFamille", 96, "FicListeClasseHintFamille", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseMEF", 42, "FicListeClasseHintMEF", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseMh", 42, "FicListeClasseHintMaxHeures", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseJEG", 82, "FicListeClasseHintJEG", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseOcc", 42, "FicListeClasseHintOccupation", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseCalendrier", 42, "FicListeClasseHintDecoupage", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseTOP", 42, "FicListeClasseHintTOP", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseProfPrincipal", 42, "FicListeClasseHintProfPrincipal", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseHS", 42, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2", Condition::Toujours, true},
-    {"ColClasseTrouGlobal", 42, "FicListeClasseHintTrousGlobal", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseTrouCumul", 42, "FicListeClasseHintTrousCumul", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseTrouDemiHeure", 42, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq", nullptr,
-     Condition::Toujours, false},
-    {"ColClasseTrou1h", 42, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq", nullptr, Condition::Toujours,
-     false},
-    {"ColClasseTrouNh", 42, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence", nullptr,
-     Condition::Toujours, false},
-    {"ColClasseCoursIsoles", 42, "FicListeClasseHintCoursIsoles", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseDemiJour", 42, "FicListeClasseHintDemiJour", nullptr, nullptr, Condition::Toujours, false},
-    {"ColClasseInfos", 42, "FicListeClasseHintInfos", nullptr, nullptr, Condition::Toujours, true},
-    {"ColClasseEtablissement", 42, "FicListeClasseHintEtablissement", nullptr, nullptr,
-     Condition::PlusieursEtablissements, true},
-    {"ColClassePublicationImp", 42, "FicListeRessourceHintPublicationImp", nullptr, nullptr, Condition::Toujours,
-     false},
+// The pane under the class list: the courses tab needs the grid's single pane, the list keeps inside the
+// window's border, the fold is applied again at each layout, the students tab is captioned and current from
+// the start, and the unplaced-courses form knows when several classes are selected.
+const TReglagesPanneauCoursEtEleves ReglagesPanneau{
+    .CoursSurUnSeulVolet = true,
+    .ListeDansLaBordure = true,
+    .ReplierAChaqueDisposition = true,
+    .LegenderOngletEleves = true,
+    .ElevesAuDepart = true,
+    .SignalerPlusieursRessources = true,
 };
 
 const TGenreFicheListe Genre{
@@ -122,13 +105,14 @@ const TGenreFicheListe Genre{
 
 bool ElevesGeres() { return InfosBase().GestionEleves; }
 
-bool ColonnePresente(Condition c)
+bool ColonnePresente(uint8_t presence)
 {
-    switch (c) {
-    case Condition::AvecEleves: return ElevesGeres();
-    case Condition::SansEleves: return !ElevesGeres();
-    case Condition::Niveaux: return NombreDeNiveaux() > 0;
-    case Condition::PlusieursEtablissements: return EstMultiEtablissement();
+    namespace P = PresenceColonneClasse;
+    switch (presence) {
+    case P::AvecEleves: return ElevesGeres();
+    case P::SansEleves: return !ElevesGeres();
+    case P::Niveaux: return NombreDeNiveaux() > 0;
+    case P::PlusieursEtablissements: return EstMultiEtablissement();
     default: return true;
     }
 }
@@ -185,12 +169,6 @@ void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 TFicheListeClasses* ListeClassesAffichee()
 {
     return dynamic_cast<TFicheListeClasses*>(InfosGenre(GenreClasses).Affichage.get());
-}
-
-bool GrilleAbsenceClasse()
-{
-    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
-    return f && f();
 }
 
 // The first selected class shown in the timetable pane under the cursor; false without such a pane.
@@ -315,24 +293,8 @@ void BasculerModeStatistiqueClasses()
 TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(flc::Genre, parent)
 {
     ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
-    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
-    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
-    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
-    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
-    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
-    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-    FTabEleve = new TQxbsSkinTabSheet();
-    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
-    FPage->AjouterPage(FTabCoursNonPlaces, QStringLiteral("Cours non placés"));
-    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    FPage->ApresChargement();
-    FPage->blockSignals(true);
-    FPage->setCurrentWidget(FTabEleve);
-    FPage->blockSignals(false);
-    FPageCourante = FPage->currentIndex();
-    FPanelCoursNonPlace->hide();
+    FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
+                                                       flc::ReglagesPanneau);
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -395,7 +357,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         LigneListeClasses l{};
         if (!LigneClasseALaPosition(ContenuListeClasses, ligne, l))
             return false;
-        std::string texte = CelluleLigneClassesAPosition(ContenuListeClasses, ligne, indice).Texte;
+        // The window shows no level rows.
+        std::string texte = ModeleLignesClasses().Cellule(l.Element, indice, false).Texte;
         if (indice == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
             texte += "      ";
         return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
@@ -434,19 +397,16 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         ListeClassesMouseDown(bouton, x, y);
     };
     FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreClassesPreResize(); };
-    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { PageChangee(); });
-    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
     FPanelFenetre->hide();
 }
 
-TFicheListeClasses::~TFicheListeClasses()
-{
-    if (FElevesMontres)
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-}
+TFicheListeClasses::~TFicheListeClasses() = default;
+
+TQxSkinPanel* TFicheListeClasses::PanelCoursNonPlace() const { return FPanneau->Panel(); }
+TQxbsSkinPageControlPopup* TFicheListeClasses::PageCoursNonPlaces() const { return FPanneau->Page(); }
+TQxbsSkinTabSheet* TFicheListeClasses::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+TQxbsSkinTabSheet* TFicheListeClasses::TabEleve() const { return FPanneau->OngletEleves(); }
+bool TFicheListeClasses::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 // ---- Columns
 
@@ -457,15 +417,18 @@ void TFicheListeClasses::DeclarerColonnes()
     const TRoutineDessinColonne titre = [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
         flc::DessinerTitre(l, col, r);
     };
-    for (const auto& c : flc::Colonnes) {
-        if (!flc::ColonnePresente(c.Si))
+    for (const TColonneClasse* colonne : flc::ColonnesDeclarees()) {
+        const TColonneClasse& c = *colonne;
+        const TVueColonneClasse& vue = c.Vue;
+        if (!flc::ColonnePresente(vue.Presence))
             continue;
         // The entered head count is drawn as the single head count's cell.
-        const uint8_t indice = IndiceColonneClasses(c.Nom);
+        const uint8_t indice = static_cast<uint8_t>(colonne - ColonnesClasses().data());
         const uint8_t dessin = indice == ColonneClasse::EffSaisi ? ColonneClasse::Eff : indice;
-        std::string conseil = TraduireCle(!uneHeure && c.ConseilSequences != nullptr ? c.ConseilSequences : c.Conseil);
-        if (c.ConseilSuite != nullptr)
-            conseil += " " + TraduireCle(c.ConseilSuite);
+        std::string conseil =
+            TraduireCle(!uneHeure && vue.ConseilSequences != nullptr ? vue.ConseilSequences : vue.Conseil);
+        if (vue.ConseilSuite != nullptr)
+            conseil += " " + TraduireCle(vue.ConseilSuite);
         TRoutineDessinColonne creation;
         if (indice == ColonneClasse::Nom)
             creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { DessinerCreationFicheListe(l, r); };
@@ -483,8 +446,8 @@ void TFicheListeClasses::DeclarerColonnes()
             else
                 saisie = RoutineSaisieClasse(indice);
         }
-        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, titre, creation, RoutineCelluleClasse(dessin), saisie,
-                               conseil);
+        FListe->AjouterColonne(std::string(c.Nom), c.LargeurDeclaree, titre, creation, RoutineCelluleClasse(dessin),
+                               saisie, conseil);
     }
 }
 
@@ -532,126 +495,15 @@ void TFicheListeClasses::Disposer()
 
 // ---- The pane under the list
 
-int32_t TFicheListeClasses::NombreCoursNonPlaces() const
-{
-    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
-    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
-}
+void TFicheListeClasses::PanelFenetreClassesPreResize() { FPanneau->Disposer(); }
 
-void TFicheListeClasses::LibellerOngletsClasses(int32_t nombre)
-{
-    const int32_t cours = FPage->indexOf(FTabCoursNonPlaces);
-    if (cours >= 0 && FPage->isTabVisible(cours)) {
-        LegenderOngletCoursNonPlaces(*FPage, cours, nombre);
-    } else if (const int32_t eleve = FPage->indexOf(FTabEleve); eleve >= 0 && FPage->isTabVisible(eleve))
-        FPage->setTabText(eleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    if (FPage->BoutonDeploiement != nullptr)
-        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
-}
-
-void TFicheListeClasses::PanelFenetreClassesPreResize()
-{
-    if (FDisposition)
-        return;
-    FDisposition = true;
-    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 6;
-    }
-    const int32_t n = NombreCoursNonPlaces();
-    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
-    bool visible = false;
-    const bool selection = FListe->NombreLignesSelectionnees() > 0;
-    const bool eleves = TFicheListeGroupes::ElevesAffichables();
-    if (GrilleZoomAffichee()) {
-        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, cours);
-        visible = eleves || cours;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setTabEnabled(ongletCours, visible && cours && n > 0);
-        FPage->setEnabled((eleves && selection) || (cours && n > 0));
-    } else if (flc::GrilleAbsenceClasse()) {
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, false);
-        FPage->setTabEnabled(ongletCours, false);
-        visible = eleves;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setEnabled(eleves && selection);
-    }
-    FPage->setVisible(visible);
-    FPanelCoursNonPlace->setVisible(visible);
-    const int32_t b = FPanelFenetre->BorderWidth();
-    if (!visible) {
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - b));
-    } else {
-        LibellerOngletsClasses(n);
-        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
-        const bool deployer = (TFicheListeGroupes::OngletElevesDeploye() && !surCours) ||
-                              (TFicheListeGroupes::OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        // Folded again each time: the embedded unplaced-courses form shows its panel when it refills.
-        if (FPage->Deploye != deployer || !deployer)
-            FPage->Deployer(deployer);
-        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
-        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
-        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
-    }
-    const int32_t bl = FPanelListe->BorderWidth();
-    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl),
-                        std::max(0, FPanelListe->height() - 2 * bl - 4));
-    FDisposition = false;
-}
-
-void TFicheListeClasses::PageChangee()
-{
-    // The unplaced courses' tab cannot be entered while it is disabled: back to the students.
-    if (FPage->currentWidget() == FTabCoursNonPlaces && !FPage->isTabEnabled(FPage->indexOf(FTabCoursNonPlaces)) &&
-        FPageCourante == FPage->indexOf(FTabEleve)) {
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(FTabEleve);
-        FPage->blockSignals(false);
-        return;
-    }
-    FPageCourante = FPage->currentIndex();
-    AffichageCoursNonPlaceOuEleveChange();
-}
-
-void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange()
-{
-    if (FDisposition)
-        return;
-    if (FPage->currentWidget() == FTabCoursNonPlaces) {
-        TFicheListeGroupes::OngletElevesDeploye() = false;
-        TFicheListeGroupes::OngletCoursNonPlacesDeploye() = FPage->Deploye;
-    } else
-        TFicheListeGroupes::OngletElevesDeploye() = FPage->Deploye;
-    MontrerOuRetirerEleves();
-    PanelFenetreClassesPreResize();
-}
-
-void TFicheListeClasses::MontrerOuRetirerEleves()
-{
-    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
-    const bool montrer =
-        TFicheListeGroupes::OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
-    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
-        k.MontrerElevesDansOnglet(FTabEleve, 1);
-        FElevesMontres = true;
-    } else if (!montrer && FElevesMontres) {
-        if (k.RetirerElevesDeOnglet)
-            k.RetirerElevesDeOnglet();
-        FElevesMontres = false;
-    }
-}
+void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 // ---- Life in a display
 
 void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FCoursNonPlaces = (drapeaux & 8u) != 0;
+    FPanneau->Preparer((drapeaux & 8u) != 0);
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
@@ -659,17 +511,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
                              : l.VokOptions() & ~(AvecModification | AvecCreation));
     Remplir();
-    if (FCoursNonPlaces) {
-        AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces()) {
-            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreClassesPreResize(); };
-            f->PlusieursRessources = [this] { return FListe->NombreLignesSelectionnees() > 1; };
-        }
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(TFicheListeGroupes::OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
-        FPage->blockSignals(false);
-        FPageCourante = FPage->currentIndex();
-    }
+    FPanneau->Attacher();
     if ((drapeaux & 2u) != 0) {
         FTitre = TraduireCle("FicListeClasseTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeClasseTitreLongDeployee");
@@ -680,9 +522,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, DeploiementClasses ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flc::GenreClasses).Selection);
     MettreAJourBoutonComposantes();
-    if (FCoursNonPlaces)
-        AffichageCoursNonPlaceOuEleveChange();
-    PanelFenetreClassesPreResize();
+    FPanneau->Montrer();
 }
 
 void TFicheListeClasses::Actualiser(bool etapePropre)
@@ -700,14 +540,7 @@ void TFicheListeClasses::Vider()
     if (GenreCourant() != flc::GenreClasses)
         return;
     LibererContenuListeClasses(ContenuListeClasses);
-    if (FElevesMontres) {
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-        FElevesMontres = false;
-    }
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-    FCoursNonPlaces = false;
+    FPanneau->Vider();
     Reprendre();
 }
 

@@ -32,11 +32,11 @@ public:
     void MettreAJourBoutonComposantes() override;
     void MettreAJourBoutonStatistiques();
 
-    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
-    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
-    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
-    TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
-    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+    TQxSkinPanel* PanelCoursNonPlace() const;
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const;
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const;
+    TQxbsSkinTabSheet* TabEleve() const;
+    bool AvecCoursNonPlaces() const;
 
     // Handlers reached by the tests.
     bool ListeClassesSurRequeteSelection(int32_t ligne) const;
@@ -61,24 +61,11 @@ protected:
     void Disposer() override;
 
 private:
-    void MontrerOuRetirerEleves();
-    void LibellerOngletsClasses(int32_t nombre);
-    int32_t NombreCoursNonPlaces() const;
-    void PageChangee();
-
-    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
-    TQxbsSkinPageControlPopup* FPage = nullptr;
-    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
-    TQxbsSkinTabSheet* FTabEleve = nullptr;
+    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;
     std::string FTitreDeploye;
-    // While the columns are applied: the list's own moves of its sort cursor are not sorts.
-    bool FCoursNonPlaces = false;
-    bool FElevesMontres = false;
-    bool FDisposition = false;
     // The data row remembered when a drag starts (0 none).
     uint32_t FLigneDeplacee = 0;
-    int32_t FPageCourante = -1;
 };
 
 // The statistics mode of the class lists switched: the column rules applied again, the current genre's

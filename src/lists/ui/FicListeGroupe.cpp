@@ -54,16 +54,25 @@ namespace fic_liste_groupe {
 
 constexpr uint8_t GenreGroupes = 5;
 
-constexpr TColonneFicheListe Colonnes[] = {
-    {"ColGroupeNom", 92, "FicListeGroupeHintNom", ColonneGroupe::Nom},
-    {"ColGroupeEffSaisi", 42, "FicListeClasseHintEffectifSaisi", ColonneGroupe::EffSaisi},
-    {"ColGroupeEffCalcule", 42, "FicListeClasseHintEffectifCalcule", ColonneGroupe::EffCalcule},
-    {"ColGroupeNiv", 42, "FicListeGroupeHintNiveau", ColonneGroupe::Niv},
-    {"ColGroupeOcc", 42, "FicListeGroupeHintOccupation", ColonneGroupe::Occ},
-    {"ColGroupeCalendrier", 42, "FicListeGroupeHintCalendrier", ColonneGroupe::Calendrier},
-    {"ColGroupeContrat", 42, "FicListeGroupeHintContrat", ColonneGroupe::Contrat},
-    {"ColGroupePublicationImp", 42, "FicListeRessourceHintPublicationImp", ColonneGroupe::Publication},
-};
+// The group table's rows the window declares, in its order, as the template declares them.
+std::span<const TColonneFicheListe> Colonnes()
+{
+    static const std::vector<TColonneFicheListe> colonnes = [] {
+        std::vector<std::pair<uint8_t, TColonneFicheListe>> rangs;
+        const auto& table = ColonnesGroupes();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].Vue.Rang != 0)
+                rangs.push_back({table[i].Vue.Rang,
+                                 {table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil,
+                                  static_cast<uint8_t>(i)}});
+        std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<TColonneFicheListe> v;
+        for (const auto& r : rangs)
+            v.push_back(r.second);
+        return v;
+    }();
+    return colonnes;
+}
 
 bool EtablissementPrive() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
 
@@ -199,11 +208,9 @@ TFicheListeGroupes* ListeGroupesAffichee()
     return dynamic_cast<TFicheListeGroupes*>(InfosGenre(GenreGroupes).Affichage.get());
 }
 
-bool GrilleAbsenceClasse()
-{
-    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
-    return f && f();
-}
+// The pane under the group list: the courses tab follows the pane, the list takes the whole window without
+// it, the fold is applied only when it changes, the students tab follows the selection.
+const TReglagesPanneauCoursEtEleves ReglagesPanneau{.ElevesSuiventLaSelection = true};
 
 const TGenreFicheListe Genre{
     .GenreRessource = GenreGroupes,
@@ -213,12 +220,12 @@ const TGenreFicheListe Genre{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeGroupes(ContenuListeGroupes, tri, OptionsListeGroupes::Fenetres); },
     .MettreAJourLignes = [] { PurgerContenuListeGroupes(ContenuListeGroupes); },
     .NombreLignes = [] { return NombreLignesGroupes(ContenuListeGroupes); },
-    .Colonnes = Colonnes,
+    .Colonnes = Colonnes(),
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
     .Saisissable = [](uint8_t colonne) {
-        return colonne == ColonneGroupe::Nom || colonne == ColonneGroupe::EffSaisi || colonne == ColonneGroupe::Niv ||
-               colonne == ColonneGroupe::Contrat;
+        const TColonneGroupe* c = ModeleLignesGroupes().Colonne(colonne);
+        return c != nullptr && c->Saisie;
     },
     .ColonneCreation = ColonneGroupe::Nom,
     // The contract column only in a private school.
@@ -259,18 +266,9 @@ bool TCustomFicheListeGroupes::LocaliserElement(uint32_t element, uint32_t& prem
 {
     premiereRessource = derniereRessource = 0;
     premierGenre = dernierGenre = 0;
-    LigneListeGroupes* h = ContenuListeGroupes.Lignes;
-    if (h == nullptr)
+    if (!AccederLigneDuCodeGroupes(ContenuListeGroupes, element))
         return false;
-    const uint32_t ancienne = XiNumeroCourant(h);
-    h->Code = element;
-    const bool trouvee = element != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
-    if (!trouvee)
-        XiRevenir(h, ancienne);
-    if (XiNumeroCourant(h) != 0)
-        PositionnerSurLigneGroupe(ContenuListeGroupes);
-    if (!trouvee)
-        return false;
+    const LigneListeGroupes* h = ContenuListeGroupes.Lignes;
     premiereRessource = element & 0xFFFF;
     premierGenre = 1;
     switch (h->Sorte) {
@@ -309,37 +307,17 @@ int32_t TCustomFicheListeGroupes::TousLesElements(std::vector<uint32_t>& element
 
 // ---- TFicheListeGroupes -----------------------------------------------------------------------------------
 
-bool& TFicheListeGroupes::OngletElevesDeploye()
-{
-    static bool deploye = false;
-    return deploye;
-}
+bool& TFicheListeGroupes::OngletElevesDeploye() { return TPanneauCoursEtEleves::ElevesDeploye(); }
 
-bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye()
-{
-    static bool deploye = false;
-    return deploye;
-}
+bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye() { return TPanneauCoursEtEleves::CoursDeploye(); }
 
 TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheListeGenre(flg::Genre, parent) {}
 
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
     ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
-    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
-    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
-    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
-    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
-    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
-    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-    FTabEleve = new TQxbsSkinTabSheet();
-    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
-    FPage->AjouterPage(FTabCoursNonPlaces, TexteTraduit("FicCrsNPCoursNonPlaces"));
-    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
-    FPage->ApresChargement();
-    FPanelCoursNonPlace->hide();
+    FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
+                                                       flg::ReglagesPanneau);
 
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
@@ -358,22 +336,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         return false;
     };
     FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [](QObject*) {
-        for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
-                        cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
-            if (h != nullptr)
-                XiEmpiler(h);
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiEmpiler(ContenuListeGroupes.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [](QObject*) {
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiDepiler(ContenuListeGroupes.Lignes);
-        for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
-                        cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
-            if (h != nullptr)
-                XiDepiler(h);
-    };
+    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionsGroupes(ContenuListeGroupes); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionsGroupes(ContenuListeGroupes); };
     FListe->SurParseur = [](QObject*, const std::string& texte) {
         return static_cast<int32_t>(ChercherLigneGroupe(texte));
     };
@@ -390,9 +354,10 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
-        if (indice == 0)
+        LigneListeGroupes l{};
+        if (indice == 0 || !LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
             return std::string();
-        std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
         if (indice == ColonneGroupe::Nom)
             texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size() : texte.find_first_not_of(' '));
         return texte;
@@ -413,7 +378,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         LigneListeGroupes l{};
         if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
             return false;
-        const std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        const std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
         return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
                FListe->LargeurColonneNommee(nom) - 4;
     };
@@ -446,19 +411,16 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesGroupesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeGroupesBoutonDeploiementClick(); };
     FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreGroupesPreResize(); };
-    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { AffichageCoursNonPlaceOuEleveChange(); });
-    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
     FPanelFenetre->hide();
 }
 
-TFicheListeGroupes::~TFicheListeGroupes()
-{
-    if (FElevesMontres)
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-}
+TFicheListeGroupes::~TFicheListeGroupes() = default;
+
+TQxSkinPanel* TFicheListeGroupes::PanelCoursNonPlace() const { return FPanneau->Panel(); }
+TQxbsSkinPageControlPopup* TFicheListeGroupes::PageCoursNonPlaces() const { return FPanneau->Page(); }
+TQxbsSkinTabSheet* TFicheListeGroupes::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+TQxbsSkinTabSheet* TFicheListeGroupes::TabEleve() const { return FPanneau->OngletEleves(); }
+bool TFicheListeGroupes::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
 {
@@ -537,127 +499,23 @@ void TFicheListeGroupes::Disposer()
     PanelFenetreGroupesPreResize();
 }
 
-bool TFicheListeGroupes::ElevesAffichables()
-{
-    return (GrilleZoomAffichee() || flg::GrilleAbsenceClasse()) && GestionElevesActive();
-}
+bool TFicheListeGroupes::ElevesAffichables() { return TPanneauCoursEtEleves::ElevesAffichables(); }
 
-int32_t TFicheListeGroupes::NombreCoursNonPlaces() const
-{
-    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
-    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
-}
+void TFicheListeGroupes::PanelFenetreGroupesPreResize() { FPanneau->Disposer(); }
 
-void TFicheListeGroupes::LegendeOngletsCoursNonPlaces(int32_t nombre)
-{
-    const int32_t onglet = FPage->indexOf(FTabCoursNonPlaces);
-    if (onglet < 0 || !FPage->isTabVisible(onglet))
-        return;
-    LegenderOngletCoursNonPlaces(*FPage, onglet, nombre);
-    if (FPage->BoutonDeploiement != nullptr)
-        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
-}
-
-void TFicheListeGroupes::PanelFenetreGroupesPreResize()
-{
-    if (FDisposition)
-        return;
-    FDisposition = true;
-    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
-    int32_t haut = 0;
-    if (!FPanelTitre->isHidden()) {
-        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
-        haut = FPanelTitre->height() + 6;
-    }
-    const int32_t n = NombreCoursNonPlaces();
-    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
-    bool visible = false;
-    const bool selection = FListe->NombreLignesSelectionnees() > 0;
-    if (GrilleZoomAffichee()) {
-        const bool eleves = ElevesAffichables();
-        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, cours);
-        visible = eleves || cours;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setTabEnabled(ongletCours, visible && n > 0);
-        FPage->setEnabled((eleves && selection) || (visible && n > 0));
-    } else if (flg::GrilleAbsenceClasse()) {
-        const bool eleves = ElevesAffichables();
-        FPage->setTabVisible(ongletEleve, eleves);
-        FPage->setTabVisible(ongletCours, false);
-        FPage->setTabEnabled(ongletCours, false);
-        visible = eleves;
-        FPage->setTabEnabled(ongletEleve, eleves && selection);
-        FPage->setEnabled(eleves && selection);
-    }
-    FPage->setVisible(visible);
-    FPanelCoursNonPlace->setVisible(visible);
-    if (!visible) {
-        FPanelListe->setGeometry(0, haut, w, std::max(0, hauteur - haut));
-    } else {
-        LegendeOngletsCoursNonPlaces(n);
-        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
-        const bool deployer = (OngletElevesDeploye() && !surCours) ||
-                              (OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        if (FPage->Deploye != deployer)
-            FPage->Deployer(deployer);
-        const int32_t b = FPanelFenetre->BorderWidth();
-        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
-        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
-        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
-        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
-    }
-    const int32_t bl = FPanelListe->BorderWidth();
-    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl), std::max(0, FPanelListe->height() - 2 * bl - 4));
-    FDisposition = false;
-}
-
-void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange()
-{
-    if (FDisposition)
-        return;
-    if (FPage->currentWidget() == FTabCoursNonPlaces) {
-        OngletElevesDeploye() = false;
-        OngletCoursNonPlacesDeploye() = FPage->Deploye;
-    } else
-        OngletElevesDeploye() = FPage->Deploye;
-    MontrerOuRetirerEleves();
-    PanelFenetreGroupesPreResize();
-}
-
-void TFicheListeGroupes::MontrerOuRetirerEleves()
-{
-    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
-    const bool montrer = OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
-    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
-        k.MontrerElevesDansOnglet(FTabEleve, 1);
-        FElevesMontres = true;
-    } else if (!montrer && FElevesMontres) {
-        if (k.RetirerElevesDeOnglet)
-            k.RetirerElevesDeOnglet();
-        FElevesMontres = false;
-    }
-}
+void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FDrapeaux = drapeaux;
-    FCoursNonPlaces = (drapeaux & 8) != 0;
+    FPanneau->Preparer((drapeaux & 8) != 0);
     FPanelFenetre->hide();
     Remplir();
     if ((drapeaux & 2) != 0) {
         FTitre = TraduireCle("FicListeGroupeTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     }
-    if (FCoursNonPlaces) {
-        AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
-            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreGroupesPreResize(); };
-        FPage->blockSignals(true);
-        FPage->setCurrentWidget(OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
-        FPage->blockSignals(false);
-    }
+    FPanneau->Attacher();
     const uint8_t contexte = ContexteColonnes();
     const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
     if (!editable)
@@ -665,9 +523,7 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
     MettreAJourBoutonComposantes();
-    if (FCoursNonPlaces)
-        AffichageCoursNonPlaceOuEleveChange();
-    PanelFenetreGroupesPreResize();
+    FPanneau->Montrer();
 }
 
 void TFicheListeGroupes::Actualiser(bool etapePropre)
@@ -698,9 +554,7 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else
         RessourceCourante() = {0, 0};
-    if (FElevesMontres)
-        if (const auto& e = CrochetsDeLaFenetreListeGroupes().ActualiserElevesDeOnglet)
-            e();
+    FPanneau->SelectionChangee();
     if (actualiser)
         if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
             a(1);
@@ -711,14 +565,7 @@ void TFicheListeGroupes::Vider()
     if (GenreCourant() != flg::GenreGroupes)
         return;
     LibererContenuListeGroupes(ContenuListeGroupes);
-    if (FElevesMontres) {
-        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
-            r();
-        FElevesMontres = false;
-    }
-    if (FCoursNonPlaces && CoursNonPlacesAttache())
-        DetacherCoursNonPlaces();
-    FCoursNonPlaces = false;
+    FPanneau->Vider();
     Reprendre();
 }
 
@@ -732,12 +579,6 @@ void TFicheListeGroupes::MettreAJourBoutonComposantes()
 }
 
 // ---- Registration ----------------------------------------------------------------------------------------
-
-CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes()
-{
-    static CrochetsFenetreListeGroupes crochets;
-    return crochets;
-}
 
 void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class TQxSkinListe;
@@ -42,11 +43,11 @@ public:
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
 
-    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
-    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
-    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
-    TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
-    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+    TQxSkinPanel* PanelCoursNonPlace() const;
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const;
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const;
+    TQxbsSkinTabSheet* TabEleve() const;
+    bool AvecCoursNonPlaces() const;
 
     // Handlers reached by the tests.
     bool ListeGroupesSurRequeteSelection(int32_t ligne) const;
@@ -71,34 +72,11 @@ public:
 protected:
     void PreparerColonnes() override;
     void Disposer() override;
-    void MontrerOuRetirerEleves();
-    void LegendeOngletsCoursNonPlaces(int32_t nombre);
-    int32_t NombreCoursNonPlaces() const;
 
-    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
-    TQxbsSkinPageControlPopup* FPage = nullptr;
-    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
-    TQxbsSkinTabSheet* FTabEleve = nullptr;
-    bool FCoursNonPlaces = false;
-    bool FElevesMontres = false;
-    bool FDisposition = false;
+    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
     std::string FTitreDeploye, FTitreLongDeploye;
     uint16_t FDrapeaux = 0;
 };
-
-// What the group list window asks of units built later.
-struct CrochetsFenetreListeGroupes {
-    // The student selection list shown in a tab sheet (banner flags), and taken out of it.
-    std::function<void(QWidget* onglet, uint8_t drapeaux)> MontrerElevesDansOnglet;
-    std::function<void()> RetirerElevesDeOnglet;
-    // The students listed again after a change of the groups selected (nothing while not shown).
-    std::function<void()> ActualiserElevesDeOnglet;
-    // The current display is the class absence grid.
-    std::function<bool()> GrilleAbsenceClasseAffichee;
-};
-VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, ActualiserElevesDeOnglet,
-             GrilleAbsenceClasseAffichee);
-CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes();
 
 using TPersonnalisationColonnesGroupes =
     std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>;

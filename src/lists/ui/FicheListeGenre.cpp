@@ -1,11 +1,15 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include "lists/WinColon.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/ui/Ficcolon.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
 
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
@@ -14,7 +18,9 @@
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
+#include "placement/ui/FicCrsNP.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
@@ -313,4 +319,243 @@ void TFicheListeGenre::ActualiserLignes()
         EcrireSelection(infos.ASelectionner);
     }
     FAReconstruire = false;
+}
+
+// ---- The pane of unplaced courses and students -------------------------------------------------------------
+
+CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes()
+{
+    static CrochetsFenetreListeGroupes crochets;
+    return crochets;
+}
+
+namespace panneau_cours_eleves {
+
+bool GrilleAbsenceClasse()
+{
+    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
+    return f && f();
+}
+
+} // namespace panneau_cours_eleves
+
+TPanneauCoursEtEleves::TPanneauCoursEtEleves(TQxSkinPanel* fenetre, TQxSkinPanelTitre* titre,
+                                             TQxSkinPanel* panelListe, TQxSkinListe* liste,
+                                             const TReglagesPanneauCoursEtEleves& reglages)
+    : FFenetre(fenetre), FTitre(titre), FPanelListe(panelListe), FListe(liste), FReglages(reglages)
+{
+    FPanel = new TQxSkinPanel(fenetre);
+    FPanel->setObjectName(QStringLiteral("PanelCoursNonPlace"));
+    FPanel->SetBevelInner(TBevelCut::bvNone);
+    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FPage = new TQxbsSkinPageControlPopup(FPanel);
+    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+    FOngletCours = new TQxbsSkinTabSheet();
+    FOngletCours->setObjectName(QStringLiteral("TabCoursNonPlaces"));
+    FOngletEleves = new TQxbsSkinTabSheet();
+    FOngletEleves->setObjectName(QStringLiteral("TabEleve"));
+    FPage->AjouterPage(FOngletCours, TexteTraduit("FicCrsNPCoursNonPlaces"));
+    FPage->AjouterPage(FOngletEleves, TexteTraduit("FicListeClasseAfficherEleves"));
+    FPage->ApresChargement();
+    if (FReglages.ElevesAuDepart) {
+        FPage->blockSignals(true);
+        FPage->setCurrentWidget(FOngletEleves);
+        FPage->blockSignals(false);
+        FPageCourante = FPage->currentIndex();
+    }
+    FPanel->hide();
+    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) {
+        if (FReglages.ElevesAuDepart)
+            PageChangee();
+        else
+            AffichageChange();
+    });
+    FPage->SurDeploiement = [this](QObject*) { AffichageChange(); };
+}
+
+TPanneauCoursEtEleves::~TPanneauCoursEtEleves()
+{
+    if (FElevesMontres)
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+}
+
+bool TPanneauCoursEtEleves::ElevesAffichables()
+{
+    return (GrilleZoomAffichee() || panneau_cours_eleves::GrilleAbsenceClasse()) && GestionElevesActive();
+}
+
+bool& TPanneauCoursEtEleves::ElevesDeploye()
+{
+    static bool deploye = false;
+    return deploye;
+}
+
+bool& TPanneauCoursEtEleves::CoursDeploye()
+{
+    static bool deploye = false;
+    return deploye;
+}
+
+void TPanneauCoursEtEleves::Attacher()
+{
+    if (!FCoursNonPlaces)
+        return;
+    AttacherCoursNonPlaces(FOngletCours);
+    if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces()) {
+        f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { Disposer(); };
+        if (FReglages.SignalerPlusieursRessources)
+            f->PlusieursRessources = [this] { return FListe->NombreLignesSelectionnees() > 1; };
+    }
+    FPage->blockSignals(true);
+    FPage->setCurrentWidget(ElevesDeploye() ? FOngletEleves : FOngletCours);
+    FPage->blockSignals(false);
+    if (FReglages.ElevesAuDepart)
+        FPageCourante = FPage->currentIndex();
+}
+
+void TPanneauCoursEtEleves::Montrer()
+{
+    if (FCoursNonPlaces)
+        AffichageChange();
+    Disposer();
+}
+
+void TPanneauCoursEtEleves::Vider()
+{
+    if (FElevesMontres) {
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+        FElevesMontres = false;
+    }
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+    FCoursNonPlaces = false;
+}
+
+void TPanneauCoursEtEleves::SelectionChangee()
+{
+    if (FReglages.ElevesSuiventLaSelection && FElevesMontres)
+        if (const auto& e = CrochetsDeLaFenetreListeGroupes().ActualiserElevesDeOnglet)
+            e();
+}
+
+int32_t TPanneauCoursEtEleves::NombreCoursNonPlaces() const
+{
+    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
+    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
+}
+
+void TPanneauCoursEtEleves::Legender(int32_t nombre)
+{
+    const int32_t cours = FPage->indexOf(FOngletCours);
+    if (cours >= 0 && FPage->isTabVisible(cours))
+        LegenderOngletCoursNonPlaces(*FPage, cours, nombre);
+    else if (!FReglages.LegenderOngletEleves)
+        return;
+    else if (const int32_t eleve = FPage->indexOf(FOngletEleves); eleve >= 0 && FPage->isTabVisible(eleve))
+        FPage->setTabText(eleve, TexteTraduit("FicListeClasseAfficherEleves"));
+    if (FPage->BoutonDeploiement != nullptr)
+        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
+}
+
+void TPanneauCoursEtEleves::Disposer()
+{
+    if (FDisposition)
+        return;
+    FDisposition = true;
+    const int32_t w = FFenetre->width(), hauteur = FFenetre->height();
+    int32_t haut = 0;
+    if (!FTitre->isHidden()) {
+        FTitre->setGeometry(0, 0, w, std::max(FTitre->sizeHint().height(), 22));
+        haut = FTitre->height() + 6;
+    }
+    const int32_t n = NombreCoursNonPlaces();
+    const int32_t ongletCours = FPage->indexOf(FOngletCours), ongletEleve = FPage->indexOf(FOngletEleves);
+    bool visible = false;
+    const bool selection = FListe->NombreLignesSelectionnees() > 0;
+    const bool eleves = ElevesAffichables();
+    if (GrilleZoomAffichee()) {
+        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, cours);
+        visible = eleves || cours;
+        const bool coursActif = (FReglages.CoursSurUnSeulVolet ? cours : visible) && n > 0;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setTabEnabled(ongletCours, visible && coursActif);
+        FPage->setEnabled((eleves && selection) || coursActif);
+    } else if (panneau_cours_eleves::GrilleAbsenceClasse()) {
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, false);
+        FPage->setTabEnabled(ongletCours, false);
+        visible = eleves;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setEnabled(eleves && selection);
+    }
+    FPage->setVisible(visible);
+    FPanel->setVisible(visible);
+    const int32_t b = FFenetre->BorderWidth();
+    if (!visible) {
+        if (FReglages.ListeDansLaBordure)
+            FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - b));
+        else
+            FPanelListe->setGeometry(0, haut, w, std::max(0, hauteur - haut));
+    } else {
+        Legender(n);
+        const bool surCours = FPage->currentWidget() == FOngletCours;
+        const bool deployer = (ElevesDeploye() && !surCours) || (CoursDeploye() && n > 0 && surCours);
+        if (FPage->Deploye != deployer || (FReglages.ReplierAChaqueDisposition && !deployer))
+            FPage->Deployer(deployer);
+        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
+        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
+        FPanel->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
+        FPage->setGeometry(2, 10, std::max(0, FPanel->width() - 4), FPanel->height() - 10);
+    }
+    const int32_t bl = FPanelListe->BorderWidth();
+    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl),
+                        std::max(0, FPanelListe->height() - 2 * bl - 4));
+    FDisposition = false;
+}
+
+void TPanneauCoursEtEleves::PageChangee()
+{
+    // The unplaced courses' tab cannot be entered while it is disabled: back to the students.
+    if (FPage->currentWidget() == FOngletCours && !FPage->isTabEnabled(FPage->indexOf(FOngletCours)) &&
+        FPageCourante == FPage->indexOf(FOngletEleves)) {
+        FPage->blockSignals(true);
+        FPage->setCurrentWidget(FOngletEleves);
+        FPage->blockSignals(false);
+        return;
+    }
+    FPageCourante = FPage->currentIndex();
+    AffichageChange();
+}
+
+void TPanneauCoursEtEleves::AffichageChange()
+{
+    if (FDisposition)
+        return;
+    if (FPage->currentWidget() == FOngletCours) {
+        ElevesDeploye() = false;
+        CoursDeploye() = FPage->Deploye;
+    } else
+        ElevesDeploye() = FPage->Deploye;
+    MontrerOuRetirerEleves();
+    Disposer();
+}
+
+void TPanneauCoursEtEleves::MontrerOuRetirerEleves()
+{
+    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
+    const bool montrer = ElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FOngletEleves;
+    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
+        k.MontrerElevesDansOnglet(FOngletEleves, 1);
+        FElevesMontres = true;
+    } else if (!montrer && FElevesMontres) {
+        if (k.RetirerElevesDeOnglet)
+            k.RetirerElevesDeOnglet();
+        FElevesMontres = false;
+    }
 }

@@ -7,9 +7,12 @@
 
 #include "lists/ui/WinCustomFicheListe.h"
 
+#include "framework/base/Crochets.h"
+
 #include <QtCore/QRect>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -108,6 +111,99 @@ public:
 private:
     bool FTenu = false;
     uint8_t FAvant = 0;
+};
+
+class TQxbsSkinPageControlPopup;
+class TQxbsSkinTabSheet;
+
+// What the class and group lists' pane asks of units built later (its students tab).
+struct CrochetsFenetreListeGroupes {
+    // The student selection list shown in a tab sheet (banner flags), and taken out of it.
+    std::function<void(QWidget* onglet, uint8_t drapeaux)> MontrerElevesDansOnglet;
+    std::function<void()> RetirerElevesDeOnglet;
+    // The students listed again after a change of the groups selected (nothing while not shown).
+    std::function<void()> ActualiserElevesDeOnglet;
+    // The current display is the class absence grid.
+    std::function<bool()> GrilleAbsenceClasseAffichee;
+};
+VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, ActualiserElevesDeOnglet,
+             GrilleAbsenceClasseAffichee);
+CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes();
+
+// What differs between the kinds whose list shows the pane of unplaced courses and students.
+struct TReglagesPanneauCoursEtEleves {
+    // The courses tab is enabled only while the grid window shows one pane (else whenever the pane shows).
+    bool CoursSurUnSeulVolet = false;
+    // Without the pane the list's panel stays inside the window's border (else it takes the whole window).
+    bool ListeDansLaBordure = false;
+    // Folded again at each layout while it stays folded: the embedded unplaced-courses form shows its panel
+    // when it refills (else only when the fold state changes).
+    bool ReplierAChaqueDisposition = false;
+    // The students tab captioned again while the courses tab is hidden.
+    bool LegenderOngletEleves = false;
+    // The students tab current from the start, and the courses tab never entered while it is disabled.
+    bool ElevesAuDepart = false;
+    // The students tab listed again when the list's selection changes.
+    bool ElevesSuiventLaSelection = false;
+    // The unplaced-courses form told whether several rows are selected.
+    bool SignalerPlusieursRessources = false;
+};
+
+// The foldable pane under a list in the timetable and class absence displays: a tab of the unplaced courses
+// of the selected rows and a tab of their students, laid out with the list inside the window's panels.
+class TPanneauCoursEtEleves {
+public:
+    TPanneauCoursEtEleves(TQxSkinPanel* fenetre, TQxSkinPanelTitre* titre, TQxSkinPanel* panelListe,
+                          TQxSkinListe* liste, const TReglagesPanneauCoursEtEleves& reglages);
+    ~TPanneauCoursEtEleves();
+    TPanneauCoursEtEleves(const TPanneauCoursEtEleves&) = delete;
+    TPanneauCoursEtEleves& operator=(const TPanneauCoursEtEleves&) = delete;
+
+    // Into a display: whether it shows the unplaced courses (before the list fills), then the form attached
+    // to its tab (after), then the tabs shown and the whole laid out (once the window is in its host).
+    void Preparer(bool coursNonPlaces) { FCoursNonPlaces = coursNonPlaces; }
+    void Attacher();
+    void Montrer();
+    // Out of the display: the students taken out, the form given back.
+    void Vider();
+    // The list's selection changed.
+    void SelectionChangee();
+    // The title, the list's panel, the list and the pane inside the window's panel.
+    void Disposer();
+    // The page or its fold changed.
+    void AffichageChange();
+
+    TQxSkinPanel* Panel() const { return FPanel; }
+    TQxbsSkinPageControlPopup* Page() const { return FPage; }
+    TQxbsSkinTabSheet* OngletCours() const { return FOngletCours; }
+    TQxbsSkinTabSheet* OngletEleves() const { return FOngletEleves; }
+    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+
+    // The students tab can be shown: the timetable grid or the class absence grid, with student management.
+    static bool ElevesAffichables();
+    // The unfolded flags of the two tabs, kept while the program runs.
+    static bool& ElevesDeploye();
+    static bool& CoursDeploye();
+
+private:
+    void PageChangee();
+    void MontrerOuRetirerEleves();
+    void Legender(int32_t nombre);
+    int32_t NombreCoursNonPlaces() const;
+
+    TQxSkinPanel* FFenetre;
+    TQxSkinPanelTitre* FTitre;
+    TQxSkinPanel* FPanelListe;
+    TQxSkinListe* FListe;
+    const TReglagesPanneauCoursEtEleves& FReglages;
+    TQxSkinPanel* FPanel = nullptr;
+    TQxbsSkinPageControlPopup* FPage = nullptr;
+    TQxbsSkinTabSheet* FOngletCours = nullptr;
+    TQxbsSkinTabSheet* FOngletEleves = nullptr;
+    bool FCoursNonPlaces = false;
+    bool FElevesMontres = false;
+    bool FDisposition = false;
+    int32_t FPageCourante = -1;
 };
 
 class TFicheListeGenre : public TCustomFicheListe {

@@ -222,4 +222,20 @@ TEST_F(ListeGroupesTest, AWidthChangeIsStoredForTheWindowsContextOnly)
     EXPECT_EQ(table->Largeurs[l], avantAutre);
 }
 
+// The hint of a cell is its text from the row model: a component's name without its indent, the group's name
+// as it is; a name column asks no hint while the name fits.
+TEST_F(ListeGroupesTest, TheHintIsTheCellsTextWithoutTheComponentsIndent)
+{
+    AfficherComposantesGroupes = true;
+    Ouvrir();
+    ASSERT_EQ(LignesDeDonnees(), 5);
+    // The name is the first shown column.
+    ASSERT_EQ(fiche->Liste()->NomColonneVisible(1), "ColGroupeNom");
+    TypeNomColonne nom;
+    int32_t indice = 0;
+    EXPECT_EQ(fiche->Liste()->SurAccederHint(nullptr, 1, 1, nom, indice), "G1");
+    EXPECT_EQ(fiche->Liste()->SurAccederHint(nullptr, 1, 2, nom, indice), "A");
+    EXPECT_FALSE(fiche->Liste()->SurAutoriserHint(nullptr, 1, "ColGroupeNom"));
+}
+
 } // namespace liste_groupes_test
