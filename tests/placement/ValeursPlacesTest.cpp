@@ -798,20 +798,26 @@ TEST(ValeursPlaces, DecompteDesDebutsSurUnCumul)
 
 namespace test_valeurs_places {
 
-// The row-wide addition (every week) against the week-by-week one, on rows that hold every special value.
-TEST(ValeursPlaces, AjouterMotCommeSemaineParSemaine)
+// Rows that hold every special value, and words of every shape: the row-wide paths (every week, four
+// weeks at once) must give what the week-by-week walk gives, a word short of its first or last week or with
+// bits beyond the weeks included.
+const int32_t ValeursSpeciales[] = {0,          1,          -1,           Interdit,   PlafondValeurs, PlancherValeurs,
+                                    0x7FFFFFF0, 0x7FFFFFFE, int32_t(0x80000005), int32_t(0x80000003), ValeurMinimale,
+                                    123456,     -987654,    0x40000000,   -0x40000000};
+std::vector<uint64_t> MotsDeFormes()
 {
-    const int32_t valeurs[] = {0,          1,          -1,           Interdit,   PlafondValeurs, PlancherValeurs,
-                               0x7FFFFFF0, 0x7FFFFFFE, int32_t(0x80000005), int32_t(0x80000003), ValeurMinimale,
-                               123456,     -987654,    0x40000000,   -0x40000000};
     const uint64_t tout = MasqueSemainesAnnee;
     uint64_t paires = 0;
     for (int32_t w = 2; w <= 52; w += 2)
         paires |= MotSemaine(w);
-    // The row-wide path must be taken for every week only: a word short of its first or last week, or
-    // with bits beyond the weeks, keeps the walk's answer.
-    const uint64_t mots[] = {0,          tout,         ~uint64_t{0},   tout & ~MotSemaine(1), tout & ~MotSemaine(52),
-                             Mot({1}),   Mot({52}),    paires,         MotSemaines(S::DeA(1, 26)), uint64_t{1}};
+    return {0,        tout,      ~uint64_t{0}, tout & ~MotSemaine(1), tout & ~MotSemaine(52), Mot({1}), Mot({52}),
+            paires,   MotSemaines(S::DeA(1, 26)), uint64_t{1}, Mot({3, 40}), Mot({5, 6, 7, 8, 9})};
+}
+
+TEST(ValeursPlaces, AjouterMotCommeSemaineParSemaine)
+{
+    const auto& valeurs = ValeursSpeciales;
+    const std::vector<uint64_t> mots = MotsDeFormes();
     const int32_t deltas[] = {0,  1,         -1,         7,          -7,         PlafondValeurs, ValeurMinimale,
                               Interdit, 0x7FFFFFFE, -0x7FFFFFFE, 0x40000000, -0x40000000};
     const uint32_t places = 3;
@@ -834,6 +840,49 @@ TEST(ValeursPlaces, AjouterMotCommeSemaineParSemaine)
                             << std::hex << "mot " << mot << " delta " << delta << std::dec << " place " << place
                             << " semaine " << w << " ligne " << p;
             }
+}
+
+// The counters' addition (no saturation) at the word's weeks only.
+TEST(ValeursPlaces, AjouterAuxSemainesDeLaLigneCommeSemaineParSemaine)
+{
+    for (uint64_t mot : MotsDeFormes())
+        for (int32_t montant : {0, 1, -3, 1000}) {
+            int32_t ligne[52], attendu[52];
+            for (int i = 0; i < 52; ++i)
+                ligne[i] = attendu[i] = i * 7 - 100;
+            PourChaqueSemaine(mot, [&](int32_t w) { attendu[w - 1] += montant; });
+            AjouterAuxSemainesDeLaLigne(ligne, mot, montant);
+            for (int i = 0; i < 52; ++i)
+                ASSERT_EQ(ligne[i], attendu[i]) << std::hex << "mot " << mot << std::dec << " semaine " << i + 1;
+        }
+}
+
+// The minimum stops at the first week not above Interdit, the maximum at the ceiling: on rows whose values
+// sit in every order (ValeurMinimale before or after Interdit among them), the row-wide answers are the walk's.
+TEST(ValeursPlaces, MinimumEtMaximumCommeSemaineParSemaine)
+{
+    const std::vector<uint64_t> mots = MotsDeFormes();
+    const size_t n = std::size(ValeursSpeciales);
+    TValeursHebdoParPlace v(1);
+    for (size_t decalage = 0; decalage < n; ++decalage)
+        for (size_t pas : {size_t{1}, size_t{4}, size_t{7}}) {
+            for (int32_t w = 1; w <= 52; ++w)
+                v.Fixer(w, 0, ValeursSpeciales[(decalage + size_t(w) * pas) % n]);
+            for (uint64_t mot : mots) {
+                int32_t minimum = PlafondValeurs, maximum = ValeurMinimale;
+                bool minimumArrete = false, maximumArrete = false;
+                PourChaqueSemaine(mot, [&](int32_t w) {
+                    if (!minimumArrete)
+                        minimum = std::min(minimum, v.Valeur(w, 0));
+                    minimumArrete = minimumArrete || minimum <= Interdit;
+                    if (!maximumArrete)
+                        maximum = std::max(maximum, v.Valeur(w, 0));
+                    maximumArrete = maximumArrete || maximum == PlafondValeurs;
+                });
+                ASSERT_EQ(v.MinimumMot(mot, 0), minimum) << std::hex << "mot " << mot << std::dec << " " << decalage;
+                ASSERT_EQ(v.MaximumMot(mot, 0), maximum) << std::hex << "mot " << mot << std::dec << " " << decalage;
+            }
+        }
 }
 
 // The walks' bounds and day split, which take the first place of the day once, against the general ones.

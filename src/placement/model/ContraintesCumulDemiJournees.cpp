@@ -595,8 +595,37 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     };
     if (chevauche)
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
-    else
+    else if (FApparie)
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
+    else {
+        // Neither places already counted nor paired weeks (most related courses): the weeks that share the
+        // half-day bounds share the shares, and take them into the accumulators at once.
+        uint64_t suite = 0;
+        auto verser = [&] {
+            if (suite == 0)
+                return;
+            for (size_t k = 0; k < NombreAcc; ++k)
+                AjouterAuxSemainesDeLaLigne(acc[k], suite, parts[k]);
+            if (touche) {
+                apportees |= suite;
+                FTouchees[jour] |= suite;
+            }
+            suite = 0;
+        };
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
+            const bool defaut = info.A == 0 && info.B == 0;
+            const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
+            if (a != aPrec || bb != bPrec) {
+                verser();
+                aPrec = a;
+                bPrec = bb;
+                touche = remplir(semaine, PartCoursLie(debut, t, a, bb, m, p), parts);
+            }
+            suite |= MotSemaine(semaine);
+        });
+        verser();
+    }
     if (comptees != nullptr && apportees != 0)
         comptees->push_back({plage, apportees});
 }

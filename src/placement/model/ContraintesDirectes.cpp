@@ -263,15 +263,34 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
     PourChaqueSemaine(w, [&](int32_t semaine) { moindre = std::min(moindre, plusHaute - charge[semaine]); });
     const int32_t parJour = c->Dimensions.NombrePlacesParJour, parHeure = c->Dimensions.NombrePlacesParHeure;
     const uint32_t places = PlacesDeLaSemaine(*c);
-    // The lighter weeks weigh more, by half-hours of difference.
+    // The lighter weeks weigh more, by half-hours of difference. The weeks of one weight take it at once at
+    // each place; the reasons, when kept, are written week by week as they always were.
+    struct TPoids {
+        int32_t D;
+        uint64_t Mot;
+    };
+    TPoids poids[52];
+    uint32_t n = 0;
     PourChaqueSemaine(w, [&](int32_t semaine) {
         const int32_t d = std::min(parJour, plusHaute - charge[semaine] - moindre) * 2 / parHeure;
         if (d == 0)
             return;
         const uint64_t mot = MotSemaine(semaine);
-        for (uint32_t p = 0; p < places; ++p)
-            valeurs.PenaliserSemaines(mot, p, true, DiagAucun, d);
+        if (valeurs.Diagnostics != nullptr) {
+            for (uint32_t p = 0; p < places; ++p)
+                valeurs.PenaliserSemaines(mot, p, true, DiagAucun, d);
+            return;
+        }
+        for (uint32_t i = 0; i < n; ++i)
+            if (poids[i].D == d) {
+                poids[i].Mot |= mot;
+                return;
+            }
+        poids[n++] = {d, mot};
     });
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t p = 0; p < places; ++p)
+            valeurs.PenaliserSemaines(poids[i].Mot, p, true, DiagAucun, poids[i].D);
 }
 
 // ---- Absences ----

@@ -68,16 +68,66 @@ void TValeursHebdoParPlace::FixerPartout(int32_t valeur, const TypeDomaineHebdom
         FixerSemaines(semaines, p, valeur);
 }
 
+namespace {
+// Four values of a row at once (GCC and Clang vectors). Week w lies at w - 1 in the row and in the word
+// given here (the word of weeks shifted right once); the bits beyond week 52 are dropped.
+using TQuatre = int32_t __attribute__((vector_size(16)));
+using TQuatreNonSigne = uint32_t __attribute__((vector_size(16)));
+constexpr int GroupesDeQuatre = 13;
+
+// The lanes of the group's weeks all ones.
+inline TQuatre VoiesDuGroupe(uint64_t decale, int groupe)
+{
+    const TQuatre rangs = {1, 2, 4, 8};
+    return ((TQuatre{} + int32_t((decale >> (4 * groupe)) & 15)) & rangs) != 0;
+}
+inline TQuatre LireQuatre(const int32_t* p)
+{
+    TQuatre v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void EcrireQuatre(int32_t* p, TQuatre v) { std::memcpy(p, &v, sizeof v); }
+inline TQuatre Choisir(TQuatre voies, TQuatre si, TQuatre sinon) { return (si & voies) | (sinon & ~voies); }
+} // namespace
+
+void AjouterAuxSemainesDeLaLigne(int32_t* ligne, uint64_t semaines, int32_t montant)
+{
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if (montant == 0 || mot == 0)
+        return;
+    const uint64_t decale = mot >> 1;
+    for (int g = 0; g < GroupesDeQuatre; ++g) {
+        const TQuatre ajout = VoiesDuGroupe(decale, g) & montant;
+        EcrireQuatre(ligne + 4 * g, TQuatre(TQuatreNonSigne(LireQuatre(ligne + 4 * g)) + TQuatreNonSigne(ajout)));
+    }
+}
+
 int32_t TValeursHebdoParPlace::MinimumMot(uint64_t semaines, uint32_t place) const
 {
     const int32_t* ligne = Ligne(place);
-    int32_t minimum = PlafondValeurs;
-    for (uint64_t m = semaines & MasqueSemainesAnnee; m != 0; m &= m - 1) {
-        minimum = std::min(minimum, ligne[std::countr_zero(m) - 1]);
-        if (minimum <= Interdit)
-            return minimum;
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if ((mot & (mot - 1)) == 0)
+        return mot == 0 ? PlafondValeurs : std::min(PlafondValeurs, ligne[std::countr_zero(mot) - 1]);
+    // The whole row at once, the weeks outside the word at the ceiling.
+    const uint64_t decale = mot >> 1;
+    TQuatre minimum = TQuatre{} + PlafondValeurs;
+    for (int g = 0; g < GroupesDeQuatre; ++g) {
+        const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
+        minimum = Choisir(v < minimum, v, minimum);
     }
-    return minimum;
+    const int32_t resultat = std::min(std::min(minimum[0], minimum[1]), std::min(minimum[2], minimum[3]));
+    // The answer is the first value not above Interdit in week order: Interdit itself unless the row holds
+    // ValeurMinimale, which the additions never reach; then the weeks are read in order.
+    if (resultat != ValeurMinimale)
+        return resultat;
+    int32_t premier = PlafondValeurs;
+    for (uint64_t m = mot; m != 0; m &= m - 1) {
+        premier = std::min(premier, ligne[std::countr_zero(m) - 1]);
+        if (premier <= Interdit)
+            return premier;
+    }
+    return premier;
 }
 
 int32_t TValeursHebdoParPlace::MinimumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const
@@ -88,13 +138,17 @@ int32_t TValeursHebdoParPlace::MinimumSemaines(const TypeDomaineHebdomadaire& se
 int32_t TValeursHebdoParPlace::MaximumMot(uint64_t semaines, uint32_t place) const
 {
     const int32_t* ligne = Ligne(place);
-    int32_t maximum = ValeurMinimale;
-    for (uint64_t m = semaines & MasqueSemainesAnnee; m != 0; m &= m - 1) {
-        maximum = std::max(maximum, ligne[std::countr_zero(m) - 1]);
-        if (maximum == PlafondValeurs)
-            return maximum;
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if ((mot & (mot - 1)) == 0)
+        return mot == 0 ? ValeurMinimale : ligne[std::countr_zero(mot) - 1];
+    // The ceiling, where a walk would stop, is the largest value anyway: the whole row at once.
+    const uint64_t decale = mot >> 1;
+    TQuatre maximum = TQuatre{} + ValeurMinimale;
+    for (int g = 0; g < GroupesDeQuatre; ++g) {
+        const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + ValeurMinimale);
+        maximum = Choisir(v > maximum, v, maximum);
     }
-    return maximum;
+    return std::max(std::max(maximum[0], maximum[1]), std::max(maximum[2], maximum[3]));
 }
 
 int32_t TValeursHebdoParPlace::MaximumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const
@@ -136,23 +190,30 @@ void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_
         AjouterValeurLigne(ligne, delta);
         return;
     }
-    PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if ((mot & (mot - 1)) == 0) {
+        PourChaqueSemaine(mot, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
+        return;
+    }
+    // Several weeks: AjouterValeur on four values at once, kept in the lanes of the word's weeks.
+    const uint64_t decale = mot >> 1;
+    const TQuatre interdit = TQuatre{} + Interdit;
+    const TQuatre borne = TQuatre{} + (delta > 0 ? PlafondValeurs - delta : Interdit - delta);
+    const TQuatre sature = TQuatre{} + (delta > 0 ? PlafondValeurs : PlancherValeurs);
+    for (int g = 0; g < GroupesDeQuatre; ++g) {
+        const TQuatre v = LireQuatre(ligne + 4 * g);
+        const TQuatre somme = TQuatre(TQuatreNonSigne(v) + uint32_t(delta));
+        const TQuatre atteint = delta > 0 ? v >= borne : v <= borne;
+        const TQuatre nouveau = Choisir(atteint, sature, somme);
+        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g) & (v != interdit), nouveau, v));
+    }
 }
 
 void TValeursHebdoParPlace::FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur)
 {
-    // Four values at once (GCC and Clang vectors): the lanes of the group's weeks all ones, the row's value
-    // kept elsewhere. Week w in bit w - 1, as in the row; the bits beyond week 52 are dropped.
-    using TQuatre = int32_t __attribute__((vector_size(16)));
-    const TQuatre rangs = {1, 2, 4, 8};
-    const uint64_t m = (semaines & MasqueSemainesAnnee) >> 1;
-    for (int g = 0; g < 13; ++g) {
-        const TQuatre lanes = ((TQuatre{} + int32_t((m >> (4 * g)) & 15)) & rangs) != 0;
-        TQuatre v;
-        std::memcpy(&v, ligne + 4 * g, sizeof v);
-        v = (v & ~lanes) | (valeur & lanes);
-        std::memcpy(ligne + 4 * g, &v, sizeof v);
-    }
+    const uint64_t decale = (semaines & MasqueSemainesAnnee) >> 1;
+    for (int g = 0; g < GroupesDeQuatre; ++g)
+        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g), TQuatre{} + valeur, LireQuatre(ligne + 4 * g)));
 }
 
 void TValeursHebdoParPlace::AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta)

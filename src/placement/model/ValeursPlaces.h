@@ -47,6 +47,9 @@ inline void PourChaqueSemaine(uint64_t mot, F&& f)
         f(int32_t(std::countr_zero(m)));
 }
 
+// A row of 52 counters (week w at w - 1): the amount added, without saturation, at the word's weeks.
+void AjouterAuxSemainesDeLaLigne(int32_t* ligne, uint64_t semaines, int32_t montant);
+
 // Saturating addition of the tables: never leaves Interdit, never reaches it nor 0x80000000.
 inline int32_t AjouterValeur(int32_t v, int32_t delta)
 {
