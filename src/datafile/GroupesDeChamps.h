@@ -36,6 +36,12 @@ namespace cadre {
     uint8_t Nom[31];                                                                                                  \
     uint8_t Prenom[17];                                                                                               \
     uint8_t Abreviation[6]
+// A student's birth and sex (ChampsNaissance); the nationality's member is named by the table.
+#define VOK_MEMBRES_NAISSANCE(nationalite)                                                                            \
+    double Date; /* birth date, 0 not set */                                                                          \
+    uint32_t Lieu;                                                                                                    \
+    uint32_t nationalite;                                                                                             \
+    uint8_t Sexe /* 0 male, other female */
 #define VOK_MEMBRES_TELEPHONES                                                                                        \
     uint8_t Telephone[21];                                                                                            \
     uint8_t TelephonePortable[21];                                                                                    \
