@@ -1,9 +1,10 @@
 #pragma once
 
 // Field groups of the table frame: runs of fields that several tables hold under the same names and widths
-// (a person's names, a teacher's names and abbreviation, a student's birth, a postal address, telephones), declared once here for any record type that has those
-// members, and placed by each table at the file position of its layout. A layout, a key or a dump list is
-// joined from groups and the table's own fields (JoindreChamps).
+// (a person's names, a teacher's names and abbreviation, a student's birth, a postal address, telephones, the
+// Ident and name of a room or a discipline, the code and label of a subject), declared once here for any record
+// type that has those members, and placed by each table at the file position of its layout. A layout, a key
+// or a dump list is joined from groups and the table's own fields (JoindreChamps, JoindreCle, JoindreTrace).
 
 #include "datafile/CadreTables.h"
 
@@ -35,6 +36,12 @@ namespace cadre {
     uint8_t Nom[31];                                                                                                  \
     uint8_t Prenom[17];                                                                                               \
     uint8_t Abreviation[6]
+// A student's birth and sex (ChampsNaissance); the nationality's member is named by the table.
+#define VOK_MEMBRES_NAISSANCE(nationalite)                                                                            \
+    double Date; /* birth date, 0 not set */                                                                          \
+    uint32_t Lieu;                                                                                                    \
+    uint32_t nationalite;                                                                                             \
+    uint8_t Sexe /* 0 male, other female */
 #define VOK_MEMBRES_TELEPHONES                                                                                        \
     uint8_t Telephone[21];                                                                                            \
     uint8_t TelephonePortable[21];                                                                                    \
@@ -69,6 +76,11 @@ template <class... Listes>
 constexpr auto JoindreTrace(const Listes&... parties)
 {
     return JoindreListes<ChampTrace>(parties...);
+}
+template <class... Listes>
+constexpr auto JoindreCle(const Listes&... parties)
+{
+    return JoindreListes<PartieCle>(parties...);
 }
 
 #define VOK_GROUPE_TEXTE(position, T, champ, largeur)                                                                 \
@@ -140,6 +152,21 @@ constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNation
             Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
 }
 
+// The Ident and the name of a room or a discipline, at the head of the record, the name stored at its own width.
+template <class T>
+constexpr std::array<Champ, 2> ChampsIdentNom()
+{
+    return {Champ{0, 4, MembreIdent, 4}, VOK_GROUPE_TEXTE(4, T, Nom, sizeof(T::Nom))};
+}
+
+// A subject's code and label side by side, each stored at its own width.
+template <class T>
+constexpr std::array<Champ, 2> ChampsCodeLibelle(uint16_t p)
+{
+    return {VOK_GROUPE_TEXTE(p, T, Code, sizeof(T::Code)),
+            VOK_GROUPE_TEXTE(p + sizeof(T::Code), T, Libelle, sizeof(T::Libelle))};
+}
+
 #undef VOK_GROUPE_TEXTE
 
 #define VOK_TRACE_TEXTE(format, T, champ)                                                                             \
@@ -172,7 +199,57 @@ constexpr std::array<ChampTrace, 3> TraceTelephones()
             VOK_TRACE_TEXTE("AutreTelephone = '%s';", T, AutreTelephone)};
 }
 
+// The dump of a teacher's names and abbreviation; the two tables that hold them word the last two apart.
+template <class T>
+constexpr std::array<ChampTrace, 3> TraceNomPrenomAbreviation(const char* prenom, const char* abreviation)
+{
+    return {VOK_TRACE_TEXTE("Nom = '%s';", T, Nom), VOK_TRACE_TEXTE(prenom, T, Prenom),
+            VOK_TRACE_TEXTE(abreviation, T, Abreviation)};
+}
+
+// The dump of a name, and of a subject's code and label.
+template <class T>
+constexpr std::array<ChampTrace, 1> TraceNom()
+{
+    return {VOK_TRACE_TEXTE("Nom = '%s';", T, Nom)};
+}
+template <class T>
+constexpr std::array<ChampTrace, 2> TraceCodeLibelle()
+{
+    return {VOK_TRACE_TEXTE("Code = '%s';", T, Code), VOK_TRACE_TEXTE("Libelle = '%s';", T, Libelle)};
+}
+
 #undef VOK_TRACE_TEXTE
+
+#define VOK_CLE_TEXTE(T, champ)                                                                                       \
+    PartieCle { uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)), ComparerChainesCourtes }
+
+// The key of a name (a room, a discipline), of a subject's code, of a teacher's names.
+template <class T>
+constexpr std::array<PartieCle, 1> CleDuNom()
+{
+    return {VOK_CLE_TEXTE(T, Nom)};
+}
+template <class T>
+constexpr std::array<PartieCle, 1> CleDuCode()
+{
+    return {VOK_CLE_TEXTE(T, Code)};
+}
+template <class T>
+constexpr std::array<PartieCle, 2> CleNomPrenom()
+{
+    return {VOK_CLE_TEXTE(T, Nom), VOK_CLE_TEXTE(T, Prenom)};
+}
+
+// The key of a student's identity: name, first name and birth date.
+template <class T>
+constexpr std::array<PartieCle, 3> CleIdentiteEleve()
+{
+    return {VOK_CLE_TEXTE(T, Nom), VOK_CLE_TEXTE(T, Prenom),
+            PartieCle{uint16_t(offsetof(T, Date)), 8, ComparerReels}};
+}
+
+#undef VOK_CLE_TEXTE
 
 // The key of a guardian: name, first names, first address line and civility.
 template <class T>

@@ -254,6 +254,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPrioritesGroupesDeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsCoursRessource);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesLecturesRelationsCoursRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaDemiPension);
     VOK_INSCRIRE_CROCHETS(CrochetsFluxInfosBase);
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametres);

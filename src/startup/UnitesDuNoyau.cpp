@@ -347,6 +347,7 @@ void InscrireCours()
     InscrireCrochetsCoursRessources();
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
+    InscrireCrochetsParcoursRelations();
     InscrireTablePrecisions();
     InstallerCrochetsPrecisionCours();
     InscrireFusionCours();

@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -31,7 +32,7 @@ constexpr uint16_t DNom = offsetof(TDiscipline, Nom), DHSA = offsetof(TDisciplin
                    DLibelle = offsetof(TDiscipline, Libelle);
 constexpr uint16_t LNomDiscipline = sizeof(TDiscipline::Nom), LLibelleDiscipline = sizeof(TDiscipline::Libelle);
 
-constexpr PartieCle CleNomDisciplines[] = {{DNom, LNomDiscipline, ComparerChainesCourtes}};
+constexpr auto CleNomDisciplines = CleDuNom<TDiscipline>();
 constexpr PartieCle CleGEP[] = {{DGEP, 4, ComparerCardinaux}};
 constexpr PartieCle CleLibelleDisciplines[] = {{DLibelle, LLibelleDiscipline, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelleNom[] = {{DLibelle, LLibelleDiscipline, ComparerChainesCourtes}, {DNom, LNomDiscipline, ComparerChainesCourtes}};
@@ -39,33 +40,30 @@ constexpr Index IndexDiscipline[] = {{true, CleNomDisciplines}, {false, CleGEP},
 
 // The GEP discipline is stored as its Ident and kept as its record number by ApresLecture and
 // ApresEcriture, through the GEP table's hooks.
-constexpr Champ ChampsAvant11[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
+constexpr Champ ChampsPropresAvant11[] = {
     {16, 4, DHSA, 8, Conversion::MinutesEnJours},
     {28, 4, DRestitution, 8, Conversion::CentiemesEnJours},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
     {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
-constexpr Champ ChampsAvant13[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
+constexpr Champ ChampsPropresAvant13[] = {
     {16, 4, DHSA, 8, Conversion::MinutesEnJours},
     {28, 4, DRestitution, 8, Conversion::MinutesEnJours},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
     {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
-constexpr Champ ChampsDiscipline[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
+constexpr Champ ChampsPropresDiscipline[] = {
     {16, 8, DHSA, 8, Conversion::Reel},
     {24, 8, DRestitution, 8, Conversion::Reel},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
     {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
+constexpr auto ChampsAvant11 = JoindreChamps(ChampsIdentNom<TDiscipline>(), ChampsPropresAvant11);
+constexpr auto ChampsAvant13 = JoindreChamps(ChampsIdentNom<TDiscipline>(), ChampsPropresAvant13);
+constexpr auto ChampsDiscipline = JoindreChamps(ChampsIdentNom<TDiscipline>(), ChampsPropresDiscipline);
 constexpr Disposition DispositionsDiscipline[] = {
     {56, ChampsAvant11, {11, 0, 0, 0}, 1},
     {56, ChampsAvant13, {13, 0, 0, 0}, 1},
@@ -178,8 +176,7 @@ std::string TexteHSA(const void* a) { return TexteDuree(D(a).HSADiscipline); }
 std::string TexteRestitution(const void* a) { return TexteDuree(D(a).RestitutionMoyens); }
 std::string TexteNombrePoste(const void* a) { return std::to_string(D(a).NombrePoste); }
 
-constexpr ChampTrace TraceDiscipline[] = {
-    {"Nom = '%s';", DNom, LNomDiscipline},
+constexpr ChampTrace TraceSuiteDiscipline[] = {
     {"HSADiscipline = %s;", 0, 0, GenreTrace::Texte, TexteHSA},
     {"RestitutionMoyens = %s;", 0, 0, GenreTrace::Texte, TexteRestitution},
     {"NombrePoste = %s;", 0, 0, GenreTrace::Texte, TexteNombrePoste},
@@ -187,6 +184,7 @@ constexpr ChampTrace TraceDiscipline[] = {
      TracerDisciplineGEP},
     {"Libelle = '%s';", DLibelle, LLibelleDiscipline},
 };
+constexpr auto TraceDiscipline = JoindreTrace(TraceNom<TDiscipline>(), TraceSuiteDiscipline);
 
 constexpr ControleReference ReferencesDiscipline[] = {
     {DGEP, nullptr, true, "NumeroDisciplineGEP incorrect pour la discipline ", DisciplineGEPExiste},

@@ -41,9 +41,7 @@ using E = TEleve;
 
 const CrochetsEleves& CEleves() { return CrochetsDesEleves(); }
 
-constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
-                                     {M(Prenom), L(Prenom), ComparerChainesCourtes},
-                                     {M(Date), 8, ComparerReels}};
+constexpr auto CleIdentite = CleIdentiteEleve<E>();
 constexpr PartieCle CleEleveGEP[] = {{M(EleveGEP), 4, ComparerCardinaux}};
 constexpr PartieCle CleExtraits[] = {{M(EstExtrait), 1, ComparerOctetInverse},
                                      {M(Nom), L(Nom), ComparerChainesCourtes},

@@ -21,10 +21,7 @@ struct TEleve {
     uint32_t Ident;
     VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroNational[17];
-    double Date; // birth date, 0 not set
-    uint32_t Lieu;
-    uint32_t PaysNat;
-    uint8_t Sexe; // 0 male, other female
+    VOK_MEMBRES_NAISSANCE(PaysNat);
     uint32_t MEF;
     uint8_t Redoublant;
     uint32_t Regime;       // required

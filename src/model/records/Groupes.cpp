@@ -15,7 +15,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"
-#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -158,6 +158,18 @@ template <class F>
 bool SurGroupe(uint32_t groupe, F f)
 {
     return AvecArticle(TableGroupe, groupe, f);
+}
+
+// The component table stands above this one: its walks come through the resource walks' hooks.
+bool ClassesDuGroupeActuel(const std::function<bool()>& routine)
+{
+    const auto& classes = CrochetsDuParcoursRessources().ClassesDuGroupeCourant;
+    return classes && classes(routine);
+}
+bool GroupesAyantComposante(uint8_t genre, uint32_t ressource, const std::function<bool()>& routine)
+{
+    const auto& groupes = CrochetsDuParcoursRessources().GroupesContenant;
+    return groupes && groupes(genre, ressource, [&](uint32_t) { return routine(); });
 }
 
 bool EtablissementPriveSTSWeb() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
@@ -319,7 +331,7 @@ uint32_t NiveauDesClassesDuGroupe()
 {
     uint32_t niveau = 1;
     TClasse* c = Article<TClasse>(TableClasse);
-    ParcourirClassesDuGroupeCourant([&] {
+    ClassesDuGroupeActuel([&] {
         const uint32_t sien = c->Niveau;
         niveau = std::max(niveau, sien);
         return false;
@@ -332,7 +344,7 @@ bool ClassesDuGroupeCourantDansEtablissementCourant(bool sansClasses)
     void* etablissements = Handle(TableEtablissement);
     const uint32_t courant = etablissements ? XiNumeroCourant(etablissements) : 0;
     bool avecClasses = false;
-    const bool autre = ParcourirClassesDuGroupeCourant([&] {
+    const bool autre = ClassesDuGroupeActuel([&] {
         avecClasses = true;
         return Article<TClasse>(TableClasse)->Etablissement != courant;
     });
@@ -341,7 +353,7 @@ bool ClassesDuGroupeCourantDansEtablissementCourant(bool sansClasses)
 
 bool GroupeCourantAClasseDEtablissement(uint32_t etablissement)
 {
-    return ParcourirClassesDuGroupeCourant(
+    return ClassesDuGroupeActuel(
         [&] { return Article<TClasse>(TableClasse)->Etablissement == etablissement; });
 }
 
@@ -441,32 +453,13 @@ bool RemplacerNiveauGroupeCourant(uint32_t ancien, uint32_t nouveau)
 void RemplacerNiveauGroupesDeClasse(uint32_t classe, uint32_t ancien, uint32_t nouveau)
 {
     auto remplacer = [&](uint8_t genre, uint32_t ressource) {
-        ParcourirGroupesDeComposante(genre, ressource, [&] { return RemplacerNiveauGroupeCourant(ancien, nouveau); });
+        GroupesAyantComposante(genre, ressource, [&] { return RemplacerNiveauGroupeCourant(ancien, nouveau); });
     };
     remplacer(2, classe);
     for (uint32_t partie : PartiesDeLaClasse(classe))
         remplacer(3, partie);
 }
 
-bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible)
-{
-    if (genre != 1 || (sansCible && ressource == cible))
-        return false;
-    return ParcourirComposantesDuGroupe(
-        ressource,
-        [cible](const TVisiteRessource& v) {
-            if (v.Genre == 2) {
-                if (EstComposanteDuGroupe(cible, 2, v.Ressource))
-                    return true;
-                for (uint32_t partie : PartiesDeLaClasse(v.Ressource))
-                    if (cadre::Chercher(TablePartieDeClasse, partie) && PartieCouranteAppartientAuGroupe(cible))
-                        return true;
-                return false;
-            }
-            return PartieCouranteAppartientAuGroupe(cible);
-        },
-        nullptr);
-}
 
 // ---- Edits --------------------------------------------------------------------------------------
 
@@ -567,7 +560,7 @@ bool ContratAttenduDuGroupeCourant(uint32_t& attendu)
     if (!EstCourant(g))
         return false;
     bool coherent = true;
-    ParcourirClassesDuGroupeCourant([&] {
+    ClassesDuGroupeActuel([&] {
         const uint32_t division = Article<TClasse>(TableClasse)->DivisionGEP;
         if (division == DivisionGEPSansNom()) {
             attendu = sansCode;
@@ -629,7 +622,7 @@ void MettreAJourContratsGroupesDeClasse(uint32_t classe)
     TListeCardinaux groupes{};
     InitialiserListeCardinaux(groupes);
     auto ajouter = [&](uint8_t genre, uint32_t ressource) {
-        ParcourirGroupesDeComposante(genre, ressource, [&] { return AjouterGroupeCourantALaListe(groupes); });
+        GroupesAyantComposante(genre, ressource, [&] { return AjouterGroupeCourantALaListe(groupes); });
     };
     ajouter(2, classe);
     for (uint32_t partie : PartiesDeLaClasse(classe))
@@ -702,21 +695,6 @@ bool SupprimerGroupesDuTableau(TListeCardinaux& liste)
 {
     TreatmentScope traitement(Code(TableGroupe, 3, 0x01));
     return PourChaqueGroupeDuTableau(liste, [] { return SupprimerGroupeCourant(false); });
-}
-
-// ---- Same components ----------------------------------------------------------------------------
-
-bool GroupeCourantAMemesComposantes(const RessourcesParGenre& ensemble)
-{
-    RessourcesParGenreLocales composantes;
-    ParcourirComposantesDuGroupeCourant(AjouterRessourceParGenre, &composantes.r);
-    return ComparerRessourcesParGenre(composantes.r, ensemble) == 0;
-}
-
-bool GroupeAMemesComposantes(uint32_t groupe, const RessourcesParGenre& ensemble)
-{
-    XiPositionGuard garde(Handle(TableRelationGroupeComposante));
-    return SurGroupe(groupe, [&] { return GroupeCourantAMemesComposantes(ensemble); });
 }
 
 // ---- Old formats, check and dump ------------------------------------------------------------------

@@ -108,9 +108,6 @@ bool AjouterNomGroupeCourant(std::string& texte);
 bool RemplacerNiveauGroupeCourant(uint32_t ancien, uint32_t nouveau);
 // The groups of level `ancien` having the class or one of its parts as a component take `nouveau`.
 void RemplacerNiveauGroupesDeClasse(uint32_t classe, uint32_t ancien, uint32_t nouveau);
-// For a walked group (genre 1; other than `cible` with `sansCible`): whether one of its components,
-// or a part of a class component, belongs to the target group in the broad sense.
-bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible);
 
 // ---- Edits ----
 bool AjouterGroupeCourant();
@@ -146,10 +143,6 @@ uint32_t UtilisationGroupeCourant(uint32_t questions);
 bool SupprimerGroupeCourant(bool forcer);
 bool SupprimerGroupe(uint32_t groupe);
 bool SupprimerGroupesDuTableau(TListeCardinaux& liste);
-
-// ---- Same components ----
-bool GroupeCourantAMemesComposantes(const RessourcesParGenre& ensemble);
-bool GroupeAMemesComposantes(uint32_t groupe, const RessourcesParGenre& ensemble);
 
 // ---- Old formats, check and dump ----
 // Levels and GEP groups read as ranks of an old single stream become record numbers.

@@ -12,7 +12,9 @@
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
@@ -1749,9 +1751,105 @@ uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines
 
 // ---- Hooks ----------------------------------------------------------------------------------------
 
+namespace {
+
+// Every relation of a resource, deleted with the course precisions it holds.
+void SupprimerRelationsDeRessource(uint8_t genre, uint32_t ressource)
+{
+    TRelation* r = HParcoursRelationsCoursRessource();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDeRessource(genre, ressource))
+        if (XiLireArticle(r, n))
+            SupprimerRelationCoursRessourceCourante(false, true);
+}
+
+bool RessourceDansUnCours(uint8_t genre, uint32_t ressource) { return !RelationsDeRessource(genre, ressource).empty(); }
+
+// A relation has this subject, by a scan of the table.
+bool RelationAvecMatiere(uint32_t matiere)
+{
+    bool trouve = false;
+    Parcourir(TableRelationCoursRessource, 0, [&] {
+        trouve = HParcoursRelationsCoursRessource()->Matiere == matiere;
+        return trouve;
+    });
+    return trouve;
+}
+
+} // namespace
+
+void InscrireCascadesRelationsCoursRessource()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
+    // After the class has left its courses through their edit: what those edits leave (the courses
+    // that are not lessons).
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource2,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Classe, n); });
+    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Partie, n); });
+    InscrireEtapeSuppression(groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Groupe, n); });
+    InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
+    InscrireEtapeSuppression(TableDesCours(), RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
+        TRelation* r = HParcoursRelationsCoursRessource();
+        if (!r)
+            return;
+        XiPositionGuard garde(r);
+        for (uint32_t n : RelationsDuCours(cours))
+            if (XiLireArticle(r, n))
+                SupprimerRelationCoursRessourceCourante(false, true);
+    });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationCoursRessource, [](uint32_t matiere) {
+        TRelation* r = HParcoursRelationsCoursRessource();
+        if (!r)
+            return;
+        XiPositionGuard garde(r);
+        for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, 0))
+            if (XiLireArticle(r, n) && r->Matiere == matiere)
+                MettreMatiereSansNomRelationCourante();
+    });
+
+    InscrireSondeUtilisation(TableSalle, 4, [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Salle, n); });
+    // A course of a status (or of a set of statuses) holds the resource over the year.
+    auto dansCoursDe = [](uint8_t genre, uint8_t statut) {
+        return [genre, statut](uint32_t n) {
+            return ParcourirCoursDeRessource(genre, n, statut, TypeDomaineHebdomadaire::Toutes(), {},
+                                             [] { return 1; }) != 0;
+        };
+    };
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut0,
+                             dansCoursDe(GenreRessource::Professeur, StatutCours::Enseignement));
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut1,
+                             dansCoursDe(GenreRessource::Professeur, StatutCours::ConseilDeClasse));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours,
+                             dansCoursDe(GenreRessource::Classe, StatutCours::Enseignement));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours2, [](uint32_t n) {
+        return ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, n, StatutsCoursHorsConseil,
+                                                   TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0;
+    });
+    InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Cours,
+                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
+    InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::Cours,
+                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Groupe, n); });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationCoursRessource,
+                             [](uint32_t n) { return RelationAvecMatiere(n); });
+}
+
 void InscrireCrochetsParcoursRelations()
 {
     VOK_UNITE_INSCRITE();
+    InscrireCascadesRelationsCoursRessource();
+    // The relation table's edits and check ask these walks of its records.
+    CrochetsLecturesRelationsCoursRessource& relations = CrochetsDesLecturesRelationsCoursRessource();
+    relations.OccurrencesDansCours = NombreOccurrencesRessourceDansCours;
+    relations.RelationDansSemaines = ChercherRelationDansSemaines;
+    relations.ElevesCommunsDansCours = GroupeAElevesCommunsDansCours;
+    relations.CoursAuRang = CoursDeRessourceAuRang;
     CrochetsSites& sites = CrochetsDesSites();
     sites.ParcourirSallesDuCoursCourant = [](TypeDomaineHebdomadaire semaines,
                                              const std::function<uint32_t(uint32_t)>& routine) -> uint32_t {

@@ -244,5 +244,8 @@ bool PositionnerAlternanceDuProfesseurDansCoursCourant(uint32_t professeur, uint
 // no course); 0 or 1 otherwise. Written to the part without a treatment code.
 uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines);
 
-// The hooks of the sites and of the calendar that these walks fill.
+// The hooks of the sites, of the calendar and of the relation table that these walks fill, and the
+// steps and uses the relations add to the tables they refer to (through the relations' indexes, which
+// these walks read).
 void InscrireCrochetsParcoursRelations();
+void InscrireCascadesRelationsCoursRessource();

@@ -37,6 +37,9 @@ struct CrochetsParcoursRessources {
         GroupesContenant;
     // Whether the resource (class or part) is a component of the group, asked without a walk.
     std::function<bool(uint32_t groupe, uint8_t genre, uint32_t ressource)> EstComposante;
+    // The classes behind the current group (its class components and the classes of its part components),
+    // once each, in record order, current in the class table, until the routine answers true.
+    std::function<bool(const std::function<bool()>&)> ClassesDuGroupeCourant;
     // The parts of the current class, and the class of the current part.
     std::function<bool(const std::function<bool(uint32_t partie)>&)> PartiesDeClasseCourante;
     std::function<uint32_t()> ClasseDeLaPartieCourante;
@@ -48,7 +51,7 @@ struct CrochetsParcoursRessources {
         RessourcesDeEleve;
 };
 VOK_CROCHETS(CrochetsParcoursRessources, Table, ComposantesDuGroupeCourant, GroupesContenant, EstComposante,
-             PartiesDeClasseCourante, ClasseDeLaPartieCourante, PartiesLiees, RessourcesDeEleve);
+             ClassesDuGroupeCourant, PartiesDeClasseCourante, ClasseDeLaPartieCourante, PartiesLiees, RessourcesDeEleve);
 CrochetsParcoursRessources& CrochetsDuParcoursRessources();
 
 struct DrapeauxParcours {

@@ -44,7 +44,7 @@ constexpr const char* CleNonDesigne = "WinProfesseur/NomProfNonDesigné";
 constexpr uint16_t PNom = MEMBRE(Nom), PPrenom = MEMBRE(Prenom);
 static_assert(MEMBRE(Prenom) == MEMBRE(Nom) + LARGEUR(Nom), "the key of merges spans the name and first name");
 
-constexpr PartieCle CleNomProfesseurs[] = {{PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
+constexpr auto CleNomProfesseurs = CleNomPrenom<TProfesseur>();
 constexpr PartieCle CleExtraitsProfesseurs[] = {
     {MEMBRE(EstExtrait), 1, ComparerOctetInverse}, {PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
 constexpr PartieCle CleDureeRestante[] = {{MEMBRE(DureeRestante), 8, ComparerReels}};
@@ -297,10 +297,7 @@ std::string DateCourteProfesseurs(double date) { return date == 0 ? std::string(
 
 constexpr uint64_t BitProfesseurs(int n) { return uint64_t(1) << n; }
 
-constexpr ChampTrace TraceProfesseur[] = {
-    {"Nom = '%s';", MEMBRE(Nom), LARGEUR(Nom)},
-    {"Prénom = '%s';", MEMBRE(Prenom), LARGEUR(Prenom)},
-    {"Abrev. = '%s';", MEMBRE(Abreviation), LARGEUR(Abreviation)},
+constexpr ChampTrace TraceSuiteProfesseur[] = {
     {"Infos = '%s';", MEMBRE(Infos), LARGEUR(Infos)},
     {"EMail = '%s';", MEMBRE(EMail), LARGEUR(EMail)},
     TRACE_TEXTE("NombreDOccurences = %s;", EnChiffres(p.NombreDOccurences)),
@@ -348,6 +345,8 @@ constexpr ChampTrace TraceProfesseur[] = {
                                            TexteJoursEcourtes(p.NombreApresMidisEcourtes,
                                                               p.HeureApresMidisEcourtes, false)),
 };
+constexpr auto TraceProfesseur =
+    JoindreTrace(TraceNomPrenomAbreviation<TProfesseur>("Prénom = '%s';", "Abrev. = '%s';"), TraceSuiteProfesseur);
 #undef TRACE_TEXTE
 
 void Initialiser(TProfesseur& p)

@@ -320,6 +320,7 @@ void InscrireTableRelationsGroupeComposante()
             [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
     };
     parcours.EstComposante = EstComposanteDuGroupe;
+    parcours.ClassesDuGroupeCourant = ParcourirClassesDuGroupeCourant;
     parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
         void* table = Handle(groupes::TableGroupe);
         return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(table)); });
@@ -552,6 +553,19 @@ bool ComposantesDuGroupeIncluses(const TListeCardinaux& classes, const TListeCar
     return true;
 }
 
+bool GroupeCourantAMemesComposantes(const RessourcesParGenre& ensemble)
+{
+    RessourcesParGenreLocales composantes;
+    ParcourirComposantesDuGroupeCourant(AjouterRessourceParGenre, &composantes.r);
+    return ComparerRessourcesParGenre(composantes.r, ensemble) == 0;
+}
+
+bool GroupeAMemesComposantes(uint32_t groupe, const RessourcesParGenre& ensemble)
+{
+    XiPositionGuard garde(RelationsGroupeComposanteCourante());
+    return AvecArticle(TableGroupe, groupe, [&] { return GroupeCourantAMemesComposantes(ensemble); });
+}
+
 void GroupesDeComposantes(const RessourcesParGenre& ensemble, TListeCardinaux& groupes)
 {
     ParcourirGroupes(0, [&] {
@@ -598,6 +612,26 @@ bool RessourceOuSesPartiesAppartiennentAuGroupe(uint8_t genre, uint32_t ressourc
         if (RessourceAppartientAuGroupe(groupe, GenrePartie, partie))
             return true;
     return false;
+}
+
+bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible)
+{
+    if (genre != 1 || (sansCible && ressource == cible))
+        return false;
+    return ParcourirComposantesDuGroupe(
+        ressource,
+        [cible](const TVisiteRessource& v) {
+            if (v.Genre == 2) {
+                if (EstComposanteDuGroupe(cible, 2, v.Ressource))
+                    return true;
+                for (uint32_t partie : PartiesDeLaClasse(v.Ressource))
+                    if (cadre::Chercher(TablePartieDeClasse, partie) && PartieCouranteAppartientAuGroupe(cible))
+                        return true;
+                return false;
+            }
+            return PartieCouranteAppartientAuGroupe(cible);
+        },
+        nullptr);
 }
 
 // ---- Texts --------------------------------------------------------------------------------------

@@ -93,6 +93,9 @@ bool ComposantesDuGroupeIncluses(const TListeCardinaux& classes, const TListeCar
                                  RessourcesParGenre& travail);
 // The groups (the placeholder among them) whose components are exactly the set.
 void GroupesDeComposantes(const RessourcesParGenre& ensemble, TListeCardinaux& groupes);
+// Whether the current group's (or the group's) components are exactly the set.
+bool GroupeCourantAMemesComposantes(const RessourcesParGenre& ensemble);
+bool GroupeAMemesComposantes(uint32_t groupe, const RessourcesParGenre& ensemble);
 
 
 // ---- Membership in the broad sense ----
@@ -101,6 +104,9 @@ bool PartieCouranteAppartientAuGroupe(uint32_t groupe);
 bool RessourceAppartientAuGroupe(uint32_t groupe, uint8_t genre, uint32_t ressource);
 // The resource or, for a class, one of its parts.
 bool RessourceOuSesPartiesAppartiennentAuGroupe(uint8_t genre, uint32_t ressource, uint32_t groupe);
+// For a walked group (genre 1; other than `cible` with `sansCible`): whether one of its components,
+// or a part of a class component, belongs to the target group in the broad sense.
+bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible);
 
 // ---- Texts ----
 // Classes then parts: "C1, <G1>(12)" with head counts and part form 0.

@@ -86,5 +86,5 @@ bool GroupeCorrespondAuCours(uint32_t cours, uint32_t groupe)
 {
     RessourcesParGenreLocales ensemble;
     ClassesEtPartiesDuCours(cours, TypeDomaineHebdomadaire::DeA(1, 52), true, ensemble.r);
-    return groupes::GroupeAMemesComposantes(groupe, ensemble.r);
+    return GroupeAMemesComposantes(groupe, ensemble.r);
 }

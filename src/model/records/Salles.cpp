@@ -4,6 +4,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
@@ -36,7 +37,7 @@ constexpr uint16_t SNom = offsetof(TSalle, Nom), SNombre = offsetof(TSalle, Nomb
                    SInfos = offsetof(TSalle, Infos);
 constexpr uint16_t LNomSalle = sizeof(TSalle::Nom), LInfos = sizeof(TSalle::Infos);
 
-constexpr PartieCle CleNomSalles[] = {{SNom, LNomSalle, ComparerChainesCourtes}};
+constexpr auto CleNomSalles = CleDuNom<TSalle>();
 constexpr PartieCle CleListe[] = {{SExtraite, 1, ComparerOctetInverse}, {SNom, LNomSalle, ComparerChainesCourtes}};
 constexpr PartieCle CleGEPSalles[] = {{SSalleGEP, 4, ComparerCardinaux}};
 constexpr Index IndexSalleSalles[] = {{true, CleNomSalles}, {false, CleListe}, {false, CleGEPSalles}};
@@ -44,15 +45,11 @@ constexpr int32_t IndexNom = 3;
 
 // The site and the GEP room are stored as their Idents, kept as records by ApresLecture and
 // ApresEcriture.
-constexpr Champ ChampsAnciensSalles[] = {
-    {0, 4, MembreIdent, 4},    {4, 16, SNom, LNomSalle, Conversion::Texte}, {20, 4, SNombre, 4},
-    {24, 4, SCapacite, 4},     {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
-};
-constexpr Champ ChampsSalle[] = {
-    {0, 4, MembreIdent, 4}, {4, 16, SNom, LNomSalle, Conversion::Texte}, {20, 4, SNombre, 4},
-    {24, 4, SCapacite, 4},  {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
-    {36, 41, SInfos, LInfos, Conversion::Texte},
-};
+constexpr Champ ChampsPropresAnciensSalles[] = {
+    {20, 4, SNombre, 4}, {24, 4, SCapacite, 4}, {28, 4, SSite, 4}, {32, 4, SSalleGEP, 4}};
+constexpr auto ChampsAnciensSalles = JoindreChamps(ChampsIdentNom<TSalle>(), ChampsPropresAnciensSalles);
+constexpr Champ ChampInfosSalle[] = {{36, 41, SInfos, LInfos, Conversion::Texte}};
+constexpr auto ChampsSalle = JoindreChamps(ChampsAnciensSalles, ChampInfosSalle);
 constexpr Disposition DispositionsSalle[] = {
     {36, ChampsAnciensSalles, {12, 0, 0, 0}, 1},
     {80, ChampsSalle},
@@ -157,8 +154,7 @@ std::string TracerSalleGEP(uint32_t salleGEP, int32_t indentation)
     return c.TracerSalleGEP ? c.TracerSalleGEP(salleGEP, indentation) : std::string();
 }
 
-constexpr ChampTrace TraceSalle[] = {
-    {"Nom = '%s';", SNom, LNomSalle},
+constexpr ChampTrace TraceSuiteSalle[] = {
     {"NombreDOccurences = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(S(a).NombreDOccurences); }},
     {"Capacite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteCapacite(S(a).Capacite); }},
@@ -168,6 +164,7 @@ constexpr ChampTrace TraceSalle[] = {
      [](const void* a) { return TraduireCle(S(a).EstExtraite ? "WinConst/Vrai" : "WinConst/Faux"); }},
     {"Infos = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return LireTexte(a, SInfos, LInfos); }},
 };
+constexpr auto TraceSalle = JoindreTrace(TraceNom<TSalle>(), TraceSuiteSalle);
 
 constexpr uint64_t ChampNom = 1u << 3;
 

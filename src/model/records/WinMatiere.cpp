@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -43,7 +44,7 @@ static_assert(MCode == MLibelleMatiere + LLibelle, "the code follows the label: 
 
 constexpr PartieCle CleLibelleCode[] = {{MLibelleMatiere, LLibelle, ComparerChainesCourtes},
                                         {MCode, LCode, ComparerChainesCourtes}};
-constexpr PartieCle CleCodeMatiere[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr auto CleCodeMatiere = CleDuCode<TMatiere>();
 constexpr PartieCle CleCouleur[] = {{MCouleur, 4, ComparerEntiers}};
 constexpr PartieCle CleTri[] = {{MTri, 4, ComparerEntiers}};
 constexpr PartieCle CleExtraiteTri[] = {{MExtraite, 1, ComparerOctetInverse}, {MTri, 4, ComparerEntiers}};
@@ -53,8 +54,9 @@ constexpr Index IndexMatiere[] = {
 
 // The base file: the discipline as its Ident, resolved on reading; the nomenclature as its Ident,
 // resolved by ApresLecture and written by ApresEcriture through the forecast's hooks.
+constexpr auto CodeLibelleMatiere = ChampsCodeLibelle<TMatiere>(4);
 #define VOK_CHAMPS_MATIERE_COMMUNS(discipline)                                                                         \
-    {0, 4, MembreIdent, 4}, {4, 7, MCode, LCode, Conversion::Texte}, {11, 31, MLibelleMatiere, LLibelle, Conversion::Texte},  \
+    {0, 4, MembreIdent, 4}, CodeLibelleMatiere[0], CodeLibelleMatiere[1],                                              \
         {44, 4, MCouleur, 4}, {48, 4, MMaxHeures, 4}, discipline, {56, 4, MNomenclature, 4}
 
 constexpr Champ DisciplineParIdent{52, 4, MDiscipline, 4, Conversion::Reference, &TableDiscipline,
@@ -96,8 +98,9 @@ constexpr Champ ChampsAncien64[] = {
     {48, 1, MExtraite, 1},                   {52, 4, MTri, 4},
     {56, 7, MCodeGEP, LGEP, Conversion::Texte},
 };
+constexpr auto CodeLibelleAncien84 = ChampsCodeLibelle<TMatiere>(0);
 constexpr Champ ChampsAncien84[] = {
-    {0, 7, MCode, LCode, Conversion::Texte}, {7, 31, MLibelleMatiere, LLibelle, Conversion::Texte},
+    CodeLibelleAncien84[0],                  CodeLibelleAncien84[1],
     {40, 4, MMaxHeures, 4},                  {44, 4, MDiscipline, 4},
     {48, 4, MCouleur, 4},                    {52, 4, MGEPLue, 4},
     {56, 7, MMatriculeGEP, LGEP, Conversion::Texte}, {63, 1, MPonderee, 1},
@@ -221,9 +224,7 @@ std::string BooleenMatiere(bool valeur) { return valeur ? "vrai" : "faux"; }
 std::string TextePonderee(const void* a) { return BooleenMatiere(M(a).EstPonderee != 0); }
 std::string TexteExtraite(const void* a) { return BooleenMatiere(M(a).EstExtraite != 0); }
 
-constexpr ChampTrace TraceMatiere[] = {
-    {"Code = '%s';", MCode, LCode},
-    {"Libelle = '%s';", MLibelleMatiere, LLibelle},
+constexpr ChampTrace TraceSuiteMatiere[] = {
     {"CouleurMatiere = %8x;", MCouleur, 4, GenreTrace::Entier},
     {"MaxHeures = %d;", MMaxHeures, 4, GenreTrace::Entier},
     {"Discipline = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, &TableDiscipline, uint64_t(1) << 8},
@@ -234,6 +235,7 @@ constexpr ChampTrace TraceMatiere[] = {
     {"EstExtraite = %s;", 0, 0, GenreTrace::Texte, TexteExtraite},
     {"ValeurTriMatiere = %d;", MTri, 4, GenreTrace::Entier},
 };
+constexpr auto TraceMatiere = JoindreTrace(TraceCodeLibelle<TMatiere>(), TraceSuiteMatiere);
 
 constexpr ControleReference ReferencesMatiere[] = {
     {MDiscipline, &TableDiscipline, false, "NumeroDiscipline incorrect pour la matiere "},

@@ -21,7 +21,6 @@
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
-#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
@@ -190,6 +189,12 @@ const Table TableRelationCoursRessource{
 CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource()
 {
     static CrochetsRelationsCoursRessource crochets;
+    return crochets;
+}
+
+CrochetsLecturesRelationsCoursRessource& CrochetsDesLecturesRelationsCoursRessource()
+{
+    static CrochetsLecturesRelationsCoursRessource crochets;
     return crochets;
 }
 
@@ -759,7 +764,7 @@ int32_t RemplacerParRessourceCouranteDuGenre(uint8_t genre)
     if (r->GenreRessource == GenreRessource::Partie) {
         const uint32_t classe = ClasseDePartie(r->Ressource);
         if (classe != 0 &&
-            NombreOccurrencesRessourceDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0)
+            CrochetsDesLecturesRelationsCoursRessource().OccurrencesDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0)
             SupprimerRelationCoursRessourceCourante(false, true);
     }
     return 0;
@@ -1031,12 +1036,12 @@ bool TesterGroupeComplet(bool reparer, bool signaler)
     const TRelation relation = *r;
     const uint32_t numero = XiNumeroCourant(r);
     auto present = [&](uint8_t genre, uint32_t composante) {
-        if (ChercherRelationDansSemaines(genre, composante, relation.Cours, true, false, TypeDomaineHebdomadaire::Toutes()))
+        if (CrochetsDesLecturesRelationsCoursRessource().RelationDansSemaines(genre, composante, relation.Cours, true, false, TypeDomaineHebdomadaire::Toutes()))
             return true;
         if (genre != GenreRessource::Partie)
             return false;
         const uint32_t classe = ClasseDePartie(composante);
-        return classe != 0 && ChercherRelationDansSemaines(GenreRessource::Classe, classe, relation.Cours, true, false,
+        return classe != 0 && CrochetsDesLecturesRelationsCoursRessource().RelationDansSemaines(GenreRessource::Classe, classe, relation.Cours, true, false,
                                                            TypeDomaineHebdomadaire::Toutes());
     };
     for (const auto& [genre, composante] : ComposantesRelation(relation.Ressource)) {
@@ -1149,7 +1154,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
         const bool complet = TesterGroupeComplet(reparer, signaler);
         correct = complet && correct;
         if (complet && lit() &&
-            GroupeAElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true)) {
+            CrochetsDesLecturesRelationsCoursRessource().ElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true)) {
             correct = false;
             if (signaler)
                 Signaler("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours" +
@@ -1161,7 +1166,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     if (lit() && r->GenreRessource == GenreRessource::Partie) {
         const uint32_t classe = ClasseDePartie(r->Ressource);
         if (classe != 0 &&
-            NombreOccurrencesRessourceDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0) {
+            CrochetsDesLecturesRelationsCoursRessource().OccurrencesDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0) {
             correct = false;
             if (signaler)
                 Signaler("Le cours contient en même temps une partie de classe et sa classe " +
@@ -1234,7 +1239,7 @@ bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
             bool tenue;
             {
                 XiPositionGuard gardeRelation(r);
-                tenue = CoursDeRessourceAuRang(g, courante.Ressource, pere, TypeDomaineHebdomadaire::Toutes(), 1);
+                tenue = CrochetsDesLecturesRelationsCoursRessource().CoursAuRang(g, courante.Ressource, pere, TypeDomaineHebdomadaire::Toutes(), 1);
             }
             if (tenue || !ModifierCoursRelationCourante(pere))
                 SupprimerCourante();
@@ -1263,7 +1268,7 @@ void CorrigerReferencesRelationsApresChargement()
         if (std::memcmp(&avant, r, sizeof avant) != 0 && !XiModifier(r))
             *r = avant;
         if (r->GenreRessource == GenreRessource::Groupe &&
-            GroupeAElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true))
+            CrochetsDesLecturesRelationsCoursRessource().ElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true))
             SupprimerCourante();
     }
 }
@@ -1416,104 +1421,13 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
 
 // ---- Start-up -------------------------------------------------------------------------------------
 
-namespace {
-
-// Every relation of a resource, deleted with the course precisions it holds.
-void SupprimerRelationsDeRessource(uint8_t genre, uint32_t ressource)
-{
-    TRelation* r = HRelationCoursRessource();
-    if (!r)
-        return;
-    XiPositionGuard garde(r);
-    for (uint32_t n : RelationsDeRessource(genre, ressource))
-        if (XiLireArticle(r, n))
-            SupprimerRelationCoursRessourceCourante(false, true);
-}
-
-bool RessourceDansUnCours(uint8_t genre, uint32_t ressource) { return !RelationsDeRessource(genre, ressource).empty(); }
-
-// A relation has this subject, by a scan of the table.
-bool RelationAvecMatiere(uint32_t matiere)
-{
-    bool trouve = false;
-    Parcourir(TableRelationCoursRessource, 0, [&] {
-        trouve = HRelationCoursRessource()->Matiere == matiere;
-        return trouve;
-    });
-    return trouve;
-}
-
-} // namespace
-
 void InscrireTableRelationsCoursRessource()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationCoursRessource.nom, DeclarerRelationCoursRessource);
-    InscrireCascadesRelationsCoursRessource();
-    InscrireCrochetsParcoursRelations();
     // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
                             [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessources1023,
                             [](const TContexteConversion&) { RenumeroterRelationsCoursRessource(); });
-}
-
-void InscrireCascadesRelationsCoursRessource()
-{
-    VOK_UNITE_INSCRITE();
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
-                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
-    // After the class has left its courses through their edit: what those edits leave (the courses
-    // that are not lessons).
-    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource2,
-                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Classe, n); });
-    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::RelationsCours,
-                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Partie, n); });
-    InscrireEtapeSuppression(groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationsCours,
-                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Groupe, n); });
-    InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
-                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
-    InscrireEtapeSuppression(TableDesCours(), RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
-        TRelation* r = HRelationCoursRessource();
-        if (!r)
-            return;
-        XiPositionGuard garde(r);
-        for (uint32_t n : RelationsDuCours(cours))
-            if (XiLireArticle(r, n))
-                SupprimerRelationCoursRessourceCourante(false, true);
-    });
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationCoursRessource, [](uint32_t matiere) {
-        TRelation* r = HRelationCoursRessource();
-        if (!r)
-            return;
-        XiPositionGuard garde(r);
-        for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, 0))
-            if (XiLireArticle(r, n) && r->Matiere == matiere)
-                MettreMatiereSansNomRelationCourante();
-    });
-
-    InscrireSondeUtilisation(TableSalle, 4, [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Salle, n); });
-    // A course of a status (or of a set of statuses) holds the resource over the year.
-    auto dansCoursDe = [](uint8_t genre, uint8_t statut) {
-        return [genre, statut](uint32_t n) {
-            return ParcourirCoursDeRessource(genre, n, statut, TypeDomaineHebdomadaire::Toutes(), {},
-                                             [] { return 1; }) != 0;
-        };
-    };
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut0,
-                             dansCoursDe(GenreRessource::Professeur, StatutCours::Enseignement));
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut1,
-                             dansCoursDe(GenreRessource::Professeur, StatutCours::ConseilDeClasse));
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours,
-                             dansCoursDe(GenreRessource::Classe, StatutCours::Enseignement));
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours2, [](uint32_t n) {
-        return ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, n, StatutsCoursHorsConseil,
-                                                   TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0;
-    });
-    InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Cours,
-                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
-    InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::Cours,
-                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Groupe, n); });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationCoursRessource,
-                             [](uint32_t n) { return RelationAvecMatiere(n); });
 }

@@ -71,9 +71,28 @@ VOK_CROCHETS(CrochetsRelationsCoursRessource, SupprimerPrecisionsDeRelation, Sup
              SignalerChangementMatiere, PrecisionsDe, SupprimerPrecision, CreerPrecision, RessourceImpliquee);
 CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource();
 
+struct CrochetsLecturesRelationsCoursRessource {
+    // The walks of the relations (model/records/ParcoursRelationsCoursRessource reads this table) that the
+    // edits and the check ask: the resource's occurrences in a course over the weeks; whether it has a
+    // relation in the course within the weeks (`sauver`: the table's position kept); whether the group has a student in
+    // common with another group of the course; whether the course is the resource's `rang`-th one.
+    std::function<uint32_t(uint8_t genre, uint32_t ressource, uint32_t cours, bool avecImpliquees,
+                           TypeDomaineHebdomadaire semaines)>
+        OccurrencesDansCours;
+    std::function<bool(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool elargir,
+                       TypeDomaineHebdomadaire semaines)>
+        RelationDansSemaines;
+    std::function<bool(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines, bool sauterLuiMeme)>
+        ElevesCommunsDansCours;
+    std::function<bool(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                       uint32_t rang)>
+        CoursAuRang;
+};
+VOK_CROCHETS(CrochetsLecturesRelationsCoursRessource, OccurrencesDansCours, RelationDansSemaines,
+             ElevesCommunsDansCours, CoursAuRang);
+CrochetsLecturesRelationsCoursRessource& CrochetsDesLecturesRelationsCoursRessource();
+
 void InscrireTableRelationsCoursRessource();
-// The steps and uses the relations add to the tables they refer to.
-void InscrireCascadesRelationsCoursRessource();
 void DeclarerRelationCoursRessource(TNetBase& base);
 
 // ---- Record ---------------------------------------------------------------------------------------

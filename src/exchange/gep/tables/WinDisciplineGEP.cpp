@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/base/Version.h"
@@ -21,12 +22,11 @@ using D = TDisciplineGEP;
 constexpr uint16_t MNom = offsetof(D, Nom), MLibelle = offsetof(D, Libelle), MTraiteDiscipline = offsetof(D, Traite);
 constexpr uint16_t LNom = sizeof(D::Nom), LLibelle = sizeof(D::Libelle);
 
-constexpr PartieCle CleNom[] = {{MNom, LNom, ComparerChainesCourtes}};
-constexpr Index IndexDisciplineGEP[] = {{true, CleNom}};
+constexpr auto CleNomDisciplineGEP = CleDuNom<D>();
+constexpr Index IndexDisciplineGEP[] = {{true, CleNomDisciplineGEP}};
 
-constexpr Champ Champs24[] = {
-    {0, 4, MembreIdent, 4}, {4, 6, MNom, LNom, Conversion::Texte}, {10, 11, MLibelle, LLibelle, Conversion::Texte},
-    {21, 1, MTraiteDiscipline, 1}};
+constexpr Champ ChampsPropres24[] = {{10, 11, MLibelle, LLibelle, Conversion::Texte}, {21, 1, MTraiteDiscipline, 1}};
+constexpr auto Champs24 = JoindreChamps(ChampsIdentNom<D>(), ChampsPropres24);
 constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
 // Old single streams: no Ident.
 constexpr Champ Champs18[] = {
@@ -37,11 +37,11 @@ constexpr Disposition DispositionFlux7{7, Champs7};
 
 const D& Dv(const void* a) { return *static_cast<const D*>(a); }
 
-constexpr ChampTrace TraceDisciplineGEP[] = {
-    {"Nom = '%s';", MNom, LNom},
+constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
     {"Libelle = '%s';", MLibelle, LLibelle},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
 };
+constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 
 template <class F>
 bool SurDiscipline(uint32_t discipline, F f)

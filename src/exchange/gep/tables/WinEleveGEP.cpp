@@ -43,9 +43,7 @@ using E = TEleveGEP;
 #define TEXTE(champ) M(champ), L(champ), Conversion::Texte
 #define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
 
-constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
-                                     {M(Prenom), L(Prenom), ComparerChainesCourtes},
-                                     {M(Date), 8, ComparerReels}};
+constexpr auto CleIdentite = CleIdentiteEleve<E>();
 constexpr PartieCle CleNumero[] = {{M(NumeroDansEtablissement), L(NumeroDansEtablissement), ComparerChainesCourtes}};
 constexpr PartieCle CleResponsables[] = {{M(ResponsablesEleveGEP), 4, ComparerCardinaux}};
 constexpr PartieCle CleNumeroNational[] = {{M(NumeroNational), L(NumeroNational), ComparerChainesCourtes}};

@@ -24,10 +24,7 @@ struct TEleveGEP {
     uint8_t NumeroDansEtablissement[12];
     uint32_t ResponsablesEleveGEP; // 0 none
     uint8_t NumeroNational[17];
-    double Date; // birth date, 0 not set
-    uint32_t Lieu;
-    uint32_t Nationalite;
-    uint8_t Sexe; // 0 male, other female
+    VOK_MEMBRES_NAISSANCE(Nationalite);
     uint32_t InfoAnneeMEFGEP;
     uint8_t Redoublant;
     uint32_t Regime; // required

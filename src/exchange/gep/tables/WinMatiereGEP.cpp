@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -28,16 +29,19 @@ constexpr uint16_t MMatriculeMatiereGEP = offsetof(MatGEP, Matricule), MCodeMati
 constexpr uint16_t LMatriculeMatiereGEP = sizeof(MatGEP::Matricule), LCodeMatiereGEP = sizeof(MatGEP::Code), LLibelleMatiereGEP = sizeof(MatGEP::Libelle),
                    LLibelleLongMatiereGEP = sizeof(MatGEP::LibelleLong);
 
-constexpr PartieCle CleCodeMatiere[] = {{MEtablissement, 4, ComparerCardinaux}, {MCodeMatiereGEP, LCodeMatiereGEP, ComparerChainesCourtes}};
+constexpr PartieCle CleEtablissementMatiereGEP[] = {{MEtablissement, 4, ComparerCardinaux}};
+constexpr auto CleCodeMatiere = JoindreCle(CleEtablissementMatiereGEP, CleDuCode<MatGEP>());
 constexpr PartieCle CleMatricule[] = {
     {MEtablissement, 4, ComparerCardinaux}, {MMatriculeMatiereGEP, LMatriculeMatiereGEP, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelleLong[] = {{MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelle[] = {{MLibelleMatiereGEP, LLibelleMatiereGEP, ComparerChainesCourtes}};
 constexpr Index IndexMatiereGEP[] = {{true, CleCodeMatiere}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
 
+constexpr auto CodeLibelleMatiereGEP = ChampsCodeLibelle<MatGEP>(11);
+constexpr auto CodeLibelleFlux83 = ChampsCodeLibelle<MatGEP>(7);
 #define CHAMPS_88                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte}, {11, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte}, \
-        {18, 26, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte}, {44, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},      \
+    {0, 4, MembreIdent, 4}, {4, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte}, CodeLibelleMatiereGEP[0], \
+        CodeLibelleMatiereGEP[1], {44, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},      \
         {85, 1, METP, 1}, {86, 1, MTraiteMatiereGEP, 1}
 constexpr Champ Champs88[] = {CHAMPS_88};
 constexpr Champ Champs92MatiereGEP[] = {
@@ -64,8 +68,8 @@ constexpr Champ Champs78MatiereGEP[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeM
                               {76, 1, METP, 1},
                               {77, 1, MTraiteMatiereGEP, 1}};
 constexpr Champ Champs83[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
-                              {14, 26, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+                              CodeLibelleFlux83[0],
+                              CodeLibelleFlux83[1],
                               {40, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {81, 1, METP, 1},
                               {82, 1, MTraiteMatiereGEP, 1}};
@@ -88,16 +92,16 @@ constexpr ControleReference ReferencesMatiereGEP[] = {{MEtablissement, &TableEta
                                                        "NumeroEtablissement incorrect pour la Matiere GEP ", nullptr,
                                                        ReparerEtablissement}};
 
-constexpr ChampTrace TraceMatiereGEP[] = {
-    {"Matricule = '%s';", MMatriculeMatiereGEP, LMatriculeMatiereGEP},
-    {"Code = '%s';", MCodeMatiereGEP, LCodeMatiereGEP},
-    {"Libelle = '%s';", MLibelleMatiereGEP, LLibelleMatiereGEP},
+constexpr ChampTrace TraceMatriculeMatiereGEP[] = {{"Matricule = '%s';", MMatriculeMatiereGEP, LMatriculeMatiereGEP}};
+constexpr ChampTrace TraceSuiteMatiereGEP[] = {
     {"LibelleLong = '%s';", MLibelleLongMatiereGEP, LLibelleLongMatiereGEP},
     {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).Traite != 0); }},
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomEtablissement(MvMatiere(a).Etablissement); }},
 };
+constexpr auto TraceMatiereGEP =
+    JoindreTrace(TraceMatriculeMatiereGEP, TraceCodeLibelle<MatGEP>(), TraceSuiteMatiereGEP);
 
 bool SansEtablissement(const Disposition& l) { return l.taille != 92; }
 

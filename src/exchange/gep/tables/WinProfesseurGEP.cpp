@@ -34,8 +34,8 @@ constexpr uint16_t MNumero = offsetof(P, NumeroIndividu), MDiscipline = offsetof
 constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNomProfesseurGEP = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
                    LAbreviation = sizeof(P::Abreviation), LFonction = sizeof(P::Fonction);
 
-constexpr PartieCle CleNomProfesseur[] = {
-    {MEtablissementProfesseur, 4, ComparerCardinaux}, {MNomProfesseurGEP, LNomProfesseurGEP, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
+constexpr PartieCle CleEtablissementProfesseurGEP[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}};
+constexpr auto CleNomProfesseur = JoindreCle(CleEtablissementProfesseurGEP, CleNomPrenom<P>());
 constexpr PartieCle CleNumeroProfesseur[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
 constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
 constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNumeroProfesseur}, {false, ClePrenom}};
@@ -115,14 +115,13 @@ std::string TexteType(uint8_t type)
     return type == 0 ? "epp" : type == 1 ? "local" : "";
 }
 
-constexpr ChampTrace TraceProfesseurGEP[] = {
+constexpr ChampTrace TraceTeteProfesseurGEP[] = {
     {"NumeroIndividu = '%s';", MNumero, LNumero},
     {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDisciplineGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, (1u << 3) | (1u << 4), "", indentation); }},
-    {"Nom = '%s';", MNomProfesseurGEP, LNomProfesseurGEP},
-    {"Prenom = '%s';", MPrenom, LPrenom},
-    {"Abreviation = '%s';", MAbreviation, LAbreviation},
+};
+constexpr ChampTrace TraceSuiteProfesseurGEP[] = {
     {"Sexe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Pv(a).Sexe); }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TraduireCle(Pv(a).Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
@@ -130,6 +129,9 @@ constexpr ChampTrace TraceProfesseurGEP[] = {
     {"TypeRessourceProf = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteType(Pv(a).TypeRessourceProf); }},
     {"Fonction = %s;", MFonction, LFonction},
 };
+constexpr auto TraceProfesseurGEP =
+    JoindreTrace(TraceTeteProfesseurGEP, TraceNomPrenomAbreviation<P>("Prenom = '%s';", "Abreviation = '%s';"),
+                 TraceSuiteProfesseurGEP);
 
 bool ChangerProfesseur(uint8_t variante, const std::function<void(P&)>& changer)
 {

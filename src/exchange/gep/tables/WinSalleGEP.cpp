@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -21,21 +22,22 @@ using S = TSalleGEP;
 constexpr uint16_t MNomSalleGEP = offsetof(S, Nom), MTraiteSalleGEP = offsetof(S, Traite);
 constexpr uint16_t LNomSalleGEP = sizeof(S::Nom);
 
-constexpr PartieCle CleNomSalle[] = {{MNomSalleGEP, LNomSalleGEP, ComparerChainesCourtes}};
+constexpr auto CleNomSalle = CleDuNom<S>();
 constexpr Index IndexSalleGEP[] = {{true, CleNomSalle}};
 
-constexpr Champ Champs24Salle[] = {{0, 4, MembreIdent, 4}, {4, 16, MNomSalleGEP, LNomSalleGEP, Conversion::Texte}, {20, 1, MTraiteSalleGEP, 1}};
+constexpr Champ ChampTraiteSalleGEP[] = {{20, 1, MTraiteSalleGEP, 1}};
+constexpr auto Champs24Salle = JoindreChamps(ChampsIdentNom<S>(), ChampTraiteSalleGEP);
 constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24Salle}};
 constexpr Champ Champs17[] = {{0, 16, MNomSalleGEP, LNomSalleGEP, Conversion::Texte}, {16, 1, MTraiteSalleGEP, 1}};
 constexpr Disposition DispositionFlux17{17, Champs17};
 
 std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 
-constexpr ChampTrace TraceSalleGEP[] = {
-    {"Nom = '%s';", MNomSalleGEP, LNomSalleGEP},
+constexpr ChampTrace TraceTraiteSalleGEP[] = {
     {"Traite = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteTraite(static_cast<const S*>(a)->Traite); }},
 };
+constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
