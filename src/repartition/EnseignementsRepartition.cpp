@@ -180,7 +180,6 @@ void EchouerCoursDesLignes(Filtre&& filtre)
     PasseDuRun.CoursEchoues.insert(echoues.begin(), echoues.end());
 }
 
-
 // The course's subject as the application shows it (code or label), on that many stored characters.
 std::string NomMatiereCours(uint32_t cours, size_t longueur)
 {
