@@ -115,6 +115,17 @@ protected:
             EXPECT_TRUE(CreerPartition(n, classe, GenreGeneration::Manuelle)) << n;
         return noms;
     }
+    // The menus' generation with parts on these courses, the record table (when one) at that last identifier
+    // meanwhile, as a base loaded with such a record leaves it.
+    static void RepartirSousLimite(const cadre::Table* table, uint32_t ident, const std::vector<uint32_t>& liste)
+    {
+        if (table == nullptr) {
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+            return;
+        }
+        vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*table)->dernierIdent, ident);
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    }
     // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
     uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
     {
@@ -862,12 +873,7 @@ TEST_F(RepartitionTest, SansPartitionPossibleLeCoursResteCommeAvantEtEstPropose)
             liste.push_back(autre);
         vok::test::MessagesEnregistres messages;
         messages.Repondre({ResultatMessage::Oui});
-        if (k.Table != nullptr) {
-            vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        } else {
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        }
+        RepartirSousLimite(k.Table, k.Ident, liste);
         for (size_t i = 0; i < echoues.size(); ++i) {
             EXPECT_EQ(ParenteCoursDe(echoues[i]), ParenteCours::Simple) << i;
             EXPECT_EQ(std::memcmp(&avant[i], &static_cast<const TCours&>(Lu(echoues[i])), sizeof(TCours)), 0)
@@ -944,12 +950,7 @@ TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPro
         const std::vector<uint32_t> liste{c, sansMode};
         vok::test::MessagesEnregistres messages;
         messages.Repondre({ResultatMessage::Oui});
-        if (k.Table != nullptr) {
-            vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        } else {
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        }
+        RepartirSousLimite(k.Table, k.Ident, liste);
         EXPECT_EQ(PartitionsDeClasse(classe), prises);
         EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
         EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
