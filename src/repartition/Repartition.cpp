@@ -10,7 +10,9 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -415,6 +417,34 @@ std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode, size_t sa
     return texte;
 }
 
+// The group name only served to share the parts of the lessons; it stays where the GEP correspondence of the
+// course gives the same name (the next export reads it).
+void OublierNomsGroupesDesCoursIndependants(const std::vector<uint32_t>& cours)
+{
+    TCours* t = TableCoursCourante();
+    for (auto c = cours.rbegin(); c != cours.rend(); ++c) {
+        if (!t || !XiLireArticle(t, *c) || t->Parente == ParenteCours::Fils ||
+            t->StatutCours != StatutCours::Enseignement)
+            continue;
+        uint32_t relation = 0, professeurs = 0;
+        for (uint32_t r : RelationsDuCours(*c)) {
+            uint8_t g = 0;
+            uint32_t res = 0;
+            GenreEtRessourceDeRelation(r, g, res);
+            if (g == GenreRessource::Professeur) {
+                relation = r;
+                ++professeurs;
+            }
+        }
+        if (professeurs != 1)
+            continue;
+        std::string nom;
+        NomGroupeRelation(relation, nom);
+        if (!nom.empty() && nom != NomGroupeGEPDuCours(*c))
+            ModifierNomGroupeRelation(relation, "");
+    }
+}
+
 } // namespace
 
 TEtatRepartition& EtatRepartition()
@@ -716,6 +746,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         });
         e.CoursTraites = faits;
         std::sort(e.CoursTraites.begin(), e.CoursTraites.end());
+        OublierNomsGroupesDesCoursIndependants(e.CoursTraites);
     }
     if (operation != OperationRepartition::Apercu) {
         if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty() || !e.CoursSansPartition.empty()) {
@@ -855,6 +886,15 @@ void CorrigerAlternancesEtModes()
 void InscrireDistribution()
 {
     VOK_UNITE_INSCRITE();
+    // The editor's precision adjustment tries its copies by the preview the precisions window runs, without
+    // touching the previous preview's memory.
+    CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement = [](uint8_t genre, uint32_t ressource,
+                                                                               bool remplacee) {
+        AjusterPrecisionsApresRemplacement(genre, ressource, remplacee, [](uint32_t copie) {
+            std::vector<uint32_t> liste{copie};
+            ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+        });
+    };
     auto& operations = CrochetsDesOperationsCours();
     operations.ControleCoursCourantAvantCalcul = [](bool avecSalles, bool) { return CoursRepartissable(!avecSalles); };
     operations.AjusterRelationSemaineAB = [](uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode) {

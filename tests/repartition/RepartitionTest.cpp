@@ -1,4 +1,5 @@
 #include "repartition/Repartition.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include "courses/ModesPrecisions.h"
 #include "courses/SelectionCours.h"
@@ -710,7 +711,7 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
 {
     for (const bool verrouille : {false, true}) {
         SCOPED_TRACE(verrouille);
-        vok::test::GardeValeur garde(NePasDepositionnerCoursVerrouilles(), verrouille);
+        vok::test::GardeValeur garde(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, verrouille);
         const uint32_t autre = Cours(2, {{GProf, prof1}, {GClasse, classe1}});
         Placer(autre, 4, S::Toutes());
         if (verrouille) {
