@@ -106,6 +106,15 @@ namespace {
 
 std::vector<TLigneEnseignement> LignesDuRun;
 
+// What the partition pass made and the courses whose lines it could not serve: those courses are given back
+// as they were, with nothing made for them alone.
+struct TPassePartitions {
+    std::set<uint32_t> CoursEchoues;
+    std::vector<uint32_t> Partitions, Parties;
+    std::map<uint32_t, uint8_t> ModesAvant;
+};
+TPassePartitions PasseDuRun;
+
 // A part made by a distribution, marked as generated (after its subject when it is named after one) so that
 // the clean-up knows it; 0 when refused.
 uint32_t CreerPartieDistribution(const std::string& nom, uint32_t classe, uint32_t partition, uint32_t sujet)
@@ -119,6 +128,8 @@ uint32_t CreerPartieDistribution(const std::string& nom, uint32_t classe, uint32
         if (ChercherPartieDeClasseParNom(partition, nom))
             partie = XiNumeroCourant(h);
     }
+    if (partie != 0)
+        PasseDuRun.Parties.push_back(partie);
     if (partie == 0 || !XiLireArticle(h, partie))
         return partie;
     if (sujet == 0 || !ModifierGenerationAutomatiquePartieDeClasseCourante(1, sujet))
@@ -154,7 +165,19 @@ uint32_t RangDeRelation(uint32_t relation)
 
 bool CoursATraiterDuRun(uint32_t cours)
 {
-    return CoursDuRun && std::binary_search(CoursDuRun->begin(), CoursDuRun->end(), cours);
+    return CoursDuRun && std::binary_search(CoursDuRun->begin(), CoursDuRun->end(), cours) &&
+           PasseDuRun.CoursEchoues.count(cours) == 0;
+}
+
+// The courses to treat among the lines that a refused partition or part leaves without: not distributed.
+template <typename Filtre>
+void EchouerCoursDesLignes(Filtre&& filtre)
+{
+    std::vector<uint32_t> echoues;
+    for (const auto& l : LignesDuRun)
+        if (filtre(l) && CoursATraiterDuRun(l.Cours))
+            echoues.push_back(l.Cours);
+    PasseDuRun.CoursEchoues.insert(echoues.begin(), echoues.end());
 }
 
 // The course's subject as the application shows it (code or label), on that many stored characters.
@@ -171,6 +194,17 @@ uint32_t NumeroPartition(uint32_t classe, const std::string& nom)
 {
     XiPositionGuard garde(cadre::Handle(TablePartition));
     return ChercherPartitionDeNom(classe, nom) ? XiNumeroCourant(cadre::Handle(TablePartition)) : 0;
+}
+
+// A partition the pass made, kept in its list so that a failed course's can be taken back.
+uint32_t CreerPartitionDeLaPasse(const std::string& nom, uint32_t classe)
+{
+    if (!CreerPartition(nom, classe, GenreGeneration::PourMatiere))
+        return 0;
+    const uint32_t partition = NumeroPartition(classe, nom);
+    if (partition != 0)
+        PasseDuRun.Partitions.push_back(partition);
+    return partition;
 }
 
 // Line numbers in the order of (group name, class, course), the table's group index.
@@ -218,16 +252,23 @@ void FixerJauge(uint32_t maximum)
         JaugeDuRun->Maximum(maximum);
 }
 
-// What one attempt made of a two-part partition, deleted when the attempt fails: a partition without its two
-// parts would otherwise stay until the next run's clean-up.
-void DefairePartitionDeuxParties(uint32_t partition, const std::vector<uint32_t>& parties)
+// Parts a failed attempt made, then those of its partitions left without part: deleted at once, since a
+// partition without its parts would otherwise stay until the next run's clean-up. Answers the partitions deleted.
+template <typename Parties, typename Partitions>
+std::set<uint32_t> DefaireCreations(const Parties& parties, const Partitions& partitions)
 {
+    std::set<uint32_t> supprimees;
     if (void* h = cadre::Handle(TablePartieDeClasse))
         for (uint32_t p : parties)
             if (PartieDeClasseExiste(p) && XiLireArticle(h, p))
                 SupprimerPartieDeClasseCourante(false, true);
-    if (void* h = cadre::Handle(TablePartition); h && PartitionExiste(partition) && XiLireArticle(h, partition))
-        SupprimerPartitionCourante(false, true);
+    if (void* h = cadre::Handle(TablePartition))
+        for (uint32_t p : partitions)
+            if (PartitionExiste(p) && NombrePartiesDePartition(p) == 0 && XiLireArticle(h, p)) {
+                SupprimerPartitionCourante(false, true);
+                supprimees.insert(p);
+            }
+    return supprimees;
 }
 
 // The partition of the class in two parts that a single teacher's course of mode 6 or 7 shares out: the one
@@ -258,7 +299,7 @@ uint32_t PartitionDeuxParties(uint32_t cours, uint32_t classe)
     }
     if (faites.size() == 2 && NombrePartiesDePartition(partition) == 2)
         return partition;
-    DefairePartitionDeuxParties(partition, faites);
+    DefaireCreations(faites, std::vector<uint32_t>{partition});
     return 0;
 }
 
@@ -266,7 +307,11 @@ uint32_t PartitionDeuxParties(uint32_t cours, uint32_t classe)
 
 std::vector<TLigneEnseignement>& TableEnseignements() { return LignesDuRun; }
 
-void ViderTableEnseignements() { LignesDuRun.clear(); }
+void ViderTableEnseignements()
+{
+    LignesDuRun.clear();
+    PasseDuRun = {};
+}
 
 void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32_t nombre, uint8_t genre,
                               uint32_t ressource)
@@ -501,11 +546,8 @@ uint32_t CreerPartitionGroupe(const std::string& nom, uint32_t classe, const std
     if (!NomPartitionUnique(classe, nom, unique))
         return 0;
     uint32_t partition = NumeroPartition(classe, unique);
-    if (partition == 0) {
-        if (!CreerPartition(unique, classe, GenreGeneration::PourMatiere))
-            return 0;
-        partition = NumeroPartition(classe, unique);
-    }
+    if (partition == 0)
+        partition = CreerPartitionDeLaPasse(unique, classe);
     if (partition == 0)
         return 0;
     std::set<uint32_t> faits;
@@ -515,8 +557,10 @@ uint32_t CreerPartitionGroupe(const std::string& nom, uint32_t classe, const std
             continue;
         faits.insert(l.Cours);
         const uint32_t courant = CoursCourant();
-        if (ChercherCours(l.Cours) && TableCoursCourante()->ModeRepartition == 0)
+        if (ChercherCours(l.Cours) && TableCoursCourante()->ModeRepartition == 0) {
+            PasseDuRun.ModesAvant.emplace(l.Cours, 0);
             FixerModeRepartitionCoursCourant(1);
+        }
         if (courant != 0)
             ChercherCours(courant);
         for (auto& autre : LignesDuRun)
@@ -528,14 +572,19 @@ uint32_t CreerPartitionGroupe(const std::string& nom, uint32_t classe, const std
 
 void CreerPartieGroupe(const std::string& nomGroupe, uint32_t classe, uint32_t partition)
 {
+    auto duGroupe = [&](const TLigneEnseignement& l) {
+        return l.NomGroupe == nomGroupe && l.Classe == classe && l.Partie == 0;
+    };
     std::string nom;
-    if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), nom))
+    const uint32_t partie = NomPartieUnique(partition, true, NomPartieDeClasse(classe), nom)
+                                ? CreerPartieDistribution(nom, classe, partition, 0)
+                                : 0;
+    if (partie == 0) {
+        EchouerCoursDesLignes(duGroupe);
         return;
-    const uint32_t partie = CreerPartieDistribution(nom, classe, partition, 0);
-    if (partie == 0)
-        return;
+    }
     for (auto& l : LignesDuRun)
-        if (l.NomGroupe == nomGroupe && l.Classe == classe && l.Partie == 0) {
+        if (duGroupe(l)) {
             l.Partition = partition;
             l.Partie = partie;
         }
@@ -570,8 +619,12 @@ void GenererPartitionGroupe(size_t ligne)
     if (cours.size() < 2 && !unePartition)
         return;
     const uint32_t p = unePartition ? partition : CreerPartitionGroupe(nom.empty() ? "PARTITION" : nom, modele.Classe, cours);
-    if (p == 0)
+    if (p == 0) {
+        EchouerCoursDesLignes([&](const TLigneEnseignement& l) {
+            return std::find(cours.begin(), cours.end(), l.Cours) != cours.end();
+        });
         return;
+    }
     CreerPartieGroupe(modele.NomGroupe, modele.Classe, p);
     HarmoniserPartitionsParGroupe();
 }
@@ -601,16 +654,22 @@ void CreerPartieEnseignant(const std::string& court, uint32_t professeur, uint32
     const bool chiffres = base.empty();
     if (chiffres)
         base = NomPartieDeClasse(classe);
-    std::string nom;
-    if (!NomPartieUnique(partition, chiffres, base, nom))
-        return;
-    const uint32_t partie = CreerPartieDistribution(nom, classe, partition, sujet);
-    if (partie == 0 || professeur <= 1)
-        return;
     const uint32_t rang = relation != 0 ? RangDeRelation(relation) : 0;
+    auto sesLignes = [&](const TLigneEnseignement& l) {
+        return l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur && l.Partie == 0 &&
+               (relation == 0 || (l.RangProfesseur == rang && l.Cours == CoursDeRelation(relation)));
+    };
+    std::string nom;
+    const uint32_t partie =
+        NomPartieUnique(partition, chiffres, base, nom) ? CreerPartieDistribution(nom, classe, partition, sujet) : 0;
+    if (partie == 0) {
+        EchouerCoursDesLignes(sesLignes);
+        return;
+    }
+    if (professeur <= 1)
+        return;
     for (auto& l : LignesDuRun)
-        if (l.CodeMatiere == court && l.Classe == classe && l.Professeur == professeur && l.Partie == 0 &&
-            (relation == 0 || (l.RangProfesseur == rang && l.Cours == CoursDeRelation(relation)))) {
+        if (sesLignes(l)) {
             l.Partition = partition;
             l.Partie = partie;
         }
@@ -620,7 +679,7 @@ void GenererPartitionMatiere(size_t ligne)
 {
     const TLigneEnseignement modele = LignesDuRun[ligne];
     uint32_t partition = 0;
-    std::vector<uint32_t> professeurs, relations;
+    std::vector<uint32_t> professeurs, relations, servis;
     bool modeUn = false;
     for (const auto& l : LignesDuRun) {
         if (l.CodeMatiere != modele.CodeMatiere || l.Classe != modele.Classe)
@@ -632,6 +691,7 @@ void GenererPartitionMatiere(size_t ligne)
         // A course without mode makes no lesson: parts for it would stay unused in the class.
         if (ModeImposeDuRun == 0 && ModeRepartitionCours(l.Cours) == 0)
             continue;
+        servis.push_back(l.Cours);
         if (NombreDOccurencesRessource(GenreRessource::Professeur, l.Professeur) < 2) {
             if (std::find(professeurs.begin(), professeurs.end(), l.Professeur) == professeurs.end())
                 professeurs.push_back(l.Professeur);
@@ -647,12 +707,14 @@ void GenererPartitionMatiere(size_t ligne)
     if (partition == 0) {
         std::string nom;
         const std::string base = modele.CodeMatiere.empty() ? std::string("PARTITION") : modele.CodeMatiere;
-        if (!NomPartitionUnique(modele.Classe, base, nom) ||
-            !CreerPartition(nom, modele.Classe, GenreGeneration::PourMatiere))
+        if (NomPartitionUnique(modele.Classe, base, nom))
+            partition = CreerPartitionDeLaPasse(nom, modele.Classe);
+        if (partition == 0) {
+            EchouerCoursDesLignes([&](const TLigneEnseignement& l) {
+                return std::find(servis.begin(), servis.end(), l.Cours) != servis.end();
+            });
             return;
-        partition = NumeroPartition(modele.Classe, nom);
-        if (partition == 0)
-            return;
+        }
         for (auto& l : LignesDuRun)
             if (l.CodeMatiere == modele.CodeMatiere && l.Classe == modele.Classe && l.Partie == 0)
                 l.Partition = partition;
@@ -666,8 +728,38 @@ void GenererPartitionMatiere(size_t ligne)
 
 } // namespace
 
-void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose, const TJaugeEnseignements& jauge)
+namespace {
+
+// The parts and partitions the pass made that no line of a course still to distribute holds are deleted, the
+// lines let go of them, and the failed courses take back the mode the pass gave them.
+void DefaireCoursEchoues()
 {
+    std::set<uint32_t> tenues;
+    for (const auto& l : LignesDuRun)
+        if (l.Partie != 0 && CoursATraiterDuRun(l.Cours))
+            tenues.insert(l.Partie);
+    std::set<uint32_t> parties;
+    for (uint32_t p : PasseDuRun.Parties)
+        if (!tenues.count(p))
+            parties.insert(p);
+    const std::set<uint32_t> partitions = DefaireCreations(parties, PasseDuRun.Partitions);
+    for (auto& l : LignesDuRun) {
+        if (parties.count(l.Partie))
+            l.Partie = 0;
+        if (partitions.count(l.Partition))
+            l.Partition = 0;
+    }
+    for (const auto& [cours, mode] : PasseDuRun.ModesAvant)
+        if (PasseDuRun.CoursEchoues.count(cours) && ChercherCours(cours))
+            FixerModeRepartitionCoursCourant(mode);
+}
+
+} // namespace
+
+std::vector<uint32_t> GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose,
+                                        const TJaugeEnseignements& jauge)
+{
+    PasseDuRun = {};
     JaugeDuRun = &jauge;
     ModeImposeDuRun = modeImpose;
     CoursDuRun = &coursATraiter;
@@ -699,8 +791,13 @@ void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeI
             GenererPartitionMatiere(i);
     }
     AvancerJauge(2 * n);
+    if (!PasseDuRun.CoursEchoues.empty())
+        DefaireCoursEchoues();
+    std::vector<uint32_t> echoues(PasseDuRun.CoursEchoues.begin(), PasseDuRun.CoursEchoues.end());
     JaugeDuRun = nullptr;
     CoursDuRun = nullptr;
+    PasseDuRun = {};
+    return echoues;
 }
 
 namespace {

@@ -53,8 +53,10 @@ struct TJaugeEnseignements {
 };
 void AnalyserPartitions(const TJaugeEnseignements& jauge = {});
 // Partitions and parts made for the courses to treat (sorted): group names first, then one part per teacher of
-// a subject in a class; with the imposed mode 1 parts are named after the teachers' subjects.
-void GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose = 0,
+// a subject in a class; with the imposed mode 1 parts are named after the teachers' subjects. Answers the
+// courses (sorted) whose lines could not get their partition or part (name search exhausted, record refused):
+// they keep their mode, and what was made for them that no other course's lines hold is deleted.
+std::vector<uint32_t> GenererPartitions(const std::vector<uint32_t>& coursATraiter, uint8_t modeImpose = 0,
                        const TJaugeEnseignements& jauge = {});
 void AffecterPartitionLigne(size_t ligne, uint32_t partition);
 void AffecterPartieLigne(size_t ligne, uint32_t partie);

@@ -376,7 +376,11 @@ void TraiterCoursDeLaRepartition()
         if (RunAnnule())
             return;
         const std::vector<uint32_t> aTraiter = e.CoursATraiter;
-        GenererPartitions(aTraiter, e.ModeImpose, jauge(PhaseDistribution::GenerationPartitions));
+        // Courses whose partition or part could not be made are left as they are, and listed.
+        for (uint32_t c : GenererPartitions(aTraiter, e.ModeImpose, jauge(PhaseDistribution::GenerationPartitions))) {
+            RetirerDeListe(e.CoursATraiter, c);
+            AjouterDansListe(e.CoursSansPartition, c);
+        }
         if (RunAnnule())
             return;
     }

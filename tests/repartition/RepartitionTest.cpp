@@ -116,6 +116,17 @@ protected:
             EXPECT_TRUE(CreerPartition(n, classe, GenreGeneration::Manuelle)) << n;
         return noms;
     }
+    // The menus' generation with parts on these courses, the record table (when one) at that last identifier
+    // meanwhile, as a base loaded with such a record leaves it.
+    static void RepartirSousLimite(const cadre::Table* table, uint32_t ident, const std::vector<uint32_t>& liste)
+    {
+        if (table == nullptr) {
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+            return;
+        }
+        vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*table)->dernierIdent, ident);
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    }
     // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
     uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
     {
@@ -792,20 +803,110 @@ TEST_F(RepartitionTest, UnSeulProfesseurDonneUneSeanceParClasse)
     }
 }
 
-// Every name the subject's partition could take is used in the class: no partition is made and each teacher's
-// lesson falls back on the class.
-TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
+// A course of several teachers whose lines cannot get their partition or part in a class is not distributed: it
+// stays as before, nothing made for it alone is left (the parts of a class it met earlier included), and it is
+// offered for selection. The class refuses by every partition name the subject gives taken there, or by the record
+// table of parts or partitions at its last identifier (at the last but one: the partition and its first part made,
+// the second part refused). Another course of the run is distributed, on the parts it shares with the failed one.
+// Two courses sharing a group name fail together, the one-teacher course given mode 1 for it taking back mode 0.
+TEST_F(RepartitionTest, SansPartitionPossibleLeCoursResteCommeAvantEtEstPropose)
 {
+    constexpr uint32_t Dernier = std::numeric_limits<uint32_t>::max();
+    struct Cas {
+        std::vector<const char*> Classes; // of the failed course, in the order the run meets them: the last refuses
+        const cadre::Table* Table;        // null: the partition names are taken in the last class
+        uint32_t Ident;
+        bool Partagee;                    // another course of the same two teachers in the first class
+        bool Groupes;                     // group names G1, G2, and a one-teacher course of G2 without mode
+    };
+    const Cas cas[] = {{{"3E"}, nullptr, 0, false, false},
+                       {{"3F"}, &TablePartieDeClasse, Dernier - 1, false, false},
+                       {{"3G"}, &TablePartition, Dernier, false, false},
+                       {{"3H", "3I", "3J"}, nullptr, 0, true, false},
+                       {{"3K"}, &TablePartieDeClasse, Dernier, false, true}};
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
-    const uint32_t classe = Classe("3E");
-    const std::vector<std::string> noms = PrendreNomsDePartition(classe, "Mathém", "Mathém");
-    const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
-    EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
-    ASSERT_EQ(ListerCoursFils(c).size(), 2u);
-    for (uint32_t f : ListerCoursFils(c)) {
-        EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
-        EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
+    const uint32_t prof3 = Professeur("TROIS");
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Classes.back());
+        std::vector<uint32_t> classes;
+        for (const char* nom : k.Classes) {
+            classes.push_back(Classe(nom));
+            ASSERT_TRUE(classes.size() < 2 || classes.back() > classes[classes.size() - 2]) << "the run's order";
+        }
+        if (k.Table == nullptr)
+            PrendreNomsDePartition(classes.back(), "Mathém", "Mathém");
+        std::map<uint32_t, std::vector<uint32_t>> partitionsAvant;
+        for (uint32_t classe : classes)
+            partitionsAvant[classe] = PartitionsDeClasse(classe);
+        auto deuxProfesseurs = [&](const std::vector<uint32_t>& dans) {
+            const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}});
+            for (uint32_t classe : dans)
+                EXPECT_TRUE(AjouterRessourceAuCours(c, classe, GClasse, S::Toutes()));
+            Mode(c, 1);
+            EXPECT_TRUE(FixerMatiereCours(c, maths));
+            return c;
+        };
+        std::vector<uint32_t> echoues{deuxProfesseurs(classes)};
+        Placer(echoues[0], 4, S::Toutes());
+        if (k.Groupes) {
+            for (auto [prof, nom] : {std::pair{prof1, "G1"}, std::pair{prof2, "G2"}}) {
+                ASSERT_TRUE(ChercherRelationRessourceDuCours(echoues[0], GProf, prof));
+                ASSERT_TRUE(ModifierNomGroupeRelation(RelationCourante(), nom));
+            }
+            const uint32_t seul = Cours(2, {{GProf, prof3}, {GClasse, classes[0]}});
+            Mode(seul, 0);
+            EXPECT_TRUE(FixerMatiereCours(seul, maths));
+            ASSERT_TRUE(ChercherRelationRessourceDuCours(seul, GProf, prof3));
+            ASSERT_TRUE(ModifierNomGroupeRelation(RelationCourante(), "G2"));
+            echoues.push_back(seul);
+        }
+        const uint32_t autre = k.Partagee ? deuxProfesseurs({classes[0]}) : 0;
+        std::vector<TCours> avant;
+        std::vector<std::vector<uint32_t>> relations;
+        for (uint32_t c : echoues) {
+            avant.push_back(Lu(c));
+            relations.push_back(RelationsDuCours(c));
+        }
+        const uint32_t parties = cadre::Nombre(TablePartieDeClasse), partitions = cadre::Nombre(TablePartition);
+        std::vector<uint32_t> liste = echoues;
+        if (autre != 0)
+            liste.push_back(autre);
+        vok::test::MessagesEnregistres messages;
+        messages.Repondre({ResultatMessage::Oui});
+        RepartirSousLimite(k.Table, k.Ident, liste);
+        for (size_t i = 0; i < echoues.size(); ++i) {
+            EXPECT_EQ(ParenteCoursDe(echoues[i]), ParenteCours::Simple) << i;
+            EXPECT_EQ(std::memcmp(&avant[i], &static_cast<const TCours&>(Lu(echoues[i])), sizeof(TCours)), 0)
+                << "mode, place, state of course " << i;
+            EXPECT_EQ(RelationsDuCours(echoues[i]), relations[i]) << i;
+        }
+        EXPECT_EQ(messages.Nombre(), 1u);
+        EXPECT_TRUE(messages.Contient(std::to_string(echoues.size()) + " " +
+                                      TraduireCle(echoues.size() == 1 ? "WinReparCoursSansPartition"
+                                                                      : "WinReparCoursSansPartitions")));
+        EXPECT_EQ(Selection(), echoues);
+        if (autre == 0) {
+            EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
+            EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
+            for (uint32_t classe : classes)
+                EXPECT_EQ(PartitionsDeClasse(classe), partitionsAvant[classe]);
+            continue;
+        }
+        // The other course keeps the partition and the two parts it shared; the middle class has nothing left.
+        EXPECT_EQ(PartitionsDeClasse(classes[1]), partitionsAvant[classes[1]]);
+        EXPECT_EQ(PartitionsDeClasse(classes[2]), partitionsAvant[classes[2]]);
+        ASSERT_EQ(PartitionsDeClasse(classes[0]).size(), 1u);
+        std::vector<uint32_t> reparties = PartiesDePartition(PartitionsDeClasse(classes[0])[0]), servies;
+        ASSERT_EQ(ParenteCoursDe(autre), ParenteCours::Pere);
+        for (uint32_t f : ListerCoursFils(autre))
+            for (uint32_t p : RessourcesDeGenreDuCours(f, GPartie, S::Toutes()))
+                servies.push_back(p);
+        std::sort(reparties.begin(), reparties.end());
+        std::sort(servies.begin(), servies.end());
+        EXPECT_EQ(reparties.size(), 2u);
+        EXPECT_EQ(servies, reparties);
+        EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties + 2);
     }
 }
 
@@ -850,12 +951,7 @@ TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPro
         const std::vector<uint32_t> liste{c, sansMode};
         vok::test::MessagesEnregistres messages;
         messages.Repondre({ResultatMessage::Oui});
-        if (k.Table != nullptr) {
-            vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        } else {
-            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
-        }
+        RepartirSousLimite(k.Table, k.Ident, liste);
         EXPECT_EQ(PartitionsDeClasse(classe), prises);
         EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
         EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
