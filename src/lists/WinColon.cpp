@@ -48,19 +48,21 @@ const Noms NomsCours{
 const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
                         "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
                         "ColMatiereFamille"};
-// The columns of the kinds whose own column table enters them (teachers, students, guardians), and their
-// names.
+// The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms), and
+// their names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
 };
 ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
+ColonnesEntrees EntreesSalles;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
     case G::Professeurs: return &EntreesProfesseurs;
     case G::Eleves: return &EntreesEleves;
     case G::Responsables: return &EntreesResponsables;
+    case G::Salles: return &EntreesSalles;
     default: return nullptr;
     }
 }
@@ -77,8 +79,6 @@ const Noms NomsClasses{
     "ColClasseTravDemi",      "ColClasseNomDivisionGEP", "ColClasseEtablissement", "ColClassePublicationImp"};
 const Noms NomsMEF{"ColMEFBidon",    "ColLibelleMEF",           "ColCode1MEF", "ColEffectifMEF",
                    "ColNiveauMEF",   "ColEffectifMEFParClasse", "ColCode2MEF"};
-const Noms NomsSalles{"ColSalleBidon", "ColSalleNom", "ColSalleSite", "ColSalleEff",
-                      "ColSalleNb",    "ColSalleOcc", "ColSalleInfos", "ColSallePublicationImp"};
 const Noms NomsServicesClasse{"ColServiceClasseBidon",     "ColServiceClasseClasse", "ColServiceClasseParties",
                               "ColServiceClasseMatiere",   "ColServiceClasseProfesseur", "ColServiceClasseMod",
                               "ColServiceClasseCoursAvec", "ColServiceClasseAlt",    "ColServiceClasseOcc",
@@ -101,7 +101,7 @@ const Noms& NomsDuGenre(uint8_t genre)
     case G::Classes: return NomsClasses;
     case G::Eleves: return EntreesEleves.NomsDe;
     case G::MEF: return NomsMEF;
-    case G::Salles: return NomsSalles;
+    case G::Salles: return EntreesSalles.NomsDe;
     case G::ServicesClasse: return NomsServicesClasse;
     case G::Responsables: return EntreesResponsables.NomsDe;
     default: return Aucun;
@@ -145,7 +145,6 @@ const LargeurNommee LargeursConnues[] = {
     // A MEF's long label holds 40 characters.
     {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
-    {"ColSalleNom", L(95, 105, 105, 120, 145, 150, 160, 257)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
 constexpr Largeurs LargeurCommune = L(45, 50, 55, 60, 65, 70, 75, 50);
@@ -201,8 +200,6 @@ const std::vector<std::string_view> TigesClasses{
     "TravDemi", "NomDivisionGEP", "NomEtablissement", "PublicationImp"};
 const std::vector<std::string_view> TigesMEF{"",           "LibelleMEF", "Code1MEF", "EffectifMEF",
                                              "NiveauMEF",  "EffectifMEFParClasse", "Code2MEF"};
-const std::vector<std::string_view> TigesSalles{"", "NomSalle", "Sites", "Capacite", "Nombre", "Occ", "Infos",
-                                                "PublicationImp"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
 
@@ -225,7 +222,8 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs:
     case G::Eleves:
-    case G::Responsables: {
+    case G::Responsables:
+    case G::Salles: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
@@ -239,7 +237,6 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         tiges = &TigesClasses;
         break;
     case G::MEF: tiges = &TigesMEF; break;
-    case G::Salles: tiges = &TigesSalles; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
     default: return {};
     }
@@ -658,7 +655,7 @@ uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesPr
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }
 uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(NomsGroupes, nom); }
-uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
+uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(EntreesSalles.NomsDe, nom); }
 uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(EntreesResponsables.NomsDe, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }
 uint8_t IndiceColonneClassesPrev(std::string_view nom) { return Indice(NomsClassesPrev, nom); }
