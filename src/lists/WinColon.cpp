@@ -45,17 +45,15 @@ const Noms NomsCours{
     "ColCoursAlt",            "ColCoursMod",           "ColCoursPond",          "ColCoursStatusExportSolvane",
     "ColCoursStatusExportSTSWEB", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs",
     "ColLibelleCours",        "ColDateDerniereModifCours"};
-const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
-                        "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
-                        "ColMatiereFamille"};
-// The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms), and
-// their names.
+// The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms,
+// subjects), and their names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
 };
 ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
 ColonnesEntrees EntreesSalles;
+ColonnesEntrees EntreesMatieres;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
@@ -63,6 +61,7 @@ ColonnesEntrees* Entrees(uint8_t genre)
     case G::Eleves: return &EntreesEleves;
     case G::Responsables: return &EntreesResponsables;
     case G::Salles: return &EntreesSalles;
+    case G::Matieres: return &EntreesMatieres;
     default: return nullptr;
     }
 }
@@ -95,7 +94,7 @@ const Noms& NomsDuGenre(uint8_t genre)
 {
     switch (genre & 0xFE) {
     case G::Cours: return NomsCours;
-    case G::Matieres: return NomsMatieres;
+    case G::Matieres: return EntreesMatieres.NomsDe;
     case G::Professeurs: return EntreesProfesseurs.NomsDe;
     case G::Groupes: return NomsGroupes;
     case G::Classes: return NomsClasses;
@@ -139,7 +138,6 @@ const LargeurNommee LargeursConnues[] = {
     {"ColCoursMatiere", L(95, 105, 97, 165, 180, 190, 200, 100)},
     {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},
     {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
-    {"ColMatiereLibelle", L(115, 190, 190, 250, 250, 250, 300, 248)},
     {"ColClasseNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColClasseMEF", L(33, 40, 60, 140, 140, 230, 250, 60)},
     // A MEF's long label holds 40 characters.
@@ -188,8 +186,6 @@ const std::vector<std::string_view> TigesCours{
     "", "Duree", "JH", "Periodes", "Decoupage", "Fractionnable", "Frequence", "Etat", "", "", "Couleur",
     "Prof", "Matiere", "Classe", "Effectif", "Groupe", "Salle", "Site", "Interclasse", "Discipl", "Alt",
     "Mod", "Pond", "", "", "", "", "LibelleCours", "DateDerniereModif"};
-const std::vector<std::string_view> TigesMatieres{"",           "Couleur", "Code", "Libelle", "Discipline",
-                                                  "EffectifParGroupe", "Famille"};
 const std::vector<std::string_view> TigesGroupes{"",          "NomGroupe",   "Eff",          "EffSaisi",
                                                  "EffCalcule", "Niv",        "Occ",          "Calendrier",
                                                  "NomGroupeGEP", "NomContrat", "PublicationImp"};
@@ -219,11 +215,11 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         default: tiges = &TigesCours;
         }
         break;
-    case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs:
     case G::Eleves:
     case G::Responsables:
-    case G::Salles: {
+    case G::Salles:
+    case G::Matieres: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
@@ -649,7 +645,7 @@ const std::vector<std::string_view>& NomsColonnes(uint8_t genreListe) { return N
 const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 
 uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
-uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(NomsMatieres, nom); }
+uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(EntreesMatieres.NomsDe, nom); }
 uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
 uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }

@@ -1,11 +1,13 @@
 #include "lists/WinMatiere.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinMatiere.h"
 #include "settings/GenresFamilles.h"
@@ -42,6 +44,68 @@ int32_t Demander(const std::string& texte, int32_t boutons, int32_t genre)
 }
 
 std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+// ---- The subject columns ---------------------------------------------------------------------------------
+
+constexpr uint32_t GrisParDefaut = 0xC0C0C0;
+
+std::string TexteDiscipline()
+{
+    const auto d = Mat()->Discipline;
+    return d == 0 || d == cadre::SansLibelle(TableDiscipline) ? std::string() : NomDiscipline(d, " ");
+}
+
+std::string TexteEffectifParGroupe()
+{
+    const auto n = Mat()->EffectifParGroupe;
+    return n == 0 ? "-" : std::to_string(n);
+}
+
+std::string TexteSousFamille()
+{
+    const auto& f = CrochetsDeLaListeMatieres().SousFamille;
+    return f ? f(XiNumeroCourant(Mat())) : std::string();
+}
+
+std::vector<TColonneMatiere> GColonnesMatieres;
+
+// The rows of the subject columns, in the order of their stored names.
+void ConstruireColonnesMatieres()
+{
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using C = TColonneMatiere;
+#define Tige(t) VOK_TITRES_TIGE(t)
+    GColonnesMatieres = {
+        C{{"ColMatiereBidon", {}, LargeursColonneBidon, 42, false}, nullptr, nullptr, nullptr},
+        C{{"ColMatiereCouleur", Tige("Couleur"), Commune, 30, true}, "FicListeMatiereHintCouleur", nullptr,
+          [] { return Mat()->CouleurMatiere == GrisParDefaut; }},
+        C{{"ColMatiereCode", Tige("Code"), Commune, 96, true}, "FicListeMatiereHintCode", CodeMatiereCourante,
+          nullptr},
+        C{{"ColMatiereLibelle", Tige("Libelle"), LargeursColonne(115, 190, 190, 250, 250, 250, 300, 248), 140, true},
+          "FicListeMatiereHintLibelle", LibelleMatiereCourante, nullptr},
+        C{{"ColMatiereDiscipline", Tige("Discipline"), Commune, 96, true}, "FicListeMatiereHintDiscipline",
+          TexteDiscipline, [] { return Mat()->Discipline < 2; }},
+        C{{"ColMatiereEffectifParGroupe", Tige("EffectifParGroupe"), Commune, 30, true},
+          "FicListeMatiereHintEffectifParGroupe", TexteEffectifParGroupe, nullptr},
+        C{{"ColMatiereFamille", Tige("Famille"), Commune, 96, false}, "FicListeMatiereHintFamille", TexteSousFamille,
+          [] {
+              const auto& f = CrochetsDeLaListeMatieres().SousFamille;
+              return f && f(XiNumeroCourant(Mat())).empty();
+          }},
+    };
+#undef Tige
+}
+
+// The subject of a cell made current for `lire`, the table's cursor put back; `sinon` without it.
+template <class Valeur, class Lire>
+Valeur LireMatiere(uint32_t matiere, Valeur sinon, Lire lire)
+{
+    TMatiere* h = Mat();
+    if (h == nullptr || matiere == 0)
+        return sinon;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, matiere) ? lire(*h) : sinon;
+}
 
 } // namespace liste_matieres
 
@@ -239,4 +303,52 @@ void SupprimerMatieresSelectionnees()
     LibererListeCardinaux(restent);
     fin();
     ActualiserAffichagesMatieres();
+}
+
+const std::vector<TColonneMatiere>& ColonnesMatieres()
+{
+    if (GColonnesMatieres.empty())
+        ConstruireColonnesMatieres();
+    return GColonnesMatieres;
+}
+
+std::string TModeleLignesMatieres::Texte(uint32_t matiere, uint8_t colonne) const
+{
+    const TColonneMatiere* c = Colonne(colonne);
+    if (c == nullptr || c->Texte == nullptr)
+        return {};
+    return LireMatiere(matiere, std::string(), [c](const TMatiere&) { return c->Texte(); });
+}
+
+bool TModeleLignesMatieres::NonRenseignee(uint32_t matiere, uint8_t colonne) const
+{
+    const TColonneMatiere* c = Colonne(colonne);
+    if (c == nullptr || c->NonRenseignee == nullptr)
+        return false;
+    return LireMatiere(matiere, false, [c](const TMatiere&) { return c->NonRenseignee(); });
+}
+
+uint32_t TModeleLignesMatieres::Couleur(uint32_t matiere) const
+{
+    return LireMatiere(matiere, uint32_t(0), [](const TMatiere& m) { return uint32_t(m.CouleurMatiere); });
+}
+
+const TColonneMatiere* TModeleLignesMatieres::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesMatieres(), colonne);
+}
+
+const TModeleLignesMatieres& ModeleLignesMatieres()
+{
+    static const TModeleLignesMatieres modele;
+    return modele;
+}
+
+void InscrireWinMatiere()
+{
+    VOK_UNITE_INSCRITE();
+    std::vector<TColonneDefinie> definies;
+    for (const TColonneMatiere& c : ColonnesMatieres())
+        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(GenreListeColonnes::Matieres, std::move(definies));
 }

@@ -32,6 +32,7 @@
 #include "lists/RemplissageGroupes.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffSalle.h"
+#include "lists/WinMatiere.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
@@ -423,6 +424,7 @@ void InscrireListes()
     InscrireWinAffClasse();
     InscrireWinAffResponsable();
     InscrireWinAffSalle();
+    InscrireWinMatiere();
     InscrireWinAffGroupe();
 }
 
