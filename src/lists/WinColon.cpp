@@ -46,7 +46,7 @@ const Noms NomsCours{
     "ColCoursStatusExportSTSWEB", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs",
     "ColLibelleCours",        "ColDateDerniereModifCours"};
 // The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms,
-// subjects), and their names.
+// subjects, MEF), and their names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
@@ -54,6 +54,7 @@ struct ColonnesEntrees {
 ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
 ColonnesEntrees EntreesSalles;
 ColonnesEntrees EntreesMatieres;
+ColonnesEntrees EntreesMEF;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
@@ -62,6 +63,7 @@ ColonnesEntrees* Entrees(uint8_t genre)
     case G::Responsables: return &EntreesResponsables;
     case G::Salles: return &EntreesSalles;
     case G::Matieres: return &EntreesMatieres;
+    case G::MEF: return &EntreesMEF;
     default: return nullptr;
     }
 }
@@ -76,8 +78,6 @@ const Noms NomsClasses{
     "ColClasseTrouDemiHeure", "ColClasseTrou1h",       "ColClasseTrouNh",       "ColClasseCoursIsoles",
     "ColClasseDemiJour",      "ColClasseInfos",        "ColClasseTOP",          "ColClasseDJT",
     "ColClasseTravDemi",      "ColClasseNomDivisionGEP", "ColClasseEtablissement", "ColClassePublicationImp"};
-const Noms NomsMEF{"ColMEFBidon",    "ColLibelleMEF",           "ColCode1MEF", "ColEffectifMEF",
-                   "ColNiveauMEF",   "ColEffectifMEFParClasse", "ColCode2MEF"};
 const Noms NomsServicesClasse{"ColServiceClasseBidon",     "ColServiceClasseClasse", "ColServiceClasseParties",
                               "ColServiceClasseMatiere",   "ColServiceClasseProfesseur", "ColServiceClasseMod",
                               "ColServiceClasseCoursAvec", "ColServiceClasseAlt",    "ColServiceClasseOcc",
@@ -99,7 +99,7 @@ const Noms& NomsDuGenre(uint8_t genre)
     case G::Groupes: return NomsGroupes;
     case G::Classes: return NomsClasses;
     case G::Eleves: return EntreesEleves.NomsDe;
-    case G::MEF: return NomsMEF;
+    case G::MEF: return EntreesMEF.NomsDe;
     case G::Salles: return EntreesSalles.NomsDe;
     case G::ServicesClasse: return NomsServicesClasse;
     case G::Responsables: return EntreesResponsables.NomsDe;
@@ -140,8 +140,6 @@ const LargeurNommee LargeursConnues[] = {
     {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
     {"ColClasseNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
     {"ColClasseMEF", L(33, 40, 60, 140, 140, 230, 250, 60)},
-    // A MEF's long label holds 40 characters.
-    {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
     {"ColGroupeNom", L(75, 85, 85, 95, 105, 115, 125, 80)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
@@ -194,8 +192,6 @@ const std::vector<std::string_view> TigesClasses{
     "Mh",       "JEG",       "Occ",      "Decoupage",   "ProfPrincipal", "HS", "TrouGlobal",  "TrouCumul",
     "",         "",          "",         "CoursIsoles", "DemiJour", "Infos", "TOP",           "DJT",
     "TravDemi", "NomDivisionGEP", "NomEtablissement", "PublicationImp"};
-const std::vector<std::string_view> TigesMEF{"",           "LibelleMEF", "Code1MEF", "EffectifMEF",
-                                             "NiveauMEF",  "EffectifMEFParClasse", "Code2MEF"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
 
@@ -219,7 +215,8 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     case G::Eleves:
     case G::Responsables:
     case G::Salles:
-    case G::Matieres: {
+    case G::Matieres:
+    case G::MEF: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
@@ -232,7 +229,6 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
             return TitresTrou(int(i) - 16, uneHeure);
         tiges = &TigesClasses;
         break;
-    case G::MEF: tiges = &TigesMEF; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
     default: return {};
     }
@@ -646,7 +642,7 @@ const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 
 uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
 uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(EntreesMatieres.NomsDe, nom); }
-uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
+uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(EntreesMEF.NomsDe, nom); }
 uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(NomsClasses, nom); }
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }

@@ -99,6 +99,7 @@
 #include "forecast/WinAHE.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinAffMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinNomenclature.h"
@@ -379,6 +380,7 @@ void InscrirePrevisions()
     InscrireTableRelationsNomenclatureNiveau();
     InscrireTableModalites();
     InscrireTableMEF();
+    InscrireWinAffMEF();
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
