@@ -70,16 +70,14 @@ std::string TexteNiveauMEF(const TLigneContenuMEF& l)
     return l.Niveau != 0 && NiveauExiste(l.Niveau) ? LibelleNiveau(l.Niveau) : std::string();
 }
 
-std::vector<TColonneMEF> GColonnesMEF;
-
 // The rows of the MEF columns, in the order of their stored names.
-void ConstruireColonnesMEF()
+std::vector<TColonneMEF> ConstruireColonnesMEF()
 {
+#define Tige(t) VOK_TITRES_TIGE(t)
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
     using C = TColonneMEF;
     using L = const TLigneContenuMEF&;
-#define Tige(t) VOK_TITRES_TIGE(t)
-    GColonnesMEF = {
+    return {
         C{{"ColMEFBidon", {}, LargeursColonneBidon, 70, false}, nullptr, nullptr, 0},
         // A MEF's long label holds 40 characters.
         C{{"ColLibelleMEF", Tige("LibelleMEF"), LargeursColonne(150, 190, 220, 250, 250, 250, 300, 50), 250, true},
@@ -283,9 +281,8 @@ using namespace aff_mef;
 
 const std::vector<TColonneMEF>& ColonnesMEF()
 {
-    if (GColonnesMEF.empty())
-        ConstruireColonnesMEF();
-    return GColonnesMEF;
+    static const std::vector<TColonneMEF> table = ConstruireColonnesMEF();
+    return table;
 }
 
 std::string TModeleLignesMEF::Texte(uint32_t mef, uint8_t colonne) const
@@ -308,8 +305,5 @@ const TModeleLignesMEF& ModeleLignesMEF()
 void InscrireWinAffMEF()
 {
     VOK_UNITE_INSCRITE();
-    std::vector<TColonneDefinie> definies;
-    for (const TColonneMEF& c : ColonnesMEF())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::MEF, std::move(definies));
+    InscrireTableColonnesDuGenre(GenreListeColonnes::MEF, ColonnesMEF());
 }

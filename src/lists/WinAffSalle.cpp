@@ -510,15 +510,13 @@ void CelluleOccupation(const TLigneSalle& l, TCelluleSalle& r)
     r.LectureSeule = true;
 }
 
-std::vector<TColonneSalle> GColonnesSalles;
-
 // The rows of the room columns, in the order of their stored names.
-void ConstruireColonnesSalles()
+std::vector<TColonneSalle> ConstruireColonnesSalles()
 {
+#define Tige(t) VOK_TITRES_TIGE(t)
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
     using C = TColonneSalle;
-#define Tige(t) VOK_TITRES_TIGE(t)
-    GColonnesSalles = {
+    return {
         C{{"ColSalleBidon", {}, LargeursColonneBidon, 42, true}, nullptr,
           [](const TLigneSalle&, TCelluleSalle& r) { r.Vide = true; }},
         C{{"ColSalleNom", Tige("NomSalle"), LargeursColonne(95, 105, 105, 120, 145, 150, 160, 257), 92, true},
@@ -536,14 +534,6 @@ void ConstruireColonnesSalles()
           }},
     };
 #undef Tige
-}
-
-void InscrireColonnesDefiniesSalles()
-{
-    std::vector<TColonneDefinie> definies;
-    for (const TColonneSalle& c : ColonnesSalles())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Salles, std::move(definies));
 }
 
 } // namespace aff_salles
@@ -844,9 +834,8 @@ TCelluleSalle CelluleSalle(TContenuListeSalles& c, uint8_t colonne, bool relire)
 
 const std::vector<TColonneSalle>& ColonnesSalles()
 {
-    if (GColonnesSalles.empty())
-        ConstruireColonnesSalles();
-    return GColonnesSalles;
+    static const std::vector<TColonneSalle> table = ConstruireColonnesSalles();
+    return table;
 }
 
 TCelluleSalle TModeleLignesSalles::Cellule(const TLigneSalle& ligne, uint8_t colonne) const
@@ -1309,5 +1298,5 @@ void InscrireWinAffSalle()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Salles = TrierContenuSal;
-    InscrireColonnesDefiniesSalles();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Salles, ColonnesSalles());
 }

@@ -1,5 +1,6 @@
 #include "lists/WinMatiere.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -67,15 +68,13 @@ std::string TexteSousFamille()
     return f ? f(XiNumeroCourant(Mat())) : std::string();
 }
 
-std::vector<TColonneMatiere> GColonnesMatieres;
-
 // The rows of the subject columns, in the order of their stored names.
-void ConstruireColonnesMatieres()
+std::vector<TColonneMatiere> ConstruireColonnesMatieres()
 {
+#define Tige(t) VOK_TITRES_TIGE(t)
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
     using C = TColonneMatiere;
-#define Tige(t) VOK_TITRES_TIGE(t)
-    GColonnesMatieres = {
+    return {
         C{{"ColMatiereBidon", {}, LargeursColonneBidon, 42, false}, nullptr, nullptr, nullptr},
         C{{"ColMatiereCouleur", Tige("Couleur"), Commune, 30, true}, "FicListeMatiereHintCouleur", nullptr,
           [] { return Mat()->CouleurMatiere == GrisParDefaut; }},
@@ -96,16 +95,6 @@ void ConstruireColonnesMatieres()
 #undef Tige
 }
 
-// The subject of a cell made current for `lire`, the table's cursor put back; `sinon` without it.
-template <class Valeur, class Lire>
-Valeur LireMatiere(uint32_t matiere, Valeur sinon, Lire lire)
-{
-    TMatiere* h = Mat();
-    if (h == nullptr || matiere == 0)
-        return sinon;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, matiere) ? lire(*h) : sinon;
-}
 
 } // namespace liste_matieres
 
@@ -307,9 +296,8 @@ void SupprimerMatieresSelectionnees()
 
 const std::vector<TColonneMatiere>& ColonnesMatieres()
 {
-    if (GColonnesMatieres.empty())
-        ConstruireColonnesMatieres();
-    return GColonnesMatieres;
+    static const std::vector<TColonneMatiere> table = ConstruireColonnesMatieres();
+    return table;
 }
 
 std::string TModeleLignesMatieres::Texte(uint32_t matiere, uint8_t colonne) const
@@ -317,7 +305,7 @@ std::string TModeleLignesMatieres::Texte(uint32_t matiere, uint8_t colonne) cons
     const TColonneMatiere* c = Colonne(colonne);
     if (c == nullptr || c->Texte == nullptr)
         return {};
-    return LireMatiere(matiere, std::string(), [c](const TMatiere&) { return c->Texte(); });
+    return SurArticleLu(Mat(), matiere, std::string(), c->Texte);
 }
 
 bool TModeleLignesMatieres::NonRenseignee(uint32_t matiere, uint8_t colonne) const
@@ -325,12 +313,12 @@ bool TModeleLignesMatieres::NonRenseignee(uint32_t matiere, uint8_t colonne) con
     const TColonneMatiere* c = Colonne(colonne);
     if (c == nullptr || c->NonRenseignee == nullptr)
         return false;
-    return LireMatiere(matiere, false, [c](const TMatiere&) { return c->NonRenseignee(); });
+    return SurArticleLu(Mat(), matiere, false, c->NonRenseignee);
 }
 
 uint32_t TModeleLignesMatieres::Couleur(uint32_t matiere) const
 {
-    return LireMatiere(matiere, uint32_t(0), [](const TMatiere& m) { return uint32_t(m.CouleurMatiere); });
+    return SurArticleLu(Mat(), matiere, uint32_t(0), [] { return uint32_t(Mat()->CouleurMatiere); });
 }
 
 const TColonneMatiere* TModeleLignesMatieres::Colonne(uint8_t colonne) const
@@ -347,8 +335,5 @@ const TModeleLignesMatieres& ModeleLignesMatieres()
 void InscrireWinMatiere()
 {
     VOK_UNITE_INSCRITE();
-    std::vector<TColonneDefinie> definies;
-    for (const TColonneMatiere& c : ColonnesMatieres())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Matieres, std::move(definies));
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Matieres, ColonnesMatieres());
 }

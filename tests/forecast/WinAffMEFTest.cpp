@@ -12,6 +12,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/GardeValeur.h"
+#include "support/TableColonnesDuGenre.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -228,13 +229,8 @@ TEST_F(WinAffMEFTest, TheRowModelAnswersByRecordNumberAndTheTableIsTheDefinition
     for (const auto& c : cas)
         EXPECT_EQ(modele.Texte(c.Mef, c.Colonne), c.Texte) << c.Mef << " " << int(c.Colonne);
     const auto& colonnes = ColonnesMEF();
-    const auto& noms = NomsColonnes(GenreListeColonnes::MEF);
     ASSERT_EQ(colonnes.size(), 7u);
-    ASSERT_EQ(noms.size(), colonnes.size());
-    for (uint8_t i = 0; i < colonnes.size(); ++i) {
-        EXPECT_EQ(noms[i], colonnes[i].Nom);
-        EXPECT_EQ(IndiceColonneMEF(colonnes[i].Nom), i);
-    }
+    vok::test::VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::MEF, IndiceColonneMEF);
     EXPECT_EQ(colonnes[ModeTriMEF::Code2].Nom, "ColCode2MEF");
 }
 

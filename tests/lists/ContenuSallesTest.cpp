@@ -14,6 +14,7 @@
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TableColonnesDuGenre.h"
 
 #include <gtest/gtest.h>
 
@@ -380,15 +381,8 @@ TEST_F(ContenuSallesTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhe
 TEST_F(ContenuSallesTest, TheRoomColumnTableIsTheDefinitionsNames)
 {
     const auto& colonnes = ColonnesSalles();
-    const auto& noms = NomsColonnes(GenreListeColonnes::Salles);
     ASSERT_EQ(colonnes.size(), 8u);
-    ASSERT_EQ(noms.size(), colonnes.size());
-    for (uint8_t c = 0; c < colonnes.size(); ++c) {
-        EXPECT_EQ(noms[c], colonnes[c].Nom);
-        EXPECT_EQ(IndiceColonneSalles(colonnes[c].Nom), c);
-        EXPECT_EQ(LargeursParDefautColonne(GenreListeColonnes::Salles, c),
-                  c == 0 ? LargeursColonneBidon : colonnes[c].Largeurs);
-    }
+    VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::Salles, IndiceColonneSalles);
     EXPECT_EQ(colonnes[ColonneSalle::Publication].Nom, "ColSallePublicationImp");
     EXPECT_FALSE(colonnes[ColonneSalle::Occupation].Saisie);
 }

@@ -9,6 +9,7 @@
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TableColonnesDuGenre.h"
 
 #include <gtest/gtest.h>
 
@@ -190,15 +191,8 @@ TEST_F(MatieresTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorWhereItWa
 TEST_F(MatieresTest, TheSubjectColumnTableIsTheDefinitionsNames)
 {
     const auto& colonnes = ColonnesMatieres();
-    const auto& noms = NomsColonnes(GenreListeColonnes::Matieres);
     ASSERT_EQ(colonnes.size(), 7u);
-    ASSERT_EQ(noms.size(), colonnes.size());
-    for (uint8_t c = 0; c < colonnes.size(); ++c) {
-        EXPECT_EQ(noms[c], colonnes[c].Nom);
-        EXPECT_EQ(IndiceColonneMatieres(colonnes[c].Nom), c);
-        EXPECT_EQ(LargeursParDefautColonne(GenreListeColonnes::Matieres, c),
-                  c == 0 ? LargeursColonneBidon : colonnes[c].Largeurs);
-    }
+    VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::Matieres, IndiceColonneMatieres);
     EXPECT_EQ(colonnes[ColonneMatiere::Famille].Nom, "ColMatiereFamille");
 }
 
