@@ -8,7 +8,8 @@
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
 // optimisation pass of the teachers' timetables on that lycée once placed. On the three tight schools
 // (EcoleSerree), in one run each: the automatic run alone, the failure solver after it, and the run with
-// the integrated solving of the calculation dialog at 2 passes.
+// the integrated solving of the calculation dialog at 2 passes. On the 1,855-course lycée and the collège cut
+// into parts, the courses run + solver leaves set against the school's hidden timetable (EchecsRestants).
 #include "datafile/Xi.h"
 #include "datafile/XiLectures.h"
 #include "model/records/Cours.h"
@@ -28,6 +29,8 @@
 #include "placement/solver/RechercheEjections.h"
 #include "placement/model/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
+#include "placement/moves/RecherchePlace.h"
+#include "placement/model/Diagnostics.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/model/TypesContraintes.h"
@@ -530,6 +533,112 @@ void EcoleSerree(benchmark::State& state)
 BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
 // The same three phases on the other generated schools: what the integrated solving leaves beside run + solver.
 BENCHMARK(EcoleSerree)->Name("EcoleSerreeAutres")->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The courses the run + solver leaves on a school, set against its hidden timetable (the complete one the
+// school is drawn around): whether that timetable breaks a hard constraint by the bench's own checks (the
+// evaluation of every course at its place, the timetable walk), and for each course left its hidden start, the
+// courses in its way there, whether it is admitted there once they are out (else the kinds that refuse it), and
+// which one lesson of that day, out too, lets it in. It tells a school without a complete timetable from one
+// whose last courses the solver misses.
+using S = TypeDomaineHebdomadaire;
+void EchecsRestants(benchmark::State& state)
+{
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    const int rang = int(state.range(0));
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    const uint32_t cacheRefuses = CoursEnInfraction(ecole);
+    const uint32_t cacheParcours = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Total();
+    std::fprintf(stderr, "école %d, emploi du temps caché : %u cours refusés à leur place, %u au parcours\n", rang,
+                 cacheRefuses, cacheParcours);
+    uint32_t restants = 0;
+    for (auto _ : state) {
+        ecoles::RetirerTousLesCours(ecole);
+        if (LancerPlacementAutomatique(ContextePlacement()).NonPlaces > 0) {
+            PreparerResolution(ContextePlacement(), false);
+            ContextePlacement().Niveaux.get()->Reinitialiser(3);
+            ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
+        }
+        restants = CoursNonPlaces(ecole);
+    }
+    TContextePlacement& contexte = ContextePlacement();
+    PreparerResolution(contexte, false);
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
+    TCours* c = TableCoursCourante();
+    struct TPose {
+        uint32_t Cours, Place;
+        uint8_t Periode;
+        S Semaines;
+    };
+    // The course taken off, noted to go back where it stood.
+    auto sortir = [&](uint32_t cours, std::vector<TPose>& sortis) {
+        if (!XiLireArticle(c, cours) || !CoursEstPlace(*c))
+            return false;
+        sortis.push_back({cours, c->Place, c->Periode, c->DomaineCours});
+        DeposerCours(contexte, cours, EtatCours::NonPlace, c->DomaineCours);
+        return true;
+    };
+    auto remettre = [&](std::vector<TPose>& sortis) {
+        for (auto it = sortis.rbegin(); it != sortis.rend(); ++it) {
+            XiLireArticle(c, it->Cours);
+            PoserCours(contexte, it->Cours, EtatCours::Pose, it->Place, it->Periode, it->Semaines);
+        }
+        sortis.clear();
+    };
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        if (k.Fils || !XiLireArticle(c, k.Cours) || CoursEstPlace(*c))
+            continue;
+        const uint32_t duree = std::max(c->Duree, 1u), matiere = c->Matiere;
+        const uint8_t periode = c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : k.Semaine;
+        const S semaines = SemainesDePeriodeResolution(periode, c->DomainePotentiel & SemainesPeriodeActive());
+        TRecherchePlace carte(contexte, ppj, k.Cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+        std::vector<uint32_t> genants;
+        ChercherCoursGenantsALaPlace(contexte, genants, carte, k.Cours, k.Place, periode, semaines, duree, 1000, 0);
+        std::string enTravers;
+        std::vector<TPose> sortis;
+        for (uint32_t g : genants) {
+            XiLireArticle(c, g);
+            enTravers += " " + std::to_string(g) + "@" + std::to_string(c->Place);
+            sortir(g, sortis);
+        }
+        auto admis = [&] {
+            EvaluerPlacesCours(contexte, k.Cours, ModeEvaluationCours::Normal, false, semaines, {});
+            return contexte.Valeurs->SemainesPossibles(MotSemaines(semaines), k.Place);
+        };
+        // The kinds refusing the hidden start, the course evaluated there in diagnostic mode.
+        TValeursPlaces valeurs(contexte.Valeurs->Dimensions(), contexte.ReserveVI);
+        TDiagnostics diagnostics(np > 0 ? np - 1 : 0, S::Toutes());
+        uint64_t refus = 0;
+        {
+            TSubstitutionDiagnostics substitution(contexte.Diagnostics, &diagnostics);
+            contexte.JeuNormal->CalculerValeursALaPlace(k.Cours, semaines, k.Place, true, {}, valeurs);
+            refus = diagnostics.DiagnosticsALaPlace(semaines, k.Place, 0).Mot();
+        }
+        const bool seul = admis();
+        std::string liberent;
+        for (const ecoles::TCoursCache& h : ecole.Cours) {
+            if (seul || h.Fils || !XiLireArticle(c, h.Cours) || !CoursEstPlace(*c) || c->Place / ppj != k.Place / ppj)
+                continue;
+            const uint32_t m = c->Matiere;
+            std::vector<TPose> jour;
+            sortir(h.Cours, jour);
+            if (admis())
+                liberent += " " + std::to_string(h.Cours) + " (matière " + std::to_string(m) + ")";
+            remettre(jour);
+        }
+        remettre(sortis);
+        std::fprintf(stderr,
+                     "école %d, cours %u (matière %u, durée %u) : départ caché %u, %zu cours en travers (cours@place"
+                     "%s) ; eux sortis, admis là : %s (types refusant %llx)%s%s\n",
+                     rang, k.Cours, matiere, duree, k.Place, genants.size(), enTravers.c_str(), seul ? "oui" : "non",
+                     static_cast<unsigned long long>(refus), liberent.empty() ? "" : " ; un cours du jour sorti en plus l'y admet :",
+                     liberent.c_str());
+    }
+    state.counters["non_places"] = restants;
+    state.counters["cache_hors_regles"] = cacheRefuses + cacheParcours;
+    ecoles::RetirerTousLesCours(ecole);
+}
+BENCHMARK(EchecsRestants)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The allocations of the failure solver's two searches on a tight school, counted between the signs each
 // gives at fixed steps (the light search every 16,384 steps, the ejections every 16): each from the run

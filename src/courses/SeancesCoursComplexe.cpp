@@ -79,18 +79,6 @@ private:
     TCours FAvant{};
 };
 
-std::vector<std::pair<uint8_t, uint32_t>> ComposantesSc(uint32_t groupe)
-{
-    std::vector<std::pair<uint8_t, uint32_t>> liste;
-    ParcourirComposantesDuGroupe(
-        groupe,
-        [&liste](const TVisiteRessource& v) {
-            liste.emplace_back(v.Genre, v.Ressource);
-            return false;
-        },
-        nullptr);
-    return liste;
-}
 
 uint32_t PremierProfesseurCoursCourantSc(const S& semaines)
 {
@@ -109,6 +97,19 @@ void RecalculerApresChangementSc()
 
 } // namespace
 } // namespace seances_cours_complexe
+
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupeParGenre(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> liste;
+    ParcourirComposantesDuGroupe(
+        groupe,
+        [&liste](const TVisiteRessource& v) {
+            liste.emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        nullptr);
+    return liste;
+}
 
 using namespace seances_cours_complexe;
 
@@ -224,7 +225,7 @@ bool RessourceViaGroupeSeulement(uint8_t genre, uint32_t ressource, uint32_t cou
 
 bool GroupeCompletDansSeance(uint32_t seance, uint32_t groupe, uint32_t ressource, uint8_t genre, const S& semaines)
 {
-    for (const auto& [g, r] : ComposantesSc(groupe)) {
+    for (const auto& [g, r] : ComposantesDuGroupeParGenre(groupe)) {
         if (g == genre && r == ressource)
             continue;
         if (!ChercherRelationDansSemaines(g, r, seance, true, false, semaines))
@@ -362,7 +363,7 @@ void ChangerRessourceDeGroupeSeance(uint8_t genre, uint32_t nouvelle)
         TSeanceDeplaceeSc deplacee(semaines);
         if (genre == GenreRessource::Groupe) {
             if (ancienne != 0)
-                for (const auto& [g, r] : ComposantesSc(ancienne)) {
+                for (const auto& [g, r] : ComposantesDuGroupeParGenre(ancienne)) {
                     ChercherCours(seance);
                     RetirerGroupesContenantRessource(g, r, semaines);
                     ChercherCours(seance);
@@ -370,7 +371,7 @@ void ChangerRessourceDeGroupeSeance(uint8_t genre, uint32_t nouvelle)
                     RecalculerApresChangementSc();
                 }
             if (nouvelle != 0)
-                for (const auto& [g, r] : ComposantesSc(nouvelle)) {
+                for (const auto& [g, r] : ComposantesDuGroupeParGenre(nouvelle)) {
                     ChercherCours(seance);
                     if (!ChercherRelationDansSemaines(g, r, seance, true, false, semaines))
                         RemplacerRessourceDansCours(g, 0, 1, true, semaines, NONPLACE(), r);
@@ -394,6 +395,12 @@ void ChangerRessourceDeGroupeSeance(uint8_t genre, uint32_t nouvelle)
         const uint32_t r = nouvelle != 0 ? nouvelle : ancienne;
         ExecuterSousPatience(TraduireCle("WinReparTraitementEnCours"),
                              [&] { reconstruire(nouvelle != 0, r, genre, professeur); });
+    }
+    ChercherCours(seance);
+    if (const auto& ajuster = CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement) {
+        const uint32_t r = nouvelle != 0 ? nouvelle : ancienne;
+        if (r != 0)
+            ExecuterSousPatience(TraduireCle("WinReparTraitementEnCours"), [&] { ajuster(genre, r, nouvelle != 0); });
     }
     ChercherCours(seance);
 }

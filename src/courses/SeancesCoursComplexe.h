@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The base verifier switched off while this lives; its former value comes back on every path.
@@ -44,8 +45,12 @@ struct CrochetsSeancesCoursComplexe {
     // The father's group precisions of the teacher rebuilt after a session's groups, classes or parts changed.
     std::function<void(bool ajoutee, uint32_t ressource, uint8_t genre, uint32_t professeur)>
         ReconstruirePrecisionsApresSeance;
+    // The father's precisions checked by trial distributions after a group, class or part of its lessons was
+    // replaced (`remplacee`) or removed.
+    std::function<void(uint8_t genre, uint32_t ressource, bool remplacee)> AjusterPrecisionsApresRemplacement;
 };
-VOK_CROCHETS(CrochetsSeancesCoursComplexe, ReevaluerSeancesVolatiles, ReconstruirePrecisionsApresSeance);
+VOK_CROCHETS(CrochetsSeancesCoursComplexe, ReevaluerSeancesVolatiles, ReconstruirePrecisionsApresSeance,
+             AjusterPrecisionsApresRemplacement);
 CrochetsSeancesCoursComplexe& CrochetsDesSeancesCoursComplexe();
 
 // ReevaluerSeancesVolatiles under the wait window.
@@ -68,6 +73,9 @@ bool BlocALaLigne(int32_t premiere, int32_t nombre, uint8_t demi, int32_t ligne,
 // The session of the father holding the teacher whose block covers the row (relative to the father) in the
 // half; 0 when none. Sessions are tried in record order.
 uint32_t SeanceALaLigne(uint32_t pere, uint32_t professeur, int32_t ligne, uint8_t demiCliquee);
+
+// The components of a group (classes first, then parts), as (genre, resource).
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupeParGenre(uint32_t groupe);
 
 // ---- Resource changes on the current course (a session)
 // The change in progress: its genre, the session's resource it replaces or removes (0 when adding) and the

@@ -50,19 +50,6 @@ bool DemanderVcc(const std::string& texte, const std::string& titre = {})
     return r == ResultatMessage::Oui;
 }
 
-std::vector<std::pair<uint8_t, uint32_t>> ComposantesVcc(uint32_t groupe)
-{
-    std::vector<std::pair<uint8_t, uint32_t>> liste;
-    ParcourirComposantesDuGroupe(
-        groupe,
-        [&liste](const TVisiteRessource& v) {
-            liste.emplace_back(v.Genre, v.Ressource);
-            return false;
-        },
-        nullptr);
-    return liste;
-}
-
 bool EstCompositeVcc(uint8_t genre)
 {
     return genre == GenreRessource::Groupe || genre == GenreRessource::Classe || genre == GenreRessource::Partie;
@@ -109,14 +96,14 @@ void RemplacerVcc(uint8_t genre, uint32_t ancienne, uint32_t nouvelle)
     const S& semaines = horsPlace.Semaines();
     if (genre == GenreRessource::Groupe) {
         if (ancienne != 0)
-            for (const auto& [g, r] : ComposantesVcc(ancienne)) {
+            for (const auto& [g, r] : ComposantesDuGroupeParGenre(ancienne)) {
                 ChercherCours(seance);
                 RetirerGroupesContenantRessource(g, r, semaines);
                 ChercherCours(seance);
                 RetirerRessourceDuCours(g, r, semaines);
             }
         if (nouvelle != 0)
-            for (const auto& [g, r] : ComposantesVcc(nouvelle)) {
+            for (const auto& [g, r] : ComposantesDuGroupeParGenre(nouvelle)) {
                 ChercherCours(seance);
                 if (!ChercherRelationDansSemaines(g, r, seance, true, false, semaines))
                     AjouterRessourceAuCoursSurSemaines(semaines, g, r);

@@ -281,7 +281,8 @@ void TGrilleZoom::PlacerCours()
     // 8. Locked or closed courses in the way.
     const TDiagnostics* store = ContextePlacement().Diagnostics;
     const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
-    const bool proteges = c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles();
+    const bool proteges =
+        c->StatutCours == StatutCours::Enseignement && ContextePlacement().NePasDepositionnerCoursVerrouilles();
     auto refuserPresence = [&](std::string_view cle) {
         InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cle), annee ? "" : TitrePeriodesActives(actives));
     };
@@ -851,7 +852,7 @@ bool TGrilleZoom::PlacerEtAmenagerPermis()
     // Locked courses hold the place while the option protects them.
     const TDiagnostics* store = ContextePlacement().Diagnostics;
     const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
-    if (c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles() &&
+    if (c->StatutCours == StatutCours::Enseignement && ContextePlacement().NePasDepositionnerCoursVerrouilles() &&
         (diagnostics.Contient(DiagOccupeVerrouilleSouple) || diagnostics.Contient(DiagOccupeVerrouilleDure))) {
         InformerGz(TrGz("WinGrillPresenceCoursVerrCettePlageHoraire"), TrGz("WinGrillModificationImpossible"));
         return false;

@@ -218,9 +218,21 @@ void FixerJauge(uint32_t maximum)
         JaugeDuRun->Maximum(maximum);
 }
 
+// What one attempt made of a two-part partition, deleted when the attempt fails: a partition without its two
+// parts would otherwise stay until the next run's clean-up.
+void DefairePartitionDeuxParties(uint32_t partition, const std::vector<uint32_t>& parties)
+{
+    if (void* h = cadre::Handle(TablePartieDeClasse))
+        for (uint32_t p : parties)
+            if (PartieDeClasseExiste(p) && XiLireArticle(h, p))
+                SupprimerPartieDeClasseCourante(false, true);
+    if (void* h = cadre::Handle(TablePartition); h && PartitionExiste(partition) && XiLireArticle(h, partition))
+        SupprimerPartitionCourante(false, true);
+}
+
 // The partition of the class in two parts that a single teacher's course of mode 6 or 7 shares out: the one
 // named after the course's subject when it has exactly two parts, else a new one with two parts named after
-// the class. 0 when it could not be made.
+// the class. 0 when it could not be made, and then nothing of it is left.
 uint32_t PartitionDeuxParties(uint32_t cours, uint32_t classe)
 {
     std::string nom = NomMatiereCours(cours, LongueurNomPartitionRepartition);
@@ -234,14 +246,20 @@ uint32_t PartitionDeuxParties(uint32_t cours, uint32_t classe)
     const uint32_t partition = NumeroPartition(classe, unique);
     if (partition == 0)
         return 0;
+    std::vector<uint32_t> faites;
     for (int i = 0; i < 2; ++i) {
-        std::string partie;
-        if (!NomPartieUnique(partition, true, NomPartieDeClasse(classe), partie) ||
-            CreerPartieDistribution(partie, classe, partition, 0) == 0)
+        std::string nomPartie;
+        const uint32_t partie = NomPartieUnique(partition, true, NomPartieDeClasse(classe), nomPartie)
+                                    ? CreerPartieDistribution(nomPartie, classe, partition, 0)
+                                    : 0;
+        if (partie == 0)
             break;
+        faites.push_back(partie);
     }
-    // Half made (a refused part): the lessons keep the class, the clean-up takes what is left.
-    return NombrePartiesDePartition(partition) == 2 ? partition : 0;
+    if (faites.size() == 2 && NombrePartiesDePartition(partition) == 2)
+        return partition;
+    DefairePartitionDeuxParties(partition, faites);
+    return 0;
 }
 
 } // namespace
@@ -280,11 +298,11 @@ void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32
     LignesDuRun.push_back(std::move(l));
 }
 
-void AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTraiter)
+bool AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTraiter)
 {
     const uint32_t cours = CoursCourant();
     if (cours == 0)
-        return;
+        return true;
     std::vector<uint32_t> profs, groupes, classes, parties;
     for (uint32_t r : RelationsDuCours(cours)) {
         switch (GenreRessourceDeRelation(r)) {
@@ -313,30 +331,35 @@ void AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTrait
     if (T < 2 && !(classes.size() >= 2 && groupes.empty())) {
         if (T == 0) {
             lignesSans(0);
-            return;
+            return true;
         }
         // One teacher and one class by mode 6 or 7: a line per half of the class, one lesson each.
         const uint8_t propre = ModeRepartitionCours(cours);
         const bool unProf = propre == 6 || propre == 7 || modeImpose == 6 || modeImpose == 7;
         if (aTraiter && unProf && classes.size() == 1 && parties.empty()) {
             const uint32_t classe = RessourceDeRelation(classes[0]);
-            if (!ChercherPrecision(profs[0], GenreRessource::Classe, classe))
-                if (const uint32_t partition = PartitionDeuxParties(cours, classe); partition != 0) {
-                    ChercherCours(cours);
-                    std::vector<uint32_t> deux = PartiesDePartition(partition);
-                    std::sort(deux.begin(), deux.end());
-                    for (uint32_t partie : deux)
-                        AjouterLigneEnseignement(profs[0], 1, 1, GenreRessource::Partie, partie);
-                    return;
+            if (!ChercherPrecision(profs[0], GenreRessource::Classe, classe)) {
+                const uint32_t partition = PartitionDeuxParties(cours, classe);
+                ChercherCours(cours);
+                if (partition == 0) {
+                    // Not distributed: its line stays that of a course left as it is.
+                    lignesDe(profs[0], 1, 1);
+                    return false;
                 }
+                std::vector<uint32_t> deux = PartiesDePartition(partition);
+                std::sort(deux.begin(), deux.end());
+                for (uint32_t partie : deux)
+                    AjouterLigneEnseignement(profs[0], 1, 1, GenreRessource::Partie, partie);
+                return true;
+            }
             ChercherCours(cours);
         }
         lignesDe(profs[0], 1, 1);
-        return;
+        return true;
     }
     if (T == 0) {
         lignesSans(0);
-        return;
+        return true;
     }
     for (uint32_t k = 0; k < T; ++k) {
         if (classes.empty() && parties.empty())
@@ -344,6 +367,7 @@ void AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTrait
         else
             lignesDe(profs[k], k + 1, T);
     }
+    return true;
 }
 
 void AffecterPartitionLigne(size_t ligne, uint32_t partition)

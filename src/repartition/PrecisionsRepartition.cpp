@@ -17,13 +17,17 @@
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -93,6 +97,19 @@ uint32_t NombrePrecisions(uint32_t relation, uint8_t genre, uint32_t ressource)
     return n;
 }
 
+void SupprimerPrecisionsDeRelation(uint32_t relation, uint8_t genre, uint32_t ressource)
+{
+    std::vector<uint32_t> aSupprimer;
+    ParcourirPrecisionsDeRelation(relation, [&] {
+        const TPrecision* p = PrecisionCourante();
+        if (p->GenreRessource == genre && p->Ressource == ressource)
+            aSupprimer.push_back(NumeroPrecisionCourante());
+        return false;
+    });
+    for (uint32_t p : aSupprimer)
+        SupprimerPrecision(p);
+}
+
 // The teacher relations of the course that no precision keeps from the resource.
 std::vector<TRelationLue> ProfesseursServant(const std::vector<TRelationLue>& profs, uint8_t genre, uint32_t ressource)
 {
@@ -158,6 +175,47 @@ std::map<TCleSeance, TRessourcesSeance> SeancesDe(uint32_t pere, const std::vect
         seances.emplace(cle, std::move(r));
     }
     return seances;
+}
+
+// The working copy of a father: extracted, simple, without lessons, in the reference's week kind and mode,
+// with its precisions; 0 when the copy failed.
+uint32_t CopieDeTravail(uint32_t reference, const TCours& lu)
+{
+    TCours* t = TableCoursCourante();
+    if (!t || !ChercherCours(reference))
+        return 0;
+    bool fait = false;
+    CopierCoursSurSemaines(std::nullopt, TypeDomaineHebdomadaire::Toutes(), false, fait, false);
+    const uint32_t copie = CoursCourant();
+    if (copie == 0 || copie == reference)
+        return 0;
+    for (uint32_t fils : ListerCoursFils(copie))
+        SupprimerCours(fils);
+    if (XiLireArticle(t, copie)) {
+        t->Parente = ParenteCours::Simple;
+        t->Periode = lu.Periode;
+        t->ModeRepartition = ModeEffectif(lu);
+        t->ModeRepartitionReel = 0;
+        t->EstExtrait = 1;
+        XiModifier(t);
+    }
+    return copie;
+}
+
+// A trial on a working copy: the copy, its lessons and what the trial made are deleted again, whatever it
+// answers.
+bool EssaiSurCopie(uint32_t copie, const TCreationsRepartition& avant, const std::function<bool()>& essai)
+{
+    bool resultat = false;
+    try {
+        resultat = essai();
+    } catch (const std::exception&) {
+        resultat = false;
+    }
+    if (ChercherCours(copie))
+        SupprimerCoursEtDependances();
+    SupprimerCreationsRepartition(avant.Nouveaux(TCreationsRepartition::Releve()));
+    return resultat;
 }
 
 } // namespace
@@ -326,38 +384,16 @@ bool VerifierPrecisionsSeances()
     for (const TRelationLue& l : DeGenre(RelationsLues(reference), GenreRessource::Groupe))
         groupesDuPere.push_back(l.Ressource);
 
-    // The working copy: extracted, simple, without lessons, in the reference's week kind and mode.
     const TCreationsRepartition avant = TCreationsRepartition::Releve();
-    ChercherCours(reference);
-    bool fait = false;
-    CopierCoursSurSemaines(std::nullopt, TypeDomaineHebdomadaire::Toutes(), false, fait, false);
-    const uint32_t copie = CoursCourant();
-    if (copie == 0 || copie == reference)
+    const uint32_t copie = CopieDeTravail(reference, lu);
+    if (copie == 0)
         return false;
-    for (uint32_t fils : ListerCoursFils(copie))
-        SupprimerCours(fils);
-    if (XiLireArticle(t, copie)) {
-        t->Parente = ParenteCours::Simple;
-        t->Periode = lu.Periode;
-        t->ModeRepartition = ModeEffectif(lu);
-        t->ModeRepartitionReel = 0;
-        t->EstExtrait = 1;
-        XiModifier(t);
-    }
 
     const bool sansAnnulation = std::exchange(SansAnnulationPrecedente(), true);
-    bool egales = false;
-    try {
+    const bool egales = EssaiSurCopie(copie, avant, [&] {
         RepartirCoursComplexe(copie);
-        const auto attendues = SeancesDe(reference, groupesDuPere);
-        const auto essai = SeancesDe(copie, groupesDuPere);
-        egales = attendues == essai;
-    } catch (const std::exception&) {
-        egales = false;
-    }
-    if (ChercherCours(copie))
-        SupprimerCoursEtDependances();
-    SupprimerCreationsRepartition(avant.Nouveaux(TCreationsRepartition::Releve()));
+        return SeancesDe(reference, groupesDuPere) == SeancesDe(copie, groupesDuPere);
+    });
     SansAnnulationPrecedente() = sansAnnulation;
     return egales;
 }
@@ -421,21 +457,196 @@ void ReconstruirePrecisionsApresSeance(bool ajoutee, uint32_t ressource, uint8_t
                 tenue = true;
         }
         const bool exclu = NombrePrecisions(relation->Numero, genre, ressource) != 0;
-        if ((ajoutee || tenue) && exclu) {
-            std::vector<uint32_t> aSupprimer;
-            ParcourirPrecisionsDeRelation(relation->Numero, [&] {
-                const TPrecision* p = PrecisionCourante();
-                if (p->GenreRessource == genre && p->Ressource == ressource)
-                    aSupprimer.push_back(NumeroPrecisionCourante());
-                return false;
-            });
-            for (uint32_t p : aSupprimer)
-                SupprimerPrecision(p);
-        } else if (!ajoutee && !tenue && !exclu) {
+        if ((ajoutee || tenue) && exclu)
+            SupprimerPrecisionsDeRelation(relation->Numero, genre, ressource);
+        else if (!ajoutee && !tenue && !exclu) {
             AjouterPrecision(relation->Numero, pere, professeur, genre, ressource);
         }
     }
     ActualiserEtatPersonnalisation(pere);
+}
+
+namespace {
+
+using TRessourceChangee = std::pair<uint8_t, uint32_t>;
+// A lesson as the adjustment compares it: its teacher, its groups, classes and parts.
+using TSeanceEleves = std::pair<uint32_t, std::array<std::vector<uint32_t>, 3>>;
+
+uint32_t RelationDuProfesseur(const std::vector<TRelationLue>& relations, uint32_t professeur)
+{
+    for (const TRelationLue& l : relations)
+        if (l.Genre == GenreRessource::Professeur && l.Ressource == professeur)
+            return l.Numero;
+    return 0;
+}
+
+// The lessons of a father that concern the changed resource, each teacher and set of students once.
+std::set<TSeanceEleves> SeancesConcernees(uint32_t pere, uint8_t genre, uint32_t ressource,
+                                          const std::vector<TRessourceChangee>& composantes,
+                                          const std::vector<TRelationLue>& copie)
+{
+    const bool partieAbsente = genre == GenreRessource::Partie && NombreRelationsDe(copie, genre, ressource) == 0;
+    std::set<TSeanceEleves> seances;
+    for (uint32_t fils : ListerCoursFils(pere)) {
+        const std::vector<TRelationLue> relations = RelationsLues(fils);
+        const auto prof = std::find_if(relations.begin(), relations.end(),
+                                       [](const TRelationLue& l) { return l.Genre == GenreRessource::Professeur; });
+        if (prof == relations.end())
+            continue;
+        bool concernee = NombreRelationsDe(relations, genre, ressource) > 0;
+        if (genre == GenreRessource::Groupe)
+            for (const auto& [g, r] : composantes)
+                concernee = concernee || NombreRelationsDe(relations, g, r) > 0;
+        if (partieAbsente)
+            concernee = concernee || NombreRelationsDe(relations, GenreRessource::Classe, ClasseDePartie(ressource)) > 0;
+        if (!concernee)
+            continue;
+        TSeanceEleves s{prof->Ressource, {}};
+        for (const TRelationLue& l : relations) {
+            if (l.Genre < GenreRessource::Groupe || l.Genre > GenreRessource::Partie)
+                continue;
+            if (l.Genre == GenreRessource::Groupe && NombreRelationsDe(copie, l.Genre, l.Ressource) == 0)
+                continue;
+            s.second[l.Genre - GenreRessource::Groupe].push_back(l.Ressource);
+        }
+        for (auto& v : s.second)
+            std::sort(v.begin(), v.end());
+        seances.insert(std::move(s));
+    }
+    return seances;
+}
+
+// A group of the copy holding the component.
+uint32_t GroupeDeLaCopieContenant(const std::vector<TRelationLue>& copie, uint8_t genre, uint32_t composante)
+{
+    for (const TRelationLue& l : copie)
+        if (l.Genre == GenreRessource::Groupe && EstComposanteDuGroupe(l.Ressource, genre, composante))
+            return l.Ressource;
+    return 0;
+}
+
+} // namespace
+
+void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool remplacee,
+                                        const std::function<void(uint32_t copie)>& apercu)
+{
+    const uint32_t courant = CoursCourant();
+    TCours* t = TableCoursCourante();
+    if (!t || courant == 0 || ressource == 0 || genre < GenreRessource::Groupe || genre > GenreRessource::Partie)
+        return;
+    CoursRemisCourant garde;
+    const uint32_t reference = PereOuCours(courant);
+    if (!XiLireArticle(t, reference) || t->Parente != ParenteCours::Pere)
+        return;
+    const TCours lu = *t;
+    MarqueRepartitionIntacte(MarqueRepartition::Eleves) = false;
+    const std::vector<TRessourceChangee> composantes =
+        genre == GenreRessource::Groupe ? ComposantesDuGroupeParGenre(ressource) : std::vector<TRessourceChangee>{};
+    const bool avecParties = std::any_of(composantes.begin(), composantes.end(),
+                                         [](const TRessourceChangee& c) { return c.first == GenreRessource::Partie; });
+    const std::vector<TRelationLue> relationsReference = RelationsLues(reference);
+    // The copy has the father's resources: what it holds is read on the father.
+    const std::vector<TRelationLue>& copie = relationsReference;
+    const std::vector<TRelationLue> profs = DeGenre(copie, GenreRessource::Professeur);
+    const bool present = NombreRelationsDe(copie, genre, ressource) > 0;
+    const uint32_t classeDePartie = genre == GenreRessource::Partie ? ClasseDePartie(ressource) : 0;
+
+    // Who is tried, and on what.
+    std::vector<TRessourceChangee> changees;
+    std::vector<TRelationLue> essayes = profs;
+    const auto premierNonExclu = [&] {
+        essayes.clear();
+        for (const TRelationLue& p : profs)
+            if (NombrePrecisions(p.Numero, genre, ressource) == 0) {
+                essayes.push_back(p);
+                break;
+            }
+    };
+    if (genre == GenreRessource::Groupe) {
+        if (remplacee || !present || !avecParties)
+            changees.emplace_back(genre, ressource);
+        if (!remplacee && !present)
+            changees.clear();
+        if (!remplacee && present && avecParties) {
+            changees.emplace_back(genre, ressource);
+            premierNonExclu();
+        }
+        for (const TRessourceChangee& c : composantes)
+            if (remplacee || !present || avecParties || c.first == GenreRessource::Classe)
+                changees.push_back(c);
+    } else if (genre == GenreRessource::Classe) {
+        changees.emplace_back(genre, ressource);
+        if (!remplacee)
+            if (const uint32_t g = GroupeDeLaCopieContenant(copie, genre, ressource); g != 0)
+                changees.emplace_back(GenreRessource::Groupe, g);
+    } else if (present) {
+        changees.emplace_back(genre, ressource);
+        if (remplacee) {
+            if (!std::all_of(profs.begin(), profs.end(),
+                             [&](const TRelationLue& p) { return NombrePrecisions(p.Numero, genre, ressource) != 0; }))
+                essayes.clear();
+        } else {
+            premierNonExclu();
+            if (const uint32_t g = GroupeDeLaCopieContenant(copie, genre, ressource); g != 0)
+                changees.emplace_back(GenreRessource::Groupe, g);
+        }
+    } else if (classeDePartie != 0) {
+        changees.emplace_back(GenreRessource::Classe, classeDePartie);
+        if (!remplacee)
+            if (const uint32_t g = GroupeDeLaCopieContenant(copie, GenreRessource::Classe, classeDePartie); g != 0)
+                changees.emplace_back(GenreRessource::Groupe, g);
+    }
+
+    const std::set<TSeanceEleves> attendues = SeancesConcernees(reference, genre, ressource, composantes, copie);
+    const bool sansAnnulation = std::exchange(SansAnnulationPrecedente(), true);
+    std::optional<std::pair<uint32_t, std::vector<TRessourceChangee>>> trouve;
+    for (const TRelationLue& prof : essayes) {
+        if (changees.empty())
+            break;
+        const TCreationsRepartition avant = TCreationsRepartition::Releve();
+        const uint32_t travail = CopieDeTravail(reference, lu);
+        if (travail == 0)
+            break;
+        const std::vector<TRelationLue> relationsTravail = RelationsLues(travail);
+        const uint32_t relation = RelationDuProfesseur(relationsTravail, prof.Ressource);
+        std::vector<TRessourceChangee> listees;
+        for (const auto& [g, r] : changees) {
+            if (relation == 0)
+                break;
+            if (remplacee) {
+                // The teacher's exclusion, held by the father too, tried without.
+                if (NombrePrecisions(relation, g, r) == 0 || NombrePrecisions(prof.Numero, g, r) == 0)
+                    continue;
+                SupprimerPrecisionsDeRelation(relation, g, r);
+                listees.emplace_back(g, r);
+            } else if (NombreRelationsDe(relationsTravail, g, r) > 0 && NombrePrecisions(relation, g, r) == 0 &&
+                       AjouterPrecision(relation, travail, prof.Ressource, g, r)) {
+                listees.emplace_back(g, r);
+            }
+        }
+        const bool reussi = EssaiSurCopie(travail, avant, [&] {
+            if (listees.empty() || !apercu)
+                return false;
+            apercu(travail);
+            return SeancesConcernees(travail, genre, ressource, composantes, relationsTravail) == attendues;
+        });
+        if (reussi) {
+            trouve.emplace(prof.Ressource, std::move(listees));
+            break;
+        }
+    }
+    SansAnnulationPrecedente() = sansAnnulation;
+
+    if (trouve) {
+        const uint32_t relation = RelationDuProfesseur(relationsReference, trouve->first);
+        for (const auto& [g, r] : trouve->second) {
+            if (remplacee)
+                SupprimerPrecisionsDeRelation(relation, g, r);
+            else if (NombrePrecisions(relation, g, r) == 0)
+                AjouterPrecision(relation, reference, trouve->first, g, r);
+        }
+    }
+    ActualiserEtatPersonnalisation(reference);
 }
 
 void InscrirePrecisionsRepartition()

@@ -9,6 +9,7 @@
 #include "model/records/EnsemblesRessourcesParGenre.h"
 
 #include <cstdint>
+#include <functional>
 
 // Genre codes are those of the course relations: 0 teacher, 1 group, 2 class, 3 class part, 4 room.
 
@@ -52,6 +53,14 @@ void ActualiserEtatPersonnalisation(uint32_t cours);
 // teacher's precision excluding it from the father made or dropped so that the precisions follow the
 // lessons; then the state worked out again.
 void ReconstruirePrecisionsApresSeance(bool ajoutee, uint32_t ressource, uint8_t genre, uint32_t professeur);
+
+// After the complex-course editor replaced (`remplacee`) or removed a group, class or part of the current
+// father's lessons: trial distributions of a working copy, one teacher at a time, find the precisions that
+// the lessons no longer need (a replacement drops them) or now need (a removal makes them); with no teacher
+// whose trial gives the lessons concerned, the precisions stay. Then the state worked out again. `apercu` runs
+// the trial preview of the copy (the driver's, which sits above this unit).
+void AjusterPrecisionsApresRemplacement(uint8_t genre, uint32_t ressource, bool remplacee,
+                                        const std::function<void(uint32_t copie)>& apercu);
 
 // The hooks of the course model, the course lists, the precisions window and the complex-course editor.
 void InscrirePrecisionsRepartition();

@@ -10,7 +10,9 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "exchange/dbase/ConventionsDBase.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -352,9 +354,16 @@ void TraiterCoursDeLaRepartition()
         if (RunAnnule())
             return;
         TraiterMessagesAttente();
-        if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i]))
-            AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours, e.ModeImpose,
-                                      DansListe(e.CoursATraiter, e.Candidats[i]));
+        if (CoursExiste(e.Candidats[i]) && ChercherCours(e.Candidats[i])) {
+            const uint32_t c = e.Candidats[i];
+            const bool aTraiter = DansListe(e.CoursATraiter, c);
+            // A course whose class could not take its two-part partition is left as it is, and listed.
+            if (!AnalyserEnseignementCours(e.Operation == OperationRepartition::UnCours, e.ModeImpose, aTraiter) &&
+                aTraiter) {
+                RetirerDeListe(e.CoursATraiter, c);
+                AjouterDansListe(e.CoursSansPartition, c);
+            }
+        }
     }
     if (RunAnnule())
         return;
@@ -385,7 +394,7 @@ void TraiterCoursDeLaRepartition()
     }
 }
 
-std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode)
+std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode, size_t sansPartition)
 {
     std::string texte;
     if (nonPrecises == 1)
@@ -395,10 +404,41 @@ std::string TexteCoursNonRepartis(size_t nonPrecises, size_t sansMode)
     if (sansMode > 0)
         texte += std::to_string(sansMode) + " " + TraduireCle(sansMode == 1 ? "WinReparCoursNa" : "WinReparCoursNont") +
                  "\r\n";
+    if (sansPartition > 0)
+        texte += std::to_string(sansPartition) + " " +
+                 TraduireCle(sansPartition == 1 ? "WinReparCoursSansPartition" : "WinReparCoursSansPartitions") + "\r\n";
     texte += TraduireCle("WinReparVV");
-    texte += TraduireCle(nonPrecises + sansMode <= 1 ? "WinReparLe" : "WinReparLes");
+    texte += TraduireCle(nonPrecises + sansMode + sansPartition <= 1 ? "WinReparLe" : "WinReparLes");
     texte += TraduireCle("WinReparSelectionner");
     return texte;
+}
+
+// The group name only served to share the parts of the lessons; it stays where the GEP correspondence of the
+// course gives the same name (the next export reads it).
+void OublierNomsGroupesDesCoursIndependants(const std::vector<uint32_t>& cours)
+{
+    TCours* t = TableCoursCourante();
+    for (auto c = cours.rbegin(); c != cours.rend(); ++c) {
+        if (!t || !XiLireArticle(t, *c) || t->Parente == ParenteCours::Fils ||
+            t->StatutCours != StatutCours::Enseignement)
+            continue;
+        uint32_t relation = 0, professeurs = 0;
+        for (uint32_t r : RelationsDuCours(*c)) {
+            uint8_t g = 0;
+            uint32_t res = 0;
+            GenreEtRessourceDeRelation(r, g, res);
+            if (g == GenreRessource::Professeur) {
+                relation = r;
+                ++professeurs;
+            }
+        }
+        if (professeurs != 1)
+            continue;
+        std::string nom;
+        NomGroupeRelation(relation, nom);
+        if (!nom.empty() && nom != NomGroupeGEPDuCours(*c))
+            ModifierNomGroupeRelation(relation, "");
+    }
 }
 
 } // namespace
@@ -645,6 +685,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
     e.Candidats.clear();
     e.ComplexesNonPrecises.clear();
     e.CoursSansMode.clear();
+    e.CoursSansPartition.clear();
     e.CoursATraiter.clear();
     e.CoursTraites.clear();
     const uint32_t courant = CoursCourant();
@@ -663,6 +704,7 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         e.CoursTraites.clear();
         e.CoursATraiter.clear();
         e.CoursSansMode.clear();
+        e.CoursSansPartition.clear();
         e.ComplexesNonPrecises.clear();
         if (selectionSeule)
             e.SelectionDonnee.clear();
@@ -700,15 +742,19 @@ void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetr
         });
         e.CoursTraites = faits;
         std::sort(e.CoursTraites.begin(), e.CoursTraites.end());
+        OublierNomsGroupesDesCoursIndependants(e.CoursTraites);
     }
     if (operation != OperationRepartition::Apercu) {
-        if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty()) {
-            const int32_t reponse =
-                AfficherMessage(true, TexteCoursNonRepartis(e.ComplexesNonPrecises.size(), e.CoursSansMode.size()), "",
-                                true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
+        if (!e.ComplexesNonPrecises.empty() || !e.CoursSansMode.empty() || !e.CoursSansPartition.empty()) {
+            const int32_t reponse = AfficherMessage(
+                true,
+                TexteCoursNonRepartis(e.ComplexesNonPrecises.size(), e.CoursSansMode.size(), e.CoursSansPartition.size()),
+                "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
             if (reponse == ResultatMessage::Oui) {
                 e.CoursTraites = e.CoursSansMode;
                 for (uint32_t c : e.ComplexesNonPrecises)
+                    AjouterDansListe(e.CoursTraites, c);
+                for (uint32_t c : e.CoursSansPartition)
                     AjouterDansListe(e.CoursTraites, c);
             }
         }
@@ -836,6 +882,15 @@ void CorrigerAlternancesEtModes()
 void InscrireDistribution()
 {
     VOK_UNITE_INSCRITE();
+    // The editor's precision adjustment tries its copies by the preview the precisions window runs, without
+    // touching the previous preview's memory.
+    CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement = [](uint8_t genre, uint32_t ressource,
+                                                                               bool remplacee) {
+        AjusterPrecisionsApresRemplacement(genre, ressource, remplacee, [](uint32_t copie) {
+            std::vector<uint32_t> liste{copie};
+            ExecuterRepartition(OperationRepartition::Apercu, true, false, &liste);
+        });
+    };
     auto& operations = CrochetsDesOperationsCours();
     operations.ControleCoursCourantAvantCalcul = [](bool avecSalles, bool) { return CoursRepartissable(!avecSalles); };
     operations.AjusterRelationSemaineAB = [](uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode) {

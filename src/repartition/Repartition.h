@@ -26,6 +26,8 @@ struct TEtatRepartition {
     // Contradicting precisions are repaired (the precisions window is open) rather than refused.
     bool ReparerPrecisions = false;
     std::vector<uint32_t> SelectionDonnee, Candidats, CoursATraiter, CoursTraites, CoursSansMode, ComplexesNonPrecises;
+    // One-teacher courses of mode 6 or 7 whose class could not take a partition in two parts.
+    std::vector<uint32_t> CoursSansPartition;
     uint32_t CoursEnGeneration = 0;
 };
 TEtatRepartition& EtatRepartition();
@@ -57,7 +59,7 @@ CrochetsProgressionDistribution& CrochetsDeProgressionDistribution();
 
 // The only entry of a run. `listeCours` gives the courses with `selectionSeule` (the course selection when
 // null). Courses that cannot be distributed are left as they are; operations 3 to 5 then offer to select
-// those without mode or with contradicting precisions.
+// those without mode, with contradicting precisions, or whose class could not take its two-part partition.
 void ExecuterRepartition(uint8_t operation, bool selectionSeule, bool avecFenetre,
                          const std::vector<uint32_t>* listeCours = nullptr);
 // The candidates and the courses to treat worked out as a run would, then freed (the repair of the selected

@@ -29,6 +29,7 @@
 #include "support/GardeValeur.h"
 #include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ TEST_F(CommandesGrille, RefusalsLeaveTheCoursesAsTheyWere)
         {"cours verrouillé en travers, protégé",
          [this] {
              Modifier(c9, [](TCours& c) { c.Etat = EtatCours::Impose; });
-             NePasDepositionnerCoursVerrouilles() = true;
+             PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
          },
          libre, 30, 2, "Modification impossible.\r\nDes cours verrouillés occupent cette place."},
         {"entièrement clôturé sur la période",
@@ -260,7 +261,7 @@ TEST_F(CommandesGrille, PlaceAndArrangeRefusesBeforeItsWindow)
         {"cours verrouillé en travers, protégé",
          [this] {
              Modifier(c9, [](TCours& c) { c.Etat = EtatCours::Impose; });
-             NePasDepositionnerCoursVerrouilles() = true;
+             PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
          },
          30, "Modification impossible.|Des cours verrouillés occupent cette plage horaire."},
     };

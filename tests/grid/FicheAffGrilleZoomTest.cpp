@@ -61,6 +61,7 @@
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -1426,7 +1427,7 @@ protected:
         FicheAffGrilleZoomTest::SetUp();
         InfosBase().CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
         Installer(SemainesCourantes(), S::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
         Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
         Installer(ToutesBasesModifiees, false);

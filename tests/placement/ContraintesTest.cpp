@@ -265,12 +265,8 @@ TEST(Contraintes, TextesDeTrace)
     d.Cle.Diagnostic = 20;
     EXPECT_EQ(TexteViolation(d), "diag 20 " + LibelleGenreRessource(2) + " 17 jours 0-4 plage joker");
 
-    const int32_t niveau = NiveauTracePlacement();
-    NiveauTracePlacement() = 3;
-    EXPECT_EQ(LigneTracePlacement("cours"), "   cours");
-    NiveauTracePlacement() = 20;
-    EXPECT_EQ(LigneTracePlacement("cours"), "... cours");
-    NiveauTracePlacement() = niveau;
+    EXPECT_EQ(LigneTracePlacement(3, "cours"), "   cours");
+    EXPECT_EQ(LigneTracePlacement(20, "cours"), "... cours");
     EXPECT_FALSE(TracePlacementActive());
 }
 

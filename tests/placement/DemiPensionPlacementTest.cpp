@@ -8,6 +8,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/moves/PlacementCours.h"
 #include "support/EcolePlacement.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <random>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
         // Lunch from place 3 to 5 of the day; two services, [3, 5) and [4, 6).
         TypeMiJournee& mj = InfosBase().MiJournee;
         mj.AvecDemiPension = true;

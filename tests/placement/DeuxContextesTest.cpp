@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -44,10 +45,11 @@ constexpr int NombreRoutes = 3; // the run, one optimisation pass, the solver on
 constexpr size_t NombreEchecs = 8;
 constexpr uint32_t CoursOptimises = 30;
 
-// A school in its slot with the context it is placed in (its own, or the open base's), and the lines and print
-// each road left.
+// A school in its slot with the context it is placed in (its own, or the open base's), the order of criteria
+// its optimisation pass compares timetables by, and the lines and print each road left.
 struct TEcoleEnPlace {
     int32_t Slot = 0;
+    std::array<uint8_t, 3> Priorites = {0, 1, 2};
     ecoles::TEcoleGeneree Ecole;
     std::unique_ptr<TContextePlacement> Propre;
     TContextePlacement* Contexte = nullptr;
@@ -61,6 +63,7 @@ protected:
     {
         PlacementEcoleGeneree::SetUp();
         FResolutionInitiale = ContextePlacement().Resolution;
+        Installer(ContextePlacement().Fenetres.Optimisation, TEtatFicheOptimisation{});
     }
 
     // The school drawn into its slot, made afresh, placed in the open base's context (alone, as the program
@@ -99,6 +102,9 @@ protected:
             e.Contexte = e.Propre.get();
         }
         TContextePlacement& x = *e.Contexte;
+        // Each school's own order, written where the optimisation window writes it (the 30 courses of the
+        // collège move the same under both orders: the test below shows the order is the context's).
+        x.Fenetres.Optimisation.OrdrePriorites = e.Priorites;
         ConstruireJeuDeContraintesCours(x.JeuNormal, e.Ecole.Dimensions, false, x);
         x.Valeurs = std::make_unique<TValeursPlaces>(e.Ecole.Dimensions, x.ReserveVI);
     }
@@ -190,10 +196,12 @@ protected:
     {
         // Each alone, in the slot it takes below, in the open base's context.
         TEcoleEnPlace seuleA, seuleB;
+        seuleB.Priorites = {2, 0, 1};
         PlacerSeule(seuleA, Slot, premiere);
         PlacerSeule(seuleB, Slot + 1, seconde);
         // Both contexts alive, one school placed whole after the other.
         TEcoleEnPlace a, b;
+        b.Priorites = seuleB.Priorites;
         Preparer(a, Slot, premiere, false);
         Preparer(b, Slot + 1, seconde, false);
         while (a.Routes.size() < NombreRoutes)
@@ -221,6 +229,19 @@ protected:
 TEST_F(DeuxContextes, TwoSchoolsInTwoContextsArePlacedAsEachIsAloneOneAfterTheOtherAndInterleaved)
 {
     PlacerLesDeux({"Petit collège", 100, false}, {"Petit lycée", 120, true});
+}
+
+// The order of criteria the passes compare timetables by is the context's: two contexts, each with its own,
+// and the installed one with a third, each pass's rules keep the order of the context they are made from.
+TEST_F(DeuxContextes, EachContextComparesTimetablesByItsOwnOrderOfCriteria)
+{
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {0, 1, 2};
+    std::unique_ptr<TContextePlacement> a = CreerContextePlacement(), b = CreerContextePlacement();
+    a->Fenetres.Optimisation.OrdrePriorites = {2, 0, 1};
+    b->Fenetres.Optimisation.OrdrePriorites = {1, 2, 0};
+    EXPECT_EQ(ReglesQualiteCourantes(*a).Priorites, (std::array<uint8_t, 3>{2, 0, 1}));
+    EXPECT_EQ(ReglesQualiteCourantes(*b).Priorites, (std::array<uint8_t, 3>{1, 2, 0}));
+    EXPECT_EQ(ReglesQualiteCourantes(ContextePlacement()).Priorites, (std::array<uint8_t, 3>{0, 1, 2}));
 }
 
 } // namespace deux_contextes

@@ -14,6 +14,7 @@
 #include "placement/moves/WinCousi.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "support/EcolePlacement.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
     }
     // Through the model's hook, as the rest of the program places a course.
     static void Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
@@ -280,7 +281,7 @@ TEST_F(PlacementCours, UnePoseVerifieeRetireLesCoursGenantsSaufVerrouillesSiDema
     // A locked course stays when the preference asks for it: the placement is refused.
     Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(Lire(c3).Etat, EtatCours::NonPlace);
     EXPECT_EQ(Lire(c1).Etat, EtatCours::Impose);
@@ -306,7 +307,7 @@ TEST_F(PlacementCours, UnCoursRemisEnPlaceNEstNiRefuseNiGenant)
 {
     // The first course stands locked on the third course's place; the third course was there too.
     Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     ASSERT_EQ(Lire(c3).Etat, EtatCours::NonPlace) << "a placement asked by a user is checked";
     {
@@ -319,7 +320,7 @@ TEST_F(PlacementCours, UnCoursRemisEnPlaceNEstNiRefuseNiGenant)
     EXPECT_EQ(+Lire(c1).Place, 2u);
 
     // Nor is any course taken off for it, locked or not.
-    NePasDepositionnerCoursVerrouilles() = false;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = false;
     Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     Placer(c1, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
     {

@@ -26,6 +26,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 #include "placement/solver/ContextePlacement.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -341,11 +342,11 @@ TEST_F(ResolutionEchecs, AnImposedOccupantMovesOnlyForPlaceAndArrangeWhenAllowed
     ImagesEgales(avant);
 
     ContextePlacement().Resolution.PlacerEtAmenagerEnCours = true;
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     EXPECT_FALSE(Resoudre(x));
     ImagesEgales(avant);
 
-    NePasDepositionnerCoursVerrouilles() = false;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = false;
     EXPECT_TRUE(Resoudre(x));
     EXPECT_EQ(Lire(x).Place, 16u);
     // It keeps its state at its new place.
@@ -883,10 +884,10 @@ TEST_F(PlacerEtAmenager, AnImposedCourseMovesAtTheFirstLevelOnlyWithThePreferenc
     const uint32_t y = occupants[0];
     Modifier(y, [](TCours& c) { c.Etat = EtatCours::Impose; });
     auto avant = ImageTable();
-    NePasDepositionnerCoursVerrouilles() = true;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = true;
     EXPECT_FALSE(PlacerA(x, 16));
     ImagesEgales(avant);
-    NePasDepositionnerCoursVerrouilles() = false;
+    PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles = false;
     EXPECT_TRUE(PlacerA(x, 16));
     EXPECT_EQ(Lire(y).Etat, EtatCours::Impose);
     EXPECT_NE(Lire(y).Place, 16u);
@@ -1177,6 +1178,15 @@ protected:
         enCours.Calcul.EnCours = FDansUnCalcul;
         return PlacerParConflits(ContextePlacement(), aPlacer, S::Toutes(), options);
     }
+    // The search by ejections within a run of passes, a short bound.
+    static void PlacerParEjectionsEnPasse(std::vector<uint32_t>& aPlacer)
+    {
+        TGardeModeCalcul mode(ContextePlacement());
+        TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
+        TOptionsEjections options;
+        options.PasSansProgres = 200;
+        PlacerParEjections(ContextePlacement(), aPlacer, S::Toutes(), options);
+    }
     bool FDansUnCalcul = false;
 };
 
@@ -1207,11 +1217,7 @@ TEST_F(RechercheConflits, TheLessonThatClosesADayMovesToAnotherDay)
         Echouer(l3);
         std::vector<uint32_t> aPlacer{l3};
         if (voie == Voie::Ejections) {
-            TGardeModeCalcul mode(ContextePlacement());
-            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
-            TOptionsEjections options;
-            options.PasSansProgres = 200;
-            PlacerParEjections(ContextePlacement(), aPlacer, S::Toutes(), options);
+            PlacerParEjectionsEnPasse(aPlacer);
             EXPECT_TRUE(aPlacer.empty());
         } else if (voie == Voie::Conflits) {
             Placer(aPlacer);
@@ -1229,6 +1235,56 @@ TEST_F(RechercheConflits, TheLessonThatClosesADayMovesToAnotherDay)
         std::sort(jours.begin(), jours.end());
         EXPECT_TRUE(std::adjacent_find(jours.begin(), jours.end()) == jours.end()) << "one lesson a day";
         EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    }
+}
+
+// The same with two subjects the class never teaches the same day: the French lessons stand on Monday and
+// Tuesday, where the mathematics lesson's teacher is free at one start each; the search by ejections moves a
+// French lesson to another day. A lesson on a part of the class closes the day as one of the class does.
+TEST_F(RechercheConflits, ALessonOfASubjectNeverTaughtTheSameDayMovesToAnotherDay)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    for (const bool surPartie : {false, true}) {
+        SCOPED_TRACE(surPartie);
+        const uint32_t k = surPartie ? classe1 : NouvelleClasse();
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(k, maths, francais, false, false, 0, TypeContrainteMatiere::MemeJournee));
+        uint32_t numero = 0;
+        auto francaisSurPartie = [this, &numero] {
+            const uint32_t cours = Cours(2, {{GProf, Professeur("PF" + std::to_string(++numero))}, {GPartie, partie1}});
+            Modifier(cours, [](TCours& c) {
+                c.DansDomaine = 1;
+                c.EstExtrait = 1;
+            });
+            return cours;
+        };
+        const uint32_t f1 = surPartie ? francaisSurPartie() : CoursLibreA({}, {k});
+        const uint32_t f2 = surPartie ? francaisSurPartie() : CoursLibreA({}, {k});
+        const uint32_t m = CoursLibreA({4, 12}, {k});
+        for (uint32_t f : {f1, f2})
+            Modifier(f, [francais](TCours& c) { c.Matiere = francais; });
+        Modifier(m, [maths](TCours& c) { c.Matiere = maths; });
+        Poser(f1, 0);
+        Poser(f2, 8);
+        Echouer(m);
+        std::vector<uint32_t> aPlacer{m};
+        PlacerParEjectionsEnPasse(aPlacer);
+        EXPECT_TRUE(aPlacer.empty());
+        ASSERT_EQ(Lire(m).Etat, EtatCours::Pose);
+        const uint32_t jour = Lire(m).Place / 8;
+        EXPECT_TRUE(Lire(m).Place == 4u || Lire(m).Place == 12u) << Lire(m).Place;
+        for (uint32_t f : {f1, f2}) {
+            ASSERT_TRUE(CoursEstPlace(Lire(f)));
+            EXPECT_NE(Lire(f).Place / 8, jour) << "never the same day";
+        }
+        EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+        for (uint32_t c : {f1, f2, m})
+            Modifier(c, [](TCours& x) {
+                x.Etat = EtatCours::NonPlace;
+                x.Place = NONPLACE();
+            });
     }
 }
 

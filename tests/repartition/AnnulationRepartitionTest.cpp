@@ -327,6 +327,13 @@ TEST_F(AnnulationRepartitionTest, LesCoursAGroupeNommeDeviennentDesCoursDePartie
             }
         if (Ressources(f, GProf) == std::vector<uint32_t>{prof1})
             EXPECT_EQ(+Lu(f).Place, 8u);
+        // The name only shared the part out; no GEP correspondence gives it, so it goes.
+        for (uint32_t r : RelationsDuCours(f))
+            if (GenreRessourceDeRelation(r) == GProf) {
+                std::string nom;
+                NomGroupeRelation(r, nom);
+                EXPECT_EQ(nom, "") << f;
+            }
     }
     ASSERT_EQ(parties.size(), 2u);
     EXPECT_EQ(parties[0], parties[1]);

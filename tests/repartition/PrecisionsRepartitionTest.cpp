@@ -277,4 +277,68 @@ TEST_F(PrecisionsRepartitionTest, LesPrecisionsSuiventLesGroupesDesSeances)
     EXPECT_FALSE(exclu(groupe));
 }
 
+// A group of the lessons replaced or removed in the editor: a trial preview of a copy, one teacher at a time,
+// tells which of the father's precisions on it the lessons no longer need (dropped) or now need (made); without
+// a fitting trial they stay. The editor's removal road ends the same way.
+TEST_F(PrecisionsRepartitionTest, LesPrecisionsSAjustentApresUnRemplacement)
+{
+    // The state worked out at the end sets the precisions window's flag.
+    vok::test::GardeValeur<bool> hors(SeancesHorsPrecisions(), false);
+    using Precisions = std::vector<std::pair<int, int>>; // (teacher 1/2, group 1/2)
+    struct Cas {
+        const char* nom;
+        bool remplacee;
+        // Group 2 taken out of the first lesson by the editor, the teacher keeping it in a second lesson (so
+        // that the lesson's own rebuild of his precisions leaves them).
+        bool parLEditeur;
+        std::vector<int> seance1, seance2;
+        Precisions avant, apres;
+    };
+    const Cas cas[] = {
+        {"replaced, still needed by the lessons", true, false, {2}, {1}, {{1, 2}, {2, 1}}, {{1, 2}, {2, 1}}},
+        {"replaced, no lesson needs it", true, false, {}, {1}, {{1, 2}, {2, 1}}, {{2, 1}}},
+        {"removed, now needed", false, false, {2}, {1}, {{2, 1}}, {{1, 2}, {2, 1}}},
+        {"removed, no trial fits", false, false, {}, {2}, {{2, 1}}, {{2, 1}}},
+        {"removed by the editor", false, true, {2}, {1}, {{2, 1}}, {{1, 2}, {2, 1}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t g[] = {0, groupe, groupe2}, p[] = {0, prof1, prof2};
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GGroupe, groupe}, {GGroupe, groupe2}});
+        for (const auto& [pr, gr] : k.avant)
+            Preciser(c, p[pr], GGroupe, g[gr]);
+        ASSERT_TRUE(ChercherCours(c));
+        ASSERT_TRUE(FixerModeRepartitionCoursCourant(ModePrecision::Simple));
+        const auto seance = [&](uint32_t prof, const std::vector<int>& groupes) {
+            const uint32_t s = Cours(2, {{GProf, prof}});
+            for (int i : groupes)
+                EXPECT_TRUE(AjouterRessourceAuCours(s, g[i], GGroupe, S::Toutes()));
+            Famille(c, s, 0);
+            return s;
+        };
+        const uint32_t s1 = seance(prof1, k.seance1);
+        seance(prof2, k.seance2);
+        if (k.parLEditeur)
+            seance(prof1, {2});
+        const uint32_t cours = NombreCours();
+        ASSERT_TRUE(ChercherCours(s1));
+        if (k.parLEditeur) {
+            SupprimerLaRessourceNumeroDuGenreDuCoursCourant(GGroupe, groupe2);
+        } else {
+            ASSERT_TRUE(CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement);
+            CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement(GGroupe, groupe2, k.remplacee);
+        }
+        Precisions apres;
+        for (int pr : {1, 2})
+            for (int gr : {1, 2})
+                if (ChercherPrecision(RelationProf(c, p[pr]), GGroupe, g[gr]))
+                    apres.emplace_back(pr, gr);
+        EXPECT_EQ(apres, k.apres);
+        EXPECT_EQ(NombreCours(), cours) << "the working copies are gone";
+        EXPECT_EQ(CoursCourant(), s1);
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    }
+    FixerMarquesRepartition(true);
+}
+
 } // namespace test_precisions_repartition

@@ -1,10 +1,12 @@
 #include "repartition/Repartition.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include "courses/ModesPrecisions.h"
 #include "courses/SelectionCours.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -31,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -96,6 +100,21 @@ protected:
         const uint32_t c = Cours(duree, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}, {GClasse, classe2}});
         Mode(c, mode);
         return c;
+    }
+    // Every name a distribution would try for a partition named `nom` in the class, made by hand: the name, then
+    // `base` followed by "_A".."_Z" and "AA".."ZZ" (a try equal to the name but for case is the name's).
+    static std::vector<std::string> PrendreNomsDePartition(uint32_t classe, const std::string& nom, const std::string& base)
+    {
+        std::vector<std::string> noms{nom};
+        for (char b = 'A'; b <= 'Z'; ++b)
+            noms.push_back(base + '_' + b);
+        for (char a = 'A'; a <= 'Z'; ++a)
+            for (char b = 'A'; b <= 'Z'; ++b)
+                if (MajusculesLocales(base + a + b) != MajusculesLocales(nom))
+                    noms.push_back(base + a + b);
+        for (const std::string& n : noms)
+            EXPECT_TRUE(CreerPartition(n, classe, GenreGeneration::Manuelle)) << n;
+        return noms;
     }
     // A course of two teachers in one class, of that mode and subject (none: the placeholder), generated with parts.
     uint32_t GenererDeuxProfesseursDansLaClasse(uint32_t classe, uint8_t mode, uint32_t matiere = 0)
@@ -681,7 +700,7 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
 {
     for (const bool verrouille : {false, true}) {
         SCOPED_TRACE(verrouille);
-        vok::test::GardeValeur garde(NePasDepositionnerCoursVerrouilles(), verrouille);
+        vok::test::GardeValeur garde(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, verrouille);
         const uint32_t autre = Cours(2, {{GProf, prof1}, {GClasse, classe1}});
         Placer(autre, 4, S::Toutes());
         if (verrouille) {
@@ -780,20 +799,84 @@ TEST_F(RepartitionTest, SansPartitionPossibleLesSeancesGardentLaClasse)
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     const uint32_t classe = Classe("3E");
-    std::vector<std::string> noms{"Mathém"};
-    for (char b = 'A'; b <= 'Z'; ++b)
-        noms.push_back(std::string("Mathém_") + b);
-    for (char a = 'A'; a <= 'Z'; ++a)
-        for (char b = 'A'; b <= 'Z'; ++b)
-            noms.push_back(std::string("Mathém") + a + b);
-    for (const std::string& nom : noms)
-        ASSERT_TRUE(CreerPartition(nom, classe, GenreGeneration::Manuelle)) << nom;
+    const std::vector<std::string> noms = PrendreNomsDePartition(classe, "Mathém", "Mathém");
     const uint32_t c = GenererDeuxProfesseursDansLaClasse(classe, 1, maths);
     EXPECT_EQ(PartitionsDeClasse(classe).size(), noms.size());
     ASSERT_EQ(ListerCoursFils(c).size(), 2u);
     for (uint32_t f : ListerCoursFils(c)) {
         EXPECT_EQ(RessourcesDeGenreDuCours(f, GClasse, S::Toutes()), std::vector<uint32_t>{classe});
         EXPECT_TRUE(RessourcesDeGenreDuCours(f, GPartie, S::Toutes()).empty());
+    }
+}
+
+// A one-teacher course of mode 6 or 7 whose class cannot take its two-part partition (the record table of parts or
+// of partitions already at its last identifier, as a base loaded with such a record leaves it, or every partition
+// name the subject gives taken in the class) is not distributed: nothing of the partition stays, the course is as
+// before, and it is offered for selection with the other courses that could not be distributed.
+TEST_F(RepartitionTest, UnCoursSansPartitionEnDeuxPartiesResteCommeAvantEtEstPropose)
+{
+    constexpr uint32_t Dernier = std::numeric_limits<uint32_t>::max();
+    struct Cas {
+        const char* Classe;
+        uint8_t Mode;
+        const cadre::Table* Table; // null: the names are taken
+        uint32_t Ident;            // the table's last identifier: one part made then refused, or none
+    };
+    const Cas cas[] = {{"4D", 7, &TablePartieDeClasse, Dernier - 1},
+                       {"4E", 6, &TablePartieDeClasse, Dernier},
+                       {"4F", 7, &TablePartition, Dernier},
+                       {"4G", 7, nullptr, 0}};
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof3 = Professeur("TROIS");
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Classe);
+        const uint32_t classe = Classe(k.Classe);
+        std::vector<uint32_t> prises;
+        if (k.Table == nullptr) {
+            PrendreNomsDePartition(classe, "Mathématique", "Mathématiq");
+            prises = PartitionsDeClasse(classe);
+        }
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe}});
+        Mode(c, k.Mode);
+        ASSERT_TRUE(FixerMatiereCours(c, maths));
+        Placer(c, 4, S::Toutes());
+        const uint32_t sansMode = Cours(2, {{GProf, prof1}, {GProf, prof3}, {GClasse, classe}});
+        Mode(sansMode, 0);
+        const TCours avant = Lu(c);
+        const std::vector<uint32_t> relations = RelationsDuCours(c);
+        const uint32_t cours = NombreCours(), parties = cadre::Nombre(TablePartieDeClasse),
+                       partitions = cadre::Nombre(TablePartition);
+        const std::vector<uint32_t> liste{c, sansMode};
+        vok::test::MessagesEnregistres messages;
+        messages.Repondre({ResultatMessage::Oui});
+        if (k.Table != nullptr) {
+            vok::test::GardeValeur<uint32_t> limite(cadre::Etat(*k.Table)->dernierIdent, k.Ident);
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        } else {
+            ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        }
+        EXPECT_EQ(PartitionsDeClasse(classe), prises);
+        EXPECT_EQ(cadre::Nombre(TablePartieDeClasse), parties);
+        EXPECT_EQ(cadre::Nombre(TablePartition), partitions);
+        EXPECT_EQ(NombreCours(), cours);
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Simple);
+        EXPECT_EQ(std::memcmp(&avant, &static_cast<const TCours&>(Lu(c)), sizeof(TCours)), 0) << "mode, place, state";
+        EXPECT_EQ(RelationsDuCours(c), relations);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_TRUE(messages.Contient("1 " + TraduireCle("WinReparCoursSansPartition")));
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinReparCoursNa")));
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinReparLes")));
+        EXPECT_EQ(Selection(), (std::vector<uint32_t>{c, sansMode}));
+
+        // The table below its limit again: the same course is distributed on its two parts.
+        if (k.Table == nullptr)
+            continue;
+        messages.Repondre({ResultatMessage::Non});
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        EXPECT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+        ASSERT_EQ(PartitionsDeClasse(classe).size(), 1u);
+        EXPECT_EQ(PartiesDePartition(PartitionsDeClasse(classe)[0]).size(), 2u);
     }
 }
 

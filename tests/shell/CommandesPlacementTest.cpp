@@ -596,12 +596,12 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
     for (const bool relancer : {false, true}) {
         const int fenetres = vok::test::RepondreAuxModales([&] { Executer("Rsultats1"); },
                                                            [&](QWidget& modale) {
-                                                               EtatFicheResultats().Relancer = relancer;
+                                                               ContextePlacement().Fenetres.Resultats.Relancer = relancer;
                                                                modale.close();
                                                            });
         EXPECT_EQ(fenetres, 1);
         EXPECT_EQ(FicheCalcul() != nullptr && FicheCalcul()->isVisible(), relancer) << relancer;
-        EXPECT_FALSE(EtatFicheResultats().Relancer);
+        EXPECT_FALSE(ContextePlacement().Fenetres.Resultats.Relancer);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "placement/solver/WinCoursAReplacer.h"
 #include "placement/moves/WinCousi.h"
 #include "support/EcolePlacement.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ protected:
         InfosBase().MatinsFermes.fill(false);
         InfosBase().ApresMidisFermes.fill(false);
         Installer(SemainesCourantes(), S::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
         Installer(ContextePlacement().Calcul, TEtatCalcul{});
         Installer(ContextePlacement().Choix, TChoixResoluteur{});
         Installer(ContextePlacement().Compteurs, TCompteursCalcul{});

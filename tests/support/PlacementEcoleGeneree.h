@@ -12,6 +12,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/WinOptim.h"
 #include "support/TablesDeTest.h"
+#include "settings/PreferencesUtilisateur.h"
 
 namespace vok::test {
 
@@ -24,7 +25,7 @@ protected:
     {
         TablesDeTest::SetUp();
         Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
         Installer(ContextePlacement().Calcul, TEtatCalcul{});
         Installer(ContextePlacement().Choix, TChoixResoluteur{});
         Installer(ContextePlacement().Compteurs, TCompteursCalcul{});

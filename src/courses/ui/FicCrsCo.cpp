@@ -19,6 +19,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/SeancesCoursComplexe.h"
+#include "framework/base/Patience.h"
 #include "courses/WinAffCours.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
@@ -2062,6 +2063,7 @@ void TFicheCoursComplexe::RemplacerPartitionDeLaClasseSelectionnee(uint32_t anci
                              TraduireCle("FicCrsCoConcerneeCours") + "\r\n\r\n" + TraduireCle("FicCrsCoConfirmezVous") +
                              " " + verbe + " " + TraduireCle("FicCrsCodePartition"));
         if (oui) {
+            const std::vector<uint32_t> retirees = ancienne != 0 ? PartiesDePartition(ancienne) : std::vector<uint32_t>{};
             if (ancienne != 0) {
                 RetirerDeListeTriee(ancienne, PartitionsUtilisees);
                 RetirerPartiesDePartition(ancienne);
@@ -2070,6 +2072,14 @@ void TFicheCoursComplexe::RemplacerPartitionDeLaClasseSelectionnee(uint32_t anci
                 AjouterPartiesDePartition(nouvelle);
                 AjouterDansListeTrieeSansDoublon(nouvelle, PartitionsUtilisees);
             }
+            // The father's precisions on the parts that left its lessons.
+            if (const auto& ajuster = CrochetsDesSeancesCoursComplexe().AjusterPrecisionsApresRemplacement;
+                ajuster && !retirees.empty() && ChercherCours(CoursPere))
+                ExecuterSousPatience(TraduireCle("WinReparTraitementEnCours"), [&] {
+                    for (uint32_t partie : retirees)
+                        if (ChercherCours(CoursPere))
+                            ajuster(GenreRessource::Partie, partie, nouvelle != 0);
+                });
         }
     }
     if (const uint32_t s = PremierCoursCc(GContexteSeance); s != 0)

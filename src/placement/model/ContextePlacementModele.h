@@ -49,6 +49,8 @@ struct TContextePlacementModele : TEvaluationPartagee, TEtatStatistiques {
     std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> ClassesDemiPension;
     std::unique_ptr<TVokAnnuelRessource> AnnuelDemiPension;
     std::vector<uint32_t> LigneDemiPension;
+    // The level of the placement trace, 0 in a new context.
+    int32_t NiveauTrace = 0;
 };
 
 // The open base's context, installed when it opens (placement/solver/ContextePlacement); read while no

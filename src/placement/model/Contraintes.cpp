@@ -229,15 +229,8 @@ std::string TexteViolation(const TDescripteurViolation& d)
     return texte;
 }
 
-int32_t& NiveauTracePlacement()
+std::string LigneTracePlacement(int32_t niveau, const std::string& texte)
 {
-    static int32_t niveau = 0;
-    return niveau;
-}
-
-std::string LigneTracePlacement(const std::string& texte)
-{
-    const int32_t niveau = NiveauTracePlacement();
     if (niveau < 20)
         return std::string(size_t(std::max(niveau, 0)), ' ') + texte;
     return "... " + texte;
@@ -245,9 +238,9 @@ std::string LigneTracePlacement(const std::string& texte)
 
 bool TracePlacementActive() { return false; }
 
-void TracerPlacement(const std::string& texte)
+void TracerPlacement(int32_t niveau, const std::string& texte)
 {
     // The sink keeps nothing; the line is only made when someone listens.
     if (TracePlacementActive())
-        (void)LigneTracePlacement(texte);
+        (void)LigneTracePlacement(niveau, texte);
 }

@@ -163,10 +163,8 @@ bool SeuilRespecte(uint32_t type, const TDepassement& valeur, const TDepassement
 
 std::string NomPlage(uint8_t plage);
 std::string TexteViolation(const TDescripteurViolation& descripteur);
-// The level of the placement trace, 0 at start.
-int32_t& NiveauTracePlacement();
-// The line a trace text makes at the current level.
-std::string LigneTracePlacement(const std::string& texte);
+// The line a trace text makes at a level of the trace (the context's NiveauTrace).
+std::string LigneTracePlacement(int32_t niveau, const std::string& texte);
 // The placement trace is silent: the line is made and handed to a sink that keeps nothing.
-void TracerPlacement(const std::string& texte);
+void TracerPlacement(int32_t niveau, const std::string& texte);
 bool TracePlacementActive();

@@ -8,6 +8,7 @@
 #include "placement/moves/EtatCalcul.h"
 #include "placement/moves/EtatPlacementCours.h"
 #include "placement/moves/WinCousi.h"
+#include "settings/PreferencesUtilisateur.h"
 
 // The father whose volatile sons are arranged, as the arrangements last loaded it (WinCoursVolatils).
 struct TFamilleVolatils;
@@ -49,6 +50,10 @@ struct TContextePlacementDeplacements : TContextePlacementModele {
 
     TEtatCalcul Calcul;
     TEtatPlacementCours Placement;
+    // The preferences the context follows, the user's unless a context of its own is handed others:
+    // "Ne pas dépositionner les cours verrouillés".
+    const TPreferencesUtilisateur* Preferences = &PreferencesUtilisateur();
+    bool NePasDepositionnerCoursVerrouilles() const { return Preferences->NePasDepositionnerCoursVerrouilles; }
     TListeReevaluation Reevaluation;
     TEnsembleCours CoursAReplacer;
     // The arrangements of the volatile sons of the father last evaluated, and the table each arrangement

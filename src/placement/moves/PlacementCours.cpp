@@ -373,11 +373,6 @@ void NoterCoursDeplace(TContextePlacementDeplacements& contexte, uint32_t cours,
 }
 
 
-bool& NePasDepositionnerCoursVerrouilles()
-{
-    return PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles;
-}
-
 void EffacerMarquesDeplacement()
 {
     TCours* c = TableCoursCourante();
@@ -524,7 +519,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, b
     }
     uint16_t masque = DrapeauSuperposition::HorsCalendrier | DrapeauSuperposition::SalleSaturee |
                       DrapeauSuperposition::AutresSemaines;
-    if (!verifier || NePasDepositionnerCoursVerrouilles())
+    if (!verifier || x.NePasDepositionnerCoursVerrouilles())
         masque |= DrapeauSuperposition::Impose | DrapeauSuperposition::ToujoursPose;
     TAnalyseurSuperposition& analyseur = Analyseur(x, verifier ? 0x1D : 0x01);
     TOccupationCours occupation;

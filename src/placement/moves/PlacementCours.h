@@ -64,9 +64,6 @@ void EffacerMarquesDeplacement();
 // The moved mark of a course (bit 7 of its families).
 constexpr uint8_t MarqueCoursDeplace = 0x80;
 
-// "Ne pas dépositionner les cours verrouillés".
-bool& NePasDepositionnerCoursVerrouilles();
-
 
 // The placement's hooks in the model filled.
 void InscrirePlacementCours();

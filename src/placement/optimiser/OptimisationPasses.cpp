@@ -96,7 +96,7 @@ CrochetsOptimisation& CrochetsDeLOptimisation()
 TReglesQualite ReglesQualiteCourantes(const TContextePlacement& contexte)
 {
     TReglesQualite r;
-    r.Priorites = EtatFicheOptimisation().OrdrePriorites;
+    r.Priorites = contexte.Fenetres.Optimisation.OrdrePriorites;
     r.PerteToleree = std::max(contexte.Resolution.PerteQualiteToleree, 0);
     r.EtalerCours = InfosBase().EtalerCours;
     r.EchecsRares = contexte.Optimisation.EchecsRares;
@@ -246,7 +246,7 @@ void CalculerValeursTri(TContextePlacement& contexte, const S& semaines)
     const int64_t parJour = std::max(infos.NombrePlacesParJour, 0);
     const int64_t parHeure = std::max(infos.NombrePlacesParHeure, 0);
     const int64_t parSemaine = std::max(infos.NombrePlacesParSemaine, 0);
-    const std::array<uint8_t, 3> priorites = EtatFicheOptimisation().OrdrePriorites;
+    const std::array<uint8_t, 3> priorites = contexte.Fenetres.Optimisation.OrdrePriorites;
     XiPositionGuard gardeTable(table);
     for (uint32_t r : cadre::NumerosDansIndex(table, 0)) {
         const TStatistiquesRessource* f = StatistiquesDeRessource(contexte, genre, r);

@@ -19,7 +19,7 @@
 struct TContextePlacement;
 
 
-// The criteria, in PrioritesCriteres (EtatFicheOptimisation().OrdrePriorites).
+// The criteria, in PrioritesCriteres (the context's Fenetres.Optimisation.OrdrePriorites).
 namespace CritereOptimisation {
 constexpr uint8_t DemiJourneesLibres = 0, Trous = 1, CoursIsoles = 2;
 }

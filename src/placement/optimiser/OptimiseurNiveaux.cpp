@@ -441,11 +441,11 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             uint32_t finSaut = p;
             uint8_t periodeSaut = periode;
             if (!chaine && !trouvee && bloquantGenants != 0) {
-                if (NiveauTracePlacement() > 0) {
+                if (x.NiveauTrace > 0) {
                     char texte[96];
                     std::snprintf(texte, sizeof texte, "%d --> Recherche limite à sauter sur echec %d", int(cours),
                                   int(bloquantGenants));
-                    TracerPlacement(texte);
+                    TracerPlacement(x.NiveauTrace, texte);
                 }
                 finSaut = BorneOptimiseurNiveaux(x, m, bloquantGenants, p, niveau, periodeSaut);
             }

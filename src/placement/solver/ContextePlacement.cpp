@@ -26,6 +26,7 @@ void PrendreChoixSession(TContextePlacement& contexte, bool prendreNiveaux = tru
     contexte.Pinceau = session.Pinceau;
     contexte.Reevaluation.Nom = session.NomReevaluation;
     contexte.Reevaluation.Evaluer = session.EvaluerReevaluation;
+    contexte.Fenetres = session.Fenetres;
 }
 
 void RendreChoixSession(TContextePlacement& contexte)
@@ -40,6 +41,7 @@ void RendreChoixSession(TContextePlacement& contexte)
     session.DeplacerFixesOptimisation = contexte.Recherche.DeplacerFixesOptimisation;
     session.DeplacerFixesPlacerAmenager = contexte.Recherche.DeplacerFixesPlacerAmenager;
     session.Pinceau = contexte.Pinceau;
+    session.Fenetres = contexte.Fenetres;
 }
 
 } // namespace

@@ -34,6 +34,7 @@ struct TChoixSessionPlacement {
     // its evaluation.
     std::string NomReevaluation;
     std::function<void(TContextePlacementDeplacements& contexte, uint32_t cours)> EvaluerReevaluation;
+    TEtatFenetresSolveur Fenetres;
 };
 // Read while no base is open; an open base's context holds them meanwhile.
 TChoixSessionPlacement& ChoixSessionPlacement();
@@ -66,6 +67,9 @@ struct TContextePlacement : TContextePlacementDeplacements {
     // (AnalyseEchecs), the search by ejections' (RechercheEjections) and the light search's model
     // (RechercheConflits).
     TGardesUnite OutilsRecherches, EspaceAnalyse, EspaceEjections, ModeleConflits;
+    // The solver's windows' state: the optimisation passes read their order of criteria here, which the
+    // optimisation window writes.
+    TEtatFenetresSolveur Fenetres;
 };
 
 // The open base's context. Read while no base is open, an empty one (no sets, the session's choices) that the

@@ -187,7 +187,7 @@ struct TFiguresQualite {
 };
 
 // The optimisation passes' state; the genre optimised, the tolerated loss, the priorities and
-// whether the optimisation window runs are those of ContextePlacement().Resolution and EtatFicheOptimisation().
+// whether the optimisation window runs are those of the context's Resolution and Fenetres.Optimisation.
 struct TEtatOptimisation {
     // The failed and unplaced courses make less than 3 per cent of the courses.
     bool EchecsRares = false;
@@ -219,4 +219,42 @@ struct TEtatOptimiseur {
     bool Arret = false;
     uint32_t Passe = 0;
     std::vector<TBilanPasse> Passes;
+};
+
+// ---- What the solver's windows remember (EtatFenetresSolveur) ----
+
+// The pedagogical weights display (its selections are those of the weights model, WinPoidsMa).
+struct TEtatFichePoidsMatieres {
+    bool AffichageEntre = false; // between its Entrer and its Sortir
+};
+
+// The optimisation window: the order in which the comparison of two timetables looks at the measures
+// (0 free half-days, 1 gaps, 2 isolated courses), and a save of the base due during a run.
+struct TEtatFicheOptimisation {
+    std::array<uint8_t, 3> OrdrePriorites = {0, 1, 2};
+    bool SauvegardePeriodique = false;
+};
+
+// The results window: the text in front of the origin base's name, and the wish to run the automatic
+// placement again once it has closed.
+struct TEtatFicheResultats {
+    std::string PrefixeBaseOrigine;
+    bool Relancer = false;
+};
+
+// The classes-without-lessons display: its settings when it was last left.
+struct TReglagesAffClasseLibre {
+    bool Memorise = false;
+    int32_t Semaine = 0;
+    uint8_t OptionsCours = 0;  // 1 courses not replaced, 2 study halls, 4 places without course
+    uint8_t OptionsPlages = 0; // 1 start and end, 2 unavailabilities, 4 half-board
+    bool operator==(const TReglagesAffClasseLibre&) const = default;
+};
+
+// The four windows' state, as a context holds it.
+struct TEtatFenetresSolveur {
+    TEtatFichePoidsMatieres PoidsMatieres;
+    TEtatFicheOptimisation Optimisation;
+    TEtatFicheResultats Resultats;
+    TReglagesAffClasseLibre AffClasseLibre;
 };

@@ -30,7 +30,6 @@ void InscrirePlacement()
     // session's choices among them stay when it goes.
     TGardeContextePlacement demarrage;
     TContextePlacement& contexte = ContextePlacement();
-    NiveauTracePlacement() = 0;
     InscrireTypesContraintes();
     InscrireOuverturePlacement();
     InscrireOccupationAnnuelle();

@@ -6,6 +6,8 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/courses/RelationsCours.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/OccupationRessources.h"
@@ -280,9 +282,10 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
     return false;
 }
 
-// The lessons of the course's subject that its classes' rule for the day (once a day, a day maximum) leaves no
-// room beside, by day: moving them to another day frees the course's starts that day as a course holding the
-// start does.
+// The lessons that its classes' rules for the day leave the course no room beside, by day: of its subject when
+// the class keeps it once a day or under a day maximum, of a subject the class never teaches the same day as it.
+// Lessons of the class's parts count as those of the class, as the rules count them. Moving them to another day
+// frees the course's starts that day as a course holding the start does.
 void TRechercheParEjections::ChercherLeconsDuJour(uint32_t cours, const S& semaines, uint32_t duree, uint32_t jours)
 {
     auto& parJour = FEspace.LeconsDuJour;
@@ -291,36 +294,87 @@ void TRechercheParEjections::ChercherLeconsDuJour(uint32_t cours, const S& semai
     for (auto& l : parJour)
         l.clear();
     FEspace.JourFerme.assign(jours, 0);
-    if (!XiLireArticle(FC, cours) || FC->Matiere == 0)
+    if (!XiLireArticle(FC, cours))
         return;
-    const uint32_t matiere = FC->Matiere;
     TOccupationRessources& occupation = FContexte.OccupationRessources;
     occupation.Actualiser();
+    // The course's classes and the subject it teaches each, its sons' included (a son of another subject
+    // on a part), reached through the parts too.
+    std::vector<std::pair<uint32_t, uint32_t>> classes;
+    std::vector<uint32_t> famille{cours};
+    if (FC->Parente == ParenteCours::Pere)
+        for (uint32_t fils : ListerCoursFils(cours))
+            famille.push_back(fils);
+    for (uint32_t membre : famille) {
+        if (!XiLireArticle(FC, membre) || FC->Matiere == 0)
+            continue;
+        const uint32_t matiereMembre = FC->Matiere;
+        for (const TRelationOccupant& r : occupation.Relations(membre)) {
+            if ((r.Semaines & semaines).EstVide())
+                continue;
+            const uint32_t classe = r.Genre == GenreRessource::Classe  ? r.Ressource
+                                    : r.Genre == GenreRessource::Partie ? ClasseDePartie(r.Ressource)
+                                                                        : 0;
+            const std::pair<uint32_t, uint32_t> cle{classe, matiereMembre};
+            if (classe != 0 && std::find(classes.begin(), classes.end(), cle) == classes.end())
+                classes.push_back(cle);
+        }
+    }
     std::vector<uint32_t>& lecons = FEspace.Lecons;
-    for (const TRelationOccupant& r : occupation.Relations(cours)) {
-        if (r.Genre != GenreRessource::Classe || (r.Semaines & semaines).EstVide())
-            continue;
-        const uint32_t regle = ReglePlacesParJour(r.Ressource, matiere);
-        if (regle == UINT32_MAX)
-            continue;
+    std::vector<uint32_t> exclusives, parties;
+    for (const auto& cle : classes) {
+        const uint32_t classe = cle.first, matiere = cle.second;
+        const uint32_t regle = ReglePlacesParJour(classe, matiere);
+        // The subjects met in the class's lessons and whether the class never teaches them the same day as
+        // the course's: asked once each.
+        std::vector<std::pair<uint32_t, bool>> autres;
+        auto exclue = [&](uint32_t m) {
+            for (const auto& [autre, oui] : autres)
+                if (autre == m)
+                    return oui;
+            const bool oui = ChercherContrainteMatiere(classe, matiere, m, TypeContrainteMatiere::MemeJournee) ||
+                             ChercherContrainteMatiere(classe, m, matiere, TypeContrainteMatiere::MemeJournee);
+            autres.emplace_back(m, oui);
+            return oui;
+        };
+        ListerPartiesDeLaClasse(classe, parties);
         for (uint32_t j = 0; j < jours; ++j) {
             lecons.clear();
+            exclusives.clear();
             uint32_t charge = 0;
-            bool fixe = false;
+            bool fixe = false, fixeExclusive = false;
             const uint32_t fin = std::min((j + 1) * FPpj, occupation.Places());
-            for (uint32_t q = j * FPpj; q < fin; ++q)
-                for (const TOccupantRessource& o : occupation.Occupants(GenreRessource::Classe, r.Ressource, q)) {
-                    if ((o.Semaines & semaines).EstVide() || !XiLireArticle(FC, o.Cours) || FC->Matiere != matiere)
-                        continue;
-                    const uint32_t tete =
-                        FC->Parente == ParenteCours::Fils && FC->CoursPere != 0 ? FC->CoursPere : o.Cours;
-                    if (tete == cours || std::find(lecons.begin(), lecons.end(), tete) != lecons.end())
-                        continue;
-                    charge += std::max(FC->Duree, 1u);
-                    fixe = fixe || FC->Etat == EtatCours::Impose;
-                    lecons.push_back(tete);
-                }
-            if (charge + duree <= regle)
+            auto voir = [&](uint8_t genre, uint32_t ressource) {
+                for (uint32_t q = j * FPpj; q < fin; ++q)
+                    for (const TOccupantRessource& o : occupation.Occupants(genre, ressource, q)) {
+                        if ((o.Semaines & semaines).EstVide() || !XiLireArticle(FC, o.Cours) || FC->Matiere == 0)
+                            continue;
+                        const bool meme = FC->Matiere == matiere;
+                        if (meme ? regle == UINT32_MAX : !exclue(FC->Matiere))
+                            continue;
+                        XiLireArticle(FC, o.Cours);
+                        const uint32_t tete =
+                            FC->Parente == ParenteCours::Fils && FC->CoursPere != 0 ? FC->CoursPere : o.Cours;
+                        std::vector<uint32_t>& liste = meme ? lecons : exclusives;
+                        if (tete == cours || std::find(liste.begin(), liste.end(), tete) != liste.end())
+                            continue;
+                        if (meme) {
+                            charge += std::max(FC->Duree, 1u);
+                            fixe = fixe || FC->Etat == EtatCours::Impose;
+                        } else {
+                            fixeExclusive = fixeExclusive || FC->Etat == EtatCours::Impose;
+                        }
+                        liste.push_back(tete);
+                    }
+            };
+            voir(GenreRessource::Classe, classe);
+            for (uint32_t partie : parties)
+                voir(GenreRessource::Partie, partie);
+            if (!exclusives.empty()) {
+                FEspace.JourFerme[j] |= uint8_t(fixeExclusive);
+                parJour[j].insert(parJour[j].end(), exclusives.begin(), exclusives.end());
+            }
+            if (regle == UINT32_MAX || charge + duree <= regle)
                 continue;
             FEspace.JourFerme[j] |= uint8_t(fixe);
             parJour[j].insert(parJour[j].end(), lecons.begin(), lecons.end());

@@ -328,7 +328,7 @@ void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<ui
 bool TeteMobile(TContextePlacement& contexte, uint32_t tete, uint8_t etat, const S& semaines)
 {
     const TEtatResolution& resolution = contexte.Resolution;
-    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !contexte.NePasDepositionnerCoursVerrouilles();
     if ((etat == EtatCours::Impose && !imposesMobiles) || DansListe(resolution.CoursEnEchec, tete) ||
         DansListe(resolution.CoursDeplaces, tete))
         return false;
@@ -566,7 +566,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     }
     const TEtatRecherche& etat = contexte.Recherche;
     const TEtatResolution& resolution = contexte.Resolution;
-    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !contexte.NePasDepositionnerCoursVerrouilles();
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     // The occupants met through rooms of several occurrences only are chosen by their score below.
@@ -710,7 +710,7 @@ bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genan
     XiLireArticle(c, cours);
     const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
     const TEtatResolution& resolution = contexte.Resolution;
-    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !contexte.NePasDepositionnerCoursVerrouilles();
     const uint32_t ppj = PlacesParJourResolutionEchecs();
     for (uint32_t i = 0; i < n; ++i) {
         const std::vector<uint32_t>& combinaison = complices.Combinaison(i).Cours;
@@ -1309,11 +1309,11 @@ bool ChercherSolutionSansMemoire(TContextePlacement& contexte, uint32_t profonde
             // 10.
             DeposerGenants(contexte, genants, semaines, true);
             if (!(mode3 && profondeur == 1) && !modePlage && coursBloquant != 0) {
-                if (NiveauTracePlacement() > 0) {
+                if (contexte.NiveauTrace > 0) {
                     char texte[96];
                     std::snprintf(texte, sizeof texte, "%d --> Recherche limite à sauter sur echec %d", int(cours),
                                   int(coursBloquant));
-                    TracerPlacement(texte);
+                    TracerPlacement(contexte.NiveauTrace, texte);
                 }
                 finSaut = FinDePlagesASauter(contexte, coursBloquant, p, profondeur, periodeSaut);
             }
@@ -1865,7 +1865,7 @@ bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint
         for (uint32_t g : genants) {
             if (!XiLireArticle(c, g))
                 return false;
-            if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
+            if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !contexte.NePasDepositionnerCoursVerrouilles()))
                 return false;
             if (CoursVerrouilleHorsPeriode(contexte, g, semaines) || contexte.Journal->Chercher(g))
                 return false;

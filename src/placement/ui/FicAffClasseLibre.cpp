@@ -15,6 +15,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/studyhalls/Permanences.h"
 #include "placement/studyhalls/PlagesPermanence.h"
@@ -306,7 +307,7 @@ uint8_t TFicheAffClasseLibre::PlagesCochees() const
 void TFicheAffClasseLibre::Entrer()
 {
     FActive = true;
-    if (const TReglagesAffClasseLibre& reglages = ReglagesAffClasseLibre(); reglages.Memorise) {
+    if (const TReglagesAffClasseLibre& reglages = ContextePlacement().Fenetres.AffClasseLibre; reglages.Memorise) {
         FixerSemaine(reglages.Semaine);
         for (size_t i = 0; i < FMotifs.size(); ++i)
             FMotifs[i]->CocherSansNotification(((reglages.OptionsCours >> i) & 1u) != 0);
@@ -327,7 +328,8 @@ void TFicheAffClasseLibre::Entrer()
 
 void TFicheAffClasseLibre::Sortir()
 {
-    ReglagesAffClasseLibre() = TReglagesAffClasseLibre{true, SemaineChoisie(), MotifsCoches(), PlagesCochees()};
+    ContextePlacement().Fenetres.AffClasseLibre =
+        TReglagesAffClasseLibre{true, SemaineChoisie(), MotifsCoches(), PlagesCochees()};
     FActive = false;
 }
 

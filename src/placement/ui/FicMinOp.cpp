@@ -74,7 +74,7 @@ TFicheMinOptimisation::TFicheMinOptimisation(uint8_t genre, uint32_t ressource, 
     auto* groupe = new TQxSkinGroupBox(zone);
     groupe->SetCaption(TexteTraduit("FicMinOpGroupPriorite"));
     groupe->setGeometry(fmo::Marge, 100, 300, 98);
-    const auto& priorites = EtatFicheOptimisation().OrdrePriorites;
+    const auto& priorites = ContextePlacement().Fenetres.Optimisation.OrdrePriorites;
     for (int32_t rang = 0; rang < 3; ++rang) {
         auto* combo = new TQxbsSkinComboBox(groupe);
         combo->setGeometry(12, 20 + 25 * rang, 276, 20);
@@ -152,7 +152,7 @@ std::vector<uint32_t> TFicheMinOptimisation::ExtraireCoursRessource()
 
 void TFicheMinOptimisation::ComboPrioriteChange(int32_t rang)
 {
-    auto& p = EtatFicheOptimisation().OrdrePriorites;
+    auto& p = ContextePlacement().Fenetres.Optimisation.OrdrePriorites;
     const uint8_t nouveau = uint8_t(std::clamp(FCombos[size_t(rang)]->currentIndex(), 0, 2));
     const uint8_t ancien = p[size_t(rang)];
     // The combo that held the criterion takes the former one: the three stay a permutation.

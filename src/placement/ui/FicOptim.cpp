@@ -209,7 +209,7 @@ void TFicheOptimisation::EmpilerGraphes()
     // In priority order from the top; with the courses spread, the free half-days are not shown.
     const bool etaler = InfosBase().EtalerCours;
     std::vector<uint8_t> visibles;
-    for (uint8_t critere : EtatFicheOptimisation().OrdrePriorites) {
+    for (uint8_t critere : ContextePlacement().Fenetres.Optimisation.OrdrePriorites) {
         critere = std::min<uint8_t>(critere, 2);
         const bool visible = !(etaler && critere == CritereOptimisation::DemiJourneesLibres);
         FGraphes[critere]->setVisible(visible);
@@ -311,7 +311,7 @@ void TFicheOptimisation::EchangerCriteres(uint8_t a, uint8_t b)
 {
     if (!FBtnLancer->isEnabled() || a == b)
         return;
-    auto& p = EtatFicheOptimisation().OrdrePriorites;
+    auto& p = ContextePlacement().Fenetres.Optimisation.OrdrePriorites;
     const auto ia = std::find(p.begin(), p.end(), a), ib = std::find(p.begin(), p.end(), b);
     if (ia == p.end() || ib == p.end())
         return;
@@ -371,7 +371,7 @@ void TFicheOptimisation::Lancer(bool reprendre)
     FLabelTemps->setText(TexteTraduit("FicOptim0mn"));
     if (InfosBase().EtalerCours) {
         // The free half-days first, the two others in their order.
-        auto& p = EtatFicheOptimisation().OrdrePriorites;
+        auto& p = ContextePlacement().Fenetres.Optimisation.OrdrePriorites;
         std::stable_partition(p.begin(), p.end(), [](uint8_t c) { return c == CritereOptimisation::DemiJourneesLibres; });
         EmpilerGraphes();
     }

@@ -16,6 +16,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/WinOptio.h"
 #include "placement/results/WinResul.h"
@@ -291,7 +292,7 @@ void TFicheResultatCalcul::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
     TFichierResultatsCourant& courant = FichierResultatsCourant();
-    const QString prefixe = QString::fromStdString(EtatFicheResultats().PrefixeBaseOrigine);
+    const QString prefixe = QString::fromStdString(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine);
     FFichierEnCours->setText(TexteTraduit("FicrescaFichierVokEnCours") + QStringLiteral(" ") +
                              QString::fromStdString(EntreeFichierBase(NumeroBaseCourante).NomFichier()));
     PlacerCurseursTri();
@@ -441,7 +442,7 @@ void TFicheResultatCalcul::ChargerFichier(const fs::path& fichier)
         return;
     FGrille->ViderSelection();
     const bool lu = OuvrirFichierResultats(fichier);
-    const QString prefixe = QString::fromStdString(EtatFicheResultats().PrefixeBaseOrigine);
+    const QString prefixe = QString::fromStdString(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine);
     if (lu) {
         FNomFicRes->setText(QString::fromStdString(fichier.filename().string()));
         FLabelBase->setText(prefixe + QString::fromStdString(TableResultats().CheminBase));
@@ -572,11 +573,11 @@ void TFicheResultatCalcul::LancerCalculClick()
     if (numeros.size() == 1) {
         const TTableResultats& table = TableResultats();
         AppliquerCriteresResultat(table.Ligne(table.RangDe(numeros[0])).Valeurs);
-        EtatFicheResultats().Relancer = true;
+        ContextePlacement().Fenetres.Resultats.Relancer = true;
         done(0);
         return;
     }
-    EtatFicheResultats().Relancer = true;
+    ContextePlacement().Fenetres.Resultats.Relancer = true;
 }
 
 void TFicheResultatCalcul::FermerFichierResultats()
@@ -590,12 +591,12 @@ void TFicheResultatCalcul::FermerFichierResultats()
 
 bool AfficherResultatsCalcul()
 {
-    EtatFicheResultats().Relancer = false;
+    ContextePlacement().Fenetres.Resultats.Relancer = false;
     {
         auto fiche = std::make_unique<TFicheResultatCalcul>(QApplication::activeWindow());
         fiche->AfficherModal();
     }
-    const bool relancer = EtatFicheResultats().Relancer;
-    EtatFicheResultats().Relancer = false;
+    const bool relancer = ContextePlacement().Fenetres.Resultats.Relancer;
+    ContextePlacement().Fenetres.Resultats.Relancer = false;
     return relancer;
 }

@@ -14,6 +14,7 @@
 #include "support/EcolePlacement.h"
 #include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
         // per-place values, the diagnostics store, every course extracted and in the period.
         infos.CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
         Installer(SemainesCourantes(), S::Toutes());
-        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles, false);
         Installer(ContextePlacement().Placement, TEtatPlacementCours{});
         ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, dimensions, false, ContextePlacement());
         ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(dimensions, ContextePlacement().ReserveVI);

@@ -99,7 +99,7 @@ protected:
         Installer(infos.OptionsSolveur, uint64_t{0});
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
-        Installer(EtatFicheOptimisation(), TEtatFicheOptimisation{});
+        Installer(ContextePlacement().Fenetres.Optimisation, TEtatFicheOptimisation{});
         Installer(ContextePlacement().Resolution.OptimiserProfesseurs, true);
         Installer(ContextePlacement().Resolution.OptimisationEnCours, true);
         Installer(ContextePlacement().Resolution.MesureOptimisation, false);
@@ -192,7 +192,7 @@ TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComput
     // Every course of the school in the calculation: classes, parts, groups and rooms move with them.
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
         Modifier(cours, [](TCours& c) { c.EstExtrait = 1; });
-    EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {1, 2, 0};
     ContextePlacement().Resolution.PerteQualiteToleree = 100;
     size_t comparaisons = 0;
     Installer(CrochetsDeLOptimisation().AfficherProgression, [&](uint32_t traites, uint32_t) {
@@ -302,13 +302,13 @@ TEST_F(Optimisation, TheWindowsLevelsResumeWithinSevenDaysTheCriteriaWindowsNeve
 TEST_F(Optimisation, SortValuesComeFromTheTeachersFiguresAndAOnePlaceDayDividesByNothing)
 {
     // Gaps first: the teacher's gap length, negated, on both of its courses.
-    EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {1, 2, 0};
     CalculerStatistiquesDetaillees(ContextePlacement());
     CalculerValeursTri(ContextePlacement(), S::Toutes());
     EXPECT_EQ(Lire(a).ValeurTri1, -2);
     EXPECT_EQ(Lire(b).ValeurTri1, -2);
     // Free half-days first on a grid of one place a day: half a day of one place rounds up to it.
-    EtatFicheOptimisation().OrdrePriorites = {0, 1, 2};
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {0, 1, 2};
     Installer(InfosBase().NombrePlacesParJour, 1);
     Installer(InfosBase().NombrePlacesParSemaine, 5);
     Installer(InfosBase().NombrePlacesParHeure, 1);

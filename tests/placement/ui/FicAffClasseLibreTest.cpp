@@ -5,6 +5,7 @@
 #include "grid/QxGrille.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/studyhalls/Permanences.h"
 #include "placement/studyhalls/PlagesPermanence.h"
@@ -65,7 +66,7 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        Installer(ReglagesAffClasseLibre(), TReglagesAffClasseLibre{});
+        Installer(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{});
         Placer(Cours(1, {{GClasse, classe1}}), 6, S::Toutes());
         Placer(Cours(2, {{GClasse, classe2}}), 2, S::Toutes());
         Placer(Cours(1, {{GClasse, classe2}}), 6, S::Toutes());

@@ -49,7 +49,7 @@ protected:
         Installer(infos.OptionsSolveur, uint64_t{0});
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Optimisation, TEtatOptimisation{});
-        Installer(EtatFicheOptimisation(), TEtatFicheOptimisation{});
+        Installer(ContextePlacement().Fenetres.Optimisation, TEtatFicheOptimisation{});
         Installer(ContextePlacement().Resolution.OptimiserProfesseurs, true);
         Installer(ContextePlacement().Resolution.OptimisationEnCours, false);
         Installer(ContextePlacement().Resolution.MesureOptimisation, false);
@@ -185,7 +185,7 @@ TEST_F(FicOptimTest, ChartsFollowThePrioritiesTheSpreadOptionAndTheLossTyped)
     ASSERT_NE(fiche, nullptr);
     // Isolated courses dropped on free half-days: they swap, the isolated courses' chart goes on top.
     fiche->EchangerCriteres(CritereOptimisation::CoursIsoles, CritereOptimisation::DemiJourneesLibres);
-    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{2, 1, 0}));
+    EXPECT_EQ(ContextePlacement().Fenetres.Optimisation.OrdrePriorites, (std::array<uint8_t, 3>{2, 1, 0}));
     EXPECT_LT(fiche->Graphe(2)->y(), fiche->Graphe(1)->y());
     EXPECT_LT(fiche->Graphe(1)->y(), fiche->Graphe(0)->y());
     // Spreading the courses hides the free half-days' chart; the run then puts that criterion first.
@@ -194,7 +194,7 @@ TEST_F(FicOptimTest, ChartsFollowThePrioritiesTheSpreadOptionAndTheLossTyped)
     EXPECT_FALSE(fiche->Graphe(0)->isVisible());
     EXPECT_TRUE(fiche->Graphe(1)->isVisible());
     fiche->Lancer(false);
-    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{0, 2, 1}));
+    EXPECT_EQ(ContextePlacement().Fenetres.Optimisation.OrdrePriorites, (std::array<uint8_t, 3>{0, 2, 1}));
     // The tolerated loss: a negative value is 0, text is refused with a message.
     fiche->EditQualite()->setText(QStringLiteral("-5"));
     fiche->EditQualiteChange();
@@ -224,7 +224,7 @@ TEST_F(FicOptimTest, TheCriteriaWindowOptimisesTheShownResourceAloneAndKeepsTheE
     // Choosing gaps first swaps them with the free half-days: the three stay a permutation.
     fiche.ComboPriorite(0)->setCurrentIndex(CritereOptimisation::Trous);
     fiche.ComboPrioriteChange(0);
-    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{1, 0, 2}));
+    EXPECT_EQ(ContextePlacement().Fenetres.Optimisation.OrdrePriorites, (std::array<uint8_t, 3>{1, 0, 2}));
     EXPECT_EQ(fiche.ComboPriorite(1)->currentIndex(), CritereOptimisation::DemiJourneesLibres);
     fiche.Optimiser();
     EXPECT_EQ(TrousDuProf(), 0u);

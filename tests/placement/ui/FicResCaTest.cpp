@@ -6,6 +6,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/WinOptio.h"
 #include "placement/results/WinResul.h"
@@ -60,7 +61,7 @@ protected:
         fiche.reset();
         EntreeFichierBase(NumeroBaseCourante).SetNomFichier(nomAvant);
         InitialiserFichierResultats();
-        EtatFicheResultats().Relancer = false;
+        ContextePlacement().Fenetres.Resultats.Relancer = false;
         EcolePlacement::TearDown();
     }
     // Ten rows: failures 0 to 9, criteria 80, 110, 10, 200, 50, 15, 30, 20, 70 (criterion 1 plus the row).
@@ -222,7 +223,7 @@ TEST_F(FicResCaTest, RunningARowAgainSetsTheBaseWeightsAndAsksForTheCalculation)
     fiche->LancerCalculClick();
     EXPECT_EQ(InfosBase().CriteresPlacement,
               (std::array<int32_t, 11>{PoidsCriteresParDefaut[0], 80, -110, -10, -200, 50, 15, 30, -20, -70, -30}));
-    EXPECT_TRUE(EtatFicheResultats().Relancer);
+    EXPECT_TRUE(ContextePlacement().Fenetres.Resultats.Relancer);
     EXPECT_FALSE(fiche->isVisible());
 }
 

@@ -74,7 +74,7 @@ const std::vector<UniteSolveur>& UnitesSolveur()
          [] {
              EXPECT_TRUE(ClassesSelectionnees().empty());
              EXPECT_TRUE(MatieresSelectionnees().empty());
-             EXPECT_FALSE(EtatFichePoidsMatieres().AffichageEntre);
+             EXPECT_FALSE(ContextePlacement().Fenetres.PoidsMatieres.AffichageEntre);
          }},
         {"WinPoidsMa",
          [] {
@@ -84,8 +84,8 @@ const std::vector<UniteSolveur>& UnitesSolveur()
         {"FicOptim",
          [] {
              // Free half-days, gaps, isolated courses.
-             EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{0, 1, 2}));
-             EXPECT_FALSE(EtatFicheOptimisation().SauvegardePeriodique);
+             EXPECT_EQ(ContextePlacement().Fenetres.Optimisation.OrdrePriorites, (std::array<uint8_t, 3>{0, 1, 2}));
+             EXPECT_FALSE(ContextePlacement().Fenetres.Optimisation.SauvegardePeriodique);
          }},
         {"WinDefViolations", VerifierClassesViolation},
         {"WinOptim",
@@ -127,8 +127,9 @@ const std::vector<UniteSolveur>& UnitesSolveur()
          }},
         {"FicResCa",
          [] {
-             EXPECT_EQ(EtatFicheResultats().PrefixeBaseOrigine, TraduireCle("FicrescaFichierOrigineVok") + " ");
-             EXPECT_FALSE(EtatFicheResultats().Relancer);
+             EXPECT_EQ(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine,
+                       TraduireCle("FicrescaFichierOrigineVok") + " ");
+             EXPECT_FALSE(ContextePlacement().Fenetres.Resultats.Relancer);
          }},
         {"WinResul",
          [] {
@@ -143,7 +144,8 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              EXPECT_EQ(EtatResultatsCalcul().SecondeCle, 3);
              EXPECT_EQ(EtatResultatsCalcul().ClesARecalculer, 0u);
          }},
-        {"FicAffClasseLibre", [] { EXPECT_EQ(ReglagesAffClasseLibre(), TReglagesAffClasseLibre{}); }},
+        {"FicAffClasseLibre",
+         [] { EXPECT_EQ(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{}); }},
     };
     return unites;
 }
@@ -159,12 +161,12 @@ TEST(EtatSolveur, BeforeAnyBaseEveryUnitHoldsItsFirstValues)
 // The start-up runs once: what a window changed since stays.
 TEST(EtatSolveur, StartingTwiceChangesNothing)
 {
-    EtatFicheOptimisation().OrdrePriorites = {2, 0, 1};
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {2, 0, 1};
     const TNiveauDeResolutionOptimisation* niveau = ContextePlacement().Niveaux.get();
     InscrireUnitesDuNoyau();
-    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{2, 0, 1}));
+    EXPECT_EQ(ContextePlacement().Fenetres.Optimisation.OrdrePriorites, (std::array<uint8_t, 3>{2, 0, 1}));
     EXPECT_EQ(ContextePlacement().Niveaux.get(), niveau);
-    EtatFicheOptimisation().OrdrePriorites = {0, 1, 2};
+    ContextePlacement().Fenetres.Optimisation.OrdrePriorites = {0, 1, 2};
 }
 
 } // namespace test_etat_solveur

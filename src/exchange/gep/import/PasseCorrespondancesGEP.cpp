@@ -1010,10 +1010,11 @@ void CorrespondancesGEP()
     // The export sees each course cut where its resources change over the weeks; the exports merge the
     // pieces back when they end.
     // The courses with a distribution mode are distributed for the export, teacher by teacher, their sons taking
-    // the groups of their resources.
+    // the groups of their resources; then every normal course of several classes or of parts is given the group
+    // of its students, so that the group services can find it.
     if (AvecCoursGEP) {
         PreparerCoursPourGEP(0, EstMultiEtablissement());
-        PreparerRepartitionPourExport(EstMultiEtablissement());
+        PreparerRepartitionPourExport(EstMultiEtablissement(), true);
         ReconstruireEffectifsCalcules();
     }
     if (Ouvertes({&TableAlternance, &TableAlternanceGEP}))

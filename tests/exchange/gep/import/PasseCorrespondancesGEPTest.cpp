@@ -38,6 +38,7 @@
 #include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,15 +134,17 @@ protected:
     std::vector<std::string> avertissements;
 };
 
-// Only links change: every table of the base's own records keeps the same records; the base keeps its weeks.
+// Links change and the courses are grouped: every table of the base's own records keeps the same records, but
+// for the group made for the course of two classes; the base keeps its weeks.
 TEST_F(PasseCorrespondancesGEPTest, ThePassKeepsTheBasesRecordsAndItsWeeks)
 {
     InfosBase().NombreSemaines = 35;
     const std::vector<const cadre::Table*> tables{&TableMatiere, &TableProfesseur, &TableClasse, &TableSalle,
-                                                  &TableCours,   &TableModalite,   &TableAlternance, &groupes::TableGroupe};
+                                                  &TableCours,   &TableModalite,   &TableAlternance};
     std::vector<std::vector<uint32_t>> avant;
     for (const cadre::Table* t : tables)
         avant.push_back(cadre::NumerosDansIndex(*t, 0));
+    const std::vector<uint32_t> groupesAvant = cadre::NumerosDansIndex(groupes::TableGroupe, 0);
     Passe(1);
     for (size_t i = 0; i < tables.size(); ++i)
         EXPECT_EQ(cadre::NumerosDansIndex(*tables[i], 0), avant[i]) << i;
@@ -150,6 +153,18 @@ TEST_F(PasseCorrespondancesGEPTest, ThePassKeepsTheBasesRecordsAndItsWeeks)
     EXPECT_EQ(MatiereGEPAssociee(MatiereDeCode("FRANC"), EtablissementCourant()), ecole.Francais);
     EXPECT_EQ(uint32_t(Lu<TClasse>(TableClasse, Classe("3A")).DivisionGEP), ecole.D3A);
     EXPECT_EQ(DivisionsSansClasse, 0u);
+    // The Spanish courses of 3A and 3B take the group of their classes, which their group service then links.
+    std::vector<uint32_t> nouveaux;
+    for (const uint32_t g : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
+        if (std::find(groupesAvant.begin(), groupesAvant.end(), g) == groupesAvant.end())
+            nouveaux.push_back(g);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    EXPECT_EQ(NomsComposantesDuGroupe(nouveaux[0], false, 0, ","), "3A, 3B");
+    EXPECT_EQ(groupes::GroupeGEPDuGroupe(nouveaux[0]), ecole.LV2);
+    for (const uint32_t r : RelationsDeRessource(GenreRessource::Groupe, nouveaux[0]))
+        EXPECT_EQ(RessourcesDeGenreDuCours(CoursDeRelation(r), GenreRessource::Professeur, S::DeA(1, 52)),
+                  std::vector<uint32_t>{Professeur("PETIT", "LUCIE")});
+    EXPECT_EQ(RelationsDeRessource(GenreRessource::Groupe, nouveaux[0]).size(), 2u);
 }
 
 // A room keeps its GEP room while the names agree, else takes the GEP room of its name, else none.
@@ -497,22 +512,38 @@ TEST_F(PasseCorrespondancesGEPTest, TheFirstEstablishmentThatTakesAGroupKeepsIt)
 
 namespace test_passe_correspondances_gep {
 
-// With courses, a group without GEP group takes the GEP group of its own name when their compositions match.
+// With courses, a group without GEP group takes the GEP group of its own name when their compositions match and no
+// other group holds it. The courses of 3A and 3B take the first group of their classes, whatever its name, and
+// their group service links it: a second group of those classes is left without GEP group. GEP's ATELIER holds
+// one division (a part of 3A).
 TEST_F(PasseCorrespondancesGEPTest, AGroupWithoutGEPGroupTakesTheOneOfItsName)
 {
     struct Cas {
-        std::vector<const char*> Classes;
-        bool Lie;
+        std::vector<const char*> Noms; // made in this order, each of 3A and 3B
+        std::vector<uint32_t> GroupesGEP;
     };
-    for (const Cas& k : {Cas{{"3A", "3B"}, false}, Cas{{"3A", "3B"}, true}}) {
-        ASSERT_TRUE(groupes::CreerGroupe(k.Lie ? "LV2ESP" : "ATELIER"));
-        const uint32_t groupe = NumeroCourant(groupes::TableGroupe);
-        for (const char* c : k.Classes)
-            ASSERT_TRUE(CreerRelationGroupeComposante(groupe, Classe(c), GenreRessource::Classe));
-        Passe();
-        EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), 0u) << "only with courses";
-        Passe(1);
-        EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), k.Lie ? ecole.LV2 : 0u) << "ATELIER holds one division";
+    const Cas cas[] = {{{"LV2ESP", "ATELIER"}, {ecole.LV2, 0}}, {{"ATELIER", "LV2ESP"}, {ecole.LV2, 0}}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Noms.front());
+        std::vector<uint32_t> faits;
+        for (const char* nom : k.Noms) {
+            ASSERT_TRUE(groupes::CreerGroupe(nom));
+            const uint32_t groupe = NumeroCourant(groupes::TableGroupe);
+            for (const char* c : {"3A", "3B"})
+                ASSERT_TRUE(CreerRelationGroupeComposante(groupe, Classe(c), GenreRessource::Classe));
+            faits.push_back(groupe);
+            Passe();
+            EXPECT_EQ(groupes::GroupeGEPDuGroupe(groupe), 0u) << nom << ": only with courses";
+            Passe(1);
+        }
+        for (size_t i = 0; i < faits.size(); ++i)
+            EXPECT_EQ(groupes::GroupeGEPDuGroupe(faits[i]), k.GroupesGEP[i]) << k.Noms[i];
+        EXPECT_EQ(RelationsDeRessource(GenreRessource::Groupe, faits[0]).size(), 2u) << "the first made is the courses'";
+        EXPECT_TRUE(RelationsDeRessource(GenreRessource::Groupe, faits[1]).empty());
+        // The next case starts from courses without group.
+        TerminerPreparationCoursPourGEP();
+        for (const uint32_t g : faits)
+            ASSERT_TRUE(groupes::SupprimerGroupe(g));
     }
 }
 

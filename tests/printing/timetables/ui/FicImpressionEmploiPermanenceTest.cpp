@@ -11,6 +11,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/studyhalls/Permanences.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -84,7 +85,7 @@ protected:
         Placer(Cours(1, {{GClasse, classe2}}), 6, S::Toutes());
         selection.Cochees = {classe1, classe2};
         Installer(CrochetsDeAffRessource().Selection, &selection);
-        Installer(ReglagesAffClasseLibre(), TReglagesAffClasseLibre{});
+        Installer(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{});
     }
 
     std::unique_ptr<TFicheImpressionEmploiPermanence> Ouvrir(TProprietes* options = nullptr)
