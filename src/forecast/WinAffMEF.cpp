@@ -5,6 +5,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClasseMEF.h"
 #include "framework/containers/ScalairesTableaux.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/records/Niveaux.h"
 
@@ -60,6 +61,38 @@ std::vector<int32_t> PositionsParTexte(const std::vector<TLigneContenuMEF>& lign
 int32_t CleDeValeur(uint32_t valeur)
 {
     return valeur == 0 ? CleTriMEFAbsente : static_cast<int32_t>(std::min<uint32_t>(valeur, CleTriMEFAbsente - 1));
+}
+
+// ---- The MEF columns ------------------------------------------------------------------------------------
+
+std::string TexteNiveauMEF(const TLigneContenuMEF& l)
+{
+    return l.Niveau != 0 && NiveauExiste(l.Niveau) ? LibelleNiveau(l.Niveau) : std::string();
+}
+
+// The rows of the MEF columns, in the order of their stored names.
+std::vector<TColonneMEF> ConstruireColonnesMEF()
+{
+#define Tige(t) VOK_TITRES_TIGE(t)
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using C = TColonneMEF;
+    using L = const TLigneContenuMEF&;
+    return {
+        C{{"ColMEFBidon", {}, LargeursColonneBidon, 70, false}, nullptr, nullptr, 0},
+        // A MEF's long label holds 40 characters.
+        C{{"ColLibelleMEF", Tige("LibelleMEF"), LargeursColonne(150, 190, 220, 250, 250, 250, 300, 50), 250, true},
+          "FicListeMEFHintLibelle", [](L l) { return l.LibelleLong; }, 0},
+        C{{"ColCode1MEF", Tige("Code1MEF"), Commune, 70, true}, "FicListeMEFHintCode1", [](L l) { return l.Code; }, 0},
+        C{{"ColEffectifMEF", Tige("EffectifMEF"), Commune, 70, true}, "FicListeMEFHintEffectif",
+          [](L l) { return std::to_string(l.EffectifMEF); }, 2},
+        C{{"ColNiveauMEF", Tige("NiveauMEF"), Commune, 70, true}, "FicListeMEFHintNiveau", TexteNiveauMEF, 0},
+        C{{"ColEffectifMEFParClasse", Tige("EffectifMEFParClasse"), Commune, 70, true},
+          "FicListeMEFHintEffectifParClasse",
+          [](L l) { return l.EffectifParClasse == 0 ? std::string("-") : std::to_string(l.EffectifParClasse); }, 2},
+        C{{"ColCode2MEF", Tige("Code2MEF"), Commune, 70, true}, "FicListeMEFHintCode2", [](L l) { return l.Code2; },
+          0},
+    };
+#undef Tige
 }
 
 } // namespace aff_mef
@@ -242,4 +275,35 @@ void TListeSelectionMef::Appliquer()
                 // Refused for the class without name and for records that are gone.
                 AjouterRelationClasseMEF(c, e->MEF);
         }
+}
+
+using namespace aff_mef;
+
+const std::vector<TColonneMEF>& ColonnesMEF()
+{
+    static const std::vector<TColonneMEF> table = ConstruireColonnesMEF();
+    return table;
+}
+
+std::string TModeleLignesMEF::Texte(uint32_t mef, uint8_t colonne) const
+{
+    const TColonneMEF* c = Colonne(colonne);
+    const uint32_t ligne = ContenuListeMEFExiste() ? LigneDuMEF(mef) : 0;
+    if (c == nullptr || c->Texte == nullptr || ligne == 0)
+        return {};
+    return c->Texte(ContenuListeMEF()[ligne - 1]);
+}
+
+const TColonneMEF* TModeleLignesMEF::Colonne(uint8_t colonne) const { return LigneDeColonne(ColonnesMEF(), colonne); }
+
+const TModeleLignesMEF& ModeleLignesMEF()
+{
+    static const TModeleLignesMEF modele;
+    return modele;
+}
+
+void InscrireWinAffMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::MEF, ColonnesMEF());
 }

@@ -5,6 +5,7 @@
 // (ticked, unticked or mixed) with its application to the class-MEF pairs.
 
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,30 @@ struct TLigneContenuMEF {
     uint32_t MEF = 0;
     bool CreationManuelle = false;
 };
+
+// One MEF column: its stored name, titles, widths, declared width and whether it takes an entry, the hint
+// key of the MEF list, the text of a row's cell and its alignment (0 left, 2 right).
+struct TColonneMEF : TColonneListe {
+    const char* Conseil = nullptr;
+    std::string (*Texte)(const TLigneContenuMEF& ligne) = nullptr;
+    uint8_t Alignement = 0;
+};
+
+// The MEF columns, one row a column in the order of the stored names; index = the column's index (the
+// sort mode).
+const std::vector<TColonneMEF>& ColonnesMEF();
+
+// The row model of the MEF list: a cell answered by the MEF's record number, from its row of the list's
+// content; an unknown column, or a MEF the list does not show, has no text.
+class TModeleLignesMEF {
+public:
+    std::string Texte(uint32_t mef, uint8_t colonne) const;
+    const TColonneMEF* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesMEF& ModeleLignesMEF();
+
+// The MEF column table entered into the column definitions.
+void InscrireWinAffMEF();
 
 // The list's rows in display order (row r of the list is entry r - 1); made by the window, freed when it
 // leaves its display.

@@ -22,3 +22,14 @@ bool CopierLigneALaPosition(Ligne* table, uint32_t position, int32_t indexAffich
     copie = *table;
     return true;
 }
+
+// `lire` run on a table's record of a number made current, the table's cursor put back; `sinon` when the
+// record cannot be read.
+template <class Article, class Valeur, class Lire>
+Valeur SurArticleLu(Article* table, uint32_t numero, Valeur sinon, Lire lire)
+{
+    if (table == nullptr || numero == 0)
+        return sinon;
+    XiPositionGuard garde(table);
+    return XiLireArticle(table, numero) ? lire() : sinon;
+}

@@ -1,5 +1,7 @@
 #include "lists/WinAffEleve.h"
 
+#include "lists/LignesListe.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -607,13 +609,7 @@ void InscrireColonnesDefiniesEleves()
 template <class R, class F>
 R SurEleve(uint32_t eleve, R defaut, F f)
 {
-    TEleve* e = EleveUI();
-    if (e == nullptr || eleve == 0)
-        return defaut;
-    XiPositionGuard garde(e);
-    if (!XiLireArticle(e, eleve))
-        return defaut;
-    return f();
+    return SurArticleLu(EleveUI(), eleve, defaut, f);
 }
 
 } // namespace aff_eleves

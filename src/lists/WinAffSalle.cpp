@@ -3,6 +3,7 @@
 
 #include "lists/LignesListe.h"
 #include "lists/SuppressionProfesseurs.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -459,6 +460,82 @@ void CollecterMembres(uint32_t groupe, TListeCardinaux& membres)
     }, MembresSimples | MembresGroupes | MembresDesSousGroupes);
 }
 
+// ---- The room columns ------------------------------------------------------------------------------------
+
+// The cells of the room columns for the current room; the row gives its kind and depth.
+bool Attachee(const TLigneSalle& l) { return (l.Genre & GenreLigneSalle::Attachee) != 0; }
+
+void CelluleNom(const TLigneSalle& l, TCelluleSalle& r) { r.Texte = TexteNomSalle(l.Profondeur); }
+
+void CelluleSite(const TLigneSalle& l, TCelluleSalle& r)
+{
+    if (Attachee(l)) {
+        r.LectureSeule = true;
+        return;
+    }
+    const bool avecSite = Sal()->Site != 0;
+    r.Texte = avecSite ? NomSiteSalleCourante() : std::string();
+    r.Valeur = avecSite ? 0 : CapaciteInfinie;
+    r.Vide = r.Texte.empty();
+}
+
+void CelluleCapacite(const TLigneSalle& l, TCelluleSalle& r)
+{
+    const TSalle& s = *Sal();
+    r.Texte = TexteCapaciteSalleCourante();
+    r.Valeur = Attachee(l) ? 0 : (s.Capacite == 0 ? CapaciteInfinie : s.Capacite);
+    r.Alignement = 2;
+    r.Vide = s.Capacite == 0;
+}
+
+void CelluleNombre(const TLigneSalle& l, TCelluleSalle& r)
+{
+    const TSalle& s = *Sal();
+    r.Texte = std::to_string(s.NombreDOccurences);
+    r.Valeur = static_cast<int32_t>(s.NombreDOccurences);
+    r.Alignement = 2;
+    r.LectureSeule = l.Genre == GenreLigneSalle::Attachee;
+}
+
+void CelluleOccupation(const TLigneSalle& l, TCelluleSalle& r)
+{
+    TypeDuree duree;
+    const uint32_t salle = XiNumeroCourant(Sal());
+    if (DureeRessource(GenreRessource::Salle, salle, duree)) {
+        TexteDureeRessource(GenreRessource::Salle, salle, r.Texte);
+        r.Valeur = Attachee(l) ? 0 : static_cast<int32_t>(std::floor(duree.Valeur * 86400.0 + 0.5));
+    }
+    XiLireArticle(Sal(), salle);
+    r.Alignement = 2;
+    r.LectureSeule = true;
+}
+
+// The rows of the room columns, in the order of their stored names.
+std::vector<TColonneSalle> ConstruireColonnesSalles()
+{
+#define Tige(t) VOK_TITRES_TIGE(t)
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using C = TColonneSalle;
+    return {
+        C{{"ColSalleBidon", {}, LargeursColonneBidon, 42, true}, nullptr,
+          [](const TLigneSalle&, TCelluleSalle& r) { r.Vide = true; }},
+        C{{"ColSalleNom", Tige("NomSalle"), LargeursColonne(95, 105, 105, 120, 145, 150, 160, 257), 92, true},
+          "FicListeSalleHintNom", CelluleNom},
+        C{{"ColSalleSite", Tige("Sites"), Commune, 92, true}, "FicListeSalleHintSite", CelluleSite},
+        C{{"ColSalleEff", Tige("Capacite"), Commune, 42, true}, "FicListeSalleHintCapacite", CelluleCapacite},
+        C{{"ColSalleNb", Tige("Nombre"), Commune, 42, true}, "FicListeSalleHintNbSalles", CelluleNombre},
+        C{{"ColSalleOcc", Tige("Occ"), Commune, 42, false}, "FicListeSalleHintOccupation", CelluleOccupation},
+        C{{"ColSalleInfos", Tige("Infos"), Commune, 42, true}, "FicListeSalleHintInfos",
+          [](const TLigneSalle&, TCelluleSalle& r) { r.Texte = InfosSalleCourante(); }},
+        C{{"ColSallePublicationImp", Tige("PublicationImp"), Commune, 42, false},
+          "FicListeRessourceHintPublicationImp", [](const TLigneSalle&, TCelluleSalle& r) {
+              r.Valeur = 1;
+              r.Alignement = 1;
+          }},
+    };
+#undef Tige
+}
+
 } // namespace aff_salles
 
 using namespace aff_salles;
@@ -738,68 +815,65 @@ uint32_t ChercherLigneSalle(std::string_view texte)
 
 TCelluleSalle CelluleSalle(TContenuListeSalles& c, uint8_t colonne, bool relire)
 {
-    TCelluleSalle r;
     TSalle* s = Sal();
     TLigneSalle* h = c.Lignes;
     if (s == nullptr || h == nullptr || XiNumeroCourant(h) == 0)
+        return {};
+    if (relire)
+        return ModeleLignesSalles().Cellule(*h, colonne);
+    // The caller has made the row's room current.
+    TCelluleSalle r;
+    const TColonneSalle* colonneSalle = ModeleLignesSalles().Colonne(colonne);
+    if (colonneSalle == nullptr || colonneSalle->Cellule == nullptr)
         return r;
     XiPositionGuard garde(s);
-    if (relire && !XiLireArticle(s, h->Salle))
-        return r;
-    const bool attachee = (h->Genre & GenreLigneSalle::Attachee) != 0;
     r.LectureSeule = false;
-    switch (colonne) {
-    case ColonneSalle::Bidon: r.Vide = true; break;
-    case ColonneSalle::Nom: r.Texte = TexteNomSalle(h->Profondeur); break;
-    case ColonneSalle::Site:
-        if (attachee) {
-            r.LectureSeule = true;
-            break;
-        }
-        r.Texte = s->Site != 0 ? NomSiteSalleCourante() : std::string();
-        r.Valeur = s->Site != 0 ? 0 : CapaciteInfinie;
-        r.Vide = r.Texte.empty();
-        break;
-    case ColonneSalle::Capacite:
-        r.Texte = TexteCapaciteSalleCourante();
-        r.Valeur = attachee ? 0 : (s->Capacite == 0 ? CapaciteInfinie : s->Capacite);
-        r.Alignement = 2;
-        r.Vide = s->Capacite == 0;
-        break;
-    case ColonneSalle::Nombre:
-        r.Texte = std::to_string(s->NombreDOccurences);
-        r.Valeur = static_cast<int32_t>(s->NombreDOccurences);
-        r.Alignement = 2;
-        r.LectureSeule = h->Genre == GenreLigneSalle::Attachee;
-        break;
-    case ColonneSalle::Occupation: {
-        TypeDuree duree;
-        const uint32_t salle = XiNumeroCourant(s);
-        if (DureeRessource(GenreRessource::Salle, salle, duree)) {
-            TexteDureeRessource(GenreRessource::Salle, salle, r.Texte);
-            r.Valeur = attachee ? 0 : static_cast<int32_t>(std::floor(duree.Valeur * 86400.0 + 0.5));
-        }
-        XiLireArticle(s, salle);
-        r.Alignement = 2;
-        r.LectureSeule = true;
-        break;
-    }
-    case ColonneSalle::Infos: r.Texte = InfosSalleCourante(); break;
-    case ColonneSalle::Publication: r.Valeur = 1; r.Alignement = 1; break;
-    default: r.LectureSeule = true; break;
-    }
+    colonneSalle->Cellule(*h, r);
     return r;
+}
+
+const std::vector<TColonneSalle>& ColonnesSalles()
+{
+    static const std::vector<TColonneSalle> table = ConstruireColonnesSalles();
+    return table;
+}
+
+TCelluleSalle TModeleLignesSalles::Cellule(const TLigneSalle& ligne, uint8_t colonne) const
+{
+    TCelluleSalle r;
+    TSalle* s = Sal();
+    const TColonneSalle* c = Colonne(colonne);
+    if (s == nullptr || ligne.Salle == 0 || c == nullptr || c->Cellule == nullptr)
+        return r;
+    XiPositionGuard garde(s);
+    if (!XiLireArticle(s, ligne.Salle))
+        return r;
+    r.LectureSeule = false;
+    c->Cellule(ligne, r);
+    return r;
+}
+
+TCelluleSalle TModeleLignesSalles::CelluleALaPosition(const TContenuListeSalles& contenu, uint32_t position,
+                                                      uint8_t colonne) const
+{
+    TLigneSalle copie{};
+    return LigneSalleALaPosition(contenu, position, copie) ? Cellule(copie, colonne) : TCelluleSalle{};
+}
+
+const TColonneSalle* TModeleLignesSalles::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesSalles(), colonne);
+}
+
+const TModeleLignesSalles& ModeleLignesSalles()
+{
+    static const TModeleLignesSalles modele;
+    return modele;
 }
 
 TCelluleSalle CelluleSalleDeLigne(TContenuListeSalles& c, uint32_t ligne, uint8_t colonne)
 {
-    TLigneSalle* h = c.Lignes;
-    if (h == nullptr)
-        return {};
-    XiPositionGuard garde(h);
-    if (ligne == 0 || !XiAllerALaPosition(h, IndexLignesSalles::Affichage, ligne))
-        return {};
-    return CelluleSalle(c, colonne, true);
+    return ModeleLignesSalles().CelluleALaPosition(c, ligne, colonne);
 }
 
 std::string TexteFantomeSalles(const TListeCardinaux& selection)
@@ -1224,4 +1298,5 @@ void InscrireWinAffSalle()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Salles = TrierContenuSal;
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Salles, ColonnesSalles());
 }

@@ -7,11 +7,13 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TLigneSalle {
@@ -95,6 +97,30 @@ struct TCelluleSalle {
 // The cell of the current row; with `relire` the row's room is made current first (positions kept).
 TCelluleSalle CelluleSalle(TContenuListeSalles& contenu, uint8_t colonne, bool relire);
 TCelluleSalle CelluleSalleDeLigne(TContenuListeSalles& contenu, uint32_t ligne, uint8_t colonne);
+
+// One room column: its stored name, titles, widths, declared width and whether it takes an entry, the
+// hint key of the room list window, and the cell of the current row's room (made current by the row
+// model; the row gives its kind and depth).
+struct TColonneSalle : TColonneListe {
+    const char* Conseil = nullptr;
+    void (*Cellule)(const TLigneSalle& ligne, TCelluleSalle& cellule) = nullptr;
+};
+
+// The room columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneSalle>& ColonnesSalles();
+
+// The row model of the room lists: a cell answered by the row's room record number (the row gives its
+// kind and depth), every cursor of the room table put back; an unknown column, or a row without room,
+// answers an empty read-only cell.
+class TModeleLignesSalles {
+public:
+    TCelluleSalle Cellule(const TLigneSalle& ligne, uint8_t colonne) const;
+    // The cell of a display position (1-based) of a content.
+    TCelluleSalle CelluleALaPosition(const TContenuListeSalles& contenu, uint32_t position, uint8_t colonne) const;
+    const TColonneSalle* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesSalles& ModeleLignesSalles();
+
 // The ghost text while rows are dragged.
 std::string TexteFantomeSalles(const TListeCardinaux& selection);
 // The row offset of the next row, after `ligne`, whose cell in the column is empty (past the last when none).

@@ -45,18 +45,18 @@ const Noms NomsCours{
     "ColCoursAlt",            "ColCoursMod",           "ColCoursPond",          "ColCoursStatusExportSolvane",
     "ColCoursStatusExportSTSWEB", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs",
     "ColLibelleCours",        "ColDateDerniereModifCours"};
-const Noms NomsMatieres{"ColMatiereBidon",     "ColMatiereCouleur",           "ColMatiereCode",
-                        "ColMatiereLibelle",   "ColMatiereDiscipline",        "ColMatiereEffectifParGroupe",
-                        "ColMatiereFamille"};
-// The columns of the kinds whose own column table enters them (teachers, students, guardians), and their
-// names.
+// The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms,
+// subjects, MEF), and their names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
 };
 ColonnesEntrees EntreesProfesseurs, EntreesEleves, EntreesResponsables;
-// The class and group columns' own tables.
+// The class, group, room, subject and MEF columns' own tables.
 ColonnesEntrees EntreesClasses, EntreesGroupes;
+ColonnesEntrees EntreesSalles;
+ColonnesEntrees EntreesMatieres;
+ColonnesEntrees EntreesMEF;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
@@ -65,13 +65,12 @@ ColonnesEntrees* Entrees(uint8_t genre)
     case G::Responsables: return &EntreesResponsables;
     case G::Classes: return &EntreesClasses;
     case G::Groupes: return &EntreesGroupes;
+    case G::Salles: return &EntreesSalles;
+    case G::Matieres: return &EntreesMatieres;
+    case G::MEF: return &EntreesMEF;
     default: return nullptr;
     }
 }
-const Noms NomsMEF{"ColMEFBidon",    "ColLibelleMEF",           "ColCode1MEF", "ColEffectifMEF",
-                   "ColNiveauMEF",   "ColEffectifMEFParClasse", "ColCode2MEF"};
-const Noms NomsSalles{"ColSalleBidon", "ColSalleNom", "ColSalleSite", "ColSalleEff",
-                      "ColSalleNb",    "ColSalleOcc", "ColSalleInfos", "ColSallePublicationImp"};
 const Noms NomsServicesClasse{"ColServiceClasseBidon",     "ColServiceClasseClasse", "ColServiceClasseParties",
                               "ColServiceClasseMatiere",   "ColServiceClasseProfesseur", "ColServiceClasseMod",
                               "ColServiceClasseCoursAvec", "ColServiceClasseAlt",    "ColServiceClasseOcc",
@@ -88,13 +87,13 @@ const Noms& NomsDuGenre(uint8_t genre)
 {
     switch (genre & 0xFE) {
     case G::Cours: return NomsCours;
-    case G::Matieres: return NomsMatieres;
+    case G::Matieres: return EntreesMatieres.NomsDe;
     case G::Professeurs: return EntreesProfesseurs.NomsDe;
     case G::Groupes: return EntreesGroupes.NomsDe;
     case G::Classes: return EntreesClasses.NomsDe;
     case G::Eleves: return EntreesEleves.NomsDe;
-    case G::MEF: return NomsMEF;
-    case G::Salles: return NomsSalles;
+    case G::MEF: return EntreesMEF.NomsDe;
+    case G::Salles: return EntreesSalles.NomsDe;
     case G::ServicesClasse: return NomsServicesClasse;
     case G::Responsables: return EntreesResponsables.NomsDe;
     default: return Aucun;
@@ -132,10 +131,6 @@ const LargeurNommee LargeursConnues[] = {
     {"ColCoursMatiere", L(95, 105, 97, 165, 180, 190, 200, 100)},
     {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},
     {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
-    {"ColMatiereLibelle", L(115, 190, 190, 250, 250, 250, 300, 248)},
-    // A MEF's long label holds 40 characters.
-    {"ColLibelleMEF", L(150, 190, 220, 250, 250, 250, 300, 50)},
-    {"ColSalleNom", L(95, 105, 105, 120, 145, 150, 160, 257)},
 };
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
 constexpr Largeurs LargeurCommune = L(45, 50, 55, 60, 65, 70, 75, 50);
@@ -162,12 +157,6 @@ const std::vector<std::string_view> TigesCours{
     "", "Duree", "JH", "Periodes", "Decoupage", "Fractionnable", "Frequence", "Etat", "", "", "Couleur",
     "Prof", "Matiere", "Classe", "Effectif", "Groupe", "Salle", "Site", "Interclasse", "Discipl", "Alt",
     "Mod", "Pond", "", "", "", "", "LibelleCours", "DateDerniereModif"};
-const std::vector<std::string_view> TigesMatieres{"",           "Couleur", "Code", "Libelle", "Discipline",
-                                                  "EffectifParGroupe", "Famille"};
-const std::vector<std::string_view> TigesMEF{"",           "LibelleMEF", "Code1MEF", "EffectifMEF",
-                                             "NiveauMEF",  "EffectifMEFParClasse", "Code2MEF"};
-const std::vector<std::string_view> TigesSalles{"", "NomSalle", "Sites", "Capacite", "Nombre", "Occ", "Infos",
-                                                "PublicationImp"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
 
@@ -187,20 +176,20 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
         default: tiges = &TigesCours;
         }
         break;
-    case G::Matieres: tiges = &TigesMatieres; break;
     case G::Professeurs:
     case G::Eleves:
     case G::Responsables:
     case G::Classes:
-    case G::Groupes: {
+    case G::Groupes:
+    case G::Salles:
+    case G::Matieres:
+    case G::MEF: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
         const TTitresColonne& t = colonnes[i].Titres;
         return {std::string(t.CourtSelon(uneHeure)), std::string(t.LongSelon(uneHeure)), t.Fixe};
     }
-    case G::MEF: tiges = &TigesMEF; break;
-    case G::Salles: tiges = &TigesSalles; break;
     case G::ServicesClasse: tiges = &TigesServicesClasse; break;
     default: return {};
     }
@@ -613,13 +602,13 @@ const std::vector<std::string_view>& NomsColonnes(uint8_t genreListe) { return N
 const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 
 uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
-uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(NomsMatieres, nom); }
-uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(NomsMEF, nom); }
+uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(EntreesMatieres.NomsDe, nom); }
+uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(EntreesMEF.NomsDe, nom); }
 uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
 uint8_t IndiceColonneClasses(std::string_view nom) { return Indice(EntreesClasses.NomsDe, nom); }
 uint8_t IndiceColonneEleves(std::string_view nom) { return Indice(EntreesEleves.NomsDe, nom); }
 uint8_t IndiceColonneGroupes(std::string_view nom) { return Indice(EntreesGroupes.NomsDe, nom); }
-uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(NomsSalles, nom); }
+uint8_t IndiceColonneSalles(std::string_view nom) { return Indice(EntreesSalles.NomsDe, nom); }
 uint8_t IndiceColonneResponsables(std::string_view nom) { return Indice(EntreesResponsables.NomsDe, nom); }
 uint8_t IndiceColonnePoles(std::string_view nom) { return Indice(NomsPoles, nom); }
 uint8_t IndiceColonneClassesPrev(std::string_view nom) { return Indice(NomsClassesPrev, nom); }

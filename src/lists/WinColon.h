@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TBinaryFormatterWithSize;
@@ -127,6 +128,15 @@ struct TColonneDefinie {
     uint32_t PositionImpressionServices = 0;
 };
 void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes);
+// The same from a kind's column table (rooms, subjects, MEF: no print position of the services).
+template <class Table>
+void InscrireTableColonnesDuGenre(uint8_t genreListe, const Table& table)
+{
+    std::vector<TColonneDefinie> colonnes;
+    for (const auto& c : table)
+        colonnes.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    InscrireColonnesDuGenre(genreListe, std::move(colonnes));
+}
 
 // The column names of a list kind (either of its pair), index 0 the dummy column; empty for other kinds.
 const std::vector<std::string_view>& NomsColonnes(uint8_t genreListe);

@@ -1,11 +1,14 @@
 #include "lists/WinMatiere.h"
 
+#include "lists/LignesListe.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinMatiere.h"
 #include "settings/GenresFamilles.h"
@@ -42,6 +45,56 @@ int32_t Demander(const std::string& texte, int32_t boutons, int32_t genre)
 }
 
 std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+// ---- The subject columns ---------------------------------------------------------------------------------
+
+constexpr uint32_t GrisParDefaut = 0xC0C0C0;
+
+std::string TexteDiscipline()
+{
+    const auto d = Mat()->Discipline;
+    return d == 0 || d == cadre::SansLibelle(TableDiscipline) ? std::string() : NomDiscipline(d, " ");
+}
+
+std::string TexteEffectifParGroupe()
+{
+    const auto n = Mat()->EffectifParGroupe;
+    return n == 0 ? "-" : std::to_string(n);
+}
+
+std::string TexteSousFamille()
+{
+    const auto& f = CrochetsDeLaListeMatieres().SousFamille;
+    return f ? f(XiNumeroCourant(Mat())) : std::string();
+}
+
+// The rows of the subject columns, in the order of their stored names.
+std::vector<TColonneMatiere> ConstruireColonnesMatieres()
+{
+#define Tige(t) VOK_TITRES_TIGE(t)
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using C = TColonneMatiere;
+    return {
+        C{{"ColMatiereBidon", {}, LargeursColonneBidon, 42, false}, nullptr, nullptr, nullptr},
+        C{{"ColMatiereCouleur", Tige("Couleur"), Commune, 30, true}, "FicListeMatiereHintCouleur", nullptr,
+          [] { return Mat()->CouleurMatiere == GrisParDefaut; }},
+        C{{"ColMatiereCode", Tige("Code"), Commune, 96, true}, "FicListeMatiereHintCode", CodeMatiereCourante,
+          nullptr},
+        C{{"ColMatiereLibelle", Tige("Libelle"), LargeursColonne(115, 190, 190, 250, 250, 250, 300, 248), 140, true},
+          "FicListeMatiereHintLibelle", LibelleMatiereCourante, nullptr},
+        C{{"ColMatiereDiscipline", Tige("Discipline"), Commune, 96, true}, "FicListeMatiereHintDiscipline",
+          TexteDiscipline, [] { return Mat()->Discipline < 2; }},
+        C{{"ColMatiereEffectifParGroupe", Tige("EffectifParGroupe"), Commune, 30, true},
+          "FicListeMatiereHintEffectifParGroupe", TexteEffectifParGroupe, nullptr},
+        C{{"ColMatiereFamille", Tige("Famille"), Commune, 96, false}, "FicListeMatiereHintFamille", TexteSousFamille,
+          [] {
+              const auto& f = CrochetsDeLaListeMatieres().SousFamille;
+              return f && f(XiNumeroCourant(Mat())).empty();
+          }},
+    };
+#undef Tige
+}
+
 
 } // namespace liste_matieres
 
@@ -239,4 +292,48 @@ void SupprimerMatieresSelectionnees()
     LibererListeCardinaux(restent);
     fin();
     ActualiserAffichagesMatieres();
+}
+
+const std::vector<TColonneMatiere>& ColonnesMatieres()
+{
+    static const std::vector<TColonneMatiere> table = ConstruireColonnesMatieres();
+    return table;
+}
+
+std::string TModeleLignesMatieres::Texte(uint32_t matiere, uint8_t colonne) const
+{
+    const TColonneMatiere* c = Colonne(colonne);
+    if (c == nullptr || c->Texte == nullptr)
+        return {};
+    return SurArticleLu(Mat(), matiere, std::string(), c->Texte);
+}
+
+bool TModeleLignesMatieres::NonRenseignee(uint32_t matiere, uint8_t colonne) const
+{
+    const TColonneMatiere* c = Colonne(colonne);
+    if (c == nullptr || c->NonRenseignee == nullptr)
+        return false;
+    return SurArticleLu(Mat(), matiere, false, c->NonRenseignee);
+}
+
+uint32_t TModeleLignesMatieres::Couleur(uint32_t matiere) const
+{
+    return SurArticleLu(Mat(), matiere, uint32_t(0), [] { return uint32_t(Mat()->CouleurMatiere); });
+}
+
+const TColonneMatiere* TModeleLignesMatieres::Colonne(uint8_t colonne) const
+{
+    return LigneDeColonne(ColonnesMatieres(), colonne);
+}
+
+const TModeleLignesMatieres& ModeleLignesMatieres()
+{
+    static const TModeleLignesMatieres modele;
+    return modele;
+}
+
+void InscrireWinMatiere()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Matieres, ColonnesMatieres());
 }

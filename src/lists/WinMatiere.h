@@ -5,11 +5,13 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
+#include "lists/ColonnesListe.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The index of the subject table that orders the extracted subjects first, then by sort key; row r of a
 // subject list is position r of that index.
@@ -23,6 +25,35 @@ uint32_t NombreMatieresExtraites();
 uint32_t MatiereALaLigne(uint32_t ligne);
 // The row of an extracted subject; 0 when it has none.
 uint32_t LigneDeMatiere(uint32_t matiere);
+
+// The subject columns, by their index in the subject column table.
+namespace ColonneMatiere {
+constexpr uint8_t Couleur = 1, Code = 2, Libelle = 3, Discipline = 4, EffectifParGroupe = 5, Famille = 6;
+}
+
+// One subject column: its stored name, titles, widths, declared width and whether it takes an entry, the
+// hint key of the subject list, the text of the current subject's cell (none for the colour) and whether
+// the current subject's value is still unset (where a continued entry stops; none: never).
+struct TColonneMatiere : TColonneListe {
+    const char* Conseil = nullptr;
+    std::string (*Texte)() = nullptr;
+    bool (*NonRenseignee)() = nullptr;
+};
+
+// The subject columns, one row a column in the order of the stored names; index = the column's index.
+const std::vector<TColonneMatiere>& ColonnesMatieres();
+
+// The row model of the subject lists: a cell answered by the subject's record number, every cursor of the
+// subject table put back; an unknown column or subject has no text and is never unset.
+class TModeleLignesMatieres {
+public:
+    std::string Texte(uint32_t matiere, uint8_t colonne) const;
+    bool NonRenseignee(uint32_t matiere, uint8_t colonne) const;
+    // The subject's colour (the colour column's cell); 0 for an unknown subject.
+    uint32_t Couleur(uint32_t matiere) const;
+    const TColonneMatiere* Colonne(uint8_t colonne) const;
+};
+const TModeleLignesMatieres& ModeleLignesMatieres();
 
 // The extraction of one subject is the subject table's (ExtraireMatiereCourante, FixerExtractionMatiere).
 // 0 all; 1 extracted = selected; 2 extracted and not selected; 3 extracted or selected.
@@ -43,6 +74,12 @@ struct CrochetsListeMatieres {
     // The current selection and the list's rows: emptied, then the subjects given selected again.
     std::function<void(const TListeCardinaux& matieres)> Reselectionner;
     VOK_PAR_INTERFACE(Reselectionner, "lists/ui/WinAffMatiere", "la liste des matières");
+    // The name of a subject's sub-family in the family the current context shows.
+    std::function<std::string(uint32_t matiere)> SousFamille;
+    VOK_PAR_INTERFACE(SousFamille, "lists/ui/FicChoixFamille", "le choix des familles");
 };
-VOK_CROCHETS(CrochetsListeMatieres, Selection, Reselectionner);
+VOK_CROCHETS(CrochetsListeMatieres, Selection, Reselectionner, SousFamille);
 CrochetsListeMatieres& CrochetsDeLaListeMatieres();
+
+// The subject column table entered into the column definitions.
+void InscrireWinMatiere();

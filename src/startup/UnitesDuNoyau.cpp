@@ -32,6 +32,7 @@
 #include "lists/RemplissageGroupes.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffSalle.h"
+#include "lists/WinMatiere.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
@@ -98,6 +99,7 @@
 #include "forecast/WinAHE.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
+#include "forecast/WinAffMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinRelationStructureServiceClassePrev.h"
 #include "forecast/WinNomenclature.h"
@@ -379,6 +381,7 @@ void InscrirePrevisions()
     InscrireTableRelationsNomenclatureNiveau();
     InscrireTableModalites();
     InscrireTableMEF();
+    InscrireWinAffMEF();
     InscrireTableRelationMatiereMEF();
     InscrireTableClassesPrev();
     InscrireTableRelationClassePrevMEF();
@@ -424,6 +427,7 @@ void InscrireListes()
     InscrireWinAffClasse();
     InscrireWinAffResponsable();
     InscrireWinAffSalle();
+    InscrireWinMatiere();
     InscrireWinAffGroupe();
 }
 

@@ -6,11 +6,13 @@
 #include "forecast/WinAffPrevisionElevesParStructure.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationClasseMEF.h"
+#include "lists/WinColon.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/GardeValeur.h"
+#include "support/TableColonnesDuGenre.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -201,6 +203,35 @@ TEST_F(WinAffMEFTest, PupilsPerStructureCarryTheNewDefaultsToWhatHeldTheOldOnes)
     EXPECT_EQ(InfosBase().EffectifReduitParDefaut, 28);
     EXPECT_EQ(parGroupe(maths), 28);
     EXPECT_EQ(parGroupe(francais), 12);
+}
+
+// The row model answers a cell by the MEF's record number from its row of the list; a MEF the list does not
+// show, or an unknown column, has no text. The MEF column table is the definitions' list of names.
+TEST_F(WinAffMEFTest, TheRowModelAnswersByRecordNumberAndTheTableIsTheDefinitionsNames)
+{
+    const uint32_t troisieme = NiveauDeRang(4);
+    const uint32_t a = Mef("A1", "zeta", 0, 28, troisieme, "Z");
+    const uint32_t b = Mef("B1", "Alpha", 120, 0, 0, "y");
+    const TModeleLignesMEF& modele = ModeleLignesMEF();
+    EXPECT_EQ(modele.Texte(a, ModeTriMEF::Code), "") << "no list shown";
+    Ordre(ModeTriMEF::Libelle);
+    const struct {
+        uint32_t Mef;
+        uint8_t Colonne;
+        std::string Texte;
+    } cas[] = {
+        {a, ModeTriMEF::Libelle, "zeta"}, {a, ModeTriMEF::Code, "A1"},        {a, ModeTriMEF::Code2, "Z"},
+        {a, ModeTriMEF::Effectif, "0"},   {a, ModeTriMEF::EffectifParClasse, "28"},
+        {a, ModeTriMEF::Niveau, LibelleNiveau(troisieme)},                      {b, ModeTriMEF::Effectif, "120"},
+        {b, ModeTriMEF::EffectifParClasse, "-"},                               {b, ModeTriMEF::Niveau, ""},
+        {b, 0, ""},                       {b, 7, ""},                           {0, ModeTriMEF::Code, ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(modele.Texte(c.Mef, c.Colonne), c.Texte) << c.Mef << " " << int(c.Colonne);
+    const auto& colonnes = ColonnesMEF();
+    ASSERT_EQ(colonnes.size(), 7u);
+    vok::test::VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::MEF, IndiceColonneMEF);
+    EXPECT_EQ(colonnes[ModeTriMEF::Code2].Nom, "ColCode2MEF");
 }
 
 } // namespace test_win_aff_mef

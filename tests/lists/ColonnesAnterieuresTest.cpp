@@ -34,12 +34,33 @@ using namespace vok::test;
 // class name 130 wide on screen and 99 in print, the print's long-gap column hidden and 40 wide, the group
 // level hidden, occupation and entered head count moved, the group name 120 / 91, the print's calendar
 // hidden; in context 6 the class information shown and 77 wide; in context 2 the group contract shown, 64 wide.
+// colonnes-matieres-salles-mef.bloc, the subject, room and MEF definitions before those kinds had their own
+// column tables (made as the last test of this file says).
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
         std::filesystem::path(std::getenv("VOK_TEST_SOURCE_DIR")) / "lists" / "donnees" / fichier;
     std::ifstream f(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The definitions (screen and print) of some kinds, in the table's order, as the preferences file's block
+// holds them: their count, then each.
+std::vector<uint8_t> BlocDesGenres(std::initializer_list<uint8_t> genres)
+{
+    std::vector<std::array<uint8_t, TailleDefinitionColonne>> lues;
+    TDefinitionColonne* t = TableColonnes();
+    for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
+        if (std::find(genres.begin(), genres.end(), t->GenreListe & 0xFE) != genres.end())
+            lues.push_back(OctetsDefinitionColonne(*t));
+    TMemoryStream m;
+    TBinaryFormatterWithSize f(&m);
+    uint8_t nombre[4];
+    octets::PutU32(nombre, static_cast<uint32_t>(lues.size()));
+    f.EcrireBloc(nombre, 4);
+    for (const auto& o : lues)
+        f.EcrireBloc(o.data(), static_cast<int32_t>(o.size()));
+    return m.Octets();
 }
 
 // The block read into the definitions, then the definitions of the kinds (screen and print) written
@@ -54,19 +75,7 @@ std::vector<uint8_t> BlocAnterieur(const char* fichier)
         if (!LireColonnes(&f))
             return ::testing::AssertionFailure() << "bloc refusé";
     }
-    std::vector<std::array<uint8_t, TailleDefinitionColonne>> lues;
-    TDefinitionColonne* t = TableColonnes();
-    for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-        if (std::find(genres.begin(), genres.end(), t->GenreListe & 0xFE) != genres.end())
-            lues.push_back(OctetsDefinitionColonne(*t));
-    TMemoryStream m;
-    TBinaryFormatterWithSize f(&m);
-    uint8_t nombre[4];
-    octets::PutU32(nombre, static_cast<uint32_t>(lues.size()));
-    f.EcrireBloc(nombre, 4);
-    for (const auto& o : lues)
-        f.EcrireBloc(o.data(), static_cast<int32_t>(o.size()));
-    const std::vector<uint8_t> ecrit = m.Octets();
+    const std::vector<uint8_t> ecrit = BlocDesGenres(genres);
     if (ecrit.size() != anterieur.size())
         return ::testing::AssertionFailure() << ecrit.size() << " octets écrits pour " << anterieur.size();
     for (size_t i = 0; i < ecrit.size(); ++i)
@@ -128,6 +137,59 @@ TEST_F(ColonnesAnterieuresTest, TheGuardianColumnsOfAnEarlierPreferencesFileRead
     // 288 definitions: 16 columns, screen and print, in 9 contexts.
     ASSERT_EQ(anterieur.size(), 8u + 288u * 136u);
     EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Responsables}));
+}
+
+TEST_F(ColonnesAnterieuresTest, TheSubjectRoomAndMefColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-matieres-salles-mef.bloc");
+    // 396 definitions: 7 subject, 8 room and 7 MEF columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 396u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Matieres, GenreListeColonnes::Salles,
+                                           GenreListeColonnes::MEF}));
+}
+
+// How colonnes-matieres-salles-mef.bloc was made (at 59b1faf3, before the subject, room and MEF columns had
+// their own column tables): VOK_ECRIRE_BLOC_ANTERIEUR=<file> with this test alone. It takes the user's
+// choices of a real session (a column hidden, two swapped, the screen width of the current width class
+// and the print width changed, what the preferences keep, in two
+// contexts) and writes the subject, room and MEF definitions as the preferences file holds them.
+TEST_F(ColonnesAnterieuresTest, WritesTheSubjectRoomAndMefBlockWhenAsked)
+{
+    const char* sortie = std::getenv("VOK_ECRIRE_BLOC_ANTERIEUR");
+    if (sortie == nullptr)
+        GTEST_SKIP() << "bloc écrit seulement sur demande";
+    CreerTableColonnes(true);
+    ConstruireTableColonnes();
+    TDefinitionColonne* t = TableColonnes();
+    const auto modifier = [t](uint8_t contexte, uint8_t genre, const char* nom, auto&& changement) {
+        ASSERT_TRUE(ChercherDefinitionColonne(contexte, genre, nom)) << nom;
+        changement(*t);
+        XiModifier(t);
+    };
+    namespace G = GenreListeColonnes;
+    const auto cacher = [](TDefinitionColonne& d) { d.Options &= static_cast<uint8_t>(~OptionsColonne::Affichee); };
+    const auto elargir = [](TDefinitionColonne& d) { d.Largeurs[0] += 17; d.Largeurs[9] += 21; };
+    const auto enPosition = [](uint32_t p) { return [p](TDefinitionColonne& d) { d.Position = p; }; };
+    for (uint8_t contexte : {uint8_t(3), uint8_t(5)}) {
+        modifier(contexte, G::Matieres, "ColMatiereCouleur", cacher);
+        modifier(contexte, G::Matieres, "ColMatiereCode", enPosition(3));
+        modifier(contexte, G::Matieres, "ColMatiereLibelle", enPosition(2));
+        modifier(contexte, G::Matieres, "ColMatiereLibelle", elargir);
+        modifier(contexte, G::Matieres | 1, "ColMatiereCode", elargir);
+        modifier(contexte, G::Salles, "ColSalleInfos", cacher);
+        modifier(contexte, G::Salles, "ColSalleSite", enPosition(3));
+        modifier(contexte, G::Salles, "ColSalleEff", enPosition(2));
+        modifier(contexte, G::Salles, "ColSalleNom", elargir);
+        modifier(contexte, G::Salles | 1, "ColSalleOcc", elargir);
+        modifier(contexte, G::MEF, "ColEffectifMEF", cacher);
+        modifier(contexte, G::MEF, "ColCode1MEF", enPosition(4));
+        modifier(contexte, G::MEF, "ColNiveauMEF", enPosition(2));
+        modifier(contexte, G::MEF, "ColLibelleMEF", elargir);
+        modifier(contexte, G::MEF | 1, "ColCode2MEF", elargir);
+    }
+    const std::vector<uint8_t> octetsEcrits = BlocDesGenres({G::Matieres, G::Salles, G::MEF});
+    std::ofstream(sortie, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octetsEcrits.data()), static_cast<std::streamsize>(octetsEcrits.size()));
 }
 
 } // namespace colonnes_anterieures_test

@@ -1,6 +1,7 @@
 #include "lists/WinAffSalle.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -13,6 +14,7 @@
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TableColonnesDuGenre.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +342,49 @@ TEST_F(ContenuSallesTest, ExtractionModesFollowTheSelection)
     selection = {b};
     ExtraireSalles(2, false);
     EXPECT_FALSE(SalleExtraite(b));
+}
+
+// The row model reads a row's room by its record number and puts every cursor back: the same cells as the
+// current-row road, for a group, a room standing alone and a room shown under its group.
+TEST_F(ContenuSallesTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWhereTheyWere)
+{
+    DeploiementSalles = true;
+    RemplirContenuListeSalles(contenu, ColonneSalle::Nom, O::Fenetres);
+    ASSERT_GE(NombreLignesSalles(contenu), 4u);
+    ASSERT_TRUE(XiLireArticle(Sal(), a));
+    ASSERT_TRUE(XiAllerALaPosition(contenu.Lignes, IndexLignesSalles::Affichage, 1));
+    const uint32_t ligneCourante = XiNumeroCourant(contenu.Lignes);
+    const TModeleLignesSalles& modele = ModeleLignesSalles();
+    for (uint32_t position = 1; position <= NombreLignesSalles(contenu); ++position)
+        for (uint8_t colonne = 0; colonne < ColonnesSalles().size(); ++colonne) {
+            const TCelluleSalle lue = modele.CelluleALaPosition(contenu, position, colonne);
+            EXPECT_EQ(XiNumeroCourant(Sal()), a);
+            EXPECT_EQ(XiNumeroCourant(contenu.Lignes), ligneCourante);
+            XiPositionGuard gardeLignes(contenu.Lignes);
+            XiPositionGuard garde(Sal());
+            ASSERT_TRUE(AccederLigneSalle(contenu, position));
+            const TCelluleSalle courante = CelluleSalle(contenu, colonne, false);
+            EXPECT_EQ(lue.Texte, courante.Texte) << position << " " << int(colonne);
+            EXPECT_EQ(lue.Valeur, courante.Valeur) << position << " " << int(colonne);
+            EXPECT_EQ(lue.Vide, courante.Vide) << position << " " << int(colonne);
+            EXPECT_EQ(lue.LectureSeule, courante.LectureSeule) << position << " " << int(colonne);
+            EXPECT_EQ(lue.Alignement, courante.Alignement) << position << " " << int(colonne);
+        }
+    EXPECT_EQ(modele.CelluleALaPosition(contenu, 1, ColonneSalle::Nom).Texte, "A");
+    const TCelluleSalle inconnue = modele.CelluleALaPosition(contenu, 1, static_cast<uint8_t>(ColonnesSalles().size()));
+    EXPECT_TRUE(inconnue.Texte.empty());
+    EXPECT_TRUE(inconnue.LectureSeule);
+    EXPECT_TRUE(modele.CelluleALaPosition(contenu, NombreLignesSalles(contenu) + 1, ColonneSalle::Nom).Texte.empty());
+}
+
+// The room column table is the definitions' list of names, in its order, with their titles and widths.
+TEST_F(ContenuSallesTest, TheRoomColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesSalles();
+    ASSERT_EQ(colonnes.size(), 8u);
+    VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::Salles, IndiceColonneSalles);
+    EXPECT_EQ(colonnes[ColonneSalle::Publication].Nom, "ColSallePublicationImp");
+    EXPECT_FALSE(colonnes[ColonneSalle::Occupation].Saisie);
 }
 
 } // namespace contenu_salles_test

@@ -1,5 +1,6 @@
 #include "lists/WinMatiere.h"
 
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -8,6 +9,7 @@
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TableColonnesDuGenre.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,53 @@ TEST_F(MatieresTest, ASubjectOfAMEFAsksAgainAndNoKeepsIt)
     EXPECT_TRUE(cadre::Existe(TableMatiere, matieres[2]));
     EXPECT_FALSE(cadre::Existe(TableMatiere, matieres[3]));
     EXPECT_EQ(selection, std::vector<uint32_t>{matieres[2]});
+}
+
+// The row model reads a subject by its record number and puts the table's cursor back: texts, unset values
+// and colour, the sub-family through the families' hook; an unknown subject or column answers nothing.
+TEST_F(MatieresTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorWhereItWas)
+{
+    ASSERT_TRUE(XiLireArticle(Mat(), matieres[0]));
+    Mat()->EffectifParGroupe = 0;
+    ASSERT_TRUE(XiModifier(Mat()));
+    ASSERT_TRUE(XiLireArticle(Mat(), matieres[1]));
+    Mat()->EffectifParGroupe = 12;
+    Mat()->CouleurMatiere = 0x00FF00;
+    ASSERT_TRUE(XiModifier(Mat()));
+    Installer(CrochetsDeLaListeMatieres().SousFamille,
+              [this](uint32_t m) { return m == matieres[1] ? std::string("Sciences") : std::string(); });
+    ASSERT_TRUE(XiLireArticle(Mat(), matieres[2]));
+    const TModeleLignesMatieres& modele = ModeleLignesMatieres();
+    const struct {
+        size_t matiere;
+        uint8_t colonne;
+        const char* texte;
+        bool nonRenseignee;
+    } cas[] = {
+        {0, ColonneMatiere::Code, "FR", false},          {0, ColonneMatiere::Libelle, "Français", false},
+        {0, ColonneMatiere::EffectifParGroupe, "-", false}, {1, ColonneMatiere::EffectifParGroupe, "12", false},
+        {1, ColonneMatiere::Famille, "Sciences", false}, {0, ColonneMatiere::Famille, "", true},
+        {0, ColonneMatiere::Discipline, "", true},       {1, ColonneMatiere::Couleur, "", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(modele.Texte(matieres[c.matiere], c.colonne), c.texte) << c.matiere << " " << int(c.colonne);
+        EXPECT_EQ(modele.NonRenseignee(matieres[c.matiere], c.colonne), c.nonRenseignee)
+            << c.matiere << " " << int(c.colonne);
+        EXPECT_EQ(XiNumeroCourant(Mat()), matieres[2]);
+    }
+    EXPECT_EQ(modele.Couleur(matieres[1]), 0x00FF00u);
+    EXPECT_EQ(modele.Texte(0, ColonneMatiere::Code), "");
+    EXPECT_EQ(modele.Texte(matieres[0], static_cast<uint8_t>(ColonnesMatieres().size())), "");
+    EXPECT_EQ(XiNumeroCourant(Mat()), matieres[2]);
+}
+
+// The subject column table is the definitions' list of names, in its order, with their widths.
+TEST_F(MatieresTest, TheSubjectColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesMatieres();
+    ASSERT_EQ(colonnes.size(), 7u);
+    VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::Matieres, IndiceColonneMatieres);
+    EXPECT_EQ(colonnes[ColonneMatiere::Famille].Nom, "ColMatiereFamille");
 }
 
 } // namespace matieres_test

@@ -42,21 +42,8 @@ constexpr uint8_t GenreColonnesMEF = GenreListeColonnes::MEF;
 constexpr uint8_t GenreMessageConfirmation = 1, GenreMessageInformation = 3;
 const std::string SautDeLigne = "\\crlf\\";
 
-struct TColonneMEF {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    uint8_t Colonne;
-};
 // In the order the list declares them; the index is the sort mode.
-constexpr TColonneMEF Colonnes[] = {
-    {"ColLibelleMEF", 250, "FicListeMEFHintLibelle", ModeTriMEF::Libelle},
-    {"ColCode1MEF", 70, "FicListeMEFHintCode1", ModeTriMEF::Code},
-    {"ColEffectifMEF", 70, "FicListeMEFHintEffectif", ModeTriMEF::Effectif},
-    {"ColNiveauMEF", 70, "FicListeMEFHintNiveau", ModeTriMEF::Niveau},
-    {"ColEffectifMEFParClasse", 70, "FicListeMEFHintEffectifParClasse", ModeTriMEF::EffectifParClasse},
-    {"ColCode2MEF", 70, "FicListeMEFHintCode2", ModeTriMEF::Code2},
-};
+const std::vector<TColonneFicheListe> Colonnes = ColonnesFicheListeDeTable(ColonnesMEF());
 
 bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
 {
@@ -146,23 +133,12 @@ void DessinerCellule(uint8_t colonne, TVokStringList* liste, int32_t ligne, QRec
     const TLigneContenuMEF* l = LigneDeGrille(liste, ligne);
     if (p == nullptr || l == nullptr)
         return;
-    std::string texte;
-    int32_t alignement = DT_LEFT;
-    switch (colonne) {
-    case ModeTriMEF::Libelle: texte = l->LibelleLong; break;
-    case ModeTriMEF::Code: texte = l->Code; break;
-    case ModeTriMEF::Code2: texte = l->Code2; break;
-    case ModeTriMEF::Effectif:
-        texte = std::to_string(l->EffectifMEF);
-        alignement = DT_RIGHT;
-        break;
-    case ModeTriMEF::EffectifParClasse:
-        texte = l->EffectifParClasse == 0 ? std::string("-") : std::to_string(l->EffectifParClasse);
-        alignement = DT_RIGHT;
-        break;
-    case ModeTriMEF::Niveau: texte = l->Niveau != 0 && NiveauExiste(l->Niveau) ? LibelleNiveau(l->Niveau) : ""; break;
-    default: return;
-    }
+    const TColonneMEF* c = ModeleLignesMEF().Colonne(colonne);
+    if (c == nullptr || c->Texte == nullptr || colonne == 0)
+        return;
+    // The row at hand: no search of the MEF's row per painted cell.
+    const std::string texte = c->Texte(*l);
+    const int32_t alignement = c->Alignement == 2 ? DT_RIGHT : DT_LEFT;
     EcrireTexteCellule(*p, rect, 2, 2, QString::fromStdString(texte), alignement | DT_SINGLELINE);
 }
 
@@ -242,12 +218,10 @@ TFicheListeMEF::TFicheListeMEF(QWidget* parent) : TCustomFicheListeMEF(parent)
         nom = FListe->NomColonneVisible(static_cast<int32_t>(colonne));
         if (MEFALaLigne(ligne) == 0)
             return std::string();
-        const TLigneContenuMEF& r = ContenuListeMEF()[ligne - 1];
-        if (nom == "ColLibelleMEF")
-            return r.LibelleLong;
-        if (nom == "ColNiveauMEF" && r.Niveau != 0 && NiveauExiste(r.Niveau))
-            return LibelleNiveau(r.Niveau);
-        return std::string();
+        const uint8_t indice = IndiceColonneMEF(nom);
+        return indice == ModeTriMEF::Libelle || indice == ModeTriMEF::Niveau
+                   ? ModeleLignesMEF().Texte(MEFALaLigne(ligne), indice)
+                   : std::string();
     };
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
@@ -280,7 +254,7 @@ void TFicheListeMEF::DeclarerColonnes()
     auto titre = [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
         DessinerTitreFicheListe(l, flmef::GenreColonnesMEF, col, r);
     };
-    for (const flmef::TColonneMEF& c : flmef::Colonnes) {
+    for (const TColonneFicheListe& c : flmef::Colonnes) {
         const uint8_t colonne = c.Colonne;
         TRoutineDessinColonne creation;
         if (colonne == ModeTriMEF::Libelle || colonne == ModeTriMEF::Code)

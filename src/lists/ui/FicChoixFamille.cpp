@@ -344,7 +344,7 @@ void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
     CrochetsDeLaListeMatieresUI().TitreFamilleMatieres = [] {
         return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), 1));
     };
-    CrochetsDeLaListeMatieresUI().SousFamilleMatiere = [](uint32_t matiere) {
+    CrochetsDeLaListeMatieres().SousFamille = [](uint32_t matiere) {
         return NomSousFamilleDeRessource(FamilleAfficheeColonne(ContexteCourantColonnes(), 1), matiere);
     };
     // The teacher and class lists' family columns: the family shown in the current context.

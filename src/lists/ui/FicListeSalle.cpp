@@ -45,15 +45,7 @@ namespace fic_liste_salle {
 
 constexpr uint8_t GenreSalles = 6;
 
-constexpr TColonneFicheListe Colonnes[] = {
-    {"ColSalleNom", 92, "FicListeSalleHintNom", ColonneSalle::Nom},
-    {"ColSalleSite", 92, "FicListeSalleHintSite", ColonneSalle::Site},
-    {"ColSalleEff", 42, "FicListeSalleHintCapacite", ColonneSalle::Capacite},
-    {"ColSalleNb", 42, "FicListeSalleHintNbSalles", ColonneSalle::Nombre},
-    {"ColSalleOcc", 42, "FicListeSalleHintOccupation", ColonneSalle::Occupation},
-    {"ColSalleInfos", 42, "FicListeSalleHintInfos", ColonneSalle::Infos},
-    {"ColSallePublicationImp", 42, "FicListeRessourceHintPublicationImp", ColonneSalle::Publication},
-};
+const std::vector<TColonneFicheListe> Colonnes = ColonnesFicheListeDeTable(ColonnesSalles());
 
 bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
 {
@@ -75,15 +67,11 @@ TSalle* SalleTable() { return cadre::Article<TSalle>(TableSalle); }
 void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    TSalle* s = SalleTable();
-    if (p == nullptr || s == nullptr || ContenuListeSalles.Lignes == nullptr)
+    TLigneSalle l{};
+    if (p == nullptr || !LigneSalleALaPosition(ContenuListeSalles, LigneDeDonnees(liste, ligne), l))
         return;
-    XiPositionGuard garde(s);
-    XiPositionGuard gardeLignes(ContenuListeSalles.Lignes);
-    if (!AccederLigne(liste, ligne))
-        return;
-    const TCelluleSalle c = CelluleSalle(ContenuListeSalles, colonne, false);
-    const uint8_t genre = ContenuListeSalles.Lignes->Genre;
+    const TCelluleSalle c = ModeleLignesSalles().Cellule(l, colonne);
+    const uint8_t genre = l.Genre;
     p->save();
     if (c.LectureSeule && !cadre::ModeConsultation() && (etat & gdSelected) == 0)
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
@@ -206,7 +194,11 @@ const TGenreFicheListe Genre{
     .Colonnes = Colonnes,
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
-    .Saisissable = [](uint8_t colonne) { return colonne != ColonneSalle::Occupation && colonne != ColonneSalle::Publication; },
+    .Saisissable =
+        [](uint8_t colonne) {
+            const TColonneSalle* c = ModeleLignesSalles().Colonne(colonne);
+            return c != nullptr && c->Saisie;
+        },
     .ColonneCreation = ColonneSalle::Nom,
 };
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class TQxSkinListe;
 class TQxSkinPanel;
@@ -30,6 +31,17 @@ struct TColonneFicheListe {
     const char* Conseil;
     uint8_t Colonne;
 };
+
+// The declared columns of a kind whose column table gives them: every row after the dummy column's, with
+// its declared width and hint, the row's index as the kind's column number.
+template <class Table>
+std::vector<TColonneFicheListe> ColonnesFicheListeDeTable(const Table& table)
+{
+    std::vector<TColonneFicheListe> colonnes;
+    for (size_t i = 1; i < table.size(); ++i)
+        colonnes.push_back({table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Conseil, static_cast<uint8_t>(i)});
+    return colonnes;
+}
 
 // What the window asks of a kind.
 struct TGenreFicheListe {

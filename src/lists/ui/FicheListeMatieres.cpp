@@ -31,21 +31,6 @@ namespace fiche_liste_matieres {
 
 constexpr uint8_t GenreMatieres = 1;
 
-constexpr struct {
-    std::string_view Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    uint8_t Colonne;
-} Colonnes[] = {
-    {"ColMatiereCouleur", 30, "FicListeMatiereHintCouleur", ColonneMatiere::Couleur},
-    {"ColMatiereCode", 96, "FicListeMatiereHintCode", ColonneMatiere::Code},
-    {"ColMatiereLibelle", 140, "FicListeMatiereHintLibelle", ColonneMatiere::Libelle},
-    {"ColMatiereDiscipline", 96, "FicListeMatiereHintDiscipline", ColonneMatiere::Discipline},
-    {"ColMatiereEffectifParGroupe", 30, "FicListeMatiereHintEffectifParGroupe", ColonneMatiere::EffectifParGroupe},
-    {"ColMatiereFamille", 96, "FicListeMatiereHintFamille", ColonneMatiere::Famille},
-};
-
-constexpr uint32_t Argent = 0xC0C0C0;
 
 TMatiere* Table() { return cadre::Article<TMatiere>(TableMatiere); }
 
@@ -56,20 +41,6 @@ bool LireMatiereALaLigne(uint32_t ligne)
     return m != 0 && XiLireArticle(Table(), m);
 }
 
-// The value the continued entry stops on: still unset for the current subject.
-bool ValeurNonRenseignee(uint8_t colonne)
-{
-    const TMatiere& m = *Table();
-    switch (colonne) {
-    case ColonneMatiere::Couleur: return m.CouleurMatiere == Argent;
-    case ColonneMatiere::Discipline: return m.Discipline < 2;
-    case ColonneMatiere::Famille: {
-        const auto& f = CrochetsDeLaListeMatieresUI().SousFamilleMatiere;
-        return f && f(XiNumeroCourant(Table())).empty();
-    }
-    default: return false;
-    }
-}
 
 } // namespace fiche_liste_matieres
 namespace flm = fiche_liste_matieres;
@@ -188,7 +159,7 @@ void TFicheListeMatieres::DeclarerColonnes()
     FListe->SupprimerColonnes();
     FEtiquettes.clear();
     int32_t numero = 0;
-    for (const auto& c : flm::Colonnes) {
+    for (const TColonneFicheListe& c : ColonnesFicheListeDeTable(ColonnesMatieres())) {
         FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreMatieres(), RoutineCreationMatiere(c.Colonne),
                                RoutineCelluleMatiere(c.Colonne), RoutineSaisieMatiere(c.Colonne), TraduireCle(c.Conseil));
         FEtiquettes[std::string(c.Nom)] = ++numero;
@@ -313,16 +284,14 @@ void TFicheListeMatieres::ListeMatieresSurContinuerEdition(TVokCustomList* liste
         suivant = DecalageParDefaut(finale, true);
         return;
     }
-    TMatiere* h = flm::Table();
-    if (h == nullptr)
+    if (flm::Table() == nullptr)
         return;
     const uint8_t colonne = IndiceColonneMatieres(FListe->NomColonneVisible(cellule.X + 1));
-    XiPositionGuard garde(h);
     const uint32_t lignes = NombreMatieresExtraites();
     uint32_t ligne = static_cast<uint32_t>(std::max(cellule.Y - liste->FixedRows() + 1, 0));
     suivant = {0, 1};
     while (++ligne <= lignes) {
-        if (flm::LireMatiereALaLigne(ligne) && flm::ValeurNonRenseignee(colonne))
+        if (ModeleLignesMatieres().NonRenseignee(MatiereALaLigne(ligne), colonne))
             return;
         ++suivant.Y;
     }

@@ -54,43 +54,23 @@ bool AccederMatiereDeLigne(const TVokStringList* liste, int32_t ligne)
     return matiere != 0 && XiLireArticle(MatiereTable(), matiere);
 }
 
-std::string TexteMatiere(uint8_t colonne)
-{
-    const TMatiere& m = *MatiereTable();
-    switch (colonne) {
-    case ColonneMatiere::Code: return CodeMatiereCourante();
-    case ColonneMatiere::Libelle: return LibelleMatiereCourante();
-    case ColonneMatiere::Discipline:
-        return m.Discipline == 0 || m.Discipline == cadre::SansLibelle(TableDiscipline) ? std::string()
-                                                                                       : NomDiscipline(m.Discipline, " ");
-    case ColonneMatiere::EffectifParGroupe: return m.EffectifParGroupe == 0 ? "-" : std::to_string(m.EffectifParGroupe);
-    case ColonneMatiere::Famille: {
-        const auto& f = CrochetsDeLaListeMatieresUI().SousFamilleMatiere;
-        return f ? f(XiNumeroCourant(MatiereTable())) : std::string();
-    }
-    default: return {};
-    }
-}
-
 void DessinerCelluleMatiere(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    TMatiere* h = MatiereTable();
-    if (p == nullptr || h == nullptr)
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    if (p == nullptr || matiere == 0)
         return;
-    XiPositionGuard garde(h);
-    if (!AccederMatiereDeLigne(liste, ligne))
-        return;
+    const TModeleLignesMatieres& modele = ModeleLignesMatieres();
     p->save();
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0)
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
     if (colonne == ColonneMatiere::Couleur) {
-        p->fillRect(rect, QCouleur(static_cast<TColor>(h->CouleurMatiere)));
+        p->fillRect(rect, QCouleur(static_cast<TColor>(modele.Couleur(matiere))));
     } else {
         const uint16_t format = colonne == ColonneMatiere::EffectifParGroupe ? DT_RIGHT | DT_SINGLELINE
                                                                              : DT_LEFT | DT_SINGLELINE;
         DessinerTexteCellule(*p, rect, colonne == ColonneMatiere::Code ? 5 : 3, 2,
-                             QString::fromStdString(TexteMatiere(colonne)), format);
+                             QString::fromStdString(modele.Texte(matiere, colonne)), format);
     }
     p->restore();
 }

@@ -4,6 +4,7 @@
 // table (row r is position r of its extraction index); the cells, titles and entries of the subject columns,
 // the creation of subjects in the creation row, and the commands and chooser on subjects.
 
+#include "lists/WinMatiere.h"
 #include "lists/ui/FicheListeGenre.h"
 
 #include "controls/VokStringList.h"
@@ -29,11 +30,6 @@ public:
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
 };
-
-// The subject columns, by their index in the subject column-name table.
-namespace ColonneMatiere {
-constexpr uint8_t Couleur = 1, Code = 2, Libelle = 3, Discipline = 4, EffectifParGroupe = 5, Famille = 6;
-}
 
 // The pending subject of the creation row: its code and label until it is created.
 struct TMatiereEnAttente {
@@ -78,14 +74,12 @@ int32_t ChoisirMatieres(std::vector<TMatiereChoisie>* choisies, bool multiSelect
 struct CrochetsListeMatieresUI {
     // The colour dialog: true with the colour chosen.
     std::function<bool(uint32_t& couleur)> ChoisirCouleur;
-    // The name of the sub-family of a subject in the family of the current context, and that family's
-    // kind name.
-    std::function<std::string(uint32_t matiere)> SousFamilleMatiere;
+    // The kind name of the family of the current context.
     std::function<std::string()> TitreFamilleMatieres;
     // The dialog of the base's default head counts (pupils per structure): true when one changed.
     std::function<bool()> SaisirElevesParStructure;
 };
-VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, SousFamilleMatiere, TitreFamilleMatieres,
+VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, TitreFamilleMatieres,
              SaisirElevesParStructure);
 CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI();
 
