@@ -14,12 +14,14 @@
 #include "model/records/RessourcesParGenre.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/AnnulationRepartition.h"
+#include "repartition/Repartition.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace test_precisions_repartition {
 
@@ -280,6 +282,34 @@ TEST_F(PrecisionsRepartitionTest, LesPrecisionsSuiventLesGroupesDesSeances)
 // A group of the lessons replaced or removed in the editor: a trial preview of a copy, one teacher at a time,
 // tells which of the father's precisions on it the lessons no longer need (dropped) or now need (made); without
 // a fitting trial they stay. The editor's removal road ends the same way.
+// A precision withdraws the group from that teacher: each teacher's lesson holds the other group.
+TEST_F(PrecisionsRepartitionTest, UnePrecisionRetireLeGroupeAuProfesseur)
+{
+    const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GGroupe, groupe}, {GGroupe, groupe2}});
+    // Made as the teachers' precisions window makes them.
+    const auto& creer = CrochetsDesRelationsCoursRessource().CreerPrecision;
+    ASSERT_TRUE(creer);
+    ASSERT_TRUE(creer(RelationProf(c, prof1), c, prof1, GGroupe, groupe2));
+    ASSERT_TRUE(creer(RelationProf(c, prof2), c, prof2, GGroupe, groupe));
+    ASSERT_TRUE(ChercherCours(c));
+    ASSERT_TRUE(FixerModeRepartitionCoursCourant(ModePrecision::Simple));
+    const std::vector<uint32_t> liste{c};
+    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    ASSERT_EQ(ParenteCoursDe(c), ParenteCours::Pere);
+    const std::vector<uint32_t> fils = ListerCoursFils(c);
+    ASSERT_EQ(fils.size(), 2u);
+    for (const auto& [prof, sien, retire] : {std::tuple{prof1, groupe, groupe2}, std::tuple{prof2, groupe2, groupe}}) {
+        SCOPED_TRACE(prof);
+        uint32_t seance = 0;
+        for (uint32_t f : fils)
+            if (ChercherRelationRessourceDuCours(f, GProf, prof))
+                seance = f;
+        ASSERT_NE(seance, 0u);
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(seance, GGroupe, sien));
+        EXPECT_FALSE(ChercherRelationRessourceDuCours(seance, GGroupe, retire));
+    }
+}
+
 TEST_F(PrecisionsRepartitionTest, LesPrecisionsSAjustentApresUnRemplacement)
 {
     // The state worked out at the end sets the precisions window's flag.
@@ -295,11 +325,11 @@ TEST_F(PrecisionsRepartitionTest, LesPrecisionsSAjustentApresUnRemplacement)
         Precisions avant, apres;
     };
     const Cas cas[] = {
-        {"replaced, still needed by the lessons", true, false, {2}, {1}, {{1, 2}, {2, 1}}, {{1, 2}, {2, 1}}},
-        {"replaced, no lesson needs it", true, false, {}, {1}, {{1, 2}, {2, 1}}, {{2, 1}}},
-        {"removed, now needed", false, false, {2}, {1}, {{2, 1}}, {{1, 2}, {2, 1}}},
-        {"removed, no trial fits", false, false, {}, {2}, {{2, 1}}, {{2, 1}}},
-        {"removed by the editor", false, true, {2}, {1}, {{2, 1}}, {{1, 2}, {2, 1}}},
+        {"replaced, still needed by the lessons", true, false, {1}, {2}, {{1, 2}, {2, 1}}, {{1, 2}, {2, 1}}},
+        {"replaced, no lesson needs it", true, false, {1}, {}, {{1, 2}, {2, 1}}, {{2, 1}}},
+        {"removed, now needed", false, false, {1}, {2}, {{2, 1}}, {{1, 2}, {2, 1}}},
+        {"removed, no trial fits", false, false, {2}, {}, {{2, 1}}, {{2, 1}}},
+        {"removed by the editor, the teacher keeping it", false, true, {1, 2}, {2}, {{2, 1}}, {{2, 1}}},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);

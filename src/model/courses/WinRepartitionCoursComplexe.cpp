@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 using S = TypeDomaineHebdomadaire;
@@ -1214,6 +1215,8 @@ std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours)
             return false;
         });
         std::map<uint32_t, std::vector<uint32_t>> sallesAttachees;
+        std::set<std::pair<uint32_t, uint32_t>> retirees; // (teacher relation, resource relation)
+        std::vector<uint32_t> concernees;
         for (const TPrecision& e : lues) {
             if (!ChercherRelationRessourceDuCours(cours, e.GenreRessource, e.Ressource))
                 continue;
@@ -1233,10 +1236,10 @@ std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours)
             switch (e.GenreRessource) {
             case G::Groupe:
             case G::Partie:
-                p->AffecterMembre(lien, groupe, 2);
-                break;
             case G::Classe:
-                p->AffecterClassePartagee(lien, groupe, true);
+                // A precision withdraws the resource from that teacher: it goes to the others, below.
+                retirees.insert({uint32_t{e.RelationCoursRessource}, lien});
+                concernees.push_back(lien);
                 break;
             case G::Salle: {
                 // A room of several occurrences: one link per occurrence, the next one not yet attached.
@@ -1261,6 +1264,20 @@ std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours)
                 break;
             }
         }
+        // Each teacher takes the resources named by a precision that none withdraws from him; a resource
+        // no precision names stays for the distribution to place.
+        std::sort(concernees.begin(), concernees.end());
+        concernees.erase(std::unique(concernees.begin(), concernees.end()), concernees.end());
+        for (uint32_t lien : concernees)
+            for (int32_t g = 0; g < p->NombreGroupes(); ++g) {
+                const uint32_t prof = p->GroupeIndice(g).RelationProfesseur;
+                if (prof == 0 || retirees.count({prof, lien}) != 0)
+                    continue;
+                if (GenreRessourceDeRelation(lien) == G::Classe)
+                    p->AffecterClassePartagee(lien, g, true);
+                else
+                    p->AffecterMembre(lien, g, 2);
+            }
         p->AffecterAutomatiquement();
         for (int32_t g = 0; g < p->NombreGroupes(); ++g) {
             std::string nom;
