@@ -476,6 +476,8 @@ void PreciserCoursDAlignementWAPA(uint32_t alignement, uint32_t matiere, const s
                 return true;
         return false;
     };
+    // A class precision withdraws the class from the teacher: he is kept to his own classes by withdrawing from
+    // him those that only another subject alignment's services have.
     for (size_t i = 0; i < sujets.size(); ++i)
         for (uint32_t p : sujets[i].professeurs) {
             if (ailleurs(i, p, &Sujet::professeurs))
@@ -483,9 +485,11 @@ void PreciserCoursDAlignementWAPA(uint32_t alignement, uint32_t matiere, const s
             const uint32_t r = relationDe(p);
             if (r == 0)
                 continue;
-            for (uint32_t c : sujets[i].classes)
-                if (!ailleurs(i, c, &Sujet::classes))
-                    AjouterPrecision(r, cours, p, RelationClasse, c);
+            for (size_t j = 0; j < sujets.size(); ++j)
+                if (j != i)
+                    for (uint32_t c : sujets[j].classes)
+                        if (sujets[i].classes.count(c) == 0 && !ailleurs(j, c, &Sujet::classes))
+                            AjouterPrecision(r, cours, p, RelationClasse, c);
         }
 }
 
