@@ -110,6 +110,12 @@ struct AccesTable {
     }
 };
 
+// A table unit's header declares its description and names its access in one line:
+// `VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);`.
+#define VOK_TABLE_TYPEE(T, table, acces)                                                                       \
+    extern const cadre::Table table;                                                                           \
+    using acces = cadre::AccesTable<T, table>
+
 // The dumps of a table as callables with the usual defaults, for the units that keep a dump routine's name
 // (`inline constexpr cadre::TraceCourant<TableSalleGEP> TracerSalleGEP{};`).
 template <const Table& D>

@@ -24,9 +24,7 @@ struct TAlternanceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableAlternanceGEP;
-using AccesAlternanceGEP = cadre::AccesTable<TAlternanceGEP, TableAlternanceGEP>;
-
+VOK_TABLE_TYPEE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
 void InscrireTableAlternanceGEP();
 
 // The work record as filled by the caller, under the next Ident; refused for a code already there,

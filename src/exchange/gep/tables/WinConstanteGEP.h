@@ -25,9 +25,7 @@ struct TConstanteGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableConstanteGEP;
-using AccesConstanteGEP = cadre::AccesTable<TConstanteGEP, TableConstanteGEP>;
-
+VOK_TABLE_TYPEE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
 void InscrireTableConstanteGEP();
 
 // The work record as filled by the caller, under the next Ident.

@@ -21,9 +21,7 @@ struct TDisciplineGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableDisciplineGEP;
-using AccesDisciplineGEP = cadre::AccesTable<TDisciplineGEP, TableDisciplineGEP>;
-
+VOK_TABLE_TYPEE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
 void InscrireTableDisciplineGEP();
 
 uint32_t DisciplineGEPSansNom();

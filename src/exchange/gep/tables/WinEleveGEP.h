@@ -42,8 +42,7 @@ struct TEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableEleveGEP;
-using AccesEleveGEP = cadre::AccesTable<TEleveGEP, TableEleveGEP>;
+VOK_TABLE_TYPEE(TEleveGEP, TableEleveGEP, AccesEleveGEP);
 
 // The steps of a GEP student's deletion, in this order: the base's students lose their link, then
 // its options and its group memberships go. The units that keep them register their steps.
@@ -52,7 +51,6 @@ constexpr int32_t Eleves = 1;
 constexpr int32_t MatieresGEP = 2;
 constexpr int32_t GroupesGEP = 3;
 } // namespace RangSuppressionEleveGEP
-
 void InscrireTableEleveGEP();
 
 // Cleared, with the placeholders of the regime and exit regime.

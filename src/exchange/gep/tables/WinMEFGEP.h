@@ -26,8 +26,7 @@ struct TMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMEFGEP;
-using AccesMEFGEP = cadre::AccesTable<TMEFGEP, TableMEFGEP>;
+VOK_TABLE_TYPEE(TMEFGEP, TableMEFGEP, AccesMEFGEP);
 
 // The steps of a MEF's deletion, in this order; the units that keep what refers to one register
 // theirs (cadre::InscrireEtapeSuppression).
@@ -37,7 +36,6 @@ constexpr int32_t ElevesGEP = 2;
 constexpr int32_t RelationsDivisions = 3;
 constexpr int32_t RelationsMatieres = 4;
 } // namespace RangSuppressionMEFGEP
-
 void InscrireTableMEFGEP();
 
 inline constexpr auto& InitialiserMEFGEP = AccesMEFGEP::Initialiser;

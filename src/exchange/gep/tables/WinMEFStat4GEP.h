@@ -20,9 +20,7 @@ struct TMEFStat4GEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMEFStat4GEP;
-using AccesMEFStat4GEP = cadre::AccesTable<TMEFStat4GEP, TableMEFStat4GEP>;
-
+VOK_TABLE_TYPEE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
 void InscrireTableMEFStat4GEP();
 
 // Cleared, with the allowance.

@@ -27,8 +27,7 @@ struct TMatiereGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMatiereGEP;
-using AccesMatiereGEP = cadre::AccesTable<TMatiereGEP, TableMatiereGEP>;
+VOK_TABLE_TYPEE(TMatiereGEP, TableMatiereGEP, AccesMatiereGEP);
 
 // The steps of a GEP subject's deletion, in this order. The relations with the base's subjects go
 // only when the deletion asks for them (AvecRelationsMatieresEnSuppression).
@@ -39,7 +38,6 @@ constexpr int32_t RelationsMEF = 3;
 constexpr int32_t ServicesGEP = 4;
 } // namespace RangSuppressionMatiereGEP
 bool AvecRelationsMatieresEnSuppression();
-
 void InscrireTableMatiereGEP();
 
 // Cleared, with the default establishment.

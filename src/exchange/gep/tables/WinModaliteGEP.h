@@ -22,9 +22,7 @@ struct TModaliteGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableModaliteGEP;
-using AccesModaliteGEP = cadre::AccesTable<TModaliteGEP, TableModaliteGEP>;
-
+VOK_TABLE_TYPEE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
 void InscrireTableModaliteGEP();
 
 uint32_t ModaliteGEPParDefaut();

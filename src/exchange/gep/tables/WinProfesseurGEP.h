@@ -29,8 +29,7 @@ struct TProfesseurGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableProfesseurGEP;
-using AccesProfesseurGEP = cadre::AccesTable<TProfesseurGEP, TableProfesseurGEP>;
+VOK_TABLE_TYPEE(TProfesseurGEP, TableProfesseurGEP, AccesProfesseurGEP);
 
 // The steps of a GEP teacher's deletion, in this order. The relations with the base's teachers go
 // only when the deletion asks for them (AvecRelationsEnSuppression).
@@ -40,7 +39,6 @@ constexpr int32_t RelationsProfesseurs = 2;
 constexpr int32_t ServicesGEP = 3;
 } // namespace RangSuppressionProfesseurGEP
 bool AvecRelationsEnSuppression();
-
 void InscrireTableProfesseurGEP();
 
 // Cleared, with the default establishment.

@@ -20,9 +20,7 @@ struct TRelationCoursServiceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationCoursServiceGEP;
-using AccesRelationCoursServiceGEP = cadre::AccesTable<TRelationCoursServiceGEP, TableRelationCoursServiceGEP>;
-
+VOK_TABLE_TYPEE(TRelationCoursServiceGEP, TableRelationCoursServiceGEP, AccesRelationCoursServiceGEP);
 void InscrireTableRelationCoursServiceGEP();
 
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service);

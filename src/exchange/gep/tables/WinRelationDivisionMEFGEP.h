@@ -20,8 +20,7 @@ struct TRelationDivisionMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationDivisionMEFGEP;
-using AccesRelationDivisionMEFGEP = cadre::AccesTable<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP>;
+VOK_TABLE_TYPEE(TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, AccesRelationDivisionMEFGEP);
 
 // What the relations need of the classes: the GEP division of the current class (0 none).
 struct CrochetsRelationsDivisionMEFGEP {
@@ -29,7 +28,6 @@ struct CrochetsRelationsDivisionMEFGEP {
 };
 VOK_CROCHETS(CrochetsRelationsDivisionMEFGEP, DivisionGEPDeLaClasseCourante);
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
-
 void InscrireTableRelationDivisionMEFGEP();
 
 // Refused unless both records exist, and for a pair already there.

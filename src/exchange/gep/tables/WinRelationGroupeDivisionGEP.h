@@ -21,9 +21,7 @@ struct TRelationGroupeDivisionGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationGroupeDivisionGEP;
-using AccesRelationGroupeDivisionGEP = cadre::AccesTable<TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP>;
-
+VOK_TABLE_TYPEE(TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP, AccesRelationGroupeDivisionGEP);
 void InscrireTableRelationGroupeDivisionGEP();
 
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division);

@@ -17,9 +17,7 @@ struct TRelationGroupeEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationGroupeEleveGEP;
-using AccesRelationGroupeEleveGEP = cadre::AccesTable<TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP>;
-
+VOK_TABLE_TYPEE(TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, AccesRelationGroupeEleveGEP);
 void InscrireTableRelationGroupeEleveGEP();
 
 // Refused unless both are live, or for a pair already linked.

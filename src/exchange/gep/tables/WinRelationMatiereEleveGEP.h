@@ -21,9 +21,7 @@ struct TRelationMatiereEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereEleveGEP;
-using AccesRelationMatiereEleveGEP = cadre::AccesTable<TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP>;
-
+VOK_TABLE_TYPEE(TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, AccesRelationMatiereEleveGEP);
 void InscrireTableRelationMatiereEleveGEP();
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere);

@@ -26,9 +26,7 @@ struct TRelationMatiereMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereMEFGEP;
-using AccesRelationMatiereMEFGEP = cadre::AccesTable<TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP>;
-
+VOK_TABLE_TYPEE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
 void InscrireTableRelationMatiereMEFGEP();
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);

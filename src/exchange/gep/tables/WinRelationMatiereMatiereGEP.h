@@ -22,9 +22,7 @@ struct TRelationMatiereMatiereGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereMatiereGEP;
-using AccesRelationMatiereMatiereGEP = cadre::AccesTable<TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP>;
-
+VOK_TABLE_TYPEE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, AccesRelationMatiereMatiereGEP);
 void InscrireTableRelationMatiereMatiereGEP();
 
 // Refused (false, nothing changed) unless both records are live: a link with none would be dropped

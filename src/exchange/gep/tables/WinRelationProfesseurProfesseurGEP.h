@@ -20,9 +20,7 @@ struct TRelationProfesseurProfesseurGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationProfesseurProfesseurGEP;
-using AccesRelationProfesseurProfesseurGEP = cadre::AccesTable<TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP>;
-
+VOK_TABLE_TYPEE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
 void InscrireTableRelationProfesseurProfesseurGEP();
 
 // The work record as filled by the caller, under the next Ident.

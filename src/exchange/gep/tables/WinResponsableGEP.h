@@ -27,14 +27,12 @@ struct TResponsableGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsableGEP;
-using AccesResponsableGEP = cadre::AccesTable<TResponsableGEP, TableResponsableGEP>;
+VOK_TABLE_TYPEE(TResponsableGEP, TableResponsableGEP, AccesResponsableGEP);
 
 // The steps of a guardian's deletion; the pairs unit registers its own.
 namespace RangSuppressionResponsableGEP {
 constexpr int32_t ResponsablesEleves = 1;
 } // namespace RangSuppressionResponsableGEP
-
 void InscrireTableResponsableGEP();
 
 // Cleared, with the placeholder civility.

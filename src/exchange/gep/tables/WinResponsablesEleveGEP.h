@@ -19,14 +19,12 @@ struct TResponsablesEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsablesEleveGEP;
-using AccesResponsablesEleveGEP = cadre::AccesTable<TResponsablesEleveGEP, TableResponsablesEleveGEP>;
+VOK_TABLE_TYPEE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsablesEleveGEP);
 
 // The steps of a pair's deletion; the GEP students unit registers its own.
 namespace RangSuppressionResponsablesEleveGEP {
 constexpr int32_t ElevesGEP = 1;
 } // namespace RangSuppressionResponsablesEleveGEP
-
 void InscrireTableResponsablesEleveGEP();
 
 void InitialiserResponsablesEleveGEP();

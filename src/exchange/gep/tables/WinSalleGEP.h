@@ -20,9 +20,7 @@ struct TSalleGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableSalleGEP;
-using AccesSalleGEP = cadre::AccesTable<TSalleGEP, TableSalleGEP>;
-
+VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);
 void InscrireTableSalleGEP();
 
 // By the first 15 characters, case ignored; the room found is current.

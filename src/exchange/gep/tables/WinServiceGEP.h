@@ -36,14 +36,12 @@ struct TServiceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableServiceGEP;
-using AccesServiceGEP = cadre::AccesTable<TServiceGEP, TableServiceGEP>;
+VOK_TABLE_TYPEE(TServiceGEP, TableServiceGEP, AccesServiceGEP);
 
 // The steps of a service's deletion.
 namespace RangSuppressionServiceGEP {
 constexpr int32_t RelationsCours = 1;
 } // namespace RangSuppressionServiceGEP
-
 void InscrireTableServiceGEP();
 
 // Cleared, with the default establishment.
