@@ -25,6 +25,7 @@ struct TAlternanceGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
+
 void InscrireTableAlternanceGEP();
 
 // The work record as filled by the caller, under the next Ident; refused for a code already there,

@@ -26,6 +26,7 @@ struct TConstanteGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
+
 void InscrireTableConstanteGEP();
 
 // The work record as filled by the caller, under the next Ident.

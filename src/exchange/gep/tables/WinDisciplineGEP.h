@@ -22,6 +22,7 @@ struct TDisciplineGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
+
 void InscrireTableDisciplineGEP();
 
 uint32_t DisciplineGEPSansNom();

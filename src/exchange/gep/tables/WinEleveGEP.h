@@ -51,6 +51,7 @@ constexpr int32_t Eleves = 1;
 constexpr int32_t MatieresGEP = 2;
 constexpr int32_t GroupesGEP = 3;
 } // namespace RangSuppressionEleveGEP
+
 void InscrireTableEleveGEP();
 
 // Cleared, with the placeholders of the regime and exit regime.

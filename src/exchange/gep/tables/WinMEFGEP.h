@@ -36,6 +36,7 @@ constexpr int32_t ElevesGEP = 2;
 constexpr int32_t RelationsDivisions = 3;
 constexpr int32_t RelationsMatieres = 4;
 } // namespace RangSuppressionMEFGEP
+
 void InscrireTableMEFGEP();
 
 inline constexpr auto& InitialiserMEFGEP = AccesMEFGEP::Initialiser;

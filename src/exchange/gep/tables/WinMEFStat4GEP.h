@@ -21,6 +21,7 @@ struct TMEFStat4GEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
+
 void InscrireTableMEFStat4GEP();
 
 // Cleared, with the allowance.

@@ -38,6 +38,7 @@ constexpr int32_t RelationsMEF = 3;
 constexpr int32_t ServicesGEP = 4;
 } // namespace RangSuppressionMatiereGEP
 bool AvecRelationsMatieresEnSuppression();
+
 void InscrireTableMatiereGEP();
 
 // Cleared, with the default establishment.

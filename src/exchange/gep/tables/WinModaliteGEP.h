@@ -23,6 +23,7 @@ struct TModaliteGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
+
 void InscrireTableModaliteGEP();
 
 uint32_t ModaliteGEPParDefaut();

@@ -39,6 +39,7 @@ constexpr int32_t RelationsProfesseurs = 2;
 constexpr int32_t ServicesGEP = 3;
 } // namespace RangSuppressionProfesseurGEP
 bool AvecRelationsEnSuppression();
+
 void InscrireTableProfesseurGEP();
 
 // Cleared, with the default establishment.

@@ -21,6 +21,7 @@ struct TRelationCoursServiceGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationCoursServiceGEP, TableRelationCoursServiceGEP, AccesRelationCoursServiceGEP);
+
 void InscrireTableRelationCoursServiceGEP();
 
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service);

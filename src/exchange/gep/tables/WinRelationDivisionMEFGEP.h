@@ -28,6 +28,7 @@ struct CrochetsRelationsDivisionMEFGEP {
 };
 VOK_CROCHETS(CrochetsRelationsDivisionMEFGEP, DivisionGEPDeLaClasseCourante);
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
+
 void InscrireTableRelationDivisionMEFGEP();
 
 // Refused unless both records exist, and for a pair already there.

@@ -22,6 +22,7 @@ struct TRelationGroupeDivisionGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP, AccesRelationGroupeDivisionGEP);
+
 void InscrireTableRelationGroupeDivisionGEP();
 
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division);

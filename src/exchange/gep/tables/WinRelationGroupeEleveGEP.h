@@ -18,6 +18,7 @@ struct TRelationGroupeEleveGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, AccesRelationGroupeEleveGEP);
+
 void InscrireTableRelationGroupeEleveGEP();
 
 // Refused unless both are live, or for a pair already linked.

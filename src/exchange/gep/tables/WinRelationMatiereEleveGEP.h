@@ -22,6 +22,7 @@ struct TRelationMatiereEleveGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, AccesRelationMatiereEleveGEP);
+
 void InscrireTableRelationMatiereEleveGEP();
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere);

@@ -27,6 +27,7 @@ struct TRelationMatiereMEFGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
+
 void InscrireTableRelationMatiereMEFGEP();
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);

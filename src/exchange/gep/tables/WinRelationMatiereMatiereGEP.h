@@ -23,6 +23,7 @@ struct TRelationMatiereMatiereGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, AccesRelationMatiereMatiereGEP);
+
 void InscrireTableRelationMatiereMatiereGEP();
 
 // Refused (false, nothing changed) unless both records are live: a link with none would be dropped

@@ -21,6 +21,7 @@ struct TRelationProfesseurProfesseurGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
+
 void InscrireTableRelationProfesseurProfesseurGEP();
 
 // The work record as filled by the caller, under the next Ident.

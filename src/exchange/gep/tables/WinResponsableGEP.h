@@ -33,6 +33,7 @@ VOK_TABLE_TYPEE(TResponsableGEP, TableResponsableGEP, AccesResponsableGEP);
 namespace RangSuppressionResponsableGEP {
 constexpr int32_t ResponsablesEleves = 1;
 } // namespace RangSuppressionResponsableGEP
+
 void InscrireTableResponsableGEP();
 
 // Cleared, with the placeholder civility.

@@ -25,6 +25,7 @@ VOK_TABLE_TYPEE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsab
 namespace RangSuppressionResponsablesEleveGEP {
 constexpr int32_t ElevesGEP = 1;
 } // namespace RangSuppressionResponsablesEleveGEP
+
 void InscrireTableResponsablesEleveGEP();
 
 void InitialiserResponsablesEleveGEP();

@@ -21,6 +21,7 @@ struct TSalleGEP {
 #pragma pack(pop)
 
 VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);
+
 void InscrireTableSalleGEP();
 
 // By the first 15 characters, case ignored; the room found is current.

@@ -42,6 +42,7 @@ VOK_TABLE_TYPEE(TServiceGEP, TableServiceGEP, AccesServiceGEP);
 namespace RangSuppressionServiceGEP {
 constexpr int32_t RelationsCours = 1;
 } // namespace RangSuppressionServiceGEP
+
 void InscrireTableServiceGEP();
 
 // Cleared, with the default establishment.
