@@ -92,12 +92,12 @@ TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
 {
     fichiersChoisis = {dossier.Fichier("neuve")};
     // The values of a multi-calculation shown before do not follow into the new base.
-    CritereMultiCalcul(1).Valeur = 80;
-    CriteresMultiCalculChanges() = true;
+    CritereMultiCalcul(ContextePlacement(), 1).Valeur = 80;
+    CriteresMultiCalcul(ContextePlacement()).CriteresChanges = true;
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     ASSERT_TRUE(Ouvert());
-    EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
-    EXPECT_FALSE(CriteresMultiCalculChanges());
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 1).Valeur, 0);
+    EXPECT_FALSE(CriteresMultiCalcul(ContextePlacement()).CriteresChanges);
     TDimensionsGrille d;
     DimensionsGrille(InfosBase(0), d);
     EXPECT_EQ(ContextePlacement().JeuNormal->ContexteCours().Dimensions, d);
