@@ -395,17 +395,17 @@ void EcoleSerree(benchmark::State& state)
         v.Active = verifier;
         return v;
     };
-    TVerificationMatieresGardees& matieres = armer(VerificationMatieresGardees());
-    TVerificationFeedsRepris& feeds = armer(VerificationFeedsRepris());
-    TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
-    TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
-    TVerificationBornesRemises& bornes = armer(VerificationBornesRemises());
-    TVerificationCoursRetenus& retenus = armer(VerificationCoursRetenus());
-    TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
+    TVerificationMatieresGardees& matieres = armer(ContextePlacement().Verifications.MatieresGardees);
+    TVerificationFeedsRepris& feeds = armer(ContextePlacement().Verifications.FeedsRepris);
+    TVerificationLignesEffacees& lignes = armer(ContextePlacement().Verifications.LignesEffacees);
+    TVerificationTablesTenues& tables = armer(ContextePlacement().Verifications.TablesTenues);
+    TVerificationBornesRemises& bornes = armer(ContextePlacement().Verifications.BornesRemises);
+    TVerificationCoursRetenus& retenus = armer(ContextePlacement().Verifications.CoursRetenus);
+    TVerificationCumuls& cumuls = armer(ContextePlacement().Verifications.Cumuls);
     TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
     TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
     // Each question of the courses in a place's way answered by the relation walk too.
-    TVerificationOccupationRessources& occupation = VerificationOccupationRessources();
+    TVerificationOccupationRessources& occupation = ContextePlacement().Verifications.OccupationRessources;
     occupation = {};
     occupation.Active = verifier;
     TMesureSerree seul, solveur, integre;
