@@ -260,4 +260,27 @@ TEST_F(DeuxContextes, AWeightGivenInOneContextLeavesTheOtherContextsSelections)
     EXPECT_EQ(ContextePlacement().PoidsMatieres.Matieres, (std::vector<uint32_t>{7}));
 }
 
+// The checks of what the evaluations keep are the context's: armed on a context of its own, the run placed
+// there counts into it and finds no difference, and the installed context counts nothing.
+TEST_F(DeuxContextes, EachContextCountsItsOwnChecks)
+{
+    Installer(ContextePlacement().Verifications, TVerificationsPlacement{});
+    TEcoleEnPlace e;
+    Preparer(e, Slot, {"Petit collège", 100, false}, false);
+    TVerificationsPlacement& v = e.Contexte->Verifications;
+    v.OccupationRessources.Active = v.TablesTenues.Active = v.CoursRetenus.Active = v.Cumuls.Active = true;
+    Avancer(e);
+    EXPECT_GT(v.OccupationRessources.Verifiees, 0u);
+    EXPECT_GT(v.TablesTenues.Verifiees, 0u);
+    EXPECT_GT(v.CoursRetenus.Verifies, 0u);
+    EXPECT_EQ(v.OccupationRessources.Differentes + v.TablesTenues.Differentes + v.CoursRetenus.Differents +
+                  v.Cumuls.Differents + v.Cumuls.OccupesDifferents,
+              0u);
+    const TVerificationsPlacement& installees = ContextePlacement().Verifications;
+    EXPECT_EQ(installees.OccupationRessources.Questions + installees.OccupationRessources.Constructions +
+                  installees.TablesTenues.Verifiees + installees.CoursRetenus.Repris + installees.Cumuls.JoursGroupes,
+              0u);
+    Liberer(e);
+}
+
 } // namespace deux_contextes
