@@ -220,36 +220,14 @@ const TGenreFicheListe Genre{
     .ColonneCreation = ColonneGroupe::Nom,
     // The contract column only in a private school.
     .Declaree = [](uint8_t colonne) { return colonne != ColonneGroupe::Contrat || EtablissementPrive(); },
+    .ElementDeLigne = [](uint32_t ligne) { return CodeALaLigneGroupes(ContenuListeGroupes, ligne); },
+    .LigneDElement = [](uint32_t code) { return PositionDuCodeGroupes(ContenuListeGroupes, code, true); },
 };
 
 } // namespace fic_liste_groupe
 namespace flg = fic_liste_groupe;
 
 // ---- TCustomFicheListeGroupes ---------------------------------------------------------------------------------
-
-void TCustomFicheListeGroupes::LireSelection(TListeCardinaux& selection)
-{
-    ReinitialiserListeCardinaux(selection);
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t code = CodeALaLigneGroupes(ContenuListeGroupes, static_cast<uint32_t>(liste->LigneSelectionnee(i))))
-            AjouterDansListeTrieeSansDoublon(code, selection);
-}
-
-void TCustomFicheListeGroupes::EcrireSelection(const TListeCardinaux& selection)
-{
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t ligne = PositionDuCodeGroupes(ContenuListeGroupes, selection.Elements[i], true))
-            liste->SelectionnerLigne(static_cast<int32_t>(ligne));
-    liste->Liste()->viewport()->update();
-}
 
 bool TCustomFicheListeGroupes::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                 uint32_t& derniereRessource, uint8_t& dernierGenre)

@@ -184,36 +184,14 @@ const TGenreFicheListe Genre{
             return c != nullptr && c->Saisie;
         },
     .ColonneCreation = ColonneSalle::Nom,
+    .ElementDeLigne = [](uint32_t ligne) { return SalleALaLigne(ContenuListeSalles, ligne); },
+    .LigneDElement = [](uint32_t salle) { return PositionDeSalle(ContenuListeSalles, salle); },
 };
 
 } // namespace fic_liste_salle
 namespace fls = fic_liste_salle;
 
 // ---- TCustomFicheListeSalles ---------------------------------------------------------------------------------
-
-void TCustomFicheListeSalles::LireSelection(TListeCardinaux& selection)
-{
-    ReinitialiserListeCardinaux(selection);
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    const int32_t n = NombreLignesALire(*liste);
-    for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t s = SalleALaLigne(ContenuListeSalles, liste->LigneSelectionnee(i)))
-            AjouterDansListeTrieeSansDoublon(s, selection);
-}
-
-void TCustomFicheListeSalles::EcrireSelection(const TListeCardinaux& selection)
-{
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr)
-        return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t ligne = PositionDeSalle(ContenuListeSalles, selection.Elements[i]))
-            liste->SelectionnerLigne(ligne);
-    liste->Liste()->viewport()->update();
-}
 
 int32_t TCustomFicheListeSalles::ElementsAffiches(std::vector<uint32_t>& elements) { return TousLesElements(elements); }
 

@@ -25,8 +25,6 @@ class TCustomFicheListeSalles : public TFicheListeGenre {
 public:
     explicit TCustomFicheListeSalles(QWidget* parent = nullptr);
 
-    void LireSelection(TListeCardinaux& selection) override;
-    void EcrireSelection(const TListeCardinaux& selection) override;
     // The rooms of the rows shown: what a resource is looked for in to be selected alone, and the columns
     // of the rooms' planning.
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;

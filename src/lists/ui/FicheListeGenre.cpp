@@ -181,7 +181,7 @@ void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
     for (uint32_t i = 0; i < selection.Nombre; ++i)
         if (const uint32_t ligne = FGenre.LigneDElement(selection.Elements[i]))
             liste->SelectionnerLigne(ligne);
-    liste->Liste()->update();
+    liste->Liste()->viewport()->update();
 }
 
 void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)
