@@ -101,6 +101,12 @@ std::string TexteReferenceProfesseur(uint8_t genre)
     }
 }
 
+std::array<std::string, 3> ModelesReferencements(const std::string& racine, const char* suffixe)
+{
+    return {TraduireCle(racine + "UnReferencement" + suffixe), TraduireCle(racine + "DeuxReferencements" + suffixe),
+            TraduireCle(racine + "TroisReferencements" + suffixe)};
+}
+
 std::string ListeComposee(const std::array<std::string, 3>& modeles, const std::vector<std::string>& elements)
 {
     if (elements.empty())

@@ -595,14 +595,6 @@ void ConstruireColonnesEleves()
 #undef Tige
 }
 
-void InscrireColonnesDefiniesEleves()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesEleves().size());
-    for (const TColonneEleve& c : ColonnesEleves())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Eleves, std::move(definies));
-}
 
 // Runs `f` on the student made current, every cursor of the student table put back; `defaut` when the
 // student cannot be read.
@@ -1137,7 +1129,7 @@ bool ReinitialiserFiltreEleves(uint8_t raison)
 void InscrireElevesListes()
 {
     VOK_UNITE_INSCRITE();
-    InscrireColonnesDefiniesEleves();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Eleves, ColonnesEleves());
     // The sort keys of the columns that read a text of the list (class, options, groups, family ...).
     CrochetsDuTriListes().TexteEleve = TexteColonneEleve;
     // After an opening: the student filter of an older or damaged base put back within its values, the

@@ -1,6 +1,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -550,14 +551,6 @@ void ConstruireColonnesProf()
 #undef UneCle
 }
 
-void InscrireColonnesDefiniesProf()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesProfs.size());
-    for (const TypeColonneProfesseur& c : ColonnesProfs)
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, c.PositionImpressionServices});
-    InscrireColonnesDuGenre(GenreListeColonnes::Professeurs, std::move(definies));
-}
 
 const TypeColonneProfesseur* ColonneProf(uint8_t colonne) { return LigneDeColonne(ColonnesProfesseurs(), colonne); }
 
@@ -645,13 +638,13 @@ TColonneProfesseurAjoutee::TColonneProfesseurAjoutee(const TypeColonneProfesseur
 {
     ColonnesProfesseurs();
     ColonnesProfs.push_back(colonne);
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
 }
 
 TColonneProfesseurAjoutee::~TColonneProfesseurAjoutee()
 {
     ColonnesProfs.pop_back();
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
 }
 
 CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs()
@@ -1159,17 +1152,7 @@ void ExtraireProfesseurs(uint8_t mode)
         if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
             s(1, selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(p);
-        for (uint32_t n : cadre::NumerosDansIndex(TableProfesseur, 0)) {
-            if (!XiLireArticle(p, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisi = ChercherDansListeTriee(n, selection, position);
-            const bool etait = p->EstExtrait != 0;
-            ExtraireProfesseurCourant(ExtraitSelonMode(mode, etait, choisi));
-        }
-    }
+    ExtraireSelonLeMode(p, mode, selection, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
     LibererListeCardinaux(selection);
     if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
         a(1);
@@ -1179,6 +1162,6 @@ void InscrireWinAffProfesseur()
 {
     VOK_UNITE_INSCRITE();
     InitialiserColonnesProfesseurs();
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
     CrochetsDesTrisContenus().Professeurs = TrierContenuProf;
 }

@@ -1,5 +1,6 @@
 #include "lists/WinAffResponsable.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -135,13 +136,6 @@ ValeurResponsable ValeurRespCourant(uint8_t colonne)
     return v;
 }
 
-void InscrireColonnesDefiniesResp()
-{
-    std::vector<TColonneDefinie> definies;
-    for (const TColonneResponsable& c : ColonnesResponsables())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Responsables, std::move(definies));
-}
 
 // The keys of the current row from its guardian, written back.
 void CalculerClesLigneResp(ContenuListeResponsables& c)
@@ -458,16 +452,8 @@ void ExtraireResponsables(uint8_t mode)
     if (mode != 0)
         SelectionResp(1, selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(r);
-        for (uint32_t n : cadre::NumerosDansIndex(TableResponsable, 0)) {
-            if (!XiLireArticle(r, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisi = ChercherDansListeTriee(n, selection, position);
-            FixerExtractionResponsable(n, ExtraitSelonMode(mode, r->EstExtrait != 0, choisi));
-        }
-    }
+    ExtraireSelonLeMode(r, mode, selection, [r] { return r->EstExtrait != 0; },
+                        [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); });
     LibererListeCardinaux(selection);
     if (mode == 0)
         ClasseFiltreResponsables = ClasseSansNom();
@@ -506,7 +492,7 @@ void ExtraireResponsablesDeClasse(uint32_t classe)
 void InscrireWinAffResponsable()
 {
     VOK_UNITE_INSCRITE();
-    InscrireColonnesDefiniesResp();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Responsables, ColonnesResponsables());
     ClasseFiltreResponsables = 0;
     CrochetsDesTrisContenus().Responsables = TrierContenuResp;
 }

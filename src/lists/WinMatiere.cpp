@@ -147,17 +147,7 @@ void ExtraireMatieres(uint8_t mode)
     if (const auto& s = CrochetsDeLaListeMatieres().Selection)
         s(selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(h);
-        for (uint32_t n : cadre::NumerosDansIndex(TableMatiere, 0)) {
-            if (!XiLireArticle(h, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisie = ChercherDansListeTriee(n, selection, position);
-            const bool etait = h->EstExtraite != 0;
-            ExtraireMatiereCourante(ExtraitSelonMode(mode, etait, choisie));
-        }
-    }
+    ExtraireSelonLeMode(h, mode, selection, [h] { return h->EstExtraite != 0; }, ExtraireMatiereCourante);
     // The rows moved: the subject list selects the current selection again.
     if (const auto& r = CrochetsDeLaListeMatieres().Reselectionner)
         r(selection);
