@@ -1,5 +1,7 @@
 #include "lists/EquipePedagogique.h"
 
+#include "lists/LignesListe.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
@@ -239,31 +241,27 @@ void TInfosAffichageListeEquipePedagogique::RetirerProfsPrincipauxSansHeures()
 
 bool TInfosAffichageListeEquipePedagogique::NommerProfPrincipal(uint32_t i)
 {
-    void* classes = cadre::Handle(TableClasse);
-    if (classes == nullptr || i >= FLignes.size())
-        return false;
-    XiPositionGuard garde(classes);
-    if (!XiLireArticle(classes, FClasse))
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    if (i >= FLignes.size())
         return false;
     const uint32_t p = FLignes[i].Professeur;
-    const bool premierVide = static_cast<const TClasse*>(classes)->ProfPrincipal == ProfesseurSansNom() ||
-                             static_cast<const TClasse*>(classes)->ProfPrincipal == 0;
-    return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
+    return SurArticleLu(classes, FClasse, false, [&] {
+        const bool premierVide = classes->ProfPrincipal == ProfesseurSansNom() || classes->ProfPrincipal == 0;
+        return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
+    });
 }
 
 bool TInfosAffichageListeEquipePedagogique::DenommerProfPrincipal(uint32_t i)
 {
-    void* classes = cadre::Handle(TableClasse);
-    if (classes == nullptr || i >= FLignes.size())
-        return false;
-    XiPositionGuard garde(classes);
-    if (!XiLireArticle(classes, FClasse))
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    if (i >= FLignes.size())
         return false;
     const uint32_t p = FLignes[i].Professeur;
-    const auto* k = static_cast<const TClasse*>(classes);
-    if (k->ProfPrincipal == p)
-        return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
-    if (k->ProfPrincipal2 == p)
-        return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
-    return false;
+    return SurArticleLu(classes, FClasse, false, [&] {
+        if (classes->ProfPrincipal == p)
+            return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
+        if (classes->ProfPrincipal2 == p)
+            return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
+        return false;
+    });
 }

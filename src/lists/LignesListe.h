@@ -37,6 +37,13 @@ Valeur SurArticleLu(Article* table, uint32_t numero, Valeur sinon, Lire lire)
     return XiLireArticle(table, numero) ? lire() : sinon;
 }
 
+// The displays brought up to date after a change made from a list (the table frame's flags).
+inline void ActualiserAffichagesListes(uint32_t drapeaux)
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(drapeaux);
+}
+
 // The table of a content's rows freed; null after.
 template <class Ligne>
 void LibererLignes(Ligne*& lignes)

@@ -512,12 +512,6 @@ void SelectionCl(uint8_t liste, TListeCardinaux& selection)
         s(liste, selection);
 }
 
-void ActualiserCl(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
-
 // The sorter of the class lists: the screen content re-sorted on its column.
 bool TrierContenuCl(uint8_t liste, uint8_t colonne)
 {
@@ -859,7 +853,7 @@ void ReclasserNouvellesLignesClasses(TypeContenuListeClasses& contenu)
             }
     }
     if ((contenu.Options & OptionsListeClasses::Niveaux) != 0)
-        ActualiserCl(1);
+        ActualiserAffichagesListes(1);
     else
         EtatTriListes().TriClassesEnAttente = true;
 }
@@ -1114,7 +1108,7 @@ void ExtraireClasses(uint8_t mode)
     LibererListeCardinaux(choisies);
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
         r();
-    ActualiserCl(1);
+    ActualiserAffichagesListes(1);
 }
 
 std::string MefsClasseCourante()
@@ -1408,7 +1402,7 @@ void TerminerSuppressionClasses(TypeMultiEditionListeClasses& demande)
     }
     ReinitialiserListeCardinaux(demande.Classes);
     ReinitialiserListeCardinaux(demande.Parties);
-    ActualiserCl(1);
+    ActualiserAffichagesListes(1);
 }
 
 void SupprimerClassesSelectionnees()
@@ -1649,7 +1643,7 @@ bool ChangerEtablissementClasses(const TListeCardinaux& codes, uint32_t etabliss
         for (uint32_t classe : aRetirer)
             RetirerCorrespondances(classe);
         ModifierEtablissementClassesDuTableau(classes, etablissement);
-        ActualiserCl(1);
+        ActualiserAffichagesListes(1);
     }
     LibererListeCardinaux(classes);
     return oui;

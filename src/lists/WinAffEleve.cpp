@@ -1025,8 +1025,7 @@ void ExtraireEleves(uint8_t sorte, const TListeCardinaux& selection)
         });
         ReinitialiserFiltreEleves(3);
     }
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(0x7);
+    ActualiserAffichagesListes(0x7);
     XiRevenir(e, courant);
 }
 

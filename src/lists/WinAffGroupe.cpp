@@ -121,12 +121,6 @@ void SelectionGr(uint8_t liste, TListeCardinaux& selection)
         s(liste, selection);
 }
 
-void ActualiserGr(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
-
 void TriEnAttenteSiGr(uint8_t colonne)
 {
     if (EtatTriListes().TriGroupes == colonne)
@@ -1011,7 +1005,7 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     }
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Nom);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1038,7 +1032,7 @@ TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Eff);
     TriEnAttenteSiGr(ColonneGroupe::EffSaisi);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1068,7 +1062,7 @@ TResultatSaisieGroupe SaisirNiveauGroupe(uint32_t niveau)
         return TResultatSaisieGroupe::Refusee;
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Niv);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1083,7 +1077,7 @@ TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
         return TResultatSaisieGroupe::Refusee;
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Contrat);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1187,7 +1181,7 @@ void SupprimerGroupesSelectionnes()
                        : TraduireCleFormat("WinAffGroupeErreurSuppressionPlusieursGroupes_D",
                                            {int32_t(demande.Groupes.Nombre)}));
     }
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
 }
 
 void EnleverGroupesSelectionnes()
@@ -1270,7 +1264,7 @@ void ExtraireGroupes(uint8_t mode)
             FixerGroupeCourantExtrait(extrait);
     });
     LibererListeCardinaux(choisis);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffGroupe()

@@ -1154,8 +1154,7 @@ void ExtraireProfesseurs(uint8_t mode)
     TrierListeCardinaux(selection);
     ExtraireSelonLeMode(p, mode, selection, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
     LibererListeCardinaux(selection);
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
+    ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffProfesseur()

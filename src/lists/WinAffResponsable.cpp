@@ -163,12 +163,6 @@ void SelectionResp(uint8_t liste, TListeCardinaux& selection)
         s(liste, selection);
 }
 
-void ActualiserResp(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
-
 // The sorter of the guardian lists: the screen list's content re-sorted on its two columns.
 bool TrierContenuResp(uint8_t liste, uint8_t primaire, uint8_t secondaire)
 {
@@ -419,7 +413,7 @@ void SupprimerResponsablesSelectionnes()
     }
     LibererListeCardinaux(m.Responsables);
     if (nombre > 0)
-        ActualiserResp(3);
+        ActualiserAffichagesListes(3);
 }
 
 bool EstExtraitResponsable(uint32_t responsable)
@@ -457,7 +451,7 @@ void ExtraireResponsables(uint8_t mode)
     LibererListeCardinaux(selection);
     if (mode == 0)
         ClasseFiltreResponsables = ClasseSansNom();
-    ActualiserResp(7);
+    ActualiserAffichagesListes(7);
 }
 
 void ExtraireResponsablesDeClasse(uint32_t classe)

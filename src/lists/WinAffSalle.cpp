@@ -63,14 +63,9 @@ void Informer(const std::string& texte, const std::string& titre = {})
     Boite(texte, titre, BoutonsMessage::OK, GenreMessageInformation);
 }
 
-void Actualiser(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
 // The displays refreshed, the lists updated in place; with a full refill.
-void ActualiserSurPlace() { Actualiser(1 | 2 | 4); }
-void ActualiserComplet() { Actualiser(1); }
+void ActualiserSurPlace() { ActualiserAffichagesListes(1 | 2 | 4); }
+void ActualiserComplet() { ActualiserAffichagesListes(1); }
 
 void SelectionSalles(uint8_t liste, TListeCardinaux& selection)
 {
