@@ -197,6 +197,17 @@ void PourChaqueClasse(bool extraitsSeuls, F&& routine)
         routine(classe);
 }
 
+// A selectable row shown, of an article on the first calendar, added.
+void AjouterLigneArticle(uint32_t article, int32_t tri1)
+{
+    LigneSelection& l = NouvelleLigneSelection();
+    l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
+    l.Article = article;
+    l.Tri1 = tri1;
+    l.Calendrier = 1;
+    AjouterLigneSelection();
+}
+
 LigneSelection& LigneRessource(uint8_t genre, uint32_t ressource, int32_t tri1)
 {
     LigneSelection& l = NouvelleLigneSelection();
@@ -806,12 +817,7 @@ void ConstruireLignesProfesseursConseil(const ContexteSelection&)
         const int32_t tri1 = nonDesigne ? 150 : static_cast<int32_t>(100 * XiPositionCourante(h, IndexNomDeGenre(0)));
         if (RelationsDeRessource(0, professeur).empty())
             continue;
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
-        l.Article = professeur;
-        l.Tri1 = tri1;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
+        lignes_selection::AjouterLigneArticle(professeur, tri1);
     }
 }
 
@@ -849,12 +855,7 @@ void ConstruireLignesProfesseursRencontres(const ContexteSelection& c)
                                         [&](uint32_t eleve) { return !possible(professeur, eleve); });
         if (!retenu)
             continue;
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
-        l.Article = professeur;
-        l.Tri1 = tri1;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
+        lignes_selection::AjouterLigneArticle(professeur, tri1);
     }
 }
 
