@@ -5,8 +5,10 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -42,6 +44,21 @@ inline void ActualiserAffichagesListes(uint32_t drapeaux)
 {
     if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
         a(drapeaux);
+}
+
+// A content's table of rows with three indexes, made empty: the first unique on the 32-bit field at
+// `decalageCode` (the row's record or code), the display index of `clesAffichage` keys that the caller defines
+// with the third.
+template <class Ligne>
+Ligne* CreerTableLignes(Ligne*& lignes, int32_t indexCode, size_t decalageCode, int32_t indexAffichage,
+                        int32_t clesAffichage)
+{
+    XiCreerTable(lignes, -1, sizeof(Ligne), 3);
+    Ligne* h = lignes;
+    XiDefinirIndex(h, indexCode, 1, true);
+    XiDefinirCle(h, indexCode, 1, reinterpret_cast<const unsigned char*>(h) + decalageCode, 4, ComparerCardinaux);
+    XiDefinirIndex(h, indexAffichage, clesAffichage, false);
+    return h;
 }
 
 // The table of a content's rows freed; null after.

@@ -39,6 +39,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -79,11 +80,8 @@ void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
 
 void CreerLignesCl(TypeContenuListeClasses& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneListeClasses), 3);
-    LigneListeClasses* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesClasses::Element, 1, true);
-    XiDefinirCle(h, IndexLignesClasses::Element, 1, &h->Element, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesClasses::Affichage, 6, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesClasses::Element,
+                               offsetof(LigneListeClasses, Element), IndexLignesClasses::Affichage, 6);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 1, &h->Nouvelle, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -539,9 +537,7 @@ using namespace aff_classes;
 
 const std::vector<TColonneClasse>& ColonnesClasses()
 {
-    if (GColonnesCl.empty())
-        ConstruireColonnesCl();
-    return GColonnesCl;
+    return TableColonnesConstruite(GColonnesCl, ConstruireColonnesCl);
 }
 
 CelluleClasse TModeleLignesClasses::Cellule(uint32_t code, uint8_t colonne, bool niveaux) const

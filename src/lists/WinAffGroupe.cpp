@@ -33,6 +33,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -87,11 +88,8 @@ void EcrireTexteTriGr(LigneListeGroupes& ligne, const std::string& utf8)
 
 void CreerLignesGr(TContenuListeGroupes& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneListeGroupes), 3);
-    LigneListeGroupes* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesGroupes::Code, 1, true);
-    XiDefinirCle(h, IndexLignesGroupes::Code, 1, &h->Code, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesGroupes::Affichage, 5, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesGroupes::Code,
+                               offsetof(LigneListeGroupes, Code), IndexLignesGroupes::Affichage, 5);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 1, &h->Marquee, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -490,9 +488,7 @@ using namespace aff_groupes;
 
 const std::vector<TColonneGroupe>& ColonnesGroupes()
 {
-    if (GColonnesGr.empty())
-        ConstruireColonnesGr();
-    return GColonnesGr;
+    return TableColonnesConstruite(GColonnesGr, ConstruireColonnesGr);
 }
 
 TCelluleGroupe TModeleLignesGroupes::Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const

@@ -24,6 +24,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -561,11 +562,9 @@ void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf
 
 void CreerLignesProf(TypeContenuListeProfesseurs& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(TypeLigneListeProfesseurs), 3);
-    TypeLigneListeProfesseurs* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesProfesseurs::Professeur, 1, true);
-    XiDefinirCle(h, IndexLignesProfesseurs::Professeur, 1, &h->Professeur, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesProfesseurs::Affichage, 4, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesProfesseurs::Professeur,
+                               offsetof(TypeLigneListeProfesseurs, Professeur),
+                               IndexLignesProfesseurs::Affichage, 4);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 1, &h->Marqueur, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -627,9 +626,7 @@ double HSAProfesseur(uint32_t professeur)
 
 const std::vector<TypeColonneProfesseur>& ColonnesProfesseurs()
 {
-    if (ColonnesProfs.empty())
-        ConstruireColonnesProf();
-    return ColonnesProfs;
+    return TableColonnesConstruite(ColonnesProfs, ConstruireColonnesProf);
 }
 
 void InitialiserColonnesProfesseurs() { ConstruireColonnesProf(); }

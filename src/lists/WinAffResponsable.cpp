@@ -16,6 +16,7 @@
 #include "model/records/ResponsablesEleves.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -42,11 +43,9 @@ uint32_t NumeroRespCourant()
 
 void CreerLignesResp(ContenuListeResponsables& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneResponsable), 3);
-    LigneResponsable* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesResponsables::Responsable, 1, true);
-    XiDefinirCle(h, IndexLignesResponsables::Responsable, 1, &h->Responsable, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesResponsables::Affichage, 5, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesResponsables::Responsable,
+                               offsetof(LigneResponsable, Responsable),
+                               IndexLignesResponsables::Affichage, 5);
     XiDefinirCle(h, IndexLignesResponsables::Affichage, 1, &h->NombrePrimaire, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesResponsables::Affichage, 2, h->TextePrimaire, sizeof h->TextePrimaire,
                  ComparerChainesCourtes);
@@ -178,9 +177,7 @@ using namespace aff_responsables;
 
 const std::vector<TColonneResponsable>& ColonnesResponsables()
 {
-    if (GColonnesResp.empty())
-        ConstruireColonnesResp();
-    return GColonnesResp;
+    return TableColonnesConstruite(GColonnesResp, ConstruireColonnesResp);
 }
 
 ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_t colonne) const

@@ -26,6 +26,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -93,11 +94,8 @@ void TriEnAttenteSi(uint8_t colonne)
 
 void CreerLignes(TContenuListeSalles& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(TLigneSalle), 3);
-    TLigneSalle* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesSalles::Salle, 1, true);
-    XiDefinirCle(h, IndexLignesSalles::Salle, 1, &h->Salle, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesSalles::Affichage, 2, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesSalles::Salle,
+                               offsetof(TLigneSalle, Salle), IndexLignesSalles::Affichage, 2);
     XiDefinirCle(h, IndexLignesSalles::Affichage, 1, &h->Nouvelle, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesSalles::Affichage, 2, h->CleDeTri, sizeof h->CleDeTri, ComparerChainesZ);
     XiDefinirIndex(h, IndexLignesSalles::Recherche, 1, false);
