@@ -47,6 +47,17 @@ bool AvantLigne(const TInfosAffichageListeEquipePedagogique::Ligne& a,
     return a.Professeur < b.Professeur;
 }
 
+// `f` on the team's class, made current, with the teacher of row `i`; false without that row or class.
+template <class Lignes, class F>
+bool SurClasseDuProfesseur(uint32_t classe, const Lignes& lignes, uint32_t i, F f)
+{
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    if (i >= lignes.size())
+        return false;
+    const uint32_t professeur = lignes[i].Professeur;
+    return SurArticleLu(classes, classe, false, [&] { return f(*classes, professeur); });
+}
+
 } // namespace equipe_pedagogique
 
 TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere,
@@ -241,26 +252,18 @@ void TInfosAffichageListeEquipePedagogique::RetirerProfsPrincipauxSansHeures()
 
 bool TInfosAffichageListeEquipePedagogique::NommerProfPrincipal(uint32_t i)
 {
-    auto* classes = cadre::Article<TClasse>(TableClasse);
-    if (i >= FLignes.size())
-        return false;
-    const uint32_t p = FLignes[i].Professeur;
-    return SurArticleLu(classes, FClasse, false, [&] {
-        const bool premierVide = classes->ProfPrincipal == ProfesseurSansNom() || classes->ProfPrincipal == 0;
+    return equipe_pedagogique::SurClasseDuProfesseur(FClasse, FLignes, i, [](const TClasse& c, uint32_t p) {
+        const bool premierVide = c.ProfPrincipal == ProfesseurSansNom() || c.ProfPrincipal == 0;
         return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
     });
 }
 
 bool TInfosAffichageListeEquipePedagogique::DenommerProfPrincipal(uint32_t i)
 {
-    auto* classes = cadre::Article<TClasse>(TableClasse);
-    if (i >= FLignes.size())
-        return false;
-    const uint32_t p = FLignes[i].Professeur;
-    return SurArticleLu(classes, FClasse, false, [&] {
-        if (classes->ProfPrincipal == p)
+    return equipe_pedagogique::SurClasseDuProfesseur(FClasse, FLignes, i, [](const TClasse& c, uint32_t p) {
+        if (c.ProfPrincipal == p)
             return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
-        if (classes->ProfPrincipal2 == p)
+        if (c.ProfPrincipal2 == p)
             return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
         return false;
     });
