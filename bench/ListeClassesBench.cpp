@@ -1,6 +1,7 @@
 // The class list's content: 1,500 extracted classes of two parts each filled with their parts shown and sorted on
-// a text column (the name) and on a numeric one (the head count), and one page of 30 rows read in the middle of
-// the list by display position, as a paint reads it (each row's class or part made current, then its cell).
+// a text column (the name) and on a numeric one (the head count), the filled list sorted again on each column,
+// and one page of 30 rows read in the middle of the list by display position, as a paint reads it (each row
+// copied from the row table by its position, then its cell asked of the row model by the row's code).
 #include "ecoles/EcolesGenerees.h"
 
 #include "datafile/CadreTables.h"
@@ -56,6 +57,21 @@ void RemplirEtTrier(benchmark::State& state)
 // Columns 1 (the name, a text) and 2 (the head count, a number).
 BENCHMARK(RemplirEtTrier)->Arg(ColonneClasse::Nom)->Arg(ColonneClasse::Eff)->Unit(benchmark::kMillisecond);
 
+// A click on a title: the filled list sorted again on each class column (its keys asked of the row model
+// once a class row, the parts copying their class's).
+void Trier(benchmark::State& state)
+{
+    PreparerClasses();
+    const auto colonne = static_cast<uint8_t>(state.range(0));
+    TypeContenuListeClasses contenu;
+    RemplirContenuListeClasses(contenu, ColonneClasse::Nom, OptionsListeClasses::Extraites | OptionsListeClasses::Parties);
+    for (auto _ : state)
+        TrierContenuListeClasses(contenu, colonne);
+    state.counters["lignes"] = NombreLignesClasses(contenu);
+    LibererContenuListeClasses(contenu);
+}
+BENCHMARK(Trier)->DenseRange(1, NombreColonnesClasses - 1)->Unit(benchmark::kMillisecond);
+
 void PageDeTrenteLignes(benchmark::State& state)
 {
     PreparerClasses();
@@ -64,10 +80,13 @@ void PageDeTrenteLignes(benchmark::State& state)
     const uint32_t debut = NombreLignesClasses(contenu) / 2;
     size_t caracteres = 0;
     for (auto _ : state) {
-        GardePointeursClasses garde;
-        for (uint32_t position = debut; position < debut + 30; ++position)
-            if (AccederLigneClasse(contenu, position))
-                caracteres += CelluleLigneClasses(contenu, ColonneClasse::Eff, false).Texte.size();
+        for (uint32_t position = debut; position < debut + 30; ++position) {
+            LigneListeClasses ligne{};
+            CelluleClasse cellule;
+            if (LigneClasseALaPosition(contenu, position, ligne) &&
+                ModeleLignesClasses().CelluleDeLigne(ligne, ColonneClasse::Eff, false, cellule))
+                caracteres += cellule.Texte.size();
+        }
     }
     benchmark::DoNotOptimize(caracteres);
     LibererContenuListeClasses(contenu);

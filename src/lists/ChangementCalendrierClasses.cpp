@@ -1,5 +1,6 @@
 #include "lists/ChangementCalendrierClasses.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinTri.h"
 
@@ -108,11 +109,7 @@ void ModifierCalendrier(const TClassesTriees& classes, uint32_t calendrier)
     LibererListeCardinaux(liste);
 }
 
-void Actualiser()
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
-}
+void Actualiser() { ActualiserAffichagesListes(1); }
 
 // The classes that the relation gives for every class of `depuis`, gathered.
 template <class Relation>

@@ -75,6 +75,15 @@ struct TColonneListe {
     bool Saisie = false;
 };
 
+// A kind's column table, built by `construire` at its first use.
+template <class Ligne>
+const std::vector<Ligne>& TableColonnesConstruite(std::vector<Ligne>& table, void (*construire)())
+{
+    if (table.empty())
+        construire();
+    return table;
+}
+
 // The row of a column in a kind's table; null for an unknown column.
 template <class Ligne>
 const Ligne* LigneDeColonne(const std::vector<Ligne>& table, uint8_t colonne)

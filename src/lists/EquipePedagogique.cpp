@@ -50,6 +50,17 @@ bool AvantLigne(const TInfosAffichageListeEquipePedagogique::Ligne& a,
     return a.Professeur < b.Professeur;
 }
 
+// `f` on the team's class, made current, with the teacher of row `i`; false without that row or class.
+template <class Lignes, class F>
+bool SurClasseDuProfesseur(uint32_t classe, const Lignes& lignes, uint32_t i, F f)
+{
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    if (i >= lignes.size())
+        return false;
+    const uint32_t professeur = lignes[i].Professeur;
+    return SurArticleLu(classes, classe, false, [&] { return f(*classes, professeur); });
+}
+
 } // namespace equipe_pedagogique
 
 TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere,
@@ -244,33 +255,21 @@ void TInfosAffichageListeEquipePedagogique::RetirerProfsPrincipauxSansHeures()
 
 bool TInfosAffichageListeEquipePedagogique::NommerProfPrincipal(uint32_t i)
 {
-    void* classes = cadre::Handle(TableClasse);
-    if (classes == nullptr || i >= FLignes.size())
-        return false;
-    XiPositionGuard garde(classes);
-    if (!XiLireArticle(classes, FClasse))
-        return false;
-    const uint32_t p = FLignes[i].Professeur;
-    const bool premierVide = static_cast<const TClasse*>(classes)->ProfPrincipal == ProfesseurSansNom() ||
-                             static_cast<const TClasse*>(classes)->ProfPrincipal == 0;
-    return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
+    return equipe_pedagogique::SurClasseDuProfesseur(FClasse, FLignes, i, [](const TClasse& c, uint32_t p) {
+        const bool premierVide = c.ProfPrincipal == ProfesseurSansNom() || c.ProfPrincipal == 0;
+        return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
+    });
 }
 
 bool TInfosAffichageListeEquipePedagogique::DenommerProfPrincipal(uint32_t i)
 {
-    void* classes = cadre::Handle(TableClasse);
-    if (classes == nullptr || i >= FLignes.size())
+    return equipe_pedagogique::SurClasseDuProfesseur(FClasse, FLignes, i, [](const TClasse& c, uint32_t p) {
+        if (c.ProfPrincipal == p)
+            return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
+        if (c.ProfPrincipal2 == p)
+            return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
         return false;
-    XiPositionGuard garde(classes);
-    if (!XiLireArticle(classes, FClasse))
-        return false;
-    const uint32_t p = FLignes[i].Professeur;
-    const auto* k = static_cast<const TClasse*>(classes);
-    if (k->ProfPrincipal == p)
-        return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
-    if (k->ProfPrincipal2 == p)
-        return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
-    return false;
+    });
 }
 
 // ---- A teacher's classes as main teacher ---------------------------------------------------------------

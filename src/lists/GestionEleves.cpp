@@ -2,6 +2,7 @@
 
 #include "lists/ElevesEtLiens.h"
 #include "lists/LiensParties.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffGroupe.h"
@@ -113,11 +114,7 @@ std::vector<uint32_t> CoursDePartie(uint32_t partie)
 
 bool PartieLiee(uint32_t a, uint32_t b) { return PartiesDeClasseLiees(a, b) || PartiesDeClasseLiees(b, a); }
 
-void Actualiser()
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
-}
+void Actualiser() { ActualiserAffichagesListes(1); }
 
 void AfficherAffichage(const char* onglet)
 {

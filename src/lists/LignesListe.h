@@ -3,9 +3,14 @@
 // The row tables of the list contents (one record a row, an index in display order): what every kind reads
 // of them the same way.
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/ListeCardinaux.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -66,4 +71,102 @@ Valeur SurArticleLu(Article* table, uint32_t numero, Valeur sinon, Lire lire)
         return sinon;
     XiPositionGuard garde(table);
     return XiLireArticle(table, numero) ? lire() : sinon;
+}
+
+// The displays brought up to date after a change made from a list (the table frame's flags).
+inline void ActualiserAffichagesListes(uint32_t drapeaux)
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(drapeaux);
+}
+
+// A content's table of rows with three indexes, made empty: the first unique on the 32-bit field at
+// `decalageCode` (the row's record or code), the display index of `clesAffichage` keys that the caller defines
+// with the third.
+template <class Ligne>
+Ligne* CreerTableLignes(Ligne*& lignes, int32_t indexCode, size_t decalageCode, int32_t indexAffichage,
+                        int32_t clesAffichage)
+{
+    XiCreerTable(lignes, -1, sizeof(Ligne), 3);
+    Ligne* h = lignes;
+    XiDefinirIndex(h, indexCode, 1, true);
+    XiDefinirCle(h, indexCode, 1, reinterpret_cast<const unsigned char*>(h) + decalageCode, 4, ComparerCardinaux);
+    XiDefinirIndex(h, indexAffichage, clesAffichage, false);
+    return h;
+}
+
+// The table of a content's rows freed; null after.
+template <class Ligne>
+void LibererLignes(Ligne*& lignes)
+{
+    if (lignes != nullptr)
+        XiDetruireTable(lignes);
+    lignes = nullptr;
+}
+
+// A content copied with a table of rows of its own (none when the source has none).
+template <class Contenu>
+void CopierContenuEtLignes(const Contenu& source, Contenu& cible)
+{
+    if (&source == &cible)
+        return;
+    LibererLignes(cible.Lignes);
+    cible = source;
+    cible.Lignes = nullptr;
+    if (source.Lignes != nullptr)
+        XiDupliquerTable(source.Lignes, cible.Lignes);
+}
+
+// The rows for which `garder`, each made current in turn, says no, deleted from the last displayed up.
+template <class Ligne>
+void GarderLignesSi(Ligne* table, int32_t indexAffichage, const std::function<bool()>& garder)
+{
+    for (uint32_t position = XiNombreArticles(table); position >= 1; --position)
+        if (XiAllerALaPosition(table, indexAffichage, position) && !garder())
+            XiSupprimer(table);
+}
+
+// The option bits with which a kind's content names where its rows come from.
+struct TBitsSourceListe {
+    uint16_t Selection = 0, SecondeSelection = 0, Toutes = 0, Extraites = 0;
+};
+// One source kept: the selection, else the second selection, else every record, else the extracted ones.
+uint16_t GarderUneSource(uint16_t options, const TBitsSourceListe& bits);
+// The list of the selections by genre (1 or 2) the options name; 0 when they name neither.
+uint8_t ListeDeSelection(uint16_t options, const TBitsSourceListe& bits);
+// Whether a code stands in that list of the kind's selections, read through `selection`.
+bool CodeDansSelection(uint32_t code, uint8_t liste, const std::function<void(uint8_t, TListeCardinaux&)>& selection);
+
+// The option bits of a content whose rows may unfold and carry their activity in the chosen period.
+struct TBitsOptionsListe : TBitsSourceListe {
+    uint16_t TriCalcule = 0, Deploiement = 0, SuivreDeploiement = 0, DansPeriode = 0, SansHorsPeriode = 0;
+};
+// The options as a filling applies them: sorted on its column, one source, the period marked wherever rows
+// out of it are left out, unfolded when it follows the lists' toggle (`deploye`), no period over the year.
+uint16_t NormaliserOptionsListe(uint16_t options, const TBitsOptionsListe& bits, bool deploye);
+
+// The extraction of a kind by the Extract menu's mode (0 all; 1 the chosen ones; 2 the extracted but the
+// chosen; 3 the extracted and the chosen; another mode changes nothing): every record of the table walked in
+// record order, made current, and `fixer` told whether it is to be extracted, from whether it was
+// (`etait`) and whether `choisis` (sorted) holds its number. The table's cursor put back.
+template <class Article, class Etait, class Fixer>
+void ExtraireSelonLeMode(Article* table, uint8_t mode, const TListeCardinaux& choisis, Etait etait, Fixer fixer)
+{
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    for (uint32_t n : cadre::NumerosDansIndex(table, 0)) {
+        if (!XiLireArticle(table, n))
+            continue;
+        uint32_t position = 0;
+        const bool choisi = ChercherDansListeTriee(n, choisis, position);
+        const bool avant = etait();
+        switch (mode) {
+        case 0: fixer(true); break;
+        case 1: fixer(choisi); break;
+        case 2: fixer(avant && !choisi); break;
+        case 3: fixer(avant || choisi); break;
+        default: fixer(avant); break;
+        }
+    }
 }

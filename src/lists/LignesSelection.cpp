@@ -197,6 +197,17 @@ void PourChaqueClasse(bool extraitsSeuls, F&& routine)
         routine(classe);
 }
 
+// A selectable row shown, of an article on the first calendar, added.
+void AjouterLigneArticle(uint32_t article, int32_t tri1)
+{
+    LigneSelection& l = NouvelleLigneSelection();
+    l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
+    l.Article = article;
+    l.Tri1 = tri1;
+    l.Calendrier = 1;
+    AjouterLigneSelection();
+}
+
 LigneSelection& LigneRessource(uint8_t genre, uint32_t ressource, int32_t tri1)
 {
     LigneSelection& l = NouvelleLigneSelection();
@@ -620,6 +631,26 @@ void ConstruireLignesSelection(const ContexteSelection& c)
     ConstruireLignesClassesConseil(c);
 }
 
+namespace lignes_selection {
+// One selectable row an article of the walk, in its order: marked when the check is on and the article
+// conforms, shown when marked or when every article is asked for.
+void AjouterLignesConformes(const std::function<void(const std::function<void(uint32_t, bool)>&)>& parcourir,
+                            bool controle, bool tous)
+{
+    int32_t position = 0;
+    parcourir([&](uint32_t article, bool conforme) {
+        LigneSelection& l = NouvelleLigneSelection();
+        l.SelectionnableInitial = l.Selectionnable = 1;
+        l.Marque = controle && conforme ? 1 : 0;
+        l.Affichee = l.Marque != 0 || tous ? 1 : 0;
+        l.Article = article;
+        l.Tri1 = ++position;
+        l.Calendrier = 1;
+        AjouterLigneSelection();
+    });
+}
+} // namespace lignes_selection
+
 void ConstruireLignesPonderations(const ContexteSelection& c)
 {
     const CrochetsLignesSelection& k = CrochetsDesLignesSelection();
@@ -633,17 +664,7 @@ void ConstruireLignesPonderations(const ContexteSelection& c)
         l.Tri1 = INT32_MIN + 1;
         AjouterLigneSelection();
     }
-    int32_t position = 0;
-    k.ParcourirPonderations([&](uint32_t ponderation, bool conforme) {
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = 1;
-        l.Marque = o.ControleSTSWeb != 0 && conforme ? 1 : 0;
-        l.Affichee = l.Marque != 0 || o.TousSTSWeb != 0 ? 1 : 0;
-        l.Article = ponderation;
-        l.Tri1 = ++position;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
-    });
+    lignes_selection::AjouterLignesConformes(k.ParcourirPonderations, o.ControleSTSWeb != 0, o.TousSTSWeb != 0);
 }
 
 void ConstruireLignesModalites(const ContexteSelection&)
@@ -654,17 +675,7 @@ void ConstruireLignesModalites(const ContexteSelection&)
     o.ControleModalite = k.ControleSTSWeb && k.ControleSTSWeb() ? 1 : 0;
     if (lignes_selection::TableDesLignes == nullptr || !k.ParcourirModalites)
         return;
-    int32_t position = 0;
-    k.ParcourirModalites([&](uint32_t modalite, bool conforme) {
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = 1;
-        l.Marque = o.ControleModalite != 0 && conforme ? 1 : 0;
-        l.Affichee = l.Marque != 0 || o.TousModalites != 0 ? 1 : 0;
-        l.Article = modalite;
-        l.Tri1 = ++position;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
-    });
+    lignes_selection::AjouterLignesConformes(k.ParcourirModalites, o.ControleModalite != 0, o.TousModalites != 0);
 }
 
 void AfficherLignesNonConformes(bool toutes)
@@ -806,12 +817,7 @@ void ConstruireLignesProfesseursConseil(const ContexteSelection&)
         const int32_t tri1 = nonDesigne ? 150 : static_cast<int32_t>(100 * XiPositionCourante(h, IndexNomDeGenre(0)));
         if (RelationsDeRessource(0, professeur).empty())
             continue;
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
-        l.Article = professeur;
-        l.Tri1 = tri1;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
+        lignes_selection::AjouterLigneArticle(professeur, tri1);
     }
 }
 
@@ -849,12 +855,7 @@ void ConstruireLignesProfesseursRencontres(const ContexteSelection& c)
                                         [&](uint32_t eleve) { return !possible(professeur, eleve); });
         if (!retenu)
             continue;
-        LigneSelection& l = NouvelleLigneSelection();
-        l.SelectionnableInitial = l.Selectionnable = l.Affichee = 1;
-        l.Article = professeur;
-        l.Tri1 = tri1;
-        l.Calendrier = 1;
-        AjouterLigneSelection();
+        lignes_selection::AjouterLigneArticle(professeur, tri1);
     }
 }
 

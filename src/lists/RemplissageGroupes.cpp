@@ -1,6 +1,7 @@
 #include "lists/RemplissageGroupes.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffGroupe.h"
 
 #include "datafile/CadreTables.h"
@@ -46,12 +47,6 @@ void Enlever(std::vector<uint32_t>& v, uint32_t n)
     const auto it = std::lower_bound(v.begin(), v.end(), n);
     if (it != v.end() && *it == n)
         v.erase(it);
-}
-
-void Actualiser(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
 }
 
 void Informer(const std::string& titre, const std::string& texte, const std::string& caseACocher, bool& coche)
@@ -532,14 +527,14 @@ void RemplirGroupesSelectionnes()
     }
     if (!remplissage.ConfirmerPartiel() || !remplissage.Choisir())
         return;
-    rg::Actualiser(0);
+    ActualiserAffichagesListes(0);
     remplissage.Rapporter();
     if (remplissage.ExtraireIndividuels()) {
         void* g = cadre::Handle(groupes::TableGroupe);
         XiPositionGuard garde(g);
         for (uint32_t groupe : cadre::NumerosDansIndex(groupes::TableGroupe, 0))
             FixerGroupeExtrait(groupe, rg::Contient(remplissage.GroupesIndividuels(), groupe));
-        rg::Actualiser(1);
+        ActualiserAffichagesListes(1);
     } else if (!remplissage.GroupesARemplir().empty()) {
         if (remplissage.GroupesARemplir().size() != donnes) {
             if (const auto& selectionner = CrochetsDeLaListeGroupes().Selectionner) {
@@ -551,7 +546,7 @@ void RemplirGroupesSelectionnes()
                 LibererListeCardinaux(codes);
             }
         }
-        rg::Actualiser(1);
+        ActualiserAffichagesListes(1);
         if (const auto& afficher = CrochetsDuRemplissageGroupes().AfficherElevesDesGroupes)
             afficher();
     }

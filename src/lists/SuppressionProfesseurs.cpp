@@ -1,5 +1,6 @@
 #include "lists/SuppressionProfesseurs.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
 
 #include "datafile/CadreTables.h"
@@ -61,11 +62,7 @@ int32_t Demander(const std::string& texte, const std::string& titre, int32_t bou
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
 }
 
-void ActualiserAffichagesProfesseurs()
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
-}
+void ActualiserAffichagesProfesseurs() { ActualiserAffichagesListes(1); }
 
 } // namespace suppression_professeurs
 
@@ -99,6 +96,12 @@ std::string TexteReferenceProfesseur(uint8_t genre)
     case 22: return TraduireCle("WinAffProfesseurRefProfesseurParRencontre");
     default: return {};
     }
+}
+
+std::array<std::string, 3> ModelesReferencements(const std::string& racine, const char* suffixe)
+{
+    return {TraduireCle(racine + "UnReferencement" + suffixe), TraduireCle(racine + "DeuxReferencements" + suffixe),
+            TraduireCle(racine + "TroisReferencements" + suffixe)};
 }
 
 std::string ListeComposee(const std::array<std::string, 3>& modeles, const std::vector<std::string>& elements)

@@ -24,6 +24,9 @@ std::string TexteReferenceProfesseur(uint8_t genre);
 // A composed list: the pattern for one, two, or three and more items, with the items put in at "{1}",
 // "{2}", "{3}"; past three, the text between "{1}" and "{2}" goes again between the extra items.
 std::string ListeComposee(const std::array<std::string, 3>& modeles, const std::vector<std::string>& elements);
+// The three patterns of a refusal that lists one, two, or three and more references: the keys `racine` +
+// "UnReferencement", "DeuxReferencements" and "TroisReferencements", each + `suffixe`, translated.
+std::array<std::string, 3> ModelesReferencements(const std::string& racine, const char* suffixe);
 
 struct TypeMultiEditionListeProfesseurs {
     TListeCardinaux Liste{};

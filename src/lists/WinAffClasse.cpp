@@ -39,6 +39,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -65,6 +66,13 @@ TPartieDeClasse* PartieCl() { return cadre::Article<TPartieDeClasse>(TablePartie
 TPartition* PartitionCl() { return cadre::Article<TPartition>(TablePartition); }
 uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
 
+// The sources, then the sort, the parts, their toggle, the activity in the period and its filter.
+constexpr TBitsOptionsListe BitsOptionsCl{
+    {OptionsListeClasses::Selection, OptionsListeClasses::SecondeSelection, OptionsListeClasses::Toutes,
+     OptionsListeClasses::Extraites},
+    OptionsListeClasses::TriCalcule, OptionsListeClasses::Parties, OptionsListeClasses::SuivreDeploiement,
+    OptionsListeClasses::ActiviteDansPeriode, OptionsListeClasses::SansInactives};
+
 void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
 {
     cadre::PoserTexte(ligne.TexteTri, 0, sizeof ligne.TexteTri, utf8);
@@ -72,11 +80,8 @@ void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
 
 void CreerLignesCl(TypeContenuListeClasses& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneListeClasses), 3);
-    LigneListeClasses* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesClasses::Element, 1, true);
-    XiDefinirCle(h, IndexLignesClasses::Element, 1, &h->Element, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesClasses::Affichage, 6, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesClasses::Element,
+                               offsetof(LigneListeClasses, Element), IndexLignesClasses::Affichage, 6);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 1, &h->Nouvelle, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesClasses::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -427,14 +432,6 @@ void ConstruireColonnesCl()
 #undef Tige
 }
 
-void InscrireColonnesDefiniesCl()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesClasses().size());
-    for (const TColonneClasse& c : ColonnesClasses())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Classes, std::move(definies));
-}
 
 // The cell of the current class, and of the current part, from the column's row.
 CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t colonne)
@@ -468,8 +465,8 @@ std::string TexteLigneNiveau(const LigneListeClasses& l)
                               int32_t(l.EffectifPrevu), besoins});
 }
 
-// The sort key of a row from its cell, the row's record current.
-void CleDeTri(TypeContenuListeClasses& c, LigneListeClasses& ligne)
+// The sort key of a row from its cell, asked of the row model once per sort.
+void CleDeTri(LigneListeClasses& ligne, const CelluleClasse& cellule)
 {
     if (ligne.Sorte == SorteLigneClasse::Niveau) {
         const std::string libelle = LibelleNiveau(ligne.Niveau);
@@ -479,12 +476,11 @@ void CleDeTri(TypeContenuListeClasses& c, LigneListeClasses& ligne)
         ligne.OrdrePartie = 1;
         return;
     }
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = ligne.Element & 0xFFFF;
     if (ligne.Nouvelle != 0) {
         EcrireTexteTriCl(ligne, {});
         ligne.ValeurTri = 0;
     } else {
-        const CelluleClasse cellule = CelluleDeClasse(c, c.Colonne);
         EcrireTexteTriCl(ligne, cellule.Texte);
         ligne.ValeurTri = cellule.Valeur;
     }
@@ -514,12 +510,6 @@ void SelectionCl(uint8_t liste, TListeCardinaux& selection)
         s(liste, selection);
 }
 
-void ActualiserCl(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
-
 // The sorter of the class lists: the screen content re-sorted on its column.
 bool TrierContenuCl(uint8_t liste, uint8_t colonne)
 {
@@ -547,9 +537,7 @@ using namespace aff_classes;
 
 const std::vector<TColonneClasse>& ColonnesClasses()
 {
-    if (GColonnesCl.empty())
-        ConstruireColonnesCl();
-    return GColonnesCl;
+    return TableColonnesConstruite(GColonnesCl, ConstruireColonnesCl);
 }
 
 CelluleClasse TModeleLignesClasses::Cellule(uint32_t code, uint8_t colonne, bool niveaux) const
@@ -570,6 +558,33 @@ CelluleClasse TModeleLignesClasses::Cellule(uint32_t code, uint8_t colonne, bool
     if (tp == nullptr || !XiLireArticle(tp, partie))
         return {};
     return c->Partie != nullptr ? c->Partie(*tp, partie) : aff_classes::Cellule({}, 0, 0, true, false);
+}
+
+bool TModeleLignesClasses::CelluleDeLigne(const LigneListeClasses& ligne, uint8_t colonne, bool niveaux,
+                                          CelluleClasse& cellule) const
+{
+    if (ligne.Sorte == SorteLigneClasse::Niveau) {
+        cellule = aff_classes::Cellule(TexteLigneNiveau(ligne), 0, 0, false, false);
+        return true;
+    }
+    TClasse* tc = ClasseCl();
+    const uint32_t classe = ligne.Element & 0xFFFF, partie = ligne.Element >> 16;
+    if (tc == nullptr)
+        return false;
+    GardePointeursClasses garde;
+    if (!XiLireArticle(tc, classe))
+        return false;
+    const TColonneClasse* c = Colonne(colonne);
+    if (ligne.Sorte != SorteLigneClasse::Partie) {
+        cellule = c != nullptr && c->Classe != nullptr ? c->Classe(*tc, classe, niveaux)
+                                                       : aff_classes::Cellule({}, 0, 0, true, false);
+        return true;
+    }
+    TPartieDeClasse* tp = PartieCl();
+    if (tp == nullptr || !XiLireArticle(tp, partie))
+        return false;
+    cellule = c != nullptr && c->Partie != nullptr ? c->Partie(*tp, partie) : aff_classes::Cellule({}, 0, 0, true, false);
+    return true;
 }
 
 const TColonneClasse* TModeleLignesClasses::Colonne(uint8_t colonne) const
@@ -633,31 +648,10 @@ bool DecoderElementClasse(uint32_t code, uint32_t& ressource, uint8_t& genreRess
 
 uint16_t NormaliserOptionsClasses(uint16_t options)
 {
-    using namespace OptionsListeClasses;
-    uint16_t o = options | TriCalcule;
-    if ((o & SansInactives) != 0)
-        o |= ActiviteDansPeriode;
-    if ((o & Selection) != 0)
-        o &= ~(SecondeSelection | Toutes | Extraites);
-    else if ((o & SecondeSelection) != 0)
-        o &= ~(Toutes | Extraites);
-    else if ((o & Toutes) != 0)
-        o &= ~Extraites;
-    else
-        o |= Extraites;
-    if ((o & SuivreDeploiement) != 0 && DeploiementClasses)
-        o |= Parties;
-    if (AnneeComplete())
-        o &= ~(ActiviteDansPeriode | SansInactives);
-    return o;
+    return NormaliserOptionsListe(options, BitsOptionsCl, DeploiementClasses);
 }
 
-void LibererContenuListeClasses(TypeContenuListeClasses& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeClasses(TypeContenuListeClasses& contenu) { LibererLignes(contenu.Lignes); }
 
 void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu)
 {
@@ -761,27 +755,18 @@ void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonn
     }
     TrierContenuListeClasses(contenu, colonne);
     LigneListeClasses* h = contenu.Lignes;
-    const auto garderSi = [&](const std::function<bool()>& garder) {
-        for (uint32_t position = XiNombreArticles(h); position >= 1; --position)
-            if (XiAllerALaPosition(h, IndexLignesClasses::Affichage, position) && !garder())
-                XiSupprimer(h);
-    };
     if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
         contenu.Options &= ~TriCalcule;
-        garderSi([&] { return LigneClasseDansSelection(contenu); });
+        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return LigneClasseDansSelection(contenu); });
     }
     if ((options & SansInactives) != 0 && (contenu.Options & SansInactives) != 0)
-        garderSi([&] { return h->ActiveDansPeriode != 0; });
+        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return h->ActiveDansPeriode != 0; });
     XiPremier(h, IndexLignesClasses::Affichage);
 }
 
 void CopierContenuListeClasses(const TypeContenuListeClasses& contenu, TypeContenuListeClasses& copie)
 {
-    LibererContenuListeClasses(copie);
-    copie = contenu;
-    copie.Lignes = nullptr;
-    if (contenu.Lignes != nullptr)
-        XiDupliquerTable(contenu.Lignes, copie.Lignes);
+    CopierContenuEtLignes(contenu, copie);
 }
 
 void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
@@ -792,6 +777,8 @@ void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
         return;
     GardePointeursClasses garde;
     XiPositionGuard gardeLignes(h);
+    const TModeleLignesClasses& modele = ModeleLignesClasses();
+    const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
     // Rewriting a row moves it in the display order: walk by record number, classes and levels first so
     // that the parts copy their class's key.
     const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
@@ -810,9 +797,10 @@ void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
                 ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
                 ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
             } else {
-                if (!AccederElementDeLigneClasse(contenu))
+                CelluleClasse cellule;
+                if (!modele.CelluleDeLigne(ligne, contenu.Colonne, niveaux, cellule))
                     continue;
-                CleDeTri(contenu, ligne);
+                CleDeTri(ligne, cellule);
             }
             XiLireArticle(h, l);
             *h = ligne;
@@ -861,7 +849,7 @@ void ReclasserNouvellesLignesClasses(TypeContenuListeClasses& contenu)
             }
     }
     if ((contenu.Options & OptionsListeClasses::Niveaux) != 0)
-        ActualiserCl(1);
+        ActualiserAffichagesListes(1);
     else
         EtatTriListes().TriClassesEnAttente = true;
 }
@@ -911,23 +899,8 @@ bool AccederLigneClasse(TypeContenuListeClasses& contenu, uint32_t position)
 
 bool LigneClasseDansSelection(const TypeContenuListeClasses& contenu)
 {
-    LigneListeClasses* h = contenu.Lignes;
-    uint8_t liste = 0;
-    if ((contenu.Options & OptionsListeClasses::Selection) != 0)
-        liste = 1;
-    else if ((contenu.Options & OptionsListeClasses::SecondeSelection) != 0)
-        liste = 2;
-    if (h == nullptr || liste == 0)
-        return false;
-    const uint32_t code = h->Element;
-    TListeCardinaux s;
-    InitialiserListeCardinaux(s);
-    SelectionCl(liste, s);
-    TrierListeCardinaux(s);
-    uint32_t position = 0;
-    const bool dedans = ChercherDansListeTriee(code, s, position);
-    LibererListeCardinaux(s);
-    return dedans;
+    const uint8_t liste = ListeDeSelection(contenu.Options, BitsOptionsCl);
+    return contenu.Lignes != nullptr && liste != 0 && CodeDansSelection(contenu.Lignes->Element, liste, SelectionCl);
 }
 
 uint32_t ChercherLigneClasse(std::string_view texte)
@@ -977,11 +950,11 @@ CelluleClasse CelluleLigneClasses(TypeContenuListeClasses& contenu, uint8_t colo
     LigneListeClasses* h = contenu.Lignes;
     if (h == nullptr || XiNumeroCourant(h) == 0 || ClasseCl() == nullptr)
         return {};
-    std::unique_ptr<GardePointeursClasses> garde;
     if (relire) {
-        garde = std::make_unique<GardePointeursClasses>();
-        if (!AccederElementDeLigneClasse(contenu))
-            return {};
+        CelluleClasse cellule;
+        ModeleLignesClasses().CelluleDeLigne(*h, colonne, (contenu.Options & OptionsListeClasses::Niveaux) != 0,
+                                             cellule);
+        return cellule;
     }
     switch (h->Sorte) {
     case SorteLigneClasse::Niveau: return Cellule(TexteLigneNiveau(*h), 0, 0, false, false);
@@ -1118,28 +1091,20 @@ void ExtraireClasses(uint8_t mode)
     TClasse* c = ClasseCl();
     if (c == nullptr)
         return;
-    std::set<uint32_t> choisies;
+    // The classes of the selection's codes (a part's code names its class).
+    TListeCardinaux choisies{};
+    InitialiserListeCardinaux(choisies);
     if (mode != 0) {
-        TListeCardinaux s;
-        InitialiserListeCardinaux(s);
-        SelectionCl(1, s);
-        for (uint32_t i = 0; i < s.Nombre; ++i)
-            choisies.insert(s.Elements[i] & 0xFFFF);
-        LibererListeCardinaux(s);
+        SelectionCl(1, choisies);
+        for (uint32_t i = 0; i < choisies.Nombre; ++i)
+            choisies.Elements[i] &= 0xFFFF;
     }
-    {
-        XiPositionGuard garde(c);
-        for (uint32_t n : cadre::NumerosDansIndex(TableClasse, 0)) {
-            if (!XiLireArticle(c, n))
-                continue;
-            const bool choisie = choisies.count(n) != 0;
-            const bool etait = c->EstExtraite != 0;
-            FixerClasseCouranteExtraite(ExtraitSelonMode(mode, etait, choisie));
-        }
-    }
+    TrierListeCardinaux(choisies);
+    ExtraireSelonLeMode(c, mode, choisies, [c] { return c->EstExtraite != 0; }, FixerClasseCouranteExtraite);
+    LibererListeCardinaux(choisies);
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
         r();
-    ActualiserCl(1);
+    ActualiserAffichagesListes(1);
 }
 
 std::string MefsClasseCourante()
@@ -1232,11 +1197,6 @@ enum : size_t {
     ErrClassesParties
 };
 
-std::array<std::string, 3> ModelesCl(const std::string& debut, const char* fin)
-{
-    return {TraduireCle(debut + "UnReferencement" + fin), TraduireCle(debut + "DeuxReferencements" + fin),
-            TraduireCle(debut + "TroisReferencements" + fin)};
-}
 
 // The refusal text of a kind (classes or parts) from the reasons found.
 std::string TexteRefus(const char* un, const char* plusieurs, const char* tous, uint32_t raisons, uint32_t refuses,
@@ -1249,11 +1209,11 @@ std::string TexteRefus(const char* un, const char* plusieurs, const char* tous, 
         if ((raisons & (1u << bit)) != 0)
             elements.push_back(texte(bit));
     if (refuses == 1)
-        return Format(ListeComposee(ModelesCl(un, "_S"), elements), {nom});
+        return Format(ListeComposee(ModelesReferencements(un, "_S"), elements), {nom});
     if (restants > 0)
-        return Format(ListeComposee(ModelesCl(plusieurs, "_DD"), elements),
+        return Format(ListeComposee(ModelesReferencements(plusieurs, "_DD"), elements),
                       {int32_t(refuses), int32_t(refuses + restants)});
-    return ListeComposee(ModelesCl(tous, ""), elements);
+    return ListeComposee(ModelesReferencements(tous, ""), elements);
 }
 
 } // namespace aff_classes
@@ -1438,7 +1398,7 @@ void TerminerSuppressionClasses(TypeMultiEditionListeClasses& demande)
     }
     ReinitialiserListeCardinaux(demande.Classes);
     ReinitialiserListeCardinaux(demande.Parties);
-    ActualiserCl(1);
+    ActualiserAffichagesListes(1);
 }
 
 void SupprimerClassesSelectionnees()
@@ -1679,7 +1639,7 @@ bool ChangerEtablissementClasses(const TListeCardinaux& codes, uint32_t etabliss
         for (uint32_t classe : aRetirer)
             RetirerCorrespondances(classe);
         ModifierEtablissementClassesDuTableau(classes, etablissement);
-        ActualiserCl(1);
+        ActualiserAffichagesListes(1);
     }
     LibererListeCardinaux(classes);
     return oui;
@@ -1689,5 +1649,5 @@ void InscrireWinAffClasse()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Classes = TrierContenuCl;
-    InscrireColonnesDefiniesCl();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Classes, ColonnesClasses());
 }

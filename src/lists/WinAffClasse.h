@@ -122,6 +122,9 @@ const std::vector<TColonneClasse>& ColonnesClasses();
 class TModeleLignesClasses {
 public:
     CelluleClasse Cellule(uint32_t code, uint8_t colonne, bool niveaux) const;
+    // The cell of a row (a level row's one text from the row itself); false when the row's class or part
+    // cannot be read, `cellule` left as it was.
+    bool CelluleDeLigne(const LigneListeClasses& ligne, uint8_t colonne, bool niveaux, CelluleClasse& cellule) const;
     // The column's row; null for an unknown column.
     const TColonneClasse* Colonne(uint8_t colonne) const;
 };

@@ -653,14 +653,6 @@ void ConstruireColonnesEleves()
 #undef Tige
 }
 
-void InscrireColonnesDefiniesEleves()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesEleves().size());
-    for (const TColonneEleve& c : ColonnesEleves())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Eleves, std::move(definies));
-}
 
 // Runs `f` on the student made current, every cursor of the student table put back; `defaut` when the
 // student cannot be read.
@@ -1091,8 +1083,7 @@ void ExtraireEleves(uint8_t sorte, const TListeCardinaux& selection)
         });
         ReinitialiserFiltreEleves(3);
     }
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(0x7);
+    ActualiserAffichagesListes(0x7);
     XiRevenir(e, courant);
 }
 
@@ -1195,7 +1186,7 @@ bool ReinitialiserFiltreEleves(uint8_t raison)
 void InscrireElevesListes()
 {
     VOK_UNITE_INSCRITE();
-    InscrireColonnesDefiniesEleves();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Eleves, ColonnesEleves());
     // The sort keys of the columns that read a text of the list (class, options, groups, family ...).
     CrochetsDuTriListes().TexteEleve = TexteColonneEleve;
     // After an opening: the student filter of an older or damaged base put back within its values, the

@@ -33,6 +33,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -56,6 +57,13 @@ constexpr uint8_t GenreConfirmationGr = 1, GenreInformationGr = 3;
 const std::string Blancs(6, ' ');
 
 TGroupe* GroupeGr() { return cadre::Article<TGroupe>(TableGroupe); }
+
+// The sources, then the sort, the components, their toggle, the activity in the period and its filter.
+constexpr TBitsOptionsListe BitsOptionsGr{
+    {OptionsListeGroupes::Selection, OptionsListeGroupes::SecondeSelection, OptionsListeGroupes::Toutes,
+     OptionsListeGroupes::Extraites},
+    OptionsListeGroupes::TriCalcule, OptionsListeGroupes::Composantes, OptionsListeGroupes::SuivreDeploiement,
+    OptionsListeGroupes::DansPeriode, OptionsListeGroupes::SansHorsPeriode};
 TRelationGroupeComposante* RelationGr()
 {
     return cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
@@ -80,11 +88,8 @@ void EcrireTexteTriGr(LigneListeGroupes& ligne, const std::string& utf8)
 
 void CreerLignesGr(TContenuListeGroupes& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneListeGroupes), 3);
-    LigneListeGroupes* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesGroupes::Code, 1, true);
-    XiDefinirCle(h, IndexLignesGroupes::Code, 1, &h->Code, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesGroupes::Affichage, 5, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesGroupes::Code,
+                               offsetof(LigneListeGroupes, Code), IndexLignesGroupes::Affichage, 5);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 1, &h->Marquee, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesGroupes::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -112,12 +117,6 @@ void SelectionGr(uint8_t liste, TListeCardinaux& selection)
     ReinitialiserListeCardinaux(selection);
     if (const auto& s = CrochetsDeLaListeGroupes().Selection)
         s(liste, selection);
-}
-
-void ActualiserGr(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
 }
 
 void TriEnAttenteSiGr(uint8_t colonne)
@@ -394,14 +393,6 @@ void ConstruireColonnesGr()
 #undef Tige
 }
 
-void InscrireColonnesDefiniesGr()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesGroupes().size());
-    for (const TColonneGroupe& c : ColonnesGroupes())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Groupes, std::move(definies));
-}
 
 // The cell of the current group, and of the current component (its class, and its part for a part row,
 // current), from the column's row.
@@ -426,6 +417,7 @@ void CalculerClesGr(TContenuListeGroupes& c)
         return;
     GardePositionsGroupes garde;
     XiPositionGuard gardeLignes(h);
+    const TModeleLignesGroupes& modele = ModeleLignesGroupes();
     const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
     for (int passe = 0; passe < 2; ++passe)
         for (uint32_t n : lignes) {
@@ -436,8 +428,7 @@ void CalculerClesGr(TContenuListeGroupes& c)
                 if (ligne.Marquee != 0) {
                     EcrireTexteTriGr(ligne, {});
                     ligne.ValeurTri = 0;
-                } else if (PositionnerSurLigneGroupe(c)) {
-                    const TCelluleGroupe cellule = ValeurColonneGroupe(c, c.Colonne, false);
+                } else if (TCelluleGroupe cellule; modele.CelluleDeLigne(ligne, c.Colonne, cellule)) {
                     EcrireTexteTriGr(ligne, cellule.Texte);
                     ligne.ValeurTri = cellule.Valeur;
                 }
@@ -471,11 +462,6 @@ bool TrierContenuGr(uint8_t liste, uint8_t colonne)
 
 // ---- Deletion ---------------------------------------------------------------------------------------------
 
-std::array<std::string, 3> ModelesGr(const std::string& racine, const char* suffixe)
-{
-    return {TraduireCle(racine + "UnReferencement" + suffixe), TraduireCle(racine + "DeuxReferencements" + suffixe),
-            TraduireCle(racine + "TroisReferencements" + suffixe)};
-}
 
 constexpr uint32_t UsagesSuppressionGr = UtilisationGroupe::SansNom | UtilisationGroupe::Cours;
 
@@ -489,11 +475,11 @@ std::string TexteRefusGr(uint32_t refuses, uint32_t restants, uint32_t bits, con
     if (bits & UtilisationGroupe::Cours)
         textes.push_back(TraduireCle("WinAffGroupeRefGroupeParRelationCoursRessource"));
     if (refuses == 1)
-        return Format(ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossibleUnGroupe", "_S"), textes), {nom});
+        return Format(ListeComposee(ModelesReferencements("WinAffGroupeSuppressionImpossibleUnGroupe", "_S"), textes), {nom});
     if (restants > 0)
-        return Format(ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossiblePlusieursGroupes", "_DD"), textes),
+        return Format(ListeComposee(ModelesReferencements("WinAffGroupeSuppressionImpossiblePlusieursGroupes", "_DD"), textes),
                       {int32_t(refuses), int32_t(refuses + restants)});
-    return ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossibleTousLesGroupes", ""), textes);
+    return ListeComposee(ModelesReferencements("WinAffGroupeSuppressionImpossibleTousLesGroupes", ""), textes);
 }
 
 } // namespace aff_groupes
@@ -502,26 +488,35 @@ using namespace aff_groupes;
 
 const std::vector<TColonneGroupe>& ColonnesGroupes()
 {
-    if (GColonnesGr.empty())
-        ConstruireColonnesGr();
-    return GColonnesGr;
+    return TableColonnesConstruite(GColonnesGr, ConstruireColonnesGr);
 }
 
 TCelluleGroupe TModeleLignesGroupes::Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const
 {
+    TCelluleGroupe cellule = CelluleGr({}, 0, 0, true, false);
+    CelluleDeLigne(ligne, colonne, cellule);
+    return cellule;
+}
+
+bool TModeleLignesGroupes::CelluleDeLigne(const LigneListeGroupes& ligne, uint8_t colonne, TCelluleGroupe& cellule) const
+{
     TGroupe* g = GroupeGr();
-    if (g == nullptr || Colonne(colonne) == nullptr || colonne == 0)
-        return CelluleGr({}, 0, 0, true, false);
+    if (g == nullptr)
+        return false;
     GardePositionsGroupes garde;
     if (!XiLireArticle(g, GroupeDuCode(ligne.Code)))
-        return CelluleGr({}, 0, 0, true, false);
-    if (ligne.Sorte == SorteLigneGroupe::Groupe)
-        return CelluleDeGroupe(ligne, colonne);
-    TRelationGroupeComposante* r = RelationGr();
-    if (r == nullptr || !XiLireArticle(r, RelationDuCode(ligne.Code)) || !XiLireArticle(ClasseGr(), ligne.Classe) ||
-        (ligne.Sorte == SorteLigneGroupe::Partie && (PartieGr() == nullptr || !XiLireArticle(PartieGr(), ligne.Partie))))
-        return CelluleGr({}, 0, 0, true, false);
-    return CelluleDeComposante(ligne, colonne);
+        return false;
+    if (ligne.Sorte != SorteLigneGroupe::Groupe) {
+        TRelationGroupeComposante* r = RelationGr();
+        if (r == nullptr || !XiLireArticle(r, RelationDuCode(ligne.Code)) || !XiLireArticle(ClasseGr(), ligne.Classe) ||
+            (ligne.Sorte == SorteLigneGroupe::Partie && (PartieGr() == nullptr || !XiLireArticle(PartieGr(), ligne.Partie))))
+            return false;
+    }
+    if (Colonne(colonne) == nullptr || colonne == 0)
+        cellule = CelluleGr({}, 0, 0, true, false);
+    else
+        cellule = ligne.Sorte == SorteLigneGroupe::Groupe ? CelluleDeGroupe(ligne, colonne) : CelluleDeComposante(ligne, colonne);
+    return true;
 }
 
 const TColonneGroupe* TModeleLignesGroupes::Colonne(uint8_t colonne) const
@@ -604,31 +599,10 @@ bool CoderCodeGroupe(uint32_t groupe, uint8_t genreListe, uint32_t element, uint
 
 uint16_t NormaliserOptionsGroupes(uint16_t options)
 {
-    using namespace OptionsListeGroupes;
-    uint16_t o = options | TriCalcule;
-    if ((o & SansHorsPeriode) != 0)
-        o |= DansPeriode;
-    if ((o & Selection) != 0)
-        o &= ~(SecondeSelection | Toutes | Extraites);
-    else if ((o & SecondeSelection) != 0)
-        o &= ~(Toutes | Extraites);
-    else if ((o & Toutes) != 0)
-        o &= ~Extraites;
-    else
-        o |= Extraites;
-    if ((o & SuivreDeploiement) != 0 && AfficherComposantesGroupes)
-        o |= Composantes;
-    if (AnneeComplete())
-        o &= ~(DansPeriode | SansHorsPeriode);
-    return o;
+    return NormaliserOptionsListe(options, BitsOptionsGr, AfficherComposantesGroupes);
 }
 
-void LibererContenuListeGroupes(TContenuListeGroupes& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeGroupes(TContenuListeGroupes& contenu) { LibererLignes(contenu.Lignes); }
 
 void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, uint16_t options)
 {
@@ -669,29 +643,18 @@ void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, 
     }
     contenu.Colonne = colonne;
     CalculerClesGr(contenu);
-    const auto garderSi = [&](const std::function<bool()>& garder) {
-        for (uint32_t position = XiNombreArticles(h); position >= 1; --position)
-            if (XiAllerALaPosition(h, IndexLignesGroupes::Affichage, position) && !garder())
-                XiSupprimer(h);
-    };
     if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
         contenu.Options &= ~TriCalcule;
-        garderSi([&] { return LigneDansSelectionGroupes(contenu); });
+        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return LigneDansSelectionGroupes(contenu); });
     }
     if ((options & SansHorsPeriode) != 0 && (contenu.Options & SansHorsPeriode) != 0)
-        garderSi([&] { return h->DansPeriode != 0; });
+        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return h->DansPeriode != 0; });
     XiPremier(h, IndexLignesGroupes::Affichage);
 }
 
 void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListeGroupes& cible)
 {
-    if (&source == &cible)
-        return;
-    LibererContenuListeGroupes(cible);
-    cible = source;
-    cible.Lignes = nullptr;
-    if (source.Lignes != nullptr)
-        XiDupliquerTable(source.Lignes, cible.Lignes);
+    CopierContenuEtLignes(source, cible);
 }
 
 void FixerColonneDeTriListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne)
@@ -732,22 +695,8 @@ void PurgerContenuListeGroupes(TContenuListeGroupes& contenu)
 bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
 {
     LigneListeGroupes* h = contenu.Lignes;
-    uint8_t liste = 0;
-    if ((contenu.Options & OptionsListeGroupes::Selection) != 0)
-        liste = 1;
-    else if ((contenu.Options & OptionsListeGroupes::SecondeSelection) != 0)
-        liste = 2;
-    if (h == nullptr || liste == 0 || XiNumeroCourant(h) == 0)
-        return false;
-    const uint32_t code = h->Code;
-    TListeCardinaux s{};
-    InitialiserListeCardinaux(s);
-    SelectionGr(liste, s);
-    TrierListeCardinaux(s);
-    uint32_t position = 0;
-    const bool dedans = ChercherDansListeTriee(code, s, position);
-    LibererListeCardinaux(s);
-    return dedans;
+    const uint8_t liste = ListeDeSelection(contenu.Options, BitsOptionsGr);
+    return h != nullptr && liste != 0 && XiNumeroCourant(h) != 0 && CodeDansSelection(h->Code, liste, SelectionGr);
 }
 
 GardePositionsGroupes::GardePositionsGroupes()
@@ -901,8 +850,12 @@ TCelluleGroupe ValeurCelluleGroupe(TContenuListeGroupes& contenu, uint32_t ligne
 bool LigneGroupeSansComposante(const TContenuListeGroupes& contenu)
 {
     LigneListeGroupes* h = contenu.Lignes;
-    return h != nullptr && XiNumeroCourant(h) != 0 && h->Sorte == SorteLigneGroupe::Groupe &&
-           NombreComposantesDuGroupe(GroupeDuCode(h->Code)) == 0;
+    return h != nullptr && XiNumeroCourant(h) != 0 && LigneGroupeSansComposante(*h);
+}
+
+bool LigneGroupeSansComposante(const LigneListeGroupes& ligne)
+{
+    return ligne.Sorte == SorteLigneGroupe::Groupe && NombreComposantesDuGroupe(GroupeDuCode(ligne.Code)) == 0;
 }
 
 uint32_t ChercherLigneGroupe(std::string_view texte)
@@ -1048,7 +1001,7 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     }
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Nom);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1075,7 +1028,7 @@ TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Eff);
     TriEnAttenteSiGr(ColonneGroupe::EffSaisi);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1105,7 +1058,7 @@ TResultatSaisieGroupe SaisirNiveauGroupe(uint32_t niveau)
         return TResultatSaisieGroupe::Refusee;
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Niv);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1120,7 +1073,7 @@ TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
         return TResultatSaisieGroupe::Refusee;
     MarquerBaseModifiee();
     TriEnAttenteSiGr(ColonneGroupe::Contrat);
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
     return TResultatSaisieGroupe::Faite;
 }
 
@@ -1224,7 +1177,7 @@ void SupprimerGroupesSelectionnes()
                        : TraduireCleFormat("WinAffGroupeErreurSuppressionPlusieursGroupes_D",
                                            {int32_t(demande.Groupes.Nombre)}));
     }
-    ActualiserGr(1);
+    ActualiserAffichagesListes(1);
 }
 
 void EnleverGroupesSelectionnes()
@@ -1293,39 +1246,26 @@ void ExtraireGroupes(uint8_t mode)
     TGroupe* g = GroupeGr();
     if (g == nullptr)
         return;
-    std::set<uint32_t> choisis;
+    // The groups of the selection's codes (a component's code names its group); the placeholder left alone.
+    TListeCardinaux choisis{};
+    InitialiserListeCardinaux(choisis);
     if (mode != 0) {
-        TListeCardinaux selection{};
-        InitialiserListeCardinaux(selection);
-        SelectionGr(1, selection);
-        for (uint32_t i = 0; i < selection.Nombre; ++i)
-            choisis.insert(GroupeDuCode(selection.Elements[i]));
-        LibererListeCardinaux(selection);
+        SelectionGr(1, choisis);
+        for (uint32_t i = 0; i < choisis.Nombre; ++i)
+            choisis.Elements[i] = GroupeDuCode(choisis.Elements[i]);
     }
-    {
-        XiPositionGuard garde(g);
-        for (uint32_t groupe : cadre::NumerosDansIndex(TableGroupe, 0)) {
-            if (!XiLireArticle(g, groupe) || NomGroupeCourantVide())
-                continue;
-            const bool choisi = choisis.count(groupe) != 0;
-            const bool avant = g->EstExtrait != 0;
-            bool apres = avant;
-            switch (mode) {
-            case 0: apres = true; break;
-            case 1: apres = choisi; break;
-            case 2: apres = avant && !choisi; break;
-            case 3: apres = avant || choisi; break;
-            default: break;
-            }
-            FixerGroupeCourantExtrait(apres);
-        }
-    }
-    ActualiserGr(1);
+    TrierListeCardinaux(choisis);
+    ExtraireSelonLeMode(g, mode, choisis, [g] { return g->EstExtrait != 0; }, [](bool extrait) {
+        if (!NomGroupeCourantVide())
+            FixerGroupeCourantExtrait(extrait);
+    });
+    LibererListeCardinaux(choisis);
+    ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffGroupe()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDesTrisContenus().Groupes = TrierContenuGr;
-    InscrireColonnesDefiniesGr();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Groupes, ColonnesGroupes());
 }

@@ -159,6 +159,8 @@ const std::vector<TColonneGroupe>& ColonnesGroupes();
 class TModeleLignesGroupes {
 public:
     TCelluleGroupe Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const;
+    // The same; false when the row's records cannot be read, `cellule` left as it was.
+    bool CelluleDeLigne(const LigneListeGroupes& ligne, uint8_t colonne, TCelluleGroupe& cellule) const;
     // The column's row; null for an unknown column.
     const TColonneGroupe* Colonne(uint8_t colonne) const;
 };
@@ -169,6 +171,7 @@ TCelluleGroupe ValeurColonneGroupe(TContenuListeGroupes& contenu, uint8_t colonn
 TCelluleGroupe ValeurCelluleGroupe(TContenuListeGroupes& contenu, uint32_t ligne, uint8_t colonne);
 // A group row of a group without any component (its name drawn in red).
 bool LigneGroupeSansComposante(const TContenuListeGroupes& contenu);
+bool LigneGroupeSansComposante(const LigneListeGroupes& ligne);
 
 // The data row of a typed text (a component's gives its group's); the row count when none.
 uint32_t ChercherLigneGroupe(std::string_view texte);

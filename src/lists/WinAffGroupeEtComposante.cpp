@@ -1,4 +1,6 @@
 #include "lists/WinAffGroupeEtComposante.h"
+
+#include "lists/LignesListe.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "lists/WinAffGroupe.h"
@@ -58,12 +60,6 @@ bool LireCours(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
     return c != nullptr && cours != 0 && XiLireArticle(c, cours);
-}
-
-void Actualiser(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
 }
 
 // The kinds of diagnostic that say a course is disturbed even when the test lets the resource in.
@@ -182,7 +178,7 @@ bool AjouterComposante(uint8_t genre, uint32_t composante, uint32_t groupe)
     const auto& ajouter = CrochetsDuGroupeEtComposante().AjouterComposanteAuGroupe;
     if (!ajouter || !ajouter(genre, composante, groupe))
         return false;
-    agc::Actualiser(1);
+    ActualiserAffichagesListes(1);
     return true;
 }
 
@@ -282,6 +278,6 @@ bool RetirerComposante(uint8_t genre, uint32_t composante, uint32_t groupe)
     const auto& retirer = CrochetsDuGroupeEtComposante().RetirerComposanteDuGroupe;
     if (!retirer || !retirer(genre, composante, groupe))
         return false;
-    agc::Actualiser(1);
+    ActualiserAffichagesListes(1);
     return true;
 }

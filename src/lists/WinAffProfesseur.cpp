@@ -24,6 +24,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -551,14 +552,6 @@ void ConstruireColonnesProf()
 #undef UneCle
 }
 
-void InscrireColonnesDefiniesProf()
-{
-    std::vector<TColonneDefinie> definies;
-    definies.reserve(ColonnesProfs.size());
-    for (const TypeColonneProfesseur& c : ColonnesProfs)
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, c.PositionImpressionServices});
-    InscrireColonnesDuGenre(GenreListeColonnes::Professeurs, std::move(definies));
-}
 
 const TypeColonneProfesseur* ColonneProf(uint8_t colonne) { return LigneDeColonne(ColonnesProfesseurs(), colonne); }
 
@@ -569,11 +562,9 @@ void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf
 
 void CreerLignesProf(TypeContenuListeProfesseurs& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(TypeLigneListeProfesseurs), 3);
-    TypeLigneListeProfesseurs* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesProfesseurs::Professeur, 1, true);
-    XiDefinirCle(h, IndexLignesProfesseurs::Professeur, 1, &h->Professeur, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesProfesseurs::Affichage, 4, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesProfesseurs::Professeur,
+                               offsetof(TypeLigneListeProfesseurs, Professeur),
+                               IndexLignesProfesseurs::Affichage, 4);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 1, &h->Marqueur, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
@@ -672,9 +663,7 @@ double HSAProfesseur(uint32_t professeur)
 
 const std::vector<TypeColonneProfesseur>& ColonnesProfesseurs()
 {
-    if (ColonnesProfs.empty())
-        ConstruireColonnesProf();
-    return ColonnesProfs;
+    return TableColonnesConstruite(ColonnesProfs, ConstruireColonnesProf);
 }
 
 void InitialiserColonnesProfesseurs() { ConstruireColonnesProf(); }
@@ -683,13 +672,13 @@ TColonneProfesseurAjoutee::TColonneProfesseurAjoutee(const TypeColonneProfesseur
 {
     ColonnesProfesseurs();
     ColonnesProfs.push_back(colonne);
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
 }
 
 TColonneProfesseurAjoutee::~TColonneProfesseurAjoutee()
 {
     ColonnesProfs.pop_back();
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
 }
 
 CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs()
@@ -1197,26 +1186,15 @@ void ExtraireProfesseurs(uint8_t mode)
         if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
             s(1, selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(p);
-        for (uint32_t n : cadre::NumerosDansIndex(TableProfesseur, 0)) {
-            if (!XiLireArticle(p, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisi = ChercherDansListeTriee(n, selection, position);
-            const bool etait = p->EstExtrait != 0;
-            ExtraireProfesseurCourant(ExtraitSelonMode(mode, etait, choisi));
-        }
-    }
+    ExtraireSelonLeMode(p, mode, selection, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
     LibererListeCardinaux(selection);
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
+    ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffProfesseur()
 {
     VOK_UNITE_INSCRITE();
     InitialiserColonnesProfesseurs();
-    InscrireColonnesDefiniesProf();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Professeurs, ColonnesProfs);
     CrochetsDesTrisContenus().Professeurs = TrierContenuProf;
 }

@@ -18,6 +18,7 @@
 #include "model/records/ResponsablesEleves.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -44,11 +45,9 @@ uint32_t NumeroRespCourant()
 
 void CreerLignesResp(ContenuListeResponsables& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(LigneResponsable), 3);
-    LigneResponsable* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesResponsables::Responsable, 1, true);
-    XiDefinirCle(h, IndexLignesResponsables::Responsable, 1, &h->Responsable, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesResponsables::Affichage, 5, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesResponsables::Responsable,
+                               offsetof(LigneResponsable, Responsable),
+                               IndexLignesResponsables::Affichage, 5);
     XiDefinirCle(h, IndexLignesResponsables::Affichage, 1, &h->NombrePrimaire, 4, ComparerEntiers);
     XiDefinirCle(h, IndexLignesResponsables::Affichage, 2, h->TextePrimaire, sizeof h->TextePrimaire,
                  ComparerChainesCourtes);
@@ -138,13 +137,6 @@ ValeurResponsable ValeurRespCourant(uint8_t colonne)
     return v;
 }
 
-void InscrireColonnesDefiniesResp()
-{
-    std::vector<TColonneDefinie> definies;
-    for (const TColonneResponsable& c : ColonnesResponsables())
-        definies.push_back({c.Nom, c.Titres, c.Largeurs, 0});
-    InscrireColonnesDuGenre(GenreListeColonnes::Responsables, std::move(definies));
-}
 
 // The keys of the current row from its guardian, written back.
 void CalculerClesLigneResp(ContenuListeResponsables& c)
@@ -172,12 +164,6 @@ void SelectionResp(uint8_t liste, TListeCardinaux& selection)
         s(liste, selection);
 }
 
-void ActualiserResp(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
-
 // The sorter of the guardian lists: the screen list's content re-sorted on its two columns.
 bool TrierContenuResp(uint8_t liste, uint8_t primaire, uint8_t secondaire)
 {
@@ -193,9 +179,7 @@ using namespace aff_responsables;
 
 const std::vector<TColonneResponsable>& ColonnesResponsables()
 {
-    if (GColonnesResp.empty())
-        ConstruireColonnesResp();
-    return GColonnesResp;
+    return TableColonnesConstruite(GColonnesResp, ConstruireColonnesResp);
 }
 
 ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_t colonne) const
@@ -428,7 +412,7 @@ void SupprimerResponsablesSelectionnes()
     }
     LibererListeCardinaux(m.Responsables);
     if (nombre > 0)
-        ActualiserResp(3);
+        ActualiserAffichagesListes(3);
 }
 
 bool EstExtraitResponsable(uint32_t responsable)
@@ -461,20 +445,12 @@ void ExtraireResponsables(uint8_t mode)
     if (mode != 0)
         SelectionResp(1, selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(r);
-        for (uint32_t n : cadre::NumerosDansIndex(TableResponsable, 0)) {
-            if (!XiLireArticle(r, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisi = ChercherDansListeTriee(n, selection, position);
-            FixerExtractionResponsable(n, ExtraitSelonMode(mode, r->EstExtrait != 0, choisi));
-        }
-    }
+    ExtraireSelonLeMode(r, mode, selection, [r] { return r->EstExtrait != 0; },
+                        [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); });
     LibererListeCardinaux(selection);
     if (mode == 0)
         ClasseFiltreResponsables = ClasseSansNom();
-    ActualiserResp(7);
+    ActualiserAffichagesListes(7);
 }
 
 void ExtraireResponsablesDeClasse(uint32_t classe)
@@ -509,7 +485,7 @@ void ExtraireResponsablesDeClasse(uint32_t classe)
 void InscrireWinAffResponsable()
 {
     VOK_UNITE_INSCRITE();
-    InscrireColonnesDefiniesResp();
+    InscrireTableColonnesDuGenre(GenreListeColonnes::Responsables, ColonnesResponsables());
     ClasseFiltreResponsables = 0;
     CrochetsDesTrisContenus().Responsables = TrierContenuResp;
 }

@@ -26,6 +26,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -63,14 +64,9 @@ void Informer(const std::string& texte, const std::string& titre = {})
     Boite(texte, titre, BoutonsMessage::OK, GenreMessageInformation);
 }
 
-void Actualiser(uint32_t drapeaux)
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(drapeaux);
-}
 // The displays refreshed, the lists updated in place; with a full refill.
-void ActualiserSurPlace() { Actualiser(1 | 2 | 4); }
-void ActualiserComplet() { Actualiser(1); }
+void ActualiserSurPlace() { ActualiserAffichagesListes(1 | 2 | 4); }
+void ActualiserComplet() { ActualiserAffichagesListes(1); }
 
 void SelectionSalles(uint8_t liste, TListeCardinaux& selection)
 {
@@ -98,11 +94,8 @@ void TriEnAttenteSi(uint8_t colonne)
 
 void CreerLignes(TContenuListeSalles& c)
 {
-    XiCreerTable(c.Lignes, -1, sizeof(TLigneSalle), 3);
-    TLigneSalle* h = c.Lignes;
-    XiDefinirIndex(h, IndexLignesSalles::Salle, 1, true);
-    XiDefinirCle(h, IndexLignesSalles::Salle, 1, &h->Salle, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexLignesSalles::Affichage, 2, false);
+    auto* h = CreerTableLignes(c.Lignes, IndexLignesSalles::Salle,
+                               offsetof(TLigneSalle, Salle), IndexLignesSalles::Affichage, 2);
     XiDefinirCle(h, IndexLignesSalles::Affichage, 1, &h->Nouvelle, 1, ComparerOctetInverse);
     XiDefinirCle(h, IndexLignesSalles::Affichage, 2, h->CleDeTri, sizeof h->CleDeTri, ComparerChainesZ);
     XiDefinirIndex(h, IndexLignesSalles::Recherche, 1, false);
@@ -389,11 +382,6 @@ void ModifierSalles(TListeCardinaux& salles, bool capacite, int32_t valeur)
     SignalerEchecsModificationSalles(salles);
 }
 
-std::array<std::string, 3> Modeles(const std::string& racine, const char* suffixe)
-{
-    return {TraduireCle(racine + "UnReferencement" + suffixe), TraduireCle(racine + "DeuxReferencements" + suffixe),
-            TraduireCle(racine + "TroisReferencements" + suffixe)};
-}
 
 constexpr uint32_t UsagesSuppression = DependanceSalle::SansNom | DependanceSalle::RelationsCours;
 
@@ -414,18 +402,18 @@ std::string TexteRefus(uint32_t refuses, uint32_t restants, uint32_t bits, const
         return {};
     const std::vector<std::string> textes = TextesUsages(bits);
     if (refuses == 1)
-        return Format(ListeComposee(Modeles(groupes ? "WinAffSalleSuppressionImpossibleUnGroupeDeSalles"
+        return Format(ListeComposee(ModelesReferencements(groupes ? "WinAffSalleSuppressionImpossibleUnGroupeDeSalles"
                                                     : "WinAffSalleSuppressionImpossibleUneSalle",
                                             "_S"),
                                     textes),
                       {nom});
     if (restants > 0)
-        return Format(ListeComposee(Modeles(groupes ? "WinAffSalleSuppressionImpossiblePlusieursGroupesDeSalles"
+        return Format(ListeComposee(ModelesReferencements(groupes ? "WinAffSalleSuppressionImpossiblePlusieursGroupesDeSalles"
                                                     : "WinAffSalleSuppressionImpossiblePlusieursSalles",
                                             "_DD"),
                                     textes),
                       {int32_t(refuses), int32_t(refuses + restants)});
-    return ListeComposee(Modeles(groupes ? "WinAffSalleSuppressionImpossibleTousLesGroupesDeSalles"
+    return ListeComposee(ModelesReferencements(groupes ? "WinAffSalleSuppressionImpossibleTousLesGroupesDeSalles"
                                          : "WinAffSalleSuppressionImpossibleToutesLesSalles",
                                  ""),
                          textes);
@@ -549,15 +537,7 @@ CrochetsListeSalles& CrochetsDeLaListeSalles()
 uint8_t NormaliserOptionsSalles(uint8_t options)
 {
     namespace O = OptionsListeSalles;
-    if (options & O::Selection)
-        options &= static_cast<uint8_t>(~(O::SecondeListe | O::Toutes | O::Extraites));
-    else if (options & O::SecondeListe)
-        options &= static_cast<uint8_t>(~(O::Toutes | O::Extraites));
-    else if (options & O::Toutes)
-        options &= static_cast<uint8_t>(~O::Extraites);
-    else
-        options |= O::Extraites;
-    return options;
+    return static_cast<uint8_t>(GarderUneSource(options, {O::Selection, O::SecondeListe, O::Toutes, O::Extraites}));
 }
 
 void RemplirContenuListeSalles(TContenuListeSalles& c, uint8_t colonne, uint8_t options)
@@ -1288,27 +1268,12 @@ void ExtraireSalles(uint8_t mode, bool actualiser)
     TListeCardinaux selection{};
     InitialiserListeCardinaux(selection);
     SelectionSalles(1, selection);
-    XiPositionGuard garde(s);
-    for (uint32_t salle : cadre::NumerosDansIndex(TableSalle, 0)) {
-        if (!XiLireArticle(s, salle) || NomSalleCouranteVide())
-            continue;
-        if (GroupeDeSallesDeSalle(salle) != 0) {
-            FixerSalleCouranteExtraite(false);
-            continue;
-        }
-        uint32_t position = 0;
-        const bool choisie = ChercherDansListeTriee(salle, selection, position);
-        const bool avant = s->EstExtraite != 0;
-        bool apres = avant;
-        switch (mode) {
-        case 0: apres = true; break;
-        case 1: apres = choisie; break;
-        case 2: apres = avant && !choisie; break;
-        case 3: apres = avant || choisie; break;
-        default: break;
-        }
-        FixerSalleCouranteExtraite(apres);
-    }
+    TrierListeCardinaux(selection);
+    // A room of a group of rooms is never extracted on its own; the placeholder is left alone.
+    ExtraireSelonLeMode(s, mode, selection, [s] { return s->EstExtraite != 0; }, [s](bool extraite) {
+        if (!NomSalleCouranteVide())
+            FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(XiNumeroCourant(s)) == 0 && extraite);
+    });
     LibererListeCardinaux(selection);
     if (actualiser)
         ActualiserComplet();

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -149,13 +150,19 @@ struct TColonneDefinie {
     uint32_t PositionImpressionServices = 0;
 };
 void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes);
-// The same from a kind's column table (rooms, subjects, MEF: no print position of the services).
+// The same from a kind's column table, in its order; a row without a print position of the services
+// (every kind's but the teachers') is not printed there by default.
 template <class Table>
 void InscrireTableColonnesDuGenre(uint8_t genreListe, const Table& table)
 {
     std::vector<TColonneDefinie> colonnes;
-    for (const auto& c : table)
-        colonnes.push_back({c.Nom, c.Titres, c.Largeurs, 0});
+    colonnes.reserve(std::size(table));
+    for (const auto& c : table) {
+        uint32_t services = 0;
+        if constexpr (requires { c.PositionImpressionServices; })
+            services = c.PositionImpressionServices;
+        colonnes.push_back({c.Nom, c.Titres, c.Largeurs, services});
+    }
     InscrireColonnesDuGenre(genreListe, std::move(colonnes));
 }
 

@@ -1,5 +1,7 @@
 #include "lists/WinExtra.h"
 
+#include "lists/LignesListe.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -80,11 +82,7 @@ void AfficherListeCours(bool option)
         a(option);
 }
 
-void ActualiserTout()
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
-}
+void ActualiserTout() { ActualiserAffichagesListes(1); }
 
 TSelectionRessources* InterfaceSelectionExtraction()
 {

@@ -26,6 +26,14 @@ constexpr int32_t IndexLibelleMatieres = 3, IndexCodeMatieres = 4, IndexNomFamil
 
 TMatiere* Mat() { return cadre::Article<TMatiere>(TableMatiere); }
 
+// The subjects selected in the list window, from a list made empty.
+void LireSelectionMat(TListeCardinaux& selection)
+{
+    InitialiserListeCardinaux(selection);
+    if (const auto& s = CrochetsDeLaListeMatieres().Selection)
+        s(selection);
+}
+
 // The position of the work record's key in an index of a table, MAX when every key is before it.
 int32_t PositionCherchee(void* h, int32_t index)
 {
@@ -33,11 +41,7 @@ int32_t PositionCherchee(void* h, int32_t index)
     return XiResultat == 0 ? PlusGrand : static_cast<int32_t>(position);
 }
 
-void ActualiserAffichagesMatieres()
-{
-    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        a(1);
-}
+void ActualiserAffichagesMatieres() { ActualiserAffichagesListes(1); }
 
 int32_t Demander(const std::string& texte, int32_t boutons, int32_t genre)
 {
@@ -143,21 +147,9 @@ void ExtraireMatieres(uint8_t mode)
     if (h == nullptr)
         return;
     TListeCardinaux selection;
-    InitialiserListeCardinaux(selection);
-    if (const auto& s = CrochetsDeLaListeMatieres().Selection)
-        s(selection);
+    LireSelectionMat(selection);
     TrierListeCardinaux(selection);
-    {
-        XiPositionGuard garde(h);
-        for (uint32_t n : cadre::NumerosDansIndex(TableMatiere, 0)) {
-            if (!XiLireArticle(h, n))
-                continue;
-            uint32_t position = 0;
-            const bool choisie = ChercherDansListeTriee(n, selection, position);
-            const bool etait = h->EstExtraite != 0;
-            ExtraireMatiereCourante(ExtraitSelonMode(mode, etait, choisie));
-        }
-    }
+    ExtraireSelonLeMode(h, mode, selection, [h] { return h->EstExtraite != 0; }, ExtraireMatiereCourante);
     // The rows moved: the subject list selects the current selection again.
     if (const auto& r = CrochetsDeLaListeMatieres().Reselectionner)
         r(selection);
@@ -209,9 +201,7 @@ void SupprimerMatieresSelectionnees()
     if (h == nullptr)
         return;
     TListeCardinaux selection;
-    InitialiserListeCardinaux(selection);
-    if (const auto& s = CrochetsDeLaListeMatieres().Selection)
-        s(selection);
+    LireSelectionMat(selection);
     // Each subject sorted by its uses.
     std::vector<uint32_t> libres, parCours, ailleurs;
     bool mef = false, options = false, structures = false, services = false;

@@ -16,18 +16,6 @@
 
 class TBinaryFormatterWithSize;
 
-// Whether a resource is extracted after an extraction of the lists in mode 0 (all), 1 (the chosen ones only),
-// 2 (the chosen ones taken out) or 3 (the chosen ones added), from whether it was and whether it is chosen.
-inline bool ExtraitSelonMode(uint8_t mode, bool etait, bool choisi)
-{
-    switch (mode) {
-    case 0: return true;
-    case 1: return choisi;
-    case 2: return etait && !choisi;
-    default: return etait || choisi;
-    }
-}
-
 // A course key that stands for a missing value: it sorts after every real one.
 constexpr int32_t CleTriManquante = 2147483647;
 

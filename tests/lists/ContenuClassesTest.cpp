@@ -316,6 +316,50 @@ TEST_F(ContenuClassesTest, TheRowModelAnswersByRecordNumberAndLeavesTheCursorsWh
     EXPECT_EQ(XiNumeroCourant(p), parties[1]);
 }
 
+// What the window paints and sorts on: the cell of a row (class, part or level) asked of the row model is
+// the one the current-row path gives, and a row's sort key is the model's cell of the sort column; a row
+// whose class is gone answers nothing, its cell left as it was.
+TEST_F(ContenuClassesTest, TheCellsOfARowAndItsSortKeyAreTheRowModels)
+{
+    Changer(classes[0], [] { ASSERT_TRUE(ModifierEffectifClasseCourante(30)); });
+    Changer(classes[1], [&] { ASSERT_TRUE(ModifierNiveauClasseCourante(Niveau("5"), false)); });
+    DeploiementClasses = true;
+    const TModeleLignesClasses& m = ModeleLignesClasses();
+    for (const uint16_t options : {uint16_t(O::Extraites | O::SuivreDeploiement), uint16_t(O::Toutes | O::Niveaux)}) {
+        const bool niveaux = (options & O::Niveaux) != 0;
+        RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Eff, options);
+        ASSERT_GE(NombreLignesClasses(ContenuListeClasses), 4u);
+        for (uint32_t i = 1; i <= NombreLignesClasses(ContenuListeClasses); ++i) {
+            LigneListeClasses l{};
+            ASSERT_TRUE(LigneClasseALaPosition(ContenuListeClasses, i, l));
+            for (uint8_t c = 0; c < NombreColonnesClasses; ++c) {
+                CelluleClasse attendue;
+                {
+                    GardePointeursClasses garde;
+                    ASSERT_TRUE(AccederLigneClasse(ContenuListeClasses, i));
+                    attendue = CelluleLigneClasses(ContenuListeClasses, c, false);
+                }
+                CelluleClasse cellule;
+                ASSERT_TRUE(m.CelluleDeLigne(l, c, niveaux, cellule));
+                EXPECT_EQ(std::tie(cellule.Texte, cellule.Valeur, cellule.Alignement, cellule.LectureSeule),
+                          std::tie(attendue.Texte, attendue.Valeur, attendue.Alignement, attendue.LectureSeule))
+                    << "ligne " << i << ", colonne " << int(c);
+            }
+            if (l.Sorte == SorteLigneClasse::Classe) {
+                CelluleClasse cle;
+                ASSERT_TRUE(m.CelluleDeLigne(l, ContenuListeClasses.Colonne, niveaux, cle));
+                EXPECT_EQ(int32_t{l.ValeurTri}, cle.Valeur) << "ligne " << i;
+            }
+        }
+    }
+    LigneListeClasses absente{};
+    absente.Element = CodeClasse(999, 0);
+    CelluleClasse laissee;
+    laissee.Texte = "avant";
+    EXPECT_FALSE(m.CelluleDeLigne(absente, ColonneClasse::Nom, false, laissee));
+    EXPECT_EQ(laissee.Texte, "avant");
+}
+
 TEST_F(ContenuClassesTest, TheClassColumnTableIsTheDefinitionsNames)
 {
     const auto& colonnes = ColonnesClasses();

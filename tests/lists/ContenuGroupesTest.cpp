@@ -458,6 +458,34 @@ TEST_F(ContenuGroupesTest, TheRowModelAnswersByTheRowsRecordsAndLeavesTheCursors
     EXPECT_EQ(XiNumeroCourant(Rel()), rB);
 }
 
+// What the window paints and sorts on: a group row's sort key is the row model's cell of the sort column,
+// and a row whose group is gone answers nothing, its cell left as it was.
+TEST_F(ContenuGroupesTest, TheSortKeysAreTheRowModelsCellsAndAGoneGroupAnswersNothing)
+{
+    Effectif(g1, 24);
+    AfficherComposantesGroupes = true;
+    const TModeleLignesGroupes& m = ModeleLignesGroupes();
+    for (const uint8_t colonne : {ColonneGroupe::Nom, ColonneGroupe::EffSaisi}) {
+        RemplirContenuListeGroupes(ContenuListeGroupes, colonne, O::Fenetres);
+        for (uint32_t i = 1; i <= NombreLignesGroupes(ContenuListeGroupes); ++i) {
+            LigneListeGroupes l{};
+            ASSERT_TRUE(LigneGroupeALaPosition(ContenuListeGroupes, i, l));
+            if (l.Sorte != SorteLigneGroupe::Groupe)
+                continue;
+            TCelluleGroupe cle;
+            ASSERT_TRUE(m.CelluleDeLigne(l, colonne, cle));
+            EXPECT_EQ(int32_t{l.ValeurTri}, cle.Valeur) << "ligne " << i;
+            EXPECT_EQ(LigneGroupeSansComposante(l), NombreComposantesDuGroupe(uint32_t{l.Code} & 0xFFFF) == 0) << "ligne " << i;
+        }
+    }
+    LigneListeGroupes absente{};
+    absente.Code = 0xFFF0;
+    TCelluleGroupe laissee;
+    laissee.Texte = "avant";
+    EXPECT_FALSE(m.CelluleDeLigne(absente, ColonneGroupe::Nom, laissee));
+    EXPECT_EQ(laissee.Texte, "avant");
+}
+
 TEST_F(ContenuGroupesTest, TheGroupColumnTableIsTheDefinitionsNames)
 {
     const auto& colonnes = ColonnesGroupes();

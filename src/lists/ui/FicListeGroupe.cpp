@@ -84,19 +84,16 @@ bool AccederLigne(const TVokCustomList* liste, int32_t ligne)
 void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    if (p == nullptr || ContenuListeGroupes.Lignes == nullptr)
+    LigneListeGroupes l{};
+    TCelluleGroupe c;
+    if (p == nullptr || !LigneGroupeALaPosition(ContenuListeGroupes, LigneDeDonneesFicheListe(liste, ligne), l) ||
+        !ModeleLignesGroupes().CelluleDeLigne(l, colonne, c))
         return;
-    GardePositionsGroupes garde;
-    XiPositionGuard gardeLignes(ContenuListeGroupes.Lignes);
-    if (!AccederLigne(liste, ligne))
-        return;
-    const LigneListeGroupes l = *ContenuListeGroupes.Lignes;
-    const TCelluleGroupe c = ValeurColonneGroupe(ContenuListeGroupes, colonne, false);
     p->save();
     const bool seconde = (ContenuListeGroupes.Options & OptionsListeGroupes::SecondeSelection) != 0;
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && (c.LectureSeule || seconde || l.DansPeriode == 0))
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
-    const bool rouge = (colonne == ColonneGroupe::Nom && LigneGroupeSansComposante(ContenuListeGroupes)) ||
+    const bool rouge = (colonne == ColonneGroupe::Nom && LigneGroupeSansComposante(l)) ||
                        (colonne == ColonneGroupe::Contrat && c.Texte == TraduireCle("WinAffGroupeContratIncorrect"));
     if (rouge && (etat & gdSelected) == 0)
         p->setPen(QColor(255, 0, 0));

@@ -1,6 +1,7 @@
 #include "lists/ui/WinAffClasse.h"
 
 #include "lists/ChangementCalendrierClasses.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -78,10 +79,13 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     if (p == nullptr)
         return;
     TypeContenuListeClasses& contenu = ContenuListeClasses;
-    GardePointeursClasses garde;
-    if (!AccederLigneClasse(contenu, PositionDeLigne(liste, ligne)))
+    const TModeleLignesClasses& modele = ModeleLignesClasses();
+    const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
+    LigneListeClasses l{};
+    CelluleClasse c;
+    if (!LigneClasseALaPosition(contenu, PositionDeLigne(liste, ligne), l) ||
+        !modele.CelluleDeLigne(l, l.Sorte == SorteLigneClasse::Niveau ? ColonneClasse::Niv : colonne, niveaux, c))
         return;
-    const LigneListeClasses& l = *contenu.Lignes;
     p->save();
     if (l.Sorte == SorteLigneClasse::Niveau) {
         // One text over the whole row, bold, on the level colour.
@@ -89,7 +93,6 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
         f.setBold(true);
         p->setFont(f);
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
-        const CelluleClasse c = CelluleLigneClasses(contenu, ColonneClasse::Niv, false);
         const int32_t premiere = liste->RectangleCellule(liste->FixedCols(), ligne).left();
         const int32_t derniere = liste->RectangleCellule(liste->ColCount() - 1, ligne).right();
         const QRect ligneEntiere(premiere, rect.top(), std::max(derniere - premiere, rect.width()), rect.height());
@@ -98,7 +101,6 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
         p->restore();
         return;
     }
-    const CelluleClasse c = CelluleLigneClasses(contenu, colonne, false);
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 &&
         (c.LectureSeule || (contenu.Options & OptionsListeClasses::LectureSeule) != 0 || l.ActiveDansPeriode == 0))
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
@@ -129,7 +131,7 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     }
     if (colonne == ColonneClasse::HS && l.Sorte == SorteLigneClasse::Partie) {
         auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-        if (partie != nullptr && partie->HorsEnseignement != 0) {
+        if (SurArticleLu(partie, l.Element >> 16, false, [&] { return partie->HorsEnseignement != 0; })) {
             const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheCroixRouge");
             if (!image.isNull())
                 p->drawImage(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2, image);
