@@ -507,7 +507,7 @@ void EcoleSerree(benchmark::State& state)
             {"lignes", {lignes.Verifiees, lignes.Differentes}},
             {"tables", {tables.Verifiees, tables.Differentes}},
             {"bornes", {bornes.Verifiees, bornes.Differentes}},
-            {"retenus", {retenus.Verifies, retenus.Differents}},
+            {"retenus", {retenus.Verifies + retenus.FamillesVerifiees, retenus.Differents + retenus.FamillesDifferentes}},
             {"cumuls", {cumuls.Verifies + cumuls.OccupesVerifies, cumuls.Differents + cumuls.OccupesDifferents}},
             {"cousins", {cousins.Verifiees, cousins.Differentes}},
             {"parcours", {enPlace.Verifies, enPlace.Differents}},

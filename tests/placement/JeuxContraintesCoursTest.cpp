@@ -541,6 +541,31 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
     EXPECT_EQ(VerificationCoursRetenus().Differents, 0u);
 }
 
+// The resources a class's students attend besides it are kept from one evaluation to the next, and walked
+// again once the class's parts change: a course on a new part of the class is met.
+TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)
+{
+    TVerificationCoursRetenus active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationCoursRetenus> verification(VerificationCoursRetenus(), std::move(active));
+    const uint64_t annee = MotSemaines(S::Toutes()) & MasqueSemainesAnnee;
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_TRUE(valeurs->SemainesPossibles(annee, p)) << p;
+    const uint64_t reprises = VerificationCoursRetenus().FamillesReprises;
+    Evaluer(c3);
+    EXPECT_GT(VerificationCoursRetenus().FamillesReprises, reprises);
+
+    ASSERT_TRUE(CreerPartieDeClasse("6A3", classe1, partition, false));
+    const uint32_t partie3 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    Placer(Cours(2, {{GPartie, partie3}}), 13, S::Toutes());
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_FALSE(valeurs->SemainesPossibles(annee, p)) << p;
+    EXPECT_GT(VerificationCoursRetenus().FamillesVerifiees, 0u);
+    EXPECT_EQ(VerificationCoursRetenus().FamillesDifferentes, 0u);
+}
+
 TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
 {
     Evaluer(c3);

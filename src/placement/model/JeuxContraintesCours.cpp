@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/Crochets.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
@@ -17,6 +18,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -26,6 +28,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 namespace {
@@ -182,7 +185,8 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         // The occupancy holds each placed course's fields and relations as their records stand: the kinds
         // that can take them from there leave the records unread.
         const TOccupationRessources* occupation = nullptr;
-        if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && CoursLiesTenus() &&
+        const bool tenus = CoursLiesTenus(), filtres = CoursLiesFiltres();
+        if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && (tenus || filtres) &&
             contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace) {
             contexte->OccupationTenue->Actualiser();
             occupation = contexte->OccupationTenue;
@@ -192,7 +196,15 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
                 uint32_t cours = 0;
                 const TRelationOccupant* tenue = occupation->Relation(relation, cours);
                 const TVisiteCousin* lie = tenue != nullptr ? occupation->Cours(cours) : nullptr;
-                if (lie != nullptr && lie->Parente != ParenteCours::Pere && EstPlaceJeuxContraintesCours(lie->Etat)) {
+                // The weeks the records would give: the relation's, the evaluation's and the course's.
+                if (filtres && lie != nullptr) {
+                    const S w = tenue->Semaines & semaines & lie->DomaineCours;
+                    if (w.EstVide() || CoursLieSansApport(cours, w)) {
+                        ++TJeuDeContraintesCours::CoursLiesEcartes;
+                        continue;
+                    }
+                }
+                if (tenus && lie != nullptr && lie->Parente != ParenteCours::Pere && EstPlaceJeuxContraintesCours(lie->Etat)) {
                     const S w = tenue->Semaines & semaines & lie->DomaineCours;
                     if (w.EstVide())
                         continue;
@@ -501,7 +513,10 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
             const S* Semaines;
             bool DuJour;
         } visite{this, &cible, peres, &semaines, duJour};
-        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+        // Every caller holds guards of the relation and course tables over its walks: they put them back.
+        DrapeauxRelations drapeaux;
+        drapeaux.sansRemise = true;
+        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, drapeaux,
                                          [x = &visite](const TCoursEnPlace& v) {
                                              const TJeuDeContraintesCours& j = *x->Jeu;
                                              auto retenu = [&] {
@@ -677,33 +692,29 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     // A father evaluated through its parts has not applied its class itself.
     const bool classeParParties = EstPereActif(ctx.Cours);
     uint32_t classe = 0;
-    DrapeauxParcours drapeaux;
-    drapeaux.parent = true;
-    drapeaux.contenus = true;
-    for (const TRelationCoursCourant& relation : FRelationsCours) {
-        if (relation.Genre != GClasseJeuxContraintesCours && relation.Genre != GPartieJeuxContraintesCours)
-            continue;
-        FSemainesCible = relation.Semaines & semaines;
-        if (FSemainesCible.EstVide())
-            continue;
-        if (classe == 0)
-            classe = relation.Ressource;
-        // One pointer captured: the walks' routines allocate nothing.
-        struct Visite {
-            TJeuDeContraintesCours* Jeu;
-            const TRelationCoursCourant* Relation;
-            bool SansLuiMeme;
-        } visite{this, &relation, !(classeParParties && relation.Genre == GClasseJeuxContraintesCours)};
-        ParcourirRessourcesDeGenreAvecEleves(
-            relation.Genre, relation.Ressource,
-            [x = &visite](const TVisiteRessource& v) {
-                x->Jeu->RetenirPeresSeulsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
-                if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
-                    return false;
-                x->Jeu->RetenirRelationsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
-                return false;
-            },
-            drapeaux, nullptr);
+    {
+        // The walks of the students' resources' courses leave the tables to these (see `CoursRetenusDe`).
+        std::optional<XiPositionGuard> gardeRelations, gardeCours;
+        if (!Remplacements && ctx.TableRelations() != nullptr && ctx.TableCours() != nullptr) {
+            gardeRelations.emplace(ctx.TableRelations());
+            gardeCours.emplace(ctx.TableCours());
+        }
+        for (const TRelationCoursCourant& relation : FRelationsCours) {
+            if (relation.Genre != GClasseJeuxContraintesCours && relation.Genre != GPartieJeuxContraintesCours)
+                continue;
+            FSemainesCible = relation.Semaines & semaines;
+            if (FSemainesCible.EstVide())
+                continue;
+            if (classe == 0)
+                classe = relation.Ressource;
+            const bool sansLuiMeme = !(classeParParties && relation.Genre == GClasseJeuxContraintesCours);
+            for (const auto& [genre, ressource] : FamilleEleves(relation.Genre, relation.Ressource)) {
+                RetenirPeresSeulsDe(genre, ressource, FRelationsEleves);
+                if (sansLuiMeme && genre == relation.Genre && ressource == relation.Ressource)
+                    continue;
+                RetenirRelationsDe(genre, ressource, FRelationsEleves);
+            }
+        }
     }
     if (FRelationsEleves.Numeros.empty())
         return;
@@ -719,6 +730,54 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     ctx.MasqueCours.reset();
     static_cast<TContrainteIndirecte*>(nonSimultaneite)->AppliquerIndirecte(&FRelationsEleves, valeurs, semaines);
     ctx.Options = options;
+}
+
+void TJeuDeContraintesCours::ParcourirFamilleEleves(uint8_t genre, uint32_t ressource,
+                                                    std::vector<TMembreFamille>& membres) const
+{
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [m = &membres](const TVisiteRessource& v) {
+            m->emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::FamilleEleves(uint8_t genre,
+                                                                                             uint32_t ressource)
+{
+    // What the walk reads: the class, the parts (their class) and the links between parts.
+    const std::array<uint64_t, 3> estampilles{XiEstampille(cadre::Handle(TableClasse)),
+                                              XiEstampille(cadre::Handle(TablePartieDeClasse)),
+                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
+    if (estampilles != FEstampillesFamilles) {
+        FEstampillesFamilles = estampilles;
+        FFamillesEleves.clear();
+        FMembresFamilles.clear();
+    }
+    for (const TFamilleEleves& f : FFamillesEleves) {
+        if (f.Genre != genre || f.Ressource != ressource)
+            continue;
+        const std::span<const TMembreFamille> gardee(FMembresFamilles.data() + f.Debut, f.Nombre);
+        TVerificationCoursRetenus& v = VerificationCoursRetenus();
+        ++v.FamillesReprises;
+        if (v.Active) {
+            ++v.FamillesVerifiees;
+            FMembresVerifies.clear();
+            ParcourirFamilleEleves(genre, ressource, FMembresVerifies);
+            if (!std::equal(gardee.begin(), gardee.end(), FMembresVerifies.begin(), FMembresVerifies.end()))
+                ++v.FamillesDifferentes;
+        }
+        return gardee;
+    }
+    const uint32_t debut = uint32_t(FMembresFamilles.size());
+    ParcourirFamilleEleves(genre, ressource, FMembresFamilles);
+    FFamillesEleves.push_back({genre, ressource, debut, uint32_t(FMembresFamilles.size()) - debut});
+    return {FMembresFamilles.data() + debut, FMembresFamilles.size() - debut};
 }
 
 void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs)

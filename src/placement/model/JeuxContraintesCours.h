@@ -14,6 +14,7 @@
 #include "placement/model/ParametresEvaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -113,6 +114,11 @@ public:
     {
         return false;
     }
+    // Whether the kind may tell from what it keeps, by the course's number and the weeks the walk would meet
+    // (`CoursLieSansApport`), that a related course adds nothing: the walk then reads neither its relation nor
+    // its record.
+    virtual bool CoursLiesFiltres() const { return false; }
+    virtual bool CoursLieSansApport(uint32_t, const TypeDomaineHebdomadaire&) const { return false; }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();
@@ -158,6 +164,8 @@ public:
     // `TContrainteIndirecteCours::CoursLiesTenus`), counted; false reads every one's records (tests only).
     static inline bool CoursLiesDepuisOccupation = true;
     static inline uint64_t CoursLiesTenusAppliques = 0;
+    // The related courses left unread because the kind kept that they add nothing (`CoursLieSansApport`).
+    static inline uint64_t CoursLiesEcartes = 0;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;
@@ -306,6 +314,20 @@ private:
     std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
+    // The resources a class's or part's students attend besides it (the walk with its class, parts and linked
+    // parts), in the walk's order, kept from one evaluation to the next while the tables of classes, parts and
+    // links between parts stay as they are.
+    using TMembreFamille = std::pair<uint8_t, uint32_t>;
+    std::span<const TMembreFamille> FamilleEleves(uint8_t genre, uint32_t ressource);
+    void ParcourirFamilleEleves(uint8_t genre, uint32_t ressource, std::vector<TMembreFamille>& membres) const;
+    struct TFamilleEleves {
+        uint8_t Genre = 0;
+        uint32_t Ressource = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    std::vector<TFamilleEleves> FFamillesEleves;
+    std::vector<TMembreFamille> FMembresFamilles, FMembresVerifies;
+    std::array<uint64_t, 3> FEstampillesFamilles{};
 };
 
 // The walks of a resource's courses that an evaluation answered from the one it made before; while `Active`,
@@ -313,6 +335,8 @@ private:
 struct TVerificationCoursRetenus {
     bool Active = false;
     uint64_t Repris = 0, Verifies = 0, Differents = 0;
+    // The same for the students' resources of a class or part, kept from one evaluation to the next.
+    uint64_t FamillesReprises = 0, FamillesVerifiees = 0, FamillesDifferentes = 0;
 };
 TVerificationCoursRetenus& VerificationCoursRetenus();
 
