@@ -276,6 +276,17 @@ protected:
     {
         jeu->CalculerValeurs(cours, S::Toutes(), mode, nullptr, *valeurs, ignores, false);
     }
+    // The kept walks checked against walks made again, for as long as the installer lives.
+    static TInstallationCrochet<TVerificationCoursRetenus> VerifierCoursRetenus()
+    {
+        TVerificationCoursRetenus active;
+        active.Active = true;
+        return {VerificationCoursRetenus(), std::move(active)};
+    }
+    bool Possible(uint32_t place) const
+    {
+        return valeurs->SemainesPossibles(MotSemaines(S::Toutes()) & MasqueSemainesAnnee, place);
+    }
     std::unique_ptr<TJeuDeContraintesCours> jeu;
     TContrainteDeTest* fausse = nullptr;
     std::unique_ptr<TValeursPlaces> valeurs;
@@ -545,13 +556,10 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
 // again once the class's parts change: a course on a new part of the class is met.
 TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)
 {
-    TVerificationCoursRetenus active;
-    active.Active = true;
-    TInstallationCrochet<TVerificationCoursRetenus> verification(VerificationCoursRetenus(), std::move(active));
-    const uint64_t annee = MotSemaines(S::Toutes()) & MasqueSemainesAnnee;
+    const auto verification = VerifierCoursRetenus();
     Evaluer(c3);
     for (uint32_t p : {12u, 13u})
-        EXPECT_TRUE(valeurs->SemainesPossibles(annee, p)) << p;
+        EXPECT_TRUE(Possible(p)) << p;
     const uint64_t reprises = VerificationCoursRetenus().FamillesReprises;
     Evaluer(c3);
     EXPECT_GT(VerificationCoursRetenus().FamillesReprises, reprises);
@@ -561,7 +569,7 @@ TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)
     Placer(Cours(2, {{GPartie, partie3}}), 13, S::Toutes());
     Evaluer(c3);
     for (uint32_t p : {12u, 13u})
-        EXPECT_FALSE(valeurs->SemainesPossibles(annee, p)) << p;
+        EXPECT_FALSE(Possible(p)) << p;
     EXPECT_GT(VerificationCoursRetenus().FamillesVerifiees, 0u);
     EXPECT_EQ(VerificationCoursRetenus().FamillesDifferentes, 0u);
 }

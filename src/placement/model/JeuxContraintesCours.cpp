@@ -28,6 +28,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 
@@ -38,6 +39,20 @@ constexpr uint8_t GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours =
 
 bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
+
+// While the check of the kept walks is on, the walk made again into `refaites` and compared with what was kept.
+template <class T, class Refaire, class Egal = std::equal_to<T>>
+void VerifierParcoursGarde(std::span<const T> gardee, uint64_t& verifiees, uint64_t& differentes,
+                       std::vector<T>& refaites, Refaire&& refaire, Egal egal = {})
+{
+    if (!VerificationCoursRetenus().Active)
+        return;
+    ++verifiees;
+    refaites.clear();
+    refaire(refaites);
+    if (!std::equal(gardee.begin(), gardee.end(), refaites.begin(), refaites.end(), egal))
+        ++differentes;
+}
 
 // The father of a son, none for the others.
 uint32_t PereDe(const TCours& c) { return c.Parente == ParenteCours::Fils ? c.CoursPere : 0; }
@@ -538,16 +553,12 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
         TVerificationCoursRetenus& v = VerificationCoursRetenus();
         ++v.Repris;
-        if (v.Active) {
-            ++v.Verifies;
-            FCoursRetenusVerifies.clear();
-            parcourir(FCoursRetenusVerifies, nullptr);
-            if (!std::equal(gardes.begin(), gardes.end(), FCoursRetenusVerifies.begin(), FCoursRetenusVerifies.end(),
-                            [](const TCoursRetenu& a, const TCoursRetenu& b) {
-                                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
-                            }))
-                ++v.Differents;
-        }
+        VerifierParcoursGarde(
+            gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
+            [&](std::vector<TCoursRetenu>& refaits) { parcourir(refaits, nullptr); },
+            [](const TCoursRetenu& a, const TCoursRetenu& b) {
+                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
+            });
         return gardes;
     }
     const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
@@ -765,13 +776,8 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
         const std::span<const TMembreFamille> gardee(FMembresFamilles.data() + f.Debut, f.Nombre);
         TVerificationCoursRetenus& v = VerificationCoursRetenus();
         ++v.FamillesReprises;
-        if (v.Active) {
-            ++v.FamillesVerifiees;
-            FMembresVerifies.clear();
-            ParcourirFamilleEleves(genre, ressource, FMembresVerifies);
-            if (!std::equal(gardee.begin(), gardee.end(), FMembresVerifies.begin(), FMembresVerifies.end()))
-                ++v.FamillesDifferentes;
-        }
+        VerifierParcoursGarde(gardee, v.FamillesVerifiees, v.FamillesDifferentes, FMembresVerifies,
+                              [&](std::vector<TMembreFamille>& refaits) { ParcourirFamilleEleves(genre, ressource, refaits); });
         return gardee;
     }
     const uint32_t debut = uint32_t(FMembresFamilles.size());
