@@ -770,9 +770,9 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
         FFamillesEleves.clear();
         FMembresFamilles.clear();
     }
-    for (const TFamilleEleves& f : FFamillesEleves) {
-        if (f.Genre != genre || f.Ressource != ressource)
-            continue;
+    const uint64_t cle = uint64_t(genre) << 32 | ressource;
+    if (const auto i = FFamillesEleves.find(cle); i != FFamillesEleves.end()) {
+        const TFamilleEleves& f = i->second;
         const std::span<const TMembreFamille> gardee(FMembresFamilles.data() + f.Debut, f.Nombre);
         TVerificationCoursRetenus& v = VerificationCoursRetenus();
         ++v.FamillesReprises;
@@ -782,7 +782,7 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
     }
     const uint32_t debut = uint32_t(FMembresFamilles.size());
     ParcourirFamilleEleves(genre, ressource, FMembresFamilles);
-    FFamillesEleves.push_back({genre, ressource, debut, uint32_t(FMembresFamilles.size()) - debut});
+    FFamillesEleves[cle] = {debut, uint32_t(FMembresFamilles.size()) - debut};
     return {FMembresFamilles.data() + debut, FMembresFamilles.size() - debut};
 }
 

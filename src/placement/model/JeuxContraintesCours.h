@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 struct TCours;
@@ -321,11 +322,10 @@ private:
     std::span<const TMembreFamille> FamilleEleves(uint8_t genre, uint32_t ressource);
     void ParcourirFamilleEleves(uint8_t genre, uint32_t ressource, std::vector<TMembreFamille>& membres) const;
     struct TFamilleEleves {
-        uint8_t Genre = 0;
-        uint32_t Ressource = 0;
         uint32_t Debut = 0, Nombre = 0;
     };
-    std::vector<TFamilleEleves> FFamillesEleves;
+    // By genre (high word) and resource.
+    std::unordered_map<uint64_t, TFamilleEleves> FFamillesEleves;
     std::vector<TMembreFamille> FMembresFamilles, FMembresVerifies;
     std::array<uint64_t, 3> FEstampillesFamilles{};
 };
