@@ -43,7 +43,7 @@ bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == Et
 // While the check of the kept walks is on, the walk made again into `refaites` and compared with what was kept.
 template <class T, class Refaire, class Egal = std::equal_to<T>>
 void VerifierParcoursGarde(std::span<const T> gardee, uint64_t& verifiees, uint64_t& differentes,
-                       std::vector<T>& refaites, Refaire&& refaire, Egal egal = {})
+                           std::vector<T>& refaites, Refaire&& refaire, Egal egal = {})
 {
     if (!VerificationCoursRetenus().Active)
         return;
