@@ -484,12 +484,12 @@ TEST_F(ContraintesMatieresPlacement, RelatedCoursesOfNoPairsSubjectAreLeftUnread
 
     TVerificationMatieresGardees active;
     active.Active = true;
-    TInstallationCrochet<TVerificationMatieresGardees> verification(VerificationMatieresGardees(), std::move(active));
+    TInstallationCrochet<TVerificationMatieresGardees> verification(ContextePlacement().Verifications.MatieresGardees, std::move(active));
     ecartes = TJeuDeContraintesCours::CoursLiesEcartes;
     const uint64_t avant = XiLecturesFaites;
     Evaluer(k);
     EXPECT_EQ(TJeuDeContraintesCours::CoursLiesEcartes, ecartes);
-    EXPECT_EQ(VerificationMatieresGardees().Differentes, 0u);
+    EXPECT_EQ(ContextePlacement().Verifications.MatieresGardees.Differentes, 0u);
     EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), sansGarde);
     EXPECT_GT(XiLecturesFaites - avant, lecturesGardees);
 }

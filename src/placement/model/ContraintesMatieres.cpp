@@ -196,6 +196,8 @@ struct TMatieresGardees {
     uint64_t Serie = 0;
     uint32_t Generation = 1;
     bool Actives = false;
+    // The checks of the context whose set evaluates (given at each resource's evaluation).
+    TVerificationMatieresGardees* Verification = nullptr;
     TEstampillesMatieresGardees Estampilles{};
     std::vector<TCoursGarde> ParCours;
     // Classes (0) and parts (1) by number, their members one family after the other in the generation.
@@ -221,9 +223,10 @@ namespace {
 
 // At the start of a resource's evaluation, which writes nothing: whether kept answers may be given (under
 // the series of the figure keepers, 0 while none lives), and which of them still hold.
-void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie)
+void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie, TVerificationMatieresGardees& verification)
 {
     TCours* c = TableCoursCourante();
+    g.Verification = &verification;
     g.Actives = serie != 0 && c != nullptr;
     if (!g.Actives)
         return;
@@ -261,7 +264,7 @@ void PreparerRechercheGardee(TMatieresGardees& g, uint8_t genre, uint32_t ressou
     if (ressource >= familles.size())
         familles.resize(std::max<size_t>(size_t{ressource} + 1, familles.size() * 2));
     TMatieresGardees::TFamille& f = familles[ressource];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     if (f.Generation == g.Generation) {
         recherche.Genre = genre;
         recherche.Ressource = ressource;
@@ -310,7 +313,7 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
         return;
     }
     TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     if (const TMatieresGardees::TEntree* gardee = EntreeGardee(g, recherche, avecMatiereCours, cours, semaines)) {
         const TMatieresGardees::TEntree& e = *gardee;
         matieres.assign(e.Matieres, e.Matieres + e.Nombre);
@@ -342,11 +345,6 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
 
 } // namespace
 
-TVerificationMatieresGardees& VerificationMatieresGardees()
-{
-    static TVerificationMatieresGardees v;
-    return v;
-}
 
 // ---- The subject constraints ----
 
@@ -461,7 +459,7 @@ void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
         return;
     }
     TMatieresGardees::TClasseGardee& garde = g.ParClasse[classe];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     for (const TMatieresGardees::TCouplesDeMatieres& e : garde.Entrees) {
         if (e.Generation != g.Generation ||
             !std::equal(e.Matieres, e.Matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
@@ -509,7 +507,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     if (classe == 0 || t == nullptr)
         return;
     const auto* jeu = static_cast<const TJeuDeContraintesCours*>(Jeu);
-    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0);
+    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0,
+                              c->Verifications->MatieresGardees);
     {
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
@@ -568,7 +567,8 @@ bool TContraintesMatieres::CoursLieSansApport(uint32_t cours, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
     // While kept answers are checked, every related course goes through Appliquer, which checks them.
-    if (c == nullptr || VerificationMatieresGardees().Active)
+    TVerificationMatieresGardees* v = FGardees->Verification;
+    if (c == nullptr || v == nullptr || v->Active)
         return false;
     const TMatieresGardees::TEntree* e =
         EntreeGardee(*FGardees, *FRecherche, c->ParenteEvaluee != ParenteCours::Fils, cours, semaines);
@@ -580,7 +580,7 @@ bool TContraintesMatieres::CoursLieSansApport(uint32_t cours, const S& semaines)
     for (uint32_t i = 0; i < FNombreCouples; ++i)
         if (std::binary_search(debut, fin, FCouples[i]->Matiere1()) || std::binary_search(debut, fin, FCouples[i]->Matiere2()))
             return false;
-    ++VerificationMatieresGardees().Gardees;
+    ++v->Gardees;
     return true;
 }
 

@@ -42,10 +42,10 @@ bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == Et
 
 // While the check of the kept walks is on, the walk made again into `refaites` and compared with what was kept.
 template <class T, class Refaire, class Egal = std::equal_to<T>>
-void VerifierParcoursGarde(std::span<const T> gardee, uint64_t& verifiees, uint64_t& differentes,
+void VerifierParcoursGarde(bool active, std::span<const T> gardee, uint64_t& verifiees, uint64_t& differentes,
                            std::vector<T>& refaites, Refaire&& refaire, Egal egal = {})
 {
-    if (!VerificationCoursRetenus().Active)
+    if (!active)
         return;
     ++verifiees;
     refaites.clear();
@@ -196,7 +196,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         const bool duJour = liste->DuJour && JourSeul() && TJeuDeContraintesCours::RaccourcisPlaceUnique &&
                             contexte->Option(OptionsContexte::PlaceUnique) && liste->Jour == contexte->JourUnique;
         if (duJour)
-            VerificationPlaceUnique().CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
+            contexte->Verifications->PlaceUnique.CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
         // The occupancy holds each placed course's fields and relations as their records stand: the kinds
         // that can take them from there leave the records unread.
         const TOccupationRessources* occupation = nullptr;
@@ -305,6 +305,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensio
       Remplacements(remplacements), FPartage(partage)
 {
     InitialiserListeCardinaux(PartiesDeClasse);
+    ContexteCours().Verifications = &partage.Verifications;
     if (!remplacements)
         ContexteCours().OccupationTenue = &partage.OccupationRessources;
     FRelationsCours.reserve(16);
@@ -551,10 +552,10 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
             continue;
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
-        TVerificationCoursRetenus& v = VerificationCoursRetenus();
+        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
         ++v.Repris;
         VerifierParcoursGarde(
-            gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
+            v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
             [&](std::vector<TCoursRetenu>& refaits) { parcourir(refaits, nullptr); },
             [](const TCoursRetenu& a, const TCoursRetenu& b) {
                 return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
@@ -579,11 +580,6 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Pe
     return {};
 }
 
-TVerificationCoursRetenus& VerificationCoursRetenus()
-{
-    static TVerificationCoursRetenus v;
-    return v;
-}
 
 void TJeuDeContraintesCours::FinEvaluation()
 {
@@ -606,13 +602,13 @@ void TJeuDeContraintesCours::CalculerValeurs(uint32_t cours, const S& semaines, 
                                              TypeDiagnostics typesIgnores, bool complet)
 {
     // Checking the rows a one-place evaluation clears: the same evaluation first on a table cleared in full.
-    TVerificationLignesEffacees& verification = VerificationLignesEffacees();
+    TVerificationLignesEffacees& verification = FPartage.Verifications.LignesEffacees;
     const TValeursPlaces* reference = nullptr;
     if (verification.Active && mode == ModeEvaluation::PlaceUnique && !valeurs.EffacerToutesLesLignes &&
         typeid(valeurs) == typeid(TValeursPlaces)) {
         TCours* t = TableCoursCourante();
         if (cours != 0 && LireCoursTraite(t, cours)) {
-            std::unique_ptr<TValeursPlaces>& r = verification.Reference;
+            std::unique_ptr<TValeursPlaces>& r = FValeursReference;
             // Its intermediate tables come from the pool of the values checked (a context's, which a base
             // that closes takes with it).
             if (!r || r->NombrePlaces() != valeurs.NombrePlaces() ||
@@ -774,9 +770,9 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
     if (const auto i = FFamillesEleves.find(cle); i != FFamillesEleves.end()) {
         const TFamilleEleves& f = i->second;
         const std::span<const TMembreFamille> gardee(FMembresFamilles.data() + f.Debut, f.Nombre);
-        TVerificationCoursRetenus& v = VerificationCoursRetenus();
+        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
         ++v.FamillesReprises;
-        VerifierParcoursGarde(gardee, v.FamillesVerifiees, v.FamillesDifferentes, FMembresVerifies,
+        VerifierParcoursGarde(v.Active, gardee, v.FamillesVerifiees, v.FamillesDifferentes, FMembresVerifies,
                               [&](std::vector<TMembreFamille>& refaits) { ParcourirFamilleEleves(genre, ressource, refaits); });
         return gardee;
     }
@@ -1043,7 +1039,7 @@ void TJeuDeContraintesCours::CalculerValeursALaPlace(uint32_t cours, const S& se
     CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores,
                     complet);
     // The check: neither diagnostics written twice nor the relaxed values, which keep more than the table.
-    if (VerificationPlaceUnique().Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
+    if (FPartage.Verifications.PlaceUnique.Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
         typeid(valeurs) == typeid(TValeursPlaces))
         VerifierPlaceUnique(semaines, place, typesIgnores, valeurs);
 }
@@ -1067,7 +1063,7 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
     ctx.SemainesPlaceUnique = semaines;
     CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, *FValeursVerifiees,
                     typesIgnores, false);
-    TVerificationPlaceUnique& v = VerificationPlaceUnique();
+    TVerificationPlaceUnique& v = FPartage.Verifications.PlaceUnique;
     ++v.Verifiees;
     // Only the rows the evaluation cleared are its own; the others keep what earlier evaluations left.
     uint32_t premiere = 0, fin = 0;
@@ -1076,11 +1072,6 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
         ++v.Differentes;
 }
 
-TVerificationPlaceUnique& VerificationPlaceUnique()
-{
-    static TVerificationPlaceUnique v;
-    return v;
-}
 
 void TJeuDeContraintesCours::CalculerViolationsALaPlace(uint32_t cours, const S& semaines, uint32_t place,
                                                         TValeursPlaces& valeurs)
