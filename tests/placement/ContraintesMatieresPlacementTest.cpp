@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "datafile/XiLectures.h"
+#include "framework/base/Crochets.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "placement/solver/ContextePlacement.h"
 #include "model/courses/TablePrecisions.h"
@@ -458,6 +460,40 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
 // While the evaluations' keeper lives, the subjects of each course for the class, the class's family and
 // its pairs are kept; each change of what they read, one at a time, gives what an evaluation without the
 // keeper gives.
+// Under a figure keeper, a related course whose kept subjects are those of no pair is left unread: the
+// evaluation refuses what it refuses without the keeper, and reads every related course again while the kept
+// answers are checked.
+TEST_F(ContraintesMatieresPlacement, RelatedCoursesOfNoPairsSubjectAreLeftUnreadOnceKept)
+{
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    Place(mb, 2, 1);
+    Place(mc, ParJour + 2, 1);
+    Place(mc, 2 * ParJour + 2, 1);
+    const uint32_t k = CoursDe(ma, 1);
+    Evaluer(k);
+    const std::vector<uint32_t> sansGarde = Refusees(DiagMatieresIncompatiblesJournee);
+    EXPECT_EQ(sansGarde, Plage(0, 7));
+    TGardeFiguresEvaluation garde(ContextePlacement());
+    Evaluer(k);
+    uint64_t ecartes = TJeuDeContraintesCours::CoursLiesEcartes;
+    const uint64_t lectures = XiLecturesFaites;
+    Evaluer(k);
+    EXPECT_EQ(TJeuDeContraintesCours::CoursLiesEcartes, ecartes + 2) << "les deux cours d'histoire";
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), sansGarde);
+    const uint64_t lecturesGardees = XiLecturesFaites - lectures;
+
+    TVerificationMatieresGardees active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationMatieresGardees> verification(ContextePlacement().Verifications.MatieresGardees, std::move(active));
+    ecartes = TJeuDeContraintesCours::CoursLiesEcartes;
+    const uint64_t avant = XiLecturesFaites;
+    Evaluer(k);
+    EXPECT_EQ(TJeuDeContraintesCours::CoursLiesEcartes, ecartes);
+    EXPECT_EQ(ContextePlacement().Verifications.MatieresGardees.Differentes, 0u);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), sansGarde);
+    EXPECT_GT(XiLecturesFaites - avant, lecturesGardees);
+}
+
 TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
 {
     auto matiere = [](uint32_t cours, uint32_t m) {

@@ -276,6 +276,17 @@ protected:
     {
         jeu->CalculerValeurs(cours, S::Toutes(), mode, nullptr, *valeurs, ignores, false);
     }
+    // The kept walks checked against walks made again, for as long as the installer lives.
+    static TInstallationCrochet<TVerificationCoursRetenus> VerifierCoursRetenus()
+    {
+        TVerificationCoursRetenus active;
+        active.Active = true;
+        return {ContextePlacement().Verifications.CoursRetenus, std::move(active)};
+    }
+    bool Possible(uint32_t place) const
+    {
+        return valeurs->SemainesPossibles(MotSemaines(S::Toutes()) & MasqueSemainesAnnee, place);
+    }
     std::unique_ptr<TJeuDeContraintesCours> jeu;
     TContrainteDeTest* fausse = nullptr;
     std::unique_ptr<TValeursPlaces> valeurs;
@@ -539,6 +550,28 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
     EXPECT_EQ(jeu->CoursRetenusDe(GPartie, partie1, S::Toutes()).data(), une.data());
     EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.Repris, repris + 1);
     EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.Differents, 0u);
+}
+
+// The resources a class's students attend besides it are kept from one evaluation to the next, and walked
+// again once the class's parts change: a course on a new part of the class is met.
+TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)
+{
+    const auto verification = VerifierCoursRetenus();
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_TRUE(Possible(p)) << p;
+    const uint64_t reprises = ContextePlacement().Verifications.CoursRetenus.FamillesReprises;
+    Evaluer(c3);
+    EXPECT_GT(ContextePlacement().Verifications.CoursRetenus.FamillesReprises, reprises);
+
+    ASSERT_TRUE(CreerPartieDeClasse("6A3", classe1, partition, false));
+    const uint32_t partie3 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    Placer(Cours(2, {{GPartie, partie3}}), 13, S::Toutes());
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_FALSE(Possible(p)) << p;
+    EXPECT_GT(ContextePlacement().Verifications.CoursRetenus.FamillesVerifiees, 0u);
+    EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.FamillesDifferentes, 0u);
 }
 
 TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)

@@ -533,13 +533,17 @@ uint32_t PlaceDeCoursEnPlace(const TCours& c)
 
 uint8_t StatutCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.StatutCours; }); }
 uint32_t DureeCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Duree; }); }
+uint32_t RangCalendrierDe(const TCours& c)
+{
+    if (c.Calendrier == 0)
+        return 0;
+    const int32_t rang = RangCalendrier(c.Calendrier);
+    return rang >= 0 && rang < 3 ? uint32_t(rang) : 0;
+}
 uint32_t RangCalendrierCoursCourant()
 {
     const TCours* h = LeCoursCourant();
-    if (!h || h->Calendrier == 0)
-        return 0;
-    const int32_t rang = RangCalendrier(h->Calendrier);
-    return rang >= 0 && rang < 3 ? uint32_t(rang) : 0;
+    return h ? RangCalendrierDe(*h) : 0;
 }
 uint32_t RangCalendrierCours(uint32_t cours)
 {

@@ -94,6 +94,8 @@ uint32_t PlaceDeCoursEnPlace(const TCours& c);
 uint8_t StatutCoursDe(uint32_t cours);
 uint32_t DureeCours(uint32_t cours);
 uint32_t RangCalendrierCoursCourant();
+// The same for a course record as it stands (one read in place).
+uint32_t RangCalendrierDe(const TCours& c);
 uint32_t RangCalendrierCours(uint32_t cours);
 TypeDomaineHebdomadaire DomaineCours(uint32_t cours);
 TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours);

@@ -193,9 +193,13 @@ int32_t ParcourirDisponibilites(uint8_t genreArticle, uint32_t article, uint8_t 
     TDisponibilite* h = HDisponibilites();
     if (!h)
         return 0;
-    XiPositionGuard garde(h);
     Instantane cliche;
+    // The snapshot leaves the table where it stands: a walk that meets no row reads nothing and has nothing
+    // to put back (most resources have no rows, and the evaluation walks each of them).
     ClicheGarde(cliche, h, genreArticle, article, genreMin, genreMax);
+    if (cliche->empty())
+        return 0;
+    XiPositionGuard garde(h);
     for (uint32_t n : *cliche) {
         if (!XiLireArticle(h, n))
             continue;

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 bool RessourceParcourueMultiple = false;
@@ -287,9 +288,12 @@ int32_t CoursDeRessourceEnPlace(TRelation* r, TCours* c, uint8_t genre, uint32_t
     const bool multiple = NombreOccurrencesRessourceDeGenre(genre, ressource) > 1;
     RessourceParcourueMultiple = multiple;
     // Read again on leaving, as the walk by the records leaves them (a work record changed and not written
-    // back is lost the same way).
-    XiPositionGuard gardeRelations(r);
-    XiPositionGuard gardeCours(c);
+    // back is lost the same way), unless the caller's own guards do it.
+    std::optional<XiPositionGuard> gardeRelations, gardeCours;
+    if (!d.sansRemise) {
+        gardeRelations.emplace(r);
+        gardeCours.emplace(c);
+    }
     InstantaneParcoursRelationsCoursRessource liste;
     ListerDeRessource(r, genre, ressource, *liste);
     int32_t resultat = 0;

@@ -29,6 +29,7 @@ struct DrapeauxRelations {
     bool vides = false;  // E: relations with an empty week set pass (course walkers)
     bool toutes = false; // A: every relation passes
     bool sansFusion = false; // N: each occurrence is visited on its own
+    bool sansRemise = false; // walks in place: the caller puts the relation and course tables back itself
 };
 
 // Course routine: the course and the relation current; non-zero stops the walk and is answered.

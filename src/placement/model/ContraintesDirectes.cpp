@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
@@ -58,6 +59,10 @@ S SemainesSansFils(uint32_t cours, const S& semaines)
     TCours* t = TableCoursCourante();
     if (t == nullptr || cours == 0)
         return {};
+    // Most courses are neither a father of fortnights nor a son: told where the record lies.
+    if (const XiArticleEnPlace<TCours> k(t, cours);
+        !k || k->Parente == ParenteCours::Simple || (k->Parente == ParenteCours::Pere && k->Periode != PeriodeCours::SemaineAB))
+        return {};
     XiPositionGuard garde(t);
     if (!XiLireArticle(t, cours) || (t->Parente == ParenteCours::Fils && !LireCoursPereDuCoursCourant()))
         return {};
@@ -89,7 +94,8 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& valeurs, const
     if (c == nullptr || c->Cours == 0)
         return;
     // A course without calendar has no closed period of its own.
-    if (const uint32_t rang = RangCalendrierCours(c->Cours); rang != 0)
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), c->Cours);
+    if (const uint32_t rang = k ? RangCalendrierDe(*k.operator->()) : 0; rang != 0)
         InterdireSemaine(valeurs, *c, MotSemaines(semaines & SemainesClotureesDesCalendriers(int32_t(rang))),
                          DiagPeriodeCloturee);
     InterdireSemaine(valeurs, *c, MotSemaines(SemainesSansFils(c->Cours, semaines)), DiagChoixSemaineCours);
@@ -234,8 +240,11 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
         uint32_t Nombre;
         TSomme Sommes[Ensembles];
     } etat{charge, w, c->Cours, 0, {}};
+    // The guards above put the tables back.
+    DrapeauxRelations drapeaux;
+    drapeaux.sansRemise = true;
     ParcourirCoursDeRessourceEnPlace(
-        c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat](const TCoursEnPlace& v) {
+        c->Genre, c->Ressource, TousStatutsCours, semaines, drapeaux, [e = &etat](const TCoursEnPlace& v) {
             const TCours* k = v.C;
             const TRelationCoursRessource* r = v.R;
             if (!EtatEstPlace(k->Etat) || v.Cours == e->Cours)

@@ -289,6 +289,19 @@ void PreparerRechercheGardee(TMatieresGardees& g, uint8_t genre, uint32_t ressou
 
 // The subjects the current course (read from its table, not a record being edited) teaches the search's
 // resource over the weeks, into the list emptied first: a kept answer while it holds.
+// The entry kept for the course, the search's resource and the weeks; nullptr when none holds.
+const TMatieresGardees::TEntree* EntreeGardee(const TMatieresGardees& g, const TRechercheMatieres& recherche,
+                                              bool avecMatiereCours, uint32_t cours, const S& semaines)
+{
+    if (!g.Actives || cours == 0 || cours >= g.ParCours.size())
+        return nullptr;
+    for (const TMatieresGardees::TEntree& e : g.ParCours[cours].Entrees)
+        if (e.Generation == g.Generation && e.Genre == recherche.Genre && e.Ressource == recherche.Ressource &&
+            e.AvecMatiereCours == avecMatiereCours && e.Semaines == semaines)
+            return &e;
+    return nullptr;
+}
+
 void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& recherche, bool avecMatiereCours,
                                    std::vector<uint32_t>& matieres, const S& semaines)
 {
@@ -301,10 +314,8 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
     }
     TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
     TVerificationMatieresGardees& v = *g.Verification;
-    for (const TMatieresGardees::TEntree& e : garde.Entrees) {
-        if (e.Generation != g.Generation || e.Genre != recherche.Genre || e.Ressource != recherche.Ressource ||
-            e.AvecMatiereCours != avecMatiereCours || !(e.Semaines == semaines))
-            continue;
+    if (const TMatieresGardees::TEntree* gardee = EntreeGardee(g, recherche, avecMatiereCours, cours, semaines)) {
+        const TMatieresGardees::TEntree& e = *gardee;
         matieres.assign(e.Matieres, e.Matieres + e.Nombre);
         ++v.Gardees;
         if (v.Active) {
@@ -550,6 +561,27 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         couple.Appliquer(valeurs, semaines);
     }
     valeurs.DefinirViolableCourant(&Violable);
+}
+
+bool TContraintesMatieres::CoursLieSansApport(uint32_t cours, const S& semaines) const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    // While kept answers are checked, every related course goes through Appliquer, which checks them.
+    TVerificationMatieresGardees* v = FGardees->Verification;
+    if (c == nullptr || v == nullptr || v->Active)
+        return false;
+    const TMatieresGardees::TEntree* e =
+        EntreeGardee(*FGardees, *FRecherche, c->ParenteEvaluee != ParenteCours::Fils, cours, semaines);
+    if (e == nullptr)
+        return false;
+    // What Appliquer would hand the pairs: none of them concerns a subject of the course.
+    const uint32_t* debut = e->Matieres;
+    const uint32_t* fin = e->Matieres + e->Nombre;
+    for (uint32_t i = 0; i < FNombreCouples; ++i)
+        if (std::binary_search(debut, fin, FCouples[i]->Matiere1()) || std::binary_search(debut, fin, FCouples[i]->Matiere2()))
+            return false;
+    ++v->Gardees;
+    return true;
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)

@@ -31,6 +31,9 @@ public:
     void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     // No pair of the class concerns the course: its related courses have nothing to add.
     bool SansCoursLies() const override { return FNombreCouples == 0; }
+    // A related course whose kept subjects (for the resource, over the weeks) are those of none of the pairs.
+    bool CoursLiesFiltres() const override { return true; }
+    bool CoursLieSansApport(uint32_t cours, const TypeDomaineHebdomadaire& semaines) const override;
 
     // The pairs of the evaluation under way, or of the last one.
     uint32_t NombreCouples() const { return FNombreCouples; }

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/Crochets.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
@@ -17,6 +18,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -26,6 +28,8 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <typeinfo>
 
 namespace {
@@ -35,6 +39,20 @@ constexpr uint8_t GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours =
 
 bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
+
+// While the check of the kept walks is on, the walk made again into `refaites` and compared with what was kept.
+template <class T, class Refaire, class Egal = std::equal_to<T>>
+void VerifierParcoursGarde(bool active, std::span<const T> gardee, uint64_t& verifiees, uint64_t& differentes,
+                           std::vector<T>& refaites, Refaire&& refaire, Egal egal = {})
+{
+    if (!active)
+        return;
+    ++verifiees;
+    refaites.clear();
+    refaire(refaites);
+    if (!std::equal(gardee.begin(), gardee.end(), refaites.begin(), refaites.end(), egal))
+        ++differentes;
+}
 
 // The father of a son, none for the others.
 uint32_t PereDe(const TCours& c) { return c.Parente == ParenteCours::Fils ? c.CoursPere : 0; }
@@ -182,7 +200,8 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         // The occupancy holds each placed course's fields and relations as their records stand: the kinds
         // that can take them from there leave the records unread.
         const TOccupationRessources* occupation = nullptr;
-        if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && CoursLiesTenus() &&
+        const bool tenus = CoursLiesTenus(), filtres = CoursLiesFiltres();
+        if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && (tenus || filtres) &&
             contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace) {
             contexte->OccupationTenue->Actualiser();
             occupation = contexte->OccupationTenue;
@@ -192,7 +211,15 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
                 uint32_t cours = 0;
                 const TRelationOccupant* tenue = occupation->Relation(relation, cours);
                 const TVisiteCousin* lie = tenue != nullptr ? occupation->Cours(cours) : nullptr;
-                if (lie != nullptr && lie->Parente != ParenteCours::Pere && EstPlaceJeuxContraintesCours(lie->Etat)) {
+                // The weeks the records would give: the relation's, the evaluation's and the course's.
+                if (filtres && lie != nullptr) {
+                    const S w = tenue->Semaines & semaines & lie->DomaineCours;
+                    if (w.EstVide() || CoursLieSansApport(cours, w)) {
+                        ++TJeuDeContraintesCours::CoursLiesEcartes;
+                        continue;
+                    }
+                }
+                if (tenus && lie != nullptr && lie->Parente != ParenteCours::Pere && EstPlaceJeuxContraintesCours(lie->Etat)) {
                     const S w = tenue->Semaines & semaines & lie->DomaineCours;
                     if (w.EstVide())
                         continue;
@@ -502,7 +529,10 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
             const S* Semaines;
             bool DuJour;
         } visite{this, &cible, peres, &semaines, duJour};
-        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+        // Every caller holds guards of the relation and course tables over its walks: they put them back.
+        DrapeauxRelations drapeaux;
+        drapeaux.sansRemise = true;
+        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, drapeaux,
                                          [x = &visite](const TCoursEnPlace& v) {
                                              const TJeuDeContraintesCours& j = *x->Jeu;
                                              auto retenu = [&] {
@@ -524,16 +554,12 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
         TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
         ++v.Repris;
-        if (v.Active) {
-            ++v.Verifies;
-            FCoursRetenusVerifies.clear();
-            parcourir(FCoursRetenusVerifies, nullptr);
-            if (!std::equal(gardes.begin(), gardes.end(), FCoursRetenusVerifies.begin(), FCoursRetenusVerifies.end(),
-                            [](const TCoursRetenu& a, const TCoursRetenu& b) {
-                                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
-                            }))
-                ++v.Differents;
-        }
+        VerifierParcoursGarde(
+            v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
+            [&](std::vector<TCoursRetenu>& refaits) { parcourir(refaits, nullptr); },
+            [](const TCoursRetenu& a, const TCoursRetenu& b) {
+                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
+            });
         return gardes;
     }
     const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
@@ -673,33 +699,29 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     // A father evaluated through its parts has not applied its class itself.
     const bool classeParParties = EstPereActif(ctx.Cours);
     uint32_t classe = 0;
-    DrapeauxParcours drapeaux;
-    drapeaux.parent = true;
-    drapeaux.contenus = true;
-    for (const TRelationCoursCourant& relation : FRelationsCours) {
-        if (relation.Genre != GClasseJeuxContraintesCours && relation.Genre != GPartieJeuxContraintesCours)
-            continue;
-        FSemainesCible = relation.Semaines & semaines;
-        if (FSemainesCible.EstVide())
-            continue;
-        if (classe == 0)
-            classe = relation.Ressource;
-        // One pointer captured: the walks' routines allocate nothing.
-        struct Visite {
-            TJeuDeContraintesCours* Jeu;
-            const TRelationCoursCourant* Relation;
-            bool SansLuiMeme;
-        } visite{this, &relation, !(classeParParties && relation.Genre == GClasseJeuxContraintesCours)};
-        ParcourirRessourcesDeGenreAvecEleves(
-            relation.Genre, relation.Ressource,
-            [x = &visite](const TVisiteRessource& v) {
-                x->Jeu->RetenirPeresSeulsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
-                if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
-                    return false;
-                x->Jeu->RetenirRelationsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
-                return false;
-            },
-            drapeaux, nullptr);
+    {
+        // The walks of the students' resources' courses leave the tables to these (see `CoursRetenusDe`).
+        std::optional<XiPositionGuard> gardeRelations, gardeCours;
+        if (!Remplacements && ctx.TableRelations() != nullptr && ctx.TableCours() != nullptr) {
+            gardeRelations.emplace(ctx.TableRelations());
+            gardeCours.emplace(ctx.TableCours());
+        }
+        for (const TRelationCoursCourant& relation : FRelationsCours) {
+            if (relation.Genre != GClasseJeuxContraintesCours && relation.Genre != GPartieJeuxContraintesCours)
+                continue;
+            FSemainesCible = relation.Semaines & semaines;
+            if (FSemainesCible.EstVide())
+                continue;
+            if (classe == 0)
+                classe = relation.Ressource;
+            const bool sansLuiMeme = !(classeParParties && relation.Genre == GClasseJeuxContraintesCours);
+            for (const auto& [genre, ressource] : FamilleEleves(relation.Genre, relation.Ressource)) {
+                RetenirPeresSeulsDe(genre, ressource, FRelationsEleves);
+                if (sansLuiMeme && genre == relation.Genre && ressource == relation.Ressource)
+                    continue;
+                RetenirRelationsDe(genre, ressource, FRelationsEleves);
+            }
+        }
     }
     if (FRelationsEleves.Numeros.empty())
         return;
@@ -715,6 +737,49 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     ctx.MasqueCours.reset();
     static_cast<TContrainteIndirecte*>(nonSimultaneite)->AppliquerIndirecte(&FRelationsEleves, valeurs, semaines);
     ctx.Options = options;
+}
+
+void TJeuDeContraintesCours::ParcourirFamilleEleves(uint8_t genre, uint32_t ressource,
+                                                    std::vector<TMembreFamille>& membres) const
+{
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [m = &membres](const TVisiteRessource& v) {
+            m->emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::FamilleEleves(uint8_t genre,
+                                                                                             uint32_t ressource)
+{
+    // What the walk reads: the class, the parts (their class) and the links between parts.
+    const std::array<uint64_t, 3> estampilles{XiEstampille(cadre::Handle(TableClasse)),
+                                              XiEstampille(cadre::Handle(TablePartieDeClasse)),
+                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
+    if (estampilles != FEstampillesFamilles) {
+        FEstampillesFamilles = estampilles;
+        FFamillesEleves.clear();
+        FMembresFamilles.clear();
+    }
+    const uint64_t cle = uint64_t(genre) << 32 | ressource;
+    if (const auto i = FFamillesEleves.find(cle); i != FFamillesEleves.end()) {
+        const TFamilleEleves& f = i->second;
+        const std::span<const TMembreFamille> gardee(FMembresFamilles.data() + f.Debut, f.Nombre);
+        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
+        ++v.FamillesReprises;
+        VerifierParcoursGarde(v.Active, gardee, v.FamillesVerifiees, v.FamillesDifferentes, FMembresVerifies,
+                              [&](std::vector<TMembreFamille>& refaits) { ParcourirFamilleEleves(genre, ressource, refaits); });
+        return gardee;
+    }
+    const uint32_t debut = uint32_t(FMembresFamilles.size());
+    ParcourirFamilleEleves(genre, ressource, FMembresFamilles);
+    FFamillesEleves[cle] = {debut, uint32_t(FMembresFamilles.size()) - debut};
+    return {FMembresFamilles.data() + debut, FMembresFamilles.size() - debut};
 }
 
 void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs)

@@ -14,9 +14,11 @@
 #include "placement/model/ParametresEvaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 struct TCours;
@@ -113,6 +115,11 @@ public:
     {
         return false;
     }
+    // Whether the kind may tell from what it keeps, by the course's number and the weeks the walk would meet
+    // (`CoursLieSansApport`), that a related course adds nothing: the walk then reads neither its relation nor
+    // its record.
+    virtual bool CoursLiesFiltres() const { return false; }
+    virtual bool CoursLieSansApport(uint32_t, const TypeDomaineHebdomadaire&) const { return false; }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();
@@ -158,6 +165,8 @@ public:
     // `TContrainteIndirecteCours::CoursLiesTenus`), counted; false reads every one's records (tests only).
     static inline bool CoursLiesDepuisOccupation = true;
     static inline uint64_t CoursLiesTenusAppliques = 0;
+    // The related courses left unread because the kind kept that they add nothing (`CoursLieSansApport`).
+    static inline uint64_t CoursLiesEcartes = 0;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;
@@ -308,6 +317,19 @@ private:
     std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
+    // The resources a class's or part's students attend besides it (the walk with its class, parts and linked
+    // parts), in the walk's order, kept from one evaluation to the next while the tables of classes, parts and
+    // links between parts stay as they are.
+    using TMembreFamille = std::pair<uint8_t, uint32_t>;
+    std::span<const TMembreFamille> FamilleEleves(uint8_t genre, uint32_t ressource);
+    void ParcourirFamilleEleves(uint8_t genre, uint32_t ressource, std::vector<TMembreFamille>& membres) const;
+    struct TFamilleEleves {
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    // By genre (high word) and resource.
+    std::unordered_map<uint64_t, TFamilleEleves> FFamillesEleves;
+    std::vector<TMembreFamille> FMembresFamilles, FMembresVerifies;
+    std::array<uint64_t, 3> FEstampillesFamilles{};
 };
 
 

@@ -21,6 +21,8 @@ struct TVerificationLignesEffacees {
 struct TVerificationCoursRetenus {
     bool Active = false;
     uint64_t Repris = 0, Verifies = 0, Differents = 0;
+    // The same for the students' resources of a class or part, kept from one evaluation to the next.
+    uint64_t FamillesReprises = 0, FamillesVerifiees = 0, FamillesDifferentes = 0;
 };
 
 // What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a
