@@ -35,7 +35,9 @@ using namespace vok::test;
 // level hidden, occupation and entered head count moved, the group name 120 / 91, the print's calendar
 // hidden; in context 6 the class information shown and 77 wide; in context 2 the group contract shown, 64 wide.
 // colonnes-matieres-salles-mef.bloc, the subject, room and MEF definitions before those kinds had their own
-// column tables (made as the last test of this file says).
+// column tables (made as the test WritesTheSubjectRoomAndMefBlockWhenAsked says); colonnes-cours.bloc, the
+// course definitions before the course columns had their own column table (made as the test
+// WritesTheCourseBlockWhenAsked says).
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
@@ -148,6 +150,14 @@ TEST_F(ColonnesAnterieuresTest, TheSubjectRoomAndMefColumnsOfAnEarlierPreference
                                            GenreListeColonnes::MEF}));
 }
 
+TEST_F(ColonnesAnterieuresTest, TheCourseColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-cours.bloc");
+    // 522 definitions: 29 course columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 522u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Cours}));
+}
+
 // How colonnes-matieres-salles-mef.bloc was made (at 59b1faf3, before the subject, room and MEF columns had
 // their own column tables): VOK_ECRIRE_BLOC_ANTERIEUR=<file> with this test alone. It takes the user's
 // choices of a real session (a column hidden, two swapped, the screen width of the current width class
@@ -188,6 +198,42 @@ TEST_F(ColonnesAnterieuresTest, WritesTheSubjectRoomAndMefBlockWhenAsked)
         modifier(contexte, G::MEF | 1, "ColCode2MEF", elargir);
     }
     const std::vector<uint8_t> octetsEcrits = BlocDesGenres({G::Matieres, G::Salles, G::MEF});
+    std::ofstream(sortie, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octetsEcrits.data()), static_cast<std::streamsize>(octetsEcrits.size()));
+}
+
+// How colonnes-cours.bloc was made (at 06408676, before the course columns had their own column table):
+// VOK_ECRIRE_BLOC_ANTERIEUR=<file> with this test alone. The choices of a session on the course list (a
+// column hidden, two swapped, the screen width of the current width class and the print width changed, a
+// print column moved) in two contexts, then the course definitions as the preferences file holds them.
+TEST_F(ColonnesAnterieuresTest, WritesTheCourseBlockWhenAsked)
+{
+    const char* sortie = std::getenv("VOK_ECRIRE_BLOC_ANTERIEUR");
+    if (sortie == nullptr)
+        GTEST_SKIP() << "bloc écrit seulement sur demande";
+    CreerTableColonnes(true);
+    ConstruireTableColonnes();
+    TDefinitionColonne* t = TableColonnes();
+    const auto modifier = [t](uint8_t contexte, uint8_t genre, const char* nom, auto&& changement) {
+        ASSERT_TRUE(ChercherDefinitionColonne(contexte, genre, nom)) << nom;
+        changement(*t);
+        XiModifier(t);
+    };
+    namespace G = GenreListeColonnes;
+    const auto cacher = [](TDefinitionColonne& d) { d.Options &= static_cast<uint8_t>(~OptionsColonne::Affichee); };
+    const auto montrer = [](TDefinitionColonne& d) { d.Options |= OptionsColonne::Affichee; };
+    const auto elargir = [](TDefinitionColonne& d) { d.Largeurs[0] += 17; d.Largeurs[9] += 21; };
+    const auto enPosition = [](uint32_t p) { return [p](TDefinitionColonne& d) { d.Position = p; }; };
+    for (uint8_t contexte : {uint8_t(3), uint8_t(6)}) {
+        modifier(contexte, G::Cours, "ColCoursCouleur", cacher);
+        modifier(contexte, G::Cours, "ColCoursDuree", enPosition(2));
+        modifier(contexte, G::Cours, "ColCoursJourHeure", enPosition(1));
+        modifier(contexte, G::Cours, "ColCoursProf", elargir);
+        modifier(contexte, G::Cours, "ColDateDerniereModifCours", montrer);
+        modifier(contexte, G::Cours | 1, "ColCoursSalle", elargir);
+        modifier(contexte, G::Cours | 1, "ColCoursEtat", enPosition(3));
+    }
+    const std::vector<uint8_t> octetsEcrits = BlocDesGenres({G::Cours});
     std::ofstream(sortie, std::ios::binary)
         .write(reinterpret_cast<const char*>(octetsEcrits.data()), static_cast<std::streamsize>(octetsEcrits.size()));
 }
