@@ -1,56 +1,50 @@
 #include "courses/CellulesCours.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/LignesListe.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
+#include "model/courses/LibellesCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/FrequencesCours.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+#include "settings/TablesSites.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace cellules_cours {
 namespace {
 
-constexpr std::array<TColonneCours, ColonneCours::Nombre> Catalogue{{
-    {"ColCoursJourHeure", 42, "FicListeCoursHintJourHeure", nullptr},
-    {"ColCoursDuree", 42, "FicListeCoursHintDuree", nullptr},
-    {"ColCoursPeriodes", 42, "FicListeCoursHintPeriodes", nullptr},
-    {"ColCoursCalendrier", 42, "FicListeCoursHintCalendrier", nullptr},
-    {"ColCoursFractionnable", 18, "FicListeCoursHintFractionnable", nullptr},
-    {"ColCoursFrequence", 18, "FicListeCoursHintFrequence", nullptr},
-    {"ColCoursNbPlacesPossibles", 18, "FicListeCoursHintNbPlacesPossibles", nullptr},
-    {"ColCoursEtat", 18, "FicListeCoursHintEtat", nullptr},
-    {"ColCoursRepartition", 18, "FicListeCoursHintRepartition", nullptr},
-    {"ColCoursCouleur", 18, "FicListeCoursHintCouleur", nullptr},
-    {"ColCoursProf", 92, "FicListeCoursHintProfDuCours", nullptr},
-    {"ColCoursMatiere", 92, "FicListeCoursHintMatiere", nullptr},
-    {"ColCoursClasse", 92, "FicListeCoursHintClassesParties", nullptr},
-    {"ColCoursEffectif", 40, "FicListeCoursHintEffectif", nullptr},
-    {"ColCoursGroupeAGenerer", 92, "FicListeCoursHintGroupeAGenerer", nullptr},
-    {"ColCoursSalle", 92, "FicListeCoursHintSalle", nullptr},
-    {"ColCoursSite", 18, "FicListeCoursHintSite", nullptr},
-    {"ColCoursInterclasse", 15, "FicListeCoursHintInterclasse", nullptr},
-    {"ColCoursDiscipline", 18, "FicListeCoursHintDiscipline", nullptr},
-    {"ColCoursAlt", 18, "FicListeCoursHintAlternance", "FicListeCoursHintAlternanceSuite"},
-    {"ColCoursMod", 18, "FicListeCoursHintModalite", nullptr},
-    {"ColCoursPond", 42, "FicListeCoursHintPonderation", "FicListeCoursHintPonderationSuite"},
-    {"ColCoursStatusExportSolvane", 20, "FicListeCoursHintStatusExportSolvane", nullptr},
-    {"ColCoursStatusExportSTSWEB", 20, "FicListeCoursHintStatusExportSTSWEB", nullptr},
-    {"ColCoursImpressionMonoBloc", 35, "FicListeCoursHintImpressionMonoBloc", nullptr},
-    {"ColCoursImpressionSeancesprofs", 30, "FicListeCoursHintImpressionSeancesProfs", nullptr},
-    {"ColLibelleCours", 18, "FicListeCoursHintLibelle", nullptr},
-    {"ColDateDerniereModifCours", 18, "FicListeCoursHintDateModif", nullptr},
-}};
 
 bool Dans(int32_t colonne, std::initializer_list<int32_t> colonnes)
 {
@@ -73,18 +67,418 @@ std::string TexteSalles(const TypeDomaineHebdomadaire& semaines)
     return texte;
 }
 
+// ---- Sort values (on the current course) ----
+
+// The position of a record in an index of a table of the current base; 0 when there is none.
+uint32_t RangCours(const cadre::Table& table, uint32_t numero, int32_t index)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, index) : 0;
+}
+
+uint32_t RangDansTableNommee(std::string_view table, uint32_t numero, int32_t index)
+{
+    TNetBase* base = BaseCourante();
+    TNetXi* xi = base != nullptr ? base->ChercherTable(table) : nullptr;
+    void* h = xi != nullptr ? xi->Handle() : nullptr;
+    return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, index) : 0;
+}
+
+// The resources of the current course, by genre, as record numbers (one list reused by every course).
+std::vector<uint32_t>& RelationsTri()
+{
+    static std::vector<uint32_t> relations;
+    return relations;
+}
+
+// The smallest key among the course's resources of a genre (read by RelationsTri); MAX when it has none.
+template <class Cle>
+int64_t PlusPetiteCleDeGenre(uint32_t cours, uint8_t genre, Cle cle)
+{
+    RelationsDuCours(cours, RelationsTri());
+    int64_t plusPetite = CleTriManquante;
+    bool trouvee = false;
+    for (uint32_t relation : RelationsTri()) {
+        uint8_t g = 0;
+        uint32_t ressource = 0;
+        GenreEtRessourceDeRelation(relation, g, ressource);
+        if (g != genre || ressource == 0)
+            continue;
+        const int64_t k = cle(ressource);
+        if (!trouvee || k < plusPetite)
+            plusPetite = k;
+        trouvee = true;
+    }
+    return plusPetite;
+}
+
+int64_t ClePeriodes(const TCours& c, uint32_t)
+{
+    const int64_t n = NombrePeriodes();
+    int64_t cle = n * n * RangCours(TableCalendrier, c.Calendrier, 4);
+    const uint32_t defaut = CalendrierSansLibelle();
+    void* h = cadre::Handle(TablePeriode);
+    if (h == nullptr || defaut == 0)
+        return cle;
+    TListeCardinaux periodes;
+    InitialiserListeCardinaux(periodes);
+    ListerPeriodesCalendrier(defaut, true, periodes);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
+    for (uint32_t i = 0; i < periodes.Nombre; ++i) {
+        const uint32_t p = periodes.Elements[i];
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, p))
+            continue;
+        const TypeDomaineHebdomadaire semaines = static_cast<const TPeriode*>(h)->DomainePeriode;
+        if (semaines == annee || (semaines & c.DomaineCours).EstVide())
+            continue;
+        const int64_t d = n - RangCours(TablePeriode, p, 3);
+        cle += d * d;
+    }
+    LibererListeCardinaux(periodes);
+    return cle;
+}
+
+int64_t CleAlternance(const TCours& c, uint32_t)
+{
+    if (c.Alternance != 0 && cadre::IdentDe(TableAlternance, c.Alternance) == IdentAlternanceParDefaut())
+        return int64_t{NombreSemainesCoursCourant(TypeDomaineHebdomadaire::Toutes())} + cadre::Nombre(TableAlternance);
+    return RangCours(TableAlternance, c.Alternance, 3);
+}
+
+int64_t CleRepartition(const TCours& c, uint32_t)
+{
+    static constexpr int32_t Cles[] = {CleTriManquante, 5, 1, 6, 3, 4, 7, 2};
+    return c.ModeRepartition < 8 ? Cles[c.ModeRepartition] : CleTriManquante;
+}
+
+// Recent changes first: the key falls by a million a day after the reference date.
+int64_t CleDateModification(const TCours& c, uint32_t)
+{
+    const double dateAnnee = InfosBase().DateDebutAnnee;
+    uint16_t annee = 0, mois = 0, jour = 0;
+    DecodeDate(dateAnnee, annee, mois, jour);
+    double reference = 0;
+    try {
+        reference = mois < 7 ? EncodeDate(annee - 1, 7, 1) : EncodeDate(annee, 1, 1);
+    } catch (...) {
+        return CleTriManquante;
+    }
+    if (c.DerniereModif < reference || !std::isfinite(c.DerniereModif))
+        return CleTriManquante;
+    const double ecart = std::round((c.DerniereModif - reference) * 1000000.0);
+    if (ecart >= 4.0e18)
+        return std::numeric_limits<int32_t>::min();
+    return int64_t{CleTriManquante} - static_cast<int64_t>(ecart);
+}
+
+int64_t CleNbPlaces(const TCours&, uint32_t cours)
+{
+    TCours* h = TableCoursCourante();
+    const auto& textes = CrochetsDesTextesCours();
+    if (textes.ReevaluerCoursMarque && !(textes.CalculVisible && textes.CalculVisible())) {
+        textes.ReevaluerCoursMarque();
+        XiLireArticle(h, cours);
+    }
+    return h->NbPlacesPossibles;
+}
+
+int64_t CleClasses(const TCours&, uint32_t cours)
+{
+    const int64_t parties = cadre::Nombre(TablePartieDeClasse), groupes = cadre::Nombre(groupes::TableGroupe);
+    int64_t cle =
+        PlusPetiteCleDeGenre(cours, 1, [](uint32_t g) { return int64_t{RangCours(groupes::TableGroupe, g, 3)}; });
+    if (cle == CleTriManquante)
+        cle = PlusPetiteCleDeGenre(cours, 2, [&](uint32_t classe) {
+            return int64_t{RangCours(TableClasse, classe, 3)} * (parties + 1) + groupes;
+        });
+    if (cle == CleTriManquante)
+        cle = PlusPetiteCleDeGenre(cours, 3, [&](uint32_t partie) {
+            return int64_t{RangCours(TableClasse, ClasseDePartie(partie), 3)} * (parties + 1) + groupes +
+                   RangCours(TablePartieDeClasse, partie, 3);
+        });
+    return cle;
+}
+
+// A value of the hooks of the units above (the export side), the course made current again after it.
+template <class Valeur>
+Valeur ReluApres(uint32_t cours, Valeur valeur)
+{
+    XiLireArticle(TableCoursCourante(), cours);
+    return valeur;
+}
+
+int64_t CleGroupeAGenerer(const TCours&, uint32_t cours)
+{
+    const auto& groupe = CrochetsDuTriListes().PositionGroupeAGenerer;
+    const uint32_t position = ReluApres(cours, groupe ? groupe() : 0u);
+    return position != 0 ? int64_t{position} : CleTriManquante;
+}
+
+int64_t CleExportSTS(const TCours& c, uint32_t cours)
+{
+    if (c.StatutCours != StatutCours::Enseignement)
+        return CleTriManquante;
+    const auto& etat = CrochetsDuTriListes().EtatExportSTSCoursCourant;
+    return ReluApres(cours, etat ? etat() : uint8_t{0}) & 0x7F;
+}
+
+// ---- Texts (on the current course) ----
+
+std::string TexteDuree(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    TexteDureeCoursCourant(texte);
+    return texte;
+}
+std::string TexteCalendrier(const TCours& c, const TypeDomaineHebdomadaire&)
+{
+    return c.Calendrier != 0 ? LibelleDuCalendrier(c.Calendrier) : std::string();
+}
+std::string TexteFrequence(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    bool fixe = false;
+    return TexteFrequenceCoursCourant(fixe);
+}
+std::string TexteNbPlaces(const TCours& c, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    if (c.RaisonEchec == 0)
+        TexteNbPlacesPossiblesCoursCourant(texte);
+    return texte;
+}
+std::string TexteRepartition(const TCours& c, const TypeDomaineHebdomadaire&)
+{
+    return c.Parente == ParenteCours::Pere ? LettreRepartition(c.ModeRepartitionReel) : std::string();
+}
+std::string TexteProfesseurs(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TexteProfesseursDuCoursParNom(semaines, texte);
+    return texte;
+}
+std::string TexteMatiere(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    TexteMatiereCoursCourant(texte);
+    return texte;
+}
+std::string TexteClasses(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    uint8_t genres = 0;
+    TexteRessourcesDuCours(genres, std::string(), semaines, texte);
+    return texte;
+}
+std::string TexteEffectif(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TexteEffectifDuCours(semaines, texte);
+    return texte;
+}
+std::string TexteGroupeAGenerer(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TexteGroupeGEPDuCours(semaines, texte);
+    return texte;
+}
+std::string TexteSallesDuCours(const TCours&, const TypeDomaineHebdomadaire& semaines) { return TexteSalles(semaines); }
+std::string TexteSite(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TexteSiteDuCours(semaines, texte);
+    return texte;
+}
+std::string TexteDiscipline(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    TexteDisciplineCoursCourant(" ", texte);
+    // The placeholder discipline has neither code nor label.
+    if (texte.find_first_not_of(' ') == std::string::npos)
+        texte.clear();
+    return texte;
+}
+std::string TexteAlternance(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TexteAlternanceDuCours(0, true, semaines, texte);
+    return texte;
+}
+std::string TexteModalite(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    TexteModaliteCoursCourant(texte);
+    return texte;
+}
+std::string TextePonderation(const TCours&, const TypeDomaineHebdomadaire& semaines)
+{
+    std::string texte;
+    TextePonderationDuCours(semaines, true, texte);
+    return texte;
+}
+std::string TexteLibelle(const TCours&, const TypeDomaineHebdomadaire&)
+{
+    std::string texte;
+    TexteLibelleCoursCourant(texte);
+    return texte;
+}
+std::string TexteDateModif(const TCours& c, const TypeDomaineHebdomadaire&)
+{
+    return TexteDateModifCours(c.DerniereModif, Now());
+}
+
+// ---- The table ----
+
+std::vector<TColonneListeCours> ConstruireColonnesListeCours()
+{
+#define Tige(t) VOK_TITRES_TIGE(t)
+    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    using C = TColonneListeCours;
+    namespace N = ColonneCours;
+    return {
+        C{{"ColCoursBidon", {}, LargeursColonneBidon, 0}, 0, nullptr, nullptr, 0, nullptr,
+          [](const TCours& c, uint32_t) { return int64_t{c.NonUrgence}; }},
+        C{{"ColCoursDuree", Tige("Duree"), Commune, 42}, N::Duree, "FicListeCoursHintDuree", nullptr, 1, TexteDuree,
+          [](const TCours& c, uint32_t) { return int64_t{c.Duree}; }},
+        C{{"ColCoursJourHeure", Tige("JH"), LargeursColonne(100, 100, 100, 105, 110, 115, 120, 100), 42},
+          N::JourHeure, "FicListeCoursHintJourHeure", nullptr, 2, nullptr,
+          [](const TCours&, uint32_t) { return int64_t{PlaceCoursCourant()}; }},
+        C{{"ColCoursPeriodes", Tige("Periodes"), LargeursColonne(60, 80, 95, 103, 114, 125, 136, 100), 42},
+          N::Periodes, "FicListeCoursHintPeriodes", nullptr, 3, nullptr, ClePeriodes},
+        C{{"ColCoursCalendrier", Tige("Decoupage"), Commune, 42}, N::Calendrier, "FicListeCoursHintCalendrier",
+          nullptr, 4, TexteCalendrier,
+          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableCalendrier, c.Calendrier, 3)}; }},
+        C{{"ColCoursFractionnable", Tige("Fractionnable"), Commune, 18}, N::Fractionnable,
+          "FicListeCoursHintFractionnable", nullptr, 5, nullptr,
+          [](const TCours& c, uint32_t) { return c.Fractionnable != 0 ? int64_t{0} : int64_t{CleTriManquante}; }},
+        C{{"ColCoursFrequence", Tige("Frequence"), Commune, 18}, N::Frequence, "FicListeCoursHintFrequence", nullptr,
+          6, TexteFrequence, [](const TCours&, uint32_t) { return int64_t{ClasseFrequenceCours()}; }},
+        C{{"ColCoursEtat", Tige("Etat"), Commune, 18}, N::Etat, "FicListeCoursHintEtat", nullptr, 18, nullptr,
+          [](const TCours& c, uint32_t) { return c.Etat == 0 ? int64_t{0} : 5 - int64_t{c.Etat}; }},
+        C{{"ColCoursNbPlacesPossibles", Tige("NbPlacesLibres"), Commune, 18}, N::NbPlacesPossibles,
+          "FicListeCoursHintNbPlacesPossibles", nullptr, 23, TexteNbPlaces, CleNbPlaces},
+        C{{"ColCoursRepartition", {"WinColonRepartitiononCourt", "WinColonRepartitionLong"}, Commune, 18},
+          N::Repartition, "FicListeCoursHintRepartition", nullptr, 17, TexteRepartition, CleRepartition},
+        C{{"ColCoursCouleur", Tige("Couleur"), Commune, 18}, N::Couleur, "FicListeCoursHintCouleur", nullptr, 19,
+          nullptr,
+          [](const TCours& c, uint32_t) {
+              const uint32_t couleur = CouleurDeMatiere(c.Matiere);
+              return couleur == 0 ? int64_t{CleTriManquante} : int64_t{couleur};
+          }},
+        C{{"ColCoursProf", Tige("Prof"), LargeursColonne(75, 85, 85, 155, 203, 220, 230, 70), 92}, N::Prof,
+          "FicListeCoursHintProfDuCours", nullptr, 7, TexteProfesseurs,
+          [](const TCours&, uint32_t cours) {
+              return PlusPetiteCleDeGenre(cours, 0,
+                                          [](uint32_t p) { return int64_t{RangCours(TableProfesseur, p, 3)}; });
+          }},
+        C{{"ColCoursMatiere", Tige("Matiere"), LargeursColonne(95, 105, 97, 165, 180, 190, 200, 100), 92},
+          N::Matiere, "FicListeCoursHintMatiere", nullptr, 8, TexteMatiere,
+          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableMatiere, c.Matiere, 3)}; }},
+        C{{"ColCoursClasse", Tige("Classe"), LargeursColonne(75, 85, 85, 140, 180, 200, 210, 70), 92}, N::Classe,
+          "FicListeCoursHintClassesParties", nullptr, 9, TexteClasses, CleClasses},
+        C{{"ColCoursEffectif", Tige("Effectif"), Commune, 40}, N::Effectif, "FicListeCoursHintEffectif", nullptr, 10,
+          TexteEffectif, [](const TCours&, uint32_t cours) -> int64_t { return ReluApres(cours, EffectifCoursCourant()); }},
+        C{{"ColCoursGroupeAGenerer", Tige("Groupe"), Commune, 92}, N::GroupeAGenerer,
+          "FicListeCoursHintGroupeAGenerer", nullptr, 20, TexteGroupeAGenerer, CleGroupeAGenerer},
+        C{{"ColCoursSalle", Tige("Salle"), LargeursColonne(60, 70, 70, 100, 120, 130, 140, 70), 92}, N::Salle,
+          "FicListeCoursHintSalle", nullptr, 11, TexteSallesDuCours,
+          [](const TCours&, uint32_t cours) {
+              return PlusPetiteCleDeGenre(cours, 4, [](uint32_t s) { return int64_t{RangCours(TableSalle, s, 3)}; });
+          }},
+        C{{"ColCoursSite", Tige("Site"), Commune, 18}, N::Site, "FicListeCoursHintSite", nullptr, 12, TexteSite,
+          [](const TCours& c, uint32_t) {
+              const uint32_t rang = RangCours(TableSite, c.Site, 3);
+              return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
+          }},
+        C{{"ColCoursInterclasse", Tige("Interclasse"), Commune, 15}, N::Interclasse, "FicListeCoursHintInterclasse",
+          nullptr, 21, nullptr,
+          [](const TCours& c, uint32_t) { return c.AvecInterClasse != 0 ? int64_t{0} : int64_t{CleTriManquante}; }},
+        C{{"ColCoursDiscipline", Tige("Discipl"), Commune, 18}, N::Discipline, "FicListeCoursHintDiscipline", nullptr,
+          13, TexteDiscipline,
+          [](const TCours& c, uint32_t) {
+              if (c.Discipline == 0 || c.Discipline == cadre::SansLibelle(TableDiscipline))
+                  return int64_t{CleTriManquante};
+              return int64_t{RangCours(TableDiscipline, c.Discipline, 3)};
+          }},
+        C{{"ColCoursAlt", Tige("Alt"), Commune, 18}, N::Alt, "FicListeCoursHintAlternance",
+          "FicListeCoursHintAlternanceSuite", 14, TexteAlternance, CleAlternance},
+        C{{"ColCoursMod", Tige("Mod"), Commune, 18}, N::Mod, "FicListeCoursHintModalite", nullptr, 15, TexteModalite,
+          [](const TCours& c, uint32_t) {
+              const uint32_t rang = RangDansTableNommee("MODALITE", c.Modalite, 3);
+              return rang <= 1 ? int64_t{CleTriManquante} : int64_t{rang};
+          }},
+        C{{"ColCoursPond", Tige("Pond"), Commune, 42}, N::Pond, "FicListeCoursHintPonderation",
+          "FicListeCoursHintPonderationSuite", 16, TextePonderation,
+          [](const TCours& c, uint32_t) {
+              const uint32_t rang = RangDansTableNommee("PONDERATION", c.Ponderation, 4);
+              return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
+          }},
+        C{{"ColCoursStatusExportSolvane", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSolvane"), Commune, 20},
+          N::StatusExportSolvane, "FicListeCoursHintStatusExportSolvane", nullptr, 0, nullptr,
+          [](const TCours& c, uint32_t) { return int64_t{c.StatutExportationSolvane}; }},
+        C{{"ColCoursStatusExportSTSWEB", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSTSWEB"), Commune, 20},
+          N::StatusExportSTSWEB, "FicListeCoursHintStatusExportSTSWEB", nullptr, 0, nullptr, CleExportSTS},
+        C{{"ColCoursImpressionMonoBloc", VOK_TITRE_UNIQUE("WinColonColCoursImpressionMonoBloc"), Commune, 35},
+          N::ImpressionMonoBloc, "FicListeCoursHintImpressionMonoBloc", nullptr, 0, nullptr,
+          [](const TCours& c, uint32_t) {
+              return c.StatutCours == StatutCours::Enseignement ? int64_t{c.Impression & 7}
+                                                                : int64_t{CleTriManquante};
+          }},
+        C{{"ColCoursImpressionSeancesprofs", VOK_TITRE_UNIQUE("WinColonColCoursImpressionSeancesProfs"), Commune, 30},
+          N::ImpressionSeancesprofs, "FicListeCoursHintImpressionSeancesProfs", nullptr, 0, nullptr,
+          [](const TCours& c, uint32_t) {
+              return c.StatutCours == StatutCours::Enseignement
+                         ? int64_t{TypeImpressionSeancesCoursCourant() & 0x7F}
+                         : int64_t{CleTriManquante};
+          }},
+        C{{"ColLibelleCours", Tige("LibelleCours"), Commune, 18}, N::Libelle, "FicListeCoursHintLibelle", nullptr, 22,
+          TexteLibelle,
+          [](const TCours& c, uint32_t) {
+              return c.LibelleCours == 0 ? int64_t{CleTriManquante}
+                                         : int64_t{RangCours(TableLibelleCours, c.LibelleCours, 3)};
+          }},
+        C{{"ColDateDerniereModifCours", Tige("DateDerniereModif"), Commune, 18}, N::DateModif,
+          "FicListeCoursHintDateModif", nullptr, 25, TexteDateModif, CleDateModification},
+    };
+#undef Tige
+}
+
 } // namespace
 } // namespace cellules_cours
 
 using namespace cellules_cours;
 
-const std::array<TColonneCours, ColonneCours::Nombre>& ColonnesCours() { return Catalogue; }
+const std::vector<TColonneListeCours>& ColonnesListeCours()
+{
+    static const std::vector<TColonneListeCours> table = ConstruireColonnesListeCours();
+    return table;
+}
+
+const TColonneListeCours* ColonneListeCours(int32_t numero)
+{
+    for (const TColonneListeCours& c : ColonnesListeCours())
+        if (numero != 0 && c.Numero == numero)
+            return &c;
+    return nullptr;
+}
+
+const std::array<TColonneCours, ColonneCours::Nombre>& ColonnesCours()
+{
+    static const std::array<TColonneCours, ColonneCours::Nombre> catalogue = [] {
+        std::array<TColonneCours, ColonneCours::Nombre> a{};
+        for (const TColonneListeCours& c : ColonnesListeCours())
+            if (c.Numero >= 1 && c.Numero <= ColonneCours::Nombre)
+                a[size_t(c.Numero - 1)] = {c.Nom.data(), c.LargeurDeclaree, c.Conseil, c.ConseilSuite};
+        return a;
+    }();
+    return catalogue;
+}
 
 int32_t NumeroColonneCours(std::string_view nom)
 {
-    for (size_t i = 0; i < Catalogue.size(); ++i)
-        if (nom == Catalogue[i].Nom)
-            return int32_t(i + 1);
+    for (const TColonneListeCours& c : ColonnesListeCours())
+        if (c.Numero != 0 && nom == c.Nom)
+            return c.Numero;
     return 0;
 }
 
@@ -219,77 +613,10 @@ std::string TexteDateModifCours(double date, double maintenant)
 std::string TexteCelluleCours(int32_t colonne, const TypeDomaineHebdomadaire& semaines)
 {
     TCours* h = TableCoursCourante();
-    if (!h || XiNumeroCourant(h) == 0)
+    const TColonneListeCours* c = ColonneListeCours(colonne);
+    if (!h || XiNumeroCourant(h) == 0 || c == nullptr || c->Texte == nullptr)
         return {};
-    std::string texte;
-    uint8_t genres = 0;
-    switch (colonne) {
-    case ColonneCours::Duree:
-        TexteDureeCoursCourant(texte);
-        break;
-    case ColonneCours::Calendrier:
-        if (h->Calendrier != 0)
-            texte = LibelleDuCalendrier(h->Calendrier);
-        break;
-    case ColonneCours::Frequence: {
-        bool fixe = false;
-        texte = TexteFrequenceCoursCourant(fixe);
-        break;
-    }
-    case ColonneCours::NbPlacesPossibles:
-        if (h->RaisonEchec == 0)
-            TexteNbPlacesPossiblesCoursCourant(texte);
-        break;
-    case ColonneCours::Repartition:
-        if (h->Parente == ParenteCours::Pere)
-            texte = LettreRepartition(h->ModeRepartitionReel);
-        break;
-    case ColonneCours::Prof:
-        TexteProfesseursDuCoursParNom(semaines, texte);
-        break;
-    case ColonneCours::Matiere:
-        TexteMatiereCoursCourant(texte);
-        break;
-    case ColonneCours::Classe:
-        TexteRessourcesDuCours(genres, std::string(), semaines, texte);
-        break;
-    case ColonneCours::Effectif:
-        TexteEffectifDuCours(semaines, texte);
-        break;
-    case ColonneCours::GroupeAGenerer:
-        TexteGroupeGEPDuCours(semaines, texte);
-        break;
-    case ColonneCours::Salle:
-        texte = TexteSalles(semaines);
-        break;
-    case ColonneCours::Site:
-        TexteSiteDuCours(semaines, texte);
-        break;
-    case ColonneCours::Discipline:
-        TexteDisciplineCoursCourant(" ", texte);
-        // The placeholder discipline has neither code nor label.
-        if (texte.find_first_not_of(' ') == std::string::npos)
-            texte.clear();
-        break;
-    case ColonneCours::Alt:
-        TexteAlternanceDuCours(0, true, semaines, texte);
-        break;
-    case ColonneCours::Mod:
-        TexteModaliteCoursCourant(texte);
-        break;
-    case ColonneCours::Pond:
-        TextePonderationDuCours(semaines, true, texte);
-        break;
-    case ColonneCours::Libelle:
-        TexteLibelleCoursCourant(texte);
-        break;
-    case ColonneCours::DateModif:
-        texte = TexteDateModifCours(h->DerniereModif, Now());
-        break;
-    default:
-        break;
-    }
-    return texte;
+    return c->Texte(*h, semaines);
 }
 
 std::vector<TPeriodeBarre> PeriodesBarresDuCours(uint32_t calendrier)
@@ -413,4 +740,69 @@ TActionClicCours ActionClicCours(int32_t colonne, const TSituationClic& s)
     default:
         return A::Aucune;
     }
+}
+
+// ---- The row model ----
+
+std::string TModeleLignesCours::Texte(uint32_t cours, int32_t numero, const TypeDomaineHebdomadaire& semaines) const
+{
+    const TColonneListeCours* c = ColonneListeCours(numero);
+    if (c == nullptr || c->Texte == nullptr)
+        return {};
+    return SurArticleLu(TableCoursCourante(), cours, std::string(),
+                        [&] { return c->Texte(*TableCoursCourante(), semaines); });
+}
+
+int32_t TModeleLignesCours::CleDeTri(uint32_t cours, uint8_t indice) const
+{
+    const TColonneListeCours* c = LigneDeColonne(ColonnesListeCours(), indice);
+    if (c == nullptr)
+        c = &ColonnesListeCours()[0];
+    return SurArticleLu(TableCoursCourante(), cours, int32_t{0}, [&] {
+        const TCours copie = *TableCoursCourante();
+        return int32_t(std::clamp<int64_t>(c->Cle(copie, cours), std::numeric_limits<int32_t>::min(), CleTriManquante));
+    });
+}
+
+TJourHeureCours TModeleLignesCours::JourHeure(uint32_t cours) const
+{
+    return SurArticleLu(TableCoursCourante(), cours, TJourHeureCours{}, [] { return JourHeureCoursCourant(); });
+}
+
+std::string TModeleLignesCours::Frequence(uint32_t cours, bool& fixe) const
+{
+    fixe = false;
+    return SurArticleLu(TableCoursCourante(), cours, std::string(), [&] { return TexteFrequenceCoursCourant(fixe); });
+}
+
+uint32_t TModeleLignesCours::Couleur(uint32_t cours) const
+{
+    return SurArticleLu(TableCoursCourante(), cours, CouleurTexteEtatCours(EtatCours::Pose),
+                        [] { return CouleurTexteEtatCours(TableCoursCourante()->Etat); });
+}
+
+TActionClicCours TModeleLignesCours::Editeur(uint32_t cours, int32_t numero, TSituationClic situation) const
+{
+    return SurArticleLu(TableCoursCourante(), cours, TActionClicCours::Aucune, [&] {
+        situation.Parente = TableCoursCourante()->Parente;
+        return ActionClicCours(numero, situation);
+    });
+}
+
+const TModeleLignesCours& ModeleLignesCours()
+{
+    static const TModeleLignesCours modele;
+    return modele;
+}
+
+void InscrireCellulesCours()
+{
+    VOK_UNITE_INSCRITE();
+    std::vector<TColonneDefinie> colonnes;
+    for (const TColonneListeCours& c : ColonnesListeCours())
+        colonnes.push_back({c.Nom, c.Titres, c.Largeurs, 0, c.PositionImpression});
+    InscrireColonnesDuGenre(GenreListeColonnes::Cours, std::move(colonnes));
+    CrochetsDuTriListes().CleCours = [](uint32_t cours, uint8_t colonne) {
+        return ModeleLignesCours().CleDeTri(cours, colonne);
+    };
 }

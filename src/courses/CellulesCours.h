@@ -1,18 +1,22 @@
 #pragma once
 
-// What each cell of the course list shows, apart from painting: the column catalogue, the state pictures
+// What each cell of the course list shows, apart from painting: the column table and its row model, the
+// column catalogue, the state pictures
 // and text colours, the rules of background, italics and indent, the distribution letter and pictures, the
 // failure pictures, the texts of the text columns and the colours of the period bars. Colours are stored as the base stores them:
 // red in the low byte.
 // Every routine reading a course reads the current course of the course table and leaves it current.
 
 #include "framework/time/Semaines.h"
+#include "lists/ColonnesListe.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct TCours;
 
 // One column of the course list: its name, default width and hint keys (the second on a second line).
 struct TColonneCours {
@@ -30,10 +34,30 @@ constexpr int32_t JourHeure = 1, Duree = 2, Periodes = 3, Calendrier = 4, Fracti
                   DateModif = 28;
 constexpr int32_t Nombre = 28;
 } // namespace ColonneCours
-// In declaration order: entry i is column i + 1.
+// In declaration order: entry i is column i + 1 (read from the column table).
 const std::array<TColonneCours, ColonneCours::Nombre>& ColonnesCours();
 // The column's number (1 to 28); 0 for another name.
 int32_t NumeroColonneCours(std::string_view nom);
+
+// One course column: what the column definitions take of it (stored name, titles, widths) and the width
+// the list declares it with, its number in the catalogue above (the rules of background, italics, indent
+// and clicks know it by that number), its hints, its default position in the printed list (0: not
+// printed by default), the text of a row and its sort value. Both routines read the current course (the
+// row model makes it current); a column without text routine draws its cell otherwise.
+struct TColonneListeCours : TColonneListe {
+    int32_t Numero = 0;
+    const char* Conseil = nullptr;
+    const char* ConseilSuite = nullptr;
+    uint32_t PositionImpression = 0;
+    std::string (*Texte)(const TCours& cours, const TypeDomaineHebdomadaire& semaines) = nullptr;
+    // Unbounded: the row model bounds it to the stored key's range.
+    int64_t (*Cle)(const TCours& cours, uint32_t numero) = nullptr;
+};
+// The course columns, one row a column in the order of the stored names (index = the column's index in
+// the definitions and in the sort state), the dummy column first.
+const std::vector<TColonneListeCours>& ColonnesListeCours();
+// The row of a catalogue number; null for 0 or an unknown number.
+const TColonneListeCours* ColonneListeCours(int32_t numero);
 // The first name of the course list's entries in the column table: no column.
 inline constexpr const char* ColCoursBidon = "ColCoursBidon";
 
@@ -127,3 +151,24 @@ struct TSituationClic {
 TActionClicCours ActionClicCours(int32_t colonne, const TSituationClic& s);
 // The resource columns (teachers, classes, groups, rooms…), whose command specifies complex courses.
 bool ColonneRessourceCours(int32_t colonne);
+
+// ---- The row model ----
+// The course list's cells answered by course record number: the course read, the cursor of the course
+// table put back (and its record read again). Columns by catalogue number, but the sort value by the
+// column's index in the table; an unknown column answers an empty text, and the dummy column's key.
+class TModeleLignesCours {
+public:
+    std::string Texte(uint32_t cours, int32_t numero, const TypeDomaineHebdomadaire& semaines) const;
+    int32_t CleDeTri(uint32_t cours, uint8_t indice) const;
+    TJourHeureCours JourHeure(uint32_t cours) const;
+    // The frequency column's text, and whether it is fixed (underlined).
+    std::string Frequence(uint32_t cours, bool& fixe) const;
+    // The text colour of the row's state.
+    uint32_t Couleur(uint32_t cours) const;
+    // The command a click in the cell starts (the situation's kinship taken from the course).
+    TActionClicCours Editeur(uint32_t cours, int32_t numero, TSituationClic situation) const;
+};
+const TModeleLignesCours& ModeleLignesCours();
+
+// The course columns entered into the column definitions, and the course sort's keys given to the sort.
+void InscrireCellulesCours();

@@ -35,18 +35,8 @@ std::vector<uint32_t> PilePositions;
 
 using Noms = std::vector<std::string_view>;
 
-// The name tables, in index order; their typos are the stored names.
-const Noms NomsCours{
-    "ColCoursBidon",          "ColCoursDuree",         "ColCoursJourHeure",     "ColCoursPeriodes",
-    "ColCoursCalendrier",     "ColCoursFractionnable", "ColCoursFrequence",     "ColCoursEtat",
-    "ColCoursNbPlacesPossibles", "ColCoursRepartition", "ColCoursCouleur",      "ColCoursProf",
-    "ColCoursMatiere",        "ColCoursClasse",        "ColCoursEffectif",      "ColCoursGroupeAGenerer",
-    "ColCoursSalle",          "ColCoursSite",          "ColCoursInterclasse",   "ColCoursDiscipline",
-    "ColCoursAlt",            "ColCoursMod",           "ColCoursPond",          "ColCoursStatusExportSolvane",
-    "ColCoursStatusExportSTSWEB", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs",
-    "ColLibelleCours",        "ColDateDerniereModifCours"};
 // The columns of the kinds whose own column table enters them (teachers, students, guardians, rooms,
-// subjects, MEF), and their names.
+// subjects, MEF, courses), and their names; their typos are the stored names.
 struct ColonnesEntrees {
     std::vector<TColonneDefinie> Colonnes;
     Noms NomsDe;
@@ -57,6 +47,7 @@ ColonnesEntrees EntreesClasses, EntreesGroupes;
 ColonnesEntrees EntreesSalles;
 ColonnesEntrees EntreesMatieres;
 ColonnesEntrees EntreesMEF;
+ColonnesEntrees EntreesCours;
 ColonnesEntrees* Entrees(uint8_t genre)
 {
     switch (genre & 0xFE) {
@@ -68,6 +59,7 @@ ColonnesEntrees* Entrees(uint8_t genre)
     case G::Salles: return &EntreesSalles;
     case G::Matieres: return &EntreesMatieres;
     case G::MEF: return &EntreesMEF;
+    case G::Cours: return &EntreesCours;
     default: return nullptr;
     }
 }
@@ -86,7 +78,7 @@ constexpr uint8_t OrdrePaires[] = {G::Cours, G::Matieres, G::Professeurs, G::Gro
 const Noms& NomsDuGenre(uint8_t genre)
 {
     switch (genre & 0xFE) {
-    case G::Cours: return NomsCours;
+    case G::Cours: return EntreesCours.NomsDe;
     case G::Matieres: return EntreesMatieres.NomsDe;
     case G::Professeurs: return EntreesProfesseurs.NomsDe;
     case G::Groupes: return EntreesGroupes.NomsDe;
@@ -118,20 +110,6 @@ constexpr Largeurs L(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e,
     return {a, b, c, d, e, f, g, 0, 0, p};
 }
 
-struct LargeurNommee {
-    std::string_view Nom;
-    Largeurs Valeurs;
-};
-
-// The widths of the rows the lists are known by; every other column takes the common row.
-const LargeurNommee LargeursConnues[] = {
-    {"ColCoursProf", L(75, 85, 85, 155, 203, 220, 230, 70)},
-    {"ColCoursJourHeure", L(100, 100, 100, 105, 110, 115, 120, 100)}, // « Mercredi  10h00 » whole
-    {"ColCoursPeriodes", L(60, 80, 95, 103, 114, 125, 136, 100)},
-    {"ColCoursMatiere", L(95, 105, 97, 165, 180, 190, 200, 100)},
-    {"ColCoursClasse", L(75, 85, 85, 140, 180, 200, 210, 70)},
-    {"ColCoursSalle", L(60, 70, 70, 100, 120, 130, 140, 70)},
-};
 constexpr Largeurs LargeurBidon = L(0, 0, 0, 0, 0, 0, 0, 16);
 constexpr Largeurs LargeurCommune = L(45, 50, 55, 60, 65, 70, 75, 50);
 
@@ -150,13 +128,7 @@ Titres Tige(std::string_view tige)
     return {"WinColon" + t + "Court", "WinColon" + t + "Long"};
 }
 
-Titres UneCle(std::string_view cle) { return {std::string(cle), std::string(cle)}; }
 
-// Stems of the columns 1 and on, in index order; "" marks a column handled apart.
-const std::vector<std::string_view> TigesCours{
-    "", "Duree", "JH", "Periodes", "Decoupage", "Fractionnable", "Frequence", "Etat", "", "", "Couleur",
-    "Prof", "Matiere", "Classe", "Effectif", "Groupe", "Salle", "Site", "Interclasse", "Discipl", "Alt",
-    "Mod", "Pond", "", "", "", "", "LibelleCours", "DateDerniereModif"};
 const std::vector<std::string_view> TigesServicesClasse{"", "Classe", "Parties", "Matiere", "Prof",
                                                         "Mod", "CoursAvec", "Alt", "Occ", "HEff"};
 
@@ -165,17 +137,6 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     const uint8_t paire = genre & 0xFE;
     const std::vector<std::string_view>* tiges = nullptr;
     switch (paire) {
-    case G::Cours:
-        switch (i) {
-        case 8: return Tige("NbPlacesLibres");
-        case 9: return {"WinColonRepartitiononCourt", "WinColonRepartitionLong"};
-        case 23: return UneCle("WinColonColCoursStatusExportSolvane");
-        case 24: return UneCle("WinColonColCoursStatusExportSTSWEB");
-        case 25: return UneCle("WinColonColCoursImpressionMonoBloc");
-        case 26: return UneCle("WinColonColCoursImpressionSeancesProfs");
-        default: tiges = &TigesCours;
-        }
-        break;
     case G::Professeurs:
     case G::Eleves:
     case G::Responsables:
@@ -183,7 +144,8 @@ Titres TitresDe(uint8_t genre, size_t i, bool uneHeure)
     case G::Groupes:
     case G::Salles:
     case G::Matieres:
-    case G::MEF: {
+    case G::MEF:
+    case G::Cours: {
         const auto& colonnes = Entrees(paire)->Colonnes;
         if (i >= colonnes.size())
             return {};
@@ -669,7 +631,7 @@ size_t IndiceLargeurCourante()
 const std::vector<std::string_view>& NomsColonnes(uint8_t genreListe) { return NomsDuGenre(genreListe); }
 const std::vector<std::string_view>& NomsColonnesPoles() { return NomsPoles; }
 
-uint8_t IndiceColonneCours(std::string_view nom) { return Indice(NomsCours, nom); }
+uint8_t IndiceColonneCours(std::string_view nom) { return Indice(EntreesCours.NomsDe, nom); }
 uint8_t IndiceColonneMatieres(std::string_view nom) { return Indice(EntreesMatieres.NomsDe, nom); }
 uint8_t IndiceColonneMEF(std::string_view nom) { return Indice(EntreesMEF.NomsDe, nom); }
 uint8_t IndiceColonneProfesseurs(std::string_view nom) { return Indice(EntreesProfesseurs.NomsDe, nom); }
@@ -698,17 +660,13 @@ std::array<uint32_t, 10> LargeursParDefautColonne(uint8_t genreListe, uint8_t in
         return LargeurBidon;
     if (const ColonnesEntrees* e = Entrees(genreListe))
         return e->Colonnes[indice].Largeurs;
-    for (const LargeurNommee& l : LargeursConnues)
-        if (l.Nom == noms[indice])
-            return l.Valeurs;
     return LargeurCommune;
 }
 
 uint32_t PositionImpressionCours(uint8_t indice)
 {
-    static constexpr uint8_t Positions[29] = {0,  1,  2,  3,  4,  5,  6,  18, 23, 17, 19, 7, 8, 9, 10,
-                                              20, 11, 12, 21, 13, 14, 15, 16, 0,  0,  0,  0, 22, 25};
-    return indice < 29 ? Positions[indice] : 0;
+    const auto& colonnes = EntreesCours.Colonnes;
+    return indice < colonnes.size() ? colonnes[indice].PositionImprimee : 0;
 }
 
 uint32_t PositionImpressionProfesseur(uint8_t contexte, uint8_t indice)

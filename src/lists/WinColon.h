@@ -140,7 +140,7 @@ size_t IndiceLargeurCourante();
 // ---- Names ----------------------------------------------------------------------------------------
 
 // What the definitions take of a column that its kind's own column table gives (the teachers', the
-// students', the guardians'): entered by the unit that owns that table, in the table's order; the table of
+// students', the guardians', the courses'…): entered by the unit that owns that table, in the table's order; the table of
 // definitions is made again with them.
 struct TColonneDefinie {
     std::string_view Nom{};
@@ -148,6 +148,8 @@ struct TColonneDefinie {
     TLargeursColonne Largeurs = LargeursColonneCommunes;
     // The default position in the printed list of the services workgroup (0: not printed there by default).
     uint32_t PositionImpressionServices = 0;
+    // The default position in the printed list of every context (courses; 0: not printed by default).
+    uint32_t PositionImprimee = 0;
 };
 void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> colonnes);
 // The same from a kind's column table, in its order; a row without a print position of the services

@@ -83,24 +83,6 @@ uint32_t Rang(const cadre::Table& table, uint32_t numero, int32_t index)
     return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, index) : 0;
 }
 
-void* HandleParNom(std::string_view nom)
-{
-    TNetBase* base = BaseCourante();
-    TNetXi* xi = base != nullptr ? base->ChercherTable(nom) : nullptr;
-    return xi != nullptr ? xi->Handle() : nullptr;
-}
-
-uint32_t RangParNom(std::string_view table, uint32_t numero, int32_t index)
-{
-    void* h = HandleParNom(table);
-    return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, index) : 0;
-}
-
-int32_t Borne(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), CleTriManquante));
-}
-
 void Appeler(const std::function<void()>& f)
 {
     if (f)
@@ -115,192 +97,11 @@ void Executer(bool attendre, const std::function<void()>& travail)
         travail();
 }
 
-// The resources of the current course, by genre, as record numbers (one list reused by every course).
-std::vector<uint32_t>& Relations()
+// The key of a course on a course column, from the course list's row model.
+int32_t CleCours(uint32_t cours, uint8_t colonne)
 {
-    static std::vector<uint32_t> relations;
-    return relations;
-}
-
-// The smallest key among the course's resources of a genre; MAX when it has none.
-template <class Cle>
-int64_t PlusPetiteCle(uint32_t cours, uint8_t genre, Cle cle)
-{
-    int64_t plusPetite = CleTriManquante;
-    bool trouvee = false;
-    for (uint32_t relation : Relations()) {
-        uint8_t g = 0;
-        uint32_t ressource = 0;
-        GenreEtRessourceDeRelation(relation, g, ressource);
-        if (g != genre || ressource == 0)
-            continue;
-        const int64_t k = cle(ressource);
-        if (!trouvee || k < plusPetite)
-            plusPetite = k;
-        trouvee = true;
-    }
-    (void)cours;
-    return plusPetite;
-}
-
-int64_t ClePeriodes(const TCours& c)
-{
-    const int64_t n = NombrePeriodes();
-    int64_t cle = n * n * Rang(TableCalendrier, c.Calendrier, 4);
-    const uint32_t defaut = CalendrierSansLibelle();
-    void* h = cadre::Handle(TablePeriode);
-    if (h == nullptr || defaut == 0)
-        return cle;
-    TListeCardinaux periodes;
-    InitialiserListeCardinaux(periodes);
-    ListerPeriodesCalendrier(defaut, true, periodes);
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
-    for (uint32_t i = 0; i < periodes.Nombre; ++i) {
-        const uint32_t p = periodes.Elements[i];
-        XiPositionGuard garde(h);
-        if (!XiLireArticle(h, p))
-            continue;
-        const TypeDomaineHebdomadaire semaines = static_cast<const TPeriode*>(h)->DomainePeriode;
-        if (semaines == annee || (semaines & c.DomaineCours).EstVide())
-            continue;
-        const int64_t d = n - Rang(TablePeriode, p, 3);
-        cle += d * d;
-    }
-    LibererListeCardinaux(periodes);
-    return cle;
-}
-
-int64_t CleAlternance(const TCours& c)
-{
-    if (c.Alternance != 0 && cadre::IdentDe(TableAlternance, c.Alternance) == IdentAlternanceParDefaut())
-        return int64_t{NombreSemainesCoursCourant(TypeDomaineHebdomadaire::Toutes())} + cadre::Nombre(TableAlternance);
-    return Rang(TableAlternance, c.Alternance, 3);
-}
-
-int64_t CleRepartition(uint8_t mode)
-{
-    static constexpr int32_t Cles[] = {CleTriManquante, 5, 1, 6, 3, 4, 7, 2};
-    return mode < 8 ? Cles[mode] : CleTriManquante;
-}
-
-// Recent changes first: the key falls by a million a day after the reference date.
-int64_t CleDateModification(const TCours& c)
-{
-    const double dateAnnee = InfosBase().DateDebutAnnee;
-    uint16_t annee = 0, mois = 0, jour = 0;
-    DecodeDate(dateAnnee, annee, mois, jour);
-    double reference = 0;
-    try {
-        reference = mois < 7 ? EncodeDate(annee - 1, 7, 1) : EncodeDate(annee, 1, 1);
-    } catch (...) {
-        return CleTriManquante;
-    }
-    if (c.DerniereModif < reference || !std::isfinite(c.DerniereModif))
-        return CleTriManquante;
-    const double ecart = std::round((c.DerniereModif - reference) * 1000000.0);
-    if (ecart >= 4.0e18)
-        return std::numeric_limits<int32_t>::min();
-    return int64_t{CleTriManquante} - static_cast<int64_t>(ecart);
-}
-
-int64_t CleCours(uint8_t colonne)
-{
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || XiNumeroCourant(h) == 0)
-        return 0;
-    const uint32_t cours = XiNumeroCourant(h);
-    const TCours c = *h;
-    const auto relations = [&] { RelationsDuCours(cours, Relations()); };
-    switch (colonne) {
-    case 1: return c.Duree;
-    case 2: return PlaceCoursCourant();
-    case 3: return ClePeriodes(c);
-    case 4: return Rang(TableCalendrier, c.Calendrier, 3);
-    case 5: return c.Fractionnable != 0 ? 0 : CleTriManquante;
-    case 6: return ClasseFrequenceCours();
-    case 7: return c.Etat == 0 ? 0 : 5 - int64_t{c.Etat};
-    case 8: {
-        const auto& textes = CrochetsDesTextesCours();
-        if (textes.ReevaluerCoursMarque && !(textes.CalculVisible && textes.CalculVisible())) {
-            textes.ReevaluerCoursMarque();
-            XiLireArticle(h, cours);
-        }
-        return h->NbPlacesPossibles;
-    }
-    case 9: return CleRepartition(c.ModeRepartition);
-    case 10: {
-        const uint32_t couleur = CouleurDeMatiere(c.Matiere);
-        return couleur == 0 ? CleTriManquante : int64_t{couleur};
-    }
-    case 11:
-        relations();
-        return PlusPetiteCle(cours, 0, [](uint32_t p) { return int64_t{Rang(TableProfesseur, p, 3)}; });
-    case 12: return Rang(TableMatiere, c.Matiere, 3);
-    case 13: {
-        relations();
-        const int64_t parties = cadre::Nombre(TablePartieDeClasse), groupes = cadre::Nombre(groupes::TableGroupe);
-        int64_t cle = PlusPetiteCle(cours, 1, [](uint32_t g) { return int64_t{Rang(groupes::TableGroupe, g, 3)}; });
-        if (cle == CleTriManquante)
-            cle = PlusPetiteCle(cours, 2, [&](uint32_t classe) {
-                return int64_t{Rang(TableClasse, classe, 3)} * (parties + 1) + groupes;
-            });
-        if (cle == CleTriManquante)
-            cle = PlusPetiteCle(cours, 3, [&](uint32_t partie) {
-                return int64_t{Rang(TableClasse, ClasseDePartie(partie), 3)} * (parties + 1) + groupes +
-                       Rang(TablePartieDeClasse, partie, 3);
-            });
-        return cle;
-    }
-    case 14: {
-        const int64_t effectif = EffectifCoursCourant();
-        XiLireArticle(h, cours);
-        return effectif;
-    }
-    case 15: {
-        const auto& groupe = CrochetsDuTriListes().PositionGroupeAGenerer;
-        const uint32_t position = groupe ? groupe() : 0;
-        XiLireArticle(h, cours);
-        return position != 0 ? int64_t{position} : CleTriManquante;
-    }
-    case 16:
-        relations();
-        return PlusPetiteCle(cours, 4, [](uint32_t s) { return int64_t{Rang(TableSalle, s, 3)}; });
-    case 17: {
-        const uint32_t rang = Rang(TableSite, c.Site, 3);
-        return rang == 0 ? CleTriManquante : int64_t{rang};
-    }
-    case 18: return c.AvecInterClasse != 0 ? 0 : CleTriManquante;
-    case 19:
-        if (c.Discipline == 0 || c.Discipline == cadre::SansLibelle(TableDiscipline))
-            return CleTriManquante;
-        return Rang(TableDiscipline, c.Discipline, 3);
-    case 20: return CleAlternance(c);
-    case 21: {
-        const uint32_t rang = RangParNom("MODALITE", c.Modalite, 3);
-        return rang <= 1 ? CleTriManquante : int64_t{rang};
-    }
-    case 22: {
-        const uint32_t rang = RangParNom("PONDERATION", c.Ponderation, 4);
-        return rang == 0 ? CleTriManquante : int64_t{rang};
-    }
-    case 23: return c.StatutExportationSolvane;
-    case 24: {
-        if (c.StatutCours != StatutCours::Enseignement)
-            return CleTriManquante;
-        const auto& etat = CrochetsDuTriListes().EtatExportSTSCoursCourant;
-        const uint8_t valeur = etat ? etat() : 0;
-        XiLireArticle(h, cours);
-        return valeur & 0x7F;
-    }
-    case 25: return c.StatutCours == StatutCours::Enseignement ? int64_t{c.Impression & 7} : CleTriManquante;
-    case 26:
-        return c.StatutCours == StatutCours::Enseignement ? int64_t{TypeImpressionSeancesCoursCourant() & 0x7F}
-                                                          : CleTriManquante;
-    case 27:
-        return c.LibelleCours == 0 ? CleTriManquante : int64_t{Rang(TableLibelleCours, c.LibelleCours, 3)};
-    case 28: return CleDateModification(c);
-    default: return c.NonUrgence;
-    }
+    const auto& cle = CrochetsDuTriListes().CleCours;
+    return cle ? cle(cours, colonne) : 0;
 }
 
 bool Trier(bool& enAttente, uint8_t genreAffichage, uint8_t genreRessource, bool attendre, bool actualiser,
@@ -528,9 +329,10 @@ int32_t ClasseFrequenceCours()
 
 int32_t CleDeTriCours(std::string_view colonne)
 {
-    if (colonne.empty())
+    TCours* h = TableCoursCourante();
+    if (colonne.empty() || h == nullptr || XiNumeroCourant(h) == 0)
         return 0;
-    return Borne(CleCours(IndiceColonneCours(colonne)));
+    return CleCours(XiNumeroCourant(h), IndiceColonneCours(colonne));
 }
 
 void MettreAJourClesDeTriCours(int32_t drapeaux)
@@ -540,14 +342,10 @@ void MettreAJourClesDeTriCours(int32_t drapeaux)
         return;
     const uint32_t cours = XiNumeroCourant(h);
     int32_t v1 = h->ValeurTri1, v2 = h->ValeurTri2;
-    if ((drapeaux & 2) != 0) {
-        v1 = Borne(CleCours(ColonneCours1));
-        XiLireArticle(h, cours);
-    }
-    if ((drapeaux & 4) != 0) {
-        v2 = Borne(CleCours(ColonneCours2));
-        XiLireArticle(h, cours);
-    }
+    if ((drapeaux & 2) != 0)
+        v1 = CleCours(cours, ColonneCours1);
+    if ((drapeaux & 4) != 0)
+        v2 = CleCours(cours, ColonneCours2);
     h->ValeurTri1 = v1;
     h->ValeurTri2 = v2;
     XiModifier(h);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The shared sort state of every list (which column each list is sorted on, on screen and in print), kept
-// in the user's preferences file, and the sort routines: the keys of subjects, courses and students are
-// computed here column by column and stored (in the subject and course records, in the student rows);
+// in the user's preferences file, and the sort routines: the keys of subjects and students are computed
+// here column by column, those of courses asked of the course list's row model, and stored (in the subject
+// and course records, in the student rows);
 // the contents of the other lists (teachers, classes, groups, rooms, guardians, departments) get their
 // column from here through the table of sorters they fill, and compute their own row keys.
 
@@ -118,10 +119,13 @@ struct CrochetsTriListes {
     std::function<uint8_t()> EtatExportSTSCoursCourant;
     // The group to generate of the current course (its record in its table's index 6), 0 for none.
     std::function<uint32_t()> PositionGroupeAGenerer;
+    // The sort value of a course (record number) on a course column (its index in the course names), from
+    // the course list's row model; 0 while unset.
+    std::function<int32_t(uint32_t cours, uint8_t colonne)> CleCours;
 };
 VOK_CROCHETS(CrochetsTriListes, Reselectionner, ActualiserListe, GenreListeCourant, ActualiserAffichages,
              SauverSelectionCours, RestaurerSelectionCours, TexteEleve, EtatExportSTSCoursCourant,
-             PositionGroupeAGenerer);
+             PositionGroupeAGenerer, CleCours);
 CrochetsTriListes& CrochetsDuTriListes();
 
 // ---- State -----------------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "lists/WinAffGroupe.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
+#include "courses/CellulesCours.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -561,6 +562,8 @@ void InscrireUnitesDuNoyau()
     InscrireTablesViolations();
     InscrireTableRelationAssouplissementMatiereRessource();
     InscrireListes();
+    // The course columns' own table, entered into the column definitions; the course keys of the sort.
+    InscrireCellulesCours();
     // The course commands: the sessions and families they answer for the course model and the solver.
     InscrireOperationsDeCours();
     InscrireAbsences();

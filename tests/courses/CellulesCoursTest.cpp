@@ -1,13 +1,25 @@
-// What the course list's cells show, apart from painting: the catalogue, the state pictures and colours, the
+// What the course list's cells show, apart from painting: the column table and its row model, the catalogue, the state pictures and colours, the
 // background, italic and indent rules, the distribution letter, the failure pictures, the day-and-hour text,
 // the period colours, the width of the periods and the command a click starts.
 
 #include "FixtureCommandesCours.h"
 
 #include "courses/CellulesCours.h"
+#include "courses/FiltresCours.h"
+#include "courses/ListeCours.h"
+#include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/FrequencesCours.h"
+#include "platform/Installation.h"
+#include "support/BaseOuverte.h"
+#include "support/DossierTemporaire.h"
+#include "support/TableColonnesDuGenre.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +186,81 @@ TEST_F(CellulesCoursTest, CoTeachersListedInTheOrderTheRowIsSortedOn)
     ASSERT_TRUE(ChercherCours(cours));
     EXPECT_EQ(CleDeTriCours("ColCoursProf"),
               int32_t(XiPositionDeArticle(cadre::Handle(TableProfesseur), andre, 3)));
+}
+
+// The course column table is the definitions' course names in their order (the dummy column first), with
+// their widths and print positions; the list window's catalogue is the same rows by their numbers.
+TEST_F(CellulesCoursTest, TheCourseColumnTableIsTheDefinitionsNames)
+{
+    const auto& colonnes = ColonnesListeCours();
+    ASSERT_EQ(colonnes.size(), 29u);
+    VerifierTableColonnesDuGenre(colonnes, GenreListeColonnes::Cours, IndiceColonneCours);
+    EXPECT_EQ(colonnes[1].Nom, "ColCoursDuree") << "stored before the day and hour";
+    EXPECT_EQ(colonnes[8].Nom, "ColCoursNbPlacesPossibles");
+    for (uint8_t i = 0; i < colonnes.size(); ++i)
+        EXPECT_EQ(PositionImpressionCours(i), colonnes[i].PositionImpression) << colonnes[i].Nom;
+    for (int32_t n = 1; n <= ColonneCours::Nombre; ++n) {
+        const TColonneListeCours* c = ColonneListeCours(n);
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_EQ(ColonnesCours()[size_t(n - 1)].Nom, c->Nom);
+        EXPECT_EQ(ColonnesCours()[size_t(n - 1)].Largeur, c->LargeurDeclaree);
+        EXPECT_EQ(NumeroColonneCours(c->Nom), n);
+    }
+    EXPECT_EQ(ColonneListeCours(0), nullptr);
+    EXPECT_EQ(ColonneListeCours(29), nullptr);
+}
+
+using CellulesCoursEcoleExemple = vok::test::BaseOuverte;
+
+// Every row of the example school's course list: each cell asked of the row model by course number, while
+// another course is current, is the cell the current course gives, and the current course stays.
+TEST_F(CellulesCoursEcoleExemple, TheRowModelAnswersEveryCellAsTheCurrentCourseAndLeavesTheCursor)
+{
+    const std::string copie = dossier.Fichier("College.vok");
+    vok::test::EcrireFichier(copie, vok::test::LireFichier(DossierDonneesInstallation() / "exemples" / "College.vok"));
+    ASSERT_TRUE(OuvrirBase(copie, false)) << ::testing::PrintToString(messages.Textes());
+    FixerExtractionTousCours(true);
+    CalculerCoursDansDomaine();
+    ASSERT_GT(NombreLignesCours(), 400u);
+    TCours* t = TableCoursCourante();
+    const TypeDomaineHebdomadaire& w = SemainesPeriodeActiveCours();
+    const TModeleLignesCours& modele = ModeleLignesCours();
+    const auto& noms = NomsColonnes(GenreListeColonnes::Cours);
+    const uint32_t autre = CoursDeLaLigne(NombreLignesCours());
+    size_t nonVides = 0;
+    for (uint32_t ligne = 1; ligne <= NombreLignesCours(); ++ligne) {
+        const uint32_t cours = CoursDeLaLigne(ligne);
+        ASSERT_TRUE(XiLireArticle(t, autre));
+        std::vector<std::string> textes;
+        for (int32_t n = 1; n <= ColonneCours::Nombre; ++n)
+            textes.push_back(modele.Texte(cours, n, w));
+        const TJourHeureCours jh = modele.JourHeure(cours);
+        bool fixe = false;
+        const std::string frequence = modele.Frequence(cours, fixe);
+        std::vector<int32_t> cles;
+        for (size_t i = 0; i < noms.size(); ++i)
+            cles.push_back(modele.CleDeTri(cours, uint8_t(i)));
+        const uint32_t couleur = modele.Couleur(cours);
+        ASSERT_EQ(XiNumeroCourant(t), autre) << "ligne " << ligne;
+
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        for (int32_t n = 1; n <= ColonneCours::Nombre; ++n) {
+            EXPECT_EQ(textes[size_t(n - 1)], TexteCelluleCours(n, w)) << "cours " << cours << ", colonne " << n;
+            nonVides += textes[size_t(n - 1)].empty() ? 0 : 1;
+        }
+        const TJourHeureCours courant = JourHeureCoursCourant();
+        EXPECT_EQ(jh.Jour + "|" + jh.Heure, courant.Jour + "|" + courant.Heure);
+        bool fixeCourant = false;
+        EXPECT_EQ(frequence, TexteFrequenceCoursCourant(fixeCourant));
+        EXPECT_EQ(fixe, fixeCourant);
+        EXPECT_EQ(couleur, CouleurTexteEtatCours(t->Etat));
+        for (size_t i = 1; i < noms.size(); ++i)
+            EXPECT_EQ(cles[i], CleDeTriCours(noms[i])) << "cours " << cours << ", " << noms[i];
+        EXPECT_EQ(XiNumeroCourant(t), cours);
+    }
+    EXPECT_GT(nonVides, 471u * 8u) << "the cells read the courses";
+    EXPECT_EQ(modele.Texte(CoursDeLaLigne(1), 0, w), "") << "no column";
+    EXPECT_EQ(modele.Texte(0, ColonneCours::Prof, w), "") << "no course";
 }
 
 } // namespace test_cellules_cours

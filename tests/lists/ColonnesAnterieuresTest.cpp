@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -35,7 +36,9 @@ using namespace vok::test;
 // level hidden, occupation and entered head count moved, the group name 120 / 91, the print's calendar
 // hidden; in context 6 the class information shown and 77 wide; in context 2 the group contract shown, 64 wide.
 // colonnes-matieres-salles-mef.bloc, the subject, room and MEF definitions before those kinds had their own
-// column tables (made as the last test of this file says).
+// column tables (made as the test WritesTheSubjectRoomAndMefBlockWhenAsked says); colonnes-cours.bloc, the
+// course definitions before the course columns had their own column table (made as the test
+// WritesTheCourseBlockWhenAsked says).
 std::vector<uint8_t> BlocAnterieur(const char* fichier)
 {
     const std::filesystem::path chemin =
@@ -148,6 +151,48 @@ TEST_F(ColonnesAnterieuresTest, TheSubjectRoomAndMefColumnsOfAnEarlierPreference
                                            GenreListeColonnes::MEF}));
 }
 
+TEST_F(ColonnesAnterieuresTest, TheCourseColumnsOfAnEarlierPreferencesFileReadBackUnchanged)
+{
+    const std::vector<uint8_t> anterieur = BlocAnterieur("colonnes-cours.bloc");
+    // 522 definitions: 29 course columns, screen and print, in 9 contexts.
+    ASSERT_EQ(anterieur.size(), 8u + 522u * 136u);
+    EXPECT_TRUE(RelueInchangee(anterieur, {GenreListeColonnes::Cours}));
+}
+
+// The user's choices on the definitions, as the generators of the earlier blocks make them.
+using TChangement = std::function<void(TDefinitionColonne&)>;
+using TModifier = std::function<void(uint8_t contexte, uint8_t genre, const char* nom, const TChangement& changement)>;
+void Cacher(TDefinitionColonne& d) { d.Options &= static_cast<uint8_t>(~OptionsColonne::Affichee); }
+void Montrer(TDefinitionColonne& d) { d.Options |= OptionsColonne::Affichee; }
+// The screen width of the current width class and the print width, what the preferences keep.
+void Elargir(TDefinitionColonne& d)
+{
+    d.Largeurs[0] += 17;
+    d.Largeurs[9] += 21;
+}
+TChangement EnPosition(uint32_t p)
+{
+    return [p](TDefinitionColonne& d) { d.Position = p; };
+}
+
+// The definitions made and built, the choices applied (each definition found, changed and written back),
+// then the kinds' definitions written to the file as the preferences file's block holds them.
+void EcrireBlocApresChoix(const char* sortie, std::initializer_list<uint8_t> genres,
+                          const std::function<void(const TModifier&)>& choix)
+{
+    CreerTableColonnes(true);
+    ConstruireTableColonnes();
+    TDefinitionColonne* t = TableColonnes();
+    choix([t](uint8_t contexte, uint8_t genre, const char* nom, const TChangement& changement) {
+        ASSERT_TRUE(ChercherDefinitionColonne(contexte, genre, nom)) << nom;
+        changement(*t);
+        XiModifier(t);
+    });
+    const std::vector<uint8_t> octetsEcrits = BlocDesGenres(genres);
+    std::ofstream(sortie, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octetsEcrits.data()), static_cast<std::streamsize>(octetsEcrits.size()));
+}
+
 // How colonnes-matieres-salles-mef.bloc was made (at 59b1faf3, before the subject, room and MEF columns had
 // their own column tables): VOK_ECRIRE_BLOC_ANTERIEUR=<file> with this test alone. It takes the user's
 // choices of a real session (a column hidden, two swapped, the screen width of the current width class
@@ -158,38 +203,50 @@ TEST_F(ColonnesAnterieuresTest, WritesTheSubjectRoomAndMefBlockWhenAsked)
     const char* sortie = std::getenv("VOK_ECRIRE_BLOC_ANTERIEUR");
     if (sortie == nullptr)
         GTEST_SKIP() << "bloc écrit seulement sur demande";
-    CreerTableColonnes(true);
-    ConstruireTableColonnes();
-    TDefinitionColonne* t = TableColonnes();
-    const auto modifier = [t](uint8_t contexte, uint8_t genre, const char* nom, auto&& changement) {
-        ASSERT_TRUE(ChercherDefinitionColonne(contexte, genre, nom)) << nom;
-        changement(*t);
-        XiModifier(t);
-    };
     namespace G = GenreListeColonnes;
-    const auto cacher = [](TDefinitionColonne& d) { d.Options &= static_cast<uint8_t>(~OptionsColonne::Affichee); };
-    const auto elargir = [](TDefinitionColonne& d) { d.Largeurs[0] += 17; d.Largeurs[9] += 21; };
-    const auto enPosition = [](uint32_t p) { return [p](TDefinitionColonne& d) { d.Position = p; }; };
-    for (uint8_t contexte : {uint8_t(3), uint8_t(5)}) {
-        modifier(contexte, G::Matieres, "ColMatiereCouleur", cacher);
-        modifier(contexte, G::Matieres, "ColMatiereCode", enPosition(3));
-        modifier(contexte, G::Matieres, "ColMatiereLibelle", enPosition(2));
-        modifier(contexte, G::Matieres, "ColMatiereLibelle", elargir);
-        modifier(contexte, G::Matieres | 1, "ColMatiereCode", elargir);
-        modifier(contexte, G::Salles, "ColSalleInfos", cacher);
-        modifier(contexte, G::Salles, "ColSalleSite", enPosition(3));
-        modifier(contexte, G::Salles, "ColSalleEff", enPosition(2));
-        modifier(contexte, G::Salles, "ColSalleNom", elargir);
-        modifier(contexte, G::Salles | 1, "ColSalleOcc", elargir);
-        modifier(contexte, G::MEF, "ColEffectifMEF", cacher);
-        modifier(contexte, G::MEF, "ColCode1MEF", enPosition(4));
-        modifier(contexte, G::MEF, "ColNiveauMEF", enPosition(2));
-        modifier(contexte, G::MEF, "ColLibelleMEF", elargir);
-        modifier(contexte, G::MEF | 1, "ColCode2MEF", elargir);
-    }
-    const std::vector<uint8_t> octetsEcrits = BlocDesGenres({G::Matieres, G::Salles, G::MEF});
-    std::ofstream(sortie, std::ios::binary)
-        .write(reinterpret_cast<const char*>(octetsEcrits.data()), static_cast<std::streamsize>(octetsEcrits.size()));
+    EcrireBlocApresChoix(sortie, {G::Matieres, G::Salles, G::MEF}, [](const TModifier& modifier) {
+        for (uint8_t contexte : {uint8_t(3), uint8_t(5)}) {
+            modifier(contexte, G::Matieres, "ColMatiereCouleur", Cacher);
+            modifier(contexte, G::Matieres, "ColMatiereCode", EnPosition(3));
+            modifier(contexte, G::Matieres, "ColMatiereLibelle", EnPosition(2));
+            modifier(contexte, G::Matieres, "ColMatiereLibelle", Elargir);
+            modifier(contexte, G::Matieres | 1, "ColMatiereCode", Elargir);
+            modifier(contexte, G::Salles, "ColSalleInfos", Cacher);
+            modifier(contexte, G::Salles, "ColSalleSite", EnPosition(3));
+            modifier(contexte, G::Salles, "ColSalleEff", EnPosition(2));
+            modifier(contexte, G::Salles, "ColSalleNom", Elargir);
+            modifier(contexte, G::Salles | 1, "ColSalleOcc", Elargir);
+            modifier(contexte, G::MEF, "ColEffectifMEF", Cacher);
+            modifier(contexte, G::MEF, "ColCode1MEF", EnPosition(4));
+            modifier(contexte, G::MEF, "ColNiveauMEF", EnPosition(2));
+            modifier(contexte, G::MEF, "ColLibelleMEF", Elargir);
+            modifier(contexte, G::MEF | 1, "ColCode2MEF", Elargir);
+        }
+    });
+}
+
+// How colonnes-cours.bloc was made (at 06408676, before the course columns had their own column table):
+// VOK_ECRIRE_BLOC_ANTERIEUR=<file> with this test alone. The choices of a session on the course list (a
+// column hidden and one shown, two swapped, the screen width of the current width class and the print
+// width changed, a print column moved) in two contexts, then the course definitions as the preferences
+// file holds them.
+TEST_F(ColonnesAnterieuresTest, WritesTheCourseBlockWhenAsked)
+{
+    const char* sortie = std::getenv("VOK_ECRIRE_BLOC_ANTERIEUR");
+    if (sortie == nullptr)
+        GTEST_SKIP() << "bloc écrit seulement sur demande";
+    namespace G = GenreListeColonnes;
+    EcrireBlocApresChoix(sortie, {G::Cours}, [](const TModifier& modifier) {
+        for (uint8_t contexte : {uint8_t(3), uint8_t(6)}) {
+            modifier(contexte, G::Cours, "ColCoursCouleur", Cacher);
+            modifier(contexte, G::Cours, "ColCoursDuree", EnPosition(2));
+            modifier(contexte, G::Cours, "ColCoursJourHeure", EnPosition(1));
+            modifier(contexte, G::Cours, "ColCoursProf", Elargir);
+            modifier(contexte, G::Cours, "ColDateDerniereModifCours", Montrer);
+            modifier(contexte, G::Cours | 1, "ColCoursSalle", Elargir);
+            modifier(contexte, G::Cours | 1, "ColCoursEtat", EnPosition(3));
+        }
+    });
 }
 
 } // namespace colonnes_anterieures_test

@@ -489,7 +489,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     QColor fond = peintre.brush().color();
     if (!selectionnee) {
         if (ColonneEnCouleurEtat(colonne))
-            peintre.setPen(cache.Stylo(CouleurBase(CouleurTexteEtatCours(c.Etat))));
+            peintre.setPen(cache.Stylo(CouleurBase(ModeleLignesCours().Couleur(cours))));
         if (FondListeCellule(colonne, s))
             fond = QCouleur(TQxSkinListe::CouleurFondListe(Liste() ? Liste()->Liste() : nullptr));
     }
@@ -520,14 +520,15 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         else
             ecrireAutre(texteRect, t, format);
     };
+    const TModeleLignesCours& modele = ModeleLignesCours();
     const auto texteColonne = [&](uint16_t format) {
-        texte(lu([&] { return TexteCelluleCours(colonne, semaines); }), format);
+        texte(lu([&] { return modele.Texte(cours, colonne, semaines); }), format);
     };
 
     switch (colonne) {
     case ColonneCours::JourHeure: {
         if (!cellule.Calculee || cellule.Largeur != rect.width()) {
-            const TJourHeureCours jh = JourHeureCoursCourant();
+            const TJourHeureCours jh = modele.JourHeure(cours);
             cellule.Calculee = true;
             cellule.Largeur = rect.width();
             cellule.Heure = jh.Place ? QString::fromStdString(jh.Heure) : QString();
@@ -561,7 +562,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::Frequence: {
         if (!cellule.Calculee) {
             bool fixe = false;
-            cellule.Texte = QString::fromStdString(TexteFrequenceCoursCourant(fixe));
+            cellule.Texte = QString::fromStdString(modele.Frequence(cours, fixe));
             cellule.Souligne = fixe;
             cellule.Calculee = true;
         }
@@ -588,8 +589,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
             DessinerImageCentree(peintre, rect, ImageEtatCours(c.Etat));
         break;
     case ColonneCours::Repartition: {
-        texte(lu([&] { return c.Parente == ParenteCours::Pere ? LettreRepartition(c.ModeRepartitionReel) : std::string(); }),
-              DT_LEFT);
+        texte(lu([&] { return modele.Texte(cours, colonne, semaines); }), DT_LEFT);
         bool volatiles = false;
         if (c.Parente == ParenteCours::Fils) {
             const uint32_t pere = c.CoursPere;
@@ -719,7 +719,7 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
     s.PreciserPermis = k.PreciserPermis && k.PreciserPermis();
     s.MonoBlocPossible = k.ImpressionMonoBlocPossible && k.ImpressionMonoBlocPossible();
     const bool fractionnable = h->Fractionnable != 0, interClasse = h->AvecInterClasse != 0;
-    const TActionClicCours action = ActionClicCours(colonne, s);
+    const TActionClicCours action = ModeleLignesCours().Editeur(cours, colonne, s);
     using A = TActionClicCours;
     FClicEnCours = true;
     struct TFinClic {
