@@ -1288,6 +1288,37 @@ TEST_F(RechercheConflits, ALessonOfASubjectNeverTaughtTheSameDayMovesToAnotherDa
     }
 }
 
+// A day maximum over two subjects (one lesson of either a day): the French lessons stand on Monday and Tuesday,
+// where the mathematics lesson's teacher is free at one start each; the search by ejections moves a French
+// lesson to another day.
+TEST_F(RechercheConflits, ALessonOfTheOtherSubjectOfADayMaximumMovesToAnotherDay)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t k = NouvelleClasse();
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(k, francais, maths, false, false, 2, TypeContrainteMatiere::MaxHeuresJour));
+    const uint32_t f1 = CoursLibreA({}, {k}), f2 = CoursLibreA({}, {k});
+    const uint32_t m = CoursLibreA({4, 12}, {k});
+    for (uint32_t f : {f1, f2})
+        Modifier(f, [francais](TCours& c) { c.Matiere = francais; });
+    Modifier(m, [maths](TCours& c) { c.Matiere = maths; });
+    Poser(f1, 0);
+    Poser(f2, 8);
+    Echouer(m);
+    std::vector<uint32_t> aPlacer{m};
+    PlacerParEjectionsEnPasse(aPlacer);
+    EXPECT_TRUE(aPlacer.empty());
+    ASSERT_EQ(Lire(m).Etat, EtatCours::Pose);
+    EXPECT_TRUE(Lire(m).Place == 4u || Lire(m).Place == 12u) << Lire(m).Place;
+    for (uint32_t f : {f1, f2}) {
+        ASSERT_TRUE(CoursEstPlace(Lire(f)));
+        EXPECT_NE(Lire(f).Place / 8, Lire(m).Place / 8) << "one lesson of either a day";
+    }
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
 // Five placed courses to move at once, each to the next one's start, for the failure to take the first one's.
 TEST_F(RechercheConflits, AFailureThatSeveralMovesFreeIsPlaced)
 {
