@@ -1215,6 +1215,20 @@ uint32_t TRechercheConflits::Chercher()
                 RevoirCout(j);
             TenirCouts();
         }
+        // Weighed and stalled that long since the last progress or restart: some placed courses drawn are taken
+        // out, kept from the start they leave, and the search goes on from there (the best state stays kept).
+        if (FTousPeses && FOptions->PasAvantRelance != 0 && sansProgres != 0 &&
+            sansProgres % FOptions->PasAvantRelance == 0)
+            for (uint32_t k = 0; k < FOptions->CoursRelance; ++k) {
+                const uint32_t j = FAlea.Moins(uint32_t(m));
+                if (FEtats[j].Depart == Aucune || !FMobiles[j].Actif)
+                    continue;
+                InterdireRetour(j);
+                FQuittee[j] = FEtats[j].Depart;
+                FQuitteAuPas[j] = FPas;
+                Desaffecter(j);
+                Ajouter(j);
+            }
         const bool tousPeses = FTousPeses && FAttente.size() <= FOptions->TousPesesMax;
         if (tousPeses) {
             u = LeMoinsCoutant();
