@@ -63,7 +63,7 @@ void RemplirMiroir(int64_t eleves, int64_t responsables)
         p->NumeroEREGEP = uint32_t(i + 1);
         p->ResponsableGEP1 = gardiens[size_t(i % responsables)];
         p->ResponsableGEP2 = gardiens[size_t((i + eleves) % responsables)];
-        AjouterResponsablesEleveGEPCourant();
+        AccesResponsablesEleveGEP::Ajouter();
         const uint32_t paire = Numero(TableResponsablesEleveGEP);
         InitialiserEleveGEP();
         auto* e = cadre::Article<TEleveGEP>(TableEleveGEP);

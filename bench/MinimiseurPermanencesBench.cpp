@@ -149,13 +149,8 @@ void MinimisationStandard(benchmark::State& state)
             v.Active = verifier;
             return v;
         };
-        TVerificationMatieresGardees& verification = armer(VerificationMatieresGardees());
-        TVerificationFeedsRepris& feeds = armer(VerificationFeedsRepris());
-        TVerificationPlaceUnique& placeUnique = armer(VerificationPlaceUnique());
-        TVerificationPermanences& permanences = armer(VerificationPermanences());
-        TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
-        TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
-        TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
+        TVerificationsPlacement& verifications = ContextePlacement().Verifications;
+        ArmerVerifications(verifications, verifier);
         TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
         TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
         const uint64_t allocations = FAllocations.load();
@@ -233,69 +228,69 @@ void MinimisationStandard(benchmark::State& state)
         // Once warm: the passes after the first.
         state.counters["allocations/essai_chaud"] = essayesChauds ? double(allocationsChaudes) / essayesChauds : 0;
         state.counters["allocations/essai_niveau_connu"] = essayesConnus ? double(allocationsConnues) / essayesConnus : 0;
-        state.counters["matieres_gardees"] = double(verification.Gardees);
-        state.counters["matieres_calculees"] = double(verification.Calculees);
-        state.counters["feeds_repris"] = double(feeds.Repris);
-        if (feeds.Active) {
-            state.counters["feeds_verifies"] = double(feeds.Verifies);
-            state.counters["feeds_differents"] = double(feeds.Differents);
+        state.counters["matieres_gardees"] = double(verifications.MatieresGardees.Gardees);
+        state.counters["matieres_calculees"] = double(verifications.MatieresGardees.Calculees);
+        state.counters["feeds_repris"] = double(verifications.FeedsRepris.Repris);
+        if (verifications.FeedsRepris.Active) {
+            state.counters["feeds_verifies"] = double(verifications.FeedsRepris.Verifies);
+            state.counters["feeds_differents"] = double(verifications.FeedsRepris.Differents);
         }
         state.counters["cousins_repris"] = double(cousins.Reprises);
         if (cousins.Active) {
             state.counters["cousins_verifies"] = double(cousins.Verifiees);
             state.counters["cousins_differents"] = double(cousins.Differentes);
         }
-        state.counters["lignes_restreintes"] = double(lignes.Restreintes);
-        if (lignes.Active) {
-            state.counters["lignes_verifiees"] = double(lignes.Verifiees);
-            state.counters["lignes_differentes"] = double(lignes.Differentes);
+        state.counters["lignes_restreintes"] = double(verifications.LignesEffacees.Restreintes);
+        if (verifications.LignesEffacees.Active) {
+            state.counters["lignes_verifiees"] = double(verifications.LignesEffacees.Verifiees);
+            state.counters["lignes_differentes"] = double(verifications.LignesEffacees.Differentes);
         }
-        if (verification.Active) {
-            state.counters["matieres_verifiees"] = double(verification.Verifiees);
-            state.counters["matieres_differentes"] = double(verification.Differentes);
-            state.counters["tables_verifiees"] = double(tables.Verifiees);
-            state.counters["tables_differentes"] = double(tables.Differentes);
+        if (verifications.MatieresGardees.Active) {
+            state.counters["matieres_verifiees"] = double(verifications.MatieresGardees.Verifiees);
+            state.counters["matieres_differentes"] = double(verifications.MatieresGardees.Differentes);
+            state.counters["tables_verifiees"] = double(verifications.TablesTenues.Verifiees);
+            state.counters["tables_differentes"] = double(verifications.TablesTenues.Differentes);
         }
-        state.counters["place_unique_laisses"] = double(placeUnique.CoursLaissesHorsDuJour);
-        if (placeUnique.Active) {
-            state.counters["place_unique_verifiees"] = double(placeUnique.Verifiees);
-            state.counters["place_unique_differentes"] = double(placeUnique.Differentes);
+        state.counters["place_unique_laisses"] = double(verifications.PlaceUnique.CoursLaissesHorsDuJour);
+        if (verifications.PlaceUnique.Active) {
+            state.counters["place_unique_verifiees"] = double(verifications.PlaceUnique.Verifiees);
+            state.counters["place_unique_differentes"] = double(verifications.PlaceUnique.Differentes);
         }
-        placeUnique = {};
-        state.counters["dispos_gardees"] = double(permanences.DisponibilitesGardees);
-        state.counters["dispos_lues"] = double(permanences.DisponibilitesLues);
-        state.counters["classes_epargnees"] = double(permanences.ClassesEpargnees);
-        state.counters["classes_reexaminees"] = double(permanences.ClassesReexaminees);
-        state.counters["statistiques_partielles"] = double(permanences.StatistiquesPartielles);
-        if (permanences.Active) {
-            state.counters["statistiques_verifiees"] = double(permanences.StatistiquesVerifiees);
-            state.counters["statistiques_differentes"] = double(permanences.StatistiquesDifferentes);
-            state.counters["cours_changes_verifies"] = double(permanences.CoursChangesVerifies);
-            state.counters["cours_changes_differents"] = double(permanences.CoursChangesDifferents);
-            state.counters["dispos_verifiees"] = double(permanences.DisponibilitesVerifiees);
-            state.counters["dispos_differentes"] = double(permanences.DisponibilitesDifferentes);
-            state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);
-            state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
+        verifications.PlaceUnique = {};
+        state.counters["dispos_gardees"] = double(verifications.Permanences.DisponibilitesGardees);
+        state.counters["dispos_lues"] = double(verifications.Permanences.DisponibilitesLues);
+        state.counters["classes_epargnees"] = double(verifications.Permanences.ClassesEpargnees);
+        state.counters["classes_reexaminees"] = double(verifications.Permanences.ClassesReexaminees);
+        state.counters["statistiques_partielles"] = double(verifications.Permanences.StatistiquesPartielles);
+        if (verifications.Permanences.Active) {
+            state.counters["statistiques_verifiees"] = double(verifications.Permanences.StatistiquesVerifiees);
+            state.counters["statistiques_differentes"] = double(verifications.Permanences.StatistiquesDifferentes);
+            state.counters["cours_changes_verifies"] = double(verifications.Permanences.CoursChangesVerifies);
+            state.counters["cours_changes_differents"] = double(verifications.Permanences.CoursChangesDifferents);
+            state.counters["dispos_verifiees"] = double(verifications.Permanences.DisponibilitesVerifiees);
+            state.counters["dispos_differentes"] = double(verifications.Permanences.DisponibilitesDifferentes);
+            state.counters["plages_verifiees"] = double(verifications.Permanences.PlagesVerifiees);
+            state.counters["plages_differentes"] = double(verifications.Permanences.PlagesDifferentes);
         }
-        state.counters["cumuls_groupes"] = double(cumuls.JoursGroupes);
-        if (cumuls.Active) {
-            state.counters["cumuls_verifies"] = double(cumuls.Verifies);
-            state.counters["cumuls_differents"] = double(cumuls.Differents);
-            state.counters["occupes_verifies"] = double(cumuls.OccupesVerifies);
-            state.counters["occupes_differents"] = double(cumuls.OccupesDifferents);
+        state.counters["cumuls_groupes"] = double(verifications.Cumuls.JoursGroupes);
+        if (verifications.Cumuls.Active) {
+            state.counters["cumuls_verifies"] = double(verifications.Cumuls.Verifies);
+            state.counters["cumuls_differents"] = double(verifications.Cumuls.Differents);
+            state.counters["occupes_verifies"] = double(verifications.Cumuls.OccupesVerifies);
+            state.counters["occupes_differents"] = double(verifications.Cumuls.OccupesDifferents);
         }
-        cumuls = {};
+        verifications.Cumuls = {};
         state.counters["parcours_en_place"] = double(enPlace.Parcours);
         if (enPlace.Active) {
             state.counters["parcours_verifies"] = double(enPlace.Verifies);
             state.counters["parcours_differents"] = double(enPlace.Differents);
         }
         enPlace = {};
-        tables = {};
+        verifications.TablesTenues = {};
         cousins = {};
-        verification = {};
-        permanences = {};
-        lignes = {};
+        verifications.MatieresGardees = {};
+        verifications.Permanences = {};
+        verifications.LignesEffacees = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

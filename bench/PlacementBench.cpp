@@ -401,19 +401,12 @@ void EcoleSerree(benchmark::State& state)
         v.Active = verifier;
         return v;
     };
-    TVerificationMatieresGardees& matieres = armer(VerificationMatieresGardees());
-    TVerificationFeedsRepris& feeds = armer(VerificationFeedsRepris());
-    TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
-    TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
-    TVerificationBornesRemises& bornes = armer(VerificationBornesRemises());
-    TVerificationCoursRetenus& retenus = armer(VerificationCoursRetenus());
-    TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
+    TVerificationsPlacement& verifications = ContextePlacement().Verifications;
+    ArmerVerifications(verifications, verifier);
     TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
     TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
     // Each question of the courses in a place's way answered by the relation walk too.
-    TVerificationOccupationRessources& occupation = VerificationOccupationRessources();
-    occupation = {};
-    occupation.Active = verifier;
+    const TVerificationOccupationRessources& occupation = verifications.OccupationRessources;
     TMesureSerree seul, solveur, integre;
     uint32_t extraits = 0, sansSolution = 0;
     size_t passesSolveur = 0;
@@ -504,17 +497,19 @@ void EcoleSerree(benchmark::State& state)
     state.counters["integre_echecs"] = integre.Echecs;
     state.counters["integre_s"] = integre.Secondes;
     state.counters["integre_hors_regles"] = integre.HorsRegles;
-    state.counters["matieres_gardees"] = double(matieres.Gardees);
-    state.counters["matieres_calculees"] = double(matieres.Calculees);
+    state.counters["matieres_gardees"] = double(verifications.MatieresGardees.Gardees);
+    state.counters["matieres_calculees"] = double(verifications.MatieresGardees.Calculees);
     if (verifier) {
         const std::pair<const char*, std::pair<uint64_t, uint64_t>> verifiees[] = {
-            {"matieres", {matieres.Verifiees, matieres.Differentes}},
-            {"feeds", {feeds.Verifies, feeds.Differents}},
-            {"lignes", {lignes.Verifiees, lignes.Differentes}},
-            {"tables", {tables.Verifiees, tables.Differentes}},
-            {"bornes", {bornes.Verifiees, bornes.Differentes}},
-            {"retenus", {retenus.Verifies, retenus.Differents}},
-            {"cumuls", {cumuls.Verifies + cumuls.OccupesVerifies, cumuls.Differents + cumuls.OccupesDifferents}},
+            {"matieres", {verifications.MatieresGardees.Verifiees, verifications.MatieresGardees.Differentes}},
+            {"feeds", {verifications.FeedsRepris.Verifies, verifications.FeedsRepris.Differents}},
+            {"lignes", {verifications.LignesEffacees.Verifiees, verifications.LignesEffacees.Differentes}},
+            {"tables", {verifications.TablesTenues.Verifiees, verifications.TablesTenues.Differentes}},
+            {"bornes", {verifications.BornesRemises.Verifiees, verifications.BornesRemises.Differentes}},
+            {"retenus", {verifications.CoursRetenus.Verifies, verifications.CoursRetenus.Differents}},
+            {"cumuls",
+             {verifications.Cumuls.Verifies + verifications.Cumuls.OccupesVerifies,
+              verifications.Cumuls.Differents + verifications.Cumuls.OccupesDifferents}},
             {"cousins", {cousins.Verifiees, cousins.Differentes}},
             {"parcours", {enPlace.Verifies, enPlace.Differents}},
             {"occupation", {occupation.Verifiees, occupation.Differentes}}};
@@ -526,10 +521,9 @@ void EcoleSerree(benchmark::State& state)
         }
         state.counters["verifier_differences"] = double(differences);
     }
-    for (auto* actif : {&matieres.Active, &feeds.Active, &lignes.Active, &tables.Active, &bornes.Active, &retenus.Active, &cumuls.Active,
-                        &cousins.Active, &enPlace.Active})
+    for (auto* actif : {&cousins.Active, &enPlace.Active})
         *actif = false;
-    occupation = {};
+    ArmerVerifications(verifications, false);
     // Where every course stands after each phase, printed whole (a counter would round it).
     std::fprintf(stderr, "école %d, empreintes : seul %08x, solveur %08x, intégré %08x\n", int(state.range(0)),
                  seul.Empreinte, solveur.Empreinte, integre.Empreinte);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "placement/results/FichierResultats.h"
+#include "placement/solver/ContextePlacement.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool inscrites = (InscrireUnitesDuNoyau(), true);
     (void)inscrites;
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
-    TTableResultats& table = TableResultats();
+    TTableResultats& table = TableResultats(ContextePlacement());
     if (LireOctetsResultats(octets, table) != LectureResultats::Lue)
         return 0;
     const int32_t critere1 = size > 0 ? int32_t(data[size - 1] % 13) - 1 : 0;

@@ -1,5 +1,8 @@
 #include "lists/EquipePedagogique.h"
 
+#include "lists/LignesListe.h"
+#include "lists/WinAffClasse.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
@@ -17,7 +20,9 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace equipe_pedagogique {
 
@@ -266,4 +271,126 @@ bool TInfosAffichageListeEquipePedagogique::DenommerProfPrincipal(uint32_t i)
     if (k->ProfPrincipal2 == p)
         return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
     return false;
+}
+
+// ---- A teacher's classes as main teacher ---------------------------------------------------------------
+
+std::vector<std::pair<uint32_t, double>> DureesDesClassesDuProfesseur(uint32_t professeur)
+{
+    std::vector<std::pair<uint32_t, double>> durees; // in the order found
+    TCours* cours = TableCoursCourante();
+    void* relations = cadre::Handle(TableRelationCoursRessource);
+    if (cours == nullptr || relations == nullptr || cadre::Handle(TableClasse) == nullptr || professeur == 0)
+        return durees;
+    XiPositionGuard gardeCours(cours);
+    XiPositionGuard gardeRelations(relations);
+    XiPositionGuard gardeClasses(cadre::Handle(TableClasse));
+    std::map<uint32_t, size_t> rangs;  // class -> its row
+    std::set<uint64_t> comptes;        // (course, class) pairs already counted
+    const double dureePlace = InfosBase().DureePlace;
+    for (uint32_t r : RelationsDeRessource(GenreRessource::Professeur, professeur)) {
+        if (!XiLireArticle(relations, r))
+            continue;
+        const auto* rel = static_cast<const TRelationCoursRessource*>(relations);
+        const uint32_t c = rel->Cours;
+        const TypeDomaineHebdomadaire domaine = rel->DomaineRelation;
+        if (!XiLireArticle(cours, c) || cours->Parente == ParenteCours::Pere)
+            continue;
+        const double duree = DureeProrataSemaines(GenreRessource::Professeur, TypeDuree{cours->Duree * dureePlace},
+                                                  domaine, TypeDomaineHebdomadaire::Toutes())
+                                 .Valeur;
+        for (uint32_t rc : RelationsDuCours(c)) {
+            if (!XiLireArticle(relations, rc))
+                continue;
+            const auto* k = static_cast<const TRelationCoursRessource*>(relations);
+            uint32_t classe = 0;
+            if (k->GenreRessource == GenreRessource::Classe)
+                classe = k->Ressource;
+            else if (k->GenreRessource == GenreRessource::Partie)
+                classe = ClasseDePartie(k->Ressource);
+            if (classe == 0 || !comptes.insert((uint64_t(c) << 32) | classe).second)
+                continue;
+            auto [it, nouvelle] = rangs.try_emplace(classe, durees.size());
+            if (nouvelle)
+                durees.emplace_back(classe, 0.0);
+            durees[it->second].second += duree;
+        }
+    }
+    return durees;
+}
+
+std::vector<uint32_t> ClassesDuProfPrincipal(uint32_t professeur)
+{
+    std::vector<uint32_t> classes;
+    void* h = cadre::Handle(TableClasse);
+    if (h == nullptr)
+        return classes;
+    const auto noter = [&] {
+        classes.push_back(XiNumeroCourant(h));
+        return false;
+    };
+    XiPositionGuard garde(h);
+    ParcourirClassesDeProfPrincipal(professeur, noter);
+    ParcourirClassesDeProfPrincipal2(professeur, noter);
+    return classes;
+}
+
+bool ProfsPrincipauxDeClasse(uint32_t classe, uint32_t& premier, uint32_t& second)
+{
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    return SurArticleLu(c, classe, false, [&] {
+        premier = c->ProfPrincipal;
+        second = c->ProfPrincipal2;
+        return true;
+    });
+}
+
+void AppliquerProfPrincipalDeClasse(uint32_t classe, uint32_t professeur, bool premier, bool second, bool enseigne,
+                                    uint32_t& deposes)
+{
+    void* h = cadre::Handle(TableClasse);
+    if (h == nullptr)
+        return;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, classe))
+        return;
+    const auto* c = static_cast<const TClasse*>(h);
+    const uint32_t aucun = ProfesseurSansNom();
+    if (!premier && !second) {
+        if (!enseigne)
+            RetirerProfesseurDesConseilsDeClasse(professeur, classe);
+        XiLireArticle(h, classe);
+        if (c->ProfPrincipal == professeur)
+            ModifierProfPrincipalClasseCourante(aucun);
+        XiLireArticle(h, classe);
+        if (c->ProfPrincipal2 == professeur)
+            ModifierProfPrincipal2ClasseCourante(aucun);
+    }
+    // A nomination is checked against the class's councils first; one refused leaves the slot.
+    const auto nommer = [&](bool enPremier) {
+        XiLireArticle(h, classe);
+        if ((enPremier ? c->ProfPrincipal : c->ProfPrincipal2) == professeur)
+            return;
+        uint32_t d = 0;
+        if (!NommerProfPrincipal(professeur, d))
+            return;
+        XiLireArticle(h, classe);
+        if (enPremier)
+            ModifierProfPrincipalClasseCourante(professeur);
+        else
+            ModifierProfPrincipal2ClasseCourante(professeur);
+        deposes += d;
+    };
+    if (premier)
+        nommer(true);
+    if (second)
+        nommer(false);
+    XiLireArticle(h, classe);
+    const auto vide = [aucun](uint32_t p) { return p == 0 || p == aucun; };
+    if (vide(c->ProfPrincipal) && !vide(c->ProfPrincipal2)) {
+        const uint32_t deuxieme = c->ProfPrincipal2;
+        ModifierProfPrincipalClasseCourante(deuxieme);
+        XiLireArticle(h, classe);
+        ModifierProfPrincipal2ClasseCourante(aucun);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -82,3 +83,19 @@ protected:
     uint32_t FClasse = 0;
     std::vector<Ligne> FLignes;
 };
+
+// ---- A teacher's classes as main teacher (the principal-teacher chooser) --------------------------------
+
+// The classes the teacher's courses (fathers left out) are given to, directly or through a part, each counted
+// once a course with the course's weekly time (days) prorated over its weeks, in the order found; the cursors
+// kept.
+std::vector<std::pair<uint32_t, double>> DureesDesClassesDuProfesseur(uint32_t professeur);
+// The classes of which the teacher is first or second main teacher (first ones first), the cursor kept.
+std::vector<uint32_t> ClassesDuProfPrincipal(uint32_t professeur);
+// The first and second main teachers of a class; false without the class. The cursor kept.
+bool ProfsPrincipauxDeClasse(uint32_t classe, uint32_t& premier, uint32_t& second);
+// What the chooser set for a class: the teacher made its first and/or second main teacher (a nomination the
+// councils refuse leaves that slot), or neither (then also taken out of its councils when he does not teach
+// it); a second alone moves up to first. The councils' members deposed are added to `deposes`. The cursor kept.
+void AppliquerProfPrincipalDeClasse(uint32_t classe, uint32_t professeur, bool premier, bool second, bool enseigne,
+                                    uint32_t& deposes);

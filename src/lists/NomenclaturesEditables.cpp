@@ -346,6 +346,13 @@ bool RendreEntreeCourante(TypeListeEdition type, uint32_t article)
     return r != nullptr && Chercher(*r, article);
 }
 
+uint32_t EntreeCourante(TypeListeEdition type)
+{
+    const Regles* r = ReglesDe(type);
+    void* h = r != nullptr ? cadre::Handle(*r->Table) : nullptr;
+    return h != nullptr ? XiNumeroCourant(h) : 0;
+}
+
 ResultatEdition CreerEntree(TypeListeEdition type, const std::vector<std::string>& textes)
 {
     if (type == T::Formations) {

@@ -84,6 +84,9 @@ std::string TexteEntree(TypeListeEdition type, uint32_t article, int32_t colonne
 bool EntreeIntegree(TypeListeEdition type, uint32_t article);
 // The entry becomes the current record of the kind's table, which the callers of the list read.
 bool RendreEntreeCourante(TypeListeEdition type, uint32_t article);
+// The entry the kind's table holds current (where a choice in the list leaves it), 0 without one; the kinds
+// kept under hooks (formations, AHE types) answer 0.
+uint32_t EntreeCourante(TypeListeEdition type);
 
 // The texts of the creation row's columns, in order.
 ResultatEdition CreerEntree(TypeListeEdition type, const std::vector<std::string>& textes);

@@ -333,15 +333,73 @@ bool AccederLigneEleve(uint32_t position)
     return EleveUI() != nullptr && XiLireArticle(EleveUI(), h->Eleve);
 }
 
-std::vector<uint32_t> ElevesDesLignes()
+std::vector<uint32_t> ElevesDesLignesParArticle() { return ElevesDesLignesDansIndex(0); }
+
+void LocaliserLigneEleve(uint32_t position)
+{
+    TLigneEleve* h = LignesEleves;
+    if (h == nullptr)
+        return;
+    if (position != 0)
+        XiAllerALaPosition(h, IndexLignesEleves::Affichage, position);
+    if (EleveUI() != nullptr && XiNumeroCourant(h) != 0)
+        XiLireArticle(EleveUI(), h->Eleve);
+}
+
+uint32_t NumeroEleveCourant() { return NumeroCourantDe(cadre::Handle(TableEleve)); }
+
+bool RendreEleveCourant(uint32_t eleve) { return RendreCourantDe(cadre::Handle(TableEleve), eleve); }
+
+void EmpilerPositionEleves() { EmpilerPositions({cadre::Handle(TableEleve)}); }
+
+void DepilerPositionEleves() { DepilerPositions({cadre::Handle(TableEleve)}); }
+
+std::vector<uint32_t> ElevesExtraitsDansIndex(int32_t index)
+{
+    std::vector<uint32_t> eleves;
+    TEleve* e = EleveUI();
+    if (e == nullptr)
+        return eleves;
+    XiPositionGuard garde(e);
+    for (uint32_t n : cadre::NumerosDansIndex(e, index))
+        if (XiLireArticle(e, n) && e->EstExtrait != 0)
+            eleves.push_back(n);
+    return eleves;
+}
+
+std::vector<uint32_t> PartiesDeEleve(uint32_t eleve)
+{
+    std::vector<uint32_t> parties;
+    ParcourirPartiesDeEleve(eleve, [&parties] {
+        parties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+        return false;
+    });
+    return parties;
+}
+
+bool AutreEleveDeNumeroNational(uint32_t eleve, const std::string& numero)
+{
+    TEleve* e = EleveUI();
+    if (e == nullptr)
+        return false;
+    XiPositionGuard garde(e);
+    for (uint32_t n : cadre::NumerosDansIndex(TableEleve, 0))
+        if (n != eleve && XiLireArticle(e, n) &&
+            cadre::LireTexte(e->NumeroNational, 0, uint16_t(e->NumeroNational[0] + 1)) == numero)
+            return true;
+    return false;
+}
+
+std::vector<uint32_t> ElevesDesLignes() { return ElevesDesLignesDansIndex(IndexLignesEleves::Affichage); }
+
+std::vector<uint32_t> ElevesDesLignesDansIndex(int32_t index)
 {
     std::vector<uint32_t> eleves;
     TLigneEleve* h = LignesEleves;
     if (h == nullptr)
         return eleves;
     XiPositionGuard garde(h);
-    for (bool encore = XiPremier(h, IndexLignesEleves::Affichage); encore;
-         encore = XiSuivant(h, IndexLignesEleves::Affichage))
+    for (bool encore = XiPremier(h, index); encore; encore = XiSuivant(h, index))
         eleves.push_back(uint32_t{h->Eleve});
     return eleves;
 }

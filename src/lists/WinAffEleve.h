@@ -104,8 +104,26 @@ uint32_t EleveALaPosition(uint32_t position);
 uint32_t PositionDeLEleve(uint32_t eleve);
 // The row at a display position made current, then its student; true when both exist.
 bool AccederLigneEleve(uint32_t position);
-// The students of the rows in display order.
+// The students of the rows in display order; in the rows' record order.
 std::vector<uint32_t> ElevesDesLignes();
+std::vector<uint32_t> ElevesDesLignesParArticle();
+// The students of the rows in the order of an index of the row table.
+std::vector<uint32_t> ElevesDesLignesDansIndex(int32_t index);
+// The row at a display position made current (none: the current row kept), then the current row's student.
+void LocaliserLigneEleve(uint32_t position);
+
+// The current student (0: none); a student made current (false, none current, without such a student).
+uint32_t NumeroEleveCourant();
+bool RendreEleveCourant(uint32_t eleve);
+// The student table's cursor kept while a list walks its rows, and given back.
+void EmpilerPositionEleves();
+void DepilerPositionEleves();
+// The extracted students in the order of an index of the student table, the current student kept.
+std::vector<uint32_t> ElevesExtraitsDansIndex(int32_t index);
+// The parts of class a student belongs to, in the order of his relations.
+std::vector<uint32_t> PartiesDeEleve(uint32_t eleve);
+// Another student than `eleve` has that national number; the current student kept.
+bool AutreEleveDeNumeroNational(uint32_t eleve, const std::string& numero);
 // The typed search: the first extracted student whose name is not before the text (the last extracted one
 // when none is), made current; the display position of its row, 0 without row.
 uint32_t ChercherEleveParNom(const std::string& texte);

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
 #include "model/records/Familles.h"
 
 #include <algorithm>
@@ -66,6 +67,21 @@ uint32_t SousFamilleDeRessource(uint32_t famille, uint32_t ressource)
     if (!ChercherRelationFamille(famille, ressource))
         return 0;
     return static_cast<const TRelationFamille*>(r)->SousFamille;
+}
+
+std::string NomDeFamille(uint32_t famille)
+{
+    void* f = cadre::Handle(TableFamille);
+    if (famille == 0 || f == nullptr)
+        return {};
+    XiPositionGuard garde(f);
+    return XiLireArticle(f, famille) ? NomFamilleCourante() : std::string();
+}
+
+std::string NomSousFamilleDeEleveCourant(uint32_t famille)
+{
+    void* e = cadre::Handle(TableEleve);
+    return e != nullptr ? NomSousFamilleDeRessource(famille, XiNumeroCourant(e)) : std::string();
 }
 
 std::string NomSousFamilleDeRessource(uint32_t famille, uint32_t ressource)

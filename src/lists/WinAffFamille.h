@@ -20,6 +20,10 @@ uint8_t GenreRessourceDeFamille(uint8_t sorte);
 // The sub-family of a resource in a family, 0 for none.
 uint32_t SousFamilleDeRessource(uint32_t famille, uint32_t ressource);
 std::string NomSousFamilleDeRessource(uint32_t famille, uint32_t ressource);
+// A family's name, empty without it (0 included); the family table's cursor kept.
+std::string NomDeFamille(uint32_t famille);
+// The sub-family, in a family, of the student the student table holds current (empty without one).
+std::string NomSousFamilleDeEleveCourant(uint32_t famille);
 // The text of "FicChoixFamilleVousDevezCreer" and the kind's, shown when a kind has no family; empty for
 // the kinds without message.
 std::string MessageSansFamille(uint8_t sorte);

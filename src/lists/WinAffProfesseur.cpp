@@ -1,6 +1,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -607,6 +608,43 @@ bool TrierContenuProf(uint8_t liste, uint8_t colonne)
 } // namespace aff_professeurs
 
 using namespace aff_professeurs;
+
+uint32_t ProfesseurCourant() { return NumeroCourantDe(cadre::Handle(TableProfesseur)); }
+
+bool RendreProfesseurCourant(uint32_t professeur) { return RendreCourantDe(cadre::Handle(TableProfesseur), professeur); }
+
+bool RendreProfesseurCourantAvecInfos(uint32_t professeur)
+{
+    return RendreProfesseurCourant(professeur) && ChercherInfosProfesseurCourant();
+}
+
+bool RendreCourantPremierProfesseurSelectionne(const TListeCardinaux& selection)
+{
+    void* p = cadre::Handle(TableProfesseur);
+    if (p == nullptr || (selection.Nombre > 0 && !XiLireArticle(p, selection.Elements[0])))
+        return false;
+    return XiNumeroCourant(p) != 0 && ChercherInfosProfesseurCourant();
+}
+
+std::vector<uint32_t> ProfesseursSelectionnesOuCourant(const TListeCardinaux& selection)
+{
+    std::vector<uint32_t> professeurs(selection.Elements, selection.Elements + selection.Nombre);
+    if (const uint32_t courant = ProfesseurCourant(); professeurs.empty() && courant != 0)
+        professeurs.push_back(courant);
+    return professeurs;
+}
+
+void InfosDesProfesseurs(const std::vector<uint32_t>& professeurs, TListeCardinaux& infos)
+{
+    void* p = cadre::Handle(TableProfesseur);
+    void* i = cadre::Handle(TableInfosProfesseur);
+    if (p == nullptr || i == nullptr)
+        return;
+    XiPositionGuard garde(p);
+    for (uint32_t n : professeurs)
+        if (XiLireArticle(p, n) && ChercherInfosProfesseurCourant())
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(i), infos);
+}
 
 bool ColonneJamaisVide() { return false; }
 

@@ -189,6 +189,22 @@ uint32_t PositionTexteListeProfesseurs(std::string_view texte);
 std::string LibelleSelectionProfesseurs(const TListeCardinaux& selection);
 bool CreationProfesseurPermise();
 
+// ---- The current teacher (the windows read him again by number after a dialog) --------------------------
+
+// The current teacher, 0 without one.
+uint32_t ProfesseurCourant();
+// The teacher made current; false, and none current, without such a teacher (0 included).
+bool RendreProfesseurCourant(uint32_t professeur);
+// The same with his information record found (false without one).
+bool RendreProfesseurCourantAvecInfos(uint32_t professeur);
+// The first teacher of the list's selection made current, with his information record; without a selection
+// the current teacher's. False without a teacher or without a record.
+bool RendreCourantPremierProfesseurSelectionne(const TListeCardinaux& selection);
+// The teachers of a selection; the current teacher without one (none without a current teacher).
+std::vector<uint32_t> ProfesseursSelectionnesOuCourant(const TListeCardinaux& selection);
+// The information records of the teachers (made when missing) added to a sorted list, the current teacher kept.
+void InfosDesProfesseurs(const std::vector<uint32_t>& professeurs, TListeCardinaux& infos);
+
 // ---- Extraction ---------------------------------------------------------------------------------------
 
 bool ExtraireProfesseurCourant(bool extrait);

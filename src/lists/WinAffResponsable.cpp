@@ -1,5 +1,7 @@
 #include "lists/WinAffResponsable.h"
 
+#include "lists/LignesListe.h"
+#include "lists/NomenclaturesEditables.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -10,6 +12,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
@@ -510,3 +513,64 @@ void InscrireWinAffResponsable()
     ClasseFiltreResponsables = 0;
     CrochetsDesTrisContenus().Responsables = TrierContenuResp;
 }
+
+std::vector<uint32_t> ResponsablesDesLignesParArticle(const ContenuListeResponsables& contenu)
+{
+    std::vector<uint32_t> responsables;
+    PourChaqueLigneParArticle(contenu.Lignes, [&responsables](const LigneResponsable& l) {
+        responsables.push_back(l.Responsable);
+        return true;
+    });
+    return responsables;
+}
+
+void EmpilerPositionsResponsables(const ContenuListeResponsables& contenu)
+{
+    EmpilerPositions({cadre::Handle(TableResponsable), contenu.Lignes});
+}
+
+void DepilerPositionsResponsables(const ContenuListeResponsables& contenu)
+{
+    DepilerPositions({cadre::Handle(TableResponsable), contenu.Lignes});
+}
+
+uint32_t NumeroResponsableCourant() { return NumeroCourantDe(cadre::Handle(TableResponsable)); }
+
+bool RendreResponsableCourant(uint32_t responsable) { return RendreCourantDe(cadre::Handle(TableResponsable), responsable); }
+
+std::vector<uint32_t> EnfantsDeResponsableParNom(uint32_t responsable, uint32_t sauf)
+{
+    std::vector<uint32_t> positions;
+    TEleve* e = cadre::Article<TEleve>(TableEleve);
+    if (e == nullptr)
+        return positions;
+    XiPositionGuard garde(e);
+    ParcourirEnfantsDeResponsable(responsable, [&] {
+        if (sauf == 0 || XiNumeroCourant(e) != sauf) {
+            const uint32_t position = XiPositionCourante(e, 3);
+            if (std::find(positions.begin(), positions.end(), position) == positions.end())
+                positions.push_back(position);
+        }
+        return false;
+    });
+    std::sort(positions.begin(), positions.end());
+    for (uint32_t& p : positions)
+        p = XiArticleALaPosition(e, p, 3);
+    return positions;
+}
+
+uint32_t CiviliteDeResponsable(uint32_t responsable)
+{
+    TResponsable* r = cadre::Article<TResponsable>(TableResponsable);
+    return SurArticleLu(r, responsable, uint32_t(0), [r] { return uint32_t(r->Civilite); });
+}
+
+bool AvecSMSResponsable(uint32_t responsable)
+{
+    TResponsable* r = cadre::Article<TResponsable>(TableResponsable);
+    return SurArticleLu(r, responsable, false, [r] { return r->AvecSMS != 0; });
+}
+
+uint32_t VilleCourante() { return EntreeCourante(TypeListeEdition::Villes); }
+
+uint32_t PaysCourant() { return EntreeCourante(TypeListeEdition::Pays); }

@@ -97,6 +97,24 @@ bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t positio
 uint32_t ResponsableALaPosition(const ContenuListeResponsables& contenu, uint32_t position);
 // The display position of a guardian's row; 0 without row.
 uint32_t PositionDuResponsable(const ContenuListeResponsables& contenu, uint32_t responsable);
+// The guardians of the rows in the rows' record order (for a content filled in identity order, that order).
+std::vector<uint32_t> ResponsablesDesLignesParArticle(const ContenuListeResponsables& contenu);
+// The guardian and the rows' cursors kept while the list walks its rows, and given back.
+void EmpilerPositionsResponsables(const ContenuListeResponsables& contenu);
+void DepilerPositionsResponsables(const ContenuListeResponsables& contenu);
+
+// The current guardian (0: none); a guardian made current (false, none current, without such a guardian).
+uint32_t NumeroResponsableCourant();
+bool RendreResponsableCourant(uint32_t responsable);
+// The children of a guardian but `sauf` (0: none left out), each once, in the students' name order; the
+// student table's cursor kept.
+std::vector<uint32_t> EnfantsDeResponsableParNom(uint32_t responsable, uint32_t sauf);
+// A guardian's civility and SMS flag read by number (0 and false without him), the cursor kept.
+uint32_t CiviliteDeResponsable(uint32_t responsable);
+bool AvecSMSResponsable(uint32_t responsable);
+// The town or country a choice or a creation left current in its table (0: none).
+uint32_t VilleCourante();
+uint32_t PaysCourant();
 // The value for the current row's guardian; with `sauver`, the guardian table is put back after.
 ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, uint8_t colonne, bool sauver);
 // The value for the row at a display position; empty with the no-value flag out of range.

@@ -813,6 +813,35 @@ uint32_t ChercherLigneSalle(std::string_view texte)
     return XiPositionCourante(h, IndexLignesSalles::Affichage);
 }
 
+bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uint32_t& groupe)
+{
+    TLigneSalle* h = contenu.Lignes;
+    groupe = 0;
+    if (h == nullptr || salle == 0)
+        return false;
+    const uint32_t ancienne = XiNumeroCourant(h);
+    h->Salle = salle;
+    if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1) {
+        groupe = h->Parent;
+        cadre::Chercher(TableSalle, h->Salle);
+        return true;
+    }
+    XiRevenir(h, ancienne);
+    if (XiNumeroCourant(h) != 0)
+        cadre::Chercher(TableSalle, h->Salle);
+    return false;
+}
+
+void EmpilerPositionsSalles(const TContenuListeSalles& contenu)
+{
+    EmpilerPositions({cadre::Handle(TableSalle), contenu.Lignes});
+}
+
+void DepilerPositionsSalles(const TContenuListeSalles& contenu)
+{
+    DepilerPositions({cadre::Handle(TableSalle), contenu.Lignes});
+}
+
 TCelluleSalle CelluleSalle(TContenuListeSalles& c, uint8_t colonne, bool relire)
 {
     TSalle* s = Sal();
@@ -1039,6 +1068,30 @@ TResultatSaisieSalle SaisirInfosSalle(const std::string& texte)
     TriEnAttenteSi(ColonneSalle::Infos);
     ActualiserSurPlace();
     return TResultatSaisieSalle::Faite;
+}
+
+TResultatSaisieSalle SaisirSiteSalle(uint32_t salle, uint32_t site)
+{
+    cadre::Chercher(TableSalle, salle);
+    return SaisirSiteSalle(site);
+}
+
+TResultatSaisieSalle SaisirCapaciteSalle(uint32_t salle, int32_t capacite)
+{
+    cadre::Chercher(TableSalle, salle);
+    return SaisirCapaciteSalle(capacite);
+}
+
+TResultatSaisieSalle SaisirNombreSalles(uint32_t salle, uint32_t nombre)
+{
+    cadre::Chercher(TableSalle, salle);
+    return SaisirNombreSalles(nombre);
+}
+
+TResultatSaisieSalle SaisirInfosSalle(uint32_t salle, const std::string& texte)
+{
+    cadre::Chercher(TableSalle, salle);
+    return SaisirInfosSalle(texte);
 }
 
 void SignalerEchecModificationSalle(uint32_t salle)

@@ -86,6 +86,12 @@ bool LigneSalleALaPosition(const TContenuListeSalles& contenu, uint32_t ligne, T
 uint32_t PositionDeSalle(const TContenuListeSalles& contenu, uint32_t salle);
 // The row to move to for a typed text (the row count when nothing is found).
 uint32_t ChercherLigneSalle(std::string_view texte);
+// The row of a room made current with the room, its group (0 at top level) given; false when the room has no
+// row, the rows' cursor and its room put back.
+bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uint32_t& groupe);
+// The rooms' and the rows' cursors kept while the list walks its rows, and given back.
+void EmpilerPositionsSalles(const TContenuListeSalles& contenu);
+void DepilerPositionsSalles(const TContenuListeSalles& contenu);
 
 struct TCelluleSalle {
     std::string Texte;
@@ -139,6 +145,11 @@ TResultatSaisieSalle SaisirSiteSalle(uint32_t site);
 TResultatSaisieSalle SaisirCapaciteSalle(int32_t capacite);
 TResultatSaisieSalle SaisirNombreSalles(uint32_t nombre);
 TResultatSaisieSalle SaisirInfosSalle(const std::string& texte);
+// The same on a room given by number, made current again first (an entry box may have moved the cursor).
+TResultatSaisieSalle SaisirSiteSalle(uint32_t salle, uint32_t site);
+TResultatSaisieSalle SaisirCapaciteSalle(uint32_t salle, int32_t capacite);
+TResultatSaisieSalle SaisirNombreSalles(uint32_t salle, uint32_t nombre);
+TResultatSaisieSalle SaisirInfosSalle(uint32_t salle, const std::string& texte);
 // The checks of the entries, their refusals shown; true when accepted.
 bool VerifierCapaciteSalleCourante(int32_t capacite);
 bool VerifierNombreSallesCourante(uint32_t nombre);

@@ -555,6 +555,74 @@ bool ChercherDefinitionColonne(uint8_t contexte, uint8_t genreListe, std::string
     return Chercher(contexte, genreListe, nom);
 }
 
+bool ModifierDefinitionColonne(uint8_t contexte, uint8_t genreListe, std::string_view nom,
+                               const std::function<bool(TDefinitionColonne&)>& changer)
+{
+    TDefinitionColonne* t = TableColonnes();
+    if (t == nullptr || !Chercher(contexte, genreListe, nom) || !changer(*t))
+        return false;
+    XiModifier(t);
+    return true;
+}
+
+bool ModifierDefinitionColonneNumero(uint32_t numero, const std::function<void(TDefinitionColonne&)>& changer)
+{
+    TDefinitionColonne* t = TableColonnes();
+    if (!RevenirADefinitionColonne(numero))
+        return false;
+    changer(*t);
+    XiModifier(t);
+    return true;
+}
+
+void ParcourirDefinitionsDuGenre(uint8_t contexte, uint8_t genreListe, int32_t index,
+                                 const std::function<bool(const TDefinitionColonne&, uint32_t numero)>& routine)
+{
+    TDefinitionColonne* t = TableColonnes();
+    if (t == nullptr)
+        return;
+    for (bool encore = XiPremier(t, index); encore; encore = XiSuivant(t, index))
+        if (t->Contexte == contexte && t->GenreListe == genreListe && !routine(*t, XiNumeroCourant(t)))
+            return;
+}
+
+void ParcourirDefinitionsDepuis(uint8_t contexte, uint8_t genreListe, std::string_view nom,
+                                const std::function<void(const TDefinitionColonne&)>& routine)
+{
+    TDefinitionColonne* t = TableColonnes();
+    if (t == nullptr || !Chercher(contexte, genreListe, nom))
+        return;
+    for (bool encore = true; encore && t->GenreListe == genreListe && t->Contexte == contexte;
+         encore = XiSuivant(t, IndexColonnesPosition))
+        routine(*t);
+}
+
+uint32_t DefinitionColonneCourante()
+{
+    TDefinitionColonne* t = TableColonnes();
+    return t != nullptr ? XiNumeroCourant(t) : 0;
+}
+
+bool RevenirADefinitionColonne(uint32_t numero)
+{
+    TDefinitionColonne* t = TableColonnes();
+    return t != nullptr && numero != 0 && XiRevenir(t, numero);
+}
+
+bool AjouterDefinitionColonne(const std::function<void(TDefinitionColonne&)>& remplir)
+{
+    TDefinitionColonne* t = TableColonnes();
+    if (t == nullptr)
+        return false;
+    remplir(*t);
+    return XiAjouter(t);
+}
+
+bool SupprimerDefinitionColonne(uint32_t numero)
+{
+    return RevenirADefinitionColonne(numero) && XiSupprimer(TableColonnes());
+}
+
 uint8_t ContexteCourantColonnes()
 {
     const auto& c = CrochetsDesColonnes().ContexteCourant;

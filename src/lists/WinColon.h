@@ -96,6 +96,27 @@ void CreerTableColonnes(bool avecDefauts);
 void DetruireTableColonnes();
 // Seeks (context, kind, name cut to 30 characters) through index 1; true makes it the current record.
 bool ChercherDefinitionColonne(uint8_t contexte, uint8_t genreListe, std::string_view nom);
+// The definition sought as above, `changer` run on the current record and the definition written; false,
+// nothing written, without it or when `changer` answers false. The table's cursor stays on it.
+bool ModifierDefinitionColonne(uint8_t contexte, uint8_t genreListe, std::string_view nom,
+                               const std::function<bool(TDefinitionColonne&)>& changer);
+// The same on the definition of a record number.
+bool ModifierDefinitionColonneNumero(uint32_t numero, const std::function<void(TDefinitionColonne&)>& changer);
+// The definitions of a list kind in a context, walked through an index (0 record order, IndexColonnesPosition
+// position order), each made current and given with its record number; a false answer ends the walk.
+void ParcourirDefinitionsDuGenre(uint8_t contexte, uint8_t genreListe, int32_t index,
+                                 const std::function<bool(const TDefinitionColonne&, uint32_t numero)>& routine);
+// The kind's definitions of a context from the one sought (by name) on, in position order while they are the
+// kind's: what a window that lays its columns out reads.
+void ParcourirDefinitionsDepuis(uint8_t contexte, uint8_t genreListe, std::string_view nom,
+                                const std::function<void(const TDefinitionColonne&)>& routine);
+// The current definition's record number (0: none); a definition made current again by number (false for 0
+// or a free record).
+uint32_t DefinitionColonneCourante();
+bool RevenirADefinitionColonne(uint32_t numero);
+// A new definition written from the current record as `remplir` sets it, or a record deleted.
+bool AjouterDefinitionColonne(const std::function<void(TDefinitionColonne&)>& remplir);
+bool SupprimerDefinitionColonne(uint32_t numero);
 // In context ContexteForce (the current workgroup when 0): sets or clears the mask's bits of the
 // definition's options and writes it; false, changing nothing, when it does not exist.
 bool ModifierDrapeauColonne(uint8_t genreListe, std::string_view nom, bool actif, uint8_t masque);

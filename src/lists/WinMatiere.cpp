@@ -326,6 +326,49 @@ const TColonneMatiere* TModeleLignesMatieres::Colonne(uint8_t colonne) const
     return LigneDeColonne(ColonnesMatieres(), colonne);
 }
 
+uint32_t MatiereCourante() { return NumeroCourantDe(cadre::Handle(TableMatiere)); }
+
+bool RendreMatiereCourante(uint32_t matiere) { return RendreCourantDe(cadre::Handle(TableMatiere), matiere); }
+
+bool LocaliserMatiere(uint32_t matiere)
+{
+    void* h = cadre::Handle(TableMatiere);
+    if (h == nullptr)
+        return false;
+    const uint32_t precedente = XiNumeroCourant(h);
+    if (matiere != 0 && XiLireArticle(h, matiere))
+        return true;
+    XiRevenir(h, precedente);
+    return false;
+}
+
+bool RendrePremiereMatiereCourante()
+{
+    void* h = cadre::Handle(TableMatiere);
+    return h != nullptr && XiPremier(h, 0);
+}
+
+bool RendreMatiereSuivanteCourante()
+{
+    void* h = cadre::Handle(TableMatiere);
+    return h != nullptr && XiSuivant(h, IndexMatieresExtraites);
+}
+
+void EmpilerPositionMatieres() { EmpilerPositions({cadre::Handle(TableMatiere)}); }
+
+void DepilerPositionMatieres() { DepilerPositions({cadre::Handle(TableMatiere)}); }
+
+void AppliquerCouleurAuxMatieres(const TListeCardinaux& matieres, uint32_t couleur)
+{
+    void* h = cadre::Handle(TableMatiere);
+    if (h == nullptr)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t i = 0; i < matieres.Nombre; ++i)
+        if (XiLireArticle(h, matieres.Elements[i]))
+            ModifierCouleurMatiereCourante(couleur);
+}
+
 const TModeleLignesMatieres& ModeleLignesMatieres()
 {
     static const TModeleLignesMatieres modele;

@@ -66,6 +66,24 @@ int32_t ChercherMatiereTapee(std::string_view texte, int32_t premiereSelection);
 
 void SupprimerMatieresSelectionnees();
 
+// ---- The current subject (the windows read it again by number after a dialog) ---------------------------
+
+// The current subject, 0 without one.
+uint32_t MatiereCourante();
+// The subject made current; false, and none current, without such a subject (0 included).
+bool RendreMatiereCourante(uint32_t matiere);
+// The subject made current; false, the subject current before put back, without such a subject.
+bool LocaliserMatiere(uint32_t matiere);
+// The colour given to each subject of the list that can be read, the current subject kept.
+void AppliquerCouleurAuxMatieres(const TListeCardinaux& matieres, uint32_t couleur);
+// The first subject in record order made current; false without one.
+bool RendrePremiereMatiereCourante();
+// The next subject in the list's order (the extraction index) made current; false past the last.
+bool RendreMatiereSuivanteCourante();
+// The subject table's cursor kept while a list walks its rows, and given back.
+void EmpilerPositionMatieres();
+void DepilerPositionMatieres();
+
 // What the subject operations reach of the subject list window.
 struct CrochetsListeMatieres {
     // The subjects' current selection (selections by genre, subjects).

@@ -1,4 +1,5 @@
 #include "shell/LiensFenetres.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -299,7 +300,7 @@ void InscrireLiensFenetres()
         return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
                fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
     };
-    menus.ModificationMultiCalculEnAttente = [] { return ParametresModifiesParMultiCalcul(); };
+    menus.ModificationMultiCalculEnAttente = [] { return CriteresMultiCalcul(ContextePlacement()).ParametresModifies; };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();
         return fiche != nullptr &&

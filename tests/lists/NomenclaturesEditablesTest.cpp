@@ -15,6 +15,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinEtablissement.h"
+#include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "support/TablesDeTest.h"
 
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nomenclatures_editables_test {
@@ -167,6 +169,32 @@ TEST_F(NomenclaturesEditablesTest, LesPays)
     ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
     const uint32_t reste = cadre::Article<TEleve>(TableEleve)->PaysNat;
     EXPECT_EQ(reste, 0u);
+}
+
+// The windows read what a choice in a list left current as the entry of its kind: from the kind's own table.
+TEST_F(NomenclaturesEditablesTest, TheEntryAChoiceLeavesCurrentIsReadFromTheKindsOwnTable)
+{
+    ASSERT_TRUE(CreerEntree(T::Villes, {"Rennes"}).Accepte);
+    ASSERT_TRUE(CreerEntree(T::Pays, {"Italie"}).Accepte);
+    const std::vector<std::pair<T, const cadre::Table*>> sortes = {
+        {T::Villes, &TableVille},         {T::Pays, &TablePays},
+        {T::Nationalites, &TablePays},    {T::Lieux, &TableLieu},
+        {T::Regimes, &TableRegime},       {T::RegimesSortie, &TableRegimeSortie},
+        {T::Fonctions, &TableFonctionProf}, {T::NaturesSupport, &TableNatureSupport},
+        {T::EtablissementsVS, &TableEtablissementVS}};
+    size_t lues = 0;
+    for (const auto& [sorte, table] : sortes) {
+        SCOPED_TRACE(static_cast<int>(sorte));
+        for (const LigneEdition& l : LignesListeEdition(sorte)) {
+            ASSERT_TRUE(RendreEntreeCourante(sorte, l.Article));
+            EXPECT_EQ(EntreeCourante(sorte), l.Article);
+            EXPECT_EQ(XiNumeroCourant(cadre::Handle(*table)), l.Article);
+            ++lues;
+        }
+    }
+    EXPECT_GE(lues, 2u);
+    // The formations are kept under hooks: no table of this layer answers for them.
+    EXPECT_EQ(EntreeCourante(T::Formations), 0u);
 }
 
 TEST_F(NomenclaturesEditablesTest, ACountryOfAGuardiansAddressIsRefusedForThatReasonAlone)

@@ -296,10 +296,10 @@ struct TEvaluationNotee {
 // weeks in the first case. The check of the one-walk groups and of the offsets kept finds no difference.
 TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
 {
-    using TVerification = TContrainteCumulDemiJournee::TVerificationCumuls;
+    using TVerification = TVerificationCumuls;
     TVerification active;
     active.Active = true;
-    TInstallationCrochet<TVerification> verification(TContrainteCumulDemiJournee::VerificationCumuls(),
+    TInstallationCrochet<TVerification> verification(ContextePlacement().Verifications.Cumuls,
                                                      std::move(active));
     // Weeks 1-2, 3-4... paired, but for 5 -> 7 -> 9 (a chain read in order) and 52 alone.
     for (int32_t w = 1; w <= 52; ++w)
@@ -412,7 +412,7 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
         if (k.Cache)
             normal->ContexteCours().LibererCache();
     }
-    const TVerification& v = TContrainteCumulDemiJournee::VerificationCumuls();
+    const TVerification& v = ContextePlacement().Verifications.Cumuls;
     EXPECT_GT(v.JoursGroupes, 0u);
     EXPECT_EQ(v.Verifies, v.JoursGroupes);
     EXPECT_EQ(v.Differents, 0u);
@@ -480,7 +480,7 @@ TEST_F(DemiPension, TheBoundsArePutBackAfterTheHalfBoardNarrowedThem)
 {
     TVerificationBornesRemises active;
     active.Active = true;
-    TInstallationCrochet<TVerificationBornesRemises> verification(VerificationBornesRemises(), std::move(active));
+    TInstallationCrochet<TVerificationBornesRemises> verification(ContextePlacement().Verifications.BornesRemises, std::move(active));
     const uint32_t k = Cours(1, {{GClasse, classe}});
     CoursPlace(GClasse, classe, 4, 2);
     Evaluer(k);
@@ -493,9 +493,9 @@ TEST_F(DemiPension, TheBoundsArePutBackAfterTheHalfBoardNarrowedThem)
     EXPECT_EQ(lundi.B, 5u);
     EXPECT_TRUE(lundi.Fenetres.empty());
     EXPECT_TRUE(lundi.Decompositions.empty());
-    const uint64_t sautees = VerificationBornesRemises().Sautees;
+    const uint64_t sautees = ContextePlacement().Verifications.BornesRemises.Sautees;
     Evaluer(k);
-    EXPECT_EQ(VerificationBornesRemises().Sautees, sautees + 1);
+    EXPECT_EQ(ContextePlacement().Verifications.BornesRemises.Sautees, sautees + 1);
 
     // One place of Tuesday, then the whole week again: Monday is put back as well.
     Contexte().InfosDemiJournee(0, A).A = 3;
@@ -509,8 +509,8 @@ TEST_F(DemiPension, TheBoundsArePutBackAfterTheHalfBoardNarrowedThem)
     Evaluer(k);
     EXPECT_EQ(Contexte().LireInfosDemiJournee(1, A).A, 7u);
     EXPECT_EQ(Contexte().LireInfosDemiJournee(1, A).B, 6u);
-    EXPECT_GT(VerificationBornesRemises().Verifiees, 0u);
-    EXPECT_EQ(VerificationBornesRemises().Differentes, 0u);
+    EXPECT_GT(ContextePlacement().Verifications.BornesRemises.Verifiees, 0u);
+    EXPECT_EQ(ContextePlacement().Verifications.BornesRemises.Differentes, 0u);
 }
 
 TEST_F(DemiPension, ServicesArePossibleByFillRate)

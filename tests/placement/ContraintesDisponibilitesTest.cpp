@@ -581,7 +581,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
                        {c3, 17, souples},  {c3, 24, {}},      {c3, 35, {}},       {c4, 13, {}},
                        {c4, 12, souples},  {c10, 20, {}},     {quinzaine, 24, {}}, {c11, 34, {}},
                        {quinzaine, 12, {}}};
-    const uint64_t laissesAvant = VerificationPlaceUnique().CoursLaissesHorsDuJour;
+    const uint64_t laissesAvant = ContextePlacement().Verifications.PlaceUnique.CoursLaissesHorsDuJour;
     for (const Cas& k : cas) {
         for (const bool court : {true, false}) {
             TJeuDeContraintesCours::RaccourcisPlaceUnique = court;
@@ -593,10 +593,10 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
         EXPECT_TRUE(valeurs->MemeEvaluation(*entiere, premiere, fin)) << k.cours << " à " << k.place;
     }
     // Not a vacuous comparison: courses were left out.
-    EXPECT_GT(VerificationPlaceUnique().CoursLaissesHorsDuJour, laissesAvant);
+    EXPECT_GT(ContextePlacement().Verifications.PlaceUnique.CoursLaissesHorsDuJour, laissesAvant);
 
     // The bench's check makes the evaluation again and compares.
-    TVerificationPlaceUnique& verification = VerificationPlaceUnique();
+    TVerificationPlaceUnique& verification = ContextePlacement().Verifications.PlaceUnique;
     const TVerificationPlaceUnique avant = verification;
     TInstallationCrochet active(verification.Active, true);
     normal->CalculerValeursALaPlace(c9, S::Toutes(), 13, false, {}, *valeurs);

@@ -15,6 +15,7 @@
 #include "model/records/Disponibilites.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/StatistiquesPlacement.h"
+#include "placement/model/WinPoidsMa.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/WinEvaluation.h"
@@ -242,6 +243,44 @@ TEST_F(DeuxContextes, EachContextComparesTimetablesByItsOwnOrderOfCriteria)
     EXPECT_EQ(ReglesQualiteCourantes(*a).Priorites, (std::array<uint8_t, 3>{2, 0, 1}));
     EXPECT_EQ(ReglesQualiteCourantes(*b).Priorites, (std::array<uint8_t, 3>{1, 2, 0}));
     EXPECT_EQ(ReglesQualiteCourantes(ContextePlacement()).Priorites, (std::array<uint8_t, 3>{0, 1, 2}));
+}
+
+// The weights display's selections are the context's: a weight given in one context closes the chooser on its
+// subjects only, the other's and the installed one's stay selected.
+TEST_F(DeuxContextes, AWeightGivenInOneContextLeavesTheOtherContextsSelections)
+{
+    Installer(ContextePlacement().PoidsMatieres.Matieres, std::vector<uint32_t>{7});
+    std::unique_ptr<TContextePlacement> a = CreerContextePlacement(), b = CreerContextePlacement();
+    a->PoidsMatieres.Matieres = {1, 2};
+    b->PoidsMatieres.Matieres = {3, 4};
+    // 11 gives no weight: the chooser closes, its selection emptied.
+    EXPECT_TRUE(AppliquerPoidsChoisi(a->PoidsMatieres, 11));
+    EXPECT_TRUE(a->PoidsMatieres.Matieres.empty());
+    EXPECT_EQ(b->PoidsMatieres.Matieres, (std::vector<uint32_t>{3, 4}));
+    EXPECT_EQ(ContextePlacement().PoidsMatieres.Matieres, (std::vector<uint32_t>{7}));
+}
+
+// The checks of what the evaluations keep are the context's: armed on a context of its own, the run placed
+// there counts into it and finds no difference, and the installed context counts nothing.
+TEST_F(DeuxContextes, EachContextCountsItsOwnChecks)
+{
+    Installer(ContextePlacement().Verifications, TVerificationsPlacement{});
+    TEcoleEnPlace e;
+    Preparer(e, Slot, {"Petit collège", 100, false}, false);
+    TVerificationsPlacement& v = e.Contexte->Verifications;
+    v.OccupationRessources.Active = v.TablesTenues.Active = v.CoursRetenus.Active = v.Cumuls.Active = true;
+    Avancer(e);
+    EXPECT_GT(v.OccupationRessources.Verifiees, 0u);
+    EXPECT_GT(v.TablesTenues.Verifiees, 0u);
+    EXPECT_GT(v.CoursRetenus.Verifies, 0u);
+    EXPECT_EQ(v.OccupationRessources.Differentes + v.TablesTenues.Differentes + v.CoursRetenus.Differents +
+                  v.Cumuls.Differents + v.Cumuls.OccupesDifferents,
+              0u);
+    const TVerificationsPlacement& installees = ContextePlacement().Verifications;
+    EXPECT_EQ(installees.OccupationRessources.Questions + installees.OccupationRessources.Constructions +
+                  installees.TablesTenues.Verifiees + installees.CoursRetenus.Repris + installees.Cumuls.JoursGroupes,
+              0u);
+    Liberer(e);
 }
 
 } // namespace deux_contextes

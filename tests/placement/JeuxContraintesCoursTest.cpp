@@ -357,7 +357,7 @@ TEST_F(JeuCours, TheCheckOfTheClearedRowsCatchesAReadOfAnotherRow)
 {
     TVerificationLignesEffacees active;
     active.Active = true;
-    TInstallationCrochet<TVerificationLignesEffacees> verification(VerificationLignesEffacees(), std::move(active));
+    TInstallationCrochet<TVerificationLignesEffacees> verification(ContextePlacement().Verifications.LignesEffacees, std::move(active));
     fausse->Type = DiagIndisponibiliteDureRessource;
     fausse->Types = {DiagIndisponibiliteDureRessource};
     struct Cas {
@@ -367,18 +367,18 @@ TEST_F(JeuCours, TheCheckOfTheClearedRowsCatchesAReadOfAnotherRow)
     const Cas cas[] = {{-1, 0}, {4, 0}, {12, 1}, {20, 1}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lue);
-        VerificationLignesEffacees().Verifiees = 0;
-        VerificationLignesEffacees().Differentes = 0;
+        ContextePlacement().Verifications.LignesEffacees.Verifiees = 0;
+        ContextePlacement().Verifications.LignesEffacees.Differentes = 0;
         fausse->Lue = c.lue;
         fausse->Places = {4};
         jeu->CalculerValeursALaPlace(c3, S::Toutes(), 4, false, {}, *valeurs);
-        EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
-        EXPECT_EQ(VerificationLignesEffacees().Differentes, c.differentes);
+        EXPECT_EQ(ContextePlacement().Verifications.LignesEffacees.Verifiees, 1u);
+        EXPECT_EQ(ContextePlacement().Verifications.LignesEffacees.Differentes, c.differentes);
         EXPECT_EQ(CoursCourant(), c3);
     }
     // An evaluation of every place is not checked.
     Evaluer(c3);
-    EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
+    EXPECT_EQ(ContextePlacement().Verifications.LignesEffacees.Verifiees, 1u);
 }
 
 // The course given is evaluated, whichever record is current: read when another is, and left current; when
@@ -514,7 +514,7 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
 {
     TVerificationCoursRetenus active;
     active.Active = true;
-    TInstallationCrochet<TVerificationCoursRetenus> verification(VerificationCoursRetenus(), std::move(active));
+    TInstallationCrochet<TVerificationCoursRetenus> verification(ContextePlacement().Verifications.CoursRetenus, std::move(active));
     const uint64_t annee = MotSemaines(S::Toutes()) & MasqueSemainesAnnee;
     Evaluer(c3);
     for (uint32_t p : {9u, 10u, 11u, 12u})
@@ -532,13 +532,13 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
     EXPECT_TRUE(valeurs->SemainesPossibles(annee, 12));
 
     // The same walk asked twice: the second is the first's, checked against a walk made again.
-    const uint64_t repris = VerificationCoursRetenus().Repris;
+    const uint64_t repris = ContextePlacement().Verifications.CoursRetenus.Repris;
     const auto une = jeu->CoursRetenusDe(GPartie, partie1, S::Toutes());
     ASSERT_EQ(une.size(), 1u);
     EXPECT_EQ(une[0].Cours, c4);
     EXPECT_EQ(jeu->CoursRetenusDe(GPartie, partie1, S::Toutes()).data(), une.data());
-    EXPECT_EQ(VerificationCoursRetenus().Repris, repris + 1);
-    EXPECT_EQ(VerificationCoursRetenus().Differents, 0u);
+    EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.Repris, repris + 1);
+    EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.Differents, 0u);
 }
 
 TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
@@ -567,7 +567,7 @@ TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
     ASSERT_FALSE(fausse->TablesVues.empty());
     EXPECT_EQ(fausse->TablesVues.back().Cours, ici);
     // The check of the held tables finds them as the frame does.
-    TVerificationTablesTenues& verification = VerificationTablesTenues();
+    TVerificationTablesTenues& verification = ContextePlacement().Verifications.TablesTenues;
     verification = {};
     verification.Active = true;
     Evaluer(c3);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(VerificationOccupationRessources(), TVerificationOccupationRessources{.Active = true});
+        Installer(ContextePlacement().Verifications.OccupationRessources, TVerificationOccupationRessources{.Active = true});
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         ASSERT_TRUE(CreerPartition("Langues", classe2, GenreGeneration::PourDedoublement));
         const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
@@ -59,7 +59,7 @@ protected:
         ChercherCoursGenantsALaPlace(ContextePlacement(), genants, carte, cours, place, periode, semaines, 2, 3, 0);
         return genants;
     }
-    static uint64_t Differentes() { return VerificationOccupationRessources().Differentes; }
+    static uint64_t Differentes() { return ContextePlacement().Verifications.OccupationRessources.Differentes; }
 
     uint32_t partie3 = 0, labo = 0;
 };
@@ -87,7 +87,7 @@ TEST_F(OccupationRessources, ClassesMeetTheirPartsAndTheGroupsOfThem)
         EXPECT_EQ(Genants(x, k.Place), k.Attendus) << "ressource " << int(k.Genre) << "/" << k.Ressource << " à "
                                                    << k.Place;
     }
-    EXPECT_GT(VerificationOccupationRessources().Verifiees, 0u);
+    EXPECT_GT(ContextePlacement().Verifications.OccupationRessources.Verifiees, 0u);
     EXPECT_EQ(Differentes(), 0u);
 }
 
@@ -134,10 +134,10 @@ TEST_F(OccupationRessources, TheOccupancyFollowsTheRoadTheRecordsAndTheRelations
     EXPECT_EQ(Genants(x, 12), L{});
     EXPECT_EQ(Genants(x, 9), L{c2});
     // A course given the class since: the relations changed, the occupancy is made again.
-    const uint64_t constructions = VerificationOccupationRessources().Constructions;
+    const uint64_t constructions = ContextePlacement().Verifications.OccupationRessources.Constructions;
     ASSERT_TRUE(AjouterRessourceAuCours(c11, classe2, GClasse, S::Toutes()));
     EXPECT_EQ(Genants(x, 35), L{c11});
-    EXPECT_EQ(VerificationOccupationRessources().Constructions, constructions + 1);
+    EXPECT_EQ(ContextePlacement().Verifications.OccupationRessources.Constructions, constructions + 1);
     EXPECT_EQ(Differentes(), 0u);
 }
 

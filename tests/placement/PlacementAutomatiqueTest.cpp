@@ -375,7 +375,7 @@ TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
         {"autre valeur laissée", -20, 2, false, -20}, {"choisi à la main", -70, 2, true, -70},
     };
     // The multi-calculation's criterion, which the start-up's hook sets (1: left alone).
-    TCritereMultiCalcul& multi = CritereMultiCalcul(9);
+    TCritereMultiCalcul& multi = CritereMultiCalcul(ContextePlacement(), 9);
     Installer(multi.Minimum, multi.Minimum);
     Installer(multi.Maximum, multi.Maximum);
     int impairs = 0;

@@ -5,6 +5,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 #include "support/EcolePlacement.h"
 
 #include <string>
@@ -38,17 +39,16 @@ protected:
         CoursDe(a, eps, 16);
         CoursDe(b, eps, 24);
         ReinitialiserCachePoids();
-        ClassesSelectionnees().clear();
-        MatieresSelectionnees().clear();
+        ContextePlacement().PoidsMatieres.Classes.clear();
+        ContextePlacement().PoidsMatieres.Matieres.clear();
     }
     void TearDown() override
     {
         LibererTableClassesPoids();
         LibererTableMatieresPoids();
         LibererTableDureesClasseMatiere();
-        ClassesSelectionnees().clear();
-        MatieresSelectionnees().clear();
-        ClassesAActualiser().clear();
+        ContextePlacement().PoidsMatieres.Classes.clear();
+        ContextePlacement().PoidsMatieres.Matieres.clear();
         EcolePlacement::TearDown();
     }
     static uint32_t Matiere(const char* code, const char* libelle)
@@ -154,10 +154,11 @@ TEST_F(PoidsMa, TheWorkingTablesLiveBetweenTheirCreationAndRelease)
     ASSERT_NE(TableClassesPoids(), nullptr);
     ASSERT_NE(TableDureesClasseMatiere(), nullptr);
     EXPECT_EQ(TableMatieresPoids(), nullptr);
-    ClassesSelectionnees() = {a};
-    ConstruireListeMatieresPoids(ClassesSelectionnees(), 3);
+    ContextePlacement().PoidsMatieres.Classes = {a};
+    ConstruireListeMatieresPoids(ContextePlacement().PoidsMatieres);
     EXPECT_NE(TableMatieresPoids(), nullptr);
-    ConstruireListeMatieresPoids({}, 3);
+    ContextePlacement().PoidsMatieres.Classes.clear();
+    ConstruireListeMatieresPoids(ContextePlacement().PoidsMatieres);
     EXPECT_EQ(TableMatieresPoids(), nullptr) << "aucune classe choisie";
     LibererTableClassesPoids();
     LibererTableDureesClasseMatiere();
@@ -200,17 +201,17 @@ TEST_F(PoidsMa, ClassLoadsAndOverloads)
 
     // Mode 0 recomputes the selected classes alone.
     ModifierPoidsClassesMatieres(1, {a, b}, {maths});
-    ClassesSelectionnees() = {b};
+    ContextePlacement().PoidsMatieres.Classes = {b};
     ActualiserPoidsPedagogiques(0);
     EXPECT_EQ(Charge(a), 12u);
     EXPECT_EQ(Charge(b), 4u);
-    EXPECT_TRUE(ClassesAActualiser().empty());
 }
 
 TEST_F(PoidsMa, SubjectSummaryOfSeveralClasses)
 {
     Afficher();
-    ConstruireListeMatieresPoids({a, b}, 3);
+    ContextePlacement().PoidsMatieres.Classes = {a, b};
+    ConstruireListeMatieresPoids(ContextePlacement().PoidsMatieres);
     // PHYS has no hour in either class: absent. By label: ARTS then MATHS.
     EXPECT_EQ(Resume(), (std::vector<uint32_t>{eps, maths}));
     TMatierePoids* t = TableMatieresPoids();
@@ -237,27 +238,27 @@ TEST_F(PoidsMa, SubjectSummaryOfSeveralClasses)
 TEST_F(PoidsMa, AChosenWeightGoesToEverySelectedClassThatHasTheSubject)
 {
     Afficher();
-    ClassesSelectionnees() = {a, b};
-    ConstruireListeMatieresPoids(ClassesSelectionnees(), 3);
+    ContextePlacement().PoidsMatieres.Classes = {a, b};
+    ConstruireListeMatieresPoids(ContextePlacement().PoidsMatieres);
     ASSERT_EQ(Resume(), (std::vector<uint32_t>{eps, maths}));
     // Several rows: every pair that exists, then the chooser closes with nothing selected.
-    MatieresSelectionnees() = {maths, phys};
-    EXPECT_TRUE(AppliquerPoidsChoisi(7));
+    ContextePlacement().PoidsMatieres.Matieres = {maths, phys};
+    EXPECT_TRUE(AppliquerPoidsChoisi(ContextePlacement().PoidsMatieres, 7));
     EXPECT_EQ(PoidsClasseMatiere(a, maths), 7u);
     EXPECT_EQ(PoidsClasseMatiere(b, maths), 7u);
     EXPECT_EQ(PoidsClasseMatiere(a, phys), 7u);
     EXPECT_FALSE(ExisteRelationClasseMatiere(b, phys)) << "aucune relation créée";
-    EXPECT_TRUE(MatieresSelectionnees().empty());
+    EXPECT_TRUE(ContextePlacement().PoidsMatieres.Matieres.empty());
     EXPECT_EQ(Charge(a), 7u * 2 + 2u) << "les classes choisies recalculées";
 
     // One row that is not the last: the next one comes, the chooser stays.
-    MatieresSelectionnees() = {eps};
-    EXPECT_FALSE(AppliquerPoidsChoisi(4));
+    ContextePlacement().PoidsMatieres.Matieres = {eps};
+    EXPECT_FALSE(AppliquerPoidsChoisi(ContextePlacement().PoidsMatieres, 4));
     EXPECT_EQ(PoidsClasseMatiere(a, eps), 4u);
-    EXPECT_EQ(MatieresSelectionnees(), (std::vector<uint32_t>{maths}));
+    EXPECT_EQ(ContextePlacement().PoidsMatieres.Matieres, (std::vector<uint32_t>{maths}));
     // The last row: the chooser closes, nothing selected; 11 writes nothing.
-    EXPECT_TRUE(AppliquerPoidsChoisi(11));
-    EXPECT_TRUE(MatieresSelectionnees().empty());
+    EXPECT_TRUE(AppliquerPoidsChoisi(ContextePlacement().PoidsMatieres, 11));
+    EXPECT_TRUE(ContextePlacement().PoidsMatieres.Matieres.empty());
     EXPECT_EQ(PoidsClasseMatiere(a, maths), 7u);
 }
 

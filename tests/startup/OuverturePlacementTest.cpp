@@ -20,6 +20,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/OuverturePlacement.h"
 #include "placement/model/StatistiquesPlacement.h"
+#include "placement/results/FichierResultats.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/DefautsParametres.h"
@@ -92,12 +93,12 @@ TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
 {
     fichiersChoisis = {dossier.Fichier("neuve")};
     // The values of a multi-calculation shown before do not follow into the new base.
-    CritereMultiCalcul(1).Valeur = 80;
-    CriteresMultiCalculChanges() = true;
+    CritereMultiCalcul(ContextePlacement(), 1).Valeur = 80;
+    CriteresMultiCalcul(ContextePlacement()).CriteresChanges = true;
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     ASSERT_TRUE(Ouvert());
-    EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
-    EXPECT_FALSE(CriteresMultiCalculChanges());
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 1).Valeur, 0);
+    EXPECT_FALSE(CriteresMultiCalcul(ContextePlacement()).CriteresChanges);
     TDimensionsGrille d;
     DimensionsGrille(InfosBase(0), d);
     EXPECT_EQ(ContextePlacement().JeuNormal->ContexteCours().Dimensions, d);
@@ -127,6 +128,10 @@ TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTh
     premier->Resolution.OptimiserProfesseurs = false;
     premier->Resolution.PerteQualiteToleree = 30;
     premier->Recherche.DeplacerFixesOptimisation = true;
+    // The windows' state: the weights display's sort, the availability grids' period, the results' sort.
+    premier->PoidsMatieres.Tri = 5;
+    premier->PeriodeDisponibilites = 0;
+    TableResultats(*premier).Etat.PremiereCle = 7;
     TNiveauDeResolutionOptimisation* niveaux = premier->Niveaux.get();
     niveaux->Commencer(3, false);
     niveaux->PasseSuivante();
@@ -154,6 +159,9 @@ TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTh
     EXPECT_TRUE(second.Recherche.DeplacerFixesOptimisation);
     EXPECT_EQ(second.Niveaux.get(), niveaux);
     EXPECT_EQ(second.Niveaux->PassesFaites(3), 1u);
+    EXPECT_EQ(second.PoidsMatieres.Tri, 5);
+    EXPECT_EQ(second.PeriodeDisponibilites, 0);
+    EXPECT_EQ(TableResultats(second).Etat.PremiereCle, 7);
 
     EXPECT_EQ(second.Calcul.NiveauResolutionIntegree, 0);
     EXPECT_EQ(second.Recherche.NombreEchecs, 0u);
@@ -170,6 +178,9 @@ TEST_F(OuverturePlacement, TheSessionsChoicesFollowIntoTheNextBaseAndNothingOfTh
     second.Resolution.PerteQualiteToleree = 0;
     second.Recherche.DeplacerFixesOptimisation = false;
     second.Niveaux->ToutReinitialiser();
+    second.PoidsMatieres.Tri = 3;
+    second.PeriodeDisponibilites = 2;
+    TableResultats(second).Etat.PremiereCle = 0;
 }
 
 TEST_F(OuverturePlacement, WithNoBaseOpenTheContextIsEmptyAndTheNextBaseReplacesIt)

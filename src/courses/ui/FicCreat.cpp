@@ -58,6 +58,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/ReglesPinceaux.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicStand.h"
 #include "settings/InfosBase.h"
@@ -271,7 +272,7 @@ TEtatCreation& EtatCreation()
     return etat;
 }
 
-uint8_t& TFicheCreation::Pinceau() { return TFormAffGrilleVok::Pinceau(); }
+uint8_t& TFicheCreation::Pinceau() { return ContextePlacement().Pinceau.Etat; }
 
 TFicheCreation* FicheCreation() { return fcr::Instance; }
 

@@ -274,7 +274,7 @@ TErreurStatut* IntegrerMEFSTAT4(TArticleSTSWeb& article)
                 m->IndemnitePP = indemnite ? 1 : 0;
             }
         },
-        AjouterMEFStat4GEP, [&] { return ChercherMEFStat4GEPParCode(code); }, &trouve);
+        AccesMEFStat4GEP::Ajouter, [&] { return ChercherMEFStat4GEPParCode(code); }, &trouve);
     if (e == nullptr && trouve)
         ModifierIndemnitePPMEFStat4GEP(indemnite ? 1 : 0);
     return e;
@@ -288,13 +288,13 @@ TErreurStatut* IntegrerModCours(TArticleSTSWeb& article)
     TErreurStatut* e = AjouterOuTrouverSTS(
         article, TableModaliteGEP,
         [&] {
-            InitialiserModaliteGEP();
+            AccesModaliteGEP::Initialiser();
             if (TModaliteGEP* m = TravailSTS<TModaliteGEP>(TableModaliteGEP)) {
                 PoserTexte(m, offsetof(TModaliteGEP, Code), sizeof(m->Code), code);
                 m->CoEns = coEns ? 1 : 0;
             }
         },
-        AjouterModaliteGEP, [&] { return ChercherModaliteGEPParCode(code); }, &trouve);
+        AccesModaliteGEP::Ajouter, [&] { return ChercherModaliteGEPParCode(code); }, &trouve);
     if (e == nullptr && trouve)
         ModifierCoEnsModaliteGEP(coEns);
     return e;
@@ -336,7 +336,7 @@ TErreurStatut* IntegrerProgramme(TArticleSTSWeb& article)
     return AjouterOuTrouverSTS(
         article, TableRelationMatiereMEFGEP,
         [&] {
-            InitialiserRelationMatiereMEFGEP();
+            AccesRelationMatiereMEFGEP::Initialiser();
             if (TRelationMatiereMEFGEP* r = TravailSTS<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)) {
                 r->MatiereGEP = matiere;
                 r->MEFGEP = mef;
@@ -344,7 +344,7 @@ TErreurStatut* IntegrerProgramme(TArticleSTSWeb& article)
                 r->ModaliteDElection = 0;
             }
         },
-        AjouterRelationMatiereMEFGEP, [&] { return ChercherRelationMatiereMEFGEP(matiere, mef, 0); });
+        AccesRelationMatiereMEFGEP::Ajouter, [&] { return ChercherRelationMatiereMEFGEP(matiere, mef, 0); });
 }
 
 TErreurStatut* IntegrerTauxPonderation(TArticleSTSWeb& article)

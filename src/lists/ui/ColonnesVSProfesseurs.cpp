@@ -12,6 +12,8 @@
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/LignesListe.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
@@ -52,24 +54,13 @@ void* Infos() { return cadre::Handle(TableInfosProfesseur); }
 // The selected teachers of the teacher list; the current teacher without a selection.
 std::vector<uint32_t> Professeurs()
 {
-    const TListeCardinaux& s = InfosGenre(GenreAffichage::Professeurs).Selection;
-    std::vector<uint32_t> v(s.Elements, s.Elements + s.Nombre);
-    if (v.empty() && Profs() && XiNumeroCourant(Profs()) != 0)
-        v.push_back(XiNumeroCourant(Profs()));
-    return v;
+    return ProfesseursSelectionnesOuCourant(InfosGenre(GenreAffichage::Professeurs).Selection);
 }
 
 // The information records of the teachers, made when missing, in a sorted list.
 void InfosDe(const std::vector<uint32_t>& professeurs, TListeCardinaux& liste)
 {
-    void* p = Profs();
-    void* i = Infos();
-    if (p == nullptr || i == nullptr)
-        return;
-    XiPositionGuard garde(p);
-    for (uint32_t n : professeurs)
-        if (XiLireArticle(p, n) && ChercherInfosProfesseurCourant())
-            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(i), liste);
+    InfosDesProfesseurs(professeurs, liste);
 }
 
 // A copy of a teacher's information (blank when he has none), nothing stored.
@@ -87,11 +78,8 @@ TInfosProfesseur InfosLues(uint32_t professeur)
 
 double DateEchelon(uint32_t professeur)
 {
-    void* p = Profs();
-    if (p == nullptr)
-        return 0;
-    XiPositionGuard garde(p);
-    return XiLireArticle(p, professeur) ? cadre::Article<TProfesseur>(TableProfesseur)->DateEntreeEchelon : 0;
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    return SurArticleLu(p, professeur, 0.0, [p] { return p->DateEntreeEchelon; });
 }
 
 bool Oui(const std::string& texte, bool afficher)
@@ -416,8 +404,7 @@ bool ModifierEchelonGradeProfesseurs()
 
 bool SaisirEchelonProfesseurCourant(const std::string& texte)
 {
-    void* p = cvs::Profs();
-    if (!cvs::PeutModifier() || XiNumeroCourant(p) == 0)
+    if (!cvs::PeutModifier() || ProfesseurCourant() == 0)
         return false;
     int32_t echelon = 0;
     if (!texte.empty()) {
@@ -494,10 +481,9 @@ void DessinerEnteteColonneVS(TVokStringList* liste, int32_t colonne, int32_t lig
 bool ChampVSVideProfesseurCourant(uint8_t colonne)
 {
     namespace C = ColonneVSProfesseur;
-    void* p = cvs::Profs();
-    if (p == nullptr || XiNumeroCourant(p) == 0)
+    const uint32_t professeur = ProfesseurCourant();
+    if (professeur == 0)
         return false;
-    const uint32_t professeur = XiNumeroCourant(p);
     if (colonne == C::DateEchelon)
         return cvs::DateEchelon(professeur) <= 0;
     const TInfosProfesseur i = cvs::InfosLues(professeur);
@@ -522,14 +508,14 @@ void SaisirColonneVSProfesseurs(uint8_t colonne, TVokStringList* liste, int32_t 
     continuer = false;
     // The list's read-only state: no modification allowed, or consultation.
     if (liste == nullptr || (liste->VokOptions() & AvecModification) == 0 || !cvs::PeutModifier() ||
-        XiNumeroCourant(cvs::Profs()) == 0)
+        ProfesseurCourant() == 0)
         return;
     if (colonne != C::DateEchelon && !ChercherInfosProfesseurCourant())
         return;
     const bool vide = ChampVSVideProfesseurCourant(colonne);
     bool valide = false;
     if (colonne == C::EchelonGrade) {
-        const int32_t actuel = cvs::InfosLues(XiNumeroCourant(cvs::Profs())).EchelonGrade;
+        const int32_t actuel = cvs::InfosLues(ProfesseurCourant()).EchelonGrade;
         std::string texte = actuel > 0 ? std::to_string(actuel) : std::string("1");
         if (SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 2, true, false,
                                  ToucheValidationRetourTabulation, toucheFinale, texte))

@@ -170,8 +170,7 @@ void TFicheAffChangementClasse::showEvent(QShowEvent* evenement)
 
 void TFicheAffChangementClasse::FormShow()
 {
-    void* eleves = cadre::Handle(TableEleve);
-    if (eleves && XiLireArticle(eleves, FEleve))
+    if (RendreEleveCourant(FEleve))
         PanelNomEleve->SetCaption(QString::fromStdString(NomAffichageEleveCourant()));
     PanelAncienneClasse->SetCaption(QString::fromStdString(FAncienne ? NomClasse(FAncienne) : std::string()));
     PanelNouvelleClasse->SetCaption(QString::fromStdString(FNouvelle ? NomClasse(FNouvelle) : std::string()));
@@ -220,11 +219,10 @@ void TFicheAffChangementClasse::AppliquerChangement()
 
 bool ChangerEleveDeClasse(uint32_t nouvelleClasse)
 {
-    void* eleves = cadre::Handle(TableEleve);
-    const uint32_t eleve = eleves ? XiNumeroCourant(eleves) : 0;
+    const uint32_t eleve = NumeroEleveCourant();
     if (eleve == 0)
         return false;
-    XiPositionGuard garde(eleves);
+    XiPositionGuard garde(cadre::Handle(TableEleve));
     auto fiche = CreerFicheHabillee<TFicheAffChangementClasse>(eleve, ClasseDeEleve(eleve), nouvelleClasse);
     const bool confirme = fiche->Lignes().empty() || fiche->AfficherModal() == 1;
     if (confirme)

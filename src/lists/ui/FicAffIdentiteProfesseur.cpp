@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffIdentiteProfesseur.h"
 
+#include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicAffInfosProfesseurIdent.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -42,9 +43,8 @@ std::string TitreInfosProfesseur(const TFormAffichageVOK& fiche, bool& avecProfe
 {
     avecProfesseur = false;
     std::string nom;
-    void* h = cadre::Handle(TableProfesseur);
-    if (h != nullptr && InfosGenre(fip::GenreProfesseurs).Selection.Nombre > 0 &&
-        LocaliserPremierSelectionne(fip::GenreProfesseurs) && XiNumeroCourant(h) != 0) {
+    if (cadre::Handle(TableProfesseur) != nullptr && InfosGenre(fip::GenreProfesseurs).Selection.Nombre > 0 &&
+        LocaliserPremierSelectionne(fip::GenreProfesseurs) && ProfesseurCourant() != 0) {
         avecProfesseur = true;
         nom = NomCompletProfesseurCourant(2);
     }

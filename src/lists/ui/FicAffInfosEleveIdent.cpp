@@ -1,5 +1,8 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 
+#include "lists/LignesListe.h"
+#include "lists/NomenclaturesEditables.h"
+#include "lists/WinAffEleve.h"
 #include "lists/ui/WinAffMatiere.h"
 
 #include "controls/FichesFlottantes.h"
@@ -436,7 +439,7 @@ uint32_t TFicheAffichageInfosEleveIdent::EleveAffiche()
 bool TFicheAffichageInfosEleveIdent::ChoisirEleve()
 {
     const uint32_t e = EleveAffiche();
-    return e != 0 && EleveUI() != nullptr && XiLireArticle(EleveUI(), e);
+    return e != 0 && RendreEleveCourant(e);
 }
 
 void TFicheAffichageInfosEleveIdent::ActualiserListeEleves()
@@ -497,41 +500,37 @@ void TFicheAffichageInfosEleveIdent::Remplir()
     FParties.clear();
     TEleve* e = EleveUI();
     const uint32_t eleve = EleveAffiche();
-    if (e != nullptr && eleve != 0) {
-        XiPositionGuard garde(e);
-        if (XiLireArticle(e, eleve)) {
-            VokPanelNom->SetCaption(AvecBlanc(TexteStocke(e->Nom)));
-            VokPanelPrenoms->SetCaption(AvecBlanc(TexteStocke(e->Prenom)));
-            VokPanelPrenom2->SetCaption(AvecBlanc(TexteStocke(e->Prenom2)));
-            VokPanelPrenom3->SetCaption(AvecBlanc(TexteStocke(e->Prenom3)));
-            VokPanelNumeroNational->SetCaption(AvecBlanc(TexteStocke(e->NumeroNational)));
-            if (e->Date > 0)
-                VokPanelDateNaissance->SetCaption(AvecBlanc(DateToStr(e->Date)));
-            VokPanelEmail->SetCaption(AvecBlanc(TexteStocke(e->Email)));
-            SelectionnerLieu(*CBLieuNaissance, e->Lieu);
-            SelectionnerNationalite(*CBNationalite, e->PaysNat);
-            SelectionnerPays(*ComboBoxPays, e->Pays, true);
-            SelectionnerVille(*ComboBoxVille, e->Ville);
-            SelectionnerFormation(*CBFormationAC, e->MEF);
-            SelectionnerRegime(*CBRegime, e->Regime);
-            SelectionnerRegimeSortie(*CBRegimeSortie, e->RegimeSortie);
-            (e->Sexe != 0 ? RBFeminin : RBMasculin)->setChecked(true);
-            CBEleveRedoublant->setChecked(e->Redoublant != 0);
-            CheckBoxSMS->setChecked(e->AvecSMS != 0);
-            MaskPortable->setText(QString::fromStdString(TexteStocke(e->Telephone)));
-            for (int i = 0; i < 4; ++i)
-                VokPanelAdresse[i]->SetCaption(QString::fromStdString(
-                    TexteStocke(i == 0 ? e->Adresse1 : i == 1 ? e->Adresse2 : i == 2 ? e->Adresse3 : e->Adresse4)));
-            VokPanelCP->SetCaption(QString::fromStdString(TexteStocke(e->CodePostal)));
-            const uint32_t classe = ClasseDeEleve(eleve);
-            if (classe != 0)
-                VokPanelClasse->SetCaption(AvecBlanc(NomClasse(classe)));
-            ParcourirPartiesDeEleve(eleve, [&] {
-                FParties.emplace_back(uint8_t(3), XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
-                return false;
-            });
-        }
-    }
+    SurArticleLu(e, eleve, false, [&] {
+        VokPanelNom->SetCaption(AvecBlanc(TexteStocke(e->Nom)));
+        VokPanelPrenoms->SetCaption(AvecBlanc(TexteStocke(e->Prenom)));
+        VokPanelPrenom2->SetCaption(AvecBlanc(TexteStocke(e->Prenom2)));
+        VokPanelPrenom3->SetCaption(AvecBlanc(TexteStocke(e->Prenom3)));
+        VokPanelNumeroNational->SetCaption(AvecBlanc(TexteStocke(e->NumeroNational)));
+        if (e->Date > 0)
+            VokPanelDateNaissance->SetCaption(AvecBlanc(DateToStr(e->Date)));
+        VokPanelEmail->SetCaption(AvecBlanc(TexteStocke(e->Email)));
+        SelectionnerLieu(*CBLieuNaissance, e->Lieu);
+        SelectionnerNationalite(*CBNationalite, e->PaysNat);
+        SelectionnerPays(*ComboBoxPays, e->Pays, true);
+        SelectionnerVille(*ComboBoxVille, e->Ville);
+        SelectionnerFormation(*CBFormationAC, e->MEF);
+        SelectionnerRegime(*CBRegime, e->Regime);
+        SelectionnerRegimeSortie(*CBRegimeSortie, e->RegimeSortie);
+        (e->Sexe != 0 ? RBFeminin : RBMasculin)->setChecked(true);
+        CBEleveRedoublant->setChecked(e->Redoublant != 0);
+        CheckBoxSMS->setChecked(e->AvecSMS != 0);
+        MaskPortable->setText(QString::fromStdString(TexteStocke(e->Telephone)));
+        for (int i = 0; i < 4; ++i)
+            VokPanelAdresse[i]->SetCaption(QString::fromStdString(
+                TexteStocke(i == 0 ? e->Adresse1 : i == 1 ? e->Adresse2 : i == 2 ? e->Adresse3 : e->Adresse4)));
+        VokPanelCP->SetCaption(QString::fromStdString(TexteStocke(e->CodePostal)));
+        const uint32_t classe = ClasseDeEleve(eleve);
+        if (classe != 0)
+            VokPanelClasse->SetCaption(AvecBlanc(NomClasse(classe)));
+        for (uint32_t partie : PartiesDeEleve(eleve))
+            FParties.emplace_back(uint8_t(3), partie);
+        return true;
+    });
     ActualiserOptions();
     ListeParties->InitialiserLignes(static_cast<int32_t>(FParties.size()), 0, 0);
     ListeParties->resize(188 + (FParties.size() >= 6 ? 21 : 5), ListeParties->height());
@@ -643,18 +642,9 @@ void TFicheAffichageInfosEleveIdent::SaisirNumeroNational()
         return;
     EntreeTexte(VokPanelNumeroNational, 13, TexteStocke(EleveUI()->NumeroNational),
                 [this](const std::string& texte, bool) {
-                    const uint32_t eleve = XiNumeroCourant(EleveUI());
-                    if (!texte.empty()) {
-                        for (uint32_t n : cadre::NumerosDansIndex(TableEleve, 0)) {
-                            if (n == eleve || !XiLireArticle(EleveUI(), n))
-                                continue;
-                            if (TexteStocke(EleveUI()->NumeroNational) == texte) {
-                                XiLireArticle(EleveUI(), eleve);
-                                Refuser("FicAffInfosEleveIdentEleveNumeroNationalExisteDeja");
-                                return;
-                            }
-                        }
-                        XiLireArticle(EleveUI(), eleve);
+                    if (!texte.empty() && AutreEleveDeNumeroNational(NumeroEleveCourant(), texte)) {
+                        Refuser("FicAffInfosEleveIdentEleveNumeroNationalExisteDeja");
+                        return;
                     }
                     if (ModifierNumeroNationalEleveCourant(texte)) {
                         VokPanelNumeroNational->SetCaption(AvecBlanc(TexteStocke(EleveUI()->NumeroNational)));
@@ -716,28 +706,28 @@ void TFicheAffichageInfosEleveIdent::Bouton(int32_t bouton)
 {
     if (FEnSaisie || EntreeEnCours() || !ChoisirEleve())
         return;
-    const uint32_t eleve = XiNumeroCourant(EleveUI());
+    const uint32_t eleve = NumeroEleveCourant();
     const CrochetsChoixNomenclatures& k = CrochetsDesChoixNomenclatures();
     // The entry chosen is the current record of its table; the student is read again after the window.
-    const auto choisi = [&](const std::function<bool()>& choisir, const cadre::Table& table, uint32_t& reference) {
+    const auto choisi = [&](const std::function<bool()>& choisir, TypeListeEdition sorte, uint32_t& reference) {
         if (!choisir || !choisir())
             return false;
-        reference = XiNumeroCourant(cadre::Handle(table));
-        return XiLireArticle(EleveUI(), eleve);
+        reference = EntreeCourante(sorte);
+        return RendreEleveCourant(eleve);
     };
     uint32_t r = 0;
     bool change = false;
     switch (bouton) {
-    case 1: change = choisi(k.ChoisirLieu, TableLieu, r) && ModifierLieuEleveCourant(r); break;
-    case 2: change = choisi(k.ChoisirNationalite, TablePays, r) && ModifierPaysNatEleveCourant(r); break;
-    case 3: change = choisi(k.ChoisirPays, TablePays, r) && ModifierPaysEleveCourant(r); break;
-    case 4: change = choisi(k.ChoisirVille, TableVille, r) && ModifierVilleEleveCourant(r); break;
+    case 1: change = choisi(k.ChoisirLieu, TypeListeEdition::Lieux, r) && ModifierLieuEleveCourant(r); break;
+    case 2: change = choisi(k.ChoisirNationalite, TypeListeEdition::Pays, r) && ModifierPaysNatEleveCourant(r); break;
+    case 3: change = choisi(k.ChoisirPays, TypeListeEdition::Pays, r) && ModifierPaysEleveCourant(r); break;
+    case 4: change = choisi(k.ChoisirVille, TypeListeEdition::Villes, r) && ModifierVilleEleveCourant(r); break;
     case 5:
-        change = k.ChoisirFormation && k.ChoisirFormation(r) && XiLireArticle(EleveUI(), eleve) &&
+        change = k.ChoisirFormation && k.ChoisirFormation(r) && RendreEleveCourant(eleve) &&
                  ModifierMEFEleveCourant(r);
         break;
-    case 6: change = choisi(k.ChoisirRegime, TableRegime, r) && ModifierRegimeEleveCourant(r); break;
-    case 7: change = choisi(k.ChoisirRegimeSortie, TableRegimeSortie, r) && ModifierRegimeSortieEleveCourant(r); break;
+    case 6: change = choisi(k.ChoisirRegime, TypeListeEdition::Regimes, r) && ModifierRegimeEleveCourant(r); break;
+    case 7: change = choisi(k.ChoisirRegimeSortie, TypeListeEdition::RegimesSortie, r) && ModifierRegimeSortieEleveCourant(r); break;
     default: return;
     }
     if (change && bouton >= 5)

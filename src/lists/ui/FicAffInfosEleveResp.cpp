@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffInfosEleveResp.h"
 
+#include "lists/WinAffEleve.h"
 #include "lists/ui/FicAffSaisieInfosResponsable.h"
 #include "lists/ui/FrameIdentiteResponsable.h"
 #include "lists/ui/WinAffEleve.h"
@@ -73,7 +74,7 @@ void TFicheAffichageInfosEleveResp::AfficherPageResponsables()
     FResponsable1 = FResponsable2 = FEleve = 0;
     bool separees = false;
     if (InfosGenre(4).Selection.Nombre > 0 && EleveSelectionneNumero(1)) {
-        FEleve = XiNumeroCourant(cadre::Handle(TableEleve));
+        FEleve = NumeroEleveCourant();
         CheckBoxRencontre->setText(TexteTraduit("FicAffInfosEleveRespCB").arg(
             QString::fromStdString(NomEleve(FEleve) + " " + PrenomEleve(FEleve))));
         if (ChercherResponsablesEleve(FEleve)) {

@@ -3,6 +3,8 @@
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/WinAffProfesseur.h"
 
+#include "lists/LignesListe.h"
+#include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 
@@ -388,11 +390,10 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
             if (!duree)
                 texte = TraduireCle(avec ? "FicAffInfosProfesseurEnseignementTotalDesHeuresComplémentaires"
                                          : "FicAffInfosProfesseurEnseignementAucuneActivitéComplémentaire");
-            else if (avec && ipe::Prof() != nullptr && FProfesseur != 0) {
-                XiPositionGuard garde(ipe::Prof());
-                if (XiLireArticle(ipe::Prof(), FProfesseur))
-                    texte = ipe::Duree(AHEProfesseurCourant() + DechargeProfesseurCourant());
-            }
+            else if (avec)
+                texte = SurArticleLu(ipe::Prof(), FProfesseur, std::string(), [] {
+                    return ipe::Duree(AHEProfesseurCourant() + DechargeProfesseurCourant());
+                });
             ipe::Cellule(*p, rect, texte, duree, true);
             p->restore();
         };
@@ -429,12 +430,12 @@ uint32_t TFicheAffichageInfosProfesseurEnseignement::ReactualiserSelectionProfes
     if (p == nullptr || InfosGenre(ipe::GenreProfesseurs).Selection.Nombre == 0 ||
         !LocaliserPremierSelectionne(ipe::GenreProfesseurs))
         return 0;
-    FProfesseur = XiNumeroCourant(p);
+    FProfesseur = ProfesseurCourant();
     // Read without writing: the record is stored on the first change only.
     if (FProfesseur != 0 && !LireInfosProfesseurPourLecture(FProfesseur))
         FProfesseur = 0;
     if (FProfesseur != 0)
-        XiLireArticle(p, FProfesseur);
+        RendreProfesseurCourant(FProfesseur);
     return FProfesseur;
 }
 
@@ -512,7 +513,7 @@ void TFicheAffichageInfosProfesseurEnseignement::RemplirInfosEnseignementProfess
     const auto& activites = CrochetsDeLEnseignementProfesseur().ActivitesComplementaires;
     FActivites = avec && activites ? activites(FProfesseur) : std::vector<TActiviteComplementaire>{};
     if (avec)
-        XiLireArticle(p, FProfesseur);
+        RendreProfesseurCourant(FProfesseur);
     DisposerListes();
     ActualiserHSA();
 }
@@ -527,9 +528,9 @@ void TFicheAffichageInfosProfesseurEnseignement::ActualiserHSA()
         return;
     }
     const double hsa = HSAProfesseur(FProfesseur);
-    XiLireArticle(p, FProfesseur);
+    RendreProfesseurCourant(FProfesseur);
     const double activites = AHEProfesseurCourant() + DechargeProfesseurCourant();
-    XiLireArticle(p, FProfesseur);
+    RendreProfesseurCourant(FProfesseur);
     LabelHSA->setText(QString::fromStdString(TexteHSA(hsa)));
     LabelDefinitionHSA->setText(TexteTraduit("FicAffInfosProfesseurEnseignementHSA"));
     LabelDefinitionHSASuite->setText(QString::fromStdString(
@@ -688,7 +689,7 @@ void TFicheAffichageInfosProfesseurEnseignement::ChoisirDansEdition(bool (*chois
     if (FConsultation || ReactualiserSelectionProfesseur() == 0)
         return;
     if (choisir(bouton->mapToGlobal(QPoint(0, 0)))) {
-        const uint32_t choisi = XiNumeroCourant(cadre::Handle(nature ? TableNatureSupport : TableFonctionProf));
+        const uint32_t choisi = EntreeCourante(nature ? TypeListeEdition::NaturesSupport : TypeListeEdition::Fonctions);
         // The chosen value goes to every selected teacher.
         const TListeCardinaux& selection = InfosGenre(ipe::GenreProfesseurs).Selection;
         std::vector<uint32_t> professeurs(selection.Elements, selection.Elements + selection.Nombre);
@@ -712,7 +713,7 @@ void TFicheAffichageInfosProfesseurEnseignement::BtnEtablissementVSClick()
     if (FConsultation || ReactualiserSelectionProfesseur() == 0)
         return;
     if (ChoisirEtablissementVS(BtnEtablissementVS->mapToGlobal(QPoint(0, 0))) && ReactualiserSelectionProfesseur() != 0)
-        ModifierEtablissementVSProfesseurCourant(XiNumeroCourant(cadre::Handle(TableEtablissementVS)));
+        ModifierEtablissementVSProfesseurCourant(EntreeCourante(TypeListeEdition::EtablissementsVS));
     RemplirInfosEnseignementProfesseurCourant();
 }
 

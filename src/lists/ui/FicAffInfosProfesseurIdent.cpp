@@ -1,5 +1,7 @@
 #include "lists/ui/FicAffInfosProfesseurIdent.h"
 
+#include "lists/NomenclaturesEditables.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicLstEdition.h"
@@ -50,7 +52,6 @@ constexpr int32_t Gauche = 150, Hauteur = 22;
 TFicheAffichageInfosProfesseurIdent* Fiche = nullptr;
 bool Affichee = false;
 
-void* Profs() { return cadre::Handle(TableProfesseur); }
 TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
 TInfosProfesseur* Infos() { return cadre::Article<TInfosProfesseur>(TableInfosProfesseur); }
 std::string TexteStocke(const uint8_t* champ) { return cadre::LireTexte(champ, 0, uint16_t(champ[0] + 1)); }
@@ -379,17 +380,12 @@ void TFicheAffichageInfosProfesseurIdent::RemplirCombos()
 
 bool TFicheAffichageInfosProfesseurIdent::ReactualiserSelectionProfesseur()
 {
-    if (ipi::Profs() == nullptr)
-        return false;
-    const TListeCardinaux& s = InfosGenre(ipi::GenreProfesseurs).Selection;
-    if (s.Nombre > 0 && !XiLireArticle(ipi::Profs(), s.Elements[0]))
-        return false;
-    return XiNumeroCourant(ipi::Profs()) != 0 && ChercherInfosProfesseurCourant();
+    return RendreCourantPremierProfesseurSelectionne(InfosGenre(ipi::GenreProfesseurs).Selection);
 }
 
 void TFicheAffichageInfosProfesseurIdent::Remplir()
 {
-    if (ipi::Profs() == nullptr || XiNumeroCourant(ipi::Profs()) == 0 || NomProfesseurCourantVide())
+    if (ProfesseurCourant() == 0 || NomProfesseurCourantVide())
         return;
     if (!ChercherInfosProfesseurCourant())
         return;
@@ -499,10 +495,8 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVokPanel* panel)
                 Remplir();
             return;
         }
-    const uint32_t professeur = XiNumeroCourant(ipi::Profs());
-    const auto relire = [professeur] {
-        return XiLireArticle(ipi::Profs(), professeur) && ChercherInfosProfesseurCourant();
-    };
+    const uint32_t professeur = ProfesseurCourant();
+    const auto relire = [professeur] { return RendreProfesseurCourantAvecInfos(professeur); };
     if (panel == PanelDateNaissance) {
         double date = ipi::Prof()->DateNaissance > 0 ? ipi::Prof()->DateNaissance : std::floor(Today());
         FEnSaisie = true;
@@ -640,7 +634,7 @@ void TFicheAffichageInfosProfesseurIdent::BoutonDiscipline()
     TerminerSaisieEnCours(true);
     if (!Modifiable() || !ReactualiserSelectionProfesseur() || cadre::Handle(TableDiscipline) == nullptr)
         return;
-    const uint32_t professeur = XiNumeroCourant(ipi::Profs());
+    const uint32_t professeur = ProfesseurCourant();
     // The label-then-code order; the placeholder first, shown as none.
     const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, 6);
     std::vector<std::string> lignes;
@@ -658,7 +652,7 @@ void TFicheAffichageInfosProfesseurIdent::BoutonDiscipline()
                                                     TraduireCle("FicRessoBoutonFermer"), lignes, ligne,
                                                     preselection) == 1 &&
                         ligne >= 0 && size_t(ligne) < disciplines.size();
-    if (XiLireArticle(ipi::Profs(), professeur) && ChercherInfosProfesseurCourant()) {
+    if (RendreProfesseurCourantAvecInfos(professeur)) {
         if (valide && ModifierDisciplineInfosProfesseur(disciplines[size_t(ligne)]))
             RafraichirListe();
         Remplir();
@@ -669,10 +663,10 @@ void TFicheAffichageInfosProfesseurIdent::BoutonVille()
 {
     if (TerminerSaisieEnCours(true) || !Modifiable() || !ReactualiserSelectionProfesseur())
         return;
-    const uint32_t professeur = XiNumeroCourant(ipi::Profs());
+    const uint32_t professeur = ProfesseurCourant();
     const bool choisi = ChoisirVille(BtnVille->mapToGlobal(QPoint(0, BtnVille->height())));
-    const uint32_t ville = XiNumeroCourant(cadre::Handle(TableVille));
-    if (XiLireArticle(ipi::Profs(), professeur) && ChercherInfosProfesseurCourant()) {
+    const uint32_t ville = EntreeCourante(TypeListeEdition::Villes);
+    if (RendreProfesseurCourantAvecInfos(professeur)) {
         if (choisi)
             ModifierVilleInfosProfesseur(ville);
         Remplir();
@@ -683,10 +677,10 @@ void TFicheAffichageInfosProfesseurIdent::BoutonPays()
 {
     if (TerminerSaisieEnCours(true) || !Modifiable() || !ReactualiserSelectionProfesseur())
         return;
-    const uint32_t professeur = XiNumeroCourant(ipi::Profs());
+    const uint32_t professeur = ProfesseurCourant();
     const bool choisi = ChoisirPays(BtnPays->mapToGlobal(QPoint(0, BtnPays->height())));
-    const uint32_t pays = XiNumeroCourant(cadre::Handle(TablePays));
-    if (XiLireArticle(ipi::Profs(), professeur) && ChercherInfosProfesseurCourant()) {
+    const uint32_t pays = EntreeCourante(TypeListeEdition::Pays);
+    if (RendreProfesseurCourantAvecInfos(professeur)) {
         if (choisi)
             ModifierPaysInfosProfesseur(pays);
         Remplir();

@@ -103,8 +103,7 @@ bool ResponsableCorrespond(const SaisieResponsable& saisie, uint32_t responsable
     const uint32_t c = saisie.Civilite;
     if (c == 0 || c == CiviliteSansLibelle())
         return true;
-    XiPositionGuard garde(srp::RespSaisie());
-    return XiLireArticle(srp::RespSaisie(), responsable) && srp::RespSaisie()->Civilite == c;
+    return CiviliteDeResponsable(responsable) == c;
 }
 
 void TIndexNomsResponsables::Construire()
@@ -176,17 +175,9 @@ TBoiteInfosResponsable::TBoiteInfosResponsable(QWidget* parent, int32_t numero, 
     LabelVille->setText(
         QString::fromStdString(CodePostalResponsable(responsable) + " " + LibelleVilleResponsable(responsable)));
     LabelVille->show();
-    if (TEleve* e = cadre::Article<TEleve>(TableEleve)) {
-        XiPositionGuard garde(e);
-        ParcourirEnfantsDeResponsable(responsable, [&] {
-            const uint32_t position = XiPositionCourante(e, 3);
-            if (std::find(FEleves.begin(), FEleves.end(), position) == FEleves.end())
-                FEleves.push_back(position);
-            return false;
-        });
-        std::sort(FEleves.begin(), FEleves.end());
-        const auto nom = [e](uint32_t position) {
-            const uint32_t eleve = XiArticleALaPosition(e, position, 3);
+    if (cadre::Article<TEleve>(TableEleve) != nullptr) {
+        FEleves = EnfantsDeResponsableParNom(responsable, 0);
+        const auto nom = [](uint32_t eleve) {
             return QStringLiteral("   -") + QString::fromStdString(NomEleve(eleve) + " " + PrenomEleve(eleve));
         };
         if (!FEleves.empty()) {
@@ -545,7 +536,7 @@ void TFicheSaisieInfosResponsable::ComboBoxVilleExit()
         const std::string libelle = texte.left(30).toStdString();
         uint32_t ville = 0;
         if (ChercherVilleParLibelle(libelle) || CreerVille(libelle))
-            ville = XiNumeroCourant(cadre::Handle(TableVille));
+            ville = VilleCourante();
         if (ville != 0) {
             FSaisie.Ville = ville;
             if (ComboBoxVille->findData(QVariant::fromValue<uint>(ville)) < 0) {
@@ -570,7 +561,7 @@ void TFicheSaisieInfosResponsable::ComboBoxPaysExit()
     } else if (!texte.isEmpty()) {
         const std::string nom = texte.left(30).toStdString();
         if (ChercherPaysParNom(nom) || CreerPays(nom, nom, "")) {
-            FSaisie.Pays = XiNumeroCourant(cadre::Handle(TablePays));
+            FSaisie.Pays = PaysCourant();
             RemplirComboPays(*ComboBoxPays, true);
         }
     }
@@ -683,7 +674,7 @@ uint32_t SaisirResponsable(SaisieResponsable& saisie)
         return 0;
     const std::string titre = TraduireCle("FicAffSaisieInfosResponsableTitre");
     if (CreerResponsable(saisie.Nom, saisie.Prenoms, saisie.Adresse1, saisie.Civilite)) {
-        const uint32_t r = XiNumeroCourant(srp::RespSaisie());
+        const uint32_t r = NumeroResponsableCourant();
         ModifierAdresseResponsableCourant(2, saisie.Adresse2);
         ModifierAdresseResponsableCourant(3, saisie.Adresse3);
         ModifierAdresseResponsableCourant(4, saisie.Adresse4);
@@ -709,7 +700,7 @@ uint32_t SaisirResponsable(SaisieResponsable& saisie)
         srp::Informer(TraduireCle("FicAffSaisieInfosResponsableCreationRefusee"), titre);
         return 0;
     }
-    const uint32_t existant = XiNumeroCourant(srp::RespSaisie());
+    const uint32_t existant = NumeroResponsableCourant();
     const bool autres = !saisie.Adresse2.empty() || !saisie.Adresse3.empty() || !saisie.Adresse4.empty() ||
                         !saisie.CodePostal.empty() || saisie.Ville != 0 || saisie.Pays != 0 ||
                         !saisie.EMail.empty() || !saisie.Telephone.empty() || !saisie.TelephonePortable.empty() ||

@@ -81,7 +81,7 @@ public:
 private:
     int32_t FNumero;
     uint32_t FResponsable;
-    std::vector<uint32_t> FEleves; // positions in the student table's name index
+    std::vector<uint32_t> FEleves; // the guardian's children, in name order
 };
 
 class TFicheIdentificationResponsable : public TQxSkinFormArrondie {

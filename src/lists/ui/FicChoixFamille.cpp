@@ -91,16 +91,6 @@ std::vector<uint32_t> RessourcesSelectionnees()
     return ressources;
 }
 
-// The name of a family; empty for none.
-std::string NomDeFamille(uint32_t famille)
-{
-    void* f = cadre::Handle(TableFamille);
-    if (famille == 0 || f == nullptr)
-        return {};
-    XiPositionGuard garde(f);
-    return XiLireArticle(f, famille) ? NomFamilleCourante() : std::string();
-}
-
 } // namespace fic_choix_famille
 
 using namespace fic_choix_famille;
@@ -230,13 +220,7 @@ void TFicheChoixFamille::DessinerTitre(TVokStringList* liste, uint32_t rang, QRe
         p->fillRect(rect, QCouleur(jeu.EstVide() ? JeuCouleursParDefaut().Couleurs[5] : jeu.Couleurs[5]));
         p->setPen(Qt::white);
     }
-    std::string nom;
-    if (famille != 0) {
-        void* f = cadre::Handle(TableFamille);
-        XiPositionGuard garde(f);
-        if (XiLireArticle(f, famille))
-            nom = NomFamilleCourante();
-    }
+    const std::string nom = NomDeFamille(famille);
     EcrireTexteCellule(*p, rect, 2, 2, QString::fromStdString(nom), DT_CENTER | DT_SINGLELINE);
     p->restore();
 }
@@ -352,8 +336,6 @@ void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
     CrochetsDeLaListeClasses().FamilleDuContexte = [] { return FamilleAfficheeColonne(ContexteCourantColonnes(), 3); };
     // The student lists' family column: the sub-family of the current student in the family shown.
     CrochetsDeLaListeEleves().SousFamilleEleveCourant = [] {
-        void* e = cadre::Handle(TableEleve);
-        const uint32_t famille = FamilleAfficheeColonne(ContexteCourantColonnes(), 4);
-        return e != nullptr ? NomSousFamilleDeRessource(famille, XiNumeroCourant(e)) : std::string();
+        return NomSousFamilleDeEleveCourant(FamilleAfficheeColonne(ContexteCourantColonnes(), 4));
     };
 }

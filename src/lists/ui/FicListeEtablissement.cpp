@@ -42,7 +42,7 @@ void TitreEtb(TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TLis
 void CelluleEtb(TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState)
 {
     QPainter* p = liste->Canvas();
-    if (p == nullptr || Etb() == nullptr || XiNumeroCourant(Etb()) == 0)
+    if (p == nullptr || EtablissementCourant() == 0)
         return;
     DessinerTexteCellule(*p, rect, 2, 2, QString::fromStdString(TexteCelluleEtablissementCourant(colonne)),
                          DT_LEFT | DT_SINGLELINE);
@@ -98,7 +98,7 @@ TFicheListeEtablissement::TFicheListeEtablissement()
     BtnValider = bouton("FicListeEtablissementValider", "BtnValider", 1, 408);
     BtnValider->SetDefault(true);
 
-    VOKListe->SurSauverPointeurs = [this](QObject*) { FSauve = Etb() != nullptr ? XiNumeroCourant(Etb()) : 0; };
+    VOKListe->SurSauverPointeurs = [this](QObject*) { FSauve = EtablissementCourant(); };
     VOKListe->SurRestaurerPointeurs = [this](QObject*) {
         if (Etb() != nullptr)
             XiRevenir(Etb(), FSauve);

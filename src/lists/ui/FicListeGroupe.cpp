@@ -76,19 +76,9 @@ std::span<const TColonneFicheListe> Colonnes()
 
 bool EtablissementPrive() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
 
-bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-
-uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 bool AccederLigne(const TVokCustomList* liste, int32_t ligne)
 {
-    return AllerALigneGroupe(ContenuListeGroupes, LigneDeDonnees(liste, ligne));
+    return AllerALigneGroupe(ContenuListeGroupes, LigneDeDonneesFicheListe(liste, ligne));
 }
 
 void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
@@ -127,8 +117,8 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
             TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    const bool creation = EstLigneCreation(liste, ligne);
-    const uint32_t donnees = creation ? 0 : LigneDeDonnees(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
+    const uint32_t donnees = creation ? 0 : LigneDeDonneesFicheListe(liste, ligne);
     if (!EditionGroupePermise(ContenuListeGroupes, donnees, colonne))
         return;
     if (!creation && !AccederLigne(liste, ligne))
@@ -331,16 +321,9 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FTitreLongDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AllerALigneGroupe(ContenuListeGroupes, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionsGroupes(ContenuListeGroupes); };
-    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionsGroupes(ContenuListeGroupes); };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(ChercherLigneGroupe(texte));
-    };
+    ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
+                       [] { EmpilerPositionsGroupes(ContenuListeGroupes); },
+                       [] { DepilerPositionsGroupes(ContenuListeGroupes); }, ChercherLigneGroupe);
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeGroupesSurRequeteCreation(); };
     FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
         return ListeGroupesSurRequeteModification(cellule.Y);
@@ -382,19 +365,10 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
                FListe->LargeurColonneNommee(nom) - 4;
     };
-    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
-                                         TListCoord& suivant) {
-        if (flg::EstLigneCreation(liste, cellule.Y))
-            return;
-        const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(cellule.X + 1));
-        suivant.X = 0;
-        suivant.Y = indice == 0 ? 1
-                                : ContinuerEditionGroupes(ContenuListeGroupes, flg::LigneDeDonnees(liste, cellule.Y), indice);
-    };
-    FListe->SurTerminerEdition = [this](TVokCustomList*) {
-        TerminerEditionGroupes();
-        FListe->Liste()->viewport()->update();
-    };
+    ContinuerEditionDansColonne(
+        IndiceColonneGroupes,
+        [](uint32_t ligne, uint8_t colonne) { return ContinuerEditionGroupes(ContenuListeGroupes, ligne, colonne); },
+        TerminerEditionGroupes);
     MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(NumeroBaseCourante))
@@ -406,8 +380,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
+    MemoriserColonnesChangees();
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesGroupesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeGroupesBoutonDeploiementClick(); };
     FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreGroupesPreResize(); };
@@ -425,7 +398,7 @@ bool TFicheListeGroupes::AvecCoursNonPlaces() const { return FPanneau->AvecCours
 bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
 {
     LigneListeGroupes l{};
-    return LigneGroupeALaPosition(ContenuListeGroupes, flg::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+    return LigneGroupeALaPosition(ContenuListeGroupes, LigneDeDonneesFicheListe(FListe->Liste(), ligne), l) &&
            l.DansPeriode != 0;
 }
 
@@ -435,7 +408,7 @@ bool TFicheListeGroupes::ListeGroupesSurRequeteModification(int32_t ligne) const
 {
     LigneListeGroupes l{};
     return !cadre::ModeConsultation() &&
-           LigneGroupeALaPosition(ContenuListeGroupes, flg::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+           LigneGroupeALaPosition(ContenuListeGroupes, LigneDeDonneesFicheListe(FListe->Liste(), ligne), l) &&
            l.Sorte == SorteLigneGroupe::Groupe && l.DansPeriode != 0;
 }
 
@@ -462,9 +435,7 @@ void TFicheListeGroupes::ListeGroupesSurSuppression(bool clavier, bool deposeeSu
 
 void TFicheListeGroupes::ListeGroupesSurTrierColonnes()
 {
-    EtatTriListes().TriGroupes = std::max<uint8_t>(IndiceColonneGroupes(FListe->ColonneDeTri(1)), 1);
-    TrierListeGroupes(0, true, true);
-    FListe->Liste()->viewport()->update();
+    TrierSurColonneChoisie(EtatTriListes().TriGroupes, IndiceColonneGroupes, TrierListeGroupes);
 }
 
 void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()

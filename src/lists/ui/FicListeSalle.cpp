@@ -23,7 +23,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "grid/GrilleZoom.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/RelationsSalles.h"
@@ -47,28 +46,16 @@ constexpr uint8_t GenreSalles = 6;
 
 const std::vector<TColonneFicheListe> Colonnes = ColonnesFicheListeDeTable(ColonnesSalles());
 
-bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-
-uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 bool AccederLigne(const TVokCustomList* liste, int32_t ligne)
 {
-    return AccederLigneSalle(ContenuListeSalles, LigneDeDonnees(liste, ligne));
+    return AccederLigneSalle(ContenuListeSalles, LigneDeDonneesFicheListe(liste, ligne));
 }
-
-TSalle* SalleTable() { return cadre::Article<TSalle>(TableSalle); }
 
 void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
     TLigneSalle l{};
-    if (p == nullptr || !LigneSalleALaPosition(ContenuListeSalles, LigneDeDonnees(liste, ligne), l))
+    if (p == nullptr || !LigneSalleALaPosition(ContenuListeSalles, LigneDeDonneesFicheListe(liste, ligne), l))
         return;
     const TCelluleSalle c = ModeleLignesSalles().Cellule(l, colonne);
     const uint8_t genre = l.Genre;
@@ -103,7 +90,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     continuer = false;
     if (cadre::ModeConsultation())
         return;
-    const bool creation = EstLigneCreation(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     if (creation && colonne != ColonneSalle::Nom)
         return;
     if (!creation && !AccederLigne(liste, ligne))
@@ -133,8 +120,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
                                         choisi) != 1 ||
             choisi < 0 || static_cast<size_t>(choisi) >= sites.size())
             return;
-        XiLireArticle(SalleTable(), salle);
-        SaisirSiteSalle(sites[static_cast<size_t>(choisi)]);
+        SaisirSiteSalle(salle, sites[static_cast<size_t>(choisi)]);
         break;
     }
     case ColonneSalle::Capacite:
@@ -151,11 +137,10 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         int32_t valeur = 0;
         if (!LireEntier(texte, valeur))
             return;
-        XiLireArticle(SalleTable(), salle);
         if (colonne == ColonneSalle::Nombre)
-            SaisirNombreSalles(static_cast<uint32_t>(valeur));
+            SaisirNombreSalles(salle, static_cast<uint32_t>(valeur));
         else
-            SaisirCapaciteSalle(valeur);
+            SaisirCapaciteSalle(salle, valeur);
         break;
     }
     case ColonneSalle::Infos: {
@@ -164,8 +149,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 40, true, false,
                                   ToucheValidationRetour, finale, texte))
             return;
-        XiLireArticle(SalleTable(), salle);
-        SaisirInfosSalle(texte);
+        SaisirInfosSalle(salle, texte);
         break;
     }
     default: return;
@@ -246,20 +230,10 @@ int32_t TCustomFicheListeSalles::TousLesElements(std::vector<uint32_t>& elements
 bool TCustomFicheListeSalles::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                uint32_t& derniereRessource, uint8_t& dernierGenre)
 {
-    TLigneSalle* h = ContenuListeSalles.Lignes;
-    if (h != nullptr && element != 0) {
-        const uint32_t ancienne = XiNumeroCourant(h);
-        h->Salle = element;
-        if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1) {
-            premiereRessource = h->Parent;
-            derniereRessource = h->Salle;
-            premierGenre = dernierGenre = 4;
-            XiLireArticle(fls::SalleTable(), h->Salle);
-            return true;
-        }
-        XiRevenir(h, ancienne);
-        if (XiNumeroCourant(h) != 0)
-            XiLireArticle(fls::SalleTable(), h->Salle);
+    if (LocaliserSalleDansContenu(ContenuListeSalles, element, premiereRessource)) {
+        derniereRessource = element;
+        premierGenre = dernierGenre = 4;
+        return true;
     }
     premiereRessource = derniereRessource = 0;
     premierGenre = dernierGenre = 0;
@@ -294,24 +268,9 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FTitre = TraduireCle("FicListeSalleTitre");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneSalle(ContenuListeSalles, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [](QObject*) {
-        XiEmpiler(fls::SalleTable());
-        if (ContenuListeSalles.Lignes != nullptr)
-            XiEmpiler(ContenuListeSalles.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [](QObject*) {
-        if (ContenuListeSalles.Lignes != nullptr)
-            XiDepiler(ContenuListeSalles.Lignes);
-        XiDepiler(fls::SalleTable());
-    };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(ChercherLigneSalle(texte));
-    };
+    ParcourirLignesPar([](uint32_t ligne) { AccederLigneSalle(ContenuListeSalles, ligne); },
+                       [] { EmpilerPositionsSalles(ContenuListeSalles); },
+                       [] { DepilerPositionsSalles(ContenuListeSalles); }, ChercherLigneSalle);
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeSallesSurRequeteEdition(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
@@ -327,19 +286,10 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
             return std::string();
         return CelluleSalleDeLigne(ContenuListeSalles, ligne, indice).Texte;
     };
-    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
-                                         TListCoord& suivant) {
-        if (fls::EstLigneCreation(liste, cellule.Y))
-            return;
-        const uint8_t indice = IndiceColonneSalles(FListe->NomColonneVisible(cellule.X + 1));
-        suivant.X = 0;
-        suivant.Y = indice == 0 ? 1
-                                : ContinuerEditionSalles(ContenuListeSalles, fls::LigneDeDonnees(liste, cellule.Y), indice);
-    };
-    FListe->SurTerminerEdition = [this](TVokCustomList*) {
-        TerminerEditionListeSalles();
-        FListe->Liste()->viewport()->update();
-    };
+    ContinuerEditionDansColonne(
+        IndiceColonneSalles,
+        [](uint32_t ligne, uint8_t colonne) { return ContinuerEditionSalles(ContenuListeSalles, ligne, colonne); },
+        TerminerEditionListeSalles);
     MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2 / %3")
@@ -347,8 +297,7 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
                                                    .arg(NombreDeSallesExtraites(true))
                                                    .arg(std::max<int32_t>(int32_t(NombreDeSalles()) - 1, 0)));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
+    MemoriserColonnesChangees();
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesSallesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { BasculerDeploiement(); };
     FPanelFenetre->hide();
@@ -374,9 +323,7 @@ void TFicheListeSalles::ListeSallesSurSuppression(bool clavier, bool deposeeSurG
 
 void TFicheListeSalles::ListeSallesSurTrierColonnes()
 {
-    EtatTriListes().TriSalles = std::max<uint8_t>(IndiceColonneSalles(FListe->ColonneDeTri(1)), 1);
-    TrierListeSalles(0, true, true);
-    FListe->Liste()->viewport()->update();
+    TrierSurColonneChoisie(EtatTriListes().TriSalles, IndiceColonneSalles, TrierListeSalles);
 }
 
 void TFicheListeSalles::SButtonEditerColonnesSallesClick()

@@ -1,6 +1,8 @@
 #include "lists/ui/FicLstEdition.h"
 #include "framework/base/Crochets.h"
 
+#include "lists/LignesListe.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
 
@@ -617,13 +619,11 @@ void TFicheListeEdition::DessinerReste(QRect& rect)
     p->setPen(Qt::white);
     // The teacher's occupation for the AHE, what remains of the service for the discharge hours.
     std::string texte;
-    void* h = cadre::Handle(TableProfesseur);
-    if (Professeurs.size() == 1 && h != nullptr) {
-        const XiPositionGuard garde(h);
-        if (XiLireArticle(h, Professeurs[0]))
-            texte = Type == T::AHEAcademie ? TexteDureeRestanteProfesseurCourant()
-                                           : TexteOccupationPondereeProfesseurCourant();
-    }
+    if (Professeurs.size() == 1)
+        texte = SurArticleLu(cadre::Handle(TableProfesseur), Professeurs[0], std::string(), [this] {
+            return Type == T::AHEAcademie ? TexteDureeRestanteProfesseurCourant()
+                                          : TexteOccupationPondereeProfesseurCourant();
+        });
     EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
     p->restore();
 }
@@ -726,13 +726,7 @@ bool EditerAHE(TypeListeEdition type, const std::vector<uint32_t>& professeurs, 
 // The teachers selected in the current display, else the current teacher.
 std::vector<uint32_t> ProfesseursConcernes(std::string& nom)
 {
-    std::vector<uint32_t> profs;
-    const TListeCardinaux& s = InfosGenre(2).Selection;
-    for (uint32_t i = 0; i < s.Nombre; ++i)
-        profs.push_back(s.Elements[i]);
-    void* h = cadre::Handle(TableProfesseur);
-    if (profs.empty() && h != nullptr && XiNumeroCourant(h) != 0)
-        profs.push_back(XiNumeroCourant(h));
+    std::vector<uint32_t> profs = ProfesseursSelectionnesOuCourant(InfosGenre(2).Selection);
     nom = profs.size() == 1 ? NomProfesseur(profs[0]) : std::string();
     return profs;
 }

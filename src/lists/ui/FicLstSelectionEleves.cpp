@@ -1,6 +1,7 @@
 #include "lists/ui/FicLstSelectionEleves.h"
 
 #include "lists/WinAffClasse.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
@@ -120,10 +121,9 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCusto
         TEleve* e = fse::EleveSel();
         if (e == nullptr || FListe->NombreLignesSelectionnees() == 0)
             return std::string();
-        XiPositionGuard garde(e);
-        if (!XiLireArticle(e, EleveALaPosition(FListe->LigneSelectionnee(1))))
-            return std::string();
-        return PrenomEleveCourant().empty() ? NomEleveCourant() : NomPrenomEleveCourant();
+        return SurArticleLu(e, EleveALaPosition(FListe->LigneSelectionnee(1)), std::string(), [] {
+            return PrenomEleveCourant().empty() ? NomEleveCourant() : NomPrenomEleveCourant();
+        });
     };
     MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
@@ -245,7 +245,7 @@ std::vector<uint32_t> TFicheListeElevesSelection::ElevesDeLaSelection() const
     const uint8_t genre = GenreCourant();
     const TListeCardinaux& s = InfosGenre(genre).Selection;
     const auto ajouter = [&] {
-        eleves.push_back(XiNumeroCourant(e));
+        eleves.push_back(NumeroEleveCourant());
         return false;
     };
     for (uint32_t i = 0; i < s.Nombre; ++i) {
@@ -333,7 +333,7 @@ void TFicheListeElevesSelection::SelectionChangee()
     if (FPanel && FListe->NombreLignesSelectionnees() > 0)
         eleve = EleveALaPosition(FListe->LigneSelectionnee(1));
     if (eleve != 0) {
-        XiLireArticle(fse::EleveSel(), eleve);
+        RendreEleveCourant(eleve);
         CopierEleveEnCreation(eleve);
     } else
         ReinitialiserEleveEnCreation();

@@ -748,8 +748,7 @@ namespace fic_selec {
 
 uint32_t NombreDe(const cadre::Table& table)
 {
-    void* h = cadre::Handle(table);
-    return h != nullptr ? XiNombreArticles(h) : 0;
+    return cadre::Nombre(table);
 }
 
 // The settings page and tab where an item of the sub-kind is created; empty for the sub-kinds that the

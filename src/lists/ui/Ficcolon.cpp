@@ -30,7 +30,7 @@ constexpr uint8_t ContexteAbsences = 6;
 
 TDefinitionColonne* Table() { return TableColonnes(); }
 
-bool AllerA(uint32_t numero) { return Table() != nullptr && numero != 0 && XiRevenir(Table(), numero); }
+bool AllerA(uint32_t numero) { return RevenirADefinitionColonne(numero); }
 
 std::string NomDe(uint32_t numero)
 {
@@ -129,10 +129,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(TQxSkinListe* liste, uint8_t genr
     t->OnListeChange = [this](QObject*) { VokSelectionColonnesListeChange(); };
     t->OnClicUp = [this](QObject*, uint32_t a, uint32_t b) { VokSelectionColonnesClicUp(a, b); };
     t->OnClicDown = [this](QObject*, uint32_t a, uint32_t b) { VokSelectionColonnesClicDown(a, b); };
-    t->SurSauverOrigine = [this](QObject*) { FSauveOrigine = fcol::Table() ? XiNumeroCourant(fcol::Table()) : 0; };
-    t->SurSauverDestination = [this](QObject*) {
-        FSauveDestination = fcol::Table() ? XiNumeroCourant(fcol::Table()) : 0;
-    };
+    t->SurSauverOrigine = [this](QObject*) { FSauveOrigine = DefinitionColonneCourante(); };
+    t->SurSauverDestination = [this](QObject*) { FSauveDestination = DefinitionColonneCourante(); };
     t->SurRestaurerOrigine = [this](QObject*) { fcol::AllerA(FSauveOrigine); };
     t->SurRestaurerDestination = [this](QObject*) { fcol::AllerA(FSauveDestination); };
     // Data row r shows element r of its side: the definition is made current for the cell routines.
@@ -232,12 +230,13 @@ void TFicheEditionDesListes::RemplirChoixColonnes()
             bool Affichee;
         };
         std::vector<Offerte> offertes;
-        for (bool encore = XiPremier(table, IndexColonnesPosition); encore;
-             encore = XiSuivant(table, IndexColonnesPosition))
-            if (table->Contexte == contexte && table->GenreListe == FGenreListe && table->Position >= 1 &&
-                (table->Options & OptionsColonne::Proposee) != 0)
-                offertes.push_back({table->Position, XiNumeroCourant(table),
-                                    (table->Options & OptionsColonne::Affichee) != 0});
+        ParcourirDefinitionsDuGenre(contexte, FGenreListe, IndexColonnesPosition,
+                                    [&offertes](const TDefinitionColonne& d, uint32_t numero) {
+                                        if (d.Position >= 1 && (d.Options & OptionsColonne::Proposee) != 0)
+                                            offertes.push_back({d.Position, numero,
+                                                                (d.Options & OptionsColonne::Affichee) != 0});
+                                        return true;
+                                    });
         std::stable_sort(offertes.begin(), offertes.end(),
                          [](const Offerte& a, const Offerte& b) { return a.Position < b.Position; });
         for (const Offerte& o : offertes)
@@ -323,15 +322,15 @@ void TFicheEditionDesListes::VokSelectionColonnesListeChange()
             const TListeCardinaux& elements =
                 droite ? VokSelectionColonnes->ElementsDestination : VokSelectionColonnes->ElementsOrigine;
             for (uint32_t i = 0; i < elements.Nombre; ++i) {
-                if (!fcol::AllerA(elements.Elements[i]))
-                    continue;
-                if (droite)
-                    table->Options |= OptionsColonne::Affichee;
-                else
-                    table->Options &= static_cast<uint8_t>(~OptionsColonne::Affichee);
-                const std::string nom = NomColonne(*table);
-                XiModifier(table);
-                if (FListe != nullptr)
+                std::string nom;
+                const bool ecrite = ModifierDefinitionColonneNumero(elements.Elements[i], [&](TDefinitionColonne& d) {
+                    if (droite)
+                        d.Options |= OptionsColonne::Affichee;
+                    else
+                        d.Options &= static_cast<uint8_t>(~OptionsColonne::Affichee);
+                    nom = NomColonne(d);
+                });
+                if (ecrite && FListe != nullptr)
                     FListe->AfficherColonne(nom, droite);
             }
         }
@@ -369,14 +368,15 @@ void TFicheEditionDesListes::EcrirePositions()
     XiPositionGuard garde(table);
     const uint8_t contexte = ContexteCourantColonnes();
     for (std::string_view nom : NomsColonnes(FGenreListe))
-        if (ChercherDefinitionColonne(contexte, FGenreListe, nom) && table->Position != 0 &&
-            (table->Options & OptionsColonne::Proposee) != 0) {
+        ModifierDefinitionColonne(contexte, FGenreListe, nom, [&](TDefinitionColonne& d) {
+            if (d.Position == 0 || (d.Options & OptionsColonne::Proposee) == 0)
+                return false;
             const int32_t p = FListe->PositionColonneNommee(std::string(nom));
-            if (p > 0) {
-                table->Position = static_cast<uint32_t>(p);
-                XiModifier(table);
-            }
-        }
+            if (p <= 0)
+                return false;
+            d.Position = static_cast<uint32_t>(p);
+            return true;
+        });
 }
 
 void TFicheEditionDesListes::VokSelectionColonnesClicUp(uint32_t inferieur, uint32_t superieur)
@@ -398,11 +398,12 @@ void TFicheEditionDesListes::LargeursParDefautClick()
         const uint8_t contexte = ContexteCourantColonnes();
         const size_t l = IndiceLargeurCourante();
         for (size_t i = 0; i < noms.size(); ++i) {
-            if (!ChercherDefinitionColonne(contexte, FGenreListe, noms[i]))
-                continue;
             const auto largeurs = LargeursParDefautColonne(FGenreListe, static_cast<uint8_t>(i));
-            std::copy(largeurs.begin(), largeurs.end(), table->Largeurs);
-            XiModifier(table);
+            if (!ModifierDefinitionColonne(contexte, FGenreListe, noms[i], [&largeurs](TDefinitionColonne& d) {
+                    std::copy(largeurs.begin(), largeurs.end(), d.Largeurs);
+                    return true;
+                }))
+                continue;
             if (FListe != nullptr)
                 FListe->AffecterLargeurColonneNommee(std::string(noms[i]), static_cast<int32_t>(largeurs[l]));
         }

@@ -2,6 +2,7 @@
 
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffPartieDeClasse.h"
@@ -267,18 +268,17 @@ std::string TFicheAffEleves::TexteCellule(uint32_t eleve, uint8_t colonne)
     void* h = cadre::Handle(TableEleve);
     if (eleve == 0 || h == nullptr)
         return {};
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, eleve))
-        return {};
-    if (colonne == faev::C::Nom)
-        return NomAffichageEleveCourant();
-    if (const int32_t o = faev::OrdreColonneOption(colonne))
-        return OptionEleveCourant(RangsOptions()[size_t(o - 1)]);
-    if (colonne == faev::C::AutresOptions) {
-        const auto& r = RangsOptions();
-        return MatieresEleveCourantHorsListe({r[0], r[1], r[2]});
-    }
-    return TexteColonneEleve(colonne);
+    return SurArticleLu(h, eleve, std::string(), [&]() -> std::string {
+        if (colonne == faev::C::Nom)
+            return NomAffichageEleveCourant();
+        if (const int32_t o = faev::OrdreColonneOption(colonne))
+            return OptionEleveCourant(RangsOptions()[size_t(o - 1)]);
+        if (colonne == faev::C::AutresOptions) {
+            const auto& r = RangsOptions();
+            return MatieresEleveCourantHorsListe({r[0], r[1], r[2]});
+        }
+        return TexteColonneEleve(colonne);
+    });
 }
 
 std::string TFicheAffEleves::CleTri(uint32_t eleve, uint8_t colonne)
@@ -286,27 +286,26 @@ std::string TFicheAffEleves::CleTri(uint32_t eleve, uint8_t colonne)
     void* h = cadre::Handle(TableEleve);
     if (eleve == 0 || h == nullptr)
         return "zzzz";
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, eleve))
-        return "zzzz";
-    const auto* e = cadre::Article<TEleve>(TableEleve);
-    switch (colonne) {
-    case faev::C::Nom: return NomEleveCourant().substr(0, 40);
-    case faev::C::Naissance: {
-        if (e->Date <= 0)
-            return "zzzz";
-        // Day numbers in a fixed width order as the dates do.
-        char texte[16];
-        std::snprintf(texte, sizeof texte, "%08ld", long(std::floor(e->Date)));
-        return texte;
-    }
-    case faev::C::Classe: return (NomClasseEleveCourant() + NomEleveCourant()).substr(0, 40);
-    case faev::C::Option1:
-    case faev::C::Option2:
-    case faev::C::Option3:
-    case faev::C::AutresOptions: return faev::OuZ(TexteCellule(eleve, colonne));
-    default: return "zzzz";
-    }
+    return SurArticleLu(h, eleve, std::string("zzzz"), [&]() -> std::string {
+        const auto* e = cadre::Article<TEleve>(TableEleve);
+        switch (colonne) {
+        case faev::C::Nom: return NomEleveCourant().substr(0, 40);
+        case faev::C::Naissance: {
+            if (e->Date <= 0)
+                return "zzzz";
+            // Day numbers in a fixed width order as the dates do.
+            char texte[16];
+            std::snprintf(texte, sizeof texte, "%08ld", long(std::floor(e->Date)));
+            return texte;
+        }
+        case faev::C::Classe: return (NomClasseEleveCourant() + NomEleveCourant()).substr(0, 40);
+        case faev::C::Option1:
+        case faev::C::Option2:
+        case faev::C::Option3:
+        case faev::C::AutresOptions: return faev::OuZ(TexteCellule(eleve, colonne));
+        default: return "zzzz";
+        }
+    });
 }
 
 void TFicheAffEleves::Trier()
@@ -445,7 +444,7 @@ void TFicheAffEleves::Remplir()
     std::vector<uint32_t> vus;
     auto ajouter = [&](uint8_t genre, uint32_t ressource) {
         ParcourirElevesDeRessource(genre, ressource, [&] {
-            const uint32_t e = XiNumeroCourant(h);
+            const uint32_t e = NumeroEleveCourant();
             const auto it = std::lower_bound(vus.begin(), vus.end(), e);
             if (e != 0 && (it == vus.end() || *it != e)) {
                 vus.insert(it, e);

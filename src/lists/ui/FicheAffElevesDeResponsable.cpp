@@ -54,8 +54,8 @@ TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TF
     FListe->Liste()->SetFixedRows(0);
     FListe->Liste()->SetDefaultRowHeight(faer::HauteurLigne);
     FListe->Liste()->SetVokOptions(AvecModification | SansSelection);
-    FListe->SurSauverPointeurs = [](QObject*) { XiEmpiler(cadre::Handle(TableEleve)); };
-    FListe->SurRestaurerPointeurs = [](QObject*) { XiDepiler(cadre::Handle(TableEleve)); };
+    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionEleves(); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionEleves(); };
     FPanelInfos->hide();
 }
 
@@ -71,7 +71,7 @@ void TFicheAffElevesDeResponsable::Entrer()
             if (p == nullptr || ligne < 0 || size_t(ligne) >= FEleves.size())
                 return;
             TEleve* e = static_cast<TEleve*>(cadre::Handle(TableEleve));
-            if (e == nullptr || !XiLireArticle(e, FEleves[size_t(ligne)]))
+            if (e == nullptr || !RendreEleveCourant(FEleves[size_t(ligne)]))
                 return;
             QString lignes[5] = {
                 QString::fromStdString(NomEleveCourant() + " " + PrenomEleveCourant()),
@@ -103,7 +103,7 @@ void TFicheAffElevesDeResponsable::Actualiser(int32_t)
     const TListeCardinaux& selection = InfosGenre(faer::GenreResponsables).Selection;
     for (uint32_t i = 0; i < selection.Nombre; ++i)
         ParcourirEnfantsDeResponsable(selection.Elements[i], [&] {
-            eleves.insert(XiNumeroCourant(cadre::Handle(TableEleve)));
+            eleves.insert(NumeroEleveCourant());
             return false;
         });
     // In the order of the students' name index.

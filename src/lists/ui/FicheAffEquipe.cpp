@@ -258,11 +258,8 @@ bool TFicheAffEquipe::AfficherProfPrincipal(bool second)
     const uint32_t classe = FEquipe ? FEquipe->Classe() : 0;
     void* h = cadre::Handle(TableClasse);
     uint32_t professeur = 0;
-    if (h != nullptr && classe != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, classe))
-            professeur = second ? static_cast<const TClasse*>(h)->ProfPrincipal2 : static_cast<const TClasse*>(h)->ProfPrincipal;
-    }
+    if (uint32_t premier = 0, deuxieme = 0; h != nullptr && classe != 0 && ProfsPrincipauxDeClasse(classe, premier, deuxieme))
+        professeur = second ? deuxieme : premier;
     if (professeur == 0 || professeur == ProfesseurSansNom()) {
         label->clear();
         if (second)

@@ -1,6 +1,7 @@
 #include "lists/ui/FicheListeEleves.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -59,7 +60,7 @@ bool ValeurManquanteFle(uint8_t colonne, uint32_t famille)
     case C::Prenom: return PrenomEleveCourant().empty();
     case C::Naissance: return e->Date <= 0;
     case C::Classe: return !EleveCourantAUneClasse();
-    case C::Famille: return famille != 0 && SousFamilleDeRessource(famille, XiNumeroCourant(EleveFle())) == 0;
+    case C::Famille: return famille != 0 && SousFamilleDeRessource(famille, NumeroEleveCourant()) == 0;
     case C::Regime: return e->Regime == 0 || e->Regime == RegimeSansLibelle();
     case C::RegimeSortie: return e->RegimeSortie == 0 || e->RegimeSortie == RegimeSortieSansCode();
     default: return false;
@@ -167,8 +168,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
         TEleve* e = fle::EleveFle();
         if (e == nullptr || s.Nombre == 0)
             return std::string();
-        XiPositionGuard garde(e);
-        return XiLireArticle(e, s.Elements[0]) ? NomAffichageEleveCourant() : std::string();
+        return SurArticleLu(e, s.Elements[0], std::string(), [] { return NomAffichageEleveCourant(); });
     };
     FListe->SurContinuerEdition = fle::ContinuerEditionFle;
     FListe->SurTerminerEdition = [this](TVokCustomList*) {
@@ -380,7 +380,7 @@ void TFicheListeEleves::SelectionChangee()
     if (infos.ASelectionner.Nombre > 0 || infos.Selection.Nombre > 0)
         courant = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
     if (courant != 0 && EleveExiste(courant)) {
-        XiLireArticle(fle::EleveFle(), courant);
+        RendreEleveCourant(courant);
         CopierEleveEnCreation(courant);
     } else {
         courant = 0;

@@ -100,6 +100,61 @@ void SelectionnerDansGenre(uint8_t genre, const TListeCardinaux& codes)
     infos.Affichage->EcrireSelection(codes);
 }
 
+bool EstLigneCreationFicheListe(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+uint32_t LigneDeDonneesFicheListe(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+void TFicheListeGenre::ContinuerEditionDansColonne(uint8_t (*indice)(std::string_view nom),
+                                                   int32_t (*continuer)(uint32_t ligne, uint8_t colonne),
+                                                   void (*terminer)())
+{
+    FListe->SurContinuerEdition = [this, indice, continuer](TVokCustomList* liste, TListCoord cellule,
+                                                           TypeToucheDeValidation, TListCoord& suivant) {
+        if (EstLigneCreationFicheListe(liste, cellule.Y))
+            return;
+        const uint8_t colonne = indice(FListe->NomColonneVisible(cellule.X + 1));
+        suivant.X = 0;
+        suivant.Y = colonne == 0 ? 1 : continuer(LigneDeDonneesFicheListe(liste, cellule.Y), colonne);
+    };
+    FListe->SurTerminerEdition = [this, terminer](TVokCustomList*) {
+        terminer();
+        FListe->Liste()->viewport()->update();
+    };
+}
+
+void TFicheListeGenre::ParcourirLignesPar(void (*acceder)(uint32_t ligne), void (*empiler)(), void (*depiler)(),
+                                          uint32_t (*chercher)(std::string_view texte))
+{
+    FListe->SurAccederAuPremier = [acceder](QObject*, TListCoord cellule) {
+        acceder(static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [empiler](QObject*) { empiler(); };
+    FListe->SurRestaurerPointeurs = [depiler](QObject*) { depiler(); };
+    FListe->SurParseur = [chercher](QObject*, const std::string& texte) { return static_cast<int32_t>(chercher(texte)); };
+}
+
+void TFicheListeGenre::MemoriserColonnesChangees()
+{
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
+}
+
+void TFicheListeGenre::TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),
+                                              void (*trier)(uint8_t liste, bool attendre, bool actualiser))
+{
+    tri = std::max<uint8_t>(indice(FListe->ColonneDeTri(1)), 1);
+    trier(0, true, true);
+    FListe->Liste()->viewport()->update();
+}
+
 TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent)
     : TCustomFicheListe(parent), FGenre(genre)
 {

@@ -20,6 +20,7 @@
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
+class TVokCustomList;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -72,6 +73,11 @@ struct TGenreFicheListe {
     uint32_t (*ElementDeLigne)(uint32_t ligne) = nullptr;
     uint32_t (*LigneDElement)(uint32_t element) = nullptr;
 };
+
+// The creation row (the last fixed one, while the list creates), and the data row of a list row (0 on the
+// fixed rows).
+bool EstLigneCreationFicheListe(const TVokCustomList* liste, int32_t ligne);
+uint32_t LigneDeDonneesFicheListe(const TVokCustomList* liste, int32_t ligne);
 
 // The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
@@ -267,6 +273,20 @@ protected:
     std::string ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const;
     // The column chooser of the kind's definitions, then the columns applied again.
     void PersonnaliserColonnes();
+    // The walk of the rows by the list: the row of a cell made current (the first data row at least) to begin
+    // and to go on, the cursors kept around it and given back, the row a typed text goes to.
+    void ParcourirLignesPar(void (*acceder)(uint32_t ligne), void (*empiler)(), void (*depiler)(),
+                            uint32_t (*chercher)(std::string_view texte));
+    // An entry goes on down its column, to the data row `continuer` gives after the edited one (never from the
+    // creation row; the first row for a column `indice` does not know); `terminer` once the entries end.
+    void ContinuerEditionDansColonne(uint8_t (*indice)(std::string_view nom),
+                                     int32_t (*continuer)(uint32_t ligne, uint8_t colonne), void (*terminer)());
+    // The widths and positions the user changes written into the column definitions.
+    void MemoriserColonnesChangees();
+    // The sort column clicked in the titles stored (the first column where `indice` does not know it), then
+    // the rows sorted again.
+    void TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),
+                                void (*trier)(uint8_t liste, bool attendre, bool actualiser));
     // The rows filled again (keeping the selection) or brought up to date (selecting what waits to be).
     void ActualiserLignes();
     // The selected rows read into the kind's selection and selected again (rows gone drop out); outside an

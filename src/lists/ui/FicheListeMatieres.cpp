@@ -38,7 +38,7 @@ TMatiere* Table() { return cadre::Article<TMatiere>(TableMatiere); }
 bool LireMatiereALaLigne(uint32_t ligne)
 {
     const uint32_t m = MatiereALaLigne(ligne);
-    return m != 0 && XiLireArticle(Table(), m);
+    return m != 0 && RendreMatiereCourante(m);
 }
 
 
@@ -52,15 +52,11 @@ void SelectionMatieresChangee()
     infos.Affichage->EcrireSelection(infos.Selection);
     if (!ModeActualisation)
         CopierListeCardinaux(infos.Selection, infos.ASelectionner);
-    if (TMatiere* h = flm::Table()) {
-        // A selection the user just made counts even while the second selection is empty.
-        if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
-            const uint32_t m = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
-            XiLireArticle(h, m);
-        } else {
-            XiPremier(h, 0);
-        }
-    }
+    // A selection the user just made counts even while the second selection is empty.
+    if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0)
+        RendreMatiereCourante(infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0]);
+    else
+        RendrePremiereMatiereCourante();
     ActualiserAffichages(true, false, false, 0);
 }
 
@@ -80,13 +76,13 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
         compte->setStyleSheet(QStringLiteral("color: white"));
     }
 
-    FListe->SurSauverPointeurs = [](QObject*) { XiEmpiler(flm::Table()); };
-    FListe->SurRestaurerPointeurs = [](QObject*) { XiDepiler(flm::Table()); };
+    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionMatieres(); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionMatieres(); };
     FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
         flm::LireMatiereALaLigne(static_cast<uint32_t>(std::max(cellule.Y - FListe->Liste()->FixedRows() + 1, 1)));
         return false;
     };
-    FListe->SurAvancer = [](QObject*, TListCoord) { return XiSuivant(flm::Table(), IndexMatieresExtraites); };
+    FListe->SurAvancer = [](QObject*, TListCoord) { return RendreMatiereSuivanteCourante(); };
     FListe->SurParseur = [this](QObject*, const std::string& texte) {
         const int32_t premiere = FListe->NombreLignesSelectionnees() > 0
                                      ? static_cast<int32_t>(FListe->LigneSelectionnee(1))
@@ -192,23 +188,21 @@ void TFicheListeMatieres::AppliquerColonnes()
     bool codeAffiche = true;
     {
         XiPositionGuard garde(table);
-        if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Matieres, "ColMatiereBidon"))
-            for (bool encore = true; encore && table->GenreListe == GenreListeColonnes::Matieres &&
-                                     table->Contexte == contexte;
-                 encore = XiSuivant(table, IndexColonnesPosition)) {
-                const std::string nom = NomColonne(*table);
-                if (FListe->IndiceColonne(nom) <= 0)
-                    continue;
-                if (table->Largeurs[l] > 0)
-                    FListe->AffecterLargeurColonneNommee(nom, static_cast<int32_t>(table->Largeurs[l]));
-                FListe->DeplacerColonne(nom, static_cast<int32_t>(table->Position));
-                const bool proposee = (table->Options & OptionsColonne::Proposee) != 0;
-                const bool affichee = proposee && (table->Options & OptionsColonne::Affichee) != 0;
-                FListe->AutoriserColonne(nom, proposee);
-                FListe->AfficherColonne(nom, affichee);
-                if (nom == "ColMatiereCode")
-                    codeAffiche = affichee;
-            }
+        ParcourirDefinitionsDepuis(contexte, GenreListeColonnes::Matieres, "ColMatiereBidon",
+                                   [&](const TDefinitionColonne& d) {
+                                       const std::string nom = NomColonne(d);
+                                       if (FListe->IndiceColonne(nom) <= 0)
+                                           return;
+                                       if (d.Largeurs[l] > 0)
+                                           FListe->AffecterLargeurColonneNommee(nom, static_cast<int32_t>(d.Largeurs[l]));
+                                       FListe->DeplacerColonne(nom, static_cast<int32_t>(d.Position));
+                                       const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
+                                       const bool affichee = proposee && (d.Options & OptionsColonne::Affichee) != 0;
+                                       FListe->AutoriserColonne(nom, proposee);
+                                       FListe->AfficherColonne(nom, affichee);
+                                       if (nom == "ColMatiereCode")
+                                           codeAffiche = affichee;
+                                   });
     }
     // The label leads; the code follows it only while shown.
     if (codeAffiche)

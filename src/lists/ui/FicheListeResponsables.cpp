@@ -81,16 +81,8 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     RemplirFiltreClasses();
     QObject::connect(FComboClasse, &QComboBox::activated, FComboClasse, [this](int item) { ComboClasseChange(item); });
 
-    FListe->SurSauverPointeurs = [](QObject*) {
-        XiEmpiler(flr::RespListe());
-        if (ContenuResponsables.Lignes != nullptr)
-            XiEmpiler(ContenuResponsables.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [](QObject*) {
-        if (ContenuResponsables.Lignes != nullptr)
-            XiDepiler(ContenuResponsables.Lignes);
-        XiDepiler(flr::RespListe());
-    };
+    FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionsResponsables(ContenuResponsables); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionsResponsables(ContenuResponsables); };
     FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
         AccederLigneResponsable(ContenuResponsables,
                                 static_cast<uint32_t>(std::max(cellule.Y - FListe->Liste()->FixedRows() + 1, 1)));

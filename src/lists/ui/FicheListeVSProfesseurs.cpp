@@ -66,10 +66,11 @@ void PositionnerColonnesVSProfesseurs()
         ajouter(noms[i]);
     uint32_t position = 0;
     for (std::string_view nom : ordre)
-        if (ChercherDefinitionColonne(flvs::ContexteServices, GenreListeColonnes::Professeurs, nom)) {
-            table->Position = position++;
-            XiModifier(table);
-        }
+        ModifierDefinitionColonne(flvs::ContexteServices, GenreListeColonnes::Professeurs, nom,
+                                  [&position](TDefinitionColonne& d) {
+                                      d.Position = position++;
+                                      return true;
+                                  });
 }
 
 TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFicheListeProfesseurs(parent)

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
 
+#include "lists/EquipePedagogique.h"
 #include "lists/WinAffClasse.h"
 
 #include "controls/QxCheckBox.h"
@@ -63,14 +64,10 @@ void TTFrameDecoClassePP::resizeEvent(QResizeEvent* e)
 
 void TTFrameDecoClassePP::AjouterLigne(uint32_t classe, double duree)
 {
-    void* h = cadre::Handle(TableClasse);
-    if (h == nullptr || std::any_of(FLignes.begin(), FLignes.end(), [&](const auto& l) { return l.Classe == classe; }))
+    uint32_t premier = 0, second = 0;
+    if (std::any_of(FLignes.begin(), FLignes.end(), [&](const auto& l) { return l.Classe == classe; }) ||
+        !ProfsPrincipauxDeClasse(classe, premier, second))
         return;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, classe))
-        return;
-    const auto* c = static_cast<const TClasse*>(h);
-    const uint32_t premier = c->ProfPrincipal, second = c->ProfPrincipal2;
     if (CaseSansPP->Checked() && !(dpp::Vide(premier) && dpp::Vide(second)))
         return;
     TLigneAffichage l;
@@ -89,62 +86,12 @@ void TTFrameDecoClassePP::AjouterLigne(uint32_t classe, double duree)
 void TTFrameDecoClassePP::ConstruireLignes()
 {
     FLignes.clear();
-    TCours* cours = TableCoursCourante();
-    void* relations = cadre::Handle(TableRelationCoursRessource);
-    void* classes = cadre::Handle(TableClasse);
-    if (cours == nullptr || relations == nullptr || classes == nullptr || FProfesseur == 0)
+    if (FProfesseur == 0)
         return;
-    std::map<uint32_t, double> durees; // kept by class number
-    std::vector<uint32_t> ordre;       // classes in the order found
-    {
-        XiPositionGuard gardeCours(cours);
-        XiPositionGuard gardeRelations(relations);
-        XiPositionGuard gardeClasses(classes);
-        std::set<uint64_t> comptes; // (course, class) pairs already counted
-        const double dureePlace = InfosBase().DureePlace;
-        for (uint32_t r : RelationsDeRessource(GenreRessource::Professeur, FProfesseur)) {
-            if (!XiLireArticle(relations, r))
-                continue;
-            const auto* rel = static_cast<const TRelationCoursRessource*>(relations);
-            const uint32_t c = rel->Cours;
-            const TypeDomaineHebdomadaire domaine = rel->DomaineRelation;
-            if (!XiLireArticle(cours, c) || cours->Parente == ParenteCours::Pere)
-                continue;
-            const double duree = DureeProrataSemaines(GenreRessource::Professeur, TypeDuree{cours->Duree * dureePlace},
-                                                      domaine, TypeDomaineHebdomadaire::Toutes())
-                                     .Valeur;
-            for (uint32_t rc : RelationsDuCours(c)) {
-                if (!XiLireArticle(relations, rc))
-                    continue;
-                const auto* k = static_cast<const TRelationCoursRessource*>(relations);
-                uint32_t classe = 0;
-                if (k->GenreRessource == GenreRessource::Classe)
-                    classe = k->Ressource;
-                else if (k->GenreRessource == GenreRessource::Partie)
-                    classe = ClasseDePartie(k->Ressource);
-                if (classe == 0 || !comptes.insert((uint64_t(c) << 32) | classe).second)
-                    continue;
-                auto [it, nouvelle] = durees.try_emplace(classe, 0.0);
-                it->second += duree;
-                if (nouvelle)
-                    ordre.push_back(classe);
-            }
-        }
-    }
-    for (uint32_t classe : ordre)
-        if (durees[classe] != 0)
-            AjouterLigne(classe, durees[classe]);
-    std::vector<uint32_t> principales;
-    const auto noter = [&] {
-        principales.push_back(XiNumeroCourant(classes));
-        return false;
-    };
-    {
-        XiPositionGuard garde(classes);
-        ParcourirClassesDeProfPrincipal(FProfesseur, noter);
-        ParcourirClassesDeProfPrincipal2(FProfesseur, noter);
-    }
-    for (uint32_t classe : principales)
+    for (const auto& [classe, duree] : DureesDesClassesDuProfesseur(FProfesseur))
+        if (duree != 0)
+            AjouterLigne(classe, duree);
+    for (uint32_t classe : ClassesDuProfPrincipal(FProfesseur))
         AjouterLigne(classe, 0);
     std::stable_sort(FLignes.begin(), FLignes.end(),
                      [](const TLigneAffichage& a, const TLigneAffichage& b) { return a.Libelle < b.Libelle; });
@@ -210,53 +157,12 @@ bool TTFrameDecoClassePP::Basculer(int32_t ligne, int32_t colonne)
 
 bool TTFrameDecoClassePP::Appliquer()
 {
-    void* h = cadre::Handle(TableClasse);
-    if (h == nullptr || FLignesModifiees.empty())
+    if (cadre::Handle(TableClasse) == nullptr || FLignesModifiees.empty())
         return false;
-    XiPositionGuard garde(h);
-    const uint32_t aucun = ProfesseurSansNom();
     uint32_t total = 0;
     for (int32_t i : FLignesModifiees) {
         const TLigneAffichage& l = FLignes[size_t(i)];
-        if (!XiLireArticle(h, l.Classe))
-            continue;
-        const auto* c = static_cast<const TClasse*>(h);
-        if (!l.EstPremier && !l.EstSecond) {
-            if (!l.Enseigne)
-                RetirerProfesseurDesConseilsDeClasse(FProfesseur, l.Classe);
-            XiLireArticle(h, l.Classe);
-            if (c->ProfPrincipal == FProfesseur)
-                ModifierProfPrincipalClasseCourante(aucun);
-            XiLireArticle(h, l.Classe);
-            if (c->ProfPrincipal2 == FProfesseur)
-                ModifierProfPrincipal2ClasseCourante(aucun);
-        }
-        // A nomination is checked against the class's councils first; one refused leaves the slot.
-        const auto nommer = [&](bool premier) {
-            XiLireArticle(h, l.Classe);
-            if ((premier ? c->ProfPrincipal : c->ProfPrincipal2) == FProfesseur)
-                return;
-            uint32_t deposes = 0;
-            if (!NommerProfPrincipal(FProfesseur, deposes))
-                return;
-            XiLireArticle(h, l.Classe);
-            if (premier)
-                ModifierProfPrincipalClasseCourante(FProfesseur);
-            else
-                ModifierProfPrincipal2ClasseCourante(FProfesseur);
-            total += deposes;
-        };
-        if (l.EstPremier)
-            nommer(true);
-        if (l.EstSecond)
-            nommer(false);
-        XiLireArticle(h, l.Classe);
-        if (dpp::Vide(c->ProfPrincipal) && !dpp::Vide(c->ProfPrincipal2)) {
-            const uint32_t second = c->ProfPrincipal2;
-            ModifierProfPrincipalClasseCourante(second);
-            XiLireArticle(h, l.Classe);
-            ModifierProfPrincipal2ClasseCourante(aucun);
-        }
+        AppliquerProfPrincipalDeClasse(l.Classe, FProfesseur, l.EstPremier, l.EstSecond, l.Enseigne, total);
     }
     if (total > 0)
         AfficherMessage(true, TraduireCle("WinAffClasseConseilsDeClasseDepositionnes") + " (" + std::to_string(total) + ")",

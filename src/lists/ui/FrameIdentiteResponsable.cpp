@@ -1,5 +1,6 @@
 #include "lists/ui/FrameIdentiteResponsable.h"
 
+#include "lists/WinAffResponsable.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicAffSaisieInfosResponsable.h"
 
@@ -186,7 +187,7 @@ TFrameIdentiteResponsable::~TFrameIdentiteResponsable() = default;
 
 bool TFrameIdentiteResponsable::LireResponsable() const
 {
-    return FResponsable != 0 && fir::RespFrame() != nullptr && XiLireArticle(fir::RespFrame(), FResponsable);
+    return FResponsable != 0 && RendreResponsableCourant(FResponsable);
 }
 
 void TFrameIdentiteResponsable::Signaler()
@@ -234,29 +235,14 @@ void TFrameIdentiteResponsable::AfficherResponsable(uint32_t responsable, uint32
     const bool editable = existe && !cadre::ModeConsultation();
     std::vector<uint32_t> autres;
     if (existe) {
-        if (TEleve* e = cadre::Article<TEleve>(TableEleve)) {
-            XiPositionGuard garde(e);
-            ParcourirEnfantsDeResponsable(responsable, [&] {
-                if (XiNumeroCourant(e) != eleve) {
-                    const uint32_t position = XiPositionCourante(e, 3);
-                    if (std::find(autres.begin(), autres.end(), position) == autres.end())
-                        autres.push_back(position);
-                }
-                return false;
-            });
-            std::sort(autres.begin(), autres.end());
-            for (uint32_t& a : autres)
-                a = XiArticleALaPosition(e, a, 3);
-        }
+        autres = EnfantsDeResponsableParNom(responsable, eleve);
         {
             const QSignalBlocker b1(ComboBoxPays), b2(CBCivilite);
             RemplirComboPays(*ComboBoxPays, true);
             SelectionnerPays(*ComboBoxPays, PaysResponsable(responsable), true);
             RemplirVilles();
             SelectionnerVille(*ComboBoxVille, VilleResponsable(responsable));
-            XiPositionGuard garde(fir::RespFrame());
-            XiLireArticle(fir::RespFrame(), responsable);
-            const uint civilite = fir::RespFrame()->Civilite; // a packed member: copied, not bound
+            const uint civilite = CiviliteDeResponsable(responsable);
             CBCivilite->setCurrentIndex(CBCivilite->findData(QVariant::fromValue<uint>(civilite)));
         }
         for (size_t i = 0; i < FPanels.size(); ++i)
@@ -266,11 +252,7 @@ void TFrameIdentiteResponsable::AfficherResponsable(uint32_t responsable, uint32
         MaskTel->setText(QString::fromStdString(TelephoneResponsable(responsable)));
         for (QLineEdit* t : {MaskTel, MaskPortable, MaskAutreTelephone})
             t->setModified(false);
-        {
-            XiPositionGuard garde(fir::RespFrame());
-            XiLireArticle(fir::RespFrame(), responsable);
-            CheckBoxSMS->setChecked(fir::RespFrame()->AvecSMS != 0);
-        }
+        CheckBoxSMS->setChecked(AvecSMSResponsable(responsable));
         LabelEnfant1->setText(autres.size() >= 1 ? " " + QString::fromStdString(NomPrenomEleve(autres[0])) : QString());
         LabelEnfant2->setText(autres.size() >= 2 ? " " + QString::fromStdString(NomPrenomEleve(autres[1])) : QString());
         LabelEnfant3->setText(QStringLiteral(" ...."));
@@ -394,7 +376,7 @@ void TFrameIdentiteResponsable::BoutonReference(bool pays)
     const CrochetsChoixNomenclatures& k = CrochetsDesChoixNomenclatures();
     const std::function<bool()>& choisir = pays ? k.ChoisirPays : k.ChoisirVille;
     if (choisir && choisir()) {
-        const uint32_t choisi = XiNumeroCourant(cadre::Handle(pays ? TablePays : TableVille));
+        const uint32_t choisi = pays ? PaysCourant() : VilleCourante();
         if (choisi != 0 && LireResponsable() &&
             (pays ? ModifierPaysResponsableCourant(choisi) : ModifierVilleResponsableCourant(choisi)))
             Signaler();

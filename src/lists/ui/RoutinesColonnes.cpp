@@ -47,16 +47,17 @@ void Appliquer(uint8_t genreListe, uint8_t colonne, bool trous, bool dansTrous, 
                bool masquerSiVisible = false)
 {
     const auto& noms = NomsColonnes(genreListe);
-    if (colonne >= noms.size() || !ChercherDefinitionColonne(ContexteVues, genreListe, noms[colonne]))
+    if (colonne >= noms.size())
         return;
-    TDefinitionColonne* d = TableColonnes();
-    const bool montree = trous ? dansTrous : dansStandard;
-    const bool autre = trous ? dansStandard : dansTrous;
-    if (montree)
-        d->Options |= OptionsColonne::Affichee;
-    if (autre || (montree && masquerSiVisible))
-        d->Options &= uint8_t(~OptionsColonne::Affichee);
-    XiModifier(d);
+    ModifierDefinitionColonne(ContexteVues, genreListe, noms[colonne], [&](TDefinitionColonne& d) {
+        const bool montree = trous ? dansTrous : dansStandard;
+        const bool autre = trous ? dansStandard : dansTrous;
+        if (montree)
+            d.Options |= OptionsColonne::Affichee;
+        if (autre || (montree && masquerSiVisible))
+            d.Options &= uint8_t(~OptionsColonne::Affichee);
+        return true;
+    });
 }
 
 // A text within side margins and 2 pixels from the top, the background left as it is; a centred text too
@@ -155,16 +156,14 @@ void MettreAJourColonnesListeGroupes()
     MettreAJourColonnesListes(false);
     for (const auto& [nom, visible] : {std::pair<const char*, bool>{"ColGroupeEffSaisi", true},
                                        {"ColGroupeEffCalcule", true},
-                                       {"ColGroupeEff", false}}) {
-        if (!ChercherDefinitionColonne(rc::ContexteVues, GenreListeColonnes::Groupes, nom))
-            continue;
-        TDefinitionColonne* d = TableColonnes();
-        if (visible)
-            d->Options |= OptionsColonne::Affichee;
-        else
-            d->Options &= uint8_t(~OptionsColonne::Affichee);
-        XiModifier(d);
-    }
+                                       {"ColGroupeEff", false}})
+        ModifierDefinitionColonne(rc::ContexteVues, GenreListeColonnes::Groupes, nom, [montrer = visible](TDefinitionColonne& d) {
+            if (montrer)
+                d.Options |= OptionsColonne::Affichee;
+            else
+                d.Options &= uint8_t(~OptionsColonne::Affichee);
+            return true;
+        });
 }
 
 void BasculerVueDesTrous()

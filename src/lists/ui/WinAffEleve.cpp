@@ -1,6 +1,7 @@
 #include "lists/ui/WinAffEleve.h"
 
 #include "lists/WinAffEleve.h"
+#include "lists/WinAffFamille.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicChoixFamille.h"
@@ -156,12 +157,8 @@ void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
         reste.setLeft(rect.left() + 4 + crayon.width());
         const uint32_t famille = FamilleAfficheeColonne(ContexteCourantColonnes(), GenreElevesEl);
         std::string titre = TraduireCle("WinAffFamilleFamille");
-        if (famille != 0) {
-            void* f = cadre::Handle(TableFamille);
-            XiPositionGuard garde(f);
-            if (XiLireArticle(f, famille))
-                titre = NomFamilleCourante();
-        }
+        if (famille != 0 && cadre::Existe(TableFamille, famille))
+            titre = NomDeFamille(famille);
         EcrireTexteCellule(*p, reste, 0, 2, QString::fromStdString(titre), DT_LEFT | DT_SINGLELINE);
         p->restore();
         return;
@@ -199,8 +196,7 @@ void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne
     const bool nom = colonne == ColonneEleve::Nom;
     std::string texte;
     if (!creation) {
-        TEleve* e = EleveTable();
-        XiLireArticle(e, eleve);
+        RendreEleveCourant(eleve);
         texte = nom ? NomEleveCourant() : PrenomEleveCourant();
     } else
         texte = cadre::LireTexte(&b, nom ? offsetof(TEleve, Nom) : offsetof(TEleve, Prenom), 26);
@@ -227,7 +223,7 @@ void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, b
     if (cadre::ModeConsultation() || (!creation && eleve == 0))
         return;
     double date = creation ? EleveEnCreation().Date : 0;
-    if (!creation && XiLireArticle(EleveTable(), eleve))
+    if (!creation && RendreEleveCourant(eleve))
         date = EleveTable()->Date;
     if (date == 0)
         date = Today();
@@ -339,10 +335,7 @@ void RemplirImpressionEl(uint32_t mode, TLignesContenuListeImp& lignes)
             if (EleveExiste(s.Elements[i]))
                 eleves.push_back(s.Elements[i]);
     } else if (mode == 2) {
-        XiPositionGuard garde(e);
-        for (uint32_t n : cadre::NumerosDansIndex(e, 3))
-            if (XiLireArticle(e, n) && e->EstExtrait != 0)
-                eleves.push_back(n);
+        eleves = ElevesExtraitsDansIndex(3);
     } else
         eleves = cadre::NumerosDansIndex(e, 1);
     for (uint32_t eleve : eleves)
@@ -474,12 +467,9 @@ bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premi
     premierGenre = dernierGenre = 0;
     premiereRessource = derniereRessource = 0;
     const uint32_t position = PositionDeLEleve(element);
-    if (position != 0) {
+    if (position != 0)
         premiereRessource = derniereRessource = element;
-        XiAllerALaPosition(LignesEleves, IndexLignesEleves::Affichage, position);
-    }
-    if (TEleve* e = EleveTable(); e != nullptr && LignesEleves != nullptr && XiNumeroCourant(LignesEleves) != 0)
-        XiLireArticle(e, LignesEleves->Eleve);
+    LocaliserLigneEleve(position);
     return position != 0;
 }
 
@@ -493,12 +483,8 @@ void TCustomFicheListeEleves::Compteurs(int32_t& total, int32_t& affiches, int32
 int32_t TCustomFicheListeEleves::ElementsAffiches(std::vector<uint32_t>& elements)
 {
     TCustomFicheListe::ElementsAffiches(elements);
-    if (LignesEleves != nullptr) {
-        XiPositionGuard garde(LignesEleves);
-        for (uint32_t ligne : cadre::NumerosDansIndex(LignesEleves, 0))
-            if (XiLireArticle(LignesEleves, ligne))
-                elements.push_back(uint32_t{LignesEleves->Eleve});
-    }
+    for (uint32_t eleve : ElevesDesLignesParArticle())
+        elements.push_back(eleve);
     return static_cast<int32_t>(elements.size());
 }
 
@@ -668,7 +654,7 @@ bool EleveSelectionneNumero(uint32_t n)
     for (uint32_t eleve : cadre::NumerosDansIndex(e, 1)) {
         uint32_t position = 0;
         if (ChercherDansListeTriee(eleve, s, position) && ++rang == n)
-            return XiLireArticle(e, eleve);
+            return RendreEleveCourant(eleve);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "lists/ui/WinAffMatiere.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
@@ -51,7 +52,7 @@ uint32_t LigneDeDonnees(const TVokStringList* liste, int32_t ligne)
 bool AccederMatiereDeLigne(const TVokStringList* liste, int32_t ligne)
 {
     const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
-    return matiere != 0 && XiLireArticle(MatiereTable(), matiere);
+    return matiere != 0 && RendreMatiereCourante(matiere);
 }
 
 void DessinerCelluleMatiere(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
@@ -230,7 +231,7 @@ void SaisirDiscipline(TVokStringList* liste, int32_t ligne, bool& continuer)
     if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     TMatiere* h = MatiereTable();
-    const uint32_t matiere = XiNumeroCourant(h);
+    const uint32_t matiere = MatiereCourante();
     std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, 0);
     std::vector<std::string> lignes;
     for (uint32_t d : disciplines)
@@ -240,7 +241,7 @@ void SaisirDiscipline(TVokStringList* liste, int32_t ligne, bool& continuer)
                                     choisie) != 1 ||
         choisie < 0)
         return;
-    XiLireArticle(h, matiere);
+    RendreMatiereCourante(matiere);
     continuer = h->Discipline == 0 || h->Discipline == cadre::SansLibelle(TableDiscipline);
     if (ModifierDisciplineMatiereCourante(disciplines[static_cast<size_t>(choisie)]))
         MontrerMatiereCourante();
@@ -308,15 +309,11 @@ bool TCustomFicheListeMatieres::LocaliserElement(uint32_t element, uint32_t& pre
                                                  uint32_t& derniereRessource, uint8_t& dernierGenre)
 {
     premierGenre = dernierGenre = 0;
-    TMatiere* h = MatiereTable();
-    const uint32_t precedente = h != nullptr ? XiNumeroCourant(h) : 0;
-    if (h != nullptr && element != 0 && XiLireArticle(h, element)) {
+    if (LocaliserMatiere(element)) {
         premiereRessource = derniereRessource = element;
         return true;
     }
     premiereRessource = derniereRessource = 0;
-    if (h != nullptr)
-        XiRevenir(h, precedente);
     return false;
 }
 
@@ -411,7 +408,7 @@ bool ValiderCodeMatiere(bool creation, const std::string& texte)
 bool CouleurMatiereChoisie(uint32_t couleur, bool& continuer)
 {
     TMatiere* h = MatiereTable();
-    if (h == nullptr || XiNumeroCourant(h) == 0)
+    if (h == nullptr || MatiereCourante() == 0)
         return false;
     continuer = h->CouleurMatiere == CouleurMatiereParDefaut;
     const bool fait = ModifierCouleurMatiereCourante(couleur);
@@ -431,12 +428,12 @@ void MontrerMatiereCourante()
     if (fiche != nullptr && fiche->Liste() != nullptr && h != nullptr) {
         fiche->Liste()->ViderSelection();
         // The current subject's own row, whatever the order of the list.
-        if (const uint32_t ligne = LigneDeMatiere(XiNumeroCourant(h)))
+        if (const uint32_t ligne = LigneDeMatiere(MatiereCourante()))
             fiche->Liste()->SelectionnerLigne(ligne);
         // The sort selects the genre's selection again on the moved rows: it is that subject too.
         TypeInfosListe& infos = InfosGenre(GenreMatieres);
         ReinitialiserListeCardinaux(infos.Selection);
-        AjouterDansListeTriee(XiNumeroCourant(h), infos.Selection);
+        AjouterDansListeTriee(MatiereCourante(), infos.Selection);
     }
     TrierListeMatieres(0, false, true);
 }
@@ -463,24 +460,15 @@ void ModifierCouleurMatieres()
     const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
     if (h == nullptr || infos.Selection.Nombre == 0 || !choisir)
         return;
-    uint32_t couleur = CouleurMatiereParDefaut;
-    {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, infos.Selection.Elements[0]))
-            couleur = h->CouleurMatiere;
-    }
+    uint32_t couleur = SurArticleLu(h, infos.Selection.Elements[0], CouleurMatiereParDefaut,
+                                    [h] { return uint32_t(h->CouleurMatiere); });
     if (!choisir(couleur))
         return;
     if (infos.Selection.Nombre >= 2 &&
         AfficherMessage(true, TraduireCle("WinAffMatiereConfirmerModifCouleur"), "", true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 0) != ResultatMessage::Oui)
         return;
-    {
-        XiPositionGuard garde(h);
-        for (uint32_t i = 0; i < infos.Selection.Nombre; ++i)
-            if (XiLireArticle(h, infos.Selection.Elements[i]))
-                ModifierCouleurMatiereCourante(couleur);
-    }
+    AppliquerCouleurAuxMatieres(infos.Selection, couleur);
     RetrierSi(ColonneMatiere::Couleur, false);
     ActualiserAffichages(true, false, false, 0);
 }

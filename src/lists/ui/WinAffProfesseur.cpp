@@ -1,5 +1,6 @@
 #include "lists/ui/WinAffProfesseur.h"
 
+#include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -319,8 +320,7 @@ uint32_t ReferenceCourante(uint32_t (*champ)(const TProfesseur&))
     const uint32_t premier = InfosGenre(GenreProfesseurs).Selection.Nombre > 0
                                  ? InfosGenre(GenreProfesseurs).Selection.Elements[0]
                                  : 0;
-    XiPositionGuard garde(p);
-    return premier != 0 && XiLireArticle(p, premier) ? champ(*p) : 0;
+    return SurArticleLu(p, premier, 0u, [&] { return champ(*p); });
 }
 
 void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
@@ -378,7 +378,7 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
                                   static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
         return;
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
-    const uint32_t professeur = XiNumeroCourant(p);
+    const uint32_t professeur = ProfesseurCourant();
     switch (colonne) {
     case 1:
         continuer = p->Civilite == 0 || p->Civilite == cadre::SansLibelle(TableCivilite);
@@ -395,7 +395,7 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         TypeDuree duree{p->QuotiteService};
         if (SaisirDureeJours(liste, liste->RectangleCellule(colonneGrille, ligne), true, !SaisieDureesEnMinutes(), 0,
                              TypeDuree{0}, TypeDuree{99.0 / 24}, duree) &&
-            XiLireArticle(p, professeur) && ModifierQuotiteProfesseurCourant(duree.Valeur)) {
+            RendreProfesseurCourant(professeur) && ModifierQuotiteProfesseurCourant(duree.Valeur)) {
             TriEnAttenteSi(6);
             RafraichirProfesseurs();
         }
@@ -424,7 +424,7 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         for (char ch : texte)
             if (ch >= '0' && ch <= '9')
                 nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
-        XiLireArticle(p, professeur);
+        RendreProfesseurCourant(professeur);
         if (ModifierNombreHeuresP1ProfesseurCourant(nombre) && nombre != 0)
             ModifierRemplacantPotentielProfesseurCourant(true);
         continuer = ancien == 0 && (FinsSaisie() & FinSaisie::Annulee) == 0;
@@ -435,7 +435,7 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
     case 29: ChoisirHSMaxProfesseur(); break;
     case 52: {
         uint32_t matiere = 0;
-        if (ChoisirMatierePref(p->Matiere, matiere) && XiLireArticle(p, professeur) &&
+        if (ChoisirMatierePref(p->Matiere, matiere) && RendreProfesseurCourant(professeur) &&
             ModifierMatierePrefProfesseurCourant(matiere))
             RafraichirProfesseurs();
         break;
@@ -510,8 +510,7 @@ bool TCustomFicheListeProfesseurs::LocaliserElement(uint32_t element, uint32_t& 
     const uint32_t position = PositionDuProfesseur(ContenuListeProfesseurs, element);
     if (h == nullptr || position == 0) {
         premiereRessource = derniereRessource = 0;
-        if (h != nullptr && XiNumeroCourant(h) != 0)
-            AccederProfesseurLigneCourante(ContenuListeProfesseurs);
+        AccederProfesseurLigneCourante(ContenuListeProfesseurs);
         return false;
     }
     premiereRessource = derniereRessource = element;
@@ -563,7 +562,7 @@ bool ChoisirCiviliteProfesseur()
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     uint32_t civilite = 0;
-    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirCivilite(p->Civilite, civilite))
+    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirCivilite(p->Civilite, civilite))
         return false;
     if (!ModifierCiviliteProfesseurCourant(civilite))
         return false;
@@ -576,7 +575,7 @@ bool ChoisirDisciplineProfesseur()
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     uint32_t discipline = 0;
-    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirDiscipline(p->Discipline, discipline))
+    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirDiscipline(p->Discipline, discipline))
         return false;
     if (!ModifierDisciplineProfesseurCourant(discipline))
         return false;
@@ -589,7 +588,7 @@ bool ChoisirStatutProfesseur()
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     uint32_t statut = 0;
-    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirStatut(p->Statut, statut))
+    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirStatut(p->Statut, statut))
         return false;
     if (!ModifierStatutProfesseurCourant(statut))
         return false;
@@ -602,11 +601,11 @@ bool ChoisirHSMaxProfesseur()
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     double duree = 0;
-    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirHSMax(duree))
+    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirHSMax(duree))
         return false;
     TListeCardinaux liste;
     InitialiserListeCardinaux(liste);
-    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(p), liste);
+    AjouterDansListeTrieeSansDoublon(ProfesseurCourant(), liste);
     const bool fait = ModifierMaxHeuresServicesTableauProfesseurs(liste, duree);
     LibererListeCardinaux(liste);
     if (!fait)

@@ -1,5 +1,6 @@
 #include "lists/ui/WinAffResponsable.h"
 
+#include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -106,7 +107,7 @@ bool ModifierTexteResp(uint8_t colonne, std::string_view texte)
 void SaisirTexteResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
                      TypeToucheDeValidation& finale)
 {
-    const uint32_t responsable = XiNumeroCourant(RespUI());
+    const uint32_t responsable = NumeroResponsableCourant();
     std::string texte = ValeurColonneResponsable(ContenuResponsables, colonne, false).Texte;
     if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, LongueurSaisieResponsable(colonne), true,
                               false, ToucheValidationRetourTabulation, finale, texte))
@@ -114,7 +115,7 @@ void SaisirTexteResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colon
     const size_t debut = texte.find_first_not_of(' ');
     const std::string propre =
         debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-    if (!XiLireArticle(RespUI(), responsable))
+    if (!RendreResponsableCourant(responsable))
         return;
     if (ModifierTexteResp(colonne, propre)) {
         ApresModificationResp(colonne);
@@ -128,7 +129,7 @@ void SaisirTexteResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colon
 
 bool ChoisirCiviliteResp(bool& continuer)
 {
-    const uint32_t responsable = XiNumeroCourant(RespUI());
+    const uint32_t responsable = NumeroResponsableCourant();
     const uint32_t ancienne = RespUI()->Civilite;
     const std::vector<uint32_t> civilites = cadre::NumerosDansIndex(TableCivilite, 3);
     std::vector<std::string> lignes;
@@ -144,7 +145,7 @@ bool ChoisirCiviliteResp(bool& continuer)
         choisie < 0 || choisie >= static_cast<int32_t>(civilites.size()))
         return false;
     continuer = ancienne == 0 || ancienne == CiviliteSansLibelle();
-    if (!XiLireArticle(RespUI(), responsable))
+    if (!RendreResponsableCourant(responsable))
         return false;
     if (!ModifierCiviliteResponsableCourant(civilites[static_cast<size_t>(choisie)])) {
         RefusNomResp();
@@ -154,14 +155,13 @@ bool ChoisirCiviliteResp(bool& continuer)
 }
 
 // A chooser of the reference lists' editor: the entry chosen is the current record of its table.
-bool ChoisirReferenceResp(const std::function<bool()>& choisir, const cadre::Table& table,
-                          bool (*modifier)(uint32_t))
+bool ChoisirReferenceResp(const std::function<bool()>& choisir, TypeListeEdition sorte, bool (*modifier)(uint32_t))
 {
-    const uint32_t responsable = XiNumeroCourant(RespUI());
+    const uint32_t responsable = NumeroResponsableCourant();
     if (!choisir || !choisir())
         return false;
-    const uint32_t choisi = XiNumeroCourant(cadre::Handle(table));
-    return choisi != 0 && XiLireArticle(RespUI(), responsable) && modifier(choisi);
+    const uint32_t choisi = EntreeCourante(sorte);
+    return choisi != 0 && RendreResponsableCourant(responsable) && modifier(choisi);
 }
 
 void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
@@ -175,11 +175,11 @@ void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, i
     switch (colonne) {
     case C::Civilite: fait = ChoisirCiviliteResp(continuer); break;
     case C::Ville:
-        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirVille, TableVille,
+        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirVille, TypeListeEdition::Villes,
                                     ModifierVilleResponsableCourant);
         break;
     case C::Pays:
-        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirPays, TablePays,
+        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirPays, TypeListeEdition::Pays,
                                     ModifierPaysResponsableCourant);
         break;
     case C::AvecSMS: fait = ModifierAvecSMSResponsableCourant(RespUI()->AvecSMS == 0); break;
@@ -229,8 +229,7 @@ bool TCustomFicheListeResponsables::LocaliserElement(uint32_t element, uint32_t&
     LigneResponsable* h = ContenuResponsables.Lignes;
     const uint32_t position = PositionDuResponsable(ContenuResponsables, element);
     // The guardian table is left on the guardian given, found or not.
-    if (TResponsable* r = RespUI())
-        XiLireArticle(r, element);
+    RendreResponsableCourant(element);
     if (h == nullptr || position == 0)
         return false;
     premiereRessource = derniereRessource = element;
@@ -247,13 +246,8 @@ void TCustomFicheListeResponsables::Compteurs(int32_t& total, int32_t& affiches,
 int32_t TCustomFicheListeResponsables::ElementsAffiches(std::vector<uint32_t>& elements)
 {
     TCustomFicheListe::ElementsAffiches(elements);
-    LigneResponsable* h = ContenuResponsables.Lignes;
-    if (h != nullptr) {
-        XiPositionGuard garde(h);
-        for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-            if (XiLireArticle(h, ligne))
-                elements.push_back(h->Responsable);
-    }
+    for (uint32_t responsable : ResponsablesDesLignesParArticle(ContenuResponsables))
+        elements.push_back(responsable);
     return static_cast<int32_t>(elements.size());
 }
 
@@ -264,9 +258,8 @@ int32_t TCustomFicheListeResponsables::TousLesElements(std::vector<uint32_t>& el
     RemplirContenuListeResponsables(tous, ColonneResponsable::Nom, ColonneResponsable::Prenom,
                                     FiltreResponsables::Tous);
     // Filled in identity order, so the row table's own order is that order.
-    for (uint32_t ligne : cadre::NumerosDansIndex(tous.Lignes, 0))
-        if (XiLireArticle(tous.Lignes, ligne))
-            elements.push_back(tous.Lignes->Responsable);
+    for (uint32_t responsable : ResponsablesDesLignesParArticle(tous))
+        elements.push_back(responsable);
     LibererContenuListeResponsables(tous);
     return static_cast<int32_t>(elements.size());
 }

@@ -127,38 +127,38 @@ void TCustomFicheListe::RedefinirTaillesColonnes(TQxSkinListe& liste, uint8_t va
     const uint8_t contexte = ContexteColonnes();
 
     std::vector<uint32_t> anciennes;
-    for (bool encore = XiPremier(table, 0); encore; encore = XiSuivant(table, 0))
-        if (table->Contexte == contexte && table->GenreListe == variante)
-            anciennes.push_back(XiNumeroCourant(table));
+    ParcourirDefinitionsDuGenre(contexte, variante, 0, [&anciennes](const TDefinitionColonne&, uint32_t numero) {
+        anciennes.push_back(numero);
+        return true;
+    });
 
     const int32_t nombre = liste.ColCount();
     for (int32_t i = 1; i <= nombre; ++i) {
         const std::string nom = liste.NomColonneVisible(i).substr(0, LongueurMaxNomColonne);
         const std::array<uint32_t, 10> bloc =
             static_cast<size_t>(i - 1) < largeurs.size() ? largeurs[static_cast<size_t>(i - 1)] : std::array<uint32_t, 10>{};
-        if (ChercherDefinitionColonne(contexte, variante, nom)) {
-            std::erase(anciennes, XiNumeroCourant(table));
-            table->Position = static_cast<uint32_t>(i);
-            std::copy(bloc.begin(), bloc.end(), table->Largeurs);
-            XiModifier(table);
-        } else {
-            TDefinitionColonne& d = *table;
-            std::memset(&d, 0, sizeof d);
-            d.Contexte = contexte;
-            d.GenreListe = variante;
-            d.Impression = static_cast<uint8_t>(variante & 1u);
-            fiche_liste::PoserChampCourt(d.Nom, LongueurMaxNomColonne, nom);
-            d.Options = OptionsColonne::Toutes;
-            fiche_liste::PoserChampCourt(d.TitreCourt, 8, Utf8VersWindows1252("Redéfini"));
-            fiche_liste::PoserChampCourt(d.TitreLong, 40, "TCustomFicheListe.RedefinirTaillesCol...");
+        const bool trouvee = ModifierDefinitionColonne(contexte, variante, nom, [&](TDefinitionColonne& d) {
+            std::erase(anciennes, DefinitionColonneCourante());
             d.Position = static_cast<uint32_t>(i);
             std::copy(bloc.begin(), bloc.end(), d.Largeurs);
-            XiAjouter(table);
-        }
+            return true;
+        });
+        if (!trouvee)
+            AjouterDefinitionColonne([&](TDefinitionColonne& d) {
+                std::memset(&d, 0, sizeof d);
+                d.Contexte = contexte;
+                d.GenreListe = variante;
+                d.Impression = static_cast<uint8_t>(variante & 1u);
+                fiche_liste::PoserChampCourt(d.Nom, LongueurMaxNomColonne, nom);
+                d.Options = OptionsColonne::Toutes;
+                fiche_liste::PoserChampCourt(d.TitreCourt, 8, Utf8VersWindows1252("Redéfini"));
+                fiche_liste::PoserChampCourt(d.TitreLong, 40, "TCustomFicheListe.RedefinirTaillesCol...");
+                d.Position = static_cast<uint32_t>(i);
+                std::copy(bloc.begin(), bloc.end(), d.Largeurs);
+            });
     }
     for (uint32_t numero : anciennes)
-        if (XiRevenir(table, numero))
-            XiSupprimer(table);
+        SupprimerDefinitionColonne(numero);
 }
 
 void TCustomFicheListe::AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante,
@@ -207,11 +207,13 @@ void TCustomFicheListe::MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_
     const size_t l = IndiceLargeurCourante();
     for (int32_t p = 1; p <= liste.ColCount(); ++p) {
         const std::string nom = liste.NomColonneVisible(p);
-        if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), variante, nom))
+        if (nom.empty())
             continue;
-        table->Position = static_cast<uint32_t>(p);
-        table->Largeurs[l] = static_cast<uint32_t>(liste.LargeurColonneNommee(nom));
-        XiModifier(table);
+        ModifierDefinitionColonne(ContexteColonnes(), variante, nom, [&](TDefinitionColonne& d) {
+            d.Position = static_cast<uint32_t>(p);
+            d.Largeurs[l] = static_cast<uint32_t>(liste.LargeurColonneNommee(nom));
+            return true;
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "placement/model/ContexteDiagnostics.h"
 #include "placement/model/TypesDiagnostics.h"
+#include "placement/model/VerificationsPlacement.h"
 #include "settings/Horaires.h"
 
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     uint32_t RessourceAutre = 0;
     uint8_t Genre = 0;
     uint32_t Ressource = 0;
+    // The checks of the placement context the set serves; a set of no context counts into its own.
+    TVerificationsPlacement VerificationsPropres;
+    TVerificationsPlacement* Verifications = &VerificationsPropres;
 
     virtual void Copier(const TContexteContraintes& source);
     // Whether the diagnostics of a place are read at that place (asked by the diagnostics store).

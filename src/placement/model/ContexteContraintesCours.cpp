@@ -74,21 +74,11 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
     }
 }
 
-TVerificationBornesRemises& VerificationBornesRemises()
-{
-    static TVerificationBornesRemises v;
-    return v;
-}
 
-TVerificationTablesTenues& VerificationTablesTenues()
-{
-    static TVerificationTablesTenues verification;
-    return verification;
-}
 
 void TContexteContraintesCours::VerifierTables() const
 {
-    TVerificationTablesTenues& v = VerificationTablesTenues();
+    TVerificationTablesTenues& v = Verifications->TablesTenues;
     if (!v.Active || !Tables.Tenues)
         return;
     ++v.Verifiees;

@@ -67,21 +67,6 @@ struct TTablesEvaluation {
     bool Tenues = false;
 };
 
-// While `Active`, each evaluation's end compares the tables it held with the frame's lookups (a check of
-// the held tables, for the bench).
-struct TVerificationTablesTenues {
-    bool Active = false;
-    uint64_t Verifiees = 0, Differentes = 0;
-};
-TVerificationTablesTenues& VerificationTablesTenues();
-
-// What the putting back of the half-day bounds at the start of an evaluation leaves out when it would
-// write what the bounds already hold; while `Active`, each such skip is checked entry by entry.
-struct TVerificationBornesRemises {
-    bool Active = false;
-    uint64_t Sautees = 0, Verifiees = 0, Differentes = 0;
-};
-TVerificationBornesRemises& VerificationBornesRemises();
 
 class TContexteContraintesCours : public TContexteContraintes {
 public:

@@ -21,6 +21,14 @@ class TJeuDAssouplissements;
 class TJeuDeContraintesCours;
 class TValeursPlacesAssouplies;
 
+// What the pedagogical weights display works with (placement/model/WinPoidsMa): the classes and the subjects
+// selected, and the sort of the subject list (1 colour .. 6 weighted total, 3 at start).
+struct TEtatPoidsMatieres {
+    std::vector<uint32_t> Classes;
+    std::vector<uint32_t> Matieres;
+    int32_t Tri = 3;
+};
+
 struct TContextePlacementModele : TEvaluationPartagee, TEtatStatistiques {
     TContextePlacementModele();
     TContextePlacementModele(const TContextePlacementModele&) = delete;
@@ -43,12 +51,16 @@ struct TContextePlacementModele : TEvaluationPartagee, TEtatStatistiques {
     // the evaluations write through are TEvaluationPartagee's).
     std::unique_ptr<TDiagnostics> MagasinDiagnostics;
     std::unique_ptr<TDiagnostics> MagasinDiagnosticsAssouplissements;
-    // The availability displays' brush.
+    // The availability displays' brush, and the period the timetable-data display paints (0 fortnight 1,
+    // 1 fortnight 2, 2 every week).
     TPinceauDisponibilites Pinceau;
+    uint8_t PeriodeDisponibilites = 2;
     // The half-board count's classes met and day of a class, kept from one course to the next.
     std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> ClassesDemiPension;
     std::unique_ptr<TVokAnnuelRessource> AnnuelDemiPension;
     std::vector<uint32_t> LigneDemiPension;
+    // The weights display's selections and sort, handed from one base to the next as the brush is.
+    TEtatPoidsMatieres PoidsMatieres;
     // The level of the placement trace, 0 in a new context.
     int32_t NiveauTrace = 0;
 };

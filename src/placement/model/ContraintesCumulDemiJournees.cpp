@@ -672,7 +672,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         const bool jourVerifie = b.Journee != 0 && cap[3] != nullptr && c->TypeEffectif(types[3]) != DiagAucun;
         const uint64_t semainesDonnees = MotSemaines(semaines);
         // The offsets kept for every week, read again for the check.
-        TVerificationCumuls& verification = VerificationCumuls();
+        TVerificationCumuls& verification = c->Verifications->Cumuls;
         if (verification.Active && FOccupesUniformes)
             for (int32_t semaine = 1; semaine <= 52; ++semaine) {
                 ++verification.OccupesVerifies;
@@ -792,7 +792,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 if (une) {
                     groupes[0] = {ww, premiere, 0};
                     n = 1;
-                    TVerificationCumuls& v = VerificationCumuls();
+                    TVerificationCumuls& v = c->Verifications->Cumuls;
                     ++v.JoursGroupes;
                     if (v.Active) {
                         ++v.Verifies;
@@ -873,11 +873,6 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
     TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }
 
-TContrainteCumulDemiJournee::TVerificationCumuls& TContrainteCumulDemiJournee::VerificationCumuls()
-{
-    static TVerificationCumuls v;
-    return v;
-}
 
 // ---- Hours of a teacher or a class ----
 

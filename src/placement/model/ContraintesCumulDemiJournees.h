@@ -35,16 +35,6 @@ public:
     // to compare the short one with.
     static inline bool Raccourcis = true;
 
-    // The days whose weeks went back in one group found in one walk (the week-by-week grouping spared), and,
-    // while `Active`, each such day grouped again week by week, the course's offsets read again, and compared
-    // (a check of the shortcut, slow).
-    struct TVerificationCumuls {
-        bool Active = false;
-        uint64_t JoursGroupes = 0, Verifies = 0, Differents = 0;
-        // The offsets kept for every week of a course without its mask, read again when the tables go back.
-        uint64_t OccupesVerifies = 0, OccupesDifferents = 0;
-    };
-    static TVerificationCumuls& VerificationCumuls();
 
     // The bounds of the morning, the afternoon and the day in units of the shares (0: not checked).
     struct TBornesCumul {

@@ -120,7 +120,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, const 
                        remises.Semaines == semainesMot;
     const uint64_t tenus = memes ? admis & remises.Jours : 0;
     if (tenus != 0) {
-        TVerificationBornesRemises& v = VerificationBornesRemises();
+        TVerificationBornesRemises& v = c->Verifications->BornesRemises;
         ++v.Sautees;
         if (v.Active) {
             ++v.Verifiees;

@@ -196,6 +196,8 @@ struct TMatieresGardees {
     uint64_t Serie = 0;
     uint32_t Generation = 1;
     bool Actives = false;
+    // The checks of the context whose set evaluates (given at each resource's evaluation).
+    TVerificationMatieresGardees* Verification = nullptr;
     TEstampillesMatieresGardees Estampilles{};
     std::vector<TCoursGarde> ParCours;
     // Classes (0) and parts (1) by number, their members one family after the other in the generation.
@@ -221,9 +223,10 @@ namespace {
 
 // At the start of a resource's evaluation, which writes nothing: whether kept answers may be given (under
 // the series of the figure keepers, 0 while none lives), and which of them still hold.
-void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie)
+void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie, TVerificationMatieresGardees& verification)
 {
     TCours* c = TableCoursCourante();
+    g.Verification = &verification;
     g.Actives = serie != 0 && c != nullptr;
     if (!g.Actives)
         return;
@@ -261,7 +264,7 @@ void PreparerRechercheGardee(TMatieresGardees& g, uint8_t genre, uint32_t ressou
     if (ressource >= familles.size())
         familles.resize(std::max<size_t>(size_t{ressource} + 1, familles.size() * 2));
     TMatieresGardees::TFamille& f = familles[ressource];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     if (f.Generation == g.Generation) {
         recherche.Genre = genre;
         recherche.Ressource = ressource;
@@ -297,7 +300,7 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
         return;
     }
     TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     for (const TMatieresGardees::TEntree& e : garde.Entrees) {
         if (e.Generation != g.Generation || e.Genre != recherche.Genre || e.Ressource != recherche.Ressource ||
             e.AvecMatiereCours != avecMatiereCours || !(e.Semaines == semaines))
@@ -331,11 +334,6 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
 
 } // namespace
 
-TVerificationMatieresGardees& VerificationMatieresGardees()
-{
-    static TVerificationMatieresGardees v;
-    return v;
-}
 
 // ---- The subject constraints ----
 
@@ -450,7 +448,7 @@ void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
         return;
     }
     TMatieresGardees::TClasseGardee& garde = g.ParClasse[classe];
-    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    TVerificationMatieresGardees& v = *g.Verification;
     for (const TMatieresGardees::TCouplesDeMatieres& e : garde.Entrees) {
         if (e.Generation != g.Generation ||
             !std::equal(e.Matieres, e.Matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
@@ -498,7 +496,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     if (classe == 0 || t == nullptr)
         return;
     const auto* jeu = static_cast<const TJeuDeContraintesCours*>(Jeu);
-    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0);
+    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0,
+                              c->Verifications->MatieresGardees);
     {
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))

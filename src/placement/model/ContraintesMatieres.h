@@ -60,14 +60,6 @@ private:
     // The class's pairs for the course's subjects into FLignes: kept ones while they hold.
     void TrouverCouplesGardes(uint32_t classe);
 };
-// What the subject constraints keep for the optimiser's run (see `TGardeFiguresEvaluation`): the answers
-// given from what was kept and those computed, and, while `Active`, each kept answer computed again and
-// compared (a check of the kept answers, slow).
-struct TVerificationMatieresGardees {
-    bool Active = false;
-    uint64_t Gardees = 0, Calculees = 0, Verifiees = 0, Differentes = 0;
-};
-TVerificationMatieresGardees& VerificationMatieresGardees();
 class TContrainteIncompatibiliteMatiere;
 class TContrainteSuccessionMatieres;
 class TContrainteDeuxJoursMatiere;

@@ -178,7 +178,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         const bool duJour = liste->DuJour && JourSeul() && TJeuDeContraintesCours::RaccourcisPlaceUnique &&
                             contexte->Option(OptionsContexte::PlaceUnique) && liste->Jour == contexte->JourUnique;
         if (duJour)
-            VerificationPlaceUnique().CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
+            contexte->Verifications->PlaceUnique.CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
         // The occupancy holds each placed course's fields and relations as their records stand: the kinds
         // that can take them from there leave the records unread.
         const TOccupationRessources* occupation = nullptr;
@@ -278,6 +278,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensio
       Remplacements(remplacements), FPartage(partage)
 {
     InitialiserListeCardinaux(PartiesDeClasse);
+    ContexteCours().Verifications = &partage.Verifications;
     if (!remplacements)
         ContexteCours().OccupationTenue = &partage.OccupationRessources;
     FRelationsCours.reserve(16);
@@ -521,7 +522,7 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
             continue;
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
-        TVerificationCoursRetenus& v = VerificationCoursRetenus();
+        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
         ++v.Repris;
         if (v.Active) {
             ++v.Verifies;
@@ -553,11 +554,6 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Pe
     return {};
 }
 
-TVerificationCoursRetenus& VerificationCoursRetenus()
-{
-    static TVerificationCoursRetenus v;
-    return v;
-}
 
 void TJeuDeContraintesCours::FinEvaluation()
 {
@@ -580,13 +576,13 @@ void TJeuDeContraintesCours::CalculerValeurs(uint32_t cours, const S& semaines, 
                                              TypeDiagnostics typesIgnores, bool complet)
 {
     // Checking the rows a one-place evaluation clears: the same evaluation first on a table cleared in full.
-    TVerificationLignesEffacees& verification = VerificationLignesEffacees();
+    TVerificationLignesEffacees& verification = FPartage.Verifications.LignesEffacees;
     const TValeursPlaces* reference = nullptr;
     if (verification.Active && mode == ModeEvaluation::PlaceUnique && !valeurs.EffacerToutesLesLignes &&
         typeid(valeurs) == typeid(TValeursPlaces)) {
         TCours* t = TableCoursCourante();
         if (cours != 0 && LireCoursTraite(t, cours)) {
-            std::unique_ptr<TValeursPlaces>& r = verification.Reference;
+            std::unique_ptr<TValeursPlaces>& r = FValeursReference;
             // Its intermediate tables come from the pool of the values checked (a context's, which a base
             // that closes takes with it).
             if (!r || r->NombrePlaces() != valeurs.NombrePlaces() ||
@@ -978,7 +974,7 @@ void TJeuDeContraintesCours::CalculerValeursALaPlace(uint32_t cours, const S& se
     CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores,
                     complet);
     // The check: neither diagnostics written twice nor the relaxed values, which keep more than the table.
-    if (VerificationPlaceUnique().Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
+    if (FPartage.Verifications.PlaceUnique.Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
         typeid(valeurs) == typeid(TValeursPlaces))
         VerifierPlaceUnique(semaines, place, typesIgnores, valeurs);
 }
@@ -1002,7 +998,7 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
     ctx.SemainesPlaceUnique = semaines;
     CalculerValeurs(cours, SemainesCalcul(*t, semaines), ModeEvaluation::PlaceUnique, nullptr, *FValeursVerifiees,
                     typesIgnores, false);
-    TVerificationPlaceUnique& v = VerificationPlaceUnique();
+    TVerificationPlaceUnique& v = FPartage.Verifications.PlaceUnique;
     ++v.Verifiees;
     // Only the rows the evaluation cleared are its own; the others keep what earlier evaluations left.
     uint32_t premiere = 0, fin = 0;
@@ -1011,11 +1007,6 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
         ++v.Differentes;
 }
 
-TVerificationPlaceUnique& VerificationPlaceUnique()
-{
-    static TVerificationPlaceUnique v;
-    return v;
-}
 
 void TJeuDeContraintesCours::CalculerViolationsALaPlace(uint32_t cours, const S& semaines, uint32_t place,
                                                         TValeursPlaces& valeurs)

@@ -244,6 +244,8 @@ private:
     bool FViolationsSeules = false;
     // The check's own evaluation (see `TVerificationPlaceUnique`), made on first use.
     std::unique_ptr<TValeursPlaces> FValeursVerifiees;
+    // The table cleared in full that the check of the rows cleared compares with (see TVerificationLignesEffacees).
+    std::unique_ptr<TValeursPlaces> FValeursReference;
     void VerifierPlaceUnique(const TypeDomaineHebdomadaire& semaines, uint32_t place, TypeDiagnostics typesIgnores,
                              const TValeursPlaces& valeurs);
     // Adds the current relation (its course current in the course table) to the list, and to its day's list.
@@ -308,22 +310,6 @@ private:
     void OublierCoursRetenus();
 };
 
-// The walks of a resource's courses that an evaluation answered from the one it made before; while `Active`,
-// each is walked again and compared (a check, slow).
-struct TVerificationCoursRetenus {
-    bool Active = false;
-    uint64_t Repris = 0, Verifies = 0, Differents = 0;
-};
-TVerificationCoursRetenus& VerificationCoursRetenus();
-
-// What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a
-// walk, and, while `Active`, each evaluation at one place without diagnostics made again without the
-// shortcuts and the two tables compared whole (a check, slow).
-struct TVerificationPlaceUnique {
-    bool Active = false;
-    uint64_t CoursLaissesHorsDuJour = 0, Verifiees = 0, Differentes = 0;
-};
-TVerificationPlaceUnique& VerificationPlaceUnique();
 
 // Whether the set (the main base's normal one; none while it has none) is in calculation mode.
 inline bool ModeCalculActif(const TJeuDeContraintesCours* jeu) { return jeu != nullptr && jeu->EnModeCalcul; }

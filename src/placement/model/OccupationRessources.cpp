@@ -65,11 +65,6 @@ bool StatutParcouru(uint8_t statut) { return statut < 8 && (TousStatutsCours >> 
 
 } // namespace
 
-TVerificationOccupationRessources& VerificationOccupationRessources()
-{
-    static TVerificationOccupationRessources v;
-    return v;
-}
 
 TOccupationRessources::TCle TOccupationRessources::CleCourante() const
 {
@@ -100,7 +95,8 @@ bool TOccupationRessources::Tenu(const TVisiteCousin& v) const
 
 void TOccupationRessources::Construire(const TCle& cle)
 {
-    ++VerificationOccupationRessources().Constructions;
+    if (Verification != nullptr)
+        ++Verification->Constructions;
     FCle = cle;
     FConstruite = false;
     FAConstruire = false;
@@ -227,7 +223,8 @@ void TOccupationRessources::Relire(uint32_t cours)
         return;
     TEtat& e = FEtats[cours];
     const XiArticleEnPlace<TCours> a(TableCoursCourante(), cours);
-    ++VerificationOccupationRessources().CoursRelus;
+    if (Verification != nullptr)
+        ++Verification->CoursRelus;
     if (!a) {
         Retirer(cours);
         e.Present = false;

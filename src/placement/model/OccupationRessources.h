@@ -32,16 +32,13 @@ struct TRelationOccupant {
     TypeDomaineHebdomadaire Semaines{};
 };
 
-// While `Active`, each question the searches ask is answered by the relation walk too and the two compared.
-struct TVerificationOccupationRessources {
-    bool Active = false;
-    uint64_t Questions = 0, Verifiees = 0, Differentes = 0;
-    uint64_t Constructions = 0, CoursRelus = 0;
-};
-TVerificationOccupationRessources& VerificationOccupationRessources();
+
+struct TVerificationOccupationRessources;
 
 class TOccupationRessources : public TSourceVisites {
 public:
+    // The checks of the context that holds it (none: nothing counted).
+    TVerificationOccupationRessources* Verification = nullptr;
     // Brought up to date with the course table, or made again (see above).
     void Actualiser();
     // The one road's note that the course's record changed (its place, state or weeks); a father's sons follow.

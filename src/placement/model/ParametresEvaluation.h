@@ -7,6 +7,7 @@
 #include "framework/time/Semaines.h"
 #include "placement/model/OccupationRessources.h"
 #include "placement/model/ValeursPlaces.h"
+#include "placement/model/VerificationsPlacement.h"
 
 #include <array>
 #include <cstdint>
@@ -46,6 +47,10 @@ struct TGardesFiguresEvaluation {
 // the searches and by the kinds that weigh where a resource's courses stand). Part of the placement's
 // context, destroyed after the values and the sets that give their tables back to the pools.
 struct TEvaluationPartagee {
+    TEvaluationPartagee() { OccupationRessources.Verification = &Verifications.OccupationRessources; }
+    TEvaluationPartagee(const TEvaluationPartagee&) = delete;
+    TEvaluationPartagee& operator=(const TEvaluationPartagee&) = delete;
+
     TReserveVI ReserveVI{4};
     TReserveVI ReserveVIAssouplies{4};
     TReserveCumuls ReserveCumuls{6};
@@ -56,4 +61,6 @@ struct TEvaluationPartagee {
     TOccupationRessources OccupationRessources;
     // The evaluations of a course made so far (what a measure of the reads per evaluation divides by).
     uint64_t EvaluationsFaites = 0;
+    // The checks of what the evaluations keep (the benches and the tests arm them on the context).
+    TVerificationsPlacement Verifications;
 };

@@ -619,7 +619,7 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TMagasinsDiagno
         std::fill(FValeurs.begin() + std::ptrdiff_t(FPremiereEffacee) * 52,
                   FValeurs.begin() + std::ptrdiff_t(FFinEffacee) * 52, 0);
         std::fill(FDomaines.begin() + FPremiereEffacee, FDomaines.begin() + FFinEffacee, TDomainesPlace{});
-        TVerificationLignesEffacees& verification = VerificationLignesEffacees();
+        TVerificationLignesEffacees& verification = contexte->Verifications->LignesEffacees;
         ++verification.Restreintes;
         if (verification.Active) {
             // Checking: the rows left hold forbidden weeks, so that reading one changes the evaluation.
@@ -1086,8 +1086,3 @@ void TReserveCumuls::Rendre(std::unique_ptr<TCumulParPlace>& cumul)
     FMembres.push_back(std::move(cumul));
 }
 
-TVerificationLignesEffacees& VerificationLignesEffacees()
-{
-    static TVerificationLignesEffacees v;
-    return v;
-}

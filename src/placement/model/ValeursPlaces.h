@@ -525,15 +525,6 @@ private:
     std::vector<std::unique_ptr<TCumulParPlace>> FMembres;
 };
 
-// The one-place evaluations that cleared only their rows; while `Active`, each is compared with the same
-// evaluation of a table cleared in full (slow), the rows left uncleared holding forbidden weeks and values
-// meanwhile, so that a reader of them shows.
-struct TVerificationLignesEffacees {
-    bool Active = false;
-    uint64_t Restreintes = 0, Verifiees = 0, Differentes = 0;
-    std::unique_ptr<TValeursPlaces> Reference;
-};
-TVerificationLignesEffacees& VerificationLignesEffacees();
 
 
 // ---- Week vectors --------------------------------------------------------------------------------------

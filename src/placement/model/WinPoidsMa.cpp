@@ -11,6 +11,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -124,34 +125,6 @@ CrochetsFenetrePoids& CrochetsDeLaFenetrePoids()
     return crochets;
 }
 
-// ---- State ----
-
-std::vector<uint32_t>& ClassesSelectionnees()
-{
-    static std::vector<uint32_t> liste;
-    return liste;
-}
-std::vector<uint32_t>& MatieresSelectionnees()
-{
-    static std::vector<uint32_t> liste;
-    return liste;
-}
-std::vector<uint32_t>& ClassesAActualiser()
-{
-    static std::vector<uint32_t> liste;
-    return liste;
-}
-int32_t& TriMatieresPoids()
-{
-    static int32_t tri = 3;
-    return tri;
-}
-uint8_t& ModeActualisationEnAttente()
-{
-    static uint8_t mode = 0;
-    return mode;
-}
-
 // ---- Week limit ----
 
 uint32_t LimiteSemaine() { return GLimiteSemaine; }
@@ -188,25 +161,33 @@ uint32_t CalculerLimiteSemaine()
 
 void ActualiserPoidsPedagogiques(int32_t mode)
 {
-    if (GClasses == nullptr)
-        return;
-    ModeActualisationEnAttente() = uint8_t(mode);
-    if (NombreCours() > CoursAvecPatience)
-        ExecuterSousPatience(TraduireCle("WinPoidsMaTraitementEnCours"),
-                             [] { ActualiserClassesPoids(ModeActualisationEnAttente()); });
-    else
-        ActualiserClassesPoids(mode);
-    Afficher(AffichagePoids::Classes);
-    if (GMatieres != nullptr)
-        ConstruireListeMatieresPoids(ClassesSelectionnees(), TriMatieresPoids());
+    // The records' hook: the display shown is the open base's.
+    if (TContextePlacementModele* contexte = ContexteModeleOuvert(); contexte != nullptr)
+        ActualiserPoidsPedagogiques(contexte->PoidsMatieres, mode);
 }
 
-void ActualiserClassesPoids(int32_t mode)
+void ActualiserPoidsPedagogiques(TEtatPoidsMatieres& etat, int32_t mode)
 {
     if (GClasses == nullptr)
         return;
+    if (NombreCours() > CoursAvecPatience)
+        ExecuterSousPatience(TraduireCle("WinPoidsMaTraitementEnCours"),
+                             [&etat, mode] { ActualiserClassesPoids(mode, etat.Classes); });
+    else
+        ActualiserClassesPoids(mode, etat.Classes);
+    Afficher(AffichagePoids::Classes);
+    if (GMatieres != nullptr)
+        ConstruireListeMatieresPoids(etat);
+}
+
+void ActualiserClassesPoids(int32_t mode, const std::vector<uint32_t>& selection)
+{
+    if (GClasses == nullptr)
+        return;
+    // Mode 0 computes the selected classes again; mode 2 names none, only the classes new to the table.
+    std::vector<uint32_t> aActualiser;
     if (mode == 0)
-        ClassesAActualiser() = ClassesSelectionnees();
+        aActualiser = selection;
     // The classes of the relations, in their order, each once.
     std::vector<uint32_t> classes;
     if (auto* r = cadre::Article<TRelationClasseMatiere>(TableRelationClasseMatiere)) {
@@ -235,7 +216,7 @@ void ActualiserClassesPoids(int32_t mode)
             XiAjouter(GClasses);
             continue;
         }
-        if (mode == 1 || mode == 3 || ((mode == 0 || mode == 2) && ContientPoidsMa(ClassesAActualiser(), classe))) {
+        if (mode == 1 || mode == 3 || ((mode == 0 || mode == 2) && ContientPoidsMa(aActualiser, classe))) {
             const TCapacitePoids c = CapacitePoidsClasse(classe, mode);
             if (!ChercherClasse(classe))
                 continue;
@@ -244,7 +225,6 @@ void ActualiserClassesPoids(int32_t mode)
             XiModifier(GClasses);
         }
     }
-    ClassesAActualiser().clear();
 }
 
 // ---- Subject summary ----
@@ -289,8 +269,10 @@ bool NouvelleLigneMatierePoids(uint32_t matiere, const TApportMatiere& a, TMatie
 
 } // namespace
 
-void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t tri)
+void ConstruireListeMatieresPoids(TEtatPoidsMatieres& etat)
 {
+    const std::vector<uint32_t>& classes = etat.Classes;
+    const int32_t tri = etat.Tri;
     if (classes.empty()) {
         LibererTableMatieresPoids();
         Afficher(AffichagePoids::AucuneClasse);
@@ -317,7 +299,7 @@ void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t 
     }
     CalculerClesDeTriMatieres(tri);
     // Subjects no longer listed leave the selection.
-    auto& selection = MatieresSelectionnees();
+    auto& selection = etat.Matieres;
     selection.erase(std::remove_if(selection.begin(), selection.end(),
                                    [](uint32_t matiere) { return !ChercherMatiere(matiere); }),
                     selection.end());
@@ -413,12 +395,12 @@ bool LireClassePoids(uint32_t classe, TClassePoids& ligne)
     return true;
 }
 
-bool AppliquerPoidsChoisi(uint32_t poids)
+bool AppliquerPoidsChoisi(TEtatPoidsMatieres& etat, uint32_t poids)
 {
     if (poids <= 10)
-        ModifierPoidsClassesMatieres(poids, ClassesSelectionnees(), MatieresSelectionnees());
+        ModifierPoidsClassesMatieres(poids, etat.Classes, etat.Matieres);
     bool fermer = true;
-    auto& selection = MatieresSelectionnees();
+    auto& selection = etat.Matieres;
     // One row chosen: the next row comes, so that the weights can be typed down the list.
     if (selection.size() == 1 && GMatieres != nullptr && ChercherMatiere(selection.front())) {
         const uint32_t position = XiPositionDeArticle(GMatieres, XiNumeroCourant(GMatieres), 2);
@@ -431,7 +413,7 @@ bool AppliquerPoidsChoisi(uint32_t poids)
     if (fermer)
         selection.clear();
     Afficher(AffichagePoids::RepeindreMatieres);
-    ActualiserPoidsPedagogiques(0);
+    ActualiserPoidsPedagogiques(etat, 0);
     return fermer;
 }
 
@@ -506,7 +488,7 @@ void InscrirePoidsPedagogiques()
 {
     VOK_UNITE_INSCRITE();
     CrochetsInfoPoids& c = CrochetsDesPoids();
-    c.RafraichirFenetrePoids = ActualiserPoidsPedagogiques;
+    c.RafraichirFenetrePoids = [](int32_t mode) { ActualiserPoidsPedagogiques(mode); };
     c.DemandeDeClasse = [](uint32_t classe, uint32_t& demande) {
         if (GClasses == nullptr)
             return false;

@@ -63,14 +63,9 @@ struct CrochetsFenetrePoids {
 VOK_CROCHETS(CrochetsFenetrePoids, Afficher);
 CrochetsFenetrePoids& CrochetsDeLaFenetrePoids();
 
-// ---- State of the window ----
-std::vector<uint32_t>& ClassesSelectionnees();
-std::vector<uint32_t>& MatieresSelectionnees();
-std::vector<uint32_t>& ClassesAActualiser();
-// The sort of the subject list (1 colour .. 6 weighted total, 3 at start) and the mode handed to a
-// refresh under the wait window.
-int32_t& TriMatieresPoids();
-uint8_t& ModeActualisationEnAttente();
+// The display's selections and sort (TEtatPoidsMatieres) are the context's: the functions below are handed
+// them, the records' hook reads the open base's.
+struct TEtatPoidsMatieres;
 
 // ---- Limits ----
 // 0: no week limit.
@@ -80,12 +75,16 @@ uint32_t CalculerLimiteSemaine();
 // ---- Class loads ----
 // Does nothing while the weights display is not shown (its class table absent); above 700 courses,
 // runs under the wait window. Modes: 0 the selected classes, 1 every class with its load kept (limits
-// changed), 2 the classes to update, 3 every class.
+// changed), 2 the classes new to the table only, 3 every class.
+void ActualiserPoidsPedagogiques(TEtatPoidsMatieres& etat, int32_t mode);
+// The records' hook: the open base's context's display, nothing while none is open.
 void ActualiserPoidsPedagogiques(int32_t mode);
-void ActualiserClassesPoids(int32_t mode);
+// Mode 0 computes the classes of `selection` again.
+void ActualiserClassesPoids(int32_t mode, const std::vector<uint32_t>& selection);
 
 // ---- Subject summary ----
-void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t tri);
+// The subject list of the selected classes in the state's sort; subjects no longer listed leave its selection.
+void ConstruireListeMatieresPoids(TEtatPoidsMatieres& etat);
 void CalculerClesDeTriMatieres(int32_t tri);
 // The subjects of one class as its weights print shows them: those with hours in the class, with their
 // hours, weighted hours and weights, in the subject list's order for the sort.
@@ -94,7 +93,7 @@ std::vector<TMatierePoids> MatieresPoidsDeLaClasse(uint32_t classe, int32_t tri)
 bool LireClassePoids(uint32_t classe, TClassePoids& ligne);
 // Weight 0..10 given to the selected subjects of the selected classes (11: none); true when the
 // chooser may close.
-bool AppliquerPoidsChoisi(uint32_t poids);
+bool AppliquerPoidsChoisi(TEtatPoidsMatieres& etat, uint32_t poids);
 
 // ---- Lookups ----
 void OublierDureesDeLaClasse(uint32_t classe);

@@ -7,7 +7,7 @@ namespace {
 TContextePlacementDeplacements* GContexteDeplacements = nullptr;
 }
 
-TContextePlacementDeplacements::TContextePlacementDeplacements() = default;
+TContextePlacementDeplacements::TContextePlacementDeplacements() { Reevaluation.Verification = &Verifications.FeedsRepris; }
 TContextePlacementDeplacements::~TContextePlacementDeplacements()
 {
     if (GContexteDeplacements == this)

@@ -532,7 +532,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, b
     const uint32_t ancienEnPlacement = e.CoursEnPlacement;
     e.CoursEnPlacement = cours;
     const uint16_t drapeaux = analyseur.AnalyserAvecVisites(cours, occupation, masque, x.OccupationRessources);
-    if (TVerificationOccupationRessources& v = VerificationOccupationRessources(); v.Active) {
+    if (TVerificationOccupationRessources& v = x.Verifications.OccupationRessources; v.Active) {
         // The same question through the walk of the relations, as far as the mask goes.
         TAnalyseurSuperposition parRelations(analyseur.TypeAnalyse());
         const uint16_t parcours =
@@ -542,7 +542,7 @@ bool VerifierSuperpositions(TContextePlacementDeplacements& x, uint32_t cours, b
                          ((parcours & masque) == 0 &&
                           (parcours != drapeaux || parRelations.ListeCoursEnConflit() != analyseur.ListeCoursEnConflit()));
     }
-    ++VerificationOccupationRessources().Questions;
+    ++x.Verifications.OccupationRessources.Questions;
     const bool possible = (drapeaux & masque) == 0;
     if (possible) {
         // Taking a course off may analyse again: the list is copied to the end of one kept list first.

@@ -270,11 +270,6 @@ struct TGardesReevaluation {
 
 void TLibererGardesReevaluation::operator()(TGardesReevaluation* gardes) const { delete gardes; }
 
-TVerificationFeedsRepris& VerificationFeedsRepris()
-{
-    static TVerificationFeedsRepris v;
-    return v;
-}
 
 namespace {
 
@@ -321,13 +316,15 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         TRelationCoursRessource* R;
         TEnsembleCours* Liste;
         TGardesReevaluation* G;
+        TVerificationFeedsRepris* Verification;
     } v{c,
         &semaines,
         RaisonsGardees(etat),
         debut,
         RelationCoursRessourceCourante(),
         &reevaluation.Cours,
-        gardesListe};
+        gardesListe,
+        reevaluation.Verification};
     const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
@@ -375,12 +372,13 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         // Courses left the list since (mostly its processing emptied it): the kept courses not changed since
         // are added back, their records deciding as they did, over the same weeks only.
         const bool repris = garde && !suivi && *p->Semaines == avant.Semaines;
-        TVerificationFeedsRepris& verification = VerificationFeedsRepris();
+        TVerificationFeedsRepris* verification = p->Verification;
         std::optional<TEnsembleCours> listeAvant;
-        if (repris && verification.Active)
+        if (repris && verification != nullptr && verification->Active)
             listeAvant = *p->Liste;
         if (repris) {
-            ++verification.Repris;
+            if (verification != nullptr)
+                ++verification->Repris;
             // The entries of courses changed since are dropped: their stamp never comes back.
             TTrouves& gardes = ParRessource(p->G->Trouves, r.Genre, r.Ressource).Entrees;
             TEnsembleCours& liste = *p->Liste;
@@ -413,10 +411,10 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
             gardes.Seuil = std::max<size_t>(64, 2 * e.size());
         }
         if (listeAvant) {
-            ++verification.Verifies;
+            ++verification->Verifies;
             if (DiffereDUnParcoursEntier(p->C, r.Genre, r.Ressource, *p->Semaines, p->GarderRaisons, *listeAvant,
                                          *p->Liste))
-                ++verification.Differents;
+                ++verification->Differents;
         }
         // Found again: a walk may have grown the table of feeds.
         TFeedRessource& f = ParRessource(p->G->Feeds, r.Genre, r.Ressource);

@@ -53,6 +53,7 @@ private:
 // What the feeds of a list keep from one feed to the next (see AjouterCoursVoisins).
 struct TContextePlacementDeplacements;
 struct TGardesReevaluation;
+struct TVerificationFeedsRepris;
 struct TLibererGardesReevaluation {
     void operator()(TGardesReevaluation* gardes) const;
 };
@@ -67,6 +68,8 @@ struct TListeReevaluation {
     // While above 0, a placement feeds nobody: a caller that puts every course on the list afterwards (the
     // run after its failure solver) spares the feeds meanwhile (TSuspensionFeeds).
     uint32_t FeedsSuspendus = 0;
+    // The checks of the context that holds the list (none: nothing counted).
+    TVerificationFeedsRepris* Verification = nullptr;
     // Whether the course's evaluation may be out of date: on the list, or anyone's while the feeds wait.
     bool Attend(uint32_t cours) const { return FeedsSuspendus > 0 || Cours.Contient(cours); }
 };
@@ -104,13 +107,6 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
 void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation, uint8_t genre, uint32_t ressource,
                          const TypeDomaineHebdomadaire& semaines);
 
-// The feeds that found the list emptied since a resource's last feed and added back what that resource's
-// walk had kept (see `AjouterCoursVoisins`); while `Active`, each is compared with a whole walk (slow).
-struct TVerificationFeedsRepris {
-    bool Active = false;
-    uint64_t Repris = 0, Verifies = 0, Differents = 0;
-};
-TVerificationFeedsRepris& VerificationFeedsRepris();
 
 // Processes as many entries as the list holds when called, the last number first; the current course
 // of the course table is put back. With display while a calculation runs, the messages are pumped

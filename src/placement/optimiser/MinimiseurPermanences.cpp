@@ -32,6 +32,7 @@ std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(TContextePlacement& conte
 std::unique_ptr<TPermanence> TMinimiseurPermanence::NouvelleComputation(bool pourEleves) const
 {
     std::unique_ptr<TPermanence> p = CreerPermanence(false, FSemaines, pourEleves);
+    p->Verification = &FContexte.Verifications.Permanences;
     p->FixerMotifs(FMotifs);
     p->FixerOptionsPlages(FOptionsPlages);
     p->FixerChoixClasses(FChoixClasses);

@@ -5,9 +5,11 @@
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "placement/results/WinResul.h"
+#include "placement/solver/ContextePlacement.h"
 #include "platform/LectureBornee.h"
 #include "settings/InfosBase.h"
+
+#include <any>
 
 #include <algorithm>
 #include <climits>
@@ -110,7 +112,7 @@ void TTableResultats::Vider()
     FDernierNumero = 0;
     CheminBase.clear();
     Plages = {};
-    EtatResultatsCalcul().FichierLu = false;
+    Etat.FichierLu = false;
 }
 
 void TTableResultats::Trier()
@@ -128,7 +130,7 @@ uint32_t TTableResultats::Ajouter(const TValeursResultat& valeurs)
 {
     TResultatCalcul r;
     r.Valeurs = valeurs;
-    const TEtatResultatsCalcul& etat = EtatResultatsCalcul();
+    const TEtatResultatsCalcul& etat = Etat;
     r.Cle1 = ValeurCritereResultat(valeurs, etat.PremiereCle);
     r.Cle2 = ValeurCritereResultat(valeurs, etat.SecondeCle);
     r.Numero = ++FDernierNumero;
@@ -157,7 +159,7 @@ void TTableResultats::Retrier(uint32_t drapeaux, int32_t critere1, int32_t crite
 {
     if ((drapeaux & 6) == 0)
         return;
-    TEtatResultatsCalcul& etat = EtatResultatsCalcul();
+    TEtatResultatsCalcul& etat = Etat;
     etat.PremiereCle = critere1;
     etat.SecondeCle = critere2;
     for (TResultatCalcul& r : FLignes) {
@@ -169,11 +171,24 @@ void TTableResultats::Retrier(uint32_t drapeaux, int32_t critere1, int32_t crite
     Trier();
 }
 
-TTableResultats& TableResultats()
+TResultatsCalcul& ResultatsCalcul(TContextePlacement& contexte)
 {
-    static TTableResultats table;
-    return table;
+    std::any& resultats = contexte.Fenetres.ResultatsCalcul;
+    if (auto* r = std::any_cast<TResultatsCalcul>(&resultats)) [[likely]]
+        return *r;
+    return resultats.emplace<TResultatsCalcul>();
 }
+
+TTableResultats& TableResultats(TContextePlacement& contexte) { return ResultatsCalcul(contexte).Table; }
+
+const TTableResultats& TableResultats(const TContextePlacement& contexte)
+{
+    static const TTableResultats aucune;
+    const auto* r = std::any_cast<TResultatsCalcul>(&contexte.Fenetres.ResultatsCalcul);
+    return r != nullptr ? r->Table : aucune;
+}
+
+TFichierResultatsCourant& FichierResultatsCourant(TContextePlacement& contexte) { return ResultatsCalcul(contexte).Fichier; }
 
 // ---- reading ----
 
@@ -210,19 +225,13 @@ LectureResultats LireOctetsResultats(std::string_view octets, TTableResultats& t
         }
         table.Ajouter(v);
     }
-    EtatResultatsCalcul().FichierLu = true;
+    table.Etat.FichierLu = true;
     return LectureResultats::Lue;
 }
 
-TFichierResultatsCourant& FichierResultatsCourant()
+LectureResultats LireFichierResultats(TContextePlacement& contexte, const fs::path& fichier)
 {
-    static TFichierResultatsCourant fichier;
-    return fichier;
-}
-
-LectureResultats LireFichierResultats(const fs::path& fichier)
-{
-    TTableResultats& table = TableResultats();
+    TTableResultats& table = TableResultats(contexte);
     // Nothing larger than the biggest file the program writes.
     constexpr uintmax_t borne = resultats::DebutEnregistrements +
                                 uintmax_t(resultats::NombreMaximal) * resultats::TailleEnregistrement;
@@ -237,21 +246,23 @@ LectureResultats LireFichierResultats(const fs::path& fichier)
         SignalerEchecFichierResultats(ouverture + "\r\n" + TraduireCle("WinResulCompteNegatif"));
         return lecture;
     }
-    if (!EtatResultatsCalcul().FichierLu) {
+    if (!table.Etat.FichierLu) {
         table.Vider();
         SignalerEchecFichierResultats(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));
     }
     return lecture;
 }
 
-bool OuvrirFichierResultats(const fs::path& fichier)
+bool OuvrirFichierResultats(TContextePlacement& contexte, const fs::path& fichier)
 {
-    FichierResultatsCourant() = {fichier, true, false};
-    if (LireFichierResultats(fichier) != LectureResultats::Lue) {
-        FichierResultatsCourant() = {};
+    TResultatsCalcul& resultats = ResultatsCalcul(contexte);
+    resultats.Fichier = {fichier, true, false};
+    if (LireFichierResultats(contexte, fichier) != LectureResultats::Lue) {
+        resultats.Fichier = {};
         return false;
     }
-    TableResultats().Retrier(2 | 4, EtatResultatsCalcul().PremiereCle, EtatResultatsCalcul().SecondeCle);
+    TTableResultats& table = resultats.Table;
+    table.Retrier(2 | 4, table.Etat.PremiereCle, table.Etat.SecondeCle);
     return true;
 }
 
@@ -264,9 +275,8 @@ fs::path CheminAncienResultats(const fs::path& fichier)
     return ancien;
 }
 
-bool EcrireResultats(const fs::path& fichier, const std::vector<const TResultatCalcul*>& lignes)
+bool EcrireResultats(const TTableResultats& table, const fs::path& fichier, const std::vector<const TResultatCalcul*>& lignes)
 {
-    const TTableResultats& table = TableResultats();
     std::string octets = OctetsEnteteResultats(DimensionsResultatsBase(), uint32_t(lignes.size()),
                                                resultats::OrigineFenetre, table.CheminBase, table.Plages);
     for (const TResultatCalcul* r : lignes)
@@ -280,28 +290,30 @@ bool EcrireResultats(const fs::path& fichier, const std::vector<const TResultatC
     return static_cast<bool>(ecrit);
 }
 
-bool EcrireFichierResultats()
+bool EcrireFichierResultats(TContextePlacement& contexte)
 {
-    TFichierResultatsCourant& courant = FichierResultatsCourant();
+    TResultatsCalcul& resultats = ResultatsCalcul(contexte);
+    TFichierResultatsCourant& courant = resultats.Fichier;
     std::vector<const TResultatCalcul*> lignes;
-    for (const TResultatCalcul& r : TableResultats().Lignes())
+    for (const TResultatCalcul& r : resultats.Table.Lignes())
         lignes.push_back(&r);
-    if (!EcrireResultats(courant.Chemin, lignes))
+    if (!EcrireResultats(resultats.Table, courant.Chemin, lignes))
         return false;
     courant.Modifie = false;
     return true;
 }
 
-bool EcrireSelectionResultats(const std::vector<uint32_t>& numeros)
+bool EcrireSelectionResultats(TContextePlacement& contexte, const std::vector<uint32_t>& numeros)
 {
-    const TTableResultats& table = TableResultats();
+    const TResultatsCalcul& resultats = ResultatsCalcul(contexte);
+    const TTableResultats& table = resultats.Table;
     std::vector<const TResultatCalcul*> lignes;
     for (uint32_t numero : numeros) {
         const size_t rang = table.RangDe(numero);
         if (rang < table.Nombre())
             lignes.push_back(&table.Ligne(rang));
     }
-    return EcrireResultats(FichierResultatsCourant().Chemin, lignes);
+    return EcrireResultats(table, resultats.Fichier.Chemin, lignes);
 }
 
 std::string RefusNomResultats(std::string_view nom)
@@ -314,9 +326,9 @@ std::string RefusNomResultats(std::string_view nom)
     return {};
 }
 
-void InitialiserFichierResultats()
+void InitialiserFichierResultats(TContextePlacement& contexte)
 {
     InitialiserResultatsCalcul();
-    TableResultats().Vider();
-    FichierResultatsCourant() = {};
+    // The sort of the results window at its start, an empty table and no current file.
+    ResultatsCalcul(contexte) = {};
 }

@@ -10,6 +10,8 @@
 // multi-calculation, 0 by the results window); the base's path as a length byte and 255 characters;
 // start, end and step of the nine criteria; then 88-byte records of 22 signed values.
 
+#include "placement/results/WinResul.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -92,7 +94,8 @@ class TTableResultats {
 public:
     std::string CheminBase; // of the base the results were computed on (at most 255 characters)
     TPlagesCriteres Plages{};
-    // The sort criteria and whether the last reading went to its end are those of EtatResultatsCalcul.
+    // The sort criteria, and whether the last reading went to its end.
+    TEtatResultatsCalcul Etat;
 
     void Vider();
     // Appended with its keys, then sorted in.
@@ -113,7 +116,6 @@ private:
     std::vector<TResultatCalcul> FLignes;
     uint32_t FDernierNumero = 0;
 };
-TTableResultats& TableResultats();
 
 enum class LectureResultats : uint8_t {
     Lue,
@@ -131,28 +133,40 @@ struct TFichierResultatsCourant {
     bool Charge = false;
     bool Modifie = false;
 };
-TFichierResultatsCourant& FichierResultatsCourant();
+
+// The table of results and the current file as a context holds them (its Fenetres.ResultatsCalcul, passed from
+// one base's context to the next with the windows' state); a context that holds none reads empty ones.
+struct TResultatsCalcul {
+    TTableResultats Table;
+    TFichierResultatsCourant Fichier;
+};
+struct TContextePlacement;
+TResultatsCalcul& ResultatsCalcul(TContextePlacement& contexte);
+TTableResultats& TableResultats(TContextePlacement& contexte);
+const TTableResultats& TableResultats(const TContextePlacement& contexte);
+TFichierResultatsCourant& FichierResultatsCourant(TContextePlacement& contexte);
 
 // Reads the file into the table and says what went wrong (French messages, OK button): a file that
 // cannot be read, or is shorter than its header announces, is named; one holding a negative count is
 // named with that reason; any other table left empty after it is followed by the refusal of its version. A failed open keeps the table of the previous reading.
-LectureResultats LireFichierResultats(const std::filesystem::path& fichier);
+LectureResultats LireFichierResultats(TContextePlacement& contexte, const std::filesystem::path& fichier);
 // The file read as the current one, sorted by the two keys of the results window; one that cannot be
 // read (told as above) leaves no current file. True when read.
-bool OuvrirFichierResultats(const std::filesystem::path& fichier);
+bool OuvrirFichierResultats(TContextePlacement& contexte, const std::filesystem::path& fichier);
 // The former file kept under the same name with ".OLD".
 std::filesystem::path CheminAncienResultats(const std::filesystem::path& fichier);
 // Writes the rows given (every row of the table in the order of its sort, or a selection in its order)
 // through the durable writer, the former file kept as ".OLD"; the base path and ranges written are those
 // read from the file. A failure is told to the user and answers false.
-bool EcrireResultats(const std::filesystem::path& fichier, const std::vector<const TResultatCalcul*>& lignes);
+bool EcrireResultats(const TTableResultats& table, const std::filesystem::path& fichier,
+                     const std::vector<const TResultatCalcul*>& lignes);
 // The whole table, then the current file is no longer modified.
-bool EcrireFichierResultats();
-bool EcrireSelectionResultats(const std::vector<uint32_t>& numeros);
+bool EcrireFichierResultats(TContextePlacement& contexte);
+bool EcrireSelectionResultats(TContextePlacement& contexte, const std::vector<uint32_t>& numeros);
 
 // Why a name typed for a result file is refused (empty when it may be used): one of \ / : * ? " < > |
 // or a control character, or a name of "." or "..".
 std::string RefusNomResultats(std::string_view nom);
 
 // The start-up step of the results: the windows' state at its start, an empty table and no current file.
-void InitialiserFichierResultats();
+void InitialiserFichierResultats(TContextePlacement& contexte);

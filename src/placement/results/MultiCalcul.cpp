@@ -23,6 +23,8 @@
 #include "settings/InfosBase.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include <any>
+
 #include <charconv>
 #include <chrono>
 
@@ -50,11 +52,11 @@ uint64_t TicksMultiCalcul()
                         .count());
 }
 
-TPlagesCriteres PlagesCourantes()
+TPlagesCriteres PlagesCourantes(const TContextePlacement& contexte)
 {
     TPlagesCriteres plages{};
     for (int32_t k = 1; k <= NombreCriteresMultiCalcul; ++k) {
-        const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        const TCritereMultiCalcul& c = CritereMultiCalcul(contexte, k);
         plages[size_t(3 * (k - 1))] = c.Minimum;
         plages[size_t(3 * (k - 1) + 1)] = c.Maximum;
         plages[size_t(3 * (k - 1) + 2)] = c.Pas;
@@ -84,7 +86,7 @@ public:
             Calculer();
             return;
         }
-        TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        TCritereMultiCalcul& c = CritereMultiCalcul(FContexte, k);
         const int64_t pas = c.Pas > 0 ? c.Pas : int64_t(c.Maximum) - c.Minimum + 1;
         for (int64_t v = c.Minimum; v <= c.Maximum && !FContexte.Calcul.CalculInterrompu; v += pas) {
             c.Valeur = int32_t(v);
@@ -103,12 +105,12 @@ public:
 private:
     void Calculer()
     {
-        TEtatMultiCalcul& etat = EtatMultiCalcul();
+        TEtatMultiCalcul& etat = EtatMultiCalcul(FContexte);
         const CrochetsMultiCalcul& k = CrochetsDuMultiCalcul();
         ++etat.Compteur;
         if (k.AfficherAvancement)
             k.AfficherAvancement(etat.Compteur);
-        for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+        for (const TCritereMultiCalcul& c : CriteresMultiCalcul(FContexte).Criteres)
             c.Appliquer();
         if (k.PreparerExtractionComplexes)
             k.PreparerExtractionComplexes();
@@ -148,10 +150,12 @@ CrochetsMultiCalcul& CrochetsDuMultiCalcul()
     return crochets;
 }
 
-TEtatMultiCalcul& EtatMultiCalcul()
+TEtatMultiCalcul& EtatMultiCalcul(TContextePlacement& contexte)
 {
-    static TEtatMultiCalcul etat;
-    return etat;
+    std::any& serie = contexte.Fenetres.SerieMultiCalcul;
+    if (auto* etat = std::any_cast<TEtatMultiCalcul>(&serie)) [[likely]]
+        return *etat;
+    return serie.emplace<TEtatMultiCalcul>();
 }
 
 // ---- the file of a series ----
@@ -170,12 +174,12 @@ bool TEcrivainMultiCalcul::Ecrire(bool garderAncien)
     return static_cast<bool>(ecrit);
 }
 
-bool TEcrivainMultiCalcul::Creer(const fs::path& chemin, uint32_t annonce)
+bool TEcrivainMultiCalcul::Creer(const fs::path& chemin, uint32_t annonce, const TPlagesCriteres& plages)
 {
     FChemin = chemin;
     FNombre = 0;
     FOctets = OctetsEnteteResultats(DimensionsResultatsBase(), annonce, resultats::OrigineMultiCalcul,
-                                    CheminBaseCourante(), PlagesCourantes());
+                                    CheminBaseCourante(), plages);
     return Ecrire(fs::exists(chemin));
 }
 
@@ -230,7 +234,7 @@ TValeursResultat MesurerResultatCalcul(TContextePlacement& contexte)
     v[11] = compte(L::DeuxOuTroisLibres, P);
     v[12] = compte(L::QuatreOuCinqLibres, P) + compte(L::SixOuSeptLibres, P) + compte(L::HuitLibresOuPlus, P);
     for (int32_t k = 1; k <= NombreCriteresMultiCalcul; ++k)
-        v[IndexPremierCritere + size_t(k - 1)] = CritereMultiCalcul(k).Valeur;
+        v[IndexPremierCritere + size_t(k - 1)] = CritereMultiCalcul(contexte, k).Valeur;
     return v;
 }
 
@@ -292,14 +296,14 @@ TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const fs::path
     const bool modifiee = entree.Modifie();
     const bool toutesModifiees = ToutesBasesModifiees;
 
-    TCritereMultiCalcul& c4 = CritereMultiCalcul(4);
+    TCritereMultiCalcul& c4 = CritereMultiCalcul(contexte, 4);
     c4.Minimum = c4.Maximum = -InfosBase().CriteresPlacement[size_t(IndexTrousDemiHeure)];
     TEcrivainMultiCalcul ecrivain;
-    if (!ecrivain.Creer(chemin, annonce))
+    if (!ecrivain.Creer(chemin, annonce, PlagesCourantes(contexte)))
         return bilan;
     bilan.Lancee = true;
 
-    TEtatMultiCalcul& etat = EtatMultiCalcul();
+    TEtatMultiCalcul& etat = EtatMultiCalcul(contexte);
     etat.Annonce = annonce;
     etat.Compteur = 0;
     etat.Debut = TicksMultiCalcul();
@@ -334,8 +338,8 @@ TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const fs::path
     terminer();
     // The results window shows the series just written (a file edited there was saved or given up
     // when the window closed).
-    if (!FichierResultatsCourant().Modifie)
-        OuvrirFichierResultats(chemin);
+    if (!FichierResultatsCourant(contexte).Modifie)
+        OuvrirFichierResultats(contexte, chemin);
     if (!bilan.Interrompue)
         InformerMultiCalcul(TraduireCle("WinBouclCalcultermine"));
     if (const auto& rafraichir = CrochetsDuMultiCalcul().RafraichirAffichages)
@@ -345,9 +349,9 @@ TBilanMultiCalcul LancerMultiCalcul(TContextePlacement& contexte, const fs::path
 
 // ---- the criteria's table ----
 
-bool BornesCriteresValides()
+bool BornesCriteresValides(const TContextePlacement& contexte)
 {
-    for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (const TCritereMultiCalcul& c : CriteresMultiCalcul(contexte).Criteres)
         if (c.Maximum < c.Minimum)
             return false;
     return true;
@@ -357,7 +361,7 @@ TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte)
 {
     TTotalMultiCalcul total;
     double produit = 1;
-    for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (const TCritereMultiCalcul& c : CriteresMultiCalcul(contexte).Criteres)
         produit *= c.Pas != 0 ? double((int64_t(c.Maximum) - c.Minimum) / c.Pas + 1) : 1.0;
     total.Produit = produit;
     if (produit < 0)
@@ -366,7 +370,7 @@ TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte)
         total.Texte = ">>>>";
     else
         total.Texte = std::to_string(uint64_t(produit));
-    total.Valide = produit >= 0 && produit <= 500 && !contexte.Calcul.MultiCalcul && BornesCriteresValides();
+    total.Valide = produit >= 0 && produit <= 500 && !contexte.Calcul.MultiCalcul && BornesCriteresValides(contexte);
     return total;
 }
 
@@ -379,7 +383,8 @@ bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int
     int32_t valeur = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
     const bool entier = erreur == std::errc{} && fin == texte.data() + texte.size() && !texte.empty();
-    TCritereMultiCalcul& c = CritereMultiCalcul(critere);
+    TCriteresMultiCalcul& table = CriteresMultiCalcul(contexte);
+    TCritereMultiCalcul& c = table.Criteres[size_t(critere - 1)];
     bool pris = false;
     if (entier && colonne == 0) {
         c.Minimum = valeur;
@@ -398,23 +403,23 @@ bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int
         }
     }
     if (pris) {
-        ParametresModifiesParMultiCalcul() = true;
-        EcrireCopieBornesCriteres();
+        table.ParametresModifies = true;
+        EcrireCopieBornesCriteres(contexte);
     }
     // A bound entered among the window's changes: the odd-courses weight then stays as the user set the
     // table.
-    if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
-        CriteresMultiCalculChanges() = true;
+    if (colonne != 2 && table.ParametresModifies) {
+        table.CriteresChanges = true;
         contexte.CritereCoursImpairManuel = true;
     }
     return pris;
 }
 
-void EcrireCopieBornesCriteres()
+void EcrireCopieBornesCriteres(const TContextePlacement& contexte)
 {
     static_assert(sizeof(TPlagesCriteres) == TailleReservePlacement);
     uint8_t* copie = InfosBase().ReservePlacement.data();
-    const TPlagesCriteres plages = PlagesCourantes();
+    const TPlagesCriteres plages = PlagesCourantes(contexte);
     for (size_t i = 0; i < plages.size(); ++i)
         octets::PutU32(copie + 4 * i, uint32_t(plages[i]));
 }

@@ -43,7 +43,7 @@ CrochetsMultiCalcul& CrochetsDuMultiCalcul();
 class TEcrivainMultiCalcul {
 public:
     // Magic, header (the number announced, origin 1), the current base's path and the criteria's ranges.
-    bool Creer(const std::filesystem::path& chemin, uint32_t annonce);
+    bool Creer(const std::filesystem::path& chemin, uint32_t annonce, const TPlagesCriteres& plages);
     // One record, and the header's count set to the records written.
     bool Ajouter(const TValeursResultat& valeurs);
     // The header's count (a 32-bit value at offset 16).
@@ -69,7 +69,8 @@ struct TEtatMultiCalcul {
     uint64_t Debut = 0;    // ticks at the start
     std::string TempsRestant;
 };
-TEtatMultiCalcul& EtatMultiCalcul();
+// The context's (its Fenetres.SerieMultiCalcul), made on its first use.
+TEtatMultiCalcul& EtatMultiCalcul(TContextePlacement& contexte);
 
 // The remaining time after n of N runs in `ecoule` milliseconds: "1h05mn", "09mn"; empty when under a
 // minute.
@@ -96,7 +97,7 @@ struct TTotalMultiCalcul {
 };
 TTotalMultiCalcul TotalMultiCalcul(const TContextePlacement& contexte);
 // End not below start for all nine criteria.
-bool BornesCriteresValides();
+bool BornesCriteresValides(const TContextePlacement& contexte);
 
 // An entry of the criteria list in the column of the start (0), end (1) or step (2) of criterion 1 to 9:
 // a text that is not an integer changes nothing; a start above the end pulls the end up, an end below
@@ -107,7 +108,7 @@ bool SaisirCritereMultiCalcul(TContextePlacement& contexte, int32_t critere, int
 // The base's settings keep a copy of the nine ranges (start, end, step of criteria 1 to 9, 27 signed
 // little-endian 32-bit values) in their placement block, rewritten at each edit of the criteria's table
 // and never read back: the ranges the user last set stay with the base.
-void EcrireCopieBornesCriteres();
+void EcrireCopieBornesCriteres(const TContextePlacement& contexte);
 
 // The base's weights set from a result for its placement again: weights 1 to 7 from criteria 1 to 7
 // (signed as the criteria set them), weights 8 and 9 from criteria 8 and 9, weight 0 its standard value

@@ -9,6 +9,8 @@
 #include "placement/results/FichierResultats.h"
 #include "settings/InfosBase.h"
 
+#include <any>
+
 uint32_t TCritereMultiCalcul::NombreValeurs() const
 {
     if (Maximum < Minimum)
@@ -19,18 +21,32 @@ uint32_t TCritereMultiCalcul::NombreValeurs() const
     return uint32_t((int64_t(Maximum) - Minimum) / Pas + 1);
 }
 
-std::array<TCritereMultiCalcul, NombreCriteresMultiCalcul>& CriteresMultiCalcul()
+TCriteresMultiCalcul& CriteresMultiCalcul(TContextePlacement& contexte)
 {
-    static std::array<TCritereMultiCalcul, NombreCriteresMultiCalcul> criteres;
-    return criteres;
+    std::any& table = contexte.Fenetres.CriteresMultiCalcul;
+    if (auto* criteres = std::any_cast<TCriteresMultiCalcul>(&table)) [[likely]]
+        return *criteres;
+    return table.emplace<TCriteresMultiCalcul>();
 }
 
-TCritereMultiCalcul& CritereMultiCalcul(int32_t critere)
+const TCriteresMultiCalcul& CriteresMultiCalcul(const TContextePlacement& contexte)
 {
-    return CriteresMultiCalcul()[size_t(critere - 1)];
+    static const TCriteresMultiCalcul aucun;
+    const auto* criteres = std::any_cast<TCriteresMultiCalcul>(&contexte.Fenetres.CriteresMultiCalcul);
+    return criteres != nullptr ? *criteres : aucun;
 }
 
-void ChargerLibellesCriteres()
+TCritereMultiCalcul& CritereMultiCalcul(TContextePlacement& contexte, int32_t critere)
+{
+    return CriteresMultiCalcul(contexte).Criteres[size_t(critere - 1)];
+}
+
+const TCritereMultiCalcul& CritereMultiCalcul(const TContextePlacement& contexte, int32_t critere)
+{
+    return CriteresMultiCalcul(contexte).Criteres[size_t(critere - 1)];
+}
+
+void ChargerLibellesCriteres(TContextePlacement& contexte)
 {
     static constexpr const char* cles[NombreCriteresMultiCalcul] = {
         "WinBouclFavoriserDemijourneeslibres", "WinBouclPenaliserLesTrousProfesseur",
@@ -39,14 +55,14 @@ void ChargerLibellesCriteres()
         "WinBouclFavoriserVoeuxCours",         "WinBouclRepartirLesMatieres",
         "WinBouclCoursImpairSeq",
     };
-    auto& criteres = CriteresMultiCalcul();
+    auto& criteres = CriteresMultiCalcul(contexte).Criteres;
     for (size_t i = 0; i < criteres.size(); ++i) {
         criteres[i] = TCritereMultiCalcul{};
         criteres[i].Libelle = TraduireCle(cles[i]).substr(0, 255);
     }
 }
 
-void ReglerCriteresStandard()
+void ReglerCriteresStandard(TContextePlacement& contexte)
 {
     const auto& d = PoidsCriteresParDefaut;
     auto& poids = InfosBase().CriteresPlacement;
@@ -60,7 +76,7 @@ void ReglerCriteresStandard()
         {trous, trous, -d[4], true},  {d[5], d[5], 1, false},     {d[6], d[6], 1, false},
         {d[7], d[7], 1, false},       {-d[8], -d[8], 1, true},    {-d[9], -d[9], 1, true},
     };
-    auto& criteres = CriteresMultiCalcul();
+    auto& criteres = CriteresMultiCalcul(contexte).Criteres;
     for (size_t i = 0; i < criteres.size(); ++i) {
         TCritereMultiCalcul& c = criteres[i];
         c.Poids = &poids[i + 1];
@@ -71,70 +87,60 @@ void ReglerCriteresStandard()
     }
 }
 
-bool CriteresStandard()
+bool CriteresStandard(const TContextePlacement& contexte)
 {
     const auto& d = PoidsCriteresParDefaut;
-    const auto meme = [](int32_t k, int32_t debut, int32_t fin) {
-        const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+    const auto meme = [&contexte](int32_t k, int32_t debut, int32_t fin) {
+        const TCritereMultiCalcul& c = CritereMultiCalcul(contexte, k);
         return c.Minimum == debut && c.Maximum == fin;
     };
-    const TCritereMultiCalcul& c1 = CritereMultiCalcul(1);
-    const TCritereMultiCalcul& c2 = CritereMultiCalcul(2);
+    const TCritereMultiCalcul& c1 = CritereMultiCalcul(contexte, 1);
+    const TCritereMultiCalcul& c2 = CritereMultiCalcul(contexte, 2);
     return meme(1, d[1], 300) && c1.Pas == 50 && meme(2, -d[2], 600) && c2.Pas == 50 && meme(3, -d[3], -d[3]) &&
            meme(5, d[5], d[5]) && meme(6, d[6], d[6]) && meme(7, d[7], d[7]) && meme(8, -d[8], -d[8]) &&
            meme(9, -d[9], -d[9]);
 }
 
-uint64_t NombreCombinaisonsMultiCalcul()
+uint64_t NombreCombinaisonsMultiCalcul(const TContextePlacement& contexte)
 {
     uint64_t n = 1;
-    for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (const TCritereMultiCalcul& c : CriteresMultiCalcul(contexte).Criteres)
         n *= c.NombreValeurs();
     return n;
 }
 
-bool& ParametresModifiesParMultiCalcul()
-{
-    static bool modifies = false;
-    return modifies;
-}
-
-bool& CriteresMultiCalculChanges()
-{
-    static bool changes = false;
-    return changes;
-}
-
 void RemettreMultiCalculALOuverture()
 {
-    CriteresMultiCalculChanges() = false;
+    TCriteresMultiCalcul& table = CriteresMultiCalcul(ContextePlacement());
+    table.CriteresChanges = false;
     // A multi-calculation runs in an open main base; another base opened meanwhile keeps its values.
     const TContextePlacement* contexte = ContextePlacementOuvert();
     if (contexte != nullptr && contexte->Calcul.MultiCalcul)
         return;
-    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (TCritereMultiCalcul& c : table.Criteres)
         c.Valeur = 0;
 }
 
-void InitialiserMultiCalcul()
+void InitialiserMultiCalcul(TContextePlacement& contexte)
 {
-    CriteresMultiCalculChanges() = false;
-    ChargerLibellesCriteres();
-    ReglerCriteresStandard();
-    // At start-up no base is open: each base's context starts without a multi-calculation.
-    if (TContextePlacement* contexte = ContextePlacementOuvert())
-        contexte->Calcul.MultiCalcul = false;
-    ParametresModifiesParMultiCalcul() = false;
+    CriteresMultiCalcul(contexte).CriteresChanges = false;
+    ChargerLibellesCriteres(contexte);
+    ReglerCriteresStandard(contexte);
+    contexte.Calcul.MultiCalcul = false;
+    CriteresMultiCalcul(contexte).ParametresModifies = false;
 }
 
 void InscrireMultiCalcul()
 {
     VOK_UNITE_INSCRITE();
-    InitialiserMultiCalcul();
-    InitialiserFichierResultats();
+    // Written in the context read at start-up (the empty one), which gives them to the session; at start-up no
+    // base is open, and each base's context starts without a multi-calculation.
+    TContextePlacement& demarrage = ContextePlacement();
+    InitialiserMultiCalcul(demarrage);
+    InitialiserFichierResultats(demarrage);
     CrochetsDuPlacement().RemettreMultiCalculALOuverture = RemettreMultiCalculALOuverture;
     CrochetsDuCalcul().CritereCoursImpairMultiCalcul = [](int32_t valeur) {
-        TCritereMultiCalcul& c = CritereMultiCalcul(9);
+        TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), 9);
         c.Minimum = valeur;
         c.Maximum = valeur;
     };

@@ -15,15 +15,8 @@ const std::vector<std::string>& LibellesPlages()
     return Plages();
 }
 
-TEtatResultatsCalcul& EtatResultatsCalcul()
-{
-    static TEtatResultatsCalcul etat;
-    return etat;
-}
-
 void InitialiserResultatsCalcul()
 {
-    EtatResultatsCalcul() = TEtatResultatsCalcul{};
     Plages() = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 > 1000]", "[0 >  100]",
                 "[0 >  500]", "[0 >  100]", "[0 > 3000]", "[0 >  500]", "[0 > 1000]", "[0 > 1000]"};
 }

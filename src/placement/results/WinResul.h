@@ -18,7 +18,7 @@ struct TEtatResultatsCalcul {
     int32_t SecondeCle = 3;
     uint32_t ClesARecalculer = 0;
 };
-TEtatResultatsCalcul& EtatResultatsCalcul();
 
-// Its first state (from InitialiserFichierResultats, the start-up step of the results).
+// The range texts at their start (from InitialiserFichierResultats, the start-up step of the results, which
+// puts the table's state, TTableResultats::Etat, at its start too).
 void InitialiserResultatsCalcul();

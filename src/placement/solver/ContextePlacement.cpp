@@ -24,6 +24,8 @@ void PrendreChoixSession(TContextePlacement& contexte, bool prendreNiveaux = tru
     contexte.Recherche.DeplacerFixesOptimisation = session.DeplacerFixesOptimisation;
     contexte.Recherche.DeplacerFixesPlacerAmenager = session.DeplacerFixesPlacerAmenager;
     contexte.Pinceau = session.Pinceau;
+    contexte.PeriodeDisponibilites = session.PeriodeDisponibilites;
+    contexte.PoidsMatieres = session.PoidsMatieres;
     contexte.Reevaluation.Nom = session.NomReevaluation;
     contexte.Reevaluation.Evaluer = session.EvaluerReevaluation;
     contexte.Fenetres = session.Fenetres;
@@ -41,6 +43,8 @@ void RendreChoixSession(TContextePlacement& contexte)
     session.DeplacerFixesOptimisation = contexte.Recherche.DeplacerFixesOptimisation;
     session.DeplacerFixesPlacerAmenager = contexte.Recherche.DeplacerFixesPlacerAmenager;
     session.Pinceau = contexte.Pinceau;
+    session.PeriodeDisponibilites = contexte.PeriodeDisponibilites;
+    session.PoidsMatieres = contexte.PoidsMatieres;
     session.Fenetres = contexte.Fenetres;
 }
 

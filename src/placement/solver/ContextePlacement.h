@@ -18,7 +18,8 @@
 // The solver's choices that belong to the session rather than to a base, kept beside the windows' state
 // (EtatFenetresSolveur): the method chosen, the level keeper (a raised level is remembered for a week,
 // whatever base is open), the genre optimised and the tolerated loss, the placed-candidates flag, the
-// three remembered fixed-courses options and the brush of the availability displays. Each base's context
+// three remembered fixed-courses options, the brush and the period of the availability displays and the weights display's
+// selections and sort. Each base's context
 // takes them when it opens and gives them back when it closes; their first values are the start-up's.
 struct TChoixSessionPlacement {
     TChoixResoluteur Choix;
@@ -30,6 +31,8 @@ struct TChoixSessionPlacement {
     bool DeplacerFixesOptimisation = false;
     bool DeplacerFixesPlacerAmenager = false;
     TPinceauDisponibilites Pinceau;
+    uint8_t PeriodeDisponibilites = 2;
+    TEtatPoidsMatieres PoidsMatieres;
     // What the start-up gives the list of the courses to evaluate again, for every base: its name and
     // its evaluation.
     std::string NomReevaluation;

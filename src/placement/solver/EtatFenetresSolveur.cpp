@@ -13,13 +13,13 @@ std::string PrefixeDeCle(std::string_view cle)
 void InitialiserEtatSolveur()
 {
     // Written in the context read at start-up (the empty one), which gives them to the session.
-    TEtatFenetresSolveur& fenetres = ContextePlacement().Fenetres;
+    TContextePlacement& contexte = ContextePlacement();
+    TEtatFenetresSolveur& fenetres = contexte.Fenetres;
     // The weights display, then its model.
-    ClassesSelectionnees().clear();
-    MatieresSelectionnees().clear();
+    contexte.PoidsMatieres.Classes.clear();
+    contexte.PoidsMatieres.Matieres.clear();
     fenetres.PoidsMatieres = {};
     LibererTableDureesClasseMatiere();
-    ClassesAActualiser().clear();
     fenetres.Optimisation = {};
     // The violation classes by diagnostic kind come with the violation kinds.
     InitialiserResolution();

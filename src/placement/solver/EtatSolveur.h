@@ -8,6 +8,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -251,10 +252,20 @@ struct TReglagesAffClasseLibre {
     bool operator==(const TReglagesAffClasseLibre&) const = default;
 };
 
-// The four windows' state, as a context holds it.
+// The four windows' state, as a context holds it; and, of types the solver does not know, each empty until
+// its unit first keeps it: the settings of two windows of the interface (placement/ui: the study-hall
+// minimiser's, TReglagesMinimiseurPermanence, and the display of the students in study hall's,
+// TReglagesPermanenceEleve), and the results' state (placement/results: the multi-calculation's criteria,
+// TCriteresMultiCalcul, its series under way, TEtatMultiCalcul, and the table of results with its file,
+// TResultatsCalcul).
 struct TEtatFenetresSolveur {
     TEtatFichePoidsMatieres PoidsMatieres;
     TEtatFicheOptimisation Optimisation;
     TEtatFicheResultats Resultats;
     TReglagesAffClasseLibre AffClasseLibre;
+    std::any ReglagesMinimiseurPermanence;
+    std::any ReglagesPermanenceEleve;
+    std::any CriteresMultiCalcul;
+    std::any SerieMultiCalcul;
+    std::any ResultatsCalcul;
 };

@@ -433,7 +433,7 @@ bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& g
             return x.Genre == salle.Genre && x.Ressource == salle.Ressource && !(x.Semaines & semaines).EstVide();
         });
         OccupantsDeSalle(contexte, salle.Ressource, place, periode, semaines, duree, genant, l.Occupants);
-        if (TVerificationOccupationRessources& v = VerificationOccupationRessources(); v.Active) {
+        if (TVerificationOccupationRessources& v = contexte.Verifications.OccupationRessources; v.Active) {
             std::vector<TOccupantSalle> parRelations;
             OccupantsDeSalleParRelations(contexte, salle.Ressource, place, periode, semaines, duree, genant,
                                          parRelations);
@@ -552,7 +552,7 @@ bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint
     TOccupationRessources& occupationRessources = contexte.OccupationRessources;
     occupationRessources.Actualiser();
     analyseur.AnalyserAvecVisites(cours, occupation, 0, occupationRessources);
-    TVerificationOccupationRessources& verification = VerificationOccupationRessources();
+    TVerificationOccupationRessources& verification = contexte.Verifications.OccupationRessources;
     ++verification.Questions;
     if (verification.Active) {
         // The same question through the walk of the relations.

@@ -52,11 +52,6 @@ inline bool EstPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::Co
 
 } // namespace
 
-TVerificationPermanences& VerificationPermanences()
-{
-    static TVerificationPermanences verification;
-    return verification;
-}
 
 // ---- IEvaluationPermanence ----------------------------------------------------------------------------
 
@@ -215,7 +210,7 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     const bool suivi = FNaissanceCours != 0 && XiNaissance(c) == FNaissanceCours && n == FNombreCoursImage;
     if (suivi) {
         XiArticlesChangesDepuis(c, FEstampilleCours, FCoursEcrits);
-        if (TVerificationPermanences& v = VerificationPermanences(); v.Active) {
+        if (TVerificationPermanences& v = *Verification; v.Active) {
             // Every record's stamp read.
             uint32_t nombre = 0;
             const uint64_t* estampilles = XiEstampillesEnPlace(c, nombre);
@@ -273,7 +268,7 @@ void TPermanenceCommun::RemplirReelleDomaine(TInfosRessource& infos, bool garder
 {
     const uint32_t places = PlacesSemaine();
     RemplirCoursOccupationAB(infos.Genre, infos.Ressource, FDomaine, false, infos.Reelle, places, &FGroupes);
-    TVerificationPermanences& v = VerificationPermanences();
+    TVerificationPermanences& v = *Verification;
     const TCleDisponibilites cle = CleDisponibilites();
     if (garder && infos.CleDisponibilites == cle && infos.Disponibilites[0].size() == places) {
         ++v.DisponibilitesGardees;
@@ -790,7 +785,7 @@ void TPermanenceCommun::CalculerStatistiques(const std::vector<uint32_t>* change
     const size_t places = FPlagesParPlace.size();
     const bool partielles =
         changees && FValeursPlacesValides && FValeursPlaces.size() == places && FOptionsValeurs == FOptionsPlages;
-    TVerificationPermanences& v = VerificationPermanences();
+    TVerificationPermanences& v = *Verification;
     v.StatistiquesPartielles += partielles;
     if (!partielles) {
         FValeursPlaces.assign(places, -1);
@@ -1303,7 +1298,7 @@ bool TPermanenceClasseDomaine::ActualiserPlages(const std::vector<std::pair<uint
                     FPartiesDuJour.insert(FPartiesDuJour.end(), infos->Liees.begin(), infos->Liees.end());
             }
         std::sort(FPartiesDuJour.begin(), FPartiesDuJour.end());
-        TVerificationPermanences& v = VerificationPermanences();
+        TVerificationPermanences& v = *Verification;
         for (uint32_t place = debut; place < debut + FPlacesParJour && place < places.size(); ++place) {
             if (!places[place] || !FPlagesParPlace[place])
                 continue;

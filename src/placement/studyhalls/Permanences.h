@@ -8,6 +8,7 @@
 
 #include "framework/time/Semaines.h"
 #include "placement/model/OccupationAnnuelle.h"
+#include "placement/model/VerificationsPlacement.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 
 #include <array>
@@ -35,23 +36,14 @@ public:
     virtual uint32_t NombreAuMaximum() const = 0;
 };
 
-// A year's computation brought up to date (see TPermanenceCommun::ActualiserApresDeplacements): the
-// availability flags kept and read, the class examinations of a changed place that the day condition
-// spared and those made; while `Active`, each kept answer is made again and compared (slow).
-struct TVerificationPermanences {
-    bool Active = false;
-    uint64_t DisponibilitesGardees = 0, DisponibilitesLues = 0, ClassesEpargnees = 0, ClassesReexaminees = 0;
-    uint64_t DisponibilitesVerifiees = 0, DisponibilitesDifferentes = 0, PlagesVerifiees = 0, PlagesDifferentes = 0;
-    // The statistics made from the changed places' ranges only, and the changed courses found from the
-    // course table's last changes; while `Active`, compared with those made in full.
-    uint64_t StatistiquesPartielles = 0, StatistiquesVerifiees = 0, StatistiquesDifferentes = 0;
-    uint64_t CoursChangesVerifies = 0, CoursChangesDifferents = 0;
-};
-TVerificationPermanences& VerificationPermanences();
 
 class TPermanence {
 public:
     virtual ~TPermanence() = default;
+
+    // The checks of the placement context that computes (its own while none gave it one).
+    TVerificationPermanences VerificationPropre;
+    TVerificationPermanences* Verification = &VerificationPropre;
 
     virtual void FixerSemaine(int32_t semaine) = 0;
     virtual int32_t Semaine() const = 0;

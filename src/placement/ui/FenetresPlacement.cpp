@@ -1,4 +1,5 @@
 #include "placement/ui/FenetresPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/QxSkinListe.h"
@@ -67,10 +68,11 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });
     InscrireClasseAffichage("TFicheContraintesMatiere", [] { return std::make_unique<TFicheContraintesMatiere>(); });
     InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
-    // What the study-hall display and the minimiser window remember lives for one run.
-    ReglagesPermanenceEleve().reset();
+    // What the study-hall display and the minimiser window remember lives for one run: written in the
+    // context read at start-up (the empty one), which gives it to the session.
+    ContextePlacement().Fenetres.ReglagesPermanenceEleve.reset();
     InscrireClasseAffichage("TFicheAffClasseLibre", [] { return std::make_unique<TFicheAffClasseLibre>(); });
-    ReglagesMinimiseurPermanence().reset();
+    ContextePlacement().Fenetres.ReglagesMinimiseurPermanence.reset();
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;

@@ -43,7 +43,6 @@
 namespace fic_aff_donnee_grille {
 
 QPointer<TFormAffichageVOK> Instance;
-uint8_t Periode = 2;
 
 constexpr uint8_t GenreProfesseurs = 2, GenreClasses = 3, GenreGroupes = 5, GenreSalles = 6, GenreCours = 7;
 constexpr int32_t HauteurTitre = 24, HauteurDispos = 40, Marge = 5;
@@ -96,8 +95,8 @@ namespace fdg = fic_aff_donnee_grille;
 
 TFormAffGrilleVok* FormAffGrilleVok() { return qobject_cast<TFormAffGrilleVok*>(fdg::Instance.data()); }
 
-uint8_t& TFormAffGrilleVok::Pinceau() { return ContextePlacement().Pinceau.Etat; }
-uint8_t& TFormAffGrilleVok::Periode() { return fdg::Periode; }
+uint8_t TFormAffGrilleVok::Pinceau() const { return ContextePlacement().Pinceau.Etat; }
+uint8_t TFormAffGrilleVok::Periode() const { return ContextePlacement().PeriodeDisponibilites; }
 
 TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent)
 {
@@ -148,9 +147,9 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
     FPanelPeriode->setGeometry(x, 0, 3 * 132 + 8, fdg::HauteurDispos);
     if (fdg::SansAlternance()) {
         FPanelPeriode->hide();
-        fdg::Periode = 2;
+        ContextePlacement().PeriodeDisponibilites = 2;
     }
-    FRadios[fdg::Periode]->SetChecked(true);
+    FRadios[Periode()]->SetChecked(true);
 
     FGrille = new TQxCustomGrille(FPanel);
     FGrille->setObjectName(QStringLiteral("GrilleVokRessource"));
@@ -183,7 +182,7 @@ int32_t TFormAffGrilleVok::PlacesParJour() const { return std::max(InfosBase().N
 TypeDomaineHebdomadaire TFormAffGrilleVok::SemainesDeLaPeriode() const
 {
     const TypeInfosBase& infos = InfosBase();
-    switch (fdg::Periode) {
+    switch (Periode()) {
     case 0: return infos.SemainesAnnee & infos.SemainesQ1;
     case 1: return infos.SemainesAnnee & infos.SemainesQ2;
     default: return infos.SemainesAnnee;
@@ -227,7 +226,7 @@ void TFormAffGrilleVok::GetTailleNecessaire(const TypeTailleAffichage& tailles, 
 
 void TFormAffGrilleVok::ChoisirPinceau(uint8_t pinceau)
 {
-    Pinceau() = std::min<uint8_t>(pinceau, 2);
+    ContextePlacement().Pinceau.Etat = std::min<uint8_t>(pinceau, 2);
     for (uint8_t p = 0; p < 3; ++p)
         FBoutons[p]->AffecterEnfonce(p == Pinceau());
     FGrille->SetGrilleCursor(FEdition ? fdg::CurseurDuPinceau[Pinceau()] : 0);
@@ -235,9 +234,9 @@ void TFormAffGrilleVok::ChoisirPinceau(uint8_t pinceau)
 
 void TFormAffGrilleVok::ChoisirPeriode(uint8_t periode)
 {
-    fdg::Periode = fdg::SansAlternance() ? 2 : std::min<uint8_t>(periode, 2);
-    if (!FRadios[fdg::Periode]->Checked())
-        FRadios[fdg::Periode]->SetChecked(true);
+    ContextePlacement().PeriodeDisponibilites = fdg::SansAlternance() ? 2 : std::min<uint8_t>(periode, 2);
+    if (!FRadios[Periode()]->Checked())
+        FRadios[Periode()]->SetChecked(true);
 }
 
 bool TFormAffGrilleVok::eventFilter(QObject* objet, QEvent* e)
@@ -533,7 +532,8 @@ void TFormAffGrilleVok::GrilleVokRessourceSurGrilleMouseDown(int32_t jour, int32
     } else {
         const uint32_t etat = fdg::EtatDuPinceau[Pinceau()];
         const bool dansA = (Cellule(n, 0) & etat) != 0, dansB = (Cellule(n, 1) & etat) != 0;
-        FEffacer = fdg::Periode == 0 ? dansA : fdg::Periode == 1 ? dansB : dansA || dansB;
+        const uint8_t periode = Periode();
+        FEffacer = periode == 0 ? dansA : periode == 1 ? dansB : dansA || dansB;
     }
     FZoneRepeinte = FUnionRepeinte = QRect();
     AppliquerRectangle();
@@ -560,13 +560,14 @@ void TFormAffGrilleVok::AppliquerRectangle()
     FPaire = FSauvegarde;
     const bool cours = OngletCours();
     const uint32_t etat = cours ? fdg::EtatCoursDuPinceau[Pinceau()] : fdg::EtatDuPinceau[Pinceau()];
+    const uint8_t periode = Periode();
     const int32_t j1 = std::min(FJourDebut, FJourCourant), j2 = std::max(FJourDebut, FJourCourant);
     const int32_t p1 = std::min(FPlaceDebut, FPlaceCourante), p2 = std::max(FPlaceDebut, FPlaceCourante);
     for (int32_t j = j1; j <= j2; ++j)
         for (int32_t p = p1; p <= p2; ++p) {
             const size_t n = size_t(j * PlacesParJour() + p);
             for (size_t m = 0; m < 2; ++m) {
-                if (n >= FPaire[m].size() || (!cours && ((m == 0 && fdg::Periode == 1) || (m == 1 && fdg::Periode == 0))))
+                if (n >= FPaire[m].size() || (!cours && ((m == 0 && periode == 1) || (m == 1 && periode == 0))))
                     continue;
                 uint32_t& c = FPaire[m][n];
                 if (cours)

@@ -43,10 +43,11 @@ public:
     void FixerGenreAffichage(uint8_t genre) { FGenre = genre; }
     uint8_t GenreAffichage() const { return FGenre; }
 
-    // The brush, shared with the course-creation window: 0 wish, 1 optional unavailability, 2 unavailability.
-    static uint8_t& Pinceau();
-    // The period painted: 0 fortnight 1, 1 fortnight 2, 2 every week.
-    static uint8_t& Periode();
+    // The brush, shared with the course-creation window: 0 wish, 1 optional unavailability, 2 unavailability;
+    // and the period painted: 0 fortnight 1, 1 fortnight 2, 2 every week. Both are the context's
+    // (Pinceau.Etat, PeriodeDisponibilites), kept from one opening to the next.
+    uint8_t Pinceau() const;
+    uint8_t Periode() const;
     void ChoisirPinceau(uint8_t pinceau);
     void ChoisirPeriode(uint8_t periode);
 

@@ -1,4 +1,5 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -36,10 +37,9 @@ constexpr int32_t Marge = 6, HauteurCase = 18, LargeurOptions = 200;
 } // namespace fic_aff_permanence_eleve
 namespace fape = fic_aff_permanence_eleve;
 
-std::optional<TReglagesPermanenceEleve>& ReglagesPermanenceEleve()
+const TReglagesPermanenceEleve* ReglagesPermanenceEleve(const TContextePlacement& contexte)
 {
-    static std::optional<TReglagesPermanenceEleve> reglages;
-    return reglages;
+    return std::any_cast<TReglagesPermanenceEleve>(&contexte.Fenetres.ReglagesPermanenceEleve);
 }
 
 CrochetsAffPermanenceEleve& CrochetsDeAffPermanenceEleve()
@@ -258,7 +258,7 @@ std::vector<uint32_t> TFicheAffPermanenceEleve::RegimesSortieCoches() const { re
 
 void TFicheAffPermanenceEleve::Entrer()
 {
-    if (const auto& reglages = ReglagesPermanenceEleve()) {
+    if (const TReglagesPermanenceEleve* reglages = ReglagesPermanenceEleve(ContextePlacement())) {
         FixerSemaine(reglages->Semaine);
         for (size_t i = 0; i < FMotifs.size(); ++i)
             FMotifs[i]->CocherSansNotification(((reglages->Motifs >> i) & 1u) != 0);
@@ -288,8 +288,8 @@ void TFicheAffPermanenceEleve::Entrer()
 
 void TFicheAffPermanenceEleve::Sortir()
 {
-    ReglagesPermanenceEleve() = TReglagesPermanenceEleve{SemaineChoisie(), MotifsCoches(), OptionsPlagesCochees(),
-                                                         RegimesCoches(), RegimesSortieCoches()};
+    ContextePlacement().Fenetres.ReglagesPermanenceEleve = TReglagesPermanenceEleve{
+        SemaineChoisie(), MotifsCoches(), OptionsPlagesCochees(), RegimesCoches(), RegimesSortieCoches()};
 }
 
 // ---- Computation and display

@@ -11,9 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+struct TContextePlacement;
 
 class QLabel;
 class TCustomDomaine;
@@ -45,7 +46,8 @@ struct TReglagesPermanenceEleve {
     uint8_t OptionsPlages = 7;
     std::vector<uint32_t> Regimes, RegimesSortie;
 };
-std::optional<TReglagesPermanenceEleve>& ReglagesPermanenceEleve();
+// Those the context keeps (its Fenetres.ReglagesPermanenceEleve), null while none are kept.
+const TReglagesPermanenceEleve* ReglagesPermanenceEleve(const TContextePlacement& contexte);
 
 class TFicheAffPermanenceEleve : public TFormAffichageVOK {
     Q_OBJECT

@@ -137,7 +137,7 @@ void TFicheMultiCalcul::Construire()
                                bool& continuer) {
                 continuer = false;
                 const int32_t rang = ligne - l->FixedRows() + 1;
-                const TCritereMultiCalcul& critere = CritereMultiCalcul(CritereDeLigne(rang));
+                const TCritereMultiCalcul& critere = CritereMultiCalcul(ContextePlacement(), CritereDeLigne(rang));
                 std::string texte = std::to_string(c == 1 ? critere.Minimum : c == 2 ? critere.Maximum : critere.Pas);
                 if (SaisirTexteDansListe(l, TypeDonnee::Entier, l->PositionVisible(c + 1) - 1, ligne, 4, true,
                                          false, nullptr, finale, texte))
@@ -262,7 +262,7 @@ void TFicheMultiCalcul::Construire()
 
     // A file named nowhere yet: the base's folder and name.
     FChemin->setText(QString::fromStdString(fmc::DossierBase()));
-    FixerVue(!CriteresStandard());
+    FixerVue(!CriteresStandard(ContextePlacement()));
 }
 
 // ---- the list ----
@@ -272,7 +272,7 @@ std::string TFicheMultiCalcul::TexteCellule(const std::string& colonne, int32_t 
     const int32_t k = CritereDeLigne(ligne);
     if (k == 0)
         return {};
-    const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+    const TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), k);
     if (colonne == "Nom")
         return c.Libelle;
     if (colonne == "Debut")
@@ -333,7 +333,7 @@ void TFicheMultiCalcul::SaisirCellule(int32_t ligne, int32_t colonne, const std:
     if (k == 0 || FEnCours)
         return;
     if (SaisirCritereMultiCalcul(ContextePlacement(), k, colonne, texte)) {
-        FLancer->setEnabled(BornesCriteresValides());
+        FLancer->setEnabled(BornesCriteresValides(ContextePlacement()));
         ActualiserTotalCalculs();
     }
     FGrille->Liste()->viewport()->update();
@@ -365,11 +365,11 @@ void TFicheMultiCalcul::BtnDefaultClick()
         FixerVue(true);
         return;
     }
-    ReglerCriteresStandard();
-    ParametresModifiesParMultiCalcul() = true;
-    EcrireCopieBornesCriteres();
+    ReglerCriteresStandard(ContextePlacement());
+    CriteresMultiCalcul(ContextePlacement()).ParametresModifies = true;
+    EcrireCopieBornesCriteres(ContextePlacement());
     ActualiserTotalCalculs();
-    FLancer->setEnabled(!FEnCours && BornesCriteresValides() && TotalMultiCalcul(ContextePlacement()).Valide);
+    FLancer->setEnabled(!FEnCours && BornesCriteresValides(ContextePlacement()) && TotalMultiCalcul(ContextePlacement()).Valide);
     FGrille->Liste()->viewport()->update();
 }
 
@@ -385,7 +385,7 @@ void TFicheMultiCalcul::BoutonSuperpositionClick()
 {
     auto& poids = InfosBase().CriteresPlacement;
     poids[size_t(IndexRegrouperMemePlage)] = FSuperposition->Checked() ? PoidsRegrouperMemePlage : 0;
-    ParametresModifiesParMultiCalcul() = true;
+    CriteresMultiCalcul(ContextePlacement()).ParametresModifies = true;
 }
 
 void TFicheMultiCalcul::LaisserDemiHeureStupideClick()
@@ -393,7 +393,7 @@ void TFicheMultiCalcul::LaisserDemiHeureStupideClick()
     auto& poids = InfosBase().CriteresPlacement;
     poids[size_t(IndexTrousDemiHeure)] = FDemiHeure->Checked() ? PoidsTrousDemiHeure : 0;
     // A weight of the base changed: the quit command must not lose it.
-    ParametresModifiesParMultiCalcul() = true;
+    CriteresMultiCalcul(ContextePlacement()).ParametresModifies = true;
 }
 
 // ---- the result file ----
@@ -452,7 +452,7 @@ void TFicheMultiCalcul::BoutonLancerCalculClick()
     }
     EntrerEnCours(false);
     FTempsEstime->clear();
-    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (TCritereMultiCalcul& c : CriteresMultiCalcul(ContextePlacement()).Criteres)
         c.Valeur = 0;
     ActualiserTotalCalculs();
     // The runs written stay on the gauge until the next series.
@@ -467,7 +467,7 @@ void TFicheMultiCalcul::BoutonAnnulerClick()
         return;
     }
     hide();
-    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (TCritereMultiCalcul& c : CriteresMultiCalcul(ContextePlacement()).Criteres)
         c.Valeur = 0;
     // Freed at the next idle pass; the command makes it again.
     EnregistrerFicheFlottante(this, {});
@@ -497,9 +497,9 @@ void TFicheMultiCalcul::showEvent(QShowEvent* e)
     if (const auto& cacher = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
         cacher();
     // The changes of an earlier showing are kept in the base before the window counts its own.
-    if (ParametresModifiesParMultiCalcul())
+    if (CriteresMultiCalcul(ContextePlacement()).ParametresModifies)
         MarquerBaseModifiee();
-    ParametresModifiesParMultiCalcul() = false;
+    CriteresMultiCalcul(ContextePlacement()).ParametresModifies = false;
     const TypeInfosBase& infos = InfosBase();
     const auto etat = [](const char* libelle, bool actif, const char* oui, const char* non) {
         const QString texte = TexteTraduit(libelle) + QStringLiteral(" ");
@@ -598,7 +598,7 @@ void LibererFicheMultiCalcul()
     fiche = nullptr;
     RetirerFicheFlottante(f);
     f->hide();
-    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+    for (TCritereMultiCalcul& c : CriteresMultiCalcul(ContextePlacement()).Criteres)
         c.Valeur = 0;
     delete f;
 }

@@ -60,10 +60,9 @@ CrochetsMinimiseurPermanence& CrochetsDuMinimiseurPermanence()
     return crochets;
 }
 
-std::optional<TReglagesMinimiseurPermanence>& ReglagesMinimiseurPermanence()
+const TReglagesMinimiseurPermanence* ReglagesMinimiseurPermanence(const TContextePlacement& contexte)
 {
-    static std::optional<TReglagesMinimiseurPermanence> reglages;
-    return reglages;
+    return std::any_cast<TReglagesMinimiseurPermanence>(&contexte.Fenetres.ReglagesMinimiseurPermanence);
 }
 
 std::optional<TReglagesAffichagePermanence> ReglagesDeLAffichage(const TFormAffichageVOK* fiche)
@@ -313,7 +312,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
 TFicheMinimiseurPermanence::~TFicheMinimiseurPermanence()
 {
     // The settings come back at the next opening.
-    ReglagesMinimiseurPermanence() =
+    ContextePlacement().Fenetres.ReglagesMinimiseurPermanence =
         TReglagesMinimiseurPermanence{FAvance, FMinimiseur->OptionsPlages(), FMinimiseur->Entite(),
                                       FRegimes->ArticlesCoches()};
 }
@@ -331,7 +330,7 @@ uint8_t TFicheMinimiseurPermanence::OptionsCochees() const
 
 void TFicheMinimiseurPermanence::ReprendreReglages()
 {
-    const auto& reglages = ReglagesMinimiseurPermanence();
+    const TReglagesMinimiseurPermanence* reglages = ReglagesMinimiseurPermanence(ContextePlacement());
     if (reglages) {
         FAvance = reglages->Avance;
         FRegimes->CocherArticles(reglages->Regimes);

@@ -27,6 +27,7 @@ class TQxSkinRadioButton;
 class TQxbsSkinButton;
 class TQxbsSkinGauge;
 class TFormAffichageVOK;
+struct TContextePlacement;
 
 // What the window asks of the absences (the weekly arrangements of the timetable).
 struct CrochetsMinimiseurPermanence {
@@ -47,7 +48,8 @@ struct TReglagesMinimiseurPermanence {
     uint8_t Entite = 0;
     std::vector<uint32_t> Regimes;
 };
-std::optional<TReglagesMinimiseurPermanence>& ReglagesMinimiseurPermanence();
+// Those the context keeps (its Fenetres.ReglagesMinimiseurPermanence), null while none are kept.
+const TReglagesMinimiseurPermanence* ReglagesMinimiseurPermanence(const TContextePlacement& contexte);
 
 // What the study-hall display in view lends to the window when it opens: its range options and its
 // entity, with the regimes checked for the students. None when the display counts no study hall.

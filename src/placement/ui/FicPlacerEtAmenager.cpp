@@ -64,12 +64,6 @@ bool OuiNonPlacerEtAmenager(const std::string& texte, const std::string& titre =
 
 } // namespace
 
-bool& CoursPlaceParAmenagement()
-{
-    static bool place = false;
-    return place;
-}
-
 TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     QWidget* zone = ZoneClient();
@@ -224,7 +218,7 @@ void TFichePlacerEtAmenager::FormShow()
     CheckBoxDeplacerCoursFixe->setVisible(NombrePeriodes() > 1);
     CheckBoxDeplacerCoursFixe->SetChecked(ContextePlacement().Recherche.DeplacerFixesPlacerAmenager);
     ActiverOptions(true);
-    CoursPlaceParAmenagement() = false;
+    FCoursPlace = false;
     Jauge1->SetValue(0);
     LabelPasse->setText(TexteTraduit("FicPlace1NiveauRecherche"));
     LabelInfos->clear();
@@ -284,7 +278,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     } fin{GEnCours, FEnCours};
     GEnCours = this;
     const bool place = PlacerEtAmenagerCours(ContextePlacement(), cours, FPlace, FPeriode, semaines);
-    CoursPlaceParAmenagement() = place;
+    FCoursPlace = place;
     ContextePlacement().Resolution.PlacerEtAmenagerEnCours = false;
     BtnLancer->setEnabled(!place);
     ActiverOptions(true);
@@ -336,13 +330,13 @@ void TFichePlacerEtAmenager::BtnAnnulerClick()
     }
     hide();
     if (isModal())
-        done(CoursPlaceParAmenagement() ? Accepted : Rejected);
+        done(FCoursPlace ? Accepted : Rejected);
 }
 
 void TFichePlacerEtAmenager::FormHide()
 {
     const CrochetsFenetreGrilleZoom& k = CrochetsDeFenetreGrilleZoom();
-    if (CoursPlaceParAmenagement()) {
+    if (FCoursPlace) {
         const uint32_t cours = FCours;
         RecalculerStatistiquesSansAffichage(ContextePlacement());
         ChercherCours(cours);

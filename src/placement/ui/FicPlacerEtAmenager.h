@@ -43,6 +43,8 @@ public:
     uint8_t PeriodeCible() const { return FPeriode; }
 
     void FormShow();
+    // The last run placed the course.
+    bool CoursPlace() const { return FCoursPlace; }
     void FormHide();
     bool CanClose() const { return !FEnCours; }
     void BtnLancerClick();
@@ -72,10 +74,8 @@ private:
     uint32_t FCours = 0; // the course of the last run
     bool FFicheCoursVisible = false;
     bool FEnCours = false;
+    bool FCoursPlace = false; // the last run placed the course
 };
-
-// The last run placed the course.
-bool& CoursPlaceParAmenagement();
 // The window whose run is on; null otherwise.
 TFichePlacerEtAmenager* FenetreAmenagementEnCours();
 

@@ -21,6 +21,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "settings/InfosBase.h"
 #include "controls/FichesFlottantes.h"
@@ -163,7 +164,7 @@ TFichePoidsMatieres::TFichePoidsMatieres(QWidget* parent) : TFormAffichageVOK(pa
     auto* label = new QLabel(TexteTraduit("FicPoidsMaSelec"), FPanelSelecClasse);
     label->setAlignment(Qt::AlignCenter);
     label->setObjectName(QStringLiteral("LabelSelecClasse"));
-    TriMatieresPoids() = 3;
+    ContextePlacement().PoidsMatieres.Tri = 3;
     Disposer();
 }
 
@@ -204,7 +205,7 @@ void TFichePoidsMatieres::Sortir()
     pm::GAffiche = false;
 }
 
-void TFichePoidsMatieres::Actualiser(int32_t) { ActualiserPoidsPedagogiques(3); }
+void TFichePoidsMatieres::Actualiser(int32_t) { ActualiserPoidsPedagogiques(ContextePlacement().PoidsMatieres, 3); }
 
 // ---- What the model shows
 
@@ -220,9 +221,9 @@ void TFichePoidsMatieres::AfficherModele(int32_t quoi)
         }
         FListeClasses->ViderSelection();
         FListeClasses->InitialiserLignes(int32_t(FClasses.size()), 0, 0);
+        const std::vector<uint32_t>& selection = ContextePlacement().PoidsMatieres.Classes;
         for (size_t i = 0; i < FClasses.size(); ++i)
-            if (std::find(ClassesSelectionnees().begin(), ClassesSelectionnees().end(), FClasses[i]) !=
-                ClassesSelectionnees().end())
+            if (std::find(selection.begin(), selection.end(), FClasses[i]) != selection.end())
                 FListeClasses->SelectionnerLigne(uint32_t(i + 1));
         FListeClasses->update();
         FListeClasses->Liste()->viewport()->update();
@@ -260,9 +261,9 @@ void TFichePoidsMatieres::AfficherModele(int32_t quoi)
 void TFichePoidsMatieres::ReselectionnerMatieres()
 {
     FListeMatieres->ViderSelection();
+    const std::vector<uint32_t>& selection = ContextePlacement().PoidsMatieres.Matieres;
     for (size_t i = 0; i < FMatieres.size(); ++i)
-        if (std::find(MatieresSelectionnees().begin(), MatieresSelectionnees().end(), FMatieres[i]) !=
-            MatieresSelectionnees().end())
+        if (std::find(selection.begin(), selection.end(), FMatieres[i]) != selection.end())
             FListeMatieres->SelectionnerLigne(uint32_t(i + 1));
     FListeMatieres->Liste()->viewport()->update();
 }
@@ -306,7 +307,7 @@ void TFichePoidsMatieres::ComboLimiteChange(int32_t tag)
     }
     EcrireLimiteSemaine();
     // The overload flags follow the limits even when none changed.
-    ActualiserClassesPoids(1);
+    ActualiserClassesPoids(1, ContextePlacement().PoidsMatieres.Classes);
     AfficherModele(AffichagePoids::Classes);
 }
 
@@ -314,7 +315,8 @@ void TFichePoidsMatieres::ComboLimiteChange(int32_t tag)
 
 void TFichePoidsMatieres::ListePoMaClassesSurSelection()
 {
-    auto& classes = ClassesSelectionnees();
+    TEtatPoidsMatieres& etat = ContextePlacement().PoidsMatieres;
+    auto& classes = etat.Classes;
     classes.clear();
     for (int32_t i = 1; i <= FListeClasses->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = FListeClasses->LigneSelectionnee(i);
@@ -336,7 +338,7 @@ void TFichePoidsMatieres::ListePoMaClassesSurSelection()
     FTitreMatieres->SetCaption(titre);
     if (classes.empty())
         LibererTableMatieresPoids();
-    ConstruireListeMatieresPoids(classes, TriMatieresPoids());
+    ConstruireListeMatieresPoids(etat);
 }
 
 void TFichePoidsMatieres::ListePoidsMatieresSurSelection(bool colonnePoids)
@@ -360,7 +362,7 @@ void TFichePoidsMatieres::ListePoidsMatieresSurSelection(bool colonnePoids)
             FChoix->show();
         }
     }
-    auto& matieres = MatieresSelectionnees();
+    auto& matieres = ContextePlacement().PoidsMatieres.Matieres;
     matieres.clear();
     for (int32_t i = 1; i <= FListeMatieres->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = FListeMatieres->LigneSelectionnee(i);
@@ -373,7 +375,7 @@ void TFichePoidsMatieres::ListePoidsMatieresSurTrierColonnes(int32_t tri)
 {
     if (tri < 1 || tri > 6)
         return;
-    TriMatieresPoids() = tri;
+    ContextePlacement().PoidsMatieres.Tri = tri;
     CalculerClesDeTriMatieres(tri);
     AfficherModele(AffichagePoids::Matieres);
 }
@@ -448,7 +450,7 @@ std::string TFichePoidsMatieres::TexteMatiere(int32_t colonne, uint32_t matiere)
     if (!pm::ChercherLigneMatiere(matiere))
         return {};
     const TMatierePoids& t = *TableMatieresPoids();
-    const bool uneClasse = ClassesSelectionnees().size() == 1;
+    const bool uneClasse = ContextePlacement().PoidsMatieres.Classes.size() == 1;
     switch (colonne) {
     case 2:
         return pm::Courte(t.Code, sizeof t.Code);

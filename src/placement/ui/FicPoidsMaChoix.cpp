@@ -8,6 +8,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -81,6 +82,6 @@ void TFichePoidsMatiereChoix::ListeChoixSurSelection()
 
 void TFichePoidsMatiereChoix::BoutonValiderClick()
 {
-    if (AppliquerPoidsChoisi(FPoids) && SurFermeture)
+    if (AppliquerPoidsChoisi(ContextePlacement().PoidsMatieres, FPoids) && SurFermeture)
         SurFermeture();
 }

@@ -242,7 +242,7 @@ void TFicheResultatCalcul::ReinitialiserLabelCriteres()
 
 bool TFicheResultatCalcul::MemeBase() const
 {
-    return frc::NomFichierDe(TableResultats().CheminBase) == EntreeFichierBase(NumeroBaseCourante).NomFichier();
+    return frc::NomFichierDe(TableResultats(ContextePlacement()).CheminBase) == EntreeFichierBase(NumeroBaseCourante).NomFichier();
 }
 
 void TFicheResultatCalcul::ColorerLibellesBase(bool rouge)
@@ -254,7 +254,7 @@ void TFicheResultatCalcul::ColorerLibellesBase(bool rouge)
 
 void TFicheResultatCalcul::AjusterLignes()
 {
-    const int32_t n = int32_t(TableResultats().Nombre());
+    const int32_t n = int32_t(TableResultats(ContextePlacement()).Nombre());
     if (FGrille->RowCount() != FGrille->Liste()->FixedRows() + n)
         FGrille->InitialiserLignes(n, 0, 0);
     else
@@ -263,7 +263,7 @@ void TFicheResultatCalcul::AjusterLignes()
 
 void TFicheResultatCalcul::AfficherNombre()
 {
-    FGrille->LibelleExtraction().SetCaption(QString::number(TableResultats().Nombre()));
+    FGrille->LibelleExtraction().SetCaption(QString::number(TableResultats(ContextePlacement()).Nombre()));
 }
 
 void TFicheResultatCalcul::ActiverMenus(bool charge)
@@ -275,7 +275,7 @@ void TFicheResultatCalcul::ActiverMenus(bool charge)
 
 void TFicheResultatCalcul::PlacerCurseursTri()
 {
-    TEtatResultatsCalcul& etat = EtatResultatsCalcul();
+    TEtatResultatsCalcul& etat = TableResultats(ContextePlacement()).Etat;
     // Without half places the half-hour gaps cannot sort.
     if (FUnePlaceParPas) {
         if (etat.PremiereCle == CritereResultat::TrousDemih)
@@ -291,17 +291,17 @@ void TFicheResultatCalcul::PlacerCurseursTri()
 void TFicheResultatCalcul::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
-    TFichierResultatsCourant& courant = FichierResultatsCourant();
+    TFichierResultatsCourant& courant = FichierResultatsCourant(ContextePlacement());
     const QString prefixe = QString::fromStdString(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine);
     FFichierEnCours->setText(TexteTraduit("FicrescaFichierVokEnCours") + QStringLiteral(" ") +
                              QString::fromStdString(EntreeFichierBase(NumeroBaseCourante).NomFichier()));
     PlacerCurseursTri();
     if (courant.Charge) {
         FNomFicRes->setText(QString::fromStdString(courant.Chemin.filename().string()));
-        FLabelBase->setText(prefixe + QString::fromStdString(TableResultats().CheminBase));
+        FLabelBase->setText(prefixe + QString::fromStdString(TableResultats(ContextePlacement()).CheminBase));
         ActiverMenus(true);
     } else {
-        TableResultats().Vider();
+        TableResultats(ContextePlacement()).Vider();
         FNomFicRes->clear();
         FLabelBase->setText(prefixe);
         ActiverMenus(false);
@@ -325,7 +325,7 @@ void TFicheResultatCalcul::done(int resultat)
 
 std::string TFicheResultatCalcul::TexteCellule(const std::string& colonne, size_t rang) const
 {
-    const TTableResultats& table = TableResultats();
+    const TTableResultats& table = TableResultats(ContextePlacement());
     if (rang >= table.Nombre())
         return {};
     const TValeursResultat& v = table.Ligne(rang).Valeurs;
@@ -371,7 +371,7 @@ void TFicheResultatCalcul::DessinerCellule(int32_t colonne, int32_t ligne, QRect
 std::vector<uint32_t> TFicheResultatCalcul::NumerosSelectionnes() const
 {
     std::vector<uint32_t> numeros;
-    const TTableResultats& table = TableResultats();
+    const TTableResultats& table = TableResultats(ContextePlacement());
     for (int32_t i = 1; i <= FGrille->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = FGrille->LigneSelectionnee(i);
         if (ligne >= 1 && ligne <= table.Nombre())
@@ -383,7 +383,7 @@ std::vector<uint32_t> TFicheResultatCalcul::NumerosSelectionnes() const
 void TFicheResultatCalcul::GrilleResultatsSurSelection()
 {
     const std::vector<uint32_t> numeros = NumerosSelectionnes();
-    const TTableResultats& table = TableResultats();
+    const TTableResultats& table = TableResultats(ContextePlacement());
     if (numeros.size() == 1) {
         const TValeursResultat& v = table.Ligne(table.RangDe(numeros[0])).Valeurs;
         for (size_t i = 0; i < FValeurs.size(); ++i) {
@@ -404,7 +404,7 @@ void TFicheResultatCalcul::GrilleResultatsSurSelection()
 
 void TFicheResultatCalcul::GrilleResultatsSurTrierColonnes(uint32_t drapeaux)
 {
-    TEtatResultatsCalcul& etat = EtatResultatsCalcul();
+    TEtatResultatsCalcul& etat = TableResultats(ContextePlacement()).Etat;
     int32_t cle1 = etat.PremiereCle, cle2 = etat.SecondeCle;
     if (drapeaux & 2)
         cle1 = std::max(0, NumeroCritereResultat(FGrille->ColonneDeTri(1)));
@@ -412,10 +412,10 @@ void TFicheResultatCalcul::GrilleResultatsSurTrierColonnes(uint32_t drapeaux)
         cle2 = std::max(0, NumeroCritereResultat(FGrille->ColonneDeTri(2)));
     // The rows selected stay selected where the sort puts them.
     const std::vector<uint32_t> numeros = NumerosSelectionnes();
-    TableResultats().Retrier(drapeaux, cle1, cle2);
+    TableResultats(ContextePlacement()).Retrier(drapeaux, cle1, cle2);
     FGrille->ViderSelection();
     for (uint32_t n : numeros)
-        FGrille->SelectionnerLigne(uint32_t(TableResultats().RangDe(n) + 1));
+        FGrille->SelectionnerLigne(uint32_t(TableResultats(ContextePlacement()).RangDe(n) + 1));
     AjusterLignes();
 }
 
@@ -441,11 +441,11 @@ void TFicheResultatCalcul::ChargerFichier(const fs::path& fichier)
     if (fichier.empty())
         return;
     FGrille->ViderSelection();
-    const bool lu = OuvrirFichierResultats(fichier);
+    const bool lu = OuvrirFichierResultats(ContextePlacement(), fichier);
     const QString prefixe = QString::fromStdString(ContextePlacement().Fenetres.Resultats.PrefixeBaseOrigine);
     if (lu) {
         FNomFicRes->setText(QString::fromStdString(fichier.filename().string()));
-        FLabelBase->setText(prefixe + QString::fromStdString(TableResultats().CheminBase));
+        FLabelBase->setText(prefixe + QString::fromStdString(TableResultats(ContextePlacement()).CheminBase));
     } else {
         FNomFicRes->clear();
         FLabelBase->setText(prefixe);
@@ -460,16 +460,16 @@ void TFicheResultatCalcul::ChargerFichier(const fs::path& fichier)
 
 void TFicheResultatCalcul::Sauvegarder()
 {
-    EcrireFichierResultats();
+    EcrireFichierResultats(ContextePlacement());
 }
 
 void TFicheResultatCalcul::SauvegarderSous(const fs::path& fichier)
 {
     if (fichier.empty())
         return;
-    FichierResultatsCourant().Chemin = fichier;
-    FichierResultatsCourant().Charge = true;
-    if (EcrireFichierResultats())
+    FichierResultatsCourant(ContextePlacement()).Chemin = fichier;
+    FichierResultatsCourant(ContextePlacement()).Charge = true;
+    if (EcrireFichierResultats(ContextePlacement()))
         FNomFicRes->setText(QString::fromStdString(fichier.filename().string()));
     FGrille->ViderSelection();
     ReinitialiserLabelCriteres();
@@ -487,13 +487,13 @@ void TFicheResultatCalcul::SauvegarderSelection(const fs::path& fichier)
     }
     if (fichier.empty())
         return;
-    const fs::path ancien = FichierResultatsCourant().Chemin;
-    FichierResultatsCourant().Chemin = fichier;
-    if (!EcrireSelectionResultats(numeros)) {
-        FichierResultatsCourant().Chemin = ancien;
+    const fs::path ancien = FichierResultatsCourant(ContextePlacement()).Chemin;
+    FichierResultatsCourant(ContextePlacement()).Chemin = fichier;
+    if (!EcrireSelectionResultats(ContextePlacement(), numeros)) {
+        FichierResultatsCourant(ContextePlacement()).Chemin = ancien;
         return;
     }
-    FichierResultatsCourant().Charge = true;
+    FichierResultatsCourant(ContextePlacement()).Charge = true;
     FNomFicRes->setText(QString::fromStdString(fichier.filename().string()));
     SupprimerLignesNonSelectionnees();
     FGrille->ViderSelection();
@@ -506,11 +506,11 @@ void TFicheResultatCalcul::SauvegarderSelection(const fs::path& fichier)
 void TFicheResultatCalcul::SupprimerSelection()
 {
     if (frc::Demander("WinResulVoulezVousSupprimerSelection") == ResultatMessage::Oui) {
-        TableResultats().Supprimer(NumerosSelectionnes());
+        TableResultats(ContextePlacement()).Supprimer(NumerosSelectionnes());
         FGrille->ViderSelection();
         AjusterLignes();
     }
-    FichierResultatsCourant().Modifie = true;
+    FichierResultatsCourant(ContextePlacement()).Modifie = true;
     ReinitialiserLabelCriteres();
     GrilleResultatsSurSelection();
     AfficherNombre();
@@ -521,21 +521,21 @@ void TFicheResultatCalcul::SupprimerLignesNonSelectionnees()
     if (frc::Demander("WinResulVoulezVousSupprimerLignesnonSelectionnees") == ResultatMessage::Oui) {
         const std::vector<uint32_t> gardes = NumerosSelectionnes();
         std::vector<uint32_t> partants;
-        for (const TResultatCalcul& r : TableResultats().Lignes())
+        for (const TResultatCalcul& r : TableResultats(ContextePlacement()).Lignes())
             if (std::find(gardes.begin(), gardes.end(), r.Numero) == gardes.end())
                 partants.push_back(r.Numero);
-        TableResultats().Supprimer(partants);
+        TableResultats(ContextePlacement()).Supprimer(partants);
         FGrille->ViderSelection();
         AjusterLignes();
     }
-    FichierResultatsCourant().Modifie = true;
+    FichierResultatsCourant(ContextePlacement()).Modifie = true;
     GrilleResultatsSurSelection();
     AfficherNombre();
 }
 
 void TFicheResultatCalcul::ToutSelectionner()
 {
-    for (size_t i = 1; i <= TableResultats().Nombre(); ++i)
+    for (size_t i = 1; i <= TableResultats(ContextePlacement()).Nombre(); ++i)
         FGrille->SelectionnerLigne(uint32_t(i));
     FGrille->Liste()->viewport()->update();
     GrilleResultatsSurSelection();
@@ -543,12 +543,12 @@ void TFicheResultatCalcul::ToutSelectionner()
 
 void TFicheResultatCalcul::ImprimerFichier()
 {
-    if (TableResultats().Nombre() == 0) {
+    if (TableResultats(ContextePlacement()).Nombre() == 0) {
         frc::Informer("WinPrLstAucuneDonnee");
         return;
     }
     std::vector<uint32_t> numeros;
-    for (const TResultatCalcul& r : TableResultats().Lignes())
+    for (const TResultatCalcul& r : TableResultats(ContextePlacement()).Lignes())
         numeros.push_back(r.Numero);
     ImprimerFichierResultats(numeros);
 }
@@ -561,7 +561,7 @@ void TFicheResultatCalcul::ImprimerSelection()
     }
     // In the order of the rows on screen, not of the clicks.
     std::vector<uint32_t> numeros = NumerosSelectionnes();
-    const TTableResultats& table = TableResultats();
+    const TTableResultats& table = TableResultats(ContextePlacement());
     std::sort(numeros.begin(), numeros.end(),
               [&table](uint32_t a, uint32_t b) { return table.RangDe(a) < table.RangDe(b); });
     ImprimerFichierResultats(numeros);
@@ -571,7 +571,7 @@ void TFicheResultatCalcul::LancerCalculClick()
 {
     const std::vector<uint32_t> numeros = NumerosSelectionnes();
     if (numeros.size() == 1) {
-        const TTableResultats& table = TableResultats();
+        const TTableResultats& table = TableResultats(ContextePlacement());
         AppliquerCriteresResultat(table.Ligne(table.RangDe(numeros[0])).Valeurs);
         ContextePlacement().Fenetres.Resultats.Relancer = true;
         done(0);
@@ -582,9 +582,9 @@ void TFicheResultatCalcul::LancerCalculClick()
 
 void TFicheResultatCalcul::FermerFichierResultats()
 {
-    TFichierResultatsCourant& courant = FichierResultatsCourant();
+    TFichierResultatsCourant& courant = FichierResultatsCourant(ContextePlacement());
     if (courant.Modifie && frc::Demander("FicrescaFichierResModifVVEnregistrer") == ResultatMessage::Oui)
-        EcrireFichierResultats();
+        EcrireFichierResultats(ContextePlacement());
     courant.Charge = false;
     courant.Modifie = false;
 }

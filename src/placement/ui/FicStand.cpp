@@ -228,7 +228,7 @@ void TFicheStandard::hideEvent(QHideEvent* e)
 
 void TFicheStandard::ChoisirPinceau(uint32_t pinceau)
 {
-    Pinceau() = pinceau;
+    ContextePlacement().Pinceau.Drapeaux[0] = pinceau;
     FBtnVoeux->AffecterEnfonce(pinceau == standard::Voeu);
     FBtnIndispo->AffecterEnfonce(pinceau == standard::Indisponible);
     FBtnOptionnelles->AffecterEnfonce(pinceau == standard::Optionnelle);
@@ -365,4 +365,4 @@ void AfficherGrilleStandard(bool classes)
     fiche.AfficherModal();
 }
 
-uint32_t& TFicheStandard::Pinceau() { return ContextePlacement().Pinceau.Drapeaux[0]; }
+uint32_t TFicheStandard::Pinceau() const { return ContextePlacement().Pinceau.Drapeaux[0]; }

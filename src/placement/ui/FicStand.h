@@ -66,8 +66,9 @@ public:
     static TCouleursCellule CouleursCellule(uint32_t cellule);
     // The smallest row height for the number of places per counting unit.
     static int32_t HauteurMinimaleLigne(int32_t placesParHeure);
-    // The brush, shared with the other availability grids: one of the three flags.
-    static uint32_t& Pinceau();
+    // The brush, shared with the other availability grids (the context's Pinceau.Drapeaux[0]): one of the
+    // three flags.
+    uint32_t Pinceau() const;
 
     TQxCustomGrille* GrilleStandard() const { return FGrille; }
     TQxFlatBoutonImage* BtnVoeux() const { return FBtnVoeux; }

@@ -1,4 +1,5 @@
 #include "printing/lists/WinPrLst.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
@@ -57,7 +58,7 @@ bool ImprimerFichierResultats(const std::vector<uint32_t>& numeros)
         "WinPrlstGNombreTrousInfHeureProfesseurs", "WinPrlstHNombreCoursIsolesProfesseurs",
         "WinPrlstINombreDemiJourneesProfesseurs", "WinPrlstJNombreTrousClasses",
         "WinPrlstKNombreCoursIsolesClasses"};
-    const TTableResultats& table = TableResultats();
+    const TTableResultats& table = TableResultats(ContextePlacement());
     TVokPrinter& imprimante = Printer();
     const auto refuser = [](const std::string& texte) {
         AfficherMessage(true, texte, TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK,
@@ -96,7 +97,7 @@ bool ImprimerFichierResultats(const std::vector<uint32_t>& numeros)
         y += 3 * p.U / 2;
         int32_t sixieme = y;
         for (size_t i = 0; i < CriteresImprimes.size(); ++i, y += p.U) {
-            const TCritereMultiCalcul& critere = CritereMultiCalcul(CriteresImprimes[i]);
+            const TCritereMultiCalcul& critere = CritereMultiCalcul(ContextePlacement(), CriteresImprimes[i]);
             p.Ecrire(p.X0, y, QString::number(i + 1) + QStringLiteral(" : ") + QString::fromStdString(critere.Libelle));
             p.Ecrire(p.X0 + 12 * p.C, y, QString::number(critere.Minimum));
             p.Ecrire(p.X0 + 14 * p.C, y, QString::number(critere.Maximum));

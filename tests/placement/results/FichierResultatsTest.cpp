@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "placement/solver/ContextePlacement.h"
 
 #include "framework/translation/Dictionnaire.h"
 #include "placement/results/WinResul.h"
@@ -69,19 +70,19 @@ class FichierResultats : public EcolePlacement {
 protected:
     void TearDown() override
     {
-        InitialiserFichierResultats();
+        InitialiserFichierResultats(ContextePlacement());
         EcolePlacement::TearDown();
     }
     // Reads the file into the table as the results window does.
     LectureResultats Lire(const fs::path& f)
     {
-        FichierResultatsCourant() = {f, true, false};
-        return LireFichierResultats(f);
+        FichierResultatsCourant(ContextePlacement()) = {f, true, false};
+        return LireFichierResultats(ContextePlacement(), f);
     }
     static std::vector<uint32_t> Numeros()
     {
         std::vector<uint32_t> n;
-        for (const TResultatCalcul& r : TableResultats().Lignes())
+        for (const TResultatCalcul& r : TableResultats(ContextePlacement()).Lignes())
             n.push_back(r.Numero);
         return n;
     }
@@ -98,14 +99,14 @@ TEST_F(FichierResultats, AFileIsReadAndWrittenBackByteForByteOddHalfDaysIncluded
     const std::string source = Fichier(13, 2, 1, "/srv/bases/Coll\xe8ge.vok", {a, b});
     EcrireFichier(dossier / "essai.RES", source);
     ASSERT_EQ(Lire(dossier / "essai.RES"), LectureResultats::Lue);
-    EXPECT_TRUE(EtatResultatsCalcul().FichierLu);
-    ASSERT_EQ(TableResultats().Nombre(), 2u);
-    EXPECT_EQ(TableResultats().CheminBase, "/srv/bases/Collège.vok");
-    EXPECT_EQ(DemiJourneesAffichees(TableResultats().Ligne(1).Valeurs), 3);
+    EXPECT_TRUE(TableResultats(ContextePlacement()).Etat.FichierLu);
+    ASSERT_EQ(TableResultats(ContextePlacement()).Nombre(), 2u);
+    EXPECT_EQ(TableResultats(ContextePlacement()).CheminBase, "/srv/bases/Collège.vok");
+    EXPECT_EQ(DemiJourneesAffichees(TableResultats(ContextePlacement()).Ligne(1).Valeurs), 3);
     EXPECT_EQ(messages.Nombre(), 0u);
 
-    ASSERT_TRUE(EcrireFichierResultats());
-    EXPECT_FALSE(FichierResultatsCourant().Modifie);
+    ASSERT_TRUE(EcrireFichierResultats(ContextePlacement()));
+    EXPECT_FALSE(FichierResultatsCourant(ContextePlacement()).Modifie);
     // Written by the window (origin 0), in the order of the sort, the ranges and path as read, the
     // stored half-days unchanged.
     const std::string attendu = Fichier(13, 2, 0, "/srv/bases/Coll\xe8ge.vok", {b, a});
@@ -141,8 +142,8 @@ TEST_F(FichierResultats, RefusedFilesEmptyTheTableAndSayWhy)
         messages.Effacer();
         EcrireFichier(dossier / "x.RES", c.Octets);
         EXPECT_EQ(Lire(dossier / "x.RES"), c.Lecture);
-        EXPECT_EQ(TableResultats().Nombre(), 0u);
-        EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
+        EXPECT_EQ(TableResultats(ContextePlacement()).Nombre(), 0u);
+        EXPECT_FALSE(TableResultats(ContextePlacement()).Etat.FichierLu);
         EXPECT_EQ(messages.Contient(TraduireCle("WinResulOuvertureDuFichier") + " x.RES"), c.Ouverture);
         EXPECT_TRUE(messages.Contient(TraduireCle("WinResultMauvaiseVersionLectureImpossible")));
     }
@@ -151,7 +152,7 @@ TEST_F(FichierResultats, RefusedFilesEmptyTheTableAndSayWhy)
     EXPECT_EQ(Lire(dossier / "six.RES"), LectureResultats::Lue);
     messages.Effacer();
     EXPECT_EQ(Lire(dossier / "absent.RES"), LectureResultats::Illisible);
-    EXPECT_EQ(TableResultats().Nombre(), 1u);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Nombre(), 1u);
     EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulImpossible")));
 }
@@ -170,13 +171,13 @@ TEST_F(FichierResultats, TheSortPutsTheMostFreeHalfDaysFirstAndKeepsTheOrderOfEq
     ASSERT_EQ(Lire(dossier / "tri.RES"), LectureResultats::Lue);
     // Equal failures, then by gaps; rows 2 and 4 have the same gaps: the file's order.
     EXPECT_EQ(Numeros(), (std::vector<uint32_t>{5, 3, 2, 4, 1}));
-    TableResultats().Retrier(2 | 4, NumeroCritereResultat("IndiceDemiJournee"), NumeroCritereResultat("IndiceTrousP"));
+    TableResultats(ContextePlacement()).Retrier(2 | 4, NumeroCritereResultat("IndiceDemiJournee"), NumeroCritereResultat("IndiceTrousP"));
     // 10 half-days (rows 2 and 4, equal gaps: their order), then 4 (row 3 has fewer gaps than row 1).
     EXPECT_EQ(Numeros(), (std::vector<uint32_t>{2, 4, 3, 1, 5}));
-    EXPECT_EQ(EtatResultatsCalcul().PremiereCle, CritereResultat::DemiJournee);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Etat.PremiereCle, CritereResultat::DemiJournee);
     // No flag: nothing moves.
-    TableResultats().Retrier(0, 0, 0);
-    EXPECT_EQ(EtatResultatsCalcul().PremiereCle, CritereResultat::DemiJournee);
+    TableResultats(ContextePlacement()).Retrier(0, 0, 0);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Etat.PremiereCle, CritereResultat::DemiJournee);
     // Criteria by name; a name beyond 30 characters is compared on its first 30.
     EXPECT_EQ(NumeroCritereResultat("IndiceIsolesC"), 10);
     EXPECT_EQ(NumeroCritereResultat(""), -1);
@@ -202,8 +203,8 @@ TEST_F(FichierResultats, ANegativeCountRefusesTheFileAndNoKeyOverflows)
         messages.Effacer();
         EcrireFichier(dossier / "x.RES", index == 7 ? trouve : Fichier(13, 2, 1, "b", {Valeurs(0), negatif}));
         EXPECT_EQ(Lire(dossier / "x.RES"), LectureResultats::HorsBornes);
-        EXPECT_EQ(TableResultats().Nombre(), 0u);
-        EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
+        EXPECT_EQ(TableResultats(ContextePlacement()).Nombre(), 0u);
+        EXPECT_FALSE(TableResultats(ContextePlacement()).Etat.FichierLu);
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_TRUE(messages.Contient("Ouverture du fichier x.RES impossible.\r\nUn résultat du fichier porte un "
                                       "nombre négatif\u00a0: le fichier est endommagé."));
@@ -216,11 +217,11 @@ TEST_F(FichierResultats, ANegativeCountRefusesTheFileAndNoKeyOverflows)
     // Rows the multi-calculation adds are not read from a file: their keys hold whatever they count.
     v[7] = INT32_MIN;
     EXPECT_EQ(ValeurCritereResultat(v, CritereResultat::DemiJournee), int64_t(INT32_MAX) + 1073741824);
-    TableResultats().Ajouter(v);
-    TableResultats().Retrier(2 | 4, CritereResultat::DemiJournee, CritereResultat::Echecs);
-    ASSERT_EQ(TableResultats().Nombre(), 2u);
-    EXPECT_EQ(TableResultats().Ligne(0).Valeurs[7], 7) << "the most half-days first";
-    EXPECT_EQ(TableResultats().Ligne(1).Valeurs[7], INT32_MIN);
+    TableResultats(ContextePlacement()).Ajouter(v);
+    TableResultats(ContextePlacement()).Retrier(2 | 4, CritereResultat::DemiJournee, CritereResultat::Echecs);
+    ASSERT_EQ(TableResultats(ContextePlacement()).Nombre(), 2u);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Ligne(0).Valeurs[7], 7) << "the most half-days first";
+    EXPECT_EQ(TableResultats(ContextePlacement()).Ligne(1).Valeurs[7], INT32_MIN);
 }
 
 TEST_F(FichierResultats, ASelectionIsWrittenInItsOrderAndTheFormerFilesMoveToOld)
@@ -233,15 +234,15 @@ TEST_F(FichierResultats, ASelectionIsWrittenInItsOrderAndTheFormerFilesMoveToOld
     ASSERT_EQ(Lire(dossier / "tout.RES"), LectureResultats::Lue);
     EcrireFichier(dossier / "sel.RES", "précédent");
     EcrireFichier(dossier / "sel.OLD", "plus ancien");
-    FichierResultatsCourant().Chemin = dossier / "sel.RES";
-    ASSERT_TRUE(EcrireSelectionResultats({4, 1, 3}));
+    FichierResultatsCourant(ContextePlacement()).Chemin = dossier / "sel.RES";
+    ASSERT_TRUE(EcrireSelectionResultats(ContextePlacement(), {4, 1, 3}));
     const std::string ecrit = LireFichier(dossier / "sel.RES");
     EXPECT_EQ(ecrit, Fichier(13, 3, 0, "b", {lignes[3], lignes[0], lignes[2]}));
     EXPECT_EQ(LireFichier(dossier / "sel.OLD"), "précédent");
     // The selection's writer leaves the file's modified mark alone.
-    FichierResultatsCourant().Modifie = true;
-    ASSERT_TRUE(EcrireSelectionResultats({2}));
-    EXPECT_TRUE(FichierResultatsCourant().Modifie);
+    FichierResultatsCourant(ContextePlacement()).Modifie = true;
+    ASSERT_TRUE(EcrireSelectionResultats(ContextePlacement(), {2}));
+    EXPECT_TRUE(FichierResultatsCourant(ContextePlacement()).Modifie);
     EXPECT_EQ(LireU32(LireFichier(dossier / "sel.RES"), 16), 1u);
 }
 
@@ -249,10 +250,10 @@ TEST_F(FichierResultats, AFileThatCannotBeWrittenIsToldAndStaysModified)
 {
     EcrireFichier(dossier / "a.RES", Fichier(13, 1, 1, "b", {Valeurs(0)}));
     ASSERT_EQ(Lire(dossier / "a.RES"), LectureResultats::Lue);
-    FichierResultatsCourant().Chemin = dossier / "absent" / "a.RES";
-    FichierResultatsCourant().Modifie = true;
-    EXPECT_FALSE(EcrireFichierResultats());
-    EXPECT_TRUE(FichierResultatsCourant().Modifie);
+    FichierResultatsCourant(ContextePlacement()).Chemin = dossier / "absent" / "a.RES";
+    FichierResultatsCourant(ContextePlacement()).Modifie = true;
+    EXPECT_FALSE(EcrireFichierResultats(ContextePlacement()));
+    EXPECT_TRUE(FichierResultatsCourant(ContextePlacement()).Modifie);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulEcritureDeLaBase")));
 }
 

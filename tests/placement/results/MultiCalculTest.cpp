@@ -42,19 +42,19 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        InitialiserMultiCalcul();
-        ReglerCriteresStandard();
+        InitialiserMultiCalcul(ContextePlacement());
+        ReglerCriteresStandard(ContextePlacement());
     }
     void TearDown() override
     {
-        InitialiserMultiCalcul();
-        InitialiserFichierResultats();
+        InitialiserMultiCalcul(ContextePlacement());
+        InitialiserFichierResultats(ContextePlacement());
         ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
     static void Plage(int32_t k, int32_t debut, int32_t fin, int32_t pas)
     {
-        TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), k);
         c.Minimum = debut;
         c.Maximum = fin;
         c.Pas = pas;
@@ -82,30 +82,30 @@ TEST_F(CriteresMultiCalculTest, TheTotalIsShownAndAllowedUpToFiveHundred)
         EXPECT_EQ(t.Valide, c.Valide) << c.Fin;
     }
     // The end below the start: the launch waits for valid bounds.
-    EXPECT_FALSE(BornesCriteresValides());
+    EXPECT_FALSE(BornesCriteresValides(ContextePlacement()));
 }
 
 TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNotMove)
 {
-    const TCritereMultiCalcul& c = CritereMultiCalcul(1); // 30 to 300 by 50
+    const TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), 1); // 30 to 300 by 50
     EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 0, "400  "));
     EXPECT_EQ(c.Minimum, 400);
     EXPECT_EQ(c.Maximum, 400);
     EXPECT_TRUE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 1, "20"));
     EXPECT_EQ(c.Minimum, 20);
     EXPECT_EQ(c.Maximum, 20);
-    EXPECT_TRUE(ParametresModifiesParMultiCalcul());
-    EXPECT_TRUE(CriteresMultiCalculChanges());
+    EXPECT_TRUE(CriteresMultiCalcul(ContextePlacement()).ParametresModifies);
+    EXPECT_TRUE(CriteresMultiCalcul(ContextePlacement()).CriteresChanges);
     EXPECT_TRUE(ContextePlacement().CritereCoursImpairManuel);
     // Opening a base: the values go back to 0 unless a series runs, and the entries no longer count.
-    CritereMultiCalcul(1).Valeur = 80;
+    CritereMultiCalcul(ContextePlacement(), 1).Valeur = 80;
     ContextePlacement().Calcul.MultiCalcul = true;
     RemettreMultiCalculALOuverture();
     EXPECT_EQ(c.Valeur, 80);
     ContextePlacement().Calcul.MultiCalcul = false;
     RemettreMultiCalculALOuverture();
     EXPECT_EQ(c.Valeur, 0);
-    EXPECT_FALSE(CriteresMultiCalculChanges());
+    EXPECT_FALSE(CriteresMultiCalcul(ContextePlacement()).CriteresChanges);
     EXPECT_EQ(messages.Nombre(), 0u);
     for (const char* texte : {"0", "-5"}) {
         EXPECT_FALSE(SaisirCritereMultiCalcul(ContextePlacement(), 1, 2, texte));
@@ -131,7 +131,7 @@ TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
             attendu[4 * i + b] = uint8_t(uint32_t(v) >> (8 * b));
     };
     for (int32_t k = 1; k <= 9; ++k) {
-        const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        const TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), k);
         poser(size_t(3 * (k - 1)), c.Minimum);
         poser(size_t(3 * (k - 1) + 1), c.Maximum);
         poser(size_t(3 * (k - 1) + 2), c.Pas);
@@ -234,16 +234,16 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
     }
     // The file: written by the series, three records of the three values of criterion 1, the measures
     // of the timetable each run made.
-    FichierResultatsCourant() = {dossier / "serie.RES", true, false};
-    ASSERT_EQ(LireFichierResultats(dossier / "serie.RES"), LectureResultats::Lue);
+    FichierResultatsCourant(ContextePlacement()) = {dossier / "serie.RES", true, false};
+    ASSERT_EQ(LireFichierResultats(ContextePlacement(), dossier / "serie.RES"), LectureResultats::Lue);
     const std::string octets = LireFichier(dossier / "serie.RES");
     EXPECT_EQ(LireU32(octets, 16), 3u);
     EXPECT_EQ(octets[66], 1); // origin: the series
     EXPECT_EQ(LireU32(octets, 324), 30u);
     EXPECT_EQ(LireU32(octets, 328), 130u);
-    ASSERT_EQ(TableResultats().Nombre(), 3u);
+    ASSERT_EQ(TableResultats(ContextePlacement()).Nombre(), 3u);
     std::vector<int32_t> valeurs;
-    for (const TResultatCalcul& r : TableResultats().Lignes()) {
+    for (const TResultatCalcul& r : TableResultats(ContextePlacement()).Lignes()) {
         valeurs.push_back(r.Valeurs[IndexPremierCritere]);
         EXPECT_EQ(r.Valeurs[0], r.Valeurs[1] + r.Valeurs[2]);
         EXPECT_EQ(r.Valeurs[IndexPremierCritere + 1], 10);
@@ -262,7 +262,7 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     });
     // The user stops while the third run pumps its messages, and confirms.
     Installer(CrochetsDeLaPompeMessages().Pompe, [] {
-        if (EtatMultiCalcul().Compteur == 3)
+        if (EtatMultiCalcul(ContextePlacement()).Compteur == 3)
             ContextePlacement().Calcul.DemandeArretCalcul = true;
     });
     messages.ReponseParDefaut = ResultatMessage::Oui;
@@ -286,7 +286,7 @@ TEST_F(SerieMultiCalcul, AnErrorDuringARunStillPutsTheBaseBack)
         c.Place = NONPLACE();
     });
     Installer(CrochetsDeLaPompeMessages().Pompe, [] {
-        if (EtatMultiCalcul().Compteur == 2)
+        if (EtatMultiCalcul(ContextePlacement()).Compteur == 2)
             throw std::runtime_error("panne");
     });
     Enregistree();

@@ -17,13 +17,13 @@ class MultiCalcul : public EcolePlacement {
 protected:
     void TearDown() override
     {
-        InitialiserMultiCalcul();
+        InitialiserMultiCalcul(ContextePlacement());
         ContextePlacement().CritereCoursImpairManuel = false;
         EcolePlacement::TearDown();
     }
     static std::vector<int32_t> Valeurs(int32_t critere)
     {
-        const TCritereMultiCalcul& c = CritereMultiCalcul(critere);
+        const TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), critere);
         std::vector<int32_t> valeurs;
         for (int32_t v = c.Minimum; v <= c.Maximum && valeurs.size() < 1000; v += c.Pas)
             valeurs.push_back(v);
@@ -34,13 +34,13 @@ protected:
 
 TEST_F(MultiCalcul, TheStandardTableTriesSeventyTwoCombinations)
 {
-    ReglerCriteresStandard();
+    ReglerCriteresStandard(ContextePlacement());
     EXPECT_EQ(Valeurs(1), (std::vector<int32_t>{30, 80, 130, 180, 230, 280}));
     EXPECT_EQ(Valeurs(2).size(), 12u);
     EXPECT_EQ(Valeurs(2).back(), 560);
     for (int32_t k : {3, 4, 5, 6, 7, 8, 9})
         EXPECT_EQ(Valeurs(k).size(), 1u) << k;
-    EXPECT_EQ(NombreCombinaisonsMultiCalcul(), 72u);
+    EXPECT_EQ(NombreCombinaisonsMultiCalcul(ContextePlacement()), 72u);
 }
 
 // Criteria write into the weights of the base current when the table was set, negated where the weight
@@ -48,12 +48,12 @@ TEST_F(MultiCalcul, TheStandardTableTriesSeventyTwoCombinations)
 TEST_F(MultiCalcul, ACombinationIsWrittenIntoTheBaseWeights)
 {
     InfosBase().CriteresPlacement[4] = -200;
-    ReglerCriteresStandard();
-    EXPECT_EQ(CritereMultiCalcul(4).Minimum, 200);
-    EXPECT_EQ(CritereMultiCalcul(4).Maximum, 200);
-    CritereMultiCalcul(1).Valeur = 80;
-    CritereMultiCalcul(2).Valeur = 60;
-    for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+    ReglerCriteresStandard(ContextePlacement());
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 4).Minimum, 200);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 4).Maximum, 200);
+    CritereMultiCalcul(ContextePlacement(), 1).Valeur = 80;
+    CritereMultiCalcul(ContextePlacement(), 2).Valeur = 60;
+    for (const TCritereMultiCalcul& c : CriteresMultiCalcul(ContextePlacement()).Criteres)
         c.Appliquer();
     EXPECT_EQ(InfosBase().CriteresPlacement[1], 80);
     EXPECT_EQ(InfosBase().CriteresPlacement[2], -60);
@@ -62,17 +62,17 @@ TEST_F(MultiCalcul, ACombinationIsWrittenIntoTheBaseWeights)
 
 TEST_F(MultiCalcul, TheStandardValuesBringAWidenedCriterionBack)
 {
-    const std::string libelle = CritereMultiCalcul(3).Libelle;
+    const std::string libelle = CritereMultiCalcul(ContextePlacement(), 3).Libelle;
     ASSERT_FALSE(libelle.empty());
-    CritereMultiCalcul(3).Maximum = 500;
-    CritereMultiCalcul(3).Pas = 10;
-    CritereMultiCalcul(3).Valeur = 40;
-    ReglerCriteresStandard();
-    EXPECT_EQ(CritereMultiCalcul(3).Minimum, 10);
-    EXPECT_EQ(CritereMultiCalcul(3).Maximum, 10);
-    EXPECT_EQ(CritereMultiCalcul(3).Pas, 1);
-    EXPECT_EQ(CritereMultiCalcul(3).Libelle, libelle);
-    EXPECT_EQ(CritereMultiCalcul(3).Valeur, 40);
+    CritereMultiCalcul(ContextePlacement(), 3).Maximum = 500;
+    CritereMultiCalcul(ContextePlacement(), 3).Pas = 10;
+    CritereMultiCalcul(ContextePlacement(), 3).Valeur = 40;
+    ReglerCriteresStandard(ContextePlacement());
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 3).Minimum, 10);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 3).Maximum, 10);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 3).Pas, 1);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 3).Libelle, libelle);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 3).Valeur, 40);
 }
 
 // The odd-courses weight adjusted from the courses reaches both bounds of criterion 9, negated.
@@ -81,13 +81,13 @@ TEST_F(MultiCalcul, TheOddCoursesWeightReachesCriterionNine)
     InfosBase().CriteresPlacement[9] = -70;
     AjusterPoidsCoursImpairs(ContextePlacement()); // 4 odd courses out of 11
     EXPECT_EQ(InfosBase().CriteresPlacement[9], 0);
-    EXPECT_EQ(CritereMultiCalcul(9).Minimum, 0);
-    EXPECT_EQ(CritereMultiCalcul(9).Maximum, 0);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 9).Minimum, 0);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 9).Maximum, 0);
     for (int i = 0; i < 40; ++i)
         Cours(2, {{GProf, prof1}});
     AjusterPoidsCoursImpairs(ContextePlacement());
-    EXPECT_EQ(CritereMultiCalcul(9).Minimum, 70);
-    EXPECT_EQ(CritereMultiCalcul(9).Maximum, 70);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 9).Minimum, 70);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 9).Maximum, 70);
 }
 
 } // namespace test_win_boucl

@@ -801,7 +801,7 @@ TEST_F(Permanences, TheStatisticsOfAnUpdateAreThoseOfEveryRange)
             suivi->FixerChoixClasses(0);
             suivi->FixerEntite(entite);
             ASSERT_TRUE(suivi->Calculer());
-            TVerificationPermanences& v = VerificationPermanences();
+            TVerificationPermanences& v = *suivi->Verification;
             const uint64_t partielles = v.StatistiquesPartielles;
             uint32_t place = Lundi + 5;
             // Until the options change, a full computation gives the same ranges too.

@@ -6,6 +6,7 @@
 #include "model/courses/WinRubri.h"
 #include "placement/model/ReglesPinceaux.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/PanelContraintesGrille.h"
 #include "shell/workgroups/CompositionAffichage.h"
@@ -50,8 +51,8 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        TFormAffGrilleVok::Periode() = 2;
-        TFormAffGrilleVok::Pinceau() = 2;
+        ContextePlacement().PeriodeDisponibilites = 2;
+        ContextePlacement().Pinceau.Etat = 2;
     }
     void TearDown() override
     {
@@ -62,7 +63,7 @@ protected:
             InfosGenre(g).Affichage = TAffichageListeParDefaut::Instance();
         }
         ModeProgramme = ModesProgramme::Normal;
-        TFormAffGrilleVok::Periode() = 2;
+        ContextePlacement().PeriodeDisponibilites = 2;
         EcolePlacement::TearDown();
     }
     void Afficher(uint8_t genreAffichage, std::vector<std::pair<uint8_t, uint32_t>> ressources)
@@ -190,7 +191,7 @@ TEST_F(FicAffDonneeGrilleVokTest, TheFortnightPaintsItsHalfOnly)
         uint8_t Periode;
         bool A, B;
     } cas[] = {{0, true, false}, {1, false, true}, {2, true, true}};
-    TFormAffGrilleVok::Pinceau() = 0;
+    ContextePlacement().Pinceau.Etat = 0;
     Afficher(2, {{GProf, prof2}});
     int32_t place = 0;
     for (const auto& c : cas) {
@@ -240,10 +241,10 @@ TEST_F(FicAffDonneeGrilleVokTest, WithoutAlternationThereIsNoPeriodAndBothHalves
 {
     InfosBase().SemainesQ1 = TypeDomaineHebdomadaire::Toutes();
     InfosBase().SemainesQ2 = TypeDomaineHebdomadaire::Vide();
-    TFormAffGrilleVok::Periode() = 1;
+    ContextePlacement().PeriodeDisponibilites = 1;
     Afficher(2, {{GProf, prof2}});
     EXPECT_TRUE(fiche->PanelPeriode()->isHidden());
-    EXPECT_EQ(TFormAffGrilleVok::Periode(), 2);
+    EXPECT_EQ(ContextePlacement().PeriodeDisponibilites, 2);
     Peindre(1, 5, 1, 5);
     EXPECT_NE(Etat(1, 5, 0) & Indispo, 0u);
     EXPECT_NE(Etat(1, 5, 1) & Indispo, 0u);
@@ -271,7 +272,7 @@ TEST_F(FicAffDonneeGrilleVokTest, TheLimitsShowOnTheTeacherAndClassTabsAndConsul
 TEST_F(FicAffDonneeGrilleVokTest, TheCourseTabPaintsTheCourseWindowsCoursesOnBothHalves)
 {
     using namespace CaseMasqueCours;
-    TFormAffGrilleVok::Periode() = 0;
+    ContextePlacement().PeriodeDisponibilites = 0;
     AfficherCours({c1, c3});
     ASSERT_TRUE(fiche->EditionPermise());
     EXPECT_EQ(fiche->Cours(), (std::vector<uint32_t>{c1, c3}));
@@ -302,7 +303,7 @@ TEST_F(FicAffDonneeGrilleVokTest, SonCoursesAloneArePaintedNeverAndASonIsLeftBes
     using namespace CaseMasqueCours;
     AfficherCours({fils1});
     EXPECT_FALSE(fiche->EditionPermise());
-    TFormAffGrilleVok::Pinceau() = 0;
+    ContextePlacement().Pinceau.Etat = 0;
     AfficherCours({fils2, c11});
     ASSERT_TRUE(fiche->EditionPermise());
     Peindre(3, 6, 3, 7);

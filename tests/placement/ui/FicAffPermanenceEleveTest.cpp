@@ -16,6 +16,7 @@
 #include "controls/QxSkinFormImpression.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/ui/CommandesImpression.h"
+#include "placement/solver/ContextePlacement.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        ReglagesPermanenceEleve().reset();
+        ContextePlacement().Fenetres.ReglagesPermanenceEleve.reset();
         Placer(Cours(1, {{GClasse, classe1}}), 6, S::Toutes());
         Placer(Cours(2, {{GClasse, classe2}}), 2, S::Toutes());
         Placer(Cours(1, {{GClasse, classe2}}), 6, S::Toutes());
@@ -56,7 +57,7 @@ protected:
     void TearDown() override
     {
         fiche.reset();
-        ReglagesPermanenceEleve().reset();
+        ContextePlacement().Fenetres.ReglagesPermanenceEleve.reset();
         EcolePlacement::TearDown();
     }
     static uint32_t RegimeDeLibelle(const std::string& libelle)

@@ -53,8 +53,8 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        InitialiserMultiCalcul();
-        ReglerCriteresStandard();
+        InitialiserMultiCalcul(ContextePlacement());
+        ReglerCriteresStandard(ContextePlacement());
         Installer(ToutesBasesModifiees, false);
         TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
         repertoireAvant = entree.Repertoire();
@@ -72,8 +72,8 @@ protected:
         TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
         entree.SetRepertoire(repertoireAvant);
         entree.SetNomFichier(nomAvant);
-        InitialiserMultiCalcul();
-        InitialiserFichierResultats();
+        InitialiserMultiCalcul(ContextePlacement());
+        InitialiserFichierResultats(ContextePlacement());
         ContextePlacement().CritereCoursImpairManuel = false;
         EcoleCalcul::TearDown();
     }
@@ -89,7 +89,7 @@ protected:
     }
     static void Plage(int32_t k, int32_t debut, int32_t fin, int32_t pas)
     {
-        TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        TCritereMultiCalcul& c = CritereMultiCalcul(ContextePlacement(), k);
         c.Minimum = debut;
         c.Maximum = fin;
         c.Pas = pas;
@@ -126,13 +126,13 @@ TEST_F(FicMCalcTest, TheStandardRangesShowTheInformationAndSeventyTwoTimetables)
     f.LaisserDemiHeureStupide()->SetChecked(false);
     EXPECT_EQ(InfosBase().CriteresPlacement[10], 0);
     EXPECT_EQ(InfosBase().CriteresPlacement[4], 0);
-    EXPECT_TRUE(ParametresModifiesParMultiCalcul());
+    EXPECT_TRUE(CriteresMultiCalcul(ContextePlacement()).ParametresModifies);
     // Opened again, the window keeps those changes in the base before it counts its own.
     f.BoutonAnnulerClick();
     EXPECT_FALSE(f.isVisible());
     TFicheMultiCalcul& g = Ouvrir();
     EXPECT_TRUE(EntreeFichierBase(NumeroBaseCourante).Modifie());
-    EXPECT_FALSE(ParametresModifiesParMultiCalcul());
+    EXPECT_FALSE(CriteresMultiCalcul(ContextePlacement()).ParametresModifies);
     EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
 
     g.BtnDefaultClick();
@@ -234,7 +234,7 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     // While the series runs the window cannot change its criteria nor close, and its button stops.
     bool vuEnCours = false;
     Installer(CrochetsDeLaPompeMessages().Pompe, [&f, &vuEnCours] {
-        if (EtatMultiCalcul().Compteur == 3 && !ContextePlacement().Calcul.DemandeArretCalcul) {
+        if (EtatMultiCalcul(ContextePlacement()).Compteur == 3 && !ContextePlacement().Calcul.DemandeArretCalcul) {
             vuEnCours = f.EnCours() && !f.GrilleCriteres()->isEnabled() && !f.BoutonLancerCalcul()->isEnabled() &&
                         f.BoutonAnnuler()->Caption() == QString::fromStdString(TraduireCle("FicmcalcArreterCalcul")) &&
                         f.Jauge()->Value() == 3;
@@ -257,7 +257,7 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     // The two finished runs stay on the gauge; a stopped series is not told as ended.
     EXPECT_EQ(f.Jauge()->Value(), 2);
     EXPECT_FALSE(messages.Contient(TraduireCle("WinBouclCalcultermine")));
-    EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
+    EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 1).Valeur, 0);
     const std::string octets = LireFichier(dossier / "serie.RES");
     EXPECT_EQ(MotDuFichier(octets, 16), 2u);
     EXPECT_EQ(octets.size(), 432u + 2 * 88);
@@ -279,7 +279,7 @@ TEST_F(FicMCalcTest, ASeriesShowsTheTimeLeftAfterEachRun)
     Installer(CrochetsDuCalcul().CompteurTicks, [&horloge] { return horloge; });
     std::vector<std::string> vus;
     Installer(CrochetsDeLaPompeMessages().Pompe, [&] {
-        const uint64_t fin = 1000 + uint64_t(EtatMultiCalcul().Compteur) * 20 * 60000;
+        const uint64_t fin = 1000 + uint64_t(EtatMultiCalcul(ContextePlacement()).Compteur) * 20 * 60000;
         if (horloge != fin) {
             vus.push_back(f.TempsEstime()->text().toStdString() + "|" + std::to_string(f.Jauge()->Value()));
             horloge = fin;

@@ -70,12 +70,12 @@ protected:
             CoursDe(classe, Vendredi + 0, EtatCours::Impose);
             mobiles.push_back(CoursDe(classe, Vendredi + 2, EtatCours::Pose));
         }
-        ReglagesMinimiseurPermanence() = TReglagesMinimiseurPermanence{true, 0, EntitePermanence::Classes, {}};
+        ContextePlacement().Fenetres.ReglagesMinimiseurPermanence = TReglagesMinimiseurPermanence{true, 0, EntitePermanence::Classes, {}};
     }
     void TearDown() override
     {
         fiche.reset();
-        ReglagesMinimiseurPermanence().reset();
+        ContextePlacement().Fenetres.ReglagesMinimiseurPermanence.reset();
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         ContextePlacement().Niveaux.get()->Terminer();
         EcoleCalcul::TearDown();
@@ -257,7 +257,7 @@ TEST_F(FicMinimiseurPermanenceTest, ResumeOffersThePassReached)
 
 TEST_F(FicMinimiseurPermanenceTest, SettingsComeBackAtTheNextOpening)
 {
-    ReglagesMinimiseurPermanence().reset();
+    ContextePlacement().Fenetres.ReglagesMinimiseurPermanence.reset();
     Ouvrir();
     EXPECT_TRUE(fiche->Avance());
     EXPECT_TRUE(fiche->RadioAvancee()->Checked());

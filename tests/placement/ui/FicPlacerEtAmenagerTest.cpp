@@ -40,7 +40,6 @@ protected:
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         Installer(ContextePlacement().Resolution.PlacerEtAmenagerEnCours, false);
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
-        Installer(CoursPlaceParAmenagement(), false);
         ContextePlacement().Niveaux.get()->ToutReinitialiser();
         fiche = std::make_unique<TFichePlacerEtAmenager>();
     }
@@ -135,7 +134,7 @@ TEST_F(FichePlacerEtAmenager, APlacedCourseSaysSoAndTheWindowCloses)
 {
     const uint32_t x = Preparer(1);
     Lancer();
-    EXPECT_TRUE(CoursPlaceParAmenagement());
+    EXPECT_TRUE(fiche->CoursPlace());
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_NE(Lire(occupes[0]).Place, 16u);
     EXPECT_TRUE(fiche->LabelInfos->isVisible());
@@ -162,7 +161,7 @@ TEST_F(FichePlacerEtAmenager, NoSolutionLeavesEveryCourseWhereItWas)
     Preparer(5);
     const auto avant = Places();
     Lancer();
-    EXPECT_FALSE(CoursPlaceParAmenagement());
+    EXPECT_FALSE(fiche->CoursPlace());
     EXPECT_EQ(Places(), avant);
     EXPECT_EQ(fiche->LabelInfos->text(),
               T("FicPlacePasDeSolution") + "\r\n" + T("FicPlaceCoursDepositionnesSansPlace"));

@@ -11,6 +11,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "shell/EtatMenus.h"
@@ -57,8 +58,8 @@ protected:
         CoursDe(b, arts, 2, 24);
         CoursDe(c, arts, 2, 32);
         ReinitialiserCachePoids();
-        ClassesSelectionnees().clear();
-        MatieresSelectionnees().clear();
+        ContextePlacement().PoidsMatieres.Classes.clear();
+        ContextePlacement().PoidsMatieres.Matieres.clear();
         fiche = std::make_unique<TFichePoidsMatieres>();
         fiche->resize(760, 520);
         fiche->Entrer();
@@ -71,9 +72,8 @@ protected:
             fiche->Sortir();
         fiche.reset();
         LibererFichesFlottantes();
-        ClassesSelectionnees().clear();
-        MatieresSelectionnees().clear();
-        ClassesAActualiser().clear();
+        ContextePlacement().PoidsMatieres.Classes.clear();
+        ContextePlacement().PoidsMatieres.Matieres.clear();
         ModeProgramme = ModesProgramme::Normal;
         ToutesBasesModifiees = false;
         EcolePlacement::TearDown();
@@ -242,7 +242,7 @@ TEST_F(FicPoidsMaTest, TheChooserWritesTheWeightOfTheSelectedSubjectForTheSelect
     // A click outside the weight column opens nothing.
     CliquerMatiere(arts, false);
     EXPECT_EQ(fiche->Choix(), nullptr);
-    EXPECT_EQ(MatieresSelectionnees(), (std::vector<uint32_t>{arts}));
+    EXPECT_EQ(ContextePlacement().PoidsMatieres.Matieres, (std::vector<uint32_t>{arts}));
     CliquerMatiere(maths, true);
     TFichePoidsMatiereChoix* choix = fiche->Choix();
     ASSERT_NE(choix, nullptr);
@@ -280,7 +280,7 @@ TEST_F(FicPoidsMaTest, ConsultationModeDisablesTheLimitsAndOpensNoChooser)
     SelectionnerClasses({a});
     CliquerMatiere(maths, true);
     EXPECT_EQ(fiche->Choix(), nullptr);
-    EXPECT_EQ(MatieresSelectionnees(), (std::vector<uint32_t>{maths}));
+    EXPECT_EQ(ContextePlacement().PoidsMatieres.Matieres, (std::vector<uint32_t>{maths}));
 }
 
 } // namespace

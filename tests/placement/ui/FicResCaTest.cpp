@@ -60,7 +60,7 @@ protected:
     {
         fiche.reset();
         EntreeFichierBase(NumeroBaseCourante).SetNomFichier(nomAvant);
-        InitialiserFichierResultats();
+        InitialiserFichierResultats(ContextePlacement());
         ContextePlacement().Fenetres.Resultats.Relancer = false;
         EcolePlacement::TearDown();
     }
@@ -130,7 +130,7 @@ TEST_F(FicResCaTest, DeletingTheSelectionAnsweredNoStillMarksTheFileModified)
     messages.Repondre({ResultatMessage::Non});
     fiche->SupprimerSelection();
     EXPECT_EQ(Lignes(), 10);
-    EXPECT_TRUE(FichierResultatsCourant().Modifie);
+    EXPECT_TRUE(FichierResultatsCourant(ContextePlacement()).Modifie);
     EXPECT_EQ(fiche->NumerosSelectionnes(), (std::vector<uint32_t>{1, 2}));
     messages.Repondre({ResultatMessage::Oui});
     fiche->SupprimerSelection();
@@ -141,7 +141,7 @@ TEST_F(FicResCaTest, DeletingTheSelectionAnsweredNoStillMarksTheFileModified)
     messages.Repondre({ResultatMessage::Non});
     fiche->done(1);
     EXPECT_TRUE(messages.Contient(TraduireCle("FicrescaFichierResModifVVEnregistrer")));
-    EXPECT_FALSE(FichierResultatsCourant().Charge);
+    EXPECT_FALSE(FichierResultatsCourant(ContextePlacement()).Charge);
 }
 
 TEST_F(FicResCaTest, SavingTwoRowsOfTenNamesTheNewFileAndKeepsTheTenRows)
@@ -151,7 +151,7 @@ TEST_F(FicResCaTest, SavingTwoRowsOfTenNamesTheNewFileAndKeepsTheTenRows)
     messages.Repondre({ResultatMessage::Non}); // the rows not selected stay
     fiche->SauvegarderSelection(dossier / "deux.RES");
     EXPECT_EQ(fiche->EditNomFicRes()->text(), "deux.RES");
-    EXPECT_EQ(FichierResultatsCourant().Chemin, dossier / "deux.RES");
+    EXPECT_EQ(FichierResultatsCourant(ContextePlacement()).Chemin, dossier / "deux.RES");
     EXPECT_EQ(Lignes(), 10);
     const std::string octets = LireFichier(dossier / "deux.RES");
     EXPECT_EQ(LireU32(octets, 16), 2u);
@@ -172,13 +172,13 @@ TEST_F(FicResCaTest, ResultsOfAnotherBaseTurnTheLabelsRedAndCannotRunAgain)
 TEST_F(FicResCaTest, WithOnePlacePerHourStepTheHalfHourGapsCannotBeShownNorSorted)
 {
     InfosBase().NombrePlacesParHeure = 1;
-    EtatResultatsCalcul().PremiereCle = CritereResultat::TrousDemih;
-    EtatResultatsCalcul().SecondeCle = CritereResultat::TrousDemih;
+    TableResultats(ContextePlacement()).Etat.PremiereCle = CritereResultat::TrousDemih;
+    TableResultats(ContextePlacement()).Etat.SecondeCle = CritereResultat::TrousDemih;
     Ouvrir();
     EXPECT_FALSE(fiche->GrilleResultats()->ColonneEstAffichee("IndiceTrousDemih"));
     EXPECT_TRUE(fiche->GrilleResultats()->ColonneEstAffichee("IndiceTrousP"));
-    EXPECT_EQ(EtatResultatsCalcul().PremiereCle, CritereResultat::Echecs);
-    EXPECT_EQ(EtatResultatsCalcul().SecondeCle, CritereResultat::TrousP);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Etat.PremiereCle, CritereResultat::Echecs);
+    EXPECT_EQ(TableResultats(ContextePlacement()).Etat.SecondeCle, CritereResultat::TrousP);
     EXPECT_EQ(fiche->GrilleResultats()->ColonneDeTri(1), "IndiceEchecs");
 }
 

@@ -110,7 +110,7 @@ TEST_F(FicStandTest, StrokesWriteNormalFormRecordsOfTheWindowWeeks)
     Ouvrir();
     const TypeDomaineHebdomadaire w = fiche->SemainesStandard();
     ASSERT_TRUE(Enregistrements().empty());
-    EXPECT_EQ(TFicheStandard::Pinceau(), Indisponible); // the window starts with the unavailability brush
+    EXPECT_EQ(ContextePlacement().Pinceau.Drapeaux[0], Indisponible); // the window starts with the unavailability brush
 
     // A wish over an unavailability leaves the cell unavailable only.
     Trait(Indisponible, 0, 0, 0, 1);
@@ -163,9 +163,9 @@ TEST_F(FicStandTest, CancelUndoesEveryStrokeAndValidateKeepsThem)
     QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
     EXPECT_EQ(fiche->result(), QDialog::Rejected);
     EXPECT_EQ(Enregistrements(), avant);
-    EXPECT_EQ(TFicheStandard::Pinceau(), Indisponible);
+    EXPECT_EQ(ContextePlacement().Pinceau.Drapeaux[0], Indisponible);
 
-    TFicheStandard::Pinceau() = Voeu;
+    ContextePlacement().Pinceau.Drapeaux[0] = Voeu;
     Ouvrir();
     Trait(Indisponible, 4, 0, 4, 1);
     const std::vector<LigneDispo> apres = Enregistrements();
@@ -174,7 +174,7 @@ TEST_F(FicStandTest, CancelUndoesEveryStrokeAndValidateKeepsThem)
     fiche.reset();
     EXPECT_EQ(Enregistrements(), apres);
     EXPECT_TRUE(EntreeFichierBase(Slot).Modifie());
-    EXPECT_EQ(TFicheStandard::Pinceau(), Voeu); // the brush of the other grids comes back
+    EXPECT_EQ(ContextePlacement().Pinceau.Drapeaux[0], Voeu); // the brush of the other grids comes back
 }
 
 TEST_F(FicStandTest, AMouseDragPaintsTheRectangle)

@@ -9,6 +9,7 @@
 #include "placement/model/WinGestionViolation.h"
 #include "placement/solver/WinOptim.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/results/FichierResultats.h"
 #include "placement/results/WinResul.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
@@ -72,14 +73,13 @@ const std::vector<UniteSolveur>& UnitesSolveur()
     static const std::vector<UniteSolveur> unites = {
         {"FicPoidsMa",
          [] {
-             EXPECT_TRUE(ClassesSelectionnees().empty());
-             EXPECT_TRUE(MatieresSelectionnees().empty());
+             EXPECT_TRUE(ContextePlacement().PoidsMatieres.Classes.empty());
+             EXPECT_TRUE(ContextePlacement().PoidsMatieres.Matieres.empty());
              EXPECT_FALSE(ContextePlacement().Fenetres.PoidsMatieres.AffichageEntre);
          }},
         {"WinPoidsMa",
          [] {
              EXPECT_EQ(TableDureesClasseMatiere(), nullptr);
-             EXPECT_TRUE(ClassesAActualiser().empty());
          }},
         {"FicOptim",
          [] {
@@ -112,18 +112,18 @@ const std::vector<UniteSolveur>& UnitesSolveur()
          }},
         {"WinBoucl",
          [] {
-             EXPECT_EQ(CritereMultiCalcul(1).Libelle, TraduireCle("WinBouclFavoriserDemijourneeslibres"));
-             EXPECT_FALSE(CritereMultiCalcul(9).Libelle.empty());
+             EXPECT_EQ(CritereMultiCalcul(ContextePlacement(), 1).Libelle, TraduireCle("WinBouclFavoriserDemijourneeslibres"));
+             EXPECT_FALSE(CritereMultiCalcul(ContextePlacement(), 9).Libelle.empty());
              // No base yet: criterion 4 tries 0 alone.
-             const TCritereMultiCalcul& c4 = CritereMultiCalcul(4);
+             const TCritereMultiCalcul& c4 = CritereMultiCalcul(ContextePlacement(), 4);
              EXPECT_EQ(c4.Minimum, 0);
              EXPECT_EQ(c4.Maximum, 0);
              EXPECT_EQ(c4.Pas, 200);
-             for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+             for (const TCritereMultiCalcul& c : CriteresMultiCalcul(ContextePlacement()).Criteres)
                  EXPECT_EQ(c.Valeur, 0);
-             EXPECT_EQ(NombreCombinaisonsMultiCalcul(), 72u);
+             EXPECT_EQ(NombreCombinaisonsMultiCalcul(ContextePlacement()), 72u);
              EXPECT_FALSE(ContextePlacement().Calcul.MultiCalcul);
-             EXPECT_FALSE(ParametresModifiesParMultiCalcul());
+             EXPECT_FALSE(CriteresMultiCalcul(ContextePlacement()).ParametresModifies);
          }},
         {"FicResCa",
          [] {
@@ -139,10 +139,10 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              EXPECT_EQ(LibellesPlages()[5], "[0 >  100]");
              EXPECT_EQ(LibellesPlages()[8], "[0 > 3000]");
              EXPECT_EQ(LibellesPlages()[11], "[0 > 1000]");
-             EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
-             EXPECT_EQ(EtatResultatsCalcul().PremiereCle, 0);
-             EXPECT_EQ(EtatResultatsCalcul().SecondeCle, 3);
-             EXPECT_EQ(EtatResultatsCalcul().ClesARecalculer, 0u);
+             EXPECT_FALSE(TableResultats(ContextePlacement()).Etat.FichierLu);
+             EXPECT_EQ(TableResultats(ContextePlacement()).Etat.PremiereCle, 0);
+             EXPECT_EQ(TableResultats(ContextePlacement()).Etat.SecondeCle, 3);
+             EXPECT_EQ(TableResultats(ContextePlacement()).Etat.ClesARecalculer, 0u);
          }},
         {"FicAffClasseLibre",
          [] { EXPECT_EQ(ContextePlacement().Fenetres.AffClasseLibre, TReglagesAffClasseLibre{}); }},

@@ -172,7 +172,7 @@ void Disciplines()
         const TDiscipline d = Lu<TDiscipline>(TableDiscipline, n);
         const std::string nom = VOK_TEXTE_PASSE(d, TDiscipline, Nom);
         uint32_t lien = 0;
-        if (d.DisciplineGEP != 0 && DisciplineGEPExiste(d.DisciplineGEP)) {
+        if (d.DisciplineGEP != 0 && AccesDisciplineGEP::Existe(d.DisciplineGEP)) {
             const TDisciplineGEP g = Lu<TDisciplineGEP>(TableDisciplineGEP, d.DisciplineGEP);
             if (MemeTexte(VOK_TEXTE_PASSE(g, TDisciplineGEP, Nom), nom))
                 lien = d.DisciplineGEP;
@@ -194,7 +194,7 @@ void Salles()
         const TSalle s = Lu<TSalle>(TableSalle, n);
         const std::string nom = VOK_TEXTE_PASSE(s, TSalle, Nom);
         uint32_t lien = 0;
-        if (s.SalleGEP != 0 && SalleGEPExiste(s.SalleGEP)) {
+        if (s.SalleGEP != 0 && AccesSalleGEP::Existe(s.SalleGEP)) {
             const TSalleGEP g = Lu<TSalleGEP>(TableSalleGEP, s.SalleGEP);
             if (MemeTexte(VOK_TEXTE_PASSE(g, TSalleGEP, Nom), nom))
                 lien = s.SalleGEP;
@@ -243,7 +243,7 @@ void Modalites()
         const TModalite m = Lu<TModalite>(TableModalite, n);
         const std::string code = VOK_TEXTE_PASSE(m, TModalite, Code);
         uint32_t lien = 0;
-        if (m.ModaliteGEP != 0 && ModaliteGEPExiste(m.ModaliteGEP) && MemeTexte(CodeModaliteGEP(m.ModaliteGEP), code))
+        if (m.ModaliteGEP != 0 && AccesModaliteGEP::Existe(m.ModaliteGEP) && MemeTexte(CodeModaliteGEP(m.ModaliteGEP), code))
             lien = m.ModaliteGEP;
         if (lien == 0 && !code.empty() && ChercherModaliteGEPParCode(code))
             lien = Courant(TableModaliteGEP);
@@ -391,7 +391,7 @@ void Professeurs()
     }
     // The links to GEP teachers that are gone go too.
     for (const LienProfesseur& l : LiensProfesseurs())
-        if (!ProfesseurGEPExiste(l.ProfesseurGEP) && cadre::Chercher(TableRelationProfesseurProfesseurGEP, l.Relation))
+        if (!AccesProfesseurGEP::Existe(l.ProfesseurGEP) && cadre::Chercher(TableRelationProfesseurProfesseurGEP, l.Relation))
             SupprimerRelationProfesseurProfesseurGEPCourante(true);
     MarquerBaseModifiee();
 }

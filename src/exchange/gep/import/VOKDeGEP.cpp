@@ -286,7 +286,7 @@ void CreerDisciplinesDepuisGEP(TConstructionGEP&)
                 utilisees.insert(vdg::Courant(TableDisciplineGEP));
     }
     for (const uint32_t d : utilisees) {
-        if (!DisciplineGEPExiste(d))
+        if (!AccesDisciplineGEP::Existe(d))
             continue;
         CreerDisciplineDepuisDisciplineGEP(d);
         if (cadre::Chercher(TableDisciplineGEP, d))

@@ -1227,7 +1227,7 @@ void LireERE(TLectureGEP&, TFichierDBase& f)
     if (!ChercherResponsablesEleveGEPParNumero(uint32_t(numero))) {
         InitialiserResponsablesEleveGEP();
         Travail<TResponsablesEleveGEP>(TableResponsablesEleveGEP).NumeroEREGEP = uint32_t(numero);
-        if (!AjouterResponsablesEleveGEPCourant())
+        if (!AccesResponsablesEleveGEP::Ajouter())
             return;
         const uint32_t famille = Courant(TableResponsablesEleveGEP);
         const uint32_t r1 = ajouter(lus[0]), r2 = ajouter(lus[1]);

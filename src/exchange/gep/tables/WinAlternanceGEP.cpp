@@ -67,14 +67,10 @@ const Table TableAlternanceGEP{
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }
 
-bool AjouterAlternanceGEP() { return AjouterCourant(TableAlternanceGEP); }
-
 bool ChercherAlternanceGEPParCode(std::string_view code)
 {
     return ChercherTexte(TableAlternanceGEP, 3, MCode, LCode, code);
 }
-
-uint32_t NombreAlternancesGEP() { return Nombre(TableAlternanceGEP); }
 
 bool ModifierNombreAlternanceGEP(int32_t semaines)
 {

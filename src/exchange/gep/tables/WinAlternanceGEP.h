@@ -3,7 +3,7 @@
 // The week alternations of the ministry's GEP files (code, number of weeks, labels), from which the
 // base's own alternations are built.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <string>
@@ -24,16 +24,16 @@ struct TAlternanceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableAlternanceGEP;
+VOK_TABLE_TYPEE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
 
 void InscrireTableAlternanceGEP();
 
 // The work record as filled by the caller, under the next Ident; refused for a code already there,
 // whatever its case.
-bool AjouterAlternanceGEP();
+inline constexpr auto& AjouterAlternanceGEP = AccesAlternanceGEP::Ajouter;
 // By the first 3 characters of the code.
 bool ChercherAlternanceGEPParCode(std::string_view code);
-uint32_t NombreAlternancesGEP();
+inline constexpr auto& NombreAlternancesGEP = AccesAlternanceGEP::Nombre;
 bool ModifierNombreAlternanceGEP(int32_t semaines);
 bool ModifierTraiteAlternanceGEP(uint8_t traite);
 

@@ -46,9 +46,6 @@ const Table TableConstanteGEP{
 
 void InscrireTableConstanteGEP() { InscrireDeclaration(TableConstanteGEP); }
 
-bool AjouterConstanteGEP() { return AjouterCourant(TableConstanteGEP); }
-bool SupprimerConstanteGEP(bool) { return SupprimerCourant(TableConstanteGEP, true); }
-
 bool SupprimerToutesConstantesGEP()
 {
     return RunDataChange(Code(TableConstanteGEP, 3, 2), [] {
@@ -62,8 +59,6 @@ bool ModifierNombreSemainesGEP(int32_t semaines)
 {
     return ModifierCourant(TableConstanteGEP, 0x00, [&](void* a) { static_cast<K*>(a)->CSTSEM = semaines; });
 }
-
-uint32_t NombreConstantesGEP() { return Nombre(TableConstanteGEP); }
 
 bool ParcourirConstantesGEP(int32_t index, const std::function<bool()>& routine)
 {

@@ -3,7 +3,7 @@
 // The establishment constants of the ministry's GEP files, above all the number of weeks of GEP's
 // school year. The table normally holds one record.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,16 +25,15 @@ struct TConstanteGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableConstanteGEP;
+VOK_TABLE_TYPEE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
 
 void InscrireTableConstanteGEP();
 
 // The work record as filled by the caller, under the next Ident.
-bool AjouterConstanteGEP();
-bool SupprimerConstanteGEP(bool forcer = false);
+inline constexpr auto& AjouterConstanteGEP = AccesConstanteGEP::Ajouter;
 bool SupprimerToutesConstantesGEP();
 bool ModifierNombreSemainesGEP(int32_t semaines);
-uint32_t NombreConstantesGEP();
+inline constexpr auto& NombreConstantesGEP = AccesConstanteGEP::Nombre;
 bool ParcourirConstantesGEP(int32_t index, const std::function<bool()>& routine);
 // The current record's, without a seek.
 std::string TexteNombreSemainesGEP();

@@ -43,12 +43,6 @@ constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
 };
 constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 
-template <class F>
-bool SurDiscipline(uint32_t discipline, F f)
-{
-    return AvecArticle(TableDisciplineGEP, discipline, f);
-}
-
 void InstallerCrochets()
 {
     VOK_UNITE_INSCRITE();
@@ -56,7 +50,7 @@ void InstallerCrochets()
     c.DisciplineGEPDIdent = DisciplineGEPDeIdent;
     c.IdentDisciplineGEP = IdentDisciplineGEP;
     c.Code = NomDisciplineGEP;
-    c.MarquerTraitee = [](uint32_t n) { SurDiscipline(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
+    c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
     c.Tracer = [](uint32_t n, int32_t indentation) {
         return TracerDisciplineGEP(n, (1u << 3) | (1u << 4) | (1u << 5), "", indentation);
     };
@@ -98,16 +92,8 @@ void InscrireTableDisciplineGEP()
     });
 }
 
-void InitialiserDisciplineGEP() { InitialiserCourant(TableDisciplineGEP); }
 uint32_t DisciplineGEPSansNom() { return 0; }
-bool ChercherDisciplineGEPParIdent(uint32_t ident) { return ChercherIdent(TableDisciplineGEP, ident); }
 bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, MNom, LNom, nom); }
-uint32_t IdentDisciplineGEP(uint32_t discipline) { return IdentDe(TableDisciplineGEP, discipline); }
-uint32_t DisciplineGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableDisciplineGEP, ident); }
-bool DisciplineGEPExiste(uint32_t discipline) { return Existe(TableDisciplineGEP, discipline); }
-bool DisciplineGEPIdentExiste(uint32_t ident) { return ExisteIdent(TableDisciplineGEP, ident); }
-uint32_t NombreDisciplinesGEP() { return Nombre(TableDisciplineGEP); }
-bool AjouterDisciplineGEP() { return AjouterCourant(TableDisciplineGEP); }
 
 bool CreerDisciplineGEP(std::string_view nom)
 {
@@ -124,7 +110,6 @@ bool ModifierTraiteDisciplineGEP(uint8_t traite)
     return ModifierCourant(TableDisciplineGEP, 0x04, [&](void* a) { static_cast<D*>(a)->Traite = traite; });
 }
 
-std::string NomDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MNom, LNom); }
 std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MLibelle, LLibelle); }
 std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, MNom, LNom); }
 

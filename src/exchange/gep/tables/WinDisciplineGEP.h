@@ -3,7 +3,7 @@
 // The teaching disciplines of the ministry's GEP files: a short name and a label, and a mark set
 // once the base's own discipline was built from one.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <string>
@@ -21,26 +21,20 @@ struct TDisciplineGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableDisciplineGEP;
+VOK_TABLE_TYPEE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
 
 void InscrireTableDisciplineGEP();
 
-void InitialiserDisciplineGEP();
 uint32_t DisciplineGEPSansNom();
-bool ChercherDisciplineGEPParIdent(uint32_t ident);
 // By the first 5 characters of the text.
 bool ChercherDisciplineGEPParNom(std::string_view nom);
-uint32_t IdentDisciplineGEP(uint32_t discipline);
-uint32_t DisciplineGEPDeIdent(uint32_t ident);
-bool DisciplineGEPExiste(uint32_t discipline);
-bool DisciplineGEPIdentExiste(uint32_t ident);
-uint32_t NombreDisciplinesGEP();
-// The work record as filled by the caller, under the next Ident.
-bool AjouterDisciplineGEP();
+inline constexpr auto& IdentDisciplineGEP = AccesDisciplineGEP::Ident;
+inline constexpr auto& DisciplineGEPDeIdent = AccesDisciplineGEP::DeIdent;
+inline constexpr auto& DisciplineGEPIdentExiste = AccesDisciplineGEP::ExisteParIdent;
+inline constexpr auto& NombreDisciplinesGEP = AccesDisciplineGEP::Nombre;
 bool CreerDisciplineGEP(std::string_view nom);
 bool ModifierLibelleDisciplineGEP(std::string_view libelle);
 bool ModifierTraiteDisciplineGEP(uint8_t traite);
-std::string NomDisciplineGEPCourante();
 std::string LibelleDisciplineGEPCourante();
 std::string NomDisciplineGEP(uint32_t discipline);
 

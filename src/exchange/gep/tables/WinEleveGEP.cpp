@@ -124,7 +124,6 @@ constexpr auto Champs112 =
     JoindreChamps(NomsFlux112EleveGEP, ChampsNaissance<E>(72, M(Nationalite)), SuiteFlux112EleveGEP);
 constexpr Disposition DispositionFlux112{112, Champs112};
 
-E* Courant() { return Article<E>(TableEleveGEP); }
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
 
 bool NumeroEnNombre(const Disposition& l) { return l.taille <= 280; }
@@ -252,36 +251,9 @@ constexpr ChampTrace TraceSuiteEleveGEP[] = {
 };
 constexpr auto TraceEleveGEP = JoindreTrace(TraceNomEtPrenoms<E>(), TraceSuiteEleveGEP);
 
-bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
-{
-    return ModifierCourant(TableEleveGEP, variante, [&](void* a) { changer(*static_cast<E*>(a)); });
-}
-
-bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
-{
-    return ModifierCourant(TableEleveGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
-}
-
-bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
-{
-    return ModifierChamp32(TableEleveGEP, variante, membre, valeur);
-}
-
-template <class F>
-bool SurEleve(uint32_t eleve, F f)
-{
-    return SurArticle(TableEleveGEP, eleve, false, [&](void*) { return f(); });
-}
-
 bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
 {
     return valeur != 0 && ParcourirChamp32(TableEleveGEP, index, membre, valeur, routine);
-}
-
-uint32_t NumeroCourant(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
 }
 
 // Without case nor accents, through US-ASCII.
@@ -355,7 +327,7 @@ void InscrireElevesDesElevesGEP()
     CrochetsEleves& eleves = CrochetsDesEleves();
     eleves.EleveGEPDIdent = EleveGEPDIdent;
     eleves.IdentEleveGEP = IdentEleveGEP;
-    eleves.EleveGEPExiste = EleveGEPExiste;
+    eleves.EleveGEPExiste = AccesEleveGEP::Existe;
     eleves.NumeroDansEtablissementEleveGEP = NumeroDansEtablissementEleveGEP;
     eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
         return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
@@ -373,7 +345,7 @@ void InscrireElevesDesElevesGEP()
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::EleveGEP, [](uint32_t eleve) {
         const uint32_t eleveGEP =
             SurArticle(TableEleve, eleve, 0u, [](void* h) { return static_cast<const TEleve*>(h)->EleveGEP; });
-        if (eleveGEP != 0 && EleveGEPExiste(eleveGEP))
+        if (eleveGEP != 0 && AccesEleveGEP::Existe(eleveGEP))
             SupprimerEleveGEP(eleveGEP);
     });
 }
@@ -457,7 +429,7 @@ void InscrireTableEleveGEP()
 
 void InitialiserEleveGEP()
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e)
         return;
     const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
@@ -466,11 +438,9 @@ void InitialiserEleveGEP()
     e->RegimeSortie = regimeSortie;
 }
 
-uint32_t EleveGEPSansNom() { return 0; }
-
 bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date)
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e)
         return false;
     PoserTexte(e, M(Nom), L(Nom), nom);
@@ -493,22 +463,16 @@ bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_vi
 {
     if (!ChercherEleveGEPParNumero(numero))
         return false;
-    const E& e = *Courant();
+    const E& e = *AccesEleveGEP::Courant();
     const int accords = int(Simplifie(LireTexte(&e, M(Nom), L(Nom))) == Simplifie(nom)) +
                         int(Simplifie(LireTexte(&e, M(Prenom), L(Prenom))) == Simplifie(prenom)) +
                         int(e.Date == date);
     return accords >= 2;
 }
 
-uint32_t IdentEleveGEP(uint32_t eleve) { return IdentDe(TableEleveGEP, eleve); }
-uint32_t EleveGEPDIdent(uint32_t ident) { return NumeroDIdent(TableEleveGEP, ident); }
-bool ExisteEleveGEPDIdent(uint32_t ident) { return ExisteIdent(TableEleveGEP, ident); }
-bool EleveGEPExiste(uint32_t eleve) { return Existe(TableEleveGEP, eleve); }
-uint32_t NombreElevesGEP() { return Nombre(TableEleveGEP); }
-
 bool AjouterEleveGEPCourant()
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e)
         return false;
     e->RegimeSortie = RegimeSortieSansCode();
@@ -517,7 +481,7 @@ bool AjouterEleveGEPCourant()
 
 void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom, double date)
 {
-    if (E* e = Courant()) {
+    if (E* e = AccesEleveGEP::Courant()) {
         PoserTexte(e, M(Nom), L(Nom), nom);
         PoserTexte(e, M(Prenom), L(Prenom), prenom);
         e->Date = date;
@@ -525,12 +489,6 @@ void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom,
 }
 
 bool SupprimerEleveGEPCourant(bool) { return SupprimerCourant(TableEleveGEP, true); }
-
-bool SupprimerEleveGEPEnParcours()
-{
-    SupprimerEleveGEPCourant();
-    return false;
-}
 
 bool SupprimerEleveGEP(uint32_t eleve) { return Supprimer(TableEleveGEP, eleve, true); }
 
@@ -541,7 +499,7 @@ bool SupprimerTousLesElevesGEP()
 
 void MarquerEleveGEPCourant(bool marque)
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e || XiNumeroCourant(e) == 0)
         return;
     e->ATransferer = marque ? 1 : 0;
@@ -550,7 +508,7 @@ void MarquerEleveGEPCourant(bool marque)
 
 void EffacerMarquesElevesGEP()
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e)
         return;
     XiPositionGuard garde(e);
@@ -566,118 +524,114 @@ bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine)
     return Parcourir(TableEleveGEP, index, routine);
 }
 
-bool ModifierNomEleveGEPCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
-bool ModifierPrenomEleveGEPCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenom), L(Prenom), t); }
-bool ModifierPrenom2EleveGEPCourant(std::string_view t) { return ChangerTexte(0x31, M(Prenom2), L(Prenom2), t); }
-bool ModifierPrenom3EleveGEPCourant(std::string_view t) { return ChangerTexte(0x33, M(Prenom3), L(Prenom3), t); }
+bool ModifierNomEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x00, M(Nom), L(Nom), t); }
+bool ModifierPrenomEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x02, M(Prenom), L(Prenom), t); }
+bool ModifierPrenom2EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x31, M(Prenom2), L(Prenom2), t); }
+bool ModifierPrenom3EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x33, M(Prenom3), L(Prenom3), t); }
 bool ModifierNumeroDansEtablissementEleveGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x04, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
+    return AccesEleveGEP::ModifierTexte(0x04, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
 }
 bool ModifierNumeroNationalEleveGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x08, M(NumeroNational), L(NumeroNational), t);
+    return AccesEleveGEP::ModifierTexte(0x08, M(NumeroNational), L(NumeroNational), t);
 }
-bool ModifierTelephoneEleveGEPCourant(std::string_view t) { return ChangerTexte(0x1C, M(Telephone), L(Telephone), t); }
-bool ModifierAdresse1EleveGEPCourant(std::string_view t) { return ChangerTexte(0x20, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2EleveGEPCourant(std::string_view t) { return ChangerTexte(0x22, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3EleveGEPCourant(std::string_view t) { return ChangerTexte(0x24, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4EleveGEPCourant(std::string_view t) { return ChangerTexte(0x26, M(Adresse4), L(Adresse4), t); }
+bool ModifierTelephoneEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x1C, M(Telephone), L(Telephone), t); }
+bool ModifierAdresse1EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x20, M(Adresse1), L(Adresse1), t); }
+bool ModifierAdresse2EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x22, M(Adresse2), L(Adresse2), t); }
+bool ModifierAdresse3EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x24, M(Adresse3), L(Adresse3), t); }
+bool ModifierAdresse4EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x26, M(Adresse4), L(Adresse4), t); }
 bool ModifierCodePostalEleveGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x28, M(CodePostal), L(CodePostal), t);
+    return AccesEleveGEP::ModifierTexte(0x28, M(CodePostal), L(CodePostal), t);
 }
-bool ModifierEMailEleveGEPCourant(std::string_view t) { return ChangerTexte(0x2E, M(EMail), L(EMail), t); }
+bool ModifierEMailEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x2E, M(EMail), L(EMail), t); }
 bool ModifierDateEleveGEPCourant(double date)
 {
-    return Changer(0x0A, [&](E& e) { e.Date = date; });
+    return AccesEleveGEP::Modifier(0x0A, [&](E& e) { e.Date = date; });
 }
 bool ModifierDateSortieEtablissementEleveGEPCourant(double date)
 {
-    return Changer(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
+    return AccesEleveGEP::Modifier(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
 }
 bool ModifierSexeEleveGEPCourant(uint8_t sexe)
 {
-    return Changer(0x10, [&](E& e) { e.Sexe = sexe; });
+    return AccesEleveGEP::Modifier(0x10, [&](E& e) { e.Sexe = sexe; });
 }
 bool ModifierRedoublantEleveGEPCourant(uint8_t redoublant)
 {
-    return Changer(0x14, [&](E& e) { e.Redoublant = redoublant; });
+    return AccesEleveGEP::Modifier(0x14, [&](E& e) { e.Redoublant = redoublant; });
 }
 bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS)
 {
-    return Changer(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
+    return AccesEleveGEP::Modifier(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
 }
 
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
 {
-    if (paire != 0 && !ResponsablesEleveGEPExiste(paire))
+    if (paire != 0 && !AccesResponsablesEleveGEP::Existe(paire))
         return false;
-    return ChangerReference(0x06, M(ResponsablesEleveGEP), paire);
+    return AccesEleveGEP::ModifierReference(0x06, M(ResponsablesEleveGEP), paire);
 }
 
 bool ModifierLieuEleveGEPCourant(uint32_t lieu)
 {
     if (lieu != 0 && !paysLieuxGEP::LieuExiste(lieu))
         return false;
-    return ChangerReference(0x0C, M(Lieu), lieu);
+    return AccesEleveGEP::ModifierReference(0x0C, M(Lieu), lieu);
 }
 
 bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
 {
     if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
         return false;
-    return ChangerReference(0x0E, M(Nationalite), pays);
+    return AccesEleveGEP::ModifierReference(0x0E, M(Nationalite), pays);
 }
 
 bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !MEFGEPExiste(mef))
+    if (mef != 0 && !AccesMEFGEP::Existe(mef))
         return false;
-    return ChangerReference(0x12, M(InfoAnneeMEFGEP), mef);
+    return AccesEleveGEP::ModifierReference(0x12, M(InfoAnneeMEFGEP), mef);
 }
 
 bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !MEFGEPExiste(mef))
+    if (mef != 0 && !AccesMEFGEP::Existe(mef))
         return false;
-    return ChangerReference(0x18, M(MEFGEP), mef);
+    return AccesEleveGEP::ModifierReference(0x18, M(MEFGEP), mef);
 }
 
 bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
 {
     if (division != 0 && !DivisionGEPExiste(division))
         return false;
-    return ChangerReference(0x16, M(DivisionGEP), division);
+    return AccesEleveGEP::ModifierReference(0x16, M(DivisionGEP), division);
 }
 
 bool ModifierRegimeEleveGEPCourant(uint32_t regime)
 {
     if (!RegimeExiste(regime))
         return false;
-    return ChangerReference(0x1A, M(Regime), regime);
+    return AccesEleveGEP::ModifierReference(0x1A, M(Regime), regime);
 }
 
 // Only none can be checked here (any value is taken).
-bool ModifierVilleEleveGEPCourant(uint32_t ville) { return ChangerReference(0x2A, M(Ville), ville); }
-bool ModifierPaysEleveGEPCourant(uint32_t pays) { return ChangerReference(0x2C, M(Pays), pays); }
+bool ModifierVilleEleveGEPCourant(uint32_t ville) { return AccesEleveGEP::ModifierReference(0x2A, M(Ville), ville); }
+bool ModifierPaysEleveGEPCourant(uint32_t pays) { return AccesEleveGEP::ModifierReference(0x2C, M(Pays), pays); }
 
 bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire)
 {
-    return SurEleve(eleve, [&] { return ModifierResponsablesEleveGEPCourant(paire); });
+    return AccesEleveGEP::AvecNumero(eleve, [&] { return ModifierResponsablesEleveGEPCourant(paire); });
 }
 
 bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division)
 {
-    return SurEleve(eleve, [&] { return ModifierDivisionGEPEleveGEPCourant(division); });
+    return AccesEleveGEP::AvecNumero(eleve, [&] { return ModifierDivisionGEPEleveGEPCourant(division); });
 }
 
 std::string NomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Nom), L(Nom)); }
 std::string PrenomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Prenom), L(Prenom)); }
-std::string NumeroDansEtablissementEleveGEPCourant()
-{
-    return TexteCourant(TableEleveGEP, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
-}
 std::string NumeroDansEtablissementEleveGEP(uint32_t eleve)
 {
     return Texte(TableEleveGEP, eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
@@ -685,44 +639,13 @@ std::string NumeroDansEtablissementEleveGEP(uint32_t eleve)
 
 std::string DateEleveGEPCourant()
 {
-    const E* e = Courant();
+    const E* e = AccesEleveGEP::Courant();
     return e ? TexteDate(e->Date) : std::string();
 }
 std::string SexeEleveGEPCourant()
 {
-    const E* e = Courant();
+    const E* e = AccesEleveGEP::Courant();
     return TexteSexe(e ? e->Sexe : 0);
-}
-std::string RedoublantEleveGEPCourant()
-{
-    const E* e = Courant();
-    return TexteVraiFaux(e ? e->Redoublant : 0);
-}
-std::string AvecSMSEleveGEPCourant()
-{
-    const E* e = Courant();
-    return TexteOuiNon(e ? e->AvecSMS : 0);
-}
-std::string Adresse1EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse1), L(Adresse1)); }
-std::string Adresse2EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse2), L(Adresse2)); }
-std::string Adresse3EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse3), L(Adresse3)); }
-std::string Adresse4EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse4), L(Adresse4)); }
-std::string CodePostalEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(CodePostal), L(CodePostal)); }
-std::string EMailEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(EMail), L(EMail)); }
-std::string DateSortieEleveGEPCourant()
-{
-    const E* e = Courant();
-    return e ? DateToStr(e->DateSortieEtablissement) : std::string();
-}
-std::string VilleEleveGEPCourant()
-{
-    const E* e = Courant();
-    return e ? NomVille(e->Ville) : std::string();
-}
-std::string PaysEleveGEPCourant()
-{
-    const E* e = Courant();
-    return e ? paysLieuxGEP::NomPays(e->Pays) : std::string();
 }
 
 bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
@@ -755,52 +678,10 @@ bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()
 {
     return paire != 0 && ParcourirValeur(TableEleveGEP, 5, M(ResponsablesEleveGEP), paire, r);
 }
-bool PourChaqueEleveGEPDeDivisionGEPCourante(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeDivisionGEP(NumeroCourant(TableDivisionGEP), r);
-}
-bool PourChaqueEleveGEPDeMEFGEPCourant(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeMEFGEP(NumeroCourant(TableMEFGEP), r);
-}
-bool PourChaqueEleveGEPDeInfoAnneeMEFGEPCourant(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeInfoAnneeMEFGEP(NumeroCourant(TableMEFGEP), r);
-}
-bool PourChaqueEleveGEPDeRegimeCourant(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeRegime(NumeroCourant(TableRegime), r);
-}
-bool PourChaqueEleveGEPDeVilleCourante(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeVille(NumeroCourant(TableVille), r);
-}
-bool PourChaqueEleveGEPDeResponsablesCourant(const std::function<bool()>& r)
-{
-    return PourChaqueEleveGEPDeResponsables(NumeroCourant(TableResponsablesEleveGEP), r);
-}
-
-bool EleveGEPCourantAPourResponsable(uint32_t responsable)
-{
-    const E* e = Courant();
-    if (!e || e->ResponsablesEleveGEP == 0)
-        return false;
-    return SurArticle(TableResponsablesEleveGEP, e->ResponsablesEleveGEP, false, [&](void* a) {
-        const auto& p = *static_cast<const TResponsablesEleveGEP*>(a);
-        return p.ResponsableGEP1 == responsable || p.ResponsableGEP2 == responsable;
-    });
-}
-
-bool AjouterEleveGEPCourantALaListe(TListeCardinaux& liste)
-{
-    if (E* e = Courant())
-        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(e), liste);
-    return false;
-}
 
 bool EleveGEPCourantDansEtablissement(uint32_t etablissement, bool defaut)
 {
-    const E* e = Courant();
+    const E* e = AccesEleveGEP::Courant();
     if (!e || e->DivisionGEP == 0)
         return defaut;
     return DivisionGEPExiste(e->DivisionGEP) && EtablissementDivisionGEP(e->DivisionGEP) == etablissement;
@@ -818,7 +699,7 @@ bool EleveGEPCourantDansEtablissements(const TListeCardinaux* etablissements, bo
 
 bool EleveGEPCourantSorti(double date)
 {
-    const E* e = Courant();
+    const E* e = AccesEleveGEP::Courant();
     if (!e || e->DateSortieEtablissement == 0)
         return false;
     return e->DateSortieEtablissement < (date == 0 ? Today() : date);
@@ -858,7 +739,7 @@ void TraduireReferencesElevesGEP()
 
 bool VerifierEleveGEPCourant(bool reparer, bool signaler)
 {
-    E* e = Courant();
+    E* e = AccesEleveGEP::Courant();
     if (!e || XiNumeroCourant(e) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableEleveGEP, 1); };
@@ -873,23 +754,23 @@ bool VerifierEleveGEPCourant(bool reparer, bool signaler)
     };
     const Test tests[] = {
         {"NumeroResponsablesEleveGEP incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->ResponsablesEleveGEP == 0 || ResponsablesEleveGEPExiste(e->ResponsablesEleveGEP); },
-         [] { ChangerReference(0x06, M(ResponsablesEleveGEP), ResponsablesEleveGEPSansNom()); }},
+         [e] { return e->ResponsablesEleveGEP == 0 || AccesResponsablesEleveGEP::Existe(e->ResponsablesEleveGEP); },
+         [] { AccesEleveGEP::ModifierReference(0x06, M(ResponsablesEleveGEP), ResponsablesEleveGEPSansNom()); }},
         {"NumeroLieu incorrect pour l'eleveGEP ", impossible,
          [e] { return e->Lieu == 0 || paysLieuxGEP::LieuExiste(e->Lieu); },
-         [] { ChangerReference(0x0C, M(Lieu), 0); }},
+         [] { AccesEleveGEP::ModifierReference(0x0C, M(Lieu), 0); }},
         {"Nationalite incorrect pour l'eleveGEP ", impossible,
          [e] { return e->Nationalite == 0 || paysLieuxGEP::PaysExiste(e->Nationalite); },
-         [] { ChangerReference(0x0E, M(Nationalite), 0); }},
+         [] { AccesEleveGEP::ModifierReference(0x0E, M(Nationalite), 0); }},
         {"InfoAnnee.NumeroMEF incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->InfoAnneeMEFGEP == 0 || MEFGEPExiste(e->InfoAnneeMEFGEP); },
-         [] { ChangerReference(0x12, M(InfoAnneeMEFGEP), MEFGEPSansNom()); }},
+         [e] { return e->InfoAnneeMEFGEP == 0 || AccesMEFGEP::Existe(e->InfoAnneeMEFGEP); },
+         [] { AccesEleveGEP::ModifierReference(0x12, M(InfoAnneeMEFGEP), MEFGEPSansNom()); }},
         {"NumeroDivision incorrect pour l'eleveGEP ", impossible,
          [e] { return e->DivisionGEP == 0 || DivisionGEPExiste(e->DivisionGEP); },
-         [] { ChangerReference(0x16, M(DivisionGEP), DivisionGEPSansNom()); }},
+         [] { AccesEleveGEP::ModifierReference(0x16, M(DivisionGEP), DivisionGEPSansNom()); }},
         {"NumeroMEF incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->MEFGEP == 0 || MEFGEPExiste(e->MEFGEP); },
-         [] { ChangerReference(0x18, M(MEFGEP), MEFGEPSansNom()); }},
+         [e] { return e->MEFGEP == 0 || AccesMEFGEP::Existe(e->MEFGEP); },
+         [] { AccesEleveGEP::ModifierReference(0x18, M(MEFGEP), MEFGEPSansNom()); }},
         {"NumeroRegime incorrect pour l'eleveGEP ", impossible, [e] { return RegimeExiste(e->Regime); },
          [] { ModifierRegimeEleveGEPCourant(RegimeSansLibelle()); }},
         {"NumeroRegimeSortie incorrect pour l'eleveGEP ", impossible,
@@ -900,10 +781,10 @@ bool VerifierEleveGEPCourant(bool reparer, bool signaler)
          }},
         {"NumeroVille incorrect pour le EleveGEP ", impossibleLe,
          [e] { return e->Ville == VilleSansLibelle() || VilleExiste(e->Ville); },
-         [] { ChangerReference(0x2A, M(Ville), VilleSansLibelle()); }},
+         [] { AccesEleveGEP::ModifierReference(0x2A, M(Ville), VilleSansLibelle()); }},
         {"NumeroPays incorrect pour le EleveGEP ", impossibleLe,
          [e] { return e->Pays == 0 || paysLieuxGEP::PaysExiste(e->Pays); },
-         [] { ChangerReference(0x2C, M(Pays), 0); }},
+         [] { AccesEleveGEP::ModifierReference(0x2C, M(Pays), 0); }},
     };
     for (const Test& t : tests) {
         if (t.valide())
@@ -922,7 +803,7 @@ std::string TracerEleveGEPCourant(uint64_t champs, const std::string& suffixe, i
     enCours = idents;
     std::string texte = TracerCourant(TableEleveGEP, champs, suffixe, false, idents, indentation);
     enCours = avant;
-    const E* e = Courant();
+    const E* e = AccesEleveGEP::Courant();
     if (!recursif || !e)
         return texte;
     // Items 10 and 11 hold several references: the lines of the referenced records are written here,

@@ -5,7 +5,7 @@
 // guardians. A student is known by its name, first name and birth date. The base's students and the
 // GEP options and group memberships refer to them.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -42,7 +42,7 @@ struct TEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableEleveGEP;
+VOK_TABLE_TYPEE(TEleveGEP, TableEleveGEP, AccesEleveGEP);
 
 // The steps of a GEP student's deletion, in this order: the base's students lose their link, then
 // its options and its group memberships go. The units that keep them register their steps.
@@ -56,7 +56,6 @@ void InscrireTableEleveGEP();
 
 // Cleared, with the placeholders of the regime and exit regime.
 void InitialiserEleveGEP();
-uint32_t EleveGEPSansNom();
 // Texts cut to 25 characters, case ignored; the student found is current.
 bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date);
 bool ChercherEleveGEPParNumero(std::string_view numero);
@@ -65,17 +64,14 @@ bool ChercherEleveGEPParNumeroNational(std::string_view numero);
 // and birth date agree; it stays current.
 bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
                                          double date);
-uint32_t IdentEleveGEP(uint32_t eleve);
-uint32_t EleveGEPDIdent(uint32_t ident);
-bool ExisteEleveGEPDIdent(uint32_t ident);
-bool EleveGEPExiste(uint32_t eleve);
-uint32_t NombreElevesGEP();
+inline constexpr auto& IdentEleveGEP = AccesEleveGEP::Ident;
+inline constexpr auto& EleveGEPDIdent = AccesEleveGEP::DeIdent;
+inline constexpr auto& NombreElevesGEP = AccesEleveGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a student already there.
 bool AjouterEleveGEPCourant();
 // Work-record filler for the imports, before AjouterEleveGEPCourant.
 void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom, double date);
 bool SupprimerEleveGEPCourant(bool forcer = false);
-bool SupprimerEleveGEPEnParcours();
 bool SupprimerEleveGEP(uint32_t eleve);
 bool SupprimerTousLesElevesGEP();
 // The transfer flag, without treatment and without marking the base.
@@ -116,23 +112,10 @@ bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division);
 
 std::string NomEleveGEPCourant();
 std::string PrenomEleveGEPCourant();
-std::string NumeroDansEtablissementEleveGEPCourant();
 std::string NumeroDansEtablissementEleveGEP(uint32_t eleve);
 // Short date format; empty when not set.
 std::string DateEleveGEPCourant();
 std::string SexeEleveGEPCourant();
-std::string RedoublantEleveGEPCourant();
-std::string AvecSMSEleveGEPCourant();
-std::string Adresse1EleveGEPCourant();
-std::string Adresse2EleveGEPCourant();
-std::string Adresse3EleveGEPCourant();
-std::string Adresse4EleveGEPCourant();
-std::string CodePostalEleveGEPCourant();
-std::string EMailEleveGEPCourant();
-// Short date format, also when not set.
-std::string DateSortieEleveGEPCourant();
-std::string VilleEleveGEPCourant();
-std::string PaysEleveGEPCourant();
 
 // The students of a record of another table, each current, in record-number order; the routine may
 // change or delete it. Stops at the first true answer and gives it.
@@ -145,17 +128,7 @@ bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& ro
 bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& routine);
 bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& routine);
 bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeDivisionGEPCourante(const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeMEFGEPCourant(const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeInfoAnneeMEFGEPCourant(const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeRegimeCourant(const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeVilleCourante(const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeResponsablesCourant(const std::function<bool()>& routine);
 
-// Whether the current student's pair names that guardian, first or second.
-bool EleveGEPCourantAPourResponsable(uint32_t responsable);
-// Walker action: the current student into a sorted list; answers false.
-bool AjouterEleveGEPCourantALaListe(TListeCardinaux& liste);
 // `defaut` for a student without GEP division.
 bool EleveGEPCourantDansEtablissement(uint32_t etablissement, bool defaut);
 // False for no list or an empty one.

@@ -47,7 +47,6 @@ constexpr Disposition DispositionFlux73{73, Champs73};
 constexpr Disposition DispositionFlux78{78, Champs78};
 constexpr Disposition DispositionFlux84{84, Champs84};
 
-M* MEFCourantLocal() { return Article<M>(TableMEFGEP); }
 
 bool CodeStat4Valide(const M& m)
 {
@@ -96,20 +95,15 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
     bool resultat = true;
     XiPositionGuard garde(h);
     for (uint32_t n : NumerosDansIndex(TableMEFGEP, 0)) {
-        if (!XiLireArticle(h, n) || CodeStat4Valide(*MEFCourantLocal()))
+        if (!XiLireArticle(h, n) || CodeStat4Valide(*AccesMEFGEP::Courant()))
             continue;
         resultat = false;
         VerifierAvecReparation(
             reparer, signaler, "CodeMEFStat4 incorrect pour le MEFGEP ", "Correction impossible pour le MEFGEP ",
-            [] { return CodeStat4Valide(*MEFCourantLocal()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
+            [] { return CodeStat4Valide(*AccesMEFGEP::Courant()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
             [] { return TracerCourant(TableMEFGEP, 1); }, [] { SupprimerMEFGEPCourant(); });
     }
     return resultat;
-}
-
-bool ChangerMEF(uint8_t variante, const std::function<void(M&)>& changer)
-{
-    return ModifierCourant(TableMEFGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
 }
 
 } // namespace
@@ -139,7 +133,7 @@ void InscrireTableMEFGEP()
     InscrireDeclaration(TableMEFGEP);
     // The forecast's MEF keep their GEP MEF by Ident and name it by its label in their dumps.
     CrochetsMEFGEP& mef = CrochetsDesMEFGEP();
-    mef.MEFGEPDIdent = MEFGEPDeIdent;
+    mef.MEFGEPDIdent = AccesMEFGEP::DeIdent;
     mef.IdentMEFGEP = IdentMEFGEP;
     mef.TracerMEFGEP = [](uint32_t n, int32_t indentation) { return TracerMEFGEP(n, uint64_t(1) << 6, "", indentation); };
     // A GEP MEF deleted leaves the MEF derived from it without GEP MEF.
@@ -151,29 +145,20 @@ void InscrireTableMEFGEP()
     });
 }
 
-void InitialiserMEFGEP() { InitialiserCourant(TableMEFGEP); }
 uint32_t MEFGEPSansNom() { return 0; }
-bool ChercherMEFGEPParIdent(uint32_t ident) { return ChercherIdent(TableMEFGEP, ident); }
 
 bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2)
 {
-    M* m = MEFCourantLocal();
+    M* m = AccesMEFGEP::Courant();
     if (!m)
         return false;
     PoserTexte(m, MCodeMEF, LCodeMEF, code);
     return ChercherTexte(TableMEFGEP, 3, MCode2, LCode2, code2);
 }
 
-uint32_t IdentMEFGEP(uint32_t mef) { return IdentDe(TableMEFGEP, mef); }
-uint32_t MEFGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableMEFGEP, ident); }
-bool MEFGEPExiste(uint32_t mef) { return Existe(TableMEFGEP, mef); }
-bool MEFGEPIdentExiste(uint32_t ident) { return ExisteIdent(TableMEFGEP, ident); }
-uint32_t NombreMEFGEP() { return Nombre(TableMEFGEP); }
-bool AjouterMEFGEP() { return AjouterCourant(TableMEFGEP); }
-
 void FixerCodesMEFGEP(std::string_view code, std::string_view code2)
 {
-    if (M* m = MEFCourantLocal()) {
+    if (M* m = AccesMEFGEP::Courant()) {
         PoserTexte(m, MCodeMEF, LCodeMEF, code);
         PoserTexte(m, MCode2, LCode2, code2);
     }
@@ -184,47 +169,34 @@ bool SupprimerMEFGEP(uint32_t mef) { return Supprimer(TableMEFGEP, mef, true); }
 
 bool ModifierMatriculeMEFGEP(std::string_view matricule)
 {
-    return ChangerMEF(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+    return AccesMEFGEP::Modifier(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
 }
 
 bool ModifierLibelleMEFGEP(std::string_view libelle)
 {
-    return ChangerMEF(0x06, [&](M& m) { PoserTexte(&m, MLibelleMEF, LLibelleMEF, libelle); });
+    return AccesMEFGEP::Modifier(0x06, [&](M& m) { PoserTexte(&m, MLibelleMEF, LLibelleMEF, libelle); });
 }
 
 bool ModifierLibelleLongMEFGEP(std::string_view libelle)
 {
-    return ChangerMEF(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+    return AccesMEFGEP::Modifier(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
 }
 
 bool ModifierEffectifMEFGEP(int32_t effectif)
 {
-    return ChangerMEF(0x0A, [&](M& m) { m.Effectif = effectif; });
+    return AccesMEFGEP::Modifier(0x0A, [&](M& m) { m.Effectif = effectif; });
 }
 
 bool ModifierCodeMEFStat4MEFGEP(std::string_view code)
 {
     if (!code.empty() && MEFStat4GEPDeCode(code) == 0)
         return false;
-    return ChangerMEF(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
+    return AccesMEFGEP::Modifier(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
 }
 
 std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, MCodeMEF, LCodeMEF); }
 std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode2, LCode2); }
 std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, MStat4, LStat4); }
-
-bool SupprimerMEFGEPParcouru()
-{
-    SupprimerMEFGEPCourant();
-    return false;
-}
-
-bool AjouterMEFGEPParcouruALaListe(TListeCardinaux& liste)
-{
-    if (M* m = MEFCourantLocal())
-        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(m), liste);
-    return false;
-}
 
 std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
                          bool idents)

@@ -3,7 +3,7 @@
 // The MEF of the ministry's GEP files (its training codes): a pair of codes, labels, a head count
 // and the MEFSTAT4 code they belong to.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ struct TMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMEFGEP;
+VOK_TABLE_TYPEE(TMEFGEP, TableMEFGEP, AccesMEFGEP);
 
 // The steps of a MEF's deletion, in this order; the units that keep what refers to one register
 // theirs (cadre::InscrireEtapeSuppression).
@@ -39,17 +39,13 @@ constexpr int32_t RelationsMatieres = 4;
 
 void InscrireTableMEFGEP();
 
-void InitialiserMEFGEP();
+inline constexpr auto& InitialiserMEFGEP = AccesMEFGEP::Initialiser;
 uint32_t MEFGEPSansNom();
-bool ChercherMEFGEPParIdent(uint32_t ident);
 // By the pair of codes cut to 6 and 5 characters.
 bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2);
-uint32_t IdentMEFGEP(uint32_t mef);
-uint32_t MEFGEPDeIdent(uint32_t ident);
-bool MEFGEPExiste(uint32_t mef);
-bool MEFGEPIdentExiste(uint32_t ident);
-uint32_t NombreMEFGEP();
-bool AjouterMEFGEP();
+inline constexpr auto& IdentMEFGEP = AccesMEFGEP::Ident;
+inline constexpr auto& NombreMEFGEP = AccesMEFGEP::Nombre;
+inline constexpr auto& AjouterMEFGEP = AccesMEFGEP::Ajouter;
 // Work-record fillers for the imports, before AjouterMEFGEP.
 void FixerCodesMEFGEP(std::string_view code, std::string_view code2);
 // The flag has no effect: a MEF can always be deleted.
@@ -65,9 +61,6 @@ std::string CodeMEFGEPCourant();
 std::string Code2MEFGEPCourant();
 std::string CodeMEFStat4MEFGEPCourant();
 
-// Walker actions: delete the record the walk stands on; add it to a sorted list.
-bool SupprimerMEFGEPParcouru();
-bool AjouterMEFGEPParcouruALaListe(TListeCardinaux& liste);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 registration, 4 code, 5 code 2, 6 label, 7 long label,
 // 8 head count, 9 MEFSTAT4 code (expanded to its record).

@@ -68,8 +68,6 @@ void InitialiserMEFStat4GEP()
 
 bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
 uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
-uint32_t NombreMEFStat4GEP() { return Nombre(TableMEFStat4GEP); }
-bool AjouterMEFStat4GEP() { return AjouterCourant(TableMEFStat4GEP); }
 
 bool CreerMEFStat4GEP(std::string_view code)
 {
@@ -85,11 +83,6 @@ bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite)
 }
 
 std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, MCodeMEFStat4, LCodeMEFStat4); }
-
-std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableMEFStat4GEP, champs, suffixe, false, false, indentation);
-}
 
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -3,7 +3,7 @@
 // The MEFSTAT4 codes of the ministry's GEP files, with their teaching allowance flag; MEF records
 // name them by code.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ struct TMEFStat4GEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMEFStat4GEP;
+VOK_TABLE_TYPEE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
 
 void InscrireTableMEFStat4GEP();
 
@@ -29,14 +29,12 @@ void InitialiserMEFStat4GEP();
 bool ChercherMEFStat4GEPParCode(std::string_view code);
 // The record of that code (first 4 characters), 0 when none; the position kept.
 uint32_t MEFStat4GEPDeCode(std::string_view code);
-uint32_t NombreMEFStat4GEP();
-bool AjouterMEFStat4GEP();
 bool CreerMEFStat4GEP(std::string_view code);
 bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite);
 std::string CodeMEFStat4GEPCourant();
 
 // Fields: 0 number, 1 position, 2 Ident, 3 code, 4 allowance.
-std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableMEFStat4GEP> TracerMEFStat4GEPCourant{};
 
 // Old single streams: the code alone (5 bytes) before version 10, then current records.
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

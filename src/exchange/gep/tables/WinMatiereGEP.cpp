@@ -78,7 +78,6 @@ constexpr Disposition DispositionFlux70{70, Champs70};
 constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP};
 constexpr Disposition DispositionFlux83{83, Champs83};
 
-MatGEP* MatiereCourant() { return Article<MatGEP>(TableMatiereGEP); }
 const MatGEP& MvMatiere(const void* a) { return *static_cast<const MatGEP*>(a); }
 
 void ReparerEtablissement()
@@ -119,17 +118,6 @@ bool AvantChargement(TNetXi&, int32_t)
     return true;
 }
 
-bool ChangerMatiere(uint8_t variante, const std::function<void(MatGEP&)>& changer)
-{
-    return ModifierCourant(TableMatiereGEP, variante, [&](void* a) { changer(*static_cast<MatGEP*>(a)); });
-}
-
-template <class F>
-bool SurMatiere(uint32_t matiere, F f)
-{
-    return AvecArticle(TableMatiereGEP, matiere, f);
-}
-
 bool& RelationsMatieresEnSuppression()
 {
     static bool relations = true;
@@ -149,7 +137,7 @@ void InstallerCrochetsMatiere()
     t.Enregistrements = [] { return NumerosDansIndex(TableMatiereGEP, 1); };
     t.Etablissement = EtablissementDe;
     t.Rattacher = [](uint32_t n, uint32_t etablissement) {
-        return SurMatiere(n, [&] { return ModifierEtablissementDeMatiereGEP(etablissement); });
+        return AccesMatiereGEP::AvecNumero(n, [&] { return ModifierEtablissementDeMatiereGEP(etablissement); });
     };
     t.Supprimer = [](uint32_t n) { return SupprimerMatiereGEP(n); };
     t.Code = [](uint32_t n) { return CodeMatiereGEP(n); };
@@ -200,7 +188,7 @@ void InscrireTableMatiereGEP()
 
 void InitialiserMatiereGEP()
 {
-    MatGEP* m = MatiereCourant();
+    MatGEP* m = AccesMatiereGEP::Courant();
     if (!m)
         return;
     InitialiserCourant(TableMatiereGEP);
@@ -208,11 +196,10 @@ void InitialiserMatiereGEP()
 }
 
 uint32_t MatiereGEPParDefaut() { return 0; }
-bool ChercherMatiereGEPParIdent(uint32_t ident) { return ChercherIdent(TableMatiereGEP, ident); }
 
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 {
-    MatGEP* m = MatiereCourant();
+    MatGEP* m = AccesMatiereGEP::Courant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
@@ -221,17 +208,12 @@ bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    MatGEP* m = MatiereCourant();
+    MatGEP* m = AccesMatiereGEP::Courant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
     return ChercherTexte(TableMatiereGEP, 4, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
 }
-
-uint32_t IdentMatiereGEP(uint32_t matiere) { return IdentDe(TableMatiereGEP, matiere); }
-uint32_t MatiereGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableMatiereGEP, ident); }
-bool MatiereGEPExiste(uint32_t matiere) { return Existe(TableMatiereGEP, matiere); }
-bool MatiereGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableMatiereGEP, ident); }
 
 bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)
 {
@@ -239,13 +221,10 @@ bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)
                       [&](void* a) { return MvMatiere(a).Etablissement == etablissement; });
 }
 
-uint32_t NombreMatieresGEP() { return Nombre(TableMatiereGEP); }
-bool AjouterMatiereGEP() { return AjouterCourant(TableMatiereGEP); }
-
 void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
                              std::string_view libelleLong)
 {
-    if (MatGEP* m = MatiereCourant()) {
+    if (MatGEP* m = AccesMatiereGEP::Courant()) {
         PoserTexte(m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
         PoserTexte(m, MCodeMatiereGEP, LCodeMatiereGEP, code);
         PoserTexte(m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle);
@@ -255,7 +234,7 @@ void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, 
 
 bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
 {
-    MatGEP* m = MatiereCourant();
+    MatGEP* m = AccesMatiereGEP::Courant();
     if (!m || XiNumeroCourant(m) == 0)
         return false;
     bool& relations = RelationsMatieresEnSuppression();
@@ -268,7 +247,7 @@ bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
 
 bool SupprimerMatiereGEP(uint32_t matiere)
 {
-    return SurMatiere(matiere, [] { return SupprimerMatiereGEPCourante(); });
+    return AccesMatiereGEP::AvecNumero(matiere, [] { return SupprimerMatiereGEPCourante(); });
 }
 
 bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
@@ -281,49 +260,49 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
 
 bool ModifierMatriculeMatiereGEP(std::string_view matricule)
 {
-    return ChangerMatiere(0x00, [&](MatGEP& m) { PoserTexte(&m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule); });
+    return AccesMatiereGEP::Modifier(0x00, [&](MatGEP& m) { PoserTexte(&m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule); });
 }
 
 bool ModifierCodeMatiereGEP(std::string_view code)
 {
-    return ChangerMatiere(0x02, [&](MatGEP& m) { PoserTexte(&m, MCodeMatiereGEP, LCodeMatiereGEP, code); });
+    return AccesMatiereGEP::Modifier(0x02, [&](MatGEP& m) { PoserTexte(&m, MCodeMatiereGEP, LCodeMatiereGEP, code); });
 }
 
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 {
-    return SurMatiere(matiere, [&] { return ModifierCodeMatiereGEP(code); });
+    return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierCodeMatiereGEP(code); });
 }
 
 bool ModifierLibelleMatiereGEP(std::string_view libelle)
 {
-    return ChangerMatiere(0x04, [&](MatGEP& m) { PoserTexte(&m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle); });
+    return AccesMatiereGEP::Modifier(0x04, [&](MatGEP& m) { PoserTexte(&m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle); });
 }
 
 bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
 {
-    return ChangerMatiere(0x06, [&](MatGEP& m) { PoserTexte(&m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelle); });
+    return AccesMatiereGEP::Modifier(0x06, [&](MatGEP& m) { PoserTexte(&m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelle); });
 }
 
 bool ModifierETPMatiereGEP(bool etp)
 {
-    return ChangerMatiere(0x08, [&](MatGEP& m) { m.ETP = etp ? 1 : 0; });
+    return AccesMatiereGEP::Modifier(0x08, [&](MatGEP& m) { m.ETP = etp ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraitee(bool traitee)
 {
-    return ChangerMatiere(0x0A, [&](MatGEP& m) { m.Traite = traitee ? 1 : 0; });
+    return AccesMatiereGEP::Modifier(0x0A, [&](MatGEP& m) { m.Traite = traitee ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
 {
-    return SurMatiere(matiere, [&] { return ModifierMatiereGEPTraitee(traitee); });
+    return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierMatiereGEPTraitee(traitee); });
 }
 
 bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerMatiere(0x0C, [&](MatGEP& m) { m.Etablissement = etablissement; });
+    return AccesMatiereGEP::Modifier(0x0C, [&](MatGEP& m) { m.Etablissement = etablissement; });
 }
 
 std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
@@ -347,19 +326,19 @@ bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<boo
 
 bool FiltreMatiereGEPDEtablissement(const uint32_t* etablissement)
 {
-    const MatGEP* m = MatiereCourant();
+    const MatGEP* m = AccesMatiereGEP::Courant();
     return m && etablissement && m->Etablissement == *etablissement;
 }
 
 bool FiltreMatiereGEPETP(const uint8_t* etp)
 {
-    const MatGEP* m = MatiereCourant();
+    const MatGEP* m = AccesMatiereGEP::Courant();
     return m && etp && m->ETP == *etp;
 }
 
 bool VerifierMatiereGEP(bool reparer, bool signaler)
 {
-    MatGEP* m = MatiereCourant();
+    MatGEP* m = AccesMatiereGEP::Courant();
     if (!m || XiNumeroCourant(m) == 0)
         return true;
     const auto valide = [m] { return EtablissementExiste(m->Etablissement); };
@@ -371,16 +350,6 @@ bool VerifierMatiereGEP(bool reparer, bool signaler)
         ReparerEtablissement, [] { return TracerCourant(TableMatiereGEP, 1); },
         [] { SupprimerMatiereGEPCourante(); });
     return false;
-}
-
-std::string TracerMatiereGEP(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableMatiereGEP, champs, suffixe, false, false, indentation);
-}
-
-std::string TracerMatiereGEPNumero(uint32_t matiere, uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return Tracer(TableMatiereGEP, matiere, champs, suffixe, false, false, indentation);
 }
 
 void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -4,7 +4,7 @@
 // which services and relations name them, a short and a long label, the full-time flag, and a mark set
 // once a subject of the base was built from, or matched with, one of them.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,7 @@ struct TMatiereGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableMatiereGEP;
+VOK_TABLE_TYPEE(TMatiereGEP, TableMatiereGEP, AccesMatiereGEP);
 
 // The steps of a GEP subject's deletion, in this order. The relations with the base's subjects go
 // only when the deletion asks for them (AvecRelationsMatieresEnSuppression).
@@ -44,19 +44,18 @@ void InscrireTableMatiereGEP();
 // Cleared, with the default establishment.
 void InitialiserMatiereGEP();
 uint32_t MatiereGEPParDefaut();
-bool ChercherMatiereGEPParIdent(uint32_t ident);
 // By the first 6 characters, case ignored; the subject found is current.
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code);
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule);
-uint32_t IdentMatiereGEP(uint32_t matiere);
-uint32_t MatiereGEPDeIdent(uint32_t ident);
-bool MatiereGEPExiste(uint32_t matiere);
-bool MatiereGEPExisteParIdent(uint32_t ident);
+inline constexpr auto& IdentMatiereGEP = AccesMatiereGEP::Ident;
+inline constexpr auto& MatiereGEPDeIdent = AccesMatiereGEP::DeIdent;
+inline constexpr auto& MatiereGEPExiste = AccesMatiereGEP::Existe;
+inline constexpr auto& MatiereGEPExisteParIdent = AccesMatiereGEP::ExisteParIdent;
 bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement);
-uint32_t NombreMatieresGEP();
+inline constexpr auto& NombreMatieresGEP = AccesMatiereGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a code or a number
 // already in its establishment.
-bool AjouterMatiereGEP();
+inline constexpr auto& AjouterMatiereGEP = AccesMatiereGEP::Ajouter;
 // Work-record filler for the imports, before AjouterMatiereGEP.
 void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
                              std::string_view libelleLong);
@@ -99,9 +98,8 @@ bool VerifierMatiereGEP(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 number, 4 code, 5 label, 6 long label, 7 full time,
 // 8 processed, 9 establishment.
-std::string TracerMatiereGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
-std::string TracerMatiereGEPNumero(uint32_t matiere, uint64_t champs, const std::string& suffixe = "",
-                                   int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableMatiereGEP> TracerMatiereGEP{};
+inline constexpr cadre::TraceNumero<TableMatiereGEP> TracerMatiereGEPNumero{};
 
 // The subjects of an old single-stream base: 69 bytes before 7, 70 before 8.0.3.0, 78 before 8.5.1.0,
 // 83 before 10, then current records; all in the default establishment.

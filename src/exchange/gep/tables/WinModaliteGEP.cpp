@@ -32,7 +32,6 @@ constexpr Champ Champs4[] = {{0, 3, MCodeModalite, LCodeModalite, Conversion::Te
 constexpr Disposition DispositionFlux4{4, Champs4};
 
 const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModaliteGEP*>(a); }
-TModaliteGEP* ModaliteCourant() { return Article<TModaliteGEP>(TableModaliteGEP); }
 
 constexpr ChampTrace TraceModaliteGEP[] = {
     {"Code = '%s';", MCodeModalite, LCodeModalite},
@@ -44,12 +43,12 @@ void InstallerCrochetsModalite()
 {
     VOK_UNITE_INSCRITE();
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
-    c.ModaliteGEPDIdent = ModaliteGEPDeIdent;
-    c.IdentModaliteGEP = IdentModaliteGEP;
+    c.ModaliteGEPDIdent = AccesModaliteGEP::DeIdent;
+    c.IdentModaliteGEP = AccesModaliteGEP::Ident;
     c.CoEnseignement = [](uint32_t n) {
         return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
     };
-    c.Tracer = [](uint32_t n, int32_t indentation) { return TracerModaliteGEPNumero(n, 1u << 3, "", indentation); };
+    c.Tracer = [](uint32_t n, int32_t indentation) { return AccesModaliteGEP::TracerNumero(n, 1u << 3, "", indentation); };
 }
 
 } // namespace
@@ -77,16 +76,8 @@ void InscrireTableModaliteGEP()
     InstallerCrochetsModalite();
 }
 
-void InitialiserModaliteGEP() { InitialiserCourant(TableModaliteGEP); }
 uint32_t ModaliteGEPParDefaut() { return 0; }
-bool ChercherModaliteGEPParIdent(uint32_t ident) { return ChercherIdent(TableModaliteGEP, ident); }
 bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, MCodeModalite, LCodeModalite, code); }
-uint32_t IdentModaliteGEP(uint32_t modalite) { return IdentDe(TableModaliteGEP, modalite); }
-uint32_t ModaliteGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableModaliteGEP, ident); }
-bool ModaliteGEPExiste(uint32_t modalite) { return Existe(TableModaliteGEP, modalite); }
-bool ModaliteGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableModaliteGEP, ident); }
-uint32_t NombreModalitesGEP() { return Nombre(TableModaliteGEP); }
-bool AjouterModaliteGEP() { return AjouterCourant(TableModaliteGEP); }
 
 bool CreerModaliteGEP(std::string_view code)
 {
@@ -108,13 +99,13 @@ std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, 
 
 std::string TexteTraiteModaliteGEP()
 {
-    const TModaliteGEP* m = ModaliteCourant();
+    const TModaliteGEP* m = AccesModaliteGEP::Courant();
     return TexteVraiFaux(m && m->Traite != 0);
 }
 
 std::string TexteCoEnsModaliteGEP()
 {
-    const TModaliteGEP* m = ModaliteCourant();
+    const TModaliteGEP* m = AccesModaliteGEP::Courant();
     return TexteVraiFaux(m && m->CoEns != 0);
 }
 
@@ -127,13 +118,3 @@ void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter
         LireBlocAncienFormat(TableModaliteGEP, flux, nombre, ajouter, DispositionCourante(TableModaliteGEP));
 }
 
-std::string TracerModaliteGEP(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableModaliteGEP, champs, suffixe, false, false, indentation);
-}
-
-std::string TracerModaliteGEPNumero(uint32_t modalite, uint64_t champs, const std::string& suffixe,
-                                    int32_t indentation)
-{
-    return Tracer(TableModaliteGEP, modalite, champs, suffixe, false, false, indentation);
-}

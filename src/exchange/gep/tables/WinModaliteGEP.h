@@ -4,7 +4,7 @@
 // flag and a mark set once a modality of the base was built from, or matched with, one of them. They
 // are never deleted.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <string>
@@ -22,22 +22,15 @@ struct TModaliteGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableModaliteGEP;
+VOK_TABLE_TYPEE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
 
 void InscrireTableModaliteGEP();
 
-void InitialiserModaliteGEP();
 uint32_t ModaliteGEPParDefaut();
-bool ChercherModaliteGEPParIdent(uint32_t ident);
 // By the first 2 characters, case ignored; the modality found is current.
 bool ChercherModaliteGEPParCode(std::string_view code);
-uint32_t IdentModaliteGEP(uint32_t modalite);
-uint32_t ModaliteGEPDeIdent(uint32_t ident);
-bool ModaliteGEPExiste(uint32_t modalite);
-bool ModaliteGEPExisteParIdent(uint32_t ident);
-uint32_t NombreModalitesGEP();
+inline constexpr auto& NombreModalitesGEP = AccesModaliteGEP::Nombre;
 // The work record as filled by the caller, under the next Ident.
-bool AjouterModaliteGEP();
 // Refused for a code already there.
 bool CreerModaliteGEP(std::string_view code);
 bool ModifierTraiteModaliteGEP(bool traite);
@@ -52,6 +45,4 @@ std::string TexteCoEnsModaliteGEP();
 void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 code, 4 co-teaching, 5 processed.
-std::string TracerModaliteGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
-std::string TracerModaliteGEPNumero(uint32_t modalite, uint64_t champs, const std::string& suffixe = "",
-                                    int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableModaliteGEP> TracerModaliteGEP{};

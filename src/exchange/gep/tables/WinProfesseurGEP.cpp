@@ -78,7 +78,6 @@ constexpr ControleReference ReferencesProfesseurGEP[] = {
     {MEtablissementProfesseur, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
 
 const P& Pv(const void* a) { return *static_cast<const P*>(a); }
-P* ProfesseurCourantLocal() { return Article<P>(TableProfesseurGEP); }
 
 bool FluxAncien(const Disposition& l)
 {
@@ -133,17 +132,6 @@ constexpr auto TraceProfesseurGEP =
     JoindreTrace(TraceTeteProfesseurGEP, TraceNomPrenomAbreviation<P>("Prenom = '%s';", "Abreviation = '%s';"),
                  TraceSuiteProfesseurGEP);
 
-bool ChangerProfesseur(uint8_t variante, const std::function<void(P&)>& changer)
-{
-    return ModifierCourant(TableProfesseurGEP, variante, [&](void* a) { changer(*static_cast<P*>(a)); });
-}
-
-template <class F>
-bool SurProfesseur(uint32_t professeur, F f)
-{
-    return AvecArticle(TableProfesseurGEP, professeur, f);
-}
-
 bool& RelationsEnSuppression()
 {
     static bool relations = true;
@@ -170,9 +158,9 @@ void InstallerCrochetsProfesseur()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
-    c.ProfesseurGEPDIdent = ProfesseurGEPDIdent;
+    c.ProfesseurGEPDIdent = AccesProfesseurGEP::DeIdent;
     // Teachers of bases older than 11 name their GEP teacher by its Ident.
-    CrochetsDesProfesseurs().ProfesseurGEPDIdent = ProfesseurGEPDIdent;
+    CrochetsDesProfesseurs().ProfesseurGEPDIdent = AccesProfesseurGEP::DeIdent;
     c.IdentProfesseurGEP = IdentProfesseurGEP;
     c.TracerProfesseurGEP = [](uint32_t n, uint64_t champs, int32_t indentation) {
         return TracerProfesseurGEP(n, champs, "", false, false, indentation);
@@ -254,7 +242,7 @@ void InscrireTableProfesseurGEP()
 
 void InitialiserProfesseurGEP()
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p)
         return;
     InitialiserCourant(TableProfesseurGEP);
@@ -267,7 +255,7 @@ uint32_t ProfesseurGEPParDefaut() { return 0; }
 
 bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, std::string_view prenom)
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p)
         return false;
     p->Etablissement = etablissement;
@@ -277,23 +265,16 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
 
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p)
         return false;
     p->Etablissement = etablissement;
     return ChercherTexte(TableProfesseurGEP, 4, MNumero, LNumero, numero);
 }
 
-uint32_t IdentProfesseurGEP(uint32_t professeur) { return IdentDe(TableProfesseurGEP, professeur); }
-uint32_t ProfesseurGEPDIdent(uint32_t ident) { return NumeroDIdent(TableProfesseurGEP, ident); }
-bool ExisteProfesseurGEPDIdent(uint32_t ident) { return ExisteIdent(TableProfesseurGEP, ident); }
-bool ProfesseurGEPExiste(uint32_t professeur) { return Existe(TableProfesseurGEP, professeur); }
-uint32_t NombreProfesseursGEP() { return Nombre(TableProfesseurGEP); }
-bool AjouterProfesseurGEPCourant() { return AjouterCourant(TableProfesseurGEP); }
-
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)
 {
-    if (P* p = ProfesseurCourantLocal()) {
+    if (P* p = AccesProfesseurGEP::Courant()) {
         PoserTexte(p, MNumero, LNumero, numero);
         PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
         PoserTexte(p, MPrenom, LPrenom, prenom);
@@ -302,7 +283,7 @@ void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view
 
 bool SupprimerProfesseurGEPCourant(bool, const uint8_t* avecRelations)
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
     bool& relations = RelationsEnSuppression();
@@ -321,36 +302,36 @@ bool SupprimerProfesseurGEPEnParcours(const uint8_t* avecRelations)
 
 bool SupprimerProfesseurGEP(uint32_t professeur)
 {
-    return SurProfesseur(professeur, [] { return SupprimerProfesseurGEPCourant(); });
+    return AccesProfesseurGEP::AvecNumero(professeur, [] { return SupprimerProfesseurGEPCourant(); });
 }
 
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 {
-    if (discipline != 0 && !DisciplineGEPExiste(discipline))
+    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
         return false;
-    return ChangerProfesseur(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
+    return AccesProfesseurGEP::Modifier(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
 }
 
 bool ModifierTraiteProfesseurGEPCourant(bool traite)
 {
-    return ChangerProfesseur(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
+    return AccesProfesseurGEP::Modifier(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
 {
-    return SurProfesseur(professeur, [&] { return ModifierTraiteProfesseurGEPCourant(traite); });
+    return AccesProfesseurGEP::AvecNumero(professeur, [&] { return ModifierTraiteProfesseurGEPCourant(traite); });
 }
 
 bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerProfesseur(0x0E, [&](P& p) { p.Etablissement = etablissement; });
+    return AccesProfesseurGEP::Modifier(0x0E, [&](P& p) { p.Etablissement = etablissement; });
 }
 
 uint32_t CiviliteProfesseurGEPCourant()
 {
-    const P* p = ProfesseurCourantLocal();
+    const P* p = AccesProfesseurGEP::Courant();
     if (!p || p->Sexe == 0)
         return CiviliteSansLibelle();
     const char* cle = p->Sexe == 1 ? "VokDeGepMonsieur" : p->Sexe == 2 ? "VokDeGepMadame" : "VokDeGepMademoiselle";
@@ -364,7 +345,7 @@ uint32_t CiviliteProfesseurGEPCourant()
 
 uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view nom, std::string_view prenom)
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p)
         return 0;
     XiPositionGuard garde(p);
@@ -385,54 +366,22 @@ uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view n
     return nombre;
 }
 
-bool ParcourirProfesseursGEP(int32_t index, const std::function<bool()>& routine)
-{
-    return Parcourir(TableProfesseurGEP, index, routine);
-}
-
 bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
 {
-    return Parcourir(TableProfesseurGEP, 3, [&] { return ProfesseurCourantLocal()->Etablissement == etablissement && routine(); });
+    return Parcourir(TableProfesseurGEP, 3, [&] { return AccesProfesseurGEP::Courant()->Etablissement == etablissement && routine(); });
 }
 
 std::string NumeroIndividuProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNumero, LNumero); }
 std::string NomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNomProfesseurGEP, LNomProfesseurGEP); }
-std::string PrenomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MPrenom, LPrenom); }
-std::string AbreviationProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MAbreviation, LAbreviation); }
-std::string FonctionProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MFonction, LFonction); }
 std::string NumeroIndividuProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNumero, LNumero); }
 std::string NomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNomProfesseurGEP, LNomProfesseurGEP); }
 std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MPrenom, LPrenom); }
 std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MFonction, LFonction); }
 
-std::string SexeProfesseurGEPCourant()
-{
-    const P* p = ProfesseurCourantLocal();
-    return p ? std::to_string(p->Sexe) : std::string();
-}
-
-std::string TraiteProfesseurGEPCourant()
-{
-    const P* p = ProfesseurCourantLocal();
-    return TraduireCle(p && p->Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux");
-}
-
-std::string EtablissementProfesseurGEPCourant()
-{
-    const P* p = ProfesseurCourantLocal();
-    return p ? NomEtablissement(p->Etablissement) : std::string();
-}
-
 std::string TypeRessourceProfesseurGEPCourant()
 {
-    const P* p = ProfesseurCourantLocal();
+    const P* p = AccesProfesseurGEP::Courant();
     return p ? TexteType(p->TypeRessourceProf) : std::string();
-}
-
-std::string TypeRessourceProfesseurGEP(uint32_t professeur)
-{
-    return SurArticle(TableProfesseurGEP, professeur, std::string(),
-                      [](void* a) { return TexteType(Pv(a).TypeRessourceProf); });
 }
 
 void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
@@ -460,7 +409,7 @@ void TraduireReferencesProfesseursGEP()
     for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        P& p = *ProfesseurCourantLocal();
+        P& p = *AccesProfesseurGEP::Courant();
         if (p.DisciplineGEP != 0) {
             uint32_t discipline = p.DisciplineGEP;
             p.DisciplineGEP = AppliquerTranslation(discipline, contexte) ? discipline : DisciplineGEPSansNom();
@@ -471,12 +420,12 @@ void TraduireReferencesProfesseursGEP()
 
 bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
 {
-    P* p = ProfesseurCourantLocal();
+    P* p = AccesProfesseurGEP::Courant();
     if (!p || XiNumeroCourant(p) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableProfesseurGEP, 1); };
     const auto supprimer = [] { SupprimerProfesseurGEPCourant(); };
-    const auto disciplineValide = [p] { return p->DisciplineGEP == 0 || DisciplineGEPExiste(p->DisciplineGEP); };
+    const auto disciplineValide = [p] { return p->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(p->DisciplineGEP); };
     if (!disciplineValide()) {
         VerifierAvecReparation(
             reparer, signaler, "NumeroDiscipline incorrect pour le professeurGEP ",

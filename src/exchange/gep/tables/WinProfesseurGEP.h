@@ -4,7 +4,7 @@
 // discipline, name, first name, abbreviation, sex, establishment, resource type and function, and a
 // mark set once they were processed.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct TProfesseurGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableProfesseurGEP;
+VOK_TABLE_TYPEE(TProfesseurGEP, TableProfesseurGEP, AccesProfesseurGEP);
 
 // The steps of a GEP teacher's deletion, in this order. The relations with the base's teachers go
 // only when the deletion asks for them (AvecRelationsEnSuppression).
@@ -49,13 +49,10 @@ uint32_t ProfesseurGEPParDefaut();
 bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, std::string_view prenom);
 // Number cut to 10, case ignored.
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero);
-uint32_t IdentProfesseurGEP(uint32_t professeur);
-uint32_t ProfesseurGEPDIdent(uint32_t ident);
-bool ExisteProfesseurGEPDIdent(uint32_t ident);
-bool ProfesseurGEPExiste(uint32_t professeur);
-uint32_t NombreProfesseursGEP();
+inline constexpr auto& IdentProfesseurGEP = AccesProfesseurGEP::Ident;
+inline constexpr auto& NombreProfesseursGEP = AccesProfesseurGEP::Nombre;
 // The work record as filled by the caller, under the next Ident.
-bool AjouterProfesseurGEPCourant();
+inline constexpr auto& AjouterProfesseurGEPCourant = AccesProfesseurGEP::Ajouter;
 // Work-record fillers for the imports, before AjouterProfesseurGEPCourant.
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom);
 
@@ -73,24 +70,16 @@ bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement);
 uint32_t CiviliteProfesseurGEPCourant();
 // Those of that establishment named exactly so, case counting.
 uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view nom, std::string_view prenom);
-bool ParcourirProfesseursGEP(int32_t index, const std::function<bool()>& routine);
 // By name and first name, each current; the routine may delete it.
 bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine);
 
 std::string NumeroIndividuProfesseurGEPCourant();
 std::string NomProfesseurGEPCourant();
-std::string PrenomProfesseurGEPCourant();
-std::string AbreviationProfesseurGEPCourant();
-std::string FonctionProfesseurGEPCourant();
 std::string NumeroIndividuProfesseurGEP(uint32_t professeur);
 std::string NomProfesseurGEP(uint32_t professeur);
 std::string PrenomProfesseurGEP(uint32_t professeur);
 std::string FonctionProfesseurGEP(uint32_t professeur);
-std::string SexeProfesseurGEPCourant();
-std::string TraiteProfesseurGEPCourant();
-std::string EtablissementProfesseurGEPCourant();
 std::string TypeRessourceProfesseurGEPCourant();
-std::string TypeRessourceProfesseurGEP(uint32_t professeur);
 
 // The teachers of an old single-stream base: 56 bytes before 8.0.4.0, 72 before 8.5.1.0, 80 before
 // 10, then current records. Their disciplines stay ranks in the stream until translated.

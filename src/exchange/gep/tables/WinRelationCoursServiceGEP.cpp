@@ -70,7 +70,6 @@ bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
     return ChampTraduit(article, MCours, TableCours) && ChampTraduit(article, MService, TableServiceGEP);
 }
 
-R* Courante() { return Article<R>(TableRelationCoursServiceGEP); }
 
 std::vector<uint32_t> LiensCoursServiceGEP(int32_t index, uint16_t membre, uint32_t valeur)
 {
@@ -78,7 +77,7 @@ std::vector<uint32_t> LiensCoursServiceGEP(int32_t index, uint16_t membre, uint3
     if (valeur == 0)
         return numeros;
     ParcourirValeur(TableRelationCoursServiceGEP, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(Courante()));
+        numeros.push_back(XiNumeroCourant(AccesRelationCoursServiceGEP::Courant()));
         return false;
     });
     return numeros;
@@ -146,11 +145,9 @@ void InscrireTableRelationCoursServiceGEP()
     CrochetsDesOperationsCours().CopierRelationsServiceGEP = CopierLiens;
 }
 
-void InitialiserRelationCoursServiceGEP() { InitialiserCourant(TableRelationCoursServiceGEP); }
-
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
-    R* r = Courante();
+    R* r = AccesRelationCoursServiceGEP::Courant();
     if (!r)
         return false;
     r->Cours = cours;
@@ -172,8 +169,6 @@ std::string NomGroupeGEPDuCours(uint32_t cours)
     return {};
 }
 
-bool AjouterRelationCoursServiceGEP() { return AjouterCourant(TableRelationCoursServiceGEP); }
-
 bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
     if (!Existe(TableCours, cours) || !ServiceGEPExiste(service))
@@ -187,7 +182,7 @@ bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 
 void OterNomGroupeGEPDuCours()
 {
-    R* r = Courante();
+    R* r = AccesRelationCoursServiceGEP::Courant();
     if (!r || XiNumeroCourant(r) == 0)
         return;
     const uint32_t cours = r->Cours;
@@ -211,7 +206,7 @@ void OterNomGroupeGEPDuCours()
 
 bool SupprimerRelationCoursServiceGEPCourante(bool)
 {
-    R* r = Courante();
+    R* r = AccesRelationCoursServiceGEP::Courant();
     if (!r || XiNumeroCourant(r) == 0)
         return false;
     return RunDataChange(Code(TableRelationCoursServiceGEP, 3), [&] {
@@ -223,14 +218,6 @@ bool SupprimerRelationCoursServiceGEPCourante(bool)
     });
 }
 
-bool SupprimerRelationCoursServiceGEPEnParcours()
-{
-    SupprimerRelationCoursServiceGEPCourante();
-    return false;
-}
-
-uint32_t NombreRelationsCoursServiceGEP() { return Nombre(TableRelationCoursServiceGEP); }
-
 std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours) { return LiensCoursServiceGEP(IndexLienCours, MCours, cours); }
 
 bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& routine)
@@ -238,20 +225,9 @@ bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& 
     return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienService, MService, service), TableCours, routine);
 }
 
-bool PourChaqueCoursDeServiceGEPCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableServiceGEP);
-    return h && PourChaqueCoursDeServiceGEP(XiNumeroCourant(h), routine);
-}
-
 bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& routine)
 {
     return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienCours, MCours, cours), TableServiceGEP, routine);
-}
-
-bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine)
-{
-    return PourChaqueServiceGEPDeCours(CoursCourant(), routine);
 }
 
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
@@ -262,10 +238,4 @@ void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, 
 bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler)
 {
     return Verifier(TableRelationCoursServiceGEP, reparer, signaler);
-}
-
-std::string TracerRelationCoursServiceGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                          bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationCoursServiceGEP, champs, suffixe, recursif, idents, indentation);
 }

@@ -2,7 +2,7 @@
 
 // Which course of the base was made from, or stands for, which GEP service.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,17 +20,14 @@ struct TRelationCoursServiceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationCoursServiceGEP;
+VOK_TABLE_TYPEE(TRelationCoursServiceGEP, TableRelationCoursServiceGEP, AccesRelationCoursServiceGEP);
 
 void InscrireTableRelationCoursServiceGEP();
 
-void InitialiserRelationCoursServiceGEP();
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service);
 // The name of the GEP group of the service of the course's first link, when that service is given to
 // a group; empty otherwise. Positions kept.
 std::string NomGroupeGEPDuCours(uint32_t cours);
-// The work record as filled by the caller, under the next Ident.
-bool AjouterRelationCoursServiceGEP();
 // Refused (false, nothing changed) unless both records are live, or for a pair already linked.
 bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service);
 // Before a link goes: a normal course that is not a son, with one teacher over the year, loses the
@@ -38,18 +35,14 @@ bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service);
 void OterNomGroupeGEPDuCours();
 // Runs OterNomGroupeGEPDuCours, then deletes the current link.
 bool SupprimerRelationCoursServiceGEPCourante(bool forcer = false);
-// Walk action: deletes the link the walk stands on; the walk goes on.
-bool SupprimerRelationCoursServiceGEPEnParcours();
-uint32_t NombreRelationsCoursServiceGEP();
+inline constexpr auto& NombreRelationsCoursServiceGEP = AccesRelationCoursServiceGEP::Nombre;
 // The links of the course, in the order of their services.
 std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours);
 
 // Walkers: each link current, then the record it leads to; the routine may delete the link; the walk
 // stops at the first true answer, which it gives back. Positions kept.
 bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& routine);
-bool PourChaqueCoursDeServiceGEPCourant(const std::function<bool()>& routine);
 bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& routine);
-bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine);
 
 // Old single streams: 8 bytes without Ident before version 10, the course and the service as ranks in
 // their blocks; then current records. Without `ajouter` the records are only passed over.
@@ -57,6 +50,3 @@ void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, 
 
 // The course missing, then the service missing: reported, deleted with the repair flag.
 bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler);
-// Fields: 0 number, 1 position, 2 Ident, 3 course, 4 service.
-std::string TracerRelationCoursServiceGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                          bool recursif = false, bool idents = false);

@@ -55,7 +55,6 @@ constexpr ChampTrace TraceRelationDivisionMEF[] = {
     {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
 };
 
-TRelationDivisionMEFGEP* RelationDivisionMEFCourante() { return Article<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP); }
 
 uint32_t Lire32Membre(const void* article, uint16_t membre)
 {
@@ -69,7 +68,7 @@ uint32_t Lire32Membre(const void* article, uint16_t membre)
 bool ParcourirRelations(int32_t index, uint16_t membreProprietaire, uint32_t proprietaire, const Table& autre,
                         uint16_t membreAutre, const std::function<bool()>& routine)
 {
-    TRelationDivisionMEFGEP* r = RelationDivisionMEFCourante();
+    TRelationDivisionMEFGEP* r = AccesRelationDivisionMEFGEP::Courant();
     void* h = Handle(autre);
     if (!r || !h || proprietaire == 0)
         return false;
@@ -138,7 +137,7 @@ void InscrireTableRelationDivisionMEFGEP()
 
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 {
-    if (!DivisionGEPExiste(division) || !MEFGEPExiste(mef))
+    if (!DivisionGEPExiste(division) || !AccesMEFGEP::Existe(mef))
         return false;
     return Creer(TableRelationDivisionMEFGEP, [&](void* a) {
         static_cast<TRelationDivisionMEFGEP*>(a)->DivisionGEP = division;
@@ -154,18 +153,9 @@ bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
     });
 }
 
-bool SupprimerRelationDivisionMEFGEP(bool) { return SupprimerCourant(TableRelationDivisionMEFGEP, true); }
-uint32_t NombreRelationsDivisionMEFGEP() { return Nombre(TableRelationDivisionMEFGEP); }
-
 bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
     return ParcourirRelations(3, MDivision, division, TableMEFGEP, MMEF, routine);
-}
-
-bool ParcourirMEFsDeLaDivisionGEPCourante(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableDivisionGEP);
-    return h && ParcourirMEFsDeLaDivisionGEP(XiNumeroCourant(h), routine);
 }
 
 bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
@@ -178,12 +168,6 @@ bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
 bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routine)
 {
     return ParcourirRelations(4, MMEF, mef, TableDivisionGEP, MDivision, routine);
-}
-
-bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableMEFGEP);
-    return h && ParcourirDivisionsDuMEFGEP(XiNumeroCourant(h), routine);
 }
 
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

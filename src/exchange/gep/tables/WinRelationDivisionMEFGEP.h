@@ -2,7 +2,7 @@
 
 // Which GEP MEF each GEP division belongs to.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct TRelationDivisionMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationDivisionMEFGEP;
+VOK_TABLE_TYPEE(TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, AccesRelationDivisionMEFGEP);
 
 // What the relations need of the classes: the GEP division of the current class (0 none).
 struct CrochetsRelationsDivisionMEFGEP {
@@ -34,16 +34,13 @@ void InscrireTableRelationDivisionMEFGEP();
 // Refused unless both records exist, and for a pair already there.
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef);
 bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef);
-bool SupprimerRelationDivisionMEFGEP(bool forcer = false);
-uint32_t NombreRelationsDivisionMEFGEP();
+inline constexpr auto& NombreRelationsDivisionMEFGEP = AccesRelationDivisionMEFGEP::Nombre;
 
 // Each MEF of the division current in turn, or each division of the MEF; the first routine
 // answering true stops the walk.
 bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>& routine);
-bool ParcourirMEFsDeLaDivisionGEPCourante(const std::function<bool()>& routine);
 bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine);
 bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routine);
-bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine);
 
 // 8 bytes of old record numbers before version 10, translated as read; then current records.
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -41,7 +41,6 @@ constexpr Disposition DispositionsRelationGroupeDivision[] = {{16, Champs16}};
 constexpr Champ Champs12RelationGroupeDivision[] = {{0, 1, MEstGroupe, 1}, {4, 4, MGroupe, 4}, {8, 4, MDivisionRelationGroupeDivision, 4}};
 constexpr Disposition DispositionFlux12{12, Champs12RelationGroupeDivision};
 
-TRelationGroupeDivisionGEP* RelationGroupeDivisionCourant() { return Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP); }
 const TRelationGroupeDivisionGEP& Rv(const void* a) { return *static_cast<const TRelationGroupeDivisionGEP*>(a); }
 
 const Table& TableDuGroupe(uint8_t estGroupe) { return estGroupe != 0 ? TableGroupeGEP : TableDivisionGEP; }
@@ -83,11 +82,11 @@ constexpr ChampTrace TraceRelationGroupeDivision[] = {
     {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
     {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) {
-         const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+         const TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
          return r && r->EstGroupe != 0 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
      },
      [](uint32_t n, int32_t indentation) {
-         const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+         const TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
          return r && r->EstGroupe != 0 ? TracerGroupeGEP(n, 1u << 3, "", indentation)
                                        : TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation);
      }},
@@ -100,7 +99,7 @@ constexpr ChampTrace TraceRelationGroupeDivision[] = {
 std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
     if (!r)
         return numeros;
     XiPositionGuard garde(r);
@@ -208,8 +207,6 @@ void InscrireTableRelationGroupeDivisionGEP()
     InstallerCrochetsRelationGroupeDivision();
 }
 
-void InitialiserRelationGroupeDivisionGEP() { InitialiserCourant(TableRelationGroupeDivisionGEP); }
-
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
 {
     return ChercherCle<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP, 3, [&](TRelationGroupeDivisionGEP& r) {
@@ -228,8 +225,6 @@ uint32_t DivisionGEPEntiereDe(uint32_t division)
     return 0;
 }
 
-bool AjouterRelationGroupeDivisionGEP() { return AjouterCourant(TableRelationGroupeDivisionGEP); }
-
 bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
 {
     const bool groupeValide = estGroupe ? GroupeGEPExiste(groupe) : DivisionGEPExiste(groupe);
@@ -245,15 +240,8 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
 
 bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 {
-    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationGroupeDivisionGEP, true);
-}
-
-uint32_t NombreRelationsGroupeDivisionGEP() { return Nombre(TableRelationGroupeDivisionGEP); }
-
-bool PourChaqueGroupeGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
-{
-    return ParcourirRelationGroupeDivision(Relations(4, true, division), TableGroupeGEP, MGroupe, routine);
 }
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
@@ -285,15 +273,9 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
     return false;
 }
 
-std::string TexteEstGroupe()
-{
-    const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
-    return TexteVraiFaux(r && r->EstGroupe != 0);
-}
-
 bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
 {
-    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableRelationGroupeDivisionGEP, 1); };

@@ -3,7 +3,7 @@
 // The structure of the GEP divisions and groups: a division that takes part in a group (EstGroupe
 // set), or a part division tied to its whole division (EstGroupe clear, the whole one in GroupeGEP).
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,29 +21,24 @@ struct TRelationGroupeDivisionGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationGroupeDivisionGEP;
+VOK_TABLE_TYPEE(TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP, AccesRelationGroupeDivisionGEP);
 
 void InscrireTableRelationGroupeDivisionGEP();
 
-void InitialiserRelationGroupeDivisionGEP();
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division);
 // The whole division of a part: none for a division that is not a part or has no whole.
 uint32_t DivisionGEPEntiereDe(uint32_t division);
-bool AjouterRelationGroupeDivisionGEP();
 // Refused unless the group (or whole division) and the division are live.
 bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division);
 bool SupprimerRelationGroupeDivisionGEPCourante(bool forcer = false);
-uint32_t NombreRelationsGroupeDivisionGEP();
+inline constexpr auto& NombreRelationsGroupeDivisionGEP = AccesRelationGroupeDivisionGEP::Nombre;
 
-// Walks, each record current in turn; they stop at the first true answer, which they give back.
-bool PourChaqueGroupeGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine);
 uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe);
 bool PourChaquePartieDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
 // The current service's division, or each division of its group (the whole one for a part).
 bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routine);
 
-std::string TexteEstGroupe();
 bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler);
 
 // Old single streams: 12 bytes without Ident before version 10, ranks in the stream; then current records.

@@ -116,8 +116,6 @@ bool SupprimerRelationGroupeEleveGEPCourante(bool)
     return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationGroupeEleveGEP, true);
 }
 
-uint32_t NombreRelationsGroupeEleveGEP() { return Nombre(TableRelationGroupeEleveGEP); }
-
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
 {
     return ParcourirRelationGroupeEleve(4, MGroupeRelationGroupeEleve, groupe, TableEleveGEP, MEleve, routine);
@@ -126,10 +124,4 @@ bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>&
 bool PourChaqueGroupeGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
     return ParcourirRelationGroupeEleve(3, MEleve, eleve, TableGroupeGEP, MGroupeRelationGroupeEleve, routine);
-}
-
-std::string TracerRelationGroupeEleveGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                         bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationGroupeEleveGEP, champs, suffixe, recursif, idents, indentation);
 }

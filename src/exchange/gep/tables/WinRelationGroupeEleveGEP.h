@@ -2,7 +2,7 @@
 
 // Which GEP students belong to which GEP group.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@ struct TRelationGroupeEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationGroupeEleveGEP;
+VOK_TABLE_TYPEE(TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, AccesRelationGroupeEleveGEP);
 
 void InscrireTableRelationGroupeEleveGEP();
 
@@ -26,11 +26,8 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);
 bool SupprimerRelationGroupeEleveGEPCourante(bool forcer = false);
 // The link of the pair made current; false when there is none.
 bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);
-uint32_t NombreRelationsGroupeEleveGEP();
+inline constexpr auto& NombreRelationsGroupeEleveGEP = AccesRelationGroupeEleveGEP::Nombre;
 // Each linked record current in turn; the walk stops at the first true answer, which it gives back.
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine);
 bool PourChaqueGroupeGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine);
 
-// Fields: 0 number, 1 position, 2 Ident, 3 student, 4 group.
-std::string TracerRelationGroupeEleveGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                         bool recursif = false, bool idents = false);

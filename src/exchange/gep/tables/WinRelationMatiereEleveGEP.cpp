@@ -57,13 +57,12 @@ bool ApresLectureRelationMatiereEleve(void* article, const Disposition& lue)
            ChampTraduit(article, MMatiere, TableMatiereGEP);
 }
 
-TRelationMatiereEleveGEP* RelationMatiereEleveCourante() { return Article<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP); }
 
 // The relations of the subject, in record order.
 std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
 {
     std::vector<uint32_t> numeros;
-    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
+    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
     if (!r || matiere == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -77,7 +76,7 @@ std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 {
     std::vector<uint32_t> numeros;
-    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
+    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
     if (!r || eleve == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -135,8 +134,6 @@ void InscrireTableRelationMatiereEleveGEP()
                              [](uint32_t matiere) { SupprimerRelationsRelationMatiereEleve(RelationsDeMatiere(matiere)); });
 }
 
-void InitialiserRelationMatiereEleveGEP() { InitialiserCourant(TableRelationMatiereEleveGEP); }
-
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
 {
     return ChercherCle<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, 3, [&](TRelationMatiereEleveGEP& r) {
@@ -146,11 +143,9 @@ bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t mati
     });
 }
 
-bool AjouterRelationMatiereEleveGEP() { return AjouterCourant(TableRelationMatiereEleveGEP); }
-
 bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere)
 {
-    if (!EleveGEPExiste(eleve) || !MatiereGEPExiste(matiere))
+    if (!AccesEleveGEP::Existe(eleve) || !MatiereGEPExiste(matiere))
         return false;
     return Creer(TableRelationMatiereEleveGEP, [&](void* a) {
         TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(a);
@@ -162,14 +157,8 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 
 bool SupprimerRelationMatiereEleveGEPCourante(bool)
 {
-    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
+    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
-}
-
-bool SupprimerRelationMatiereEleveGEPEnParcours()
-{
-    SupprimerRelationMatiereEleveGEPCourante();
-    return false;
 }
 
 void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
@@ -191,8 +180,6 @@ bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
                            [matiere](void* a) { static_cast<TRelationMatiereEleveGEP*>(a)->MatiereGEP = matiere; });
 }
 
-uint32_t NombreRelationsMatiereEleveGEP() { return Nombre(TableRelationMatiereEleveGEP); }
-
 bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
     return ParcourirRelationMatiereEleve(RelationsDeMatiere(matiere), TableEleveGEP, MEleveRelationMatiereEleve, routine);
@@ -207,12 +194,6 @@ bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
     return ParcourirRelationMatiereEleve(RelationsDEleve(eleve, 1), TableMatiereGEP, MMatiere, routine);
-}
-
-bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableEleveGEP);
-    return h && PourChaqueMatiereGEPDeEleveGEP(XiNumeroCourant(h), routine);
 }
 
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

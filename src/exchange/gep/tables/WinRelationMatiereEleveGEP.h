@@ -3,7 +3,7 @@
 // The options of a GEP student: which GEP subjects it follows, each at its rank (1 to 12 from the
 // GEP files).
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,26 +21,21 @@ struct TRelationMatiereEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereEleveGEP;
+VOK_TABLE_TYPEE(TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, AccesRelationMatiereEleveGEP);
 
 void InscrireTableRelationMatiereEleveGEP();
 
-void InitialiserRelationMatiereEleveGEP();
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere);
-// The work record as filled by the caller, under the next Ident.
-bool AjouterRelationMatiereEleveGEP();
 // Refused (false, nothing changed) unless both records are live, or for a student, rank and subject
 // already linked.
 bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere);
 bool SupprimerRelationMatiereEleveGEPCourante(bool forcer = false);
-// Walk action: deletes the option the walk stands on; the walk goes on.
-bool SupprimerRelationMatiereEleveGEPEnParcours();
 // Every option of the first GEP subject goes to the second; one the student has already stays on the
 // first (and goes with it).
 void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle);
 // Refused for none as for a record gone: such an option would be dropped at the next load.
 bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere);
-uint32_t NombreRelationsMatiereEleveGEP();
+inline constexpr auto& NombreRelationsMatiereEleveGEP = AccesRelationMatiereEleveGEP::Nombre;
 
 // The students of the subject, in the order of the relations' numbers, each current; stops at the
 // first true answer, which it gives back. Both tables' positions kept.
@@ -48,7 +43,6 @@ bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()
 bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine);
 // The options of the student by rank, then subject; rank 0 is not an option.
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine);
-bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine);
 
 // Old single streams: 12 bytes without Ident before version 10, the student and the subject as ranks
 // in their blocks; then current records. Without `ajouter` the records are only passed over.

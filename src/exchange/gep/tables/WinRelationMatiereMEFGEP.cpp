@@ -91,13 +91,12 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     return ChampTraduit(article, MMatiereRelationMatiereMEFGEP, TableMatiereGEP) && ChampTraduit(article, MMEFRelationMatiereMEFGEP, TableMEFGEP);
 }
 
-RelMatMEF* RelationMatiereMEFGEPEnCours() { return Article<RelMatMEF>(TableRelationMatiereMEFGEP); }
 
 // The relations whose first key part of `index` is `valeur`, in the order of the index.
 std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
+    RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
     if (!r || valeur == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -162,8 +161,6 @@ void InscrireTableRelationMatiereMEFGEP()
                              [](uint32_t mef) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef)); });
 }
 
-void InitialiserRelationMatiereMEFGEP() { InitialiserCourant(TableRelationMatiereMEFGEP); }
-
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
     return ChercherCle<RelMatMEF>(TableRelationMatiereMEFGEP, 3, [&](RelMatMEF& r) {
@@ -173,11 +170,9 @@ bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modal
     });
 }
 
-bool AjouterRelationMatiereMEFGEP() { return AjouterCourant(TableRelationMatiereMEFGEP); }
-
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    if (!MatiereGEPExiste(matiere) || !MEFGEPExiste(mef))
+    if (!MatiereGEPExiste(matiere) || !AccesMEFGEP::Existe(mef))
         return false;
     return Creer(TableRelationMatiereMEFGEP, [&](void* a) {
         RelMatMEF& r = *static_cast<RelMatMEF*>(a);
@@ -189,22 +184,8 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
+    RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
-}
-
-bool SupprimerRelationMatiereMEFGEPEnParcours()
-{
-    SupprimerRelationMatiereMEFGEPCourante();
-    return false;
-}
-
-bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste)
-{
-    RelMatMEF* r = RelationMatiereMEFGEPEnCours();
-    if (r && XiNumeroCourant(r) != 0)
-        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
-    return false;
 }
 
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
@@ -220,13 +201,11 @@ bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x
 bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, MMaximum, duree); }
 bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, MDedoublee, duree); }
 
-uint32_t NombreRelationsMatiereMEFGEP() { return Nombre(TableRelationMatiereMEFGEP); }
-
 uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 {
     uint32_t nombre = 0;
     Parcourir(TableRelationMatiereMEFGEP, 0, [&] {
-        if (MatiereGEPEstDEtablissement(RelationMatiereMEFGEPEnCours()->MatiereGEP, etablissement))
+        if (MatiereGEPEstDEtablissement(AccesRelationMatiereMEFGEP::Courant()->MatiereGEP, etablissement))
             ++nombre;
         return false;
     });
@@ -238,21 +217,9 @@ bool PourChaqueMatiereGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& rou
     return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef), TableMatiereGEP, routine);
 }
 
-bool PourChaqueMatiereGEPDeMEFGEPCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableMEFGEP);
-    return h && PourChaqueMatiereGEPDeMEFGEP(XiNumeroCourant(h), routine);
-}
-
 bool PourChaqueMEFGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
     return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere), TableMEFGEP, routine);
-}
-
-bool PourChaqueMEFGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueMEFGEPDeMatiereGEP(XiNumeroCourant(h), routine);
 }
 
 void PourChaqueMEFGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -268,39 +235,21 @@ void PourChaqueMEFGEPDeMatiere(uint32_t matiere, const std::function<bool()>& ro
         PourChaqueMEFGEPDeMatiereGEP(matiereGEP, routine);
 }
 
-void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine)
-{
-    if (void* h = Handle(TableMatiere))
-        PourChaqueMEFGEPDeMatiere(XiNumeroCourant(h), routine);
-}
-
 std::string TexteDureeServiceMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
+    const RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
     return r ? std::to_string(r->DureeService) : std::string();
-}
-
-std::string TexteDureeMinimumMatiereMEFGEP()
-{
-    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
-    return r ? std::to_string(r->DureeMinimum) : std::string();
-}
-
-std::string TexteDureeMaximumMatiereMEFGEP()
-{
-    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
-    return r ? std::to_string(r->DureeMaximum) : std::string();
 }
 
 std::string TexteDureeDedoubleeMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
+    const RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
     return r ? std::to_string(r->DureeDedoublee) : std::string();
 }
 
 std::string TexteModaliteDElectionMatiereMEFGEP()
 {
-    const RelMatMEF* r = RelationMatiereMEFGEPEnCours();
+    const RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
     return r ? NomModaliteDElection(r->ModaliteDElection) : std::string();
 }
 

@@ -3,7 +3,7 @@
 // The GEP programme of a MEF: for a GEP subject, a MEF and a modality of election, the weekly
 // durations of the subject in that MEF, in the count the GEP reader gives them (0: not given).
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -26,47 +26,36 @@ struct TRelationMatiereMEFGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereMEFGEP;
+VOK_TABLE_TYPEE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
 
 void InscrireTableRelationMatiereMEFGEP();
 
-void InitialiserRelationMatiereMEFGEP();
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);
 // The work record as filled by the caller, under the next Ident.
-bool AjouterRelationMatiereMEFGEP();
 // Refused (false, nothing changed) unless both records are live, or for a subject, MEF and modality
 // already there. The durations start at 0.
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);
 bool SupprimerRelationMatiereMEFGEPCourante(bool forcer = false);
-// Walk actions: delete the relation the walk stands on; add its record number to the sorted list. The
-// walk goes on.
-bool SupprimerRelationMatiereMEFGEPEnParcours();
-bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste);
 // Refused for none as for a record gone: such a relation would be dropped at the next load.
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere);
 bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree);
 bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree);
 bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree);
 bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree);
-uint32_t NombreRelationsMatiereMEFGEP();
+inline constexpr auto& NombreRelationsMatiereMEFGEP = AccesRelationMatiereMEFGEP::Nombre;
 // Those whose GEP subject is live and of that establishment.
 uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement);
 
 // Walkers: the relation current, then the record it leads to; the routine may delete the relation;
 // the walk stops at the first true answer, which it gives back. Positions kept.
 bool PourChaqueMatiereGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine);
-bool PourChaqueMatiereGEPDeMEFGEPCourant(const std::function<bool()>& routine);
 bool PourChaqueMEFGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine);
-bool PourChaqueMEFGEPDeMatiereGEPCourante(const std::function<bool()>& routine);
 // The MEF of every GEP subject linked to the base's subject, GEP subject by GEP subject in record
 // order, whatever the routine answers.
 void PourChaqueMEFGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine);
-void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine);
 
 // The current relation's durations in decimal, its modality by its long name.
 std::string TexteDureeServiceMatiereMEFGEP();
-std::string TexteDureeMinimumMatiereMEFGEP();
-std::string TexteDureeMaximumMatiereMEFGEP();
 std::string TexteDureeDedoubleeMatiereMEFGEP();
 std::string TexteModaliteDElectionMatiereMEFGEP();
 

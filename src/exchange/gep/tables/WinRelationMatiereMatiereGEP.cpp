@@ -48,7 +48,6 @@ constexpr ChampTrace TraceRelationMatiereMatiere[] = {
     {"MatriculeMatiereGEP = '%s';", MMatriculeRelationMatiereMatiereGEP, 7},
 };
 
-TRelationMatiereMatiereGEP* RelationMatiereMatiereCourante() { return Article<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP); }
 
 std::string SansEspaces(std::string texte)
 {
@@ -121,19 +120,15 @@ void InscrireTableRelationMatiereMatiereGEP()
         [](uint32_t matiere, uint32_t rang, const std::string& code, const std::string& matricule) {
             if (matiere == 0 || rang == 0)
                 return;
-            InitialiserRelationMatiereMatiereGEP();
-            TRelationMatiereMatiereGEP& r = *RelationMatiereMatiereCourante();
+            AccesRelationMatiereMatiereGEP::Initialiser();
+            TRelationMatiereMatiereGEP& r = *AccesRelationMatiereMatiereGEP::Courant();
             r.Matiere = matiere;
             r.MatiereGEP = rang;
             PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
             PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
-            AjouterRelationMatiereMatiereGEP();
+            AccesRelationMatiereMatiereGEP::Ajouter();
         };
 }
-
-void InitialiserRelationMatiereMatiereGEP() { InitialiserCourant(TableRelationMatiereMatiereGEP); }
-
-bool AjouterRelationMatiereMatiereGEP() { return AjouterCourant(TableRelationMatiereMatiereGEP); }
 
 bool SupprimerRelationMatiereMatiereGEPEnParcours()
 {
@@ -143,7 +138,7 @@ bool SupprimerRelationMatiereMatiereGEPEnParcours()
 
 bool SupprimerRelationSansMatiereGEP()
 {
-    TRelationMatiereMatiereGEP* r = RelationMatiereMatiereCourante();
+    TRelationMatiereMatiereGEP* r = AccesRelationMatiereMatiereGEP::Courant();
     if (r && XiNumeroCourant(r) != 0 && !MatiereGEPExiste(r->MatiereGEP))
         SupprimerRelationMatiereMatiereGEPCourante();
     return false;
@@ -151,7 +146,7 @@ bool SupprimerRelationSansMatiereGEP()
 
 bool AjouterMatiereGEPDeRelationALaListe(TListeCardinaux& liste)
 {
-    if (const TRelationMatiereMatiereGEP* r = RelationMatiereMatiereCourante())
+    if (const TRelationMatiereMatiereGEP* r = AccesRelationMatiereMatiereGEP::Courant())
         AjouterDansListeTrieeSansDoublon(r->MatiereGEP, liste);
     return false;
 }
@@ -160,18 +155,6 @@ bool ChercherMatiereDeMatiereGEP(uint32_t matiereGEP)
 {
     const uint32_t matiere = MatiereDeMatiereGEP(matiereGEP);
     return matiere != 0 && Chercher(TableMatiere, matiere);
-}
-
-bool PourChaqueRelationDeMatiereCourante(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableMatiere);
-    return h && PourChaqueRelationDeMatiere(XiNumeroCourant(h), routine);
-}
-
-bool PourChaqueRelationDeMatiereGEPCourante(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueRelationDeMatiereGEP(XiNumeroCourant(h), routine);
 }
 
 bool ParcourirRelationsMatiereMatiereGEP(int32_t index, const std::function<bool()>& routine)
@@ -186,7 +169,7 @@ bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool
         return false;
     XiPositionGuard garde(h);
     return PourChaqueRelationDeMatiereGEP(matiereGEP,
-                                          [&] { return XiLireArticle(h, RelationMatiereMatiereCourante()->Matiere) && routine(); });
+                                          [&] { return XiLireArticle(h, AccesRelationMatiereMatiereGEP::Courant()->Matiere) && routine(); });
 }
 
 bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine)
@@ -201,7 +184,7 @@ bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>
     if (!h)
         return false;
     XiPositionGuard garde(h);
-    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, RelationMatiereMatiereCourante()->MatiereGEP) && routine(); });
+    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP) && routine(); });
 }
 
 void RecalerMatieresGEPDesRelations()
@@ -215,13 +198,13 @@ void RecalerMatieresGEPDesRelations()
     for (uint32_t n : NumerosDansIndex(TableRelationMatiereMatiereGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        uint32_t matiereGEP = RelationMatiereMatiereCourante()->MatiereGEP;
+        uint32_t matiereGEP = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
         // Left as a rank, the relation would name whatever GEP subject holds that record number.
         if (!AppliquerTranslation(matiereGEP, contexte)) {
             XiSupprimer(h);
             continue;
         }
-        RelationMatiereMatiereCourante()->MatiereGEP = matiereGEP;
+        AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP = matiereGEP;
         if (!XiModifier(h) && XiLireArticle(h, n))
             XiSupprimer(h);
     }
@@ -231,7 +214,7 @@ void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)
 {
     std::vector<std::tuple<uint32_t, std::string, std::string>> liens;
     PourChaqueRelationDeMatiereGEP(ancienne, [&] {
-        liens.emplace_back(RelationMatiereMatiereCourante()->Matiere, CodeMatiereGEPDeRelationCourante(),
+        liens.emplace_back(AccesRelationMatiereMatiereGEP::Courant()->Matiere, CodeMatiereGEPDeRelationCourante(),
                            MatriculeMatiereGEPDeRelationCourante());
         SupprimerRelationMatiereMatiereGEPCourante();
         return false;
@@ -275,13 +258,11 @@ bool SupprimerRelationMatiereMatiereGEPCourante(bool)
     return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationMatiereMatiereGEP, true);
 }
 
-uint32_t NombreRelationsMatiereMatiereGEP() { return Nombre(TableRelationMatiereMatiereGEP); }
-
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)
 {
     uint32_t trouvee = 0;
     ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, [&] {
-        const uint32_t m = RelationMatiereMatiereCourante()->MatiereGEP;
+        const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
         if (!MatiereGEPEstDEtablissement(m, etablissement))
             return false;
         trouvee = m;
@@ -297,7 +278,7 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
     const std::string code = SansEspaces(CodeMatiereGEP(matiereGEP));
     uint32_t premiere = 0, trouvee = 0;
     ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, [&] {
-        const uint32_t m = RelationMatiereMatiereCourante()->Matiere;
+        const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->Matiere;
         if (premiere == 0)
             premiere = m;
         if (SansEspaces(CodeMatiere(m)) != code)
@@ -330,10 +311,4 @@ std::string MatriculeMatiereGEPDeRelationCourante()
 bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler)
 {
     return Verifier(TableRelationMatiereMatiereGEP, reparer, signaler);
-}
-
-std::string TracerRelationMatiereMatiereGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                            bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationMatiereMatiereGEP, champs, suffixe, recursif, idents, indentation);
 }

@@ -3,7 +3,7 @@
 // Which subject of the base stands for which GEP subject, with the GEP subject's code and number as
 // they were when the link was made. A subject may have one GEP subject per establishment.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ struct TRelationMatiereMatiereGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationMatiereMatiereGEP;
+VOK_TABLE_TYPEE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, AccesRelationMatiereMatiereGEP);
 
 void InscrireTableRelationMatiereMatiereGEP();
 
@@ -30,9 +30,7 @@ void InscrireTableRelationMatiereMatiereGEP();
 // at the next load. A pair already linked is refused too. Code and number are cut to 6 characters.
 bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
                                     std::string_view matricule);
-void InitialiserRelationMatiereMatiereGEP();
 // The work record as filled by the caller, under the next Ident.
-bool AjouterRelationMatiereMatiereGEP();
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP);
 bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement);
 bool SupprimerRelationMatiereMatiereGEPCourante(bool forcer = false);
@@ -42,7 +40,7 @@ bool SupprimerRelationMatiereMatiereGEPEnParcours();
 bool SupprimerRelationSansMatiereGEP();
 // Walk action: the current relation's GEP subject into the sorted list; the walk goes on.
 bool AjouterMatiereGEPDeRelationALaListe(TListeCardinaux& liste);
-uint32_t NombreRelationsMatiereMatiereGEP();
+inline constexpr auto& NombreRelationsMatiereMatiereGEP = AccesRelationMatiereMatiereGEP::Nombre;
 // The subject's GEP subject of that establishment; 0 when none.
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement);
 // Among the subjects linked to the GEP subject, the first (by record number) whose code, trimmed,
@@ -55,8 +53,6 @@ uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere);
 // The relation current; the routine may delete it; the first true answer stops the walk.
 bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine);
 bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine);
-bool PourChaqueRelationDeMatiereCourante(const std::function<bool()>& routine);
-bool PourChaqueRelationDeMatiereGEPCourante(const std::function<bool()>& routine);
 // Every relation in the order of the index, each current.
 bool ParcourirRelationsMatiereMatiereGEP(int32_t index, const std::function<bool()>& routine);
 // The relation current, then the subject (or the GEP subject) it leads to; positions kept.
@@ -74,6 +70,3 @@ void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle);
 
 // The subject missing or the GEP subject missing: reported, deleted with the repair flag.
 bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler);
-// Fields: 0 number, 1 position, 2 Ident, 3 subject, 4 GEP subject, 5 code, 6 number.
-std::string TracerRelationMatiereMatiereGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                            bool recursif = false, bool idents = false);

@@ -48,7 +48,6 @@ constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
     {"NumeroIndividuGEP = %s;", MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP},
 };
 
-TRelationProfesseurProfesseurGEP* RelationProfesseurProfesseurCourante() { return Article<TRelationProfesseurProfesseurGEP>(TableRelationProfesseurProfesseurGEP); }
 
 // A GEP teacher linked elsewhere in the destination keeps its link: the source's is left out.
 bool PreparerFusionRelationProfesseurProfesseur(void* article, const TypeTransfertBases&)
@@ -66,7 +65,7 @@ std::vector<uint32_t> RelationsRelationProfesseurProfesseur(int32_t index, uint1
     if (valeur == 0)
         return numeros;
     ParcourirValeur(TableRelationProfesseurProfesseurGEP, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(RelationProfesseurProfesseurCourante()));
+        numeros.push_back(XiNumeroCourant(AccesRelationProfesseurProfesseurGEP::Courant()));
         return false;
     });
     return numeros;
@@ -137,22 +136,18 @@ void InscrireTableRelationProfesseurProfesseurGEP()
         // A link to none would be dropped at the next load.
         if (professeur == 0 || professeurGEP == 0)
             return;
-        InitialiserRelationProfesseurProfesseurGEP();
-        TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
+        AccesRelationProfesseurProfesseurGEP::Initialiser();
+        TRelationProfesseurProfesseurGEP& r = *AccesRelationProfesseurProfesseurGEP::Courant();
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
         PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
-        AjouterRelationProfesseurProfesseurGEP();
+        AccesRelationProfesseurProfesseurGEP::Ajouter();
     };
 }
 
-void InitialiserRelationProfesseurProfesseurGEP() { InitialiserCourant(TableRelationProfesseurProfesseurGEP); }
-
-bool AjouterRelationProfesseurProfesseurGEP() { return AjouterCourant(TableRelationProfesseurProfesseurGEP); }
-
 bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP, std::string_view numero)
 {
-    if (!ProfesseurExiste(professeur) || !ProfesseurGEPExiste(professeurGEP))
+    if (!ProfesseurExiste(professeur) || !AccesProfesseurGEP::Existe(professeurGEP))
         return false;
     return Creer(TableRelationProfesseurProfesseurGEP, [&](void* a) {
         TRelationProfesseurProfesseurGEP& r = *static_cast<TRelationProfesseurProfesseurGEP*>(a);
@@ -164,24 +159,16 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
 
 bool SupprimerRelationProfesseurProfesseurGEPCourante(bool)
 {
-    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
+    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
     return r && XiNumeroCourant(r) != 0 && SupprimerSansTest();
-}
-
-bool SupprimerRelationSansProfesseurGEP()
-{
-    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
-    if (r && XiNumeroCourant(r) != 0 && !ProfesseurGEPExiste(r->ProfesseurGEP))
-        SupprimerSansTest();
-    return false;
 }
 
 bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
 {
-    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
+    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
     if (!r)
         return false;
-    InitialiserRelationProfesseurProfesseurGEP();
+    AccesRelationProfesseurProfesseurGEP::Initialiser();
     r->ProfesseurGEP = professeurGEP;
     XiChercher(r, IndexProfesseurGEPRelationProfesseurProfesseurGEP);
     return XiResultat > 0 && r->ProfesseurGEP == professeurGEP;
@@ -189,10 +176,10 @@ bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
 
 bool ChercherRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP)
 {
-    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
+    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
     if (!r)
         return false;
-    InitialiserRelationProfesseurProfesseurGEP();
+    AccesRelationProfesseurProfesseurGEP::Initialiser();
     r->Professeur = professeur;
     r->ProfesseurGEP = professeurGEP;
     XiChercher(r, IndexProfesseur);
@@ -210,12 +197,6 @@ uint32_t ProfesseurGEPDuProfesseur(uint32_t professeur, uint32_t etablissement)
         return true;
     });
     return trouve;
-}
-
-uint32_t ProfesseurGEPDuProfesseurCourant(uint32_t etablissement)
-{
-    void* h = Handle(TableProfesseur);
-    return h ? ProfesseurGEPDuProfesseur(XiNumeroCourant(h), etablissement) : 0;
 }
 
 bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t etablissement)
@@ -237,14 +218,14 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
     const bool plusieurs = NombreDEtablissements() > 1;
     bool utilise = false;
     Parcourir(TableRelationProfesseurProfesseurGEP, 0, [&] {
-        const TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
+        const TRelationProfesseurProfesseurGEP& r = *AccesRelationProfesseurProfesseurGEP::Courant();
         if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, LNumeroRelationProfesseurProfesseurGEP - 1)))
             return false;
         if (!plusieurs) {
             utilise = r.Professeur != professeur;
             return true;
         }
-        const bool compte = ProfesseurGEPExiste(r.ProfesseurGEP)
+        const bool compte = AccesProfesseurGEP::Existe(r.ProfesseurGEP)
                                 ? EtablissementDuProfesseurGEP(r.ProfesseurGEP) == etablissement &&
                                       r.Professeur != professeur
                                 : r.Professeur != professeur;
@@ -254,16 +235,9 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
     return utilise;
 }
 
-uint32_t NombreRelationsProfesseurProfesseurGEP() { return Nombre(TableRelationProfesseurProfesseurGEP); }
-
 uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP)
 {
     return uint32_t(RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP).size());
-}
-
-bool PourChaqueRelationProfesseurProfesseurGEP(int32_t index, const std::function<bool()>& routine)
-{
-    return Parcourir(TableRelationProfesseurProfesseurGEP, index, routine);
 }
 
 bool PourChaqueRelationDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
@@ -272,22 +246,10 @@ bool PourChaqueRelationDuProfesseur(uint32_t professeur, const std::function<boo
            ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, professeur, routine);
 }
 
-bool PourChaqueRelationDuProfesseurCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableProfesseur);
-    return h && PourChaqueRelationDuProfesseur(XiNumeroCourant(h), routine);
-}
-
 bool PourChaqueRelationDuProfesseurGEP(uint32_t professeurGEP, const std::function<bool()>& routine)
 {
     return professeurGEP != 0 && ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP,
                                                  MProfesseurGEP, professeurGEP, routine);
-}
-
-bool PourChaqueRelationDuProfesseurGEPCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableProfesseurGEP);
-    return h && PourChaqueRelationDuProfesseurGEP(XiNumeroCourant(h), routine);
 }
 
 bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
@@ -297,19 +259,8 @@ bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::functio
         return false;
     XiPositionGuard garde(hp);
     return PourChaqueRelationDuProfesseur(professeur, [&] {
-        return XiLireArticle(hp, RelationProfesseurProfesseurCourante()->ProfesseurGEP) && routine();
+        return XiLireArticle(hp, AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP) && routine();
     });
-}
-
-bool PourChaqueProfesseurGEPDuProfesseurCourant(const std::function<bool()>& routine)
-{
-    void* h = Handle(TableProfesseur);
-    return h && PourChaqueProfesseurGEPDuProfesseur(XiNumeroCourant(h), routine);
-}
-
-std::string NumeroIndividuGEPDeLaRelation()
-{
-    return TexteCourant(TableRelationProfesseurProfesseurGEP, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP);
 }
 
 void RecalerProfesseursGEPDesRelations()
@@ -323,21 +274,21 @@ void RecalerProfesseursGEPDesRelations()
     for (uint32_t n : NumerosDansIndex(TableRelationProfesseurProfesseurGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        uint32_t professeurGEP = RelationProfesseurProfesseurCourante()->ProfesseurGEP;
+        uint32_t professeurGEP = AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP;
         // Left with none, the link would only be dropped at the next load, after counting as a
         // use of its number until then.
         if (professeurGEP == 0 || !AppliquerTranslation(professeurGEP, contexte)) {
             XiSupprimer(h);
             continue;
         }
-        RelationProfesseurProfesseurCourante()->ProfesseurGEP = professeurGEP;
+        AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP = professeurGEP;
         XiModifier(h);
     }
 }
 
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
 {
-    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
+    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const uint32_t numero = XiNumeroCourant(r);
@@ -352,7 +303,7 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
         {"NumeroProfesseur incorrect pour la relationProfesseurProfesseurGEP ",
          [r] { return ProfesseurExiste(r->Professeur); }},
         {"NumeroProfesseurGEP incorrect pour la relationProfesseurProfesseurGEP ",
-         [r] { return ProfesseurGEPExiste(r->ProfesseurGEP); }},
+         [r] { return AccesProfesseurGEP::Existe(r->ProfesseurGEP); }},
     };
     for (const Test& t : references)
         if (!t.valide()) {

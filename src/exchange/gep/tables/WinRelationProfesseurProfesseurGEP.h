@@ -3,7 +3,7 @@
 // The links between the base's teachers and GEP teachers, each with the GEP individual number under
 // which it was made. A teacher may have one link per establishment; a GEP teacher one link.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,24 +20,19 @@ struct TRelationProfesseurProfesseurGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationProfesseurProfesseurGEP;
+VOK_TABLE_TYPEE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
 
 void InscrireTableRelationProfesseurProfesseurGEP();
 
-void InitialiserRelationProfesseurProfesseurGEP();
 // The work record as filled by the caller, under the next Ident.
-bool AjouterRelationProfesseurProfesseurGEP();
 // Refused (false, nothing changed) unless both records are live, or for a pair already linked. The
 // number is cut to 10 characters.
 bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP, std::string_view numero);
 bool SupprimerRelationProfesseurProfesseurGEPCourante(bool forcer = false);
-// Walk action: deletes the current link when its GEP teacher is gone; the walk goes on.
-bool SupprimerRelationSansProfesseurGEP();
 bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP);
 bool ChercherRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP);
 // The first GEP teacher linked to the teacher that belongs to the establishment; 0 when none.
 uint32_t ProfesseurGEPDuProfesseur(uint32_t professeur, uint32_t etablissement);
-uint32_t ProfesseurGEPDuProfesseurCourant(uint32_t etablissement);
 // That link made current; false when there is none.
 bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t etablissement);
 // The teacher of the GEP teacher's first link; the placeholder teacher when none.
@@ -46,20 +41,13 @@ uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP);
 // a base of one establishment the first link of that number answers; with several, a link counts when
 // its GEP teacher is of the establishment, or is gone.
 bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissement, uint32_t professeur);
-uint32_t NombreRelationsProfesseurProfesseurGEP();
+inline constexpr auto& NombreRelationsProfesseurProfesseurGEP = AccesRelationProfesseurProfesseurGEP::Nombre;
 uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP);
 
-// Walkers: each link current (the routine may delete it); stops at the first true answer, which it
-// gives back; positions kept.
-bool PourChaqueRelationProfesseurProfesseurGEP(int32_t index, const std::function<bool()>& routine);
 bool PourChaqueRelationDuProfesseur(uint32_t professeur, const std::function<bool()>& routine);
-bool PourChaqueRelationDuProfesseurCourant(const std::function<bool()>& routine);
 bool PourChaqueRelationDuProfesseurGEP(uint32_t professeurGEP, const std::function<bool()>& routine);
-bool PourChaqueRelationDuProfesseurGEPCourant(const std::function<bool()>& routine);
 // The link current, then its GEP teacher current.
 bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::function<bool()>& routine);
-bool PourChaqueProfesseurGEPDuProfesseurCourant(const std::function<bool()>& routine);
-std::string NumeroIndividuGEPDeLaRelation();
 
 // After an old single-stream base is read: the GEP teachers, ranks in the stream until then, become
 // records; a link whose rank has no record is deleted.

@@ -59,7 +59,6 @@ constexpr Disposition DispositionsResponsableGEP[] = {
     {368, Champs368},
 };
 
-TResponsableGEP* ResponsableCourantLocal() { return Article<TResponsableGEP>(TableResponsableGEP); }
 const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const TResponsableGEP*>(a); }
 
 bool ApresLectureResponsable(void* article, const Disposition& lue)
@@ -153,7 +152,7 @@ void InscrireTableResponsableGEP()
 
 void InitialiserResponsableGEP()
 {
-    TResponsableGEP* r = ResponsableCourantLocal();
+    TResponsableGEP* r = AccesResponsableGEP::Courant();
     if (!r)
         return;
     const uint32_t civilite = CiviliteSansLibelle();
@@ -167,7 +166,7 @@ uint32_t ResponsableGEPSansNom() { return 0; }
 bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                             uint32_t civilite)
 {
-    TResponsableGEP* r = ResponsableCourantLocal();
+    TResponsableGEP* r = AccesResponsableGEP::Courant();
     if (!r)
         return false;
     PoserTexte(r, M(Nom), L(Nom), nom);
@@ -176,16 +175,9 @@ bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std:
     return ChercherTexte(TableResponsableGEP, 3, M(Adresse1), L(Adresse1), adresse1);
 }
 
-uint32_t IdentResponsableGEP(uint32_t responsable) { return IdentDe(TableResponsableGEP, responsable); }
-uint32_t ResponsableGEPDIdent(uint32_t ident) { return NumeroDIdent(TableResponsableGEP, ident); }
-bool ExisteResponsableGEPDIdent(uint32_t ident) { return ExisteIdent(TableResponsableGEP, ident); }
-bool ResponsableGEPExiste(uint32_t responsable) { return Existe(TableResponsableGEP, responsable); }
-uint32_t NombreResponsablesGEP() { return Nombre(TableResponsableGEP); }
-bool AjouterResponsableGEPCourant() { return AjouterCourant(TableResponsableGEP); }
-
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
 {
-    if (TResponsableGEP* r = ResponsableCourantLocal()) {
+    if (TResponsableGEP* r = AccesResponsableGEP::Courant()) {
         PoserTexte(r, M(Nom), L(Nom), nom);
         PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
         PoserTexte(r, M(Adresse1), L(Adresse1), adresse1);
@@ -193,12 +185,6 @@ void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view p
 }
 
 bool SupprimerResponsableGEPCourant(bool) { return SupprimerCourant(TableResponsableGEP, true); }
-
-bool SupprimerResponsableGEPEnParcours()
-{
-    SupprimerResponsableGEPCourant();
-    return false;
-}
 
 bool SupprimerResponsableGEP(uint32_t responsable) { return Supprimer(TableResponsableGEP, responsable, true); }
 
@@ -257,18 +243,13 @@ bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS)
 
 std::string AvecSMSResponsableGEPCourant()
 {
-    const TResponsableGEP* r = ResponsableCourantLocal();
+    const TResponsableGEP* r = AccesResponsableGEP::Courant();
     return TexteAvecSMS(r ? r->AvecSMS : 0);
-}
-
-bool ParcourirResponsablesGEP(int32_t index, const std::function<bool()>& routine)
-{
-    return Parcourir(TableResponsableGEP, index, routine);
 }
 
 bool VerifierResponsableGEPCourant(bool reparer, bool signaler)
 {
-    TResponsableGEP* r = ResponsableCourantLocal();
+    TResponsableGEP* r = AccesResponsableGEP::Courant();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const ControleReference& c = ReferencesResponsableGEP[0];

@@ -4,7 +4,7 @@
 // students): civility, names, address, country, e-mail, phones and SMS consent. A guardian is known
 // by its name, first names, first address line and civility.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ struct TResponsableGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsableGEP;
+VOK_TABLE_TYPEE(TResponsableGEP, TableResponsableGEP, AccesResponsableGEP);
 
 // The steps of a guardian's deletion; the pairs unit registers its own.
 namespace RangSuppressionResponsableGEP {
@@ -42,19 +42,15 @@ uint32_t ResponsableGEPSansNom();
 // Texts cut to 20, 25 and 32 characters, case ignored; the guardian found is current.
 bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                             uint32_t civilite);
-uint32_t IdentResponsableGEP(uint32_t responsable);
-uint32_t ResponsableGEPDIdent(uint32_t ident);
-bool ExisteResponsableGEPDIdent(uint32_t ident);
-bool ResponsableGEPExiste(uint32_t responsable);
-uint32_t NombreResponsablesGEP();
+inline constexpr auto& IdentResponsableGEP = AccesResponsableGEP::Ident;
+inline constexpr auto& NombreResponsablesGEP = AccesResponsableGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a key already there.
-bool AjouterResponsableGEPCourant();
+inline constexpr auto& AjouterResponsableGEPCourant = AccesResponsableGEP::Ajouter;
 // Work-record filler for the imports, before AjouterResponsableGEPCourant.
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1);
 
 // The pairs lose it (as their second guardian, then as their first) before it goes.
 bool SupprimerResponsableGEPCourant(bool forcer = false);
-bool SupprimerResponsableGEPEnParcours();
 bool SupprimerResponsableGEP(uint32_t responsable);
 bool SupprimerTousLesResponsablesGEP();
 
@@ -76,7 +72,6 @@ bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS);
 // "OUI" or "NON".
 std::string AvecSMSResponsableGEPCourant();
 
-bool ParcourirResponsablesGEP(int32_t index, const std::function<bool()>& routine);
 
 bool VerifierResponsableGEPCourant(bool reparer, bool signaler);
 

@@ -32,7 +32,6 @@ constexpr Champ Champs16ResponsablesEleve[] = {
     {12, 4, MResponsable2, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue}};
 constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16ResponsablesEleve}};
 
-RespGEP* ResponsablesEleveCourant() { return Article<RespGEP>(TableResponsablesEleveGEP); }
 
 std::string TracerNoms(uint32_t responsable, int32_t indentation)
 {
@@ -60,7 +59,7 @@ constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
 
 bool ChangerResponsable(uint8_t variante, uint16_t membre, uint32_t responsable)
 {
-    if (responsable != 0 && !ResponsableGEPExiste(responsable))
+    if (responsable != 0 && !AccesResponsableGEP::Existe(responsable))
         return false;
     return ModifierChamp32(TableResponsablesEleveGEP, variante, membre, responsable);
 }
@@ -76,12 +75,6 @@ void RetirerResponsable(uint32_t responsable)
         ModifierResponsableGEP1Courant(0);
         return false;
     });
-}
-
-uint32_t ResponsableCourant()
-{
-    void* h = Handle(TableResponsableGEP);
-    return h ? XiNumeroCourant(h) : 0;
 }
 
 } // namespace
@@ -114,7 +107,7 @@ void InscrireTableResponsablesEleveGEP()
 
 void InitialiserResponsablesEleveGEP()
 {
-    if (RespGEP* p = ResponsablesEleveCourant()) {
+    if (RespGEP* p = AccesResponsablesEleveGEP::Courant()) {
         InitialiserCourant(TableResponsablesEleveGEP);
         p->ResponsableGEP1 = p->ResponsableGEP2 = ResponsableGEPSansNom();
     }
@@ -130,13 +123,6 @@ bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
     });
 }
 
-uint32_t IdentResponsablesEleveGEP(uint32_t paire) { return IdentDe(TableResponsablesEleveGEP, paire); }
-uint32_t ResponsablesEleveGEPDIdent(uint32_t ident) { return NumeroDIdent(TableResponsablesEleveGEP, ident); }
-bool ExisteResponsablesEleveGEPDIdent(uint32_t ident) { return ExisteIdent(TableResponsablesEleveGEP, ident); }
-bool ResponsablesEleveGEPExiste(uint32_t paire) { return Existe(TableResponsablesEleveGEP, paire); }
-uint32_t NombreResponsablesElevesGEP() { return Nombre(TableResponsablesEleveGEP); }
-bool AjouterResponsablesEleveGEPCourant() { return AjouterCourant(TableResponsablesEleveGEP); }
-
 bool CreerResponsablesEleveGEP(uint32_t numero)
 {
     return Creer(TableResponsablesEleveGEP, [&](void* a) {
@@ -147,12 +133,6 @@ bool CreerResponsablesEleveGEP(uint32_t numero)
 
 bool SupprimerResponsablesEleveGEPCourant(bool) { return SupprimerCourant(TableResponsablesEleveGEP, true); }
 
-bool SupprimerResponsablesEleveGEPEnParcours()
-{
-    SupprimerResponsablesEleveGEPCourant();
-    return false;
-}
-
 bool SupprimerTousLesResponsablesElevesGEP()
 {
     return ViderTable(TableResponsablesEleveGEP, [] { return SupprimerResponsablesEleveGEPCourant(); });
@@ -160,11 +140,6 @@ bool SupprimerTousLesResponsablesElevesGEP()
 
 bool ModifierResponsableGEP1Courant(uint32_t responsable) { return ChangerResponsable(0x02, MResponsable1, responsable); }
 bool ModifierResponsableGEP2Courant(uint32_t responsable) { return ChangerResponsable(0x04, MResponsable2, responsable); }
-
-bool ParcourirResponsablesElevesGEP(int32_t index, const std::function<bool()>& routine)
-{
-    return Parcourir(TableResponsablesEleveGEP, index, routine);
-}
 
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine)
 {
@@ -174,38 +149,6 @@ bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const st
 bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine)
 {
     return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, MResponsable2, responsable, routine);
-}
-
-bool PourChaqueResponsablesEleveGEPDeResponsable1Courant(const std::function<bool()>& routine)
-{
-    return PourChaqueResponsablesEleveGEPDeResponsable1(ResponsableCourant(), routine);
-}
-
-bool PourChaqueResponsablesEleveGEPDeResponsable2Courant(const std::function<bool()>& routine)
-{
-    return PourChaqueResponsablesEleveGEPDeResponsable2(ResponsableCourant(), routine);
-}
-
-bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler)
-{
-    RespGEP* p = ResponsablesEleveCourant();
-    if (!p || XiNumeroCourant(p) == 0)
-        return true;
-    for (const ControleReference& c : ReferencesResponsablesEleveGEP) {
-        const uint16_t membre = c.membre;
-        const auto valide = [p, membre] {
-            const uint32_t v = Lire32(p, membre);
-            return v == 0 || ResponsableGEPExiste(v);
-        };
-        if (valide())
-            continue;
-        VerifierAvecReparation(
-            reparer, signaler, c.incorrect, TableResponsablesEleveGEP.correctionImpossible, valide, c.reparer,
-            [] { return TracerCourant(TableResponsablesEleveGEP, 1); },
-            [] { SupprimerResponsablesEleveGEPCourant(); });
-        return false;
-    }
-    return true;
 }
 
 std::string TracerResponsablesEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,

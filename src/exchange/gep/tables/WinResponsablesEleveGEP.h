@@ -3,7 +3,7 @@
 // The pairs of guardians of the GEP files: a pair, known by its number in GEP (the family number),
 // names a first and a second guardian. A GEP student points at its pair.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,7 @@ struct TResponsablesEleveGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsablesEleveGEP;
+VOK_TABLE_TYPEE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsablesEleveGEP);
 
 // The steps of a pair's deletion; the GEP students unit registers its own.
 namespace RangSuppressionResponsablesEleveGEP {
@@ -32,30 +32,21 @@ void InitialiserResponsablesEleveGEP();
 uint32_t ResponsablesEleveGEPSansNom();
 // The work record is cleared; the table stays on the pair found, or where the seek stopped.
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero);
-uint32_t IdentResponsablesEleveGEP(uint32_t paire);
-uint32_t ResponsablesEleveGEPDIdent(uint32_t ident);
-bool ExisteResponsablesEleveGEPDIdent(uint32_t ident);
-bool ResponsablesEleveGEPExiste(uint32_t paire);
-uint32_t NombreResponsablesElevesGEP();
+inline constexpr auto& IdentResponsablesEleveGEP = AccesResponsablesEleveGEP::Ident;
+inline constexpr auto& NombreResponsablesElevesGEP = AccesResponsablesEleveGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a number already there.
-bool AjouterResponsablesEleveGEPCourant();
 bool CreerResponsablesEleveGEP(uint32_t numero);
 bool SupprimerResponsablesEleveGEPCourant(bool forcer = false);
-bool SupprimerResponsablesEleveGEPEnParcours();
 bool SupprimerTousLesResponsablesElevesGEP();
 // A guardian given must be live; 0 clears the place.
 bool ModifierResponsableGEP1Courant(uint32_t responsable);
 bool ModifierResponsableGEP2Courant(uint32_t responsable);
 
-bool ParcourirResponsablesElevesGEP(int32_t index, const std::function<bool()>& routine);
 // The pairs whose first (second) guardian is that one, each current; the routine may change or
 // delete it. Stops at the first true answer and gives it.
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine);
 bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine);
-bool PourChaqueResponsablesEleveGEPDeResponsable1Courant(const std::function<bool()>& routine);
-bool PourChaqueResponsablesEleveGEPDeResponsable2Courant(const std::function<bool()>& routine);
 
-bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 GEP number, 4 first guardian, 5 second guardian (both
 // expanded to their names when set).

@@ -77,17 +77,7 @@ void InscrireTableSalleGEP()
     });
 }
 
-void InitialiserSalleGEP() { InitialiserCourant(TableSalleGEP); }
-uint32_t SalleGEPSansNom() { return 0; }
-
 bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNomSalleGEP, LNomSalleGEP, nom); }
-
-uint32_t IdentSalleGEP(uint32_t salle) { return IdentDe(TableSalleGEP, salle); }
-uint32_t SalleGEPDIdent(uint32_t ident) { return NumeroDIdent(TableSalleGEP, ident); }
-bool ExisteSalleGEPDIdent(uint32_t ident) { return ExisteIdent(TableSalleGEP, ident); }
-bool SalleGEPExiste(uint32_t salle) { return Existe(TableSalleGEP, salle); }
-uint32_t NombreSallesGEP() { return Nombre(TableSalleGEP); }
-bool AjouterSalleGEPCourant() { return AjouterCourant(TableSalleGEP); }
 
 bool CreerSalleGEP(std::string_view nom)
 {
@@ -112,12 +102,3 @@ void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
     LireBlocParVersion(TableSalleGEP, flux, nombre, ajouter, DispositionFlux17);
 }
 
-std::string TracerSalleGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableSalleGEP, champs, suffixe, false, false, indentation);
-}
-
-std::string TracerSalleGEP(uint32_t salle, uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return Tracer(TableSalleGEP, salle, champs, suffixe, false, false, indentation);
-}

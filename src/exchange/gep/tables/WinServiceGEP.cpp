@@ -93,7 +93,6 @@ constexpr Champ Champs60[] = {{0, 1, MTypeServiceGEP, 1},        {1, 6, MMatricu
                               {57, 1, MTraiteService, 1}};
 constexpr Disposition DispositionFlux60{60, Champs60};
 
-TServiceGEP* LeServiceCourant() { return Article<TServiceGEP>(TableServiceGEP); }
 const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
 
 const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
@@ -158,13 +157,13 @@ constexpr ControleReference ReferencesServiceGEP[] = {
 // The group or division: its label by the group flag of the service being dumped.
 uint32_t IdentGroupeOuDivision(uint32_t n)
 {
-    const TServiceGEP* s = LeServiceCourant();
+    const TServiceGEP* s = AccesServiceGEP::Courant();
     return s && s->TypeGroupe == 1 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
 }
 
 std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
 {
-    const TServiceGEP* s = LeServiceCourant();
+    const TServiceGEP* s = AccesServiceGEP::Courant();
     if (s && s->TypeGroupe == 1)
         return TracerGroupeGEP(n, 24, "", indentation);
     return TracerDivisionGEP(n, 56, "", indentation);
@@ -193,17 +192,6 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
-
-bool ChangerService(uint8_t variante, const std::function<void(TServiceGEP&)>& changer)
-{
-    return ModifierCourant(TableServiceGEP, variante, [&](void* a) { changer(*static_cast<TServiceGEP*>(a)); });
-}
-
-template <class F>
-bool SurService(uint32_t service, F f)
-{
-    return AvecArticle(TableServiceGEP, service, f);
-}
 
 // Bases older than 11 had one establishment: it must exist before their services take it.
 bool AvantChargementService(TNetXi&, int32_t)
@@ -246,7 +234,7 @@ void InstallerTransfert()
         return SurArticle(TableServiceGEP, n, 0u, [](void* a) { return Sv(a).Etablissement; });
     };
     t.Rattacher = [](uint32_t n, uint32_t etablissement) {
-        return SurService(n, [&] { return ModifierEtablissementDuServiceGEP(etablissement); });
+        return AccesServiceGEP::AvecNumero(n, [&] { return ModifierEtablissementDuServiceGEP(etablissement); });
     };
     t.Supprimer = [](uint32_t n) { return SupprimerServiceGEP(n); };
 }
@@ -310,20 +298,17 @@ void InscrireTableServiceGEP()
 
 void InitialiserServiceGEP()
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     if (!s)
         return;
     InitialiserCourant(TableServiceGEP);
     s->Etablissement = EtablissementParDefaut();
 }
 
-bool AjouterServiceGEP() { return AjouterCourant(TableServiceGEP); }
-bool ChercherServiceGEPParIdent(uint32_t ident) { return ChercherIdent(TableServiceGEP, ident); }
-
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
                         uint32_t matiere, uint32_t modalite, uint8_t modaliteDElection)
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     if (!s)
         return false;
     s->Etablissement = etablissement;
@@ -339,22 +324,16 @@ bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typ
 
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     if (!s)
         return false;
     s->Etablissement = etablissement;
     return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatriculeServiceGEP, matricule);
 }
 
-uint32_t IdentServiceGEP(uint32_t service) { return IdentDe(TableServiceGEP, service); }
-uint32_t ServiceGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableServiceGEP, ident); }
-bool ServiceGEPExiste(uint32_t service) { return Existe(TableServiceGEP, service); }
-bool ServiceGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableServiceGEP, ident); }
-uint32_t NombreServicesGEP() { return Nombre(TableServiceGEP); }
-
 bool SupprimerServiceGEPCourant(bool)
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     return SupprimerCourant(TableServiceGEP, true);
@@ -362,45 +341,40 @@ bool SupprimerServiceGEPCourant(bool)
 
 bool SupprimerServiceGEP(uint32_t service)
 {
-    return SurService(service, [] { return SupprimerServiceGEPCourant(); });
+    return AccesServiceGEP::AvecNumero(service, [] { return SupprimerServiceGEPCourant(); });
 }
 
 bool ModifierMatiereGEPDuService(uint32_t matiere)
 {
     if (!MatiereGEPExiste(matiere))
         return false;
-    return ChangerService(0x08, [&](TServiceGEP& s) { s.MatiereGEP = matiere; });
-}
-
-bool ModifierMatiereGEPDuServiceN(uint32_t service, uint32_t matiere)
-{
-    return SurService(service, [&] { return ModifierMatiereGEPDuService(matiere); });
+    return AccesServiceGEP::Modifier(0x08, [&](TServiceGEP& s) { s.MatiereGEP = matiere; });
 }
 
 bool ModifierProfesseurGEPDuService(uint32_t professeur)
 {
-    if (professeur != 0 && !ProfesseurGEPExiste(professeur))
+    if (professeur != 0 && !AccesProfesseurGEP::Existe(professeur))
         return false;
-    return ChangerService(0x0A, [&](TServiceGEP& s) { s.ProfesseurGEP = professeur; });
+    return AccesServiceGEP::Modifier(0x0A, [&](TServiceGEP& s) { s.ProfesseurGEP = professeur; });
 }
 
 bool ModifierDisciplineGEPDuService(uint32_t discipline)
 {
-    if (discipline != 0 && !DisciplineGEPExiste(discipline))
+    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
         return false;
-    return ChangerService(0x10, [&](TServiceGEP& s) { s.DisciplineGEP = discipline; });
+    return AccesServiceGEP::Modifier(0x10, [&](TServiceGEP& s) { s.DisciplineGEP = discipline; });
 }
 
 bool ModifierServiceGEPTraite(bool traite)
 {
-    return ChangerService(0x1C, [&](TServiceGEP& s) { s.Traite = traite ? 1 : 0; });
+    return AccesServiceGEP::Modifier(0x1C, [&](TServiceGEP& s) { s.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerService(0x1E, [&](TServiceGEP& s) { s.Etablissement = etablissement; });
+    return AccesServiceGEP::Modifier(0x1E, [&](TServiceGEP& s) { s.Etablissement = etablissement; });
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
@@ -411,55 +385,31 @@ bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& ac
     return ParcourirValeur(TableServiceGEP, 3, MMatiereService, matiere, action);
 }
 
-bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action)
-{
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueServiceGEPDeMatiere(XiNumeroCourant(h), action);
-}
-
 bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action)
 {
-    return Parcourir(TableServiceGEP, 4, [&] { return LeServiceCourant()->ProfesseurGEP == professeur && action(); });
-}
-
-bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
-{
-    void* h = Handle(TableProfesseurGEP);
-    return h && PourChaqueServiceGEPDeProfesseur(XiNumeroCourant(h), action);
+    return Parcourir(TableServiceGEP, 4, [&] { return AccesServiceGEP::Courant()->ProfesseurGEP == professeur && action(); });
 }
 
 bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const TServiceGEP& s = *LeServiceCourant();
+        const TServiceGEP& s = *AccesServiceGEP::Courant();
         return s.TypeGroupe == 1 && s.GroupeOuDivision == groupe && action();
     });
-}
-
-bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action)
-{
-    void* h = Handle(TableGroupeGEP);
-    return h && PourChaqueServiceGEPDeGroupe(XiNumeroCourant(h), action);
 }
 
 bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const TServiceGEP& s = *LeServiceCourant();
+        const TServiceGEP& s = *AccesServiceGEP::Courant();
         return s.TypeGroupe == 0 && s.GroupeOuDivision == division && action();
     });
-}
-
-bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action)
-{
-    void* h = Handle(TableDivisionGEP);
-    return h && PourChaqueServiceGEPDeDivision(XiNumeroCourant(h), action);
 }
 
 bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,
                                              const TActionServiceGEP& action)
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     auto* r = Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP);
     if (!s || !r)
         return false;
@@ -524,7 +474,7 @@ bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
 
 bool VerifierServiceGEP(bool reparer, bool signaler)
 {
-    TServiceGEP* s = LeServiceCourant();
+    TServiceGEP* s = AccesServiceGEP::Courant();
     if (!s || XiNumeroCourant(s) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableServiceGEP, 1); };
@@ -537,18 +487,18 @@ bool VerifierServiceGEP(bool reparer, bool signaler)
         std::function<void()> reparation;
     };
     const Test tests[] = {
-        {"NumeroModalite incorrect pour le serviceGEP ", [s] { return ModaliteGEPExiste(s->ModaliteGEP); },
+        {"NumeroModalite incorrect pour le serviceGEP ", [s] { return AccesModaliteGEP::Existe(s->ModaliteGEP); },
          sansReparation},
         {"NumeroMatiere incorrect pour le serviceGEP ", [s] { return MatiereGEPExiste(s->MatiereGEP); }, sansReparation},
         {"NumeroProfesseur incorrect pour le serviceGEP ",
-         [s] { return s->ProfesseurGEP == 0 || ProfesseurGEPExiste(s->ProfesseurGEP); },
+         [s] { return s->ProfesseurGEP == 0 || AccesProfesseurGEP::Existe(s->ProfesseurGEP); },
          [] { ModifierProfesseurGEPDuService(ProfesseurGEPParDefaut()); }},
         {"NumeroGroupe incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 1 || GroupeValideService(*s); },
          sansReparation},
         {"NumeroDivision incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 0 || GroupeValideService(*s); },
          sansReparation},
         {"NumeroDiscipline incorrect pour le serviceGEP ",
-         [s] { return s->DisciplineGEP == 0 || DisciplineGEPExiste(s->DisciplineGEP); },
+         [s] { return s->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(s->DisciplineGEP); },
          [] { ModifierDisciplineGEPDuService(DisciplineGEPSansNom()); }},
     };
     for (const Test& t : tests) {
@@ -576,7 +526,7 @@ std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_
                              bool idents)
 {
     std::string texte = TracerCourant(TableServiceGEP, champs, suffixe, recursif, idents, indentation);
-    const TServiceGEP* s = LeServiceCourant();
+    const TServiceGEP* s = AccesServiceGEP::Courant();
     // One field, named by the group flag.
     if (s && s->TypeGroupe == 0 && (champs >> 9 & 1)) {
         const size_t i = texte.find(" GroupeGEP = ");
@@ -625,7 +575,7 @@ std::vector<TServiceImportePrevision> ServicesImportesDeLaClasse(uint32_t classe
         return services;
     XiPositionGuard gardeClasse(Handle(TableClasse));
     PourChaqueServiceGEPDeMatiereEtDivision(matiereGEP, modalite, division, [&] {
-        const TServiceGEP& g = *LeServiceCourant();
+        const TServiceGEP& g = *AccesServiceGEP::Courant();
         TServiceImportePrevision s;
         s.Service = XiNumeroCourant(Handle(TableServiceGEP));
         s.TypeGroupe = g.TypeGroupe != 0;

@@ -5,7 +5,7 @@
 // an optional GEP discipline, a processed mark and an establishment. The base's courses are bound to
 // them by the course-service links.
 
-#include "datafile/CadreTables.h"
+#include "datafile/AccesTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ struct TServiceGEP {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableServiceGEP;
+VOK_TABLE_TYPEE(TServiceGEP, TableServiceGEP, AccesServiceGEP);
 
 // The steps of a service's deletion.
 namespace RangSuppressionServiceGEP {
@@ -49,22 +49,19 @@ void InscrireTableServiceGEP();
 void InitialiserServiceGEP();
 // The work record as filled by the caller, under the next Ident; refused for a service of the same
 // teacher, class part, subject, modality and kind, or of the same number, in its establishment.
-bool AjouterServiceGEP();
-bool ChercherServiceGEPParIdent(uint32_t ident);
+inline constexpr auto& AjouterServiceGEP = AccesServiceGEP::Ajouter;
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
                         uint32_t matiere, uint32_t modalite, uint8_t modaliteDElection);
 // By the first 5 characters, case ignored.
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule);
-uint32_t IdentServiceGEP(uint32_t service);
-uint32_t ServiceGEPDeIdent(uint32_t ident);
-bool ServiceGEPExiste(uint32_t service);
-bool ServiceGEPExisteParIdent(uint32_t ident);
-uint32_t NombreServicesGEP();
+inline constexpr auto& IdentServiceGEP = AccesServiceGEP::Ident;
+inline constexpr auto& ServiceGEPDeIdent = AccesServiceGEP::DeIdent;
+inline constexpr auto& ServiceGEPExiste = AccesServiceGEP::Existe;
+inline constexpr auto& NombreServicesGEP = AccesServiceGEP::Nombre;
 
 bool SupprimerServiceGEPCourant(bool forcer = false);
 bool SupprimerServiceGEP(uint32_t service);
 bool ModifierMatiereGEPDuService(uint32_t matiere);
-bool ModifierMatiereGEPDuServiceN(uint32_t service, uint32_t matiere);
 bool ModifierProfesseurGEPDuService(uint32_t professeur);
 bool ModifierDisciplineGEPDuService(uint32_t discipline);
 bool ModifierServiceGEPTraite(bool traite);
@@ -76,13 +73,9 @@ std::string MatriculeServiceGEP();
 // at the first true answer, which it gives back.
 using TActionServiceGEP = std::function<bool()>;
 bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action);
-bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action);
-bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& action);
-bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action);
-bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action);
 // The services of the subject and kind given to the division, then to the groups that hold its parts;
 // both tables' positions kept, even when the action stops the walk.
 bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,

@@ -320,13 +320,13 @@ TErreurStatut* TArticleDbSconetBEENomencProgrammeVOK::Transferer()
     if (matiere == 0 || mef == 0)
         return ErreurTransfert();
     const uint8_t modalite = ModaliteElectionSconet(RogneTransfertSconet(GetString(2)));
-    InitialiserRelationMatiereMEFGEP();
+    AccesRelationMatiereMEFGEP::Initialiser();
     TRelationMatiereMEFGEP& r = TravailSconet<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP);
     r.MatiereGEP = matiere;
     r.MEFGEP = mef;
     r.DureeService = DureeGEPEnPas(GetDouble(3));
     r.ModaliteDElection = modalite;
-    if (!AjouterRelationMatiereMEFGEP() && !ChercherRelationMatiereMEFGEP(matiere, mef, modalite))
+    if (!AccesRelationMatiereMEFGEP::Ajouter() && !ChercherRelationMatiereMEFGEP(matiere, mef, modalite))
         return ErreurTransfert();
     FixerCorrespondanceSconet(*this, CourantSconet(TableRelationMatiereMEFGEP));
     return nullptr;
@@ -864,7 +864,7 @@ TErreurStatut* TArticleDbSconetBEERespResponsableEleveVOK::Transferer()
         // A pair of SCONET has no family number of GEP: the student's own number keeps it unique.
         InitialiserResponsablesEleveGEP();
         TravailSconet<TResponsablesEleveGEP>(TableResponsablesEleveGEP).NumeroEREGEP = IdentEleveGEP(eleve);
-        if (!AjouterResponsablesEleveGEPCourant() && !ChercherResponsablesEleveGEPParNumero(IdentEleveGEP(eleve)))
+        if (!AccesResponsablesEleveGEP::Ajouter() && !ChercherResponsablesEleveGEPParNumero(IdentEleveGEP(eleve)))
             return ErreurTransfert();
         paire = CourantSconet(TableResponsablesEleveGEP);
     }

@@ -11,6 +11,7 @@
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 #include "printing/lists/VclQrReport.h"
 #include "settings/InfosBase.h"
 
@@ -56,7 +57,7 @@ namespace fimp = fic_imp_ressource_matiere_poids;
 TFicheImpRessourceMatierePoids::TFicheImpRessourceMatierePoids(QWidget* owner)
     : TFicheImpLignesDisposees(fimp::Parametres(), owner)
 {
-    if (ClassesSelectionnees().empty())
+    if (ContextePlacement().PoidsMatieres.Classes.empty())
         Texte = TraduireCle("WinImpressionPourImprimerPoidsPedagogiques");
 }
 
@@ -67,7 +68,8 @@ std::vector<TClassePoidsImprimee> TFicheImpRessourceMatierePoids::ClassesAImprim
     std::vector<TClassePoidsImprimee> classes;
     auto* tableMatieres = cadre::Article<TMatiere>(TableMatiere);
     const uint32_t places = uint32_t(std::max<int32_t>(1, InfosBase().NombrePlacesParHeure));
-    for (uint32_t classe : ClassesSelectionnees()) {
+    const TEtatPoidsMatieres& etat = ContextePlacement().PoidsMatieres;
+    for (uint32_t classe : etat.Classes) {
         TClassePoids ligne{};
         if (!LireClassePoids(classe, ligne))
             continue;
@@ -75,7 +77,7 @@ std::vector<TClassePoidsImprimee> TFicheImpRessourceMatierePoids::ClassesAImprim
         c.Nom = fimp::Courte(ligne.Nom, sizeof ligne.Nom);
         c.PoidsMaximum = std::to_string(ligne.Charge / places);
         c.AuDessusDeLaLimite = ligne.Surcharge != 0;
-        for (const TMatierePoids& m : MatieresPoidsDeLaClasse(classe, TriMatieresPoids())) {
+        for (const TMatierePoids& m : MatieresPoidsDeLaClasse(classe, etat.Tri)) {
             TMatierePoidsImprimee s;
             s.Code = fimp::Courte(m.Code, sizeof m.Code);
             s.Libelle = fimp::Courte(m.Libelle, sizeof m.Libelle);

@@ -10,6 +10,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/WinPoidsMa.h"
+#include "placement/solver/ContextePlacement.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -59,15 +60,15 @@ protected:
         CreerTableClassesPoids();
         CreerTableDureesClasseMatiere();
         ActualiserPoidsPedagogiques(3);
-        ClassesSelectionnees().clear();
+        ContextePlacement().PoidsMatieres.Classes.clear();
     }
     void TearDown() override
     {
         LibererTableClassesPoids();
         LibererTableMatieresPoids();
         LibererTableDureesClasseMatiere();
-        ClassesSelectionnees().clear();
-        TriMatieresPoids() = 3;
+        ContextePlacement().PoidsMatieres.Classes.clear();
+        ContextePlacement().PoidsMatieres.Tri = 3;
         EcolePlacement::TearDown();
     }
     static uint32_t Matiere(const char* code, const char* libelle)
@@ -101,7 +102,7 @@ TEST_F(ImpressionPoidsMatieresTest, ThePrintCommandRefusesWithoutASelectedClass)
     EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("VOK", "MAT", nullptr, "POIDS"));
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionPourImprimerPoidsPedagogiques"));
-    ClassesSelectionnees() = {a};
+    ContextePlacement().PoidsMatieres.Classes = {a};
     EXPECT_TRUE(TFicheImpRessourceMatierePoids().Texte.empty());
 }
 
@@ -109,7 +110,7 @@ TEST_F(ImpressionPoidsMatieresTest, ThePrintCommandRefusesWithoutASelectedClass)
 // of the display's sort.
 TEST_F(ImpressionPoidsMatieresTest, SelectedClassesWithTheirSubjectsInTheDisplaysSort)
 {
-    ClassesSelectionnees() = {b, a};
+    ContextePlacement().PoidsMatieres.Classes = {b, a};
     struct Cas {
         int32_t Tri;
         std::vector<std::string> CodesA;
@@ -121,7 +122,7 @@ TEST_F(ImpressionPoidsMatieresTest, SelectedClassesWithTheirSubjectsInTheDisplay
         {5, {"MATHS", "ARTS"}}, // most hours first
     };
     for (const Cas& k : cas) {
-        TriMatieresPoids() = k.Tri;
+        ContextePlacement().PoidsMatieres.Tri = k.Tri;
         const std::vector<TClassePoidsImprimee> classes = TFicheImpRessourceMatierePoids::ClassesAImprimer();
         ASSERT_EQ(classes.size(), 2u);
         EXPECT_EQ(classes[0].Nom, "4B");
@@ -129,7 +130,7 @@ TEST_F(ImpressionPoidsMatieresTest, SelectedClassesWithTheirSubjectsInTheDisplay
         // PHYS has a weight in 4A but no hour: not printed.
         EXPECT_EQ(Codes(classes[1]), k.CodesA) << k.Tri;
     }
-    TriMatieresPoids() = 4;
+    ContextePlacement().PoidsMatieres.Tri = 4;
     const TClassePoidsImprimee a4 = TFicheImpRessourceMatierePoids::ClassesAImprimer()[1];
     EXPECT_EQ(a4.Matieres[0].Minutes, 180u);
     EXPECT_EQ(a4.Matieres[0].Poids, 1u << 3);
@@ -167,7 +168,7 @@ TEST(ImpressionPoidsMatieres, ColumnWidths)
 // subject on the last two lines of a page.
 TEST_F(ImpressionPoidsMatieresTest, PrintedToPdfAsTheLayoutGives)
 {
-    ClassesSelectionnees() = {a, b, c};
+    ContextePlacement().PoidsMatieres.Classes = {a, b, c};
     TFicheImpRessourceMatierePoids f;
     f.show();
     DossierTemporaire dossier{"vok-poids-matieres"};
@@ -199,7 +200,7 @@ TEST_F(ImpressionPoidsMatieresTest, PrintedToPdfAsTheLayoutGives)
 // 553 by 400 pixels; with periods the period box shows and the window is 20 pixels higher.
 TEST_F(ImpressionPoidsMatieresTest, OpensAtItsSizeOneLineHigherWithPeriods)
 {
-    ClassesSelectionnees() = {a};
+    ContextePlacement().PoidsMatieres.Classes = {a};
     {
         TFicheImpRessourceMatierePoids f;
         f.show();

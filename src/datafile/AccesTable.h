@@ -1,0 +1,137 @@
+#pragma once
+
+// One access to a table of the frame (CadreTables.h) for records of type T: the seeks, lookups, edits,
+// field reads and dumps every table offers, on its description D. A table unit names it once
+// (`using SallesGEP = cadre::AccesTable<TSalleGEP, TableSalleGEP>;`) in place of a routine of its own for
+// each; it keeps routines of its own only for what is its own (keys, checks, cascades).
+
+#include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace cadre {
+
+// A text field of a record: where it stands and its width (capacity + 1).
+struct ChampTexte {
+    uint16_t membre;
+    uint16_t largeur;
+};
+#define VOK_CHAMP_TEXTE(T, champ) (cadre::ChampTexte{uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ))})
+
+template <class T, const Table& D>
+struct AccesTable {
+    using Article = T;
+    static const Table& Description() { return D; }
+
+    // The work record (the current one), null without a live table.
+    static T* Courant() { return cadre::Article<T>(D); }
+    static void Initialiser() { InitialiserCourant(D); }
+
+    static uint32_t Nombre() { return cadre::Nombre(D); }
+    static bool Existe(uint32_t numero) { return cadre::Existe(D, numero); }
+    static bool ExisteParIdent(uint32_t ident) { return ExisteIdent(D, ident); }
+    static uint32_t Ident(uint32_t numero) { return IdentDe(D, numero); }
+    static uint32_t DeIdent(uint32_t ident) { return NumeroDIdent(D, ident); }
+
+    // Seeks: the record found made current.
+    static bool Chercher(uint32_t numero) { return cadre::Chercher(D, numero); }
+    static bool ChercherParIdent(uint32_t ident) { return ChercherIdent(D, ident); }
+    static bool ChercherParTexte(int32_t index, ChampTexte champ, std::string_view texte)
+    {
+        return ChercherTexte(D, index, champ.membre, champ.largeur, texte);
+    }
+    // `poser` writes the key into the current record, then the seek of `index`.
+    template <class Poser>
+    static bool ChercherParCle(int32_t index, Poser poser)
+    {
+        return ChercherCle<T>(D, index, poser);
+    }
+
+    // Edits: the work record under the next Ident; a cleared record filled by `remplir`; field `variante`
+    // of the current record changed by `changer` (see ModifierCourant).
+    static bool Ajouter() { return AjouterCourant(D); }
+    template <class Remplir>
+    static bool Creer(Remplir remplir)
+    {
+        return cadre::Creer(D, [&](void* a) { remplir(*static_cast<T*>(a)); });
+    }
+    template <class Changer>
+    static bool Modifier(uint8_t variante, Changer changer, bool memeProtege = false)
+    {
+        return ModifierCourant(D, variante, [&](void* a) { changer(*static_cast<T*>(a)); }, memeProtege);
+    }
+    static bool ModifierTexte(uint8_t variante, ChampTexte champ, std::string_view texte)
+    {
+        return ModifierCourant(D, variante, [&](void* a) { PoserTexte(a, champ.membre, champ.largeur, texte); });
+    }
+    static bool ModifierTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+    {
+        return ModifierTexte(variante, ChampTexte{membre, largeur}, texte);
+    }
+    // A 32-bit field (a reference) of the current record (see ModifierChamp32).
+    static bool ModifierReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+    {
+        return ModifierChamp32(D, variante, membre, valeur);
+    }
+    static bool SupprimerLeCourant(bool forcer) { return SupprimerCourant(D, forcer); }
+    static bool SupprimerNumero(uint32_t numero, bool forcer) { return Supprimer(D, numero, forcer); }
+
+    // Field reads: of the current record, or of record n (the current record kept; `defaut` when unknown).
+    static std::string Texte(ChampTexte champ) { return TexteCourant(D, champ.membre, champ.largeur); }
+    static std::string Texte(uint32_t numero, ChampTexte champ)
+    {
+        return cadre::Texte(D, numero, champ.membre, champ.largeur);
+    }
+    // The routine run with record n current, the current record kept; false when it is unknown.
+    static bool AvecNumero(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return AvecArticle(D, numero, routine);
+    }
+    template <class R, class F>
+    static R Sur(uint32_t numero, R defaut, F f)
+    {
+        return SurArticle(D, numero, defaut, [&](void* a) { return f(*static_cast<const T*>(a)); });
+    }
+
+    // Dumps of the current record and of record n (the fields of the table's `trace`, from 3 on).
+    static std::string Tracer(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0)
+    {
+        return TracerCourant(D, champs, suffixe, false, false, indentation);
+    }
+    static std::string TracerNumero(uint32_t numero, uint64_t champs, const std::string& suffixe = "",
+                                    int32_t indentation = 0)
+    {
+        return cadre::Tracer(D, numero, champs, suffixe, false, false, indentation);
+    }
+};
+
+// A table unit's header declares its description and names its access in one line:
+// `VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);`.
+#define VOK_TABLE_TYPEE(T, table, acces)                                                                       \
+    extern const cadre::Table table;                                                                           \
+    using acces = cadre::AccesTable<T, table>
+
+// The dumps of a table as callables with the usual defaults, for the units that keep a dump routine's name
+// (`inline constexpr cadre::TraceCourant<TableSalleGEP> TracerSalleGEP{};`).
+template <const Table& D>
+struct TraceCourant {
+    std::string operator()(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0) const
+    {
+        return TracerCourant(D, champs, suffixe, false, false, indentation);
+    }
+};
+template <const Table& D>
+struct TraceNumero {
+    std::string operator()(uint32_t numero, uint64_t champs, const std::string& suffixe = "",
+                           int32_t indentation = 0) const
+    {
+        return cadre::Tracer(D, numero, champs, suffixe, false, false, indentation);
+    }
+};
+
+} // namespace cadre
