@@ -326,6 +326,8 @@ struct TMesureSerree {
     uint32_t Places = 0, Echecs = 0, HorsRegles = 0;
     double Secondes = 0;
     uint32_t Empreinte = 0;
+    // The soft figures of what it leaves: teachers' and classes' gaps (places) and free half-days.
+    TFiguresQualite Professeurs, Classes;
 };
 TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, double debut)
 {
@@ -334,6 +336,10 @@ TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, dou
     m.Echecs = CoursNonPlaces(ecole);
     m.Places = extraits - m.Echecs;
     m.Empreinte = ecoles::EmpreintePlacement(ecole);
+    // The statistics' table made for them and freed after: the solver that follows prepares otherwise with one.
+    CreerTableStatistiques(ContextePlacement());
+    CalculerFiguresQualite(ContextePlacement(), m.Professeurs, m.Classes);
+    LibererTableStatistiques(ContextePlacement());
     const vok::test::TInfractionsEmploiDuTemps parcours = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
     const uint32_t evaluees = CoursEnInfraction(ecole);
     m.HorsRegles = evaluees + parcours.Total();
@@ -523,6 +529,12 @@ void EcoleSerree(benchmark::State& state)
     // Where every course stands after each phase, printed whole (a counter would round it).
     std::fprintf(stderr, "école %d, empreintes : seul %08x, solveur %08x, intégré %08x\n", int(state.range(0)),
                  seul.Empreinte, solveur.Empreinte, integre.Empreinte);
+    // The soft figures after each phase: gaps (places) and free half-days, of the teachers then of the classes.
+    for (const auto& [nom, m] : {std::pair<const char*, const TMesureSerree*>{"seul", &seul}, {"solveur", &solveur},
+                                 {"intégré", &integre}})
+        std::fprintf(stderr, "école %d, %s : trous %u / %u, demi-journées libres %u / %u\n", int(state.range(0)), nom,
+                     m->Professeurs.DureeTrous, m->Classes.DureeTrous, m->Professeurs.DemiJourneesLibres,
+                     m->Classes.DemiJourneesLibres);
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }

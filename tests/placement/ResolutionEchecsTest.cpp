@@ -1238,19 +1238,28 @@ TEST_F(RechercheConflits, TheLessonThatClosesADayMovesToAnotherDay)
     }
 }
 
-// The same with two subjects the class never teaches the same day: the French lessons stand on Monday and
-// Tuesday, where the mathematics lesson's teacher is free at one start each; the search by ejections moves a
-// French lesson to another day. A lesson on a part of the class closes the day as one of the class does.
+// The same with two subjects the class never teaches the same day, or under a day maximum over both (one
+// lesson of either a day): the French lessons stand on Monday and Tuesday, where the mathematics lesson's
+// teacher is free at one start each; the search by ejections moves a French lesson to another day. A lesson on
+// a part of the class closes the day as one of the class does.
 TEST_F(RechercheConflits, ALessonOfASubjectNeverTaughtTheSameDayMovesToAnotherDay)
 {
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
     const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
-    for (const bool surPartie : {false, true}) {
+    struct TCas {
+        bool SurPartie;
+        uint8_t Regle;
+        uint32_t MaxHeures;
+    };
+    for (const TCas cas : {TCas{false, TypeContrainteMatiere::MemeJournee, 0}, TCas{true, TypeContrainteMatiere::MemeJournee, 0},
+                           TCas{false, TypeContrainteMatiere::MaxHeuresJour, 2}}) {
+        const bool surPartie = cas.SurPartie;
         SCOPED_TRACE(surPartie);
+        SCOPED_TRACE(int(cas.Regle));
         const uint32_t k = surPartie ? classe1 : NouvelleClasse();
-        ASSERT_TRUE(DefinirContrainteMatieresClasse(k, maths, francais, false, false, 0, TypeContrainteMatiere::MemeJournee));
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(k, maths, francais, false, false, cas.MaxHeures, cas.Regle));
         uint32_t numero = 0;
         auto francaisSurPartie = [this, &numero] {
             const uint32_t cours = Cours(2, {{GProf, Professeur("PF" + std::to_string(++numero))}, {GPartie, partie1}});
@@ -1277,7 +1286,7 @@ TEST_F(RechercheConflits, ALessonOfASubjectNeverTaughtTheSameDayMovesToAnotherDa
         EXPECT_TRUE(Lire(m).Place == 4u || Lire(m).Place == 12u) << Lire(m).Place;
         for (uint32_t f : {f1, f2}) {
             ASSERT_TRUE(CoursEstPlace(Lire(f)));
-            EXPECT_NE(Lire(f).Place / 8, jour) << "never the same day";
+            EXPECT_NE(Lire(f).Place / 8, jour) << "not the same day";
         }
         EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
         for (uint32_t c : {f1, f2, m})

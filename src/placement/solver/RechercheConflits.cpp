@@ -265,7 +265,23 @@ private:
     {
         return ParConflit + (FTousPeses ? 0 : FPoids[j]) + (FPas - FPoseAuPas[j] < FOptions->Tabou ? CoutTabou : 0);
     }
-    void RevoirCout(uint32_t j) { FEtats[j].Cout = CoutDe(j); }
+    void RevoirCout(uint32_t j)
+    {
+        const uint64_t cout = CoutDe(j);
+        if (FCoutsTenus && FEtats[j].Depart != Aucune && cout != FEtats[j].Cout)
+            PorterCout(j, cout - FEtats[j].Cout);
+        FEtats[j].Cout = cout;
+    }
+    // Once every course waiting is weighed at each step: per course waiting, what each place costs it from its
+    // neighbours placed (a row of FPlaces), kept as they move and as their costs change, rather than summed
+    // again for every course at every step.
+    bool FCoutsTenus = false;
+    std::vector<uint64_t> FCoutsAttente;
+    uint64_t* LigneDe(uint32_t u) { return FCoutsAttente.data() + size_t{u} * FPlaces; }
+    void TenirCouts();
+    void CalculerLigne(uint32_t u);
+    // The placed course's cost changed by `delta` (wrapping) in the rows of its neighbours waiting.
+    void PorterCout(uint32_t j, uint64_t delta);
     // A course put at this step: tabu until the step that ends it (FPoses).
     void NoterPose(uint32_t j)
     {
@@ -309,6 +325,8 @@ private:
     {
         FPosition[i] = uint32_t(FAttente.size());
         FAttente.push_back(i);
+        if (FCoutsTenus)
+            CalculerLigne(i);
     }
     bool Refuse(uint32_t numero, uint32_t place) const
     {
@@ -853,11 +871,57 @@ void TRechercheConflits::Relier()
     }
 }
 
+void TRechercheConflits::CalculerLigne(uint32_t u)
+{
+    // Summed in its row itself: the step's own sums (FCout, FGenants) may be in use.
+    const TCoursMobile& c = FMobiles[u];
+    uint64_t* ligne = LigneDe(u);
+    std::fill(ligne, ligne + FPlaces, 0);
+    for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+        const uint32_t v = FVoisins[c.DebutVoisins + k];
+        const TEtatMobile& e = FEtats[v >> 1];
+        if (e.Depart == Aucune)
+            continue;
+        uint32_t premier, dernier;
+        DebutsRencontres(v, e.Depart, e.Fin, c.Duree, FPpj, FPlaces, premier, dernier);
+        for (uint32_t q = premier; q < dernier; ++q)
+            ligne[q] += e.Cout;
+    }
+}
+
+void TRechercheConflits::TenirCouts()
+{
+    FCoutsAttente.assign(FEtats.size() * FPlaces, 0);
+    FCoutsTenus = true;
+    for (const uint32_t u : FAttente)
+        CalculerLigne(u);
+}
+
+void TRechercheConflits::PorterCout(uint32_t j, uint64_t delta)
+{
+    const TCoursMobile& c = FMobiles[j];
+    const TEtatMobile& e = FEtats[j];
+    for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+        // A pair is met both ways and alike (Relier), the day's flag with it.
+        const uint32_t v = FVoisins[c.DebutVoisins + k];
+        const uint32_t w = v >> 1;
+        if (FPosition[w] == UINT32_MAX)
+            continue;
+        uint32_t premier, dernier;
+        DebutsRencontres(v, e.Depart, e.Fin, FMobiles[w].Duree, FPpj, FPlaces, premier, dernier);
+        uint64_t* ligne = LigneDe(w);
+        for (uint32_t q = premier; q < dernier; ++q)
+            ligne[q] += delta;
+    }
+}
+
 void TRechercheConflits::Affecter(uint32_t i, int32_t place)
 {
     const TCoursMobile& c = FMobiles[i];
     FEtats[i].Depart = place;
     FEtats[i].Fin = uint32_t(place) + c.Duree;
+    if (FCoutsTenus)
+        PorterCout(i, FEtats[i].Cout);
     for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
         const uint32_t salle = FSallesTenues[r];
         for (uint32_t q = uint32_t(place); q < uint32_t(place) + c.Duree && q < FPlaces; ++q) {
@@ -871,9 +935,11 @@ void TRechercheConflits::Affecter(uint32_t i, int32_t place)
 void TRechercheConflits::Desaffecter(uint32_t i)
 {
     const int32_t place = FEtats[i].Depart;
-    FEtats[i].Depart = Aucune;
     if (place == Aucune)
         return;
+    if (FCoutsTenus)
+        PorterCout(i, uint64_t{0} - FEtats[i].Cout);
+    FEtats[i].Depart = Aucune;
     const TCoursMobile& c = FMobiles[i];
     for (uint32_t r = FDebutSalles[i]; r < FDebutSalles[i + 1]; ++r) {
         const uint32_t salle = FSallesTenues[r];
@@ -1020,8 +1086,7 @@ uint32_t TRechercheConflits::LeMoinsCoutant()
     uint32_t choisi = FAttente[0], egaux = 0;
     for (const uint32_t u : FAttente) {
         const TCoursMobile& c = FMobiles[u];
-        CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree, FPpj, FPlaces,
-                        FCout.data(), FGenants.data());
+        const uint64_t* const couts = LigneDe(u);
         const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t meilleur = std::numeric_limits<uint64_t>::max();
         for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
@@ -1029,7 +1094,7 @@ uint32_t TRechercheConflits::LeMoinsCoutant()
             if ((recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1) ||
                 (!FRefus.empty() && Refuse(c.Numero, p)))
                 continue;
-            uint64_t cout = FCout[p];
+            uint64_t cout = couts[p];
             for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
                 for (uint32_t q = p; q < p + c.Duree; ++q)
                     if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
@@ -1071,6 +1136,7 @@ uint32_t TRechercheConflits::Chercher()
     FQuitteAuPas.assign(m, 0);
     FQuittee.assign(m, Aucune);
     FTousPeses = false;
+    FCoutsTenus = false;
     FTabouJusqua.assign(m * FPlaces, 0);
     FPosition.assign(m, UINT32_MAX);
     FAttente.clear();
@@ -1147,7 +1213,22 @@ uint32_t TRechercheConflits::Chercher()
             FTousPeses = true;
             for (uint32_t j = 0; j < m; ++j)
                 RevoirCout(j);
+            TenirCouts();
         }
+        // Weighed and stalled that long since the last progress or restart: some placed courses drawn are taken
+        // out, kept from the start they leave, and the search goes on from there (the best state stays kept).
+        if (FTousPeses && FOptions->PasAvantRelance != 0 && sansProgres != 0 &&
+            sansProgres % FOptions->PasAvantRelance == 0)
+            for (uint32_t k = 0; k < FOptions->CoursRelance; ++k) {
+                const uint32_t j = FAlea.Moins(uint32_t(m));
+                if (FEtats[j].Depart == Aucune || !FMobiles[j].Actif)
+                    continue;
+                InterdireRetour(j);
+                FQuittee[j] = FEtats[j].Depart;
+                FQuitteAuPas[j] = FPas;
+                Desaffecter(j);
+                Ajouter(j);
+            }
         const bool tousPeses = FTousPeses && FAttente.size() <= FOptions->TousPesesMax;
         if (tousPeses) {
             u = LeMoinsCoutant();
@@ -1162,12 +1243,22 @@ uint32_t TRechercheConflits::Chercher()
         }
         const TCoursMobile& c = FMobiles[u];
         TGenant* const genants = FGenants.data();
-        const size_t nombreGenants =
-            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree, FPpj, FPlaces,
-                            FCout.data(), genants);
+        // Weighed, the course's row is kept; else its costs are summed now, with the courses met.
+        size_t nombreGenants = 0;
+        const uint64_t* couts = FCout.data();
+        if (tousPeses)
+            couts = LigneDe(u);
+        else
+            nombreGenants = CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree,
+                                            FPpj, FPlaces, FCout.data(), genants);
 #ifndef NDEBUG
         for (uint32_t k = 0; k < c.NombreVoisins; ++k)
             assert(FEtats[FVoisins[c.DebutVoisins + k] >> 1].Cout == CoutDe(FVoisins[c.DebutVoisins + k] >> 1));
+        if (tousPeses) {
+            CoutsDesVoisins(FVoisins.data() + c.DebutVoisins, c.NombreVoisins, FEtats.data(), c.Duree, FPpj, FPlaces,
+                            FCout.data(), genants);
+            assert(std::equal(FCout.begin(), FCout.begin() + FPlaces, couts));
+        }
 #endif
         const bool recent = FQuitteAuPas[u] != 0 && FPas - FQuitteAuPas[u] < FOptions->Tabou;
         uint64_t moindre = std::numeric_limits<uint64_t>::max();
@@ -1177,7 +1268,7 @@ uint32_t TRechercheConflits::Chercher()
             if ((recent && int32_t(p) == FQuittee[u] && c.NombreCandidats > 1) ||
                 (!FRefus.empty() && Refuse(c.Numero, p)))
                 continue;
-            uint64_t cout = FCout[p];
+            uint64_t cout = couts[p];
             for (uint32_t r = FDebutSalles[u]; r < FDebutSalles[u + 1]; ++r)
                 for (uint32_t q = p; q < p + c.Duree; ++q)
                     if (const uint32_t j = OccupantMoinsCher(FSallesTenues[r], q); j != UINT32_MAX)
@@ -1198,9 +1289,13 @@ uint32_t TRechercheConflits::Chercher()
             ++sansProgres;
             continue;
         }
+        if (tousPeses)
+            for (uint32_t k = 0; k < c.NombreVoisins; ++k)
+                if (const uint32_t v = FVoisins[c.DebutVoisins + k]; Rencontre(c.Duree, choisi, v))
+                    genants[nombreGenants++] = {v >> 1, choisi, choisi + 1};
         // A course is a neighbour once (Relier merges its pairs), so each one met is taken out once. The
         // place's cost is the sum of those met, each costing something: the walk ends when it is taken out.
-        uint64_t reste = FCout[choisi];
+        uint64_t reste = couts[choisi];
         for (size_t k = 0; reste != 0 && k < nombreGenants; ++k) {
             const TGenant& g = genants[k];
             if (choisi - g.Premier >= g.Dernier - g.Premier)

@@ -40,6 +40,11 @@ struct TOptionsConflits {
     // kept from the start it left for a while. What places the last courses where every hour is taken.
     uint64_t PasAvantTousPeses = 20'000;
     uint32_t TousPesesMax = 64;
+    // Once weighed, every this many steps without progress (0: never): `CoursRelance` placed courses drawn
+    // taken out, each kept from the start it leaves, the search going on from there, so that it leaves a
+    // plateau it keeps coming back to (the best state met stays kept).
+    uint64_t PasAvantRelance = 50'000;
+    uint32_t CoursRelance = 40;
     // The model kept for the next call of the same run (the integrated solving's failures, one at a time):
     // brought to the base then rather than made again.
     bool GarderModele = false;

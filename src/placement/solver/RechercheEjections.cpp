@@ -102,6 +102,10 @@ public:
           FAlea{options.Graine * 0x9E3779B97F4A7C15ull | 1}, FC(TableCoursCourante()), FNp(NONPLACE()),
           FPpj(PlacesParJourResolutionEchecs()), FIgnores(TypeDiagnostics::DeMot(InfosBase().OptionsSolveur))
     {
+        const uint32_t places = FContexte.Valeurs ? std::min(FContexte.Valeurs->NombrePlaces(), FNp) : 0;
+        FFermees.assign(places, 0);
+        for (uint32_t p = 0; p < places; ++p)
+            FFermees[p] = PlaceDansDemiJourneeFermee(p);
     }
 
     TBilanEjections Lancer(std::vector<uint32_t>& aPlacer);
@@ -145,6 +149,8 @@ private:
     const TypeDiagnostics FIgnores;
     uint32_t FPas = 0;
     bool FJournalAvant = false;
+    // Per place, whether it lies in one of the establishment's closed half-days.
+    std::vector<uint8_t> FFermees;
 };
 
 bool TRechercheParEjections::Arret()
@@ -379,6 +385,48 @@ void TRechercheParEjections::ChercherLeconsDuJour(uint32_t cours, const S& semai
             FEspace.JourFerme[j] |= uint8_t(fixe);
             parJour[j].insert(parJour[j].end(), lecons.begin(), lecons.end());
         }
+        // A day maximum over the subject and another one: the lessons of either count towards it.
+        std::vector<std::pair<uint32_t, uint32_t>> paires;
+        ParcourirContraintesClasse(classe, [&](uint32_t) {
+            const TContrainteMatiereClasse* h = HandleContraintesMatieres();
+            if (!h)
+                return 0;
+            // The record is packed: its fields are read by value.
+            const uint32_t m1 = h->Matiere1, m2 = h->Matiere2, maximum = h->MaxHeures;
+            if (h->Incompatibilite == TypeContrainteMatiere::MaxHeuresJour && m1 != m2 && (m1 == matiere || m2 == matiere))
+                paires.emplace_back(m1 == matiere ? m2 : m1, maximum);
+            return 0;
+        });
+        for (const auto& paire : paires)
+            for (uint32_t j = 0; j < jours; ++j) {
+                const uint32_t autre = paire.first, maximum = paire.second;
+                lecons.clear();
+                uint32_t charge = 0;
+                bool fixe = false;
+                const uint32_t fin = std::min((j + 1) * FPpj, occupation.Places());
+                auto voir = [&](uint8_t genre, uint32_t ressource) {
+                    for (uint32_t q = j * FPpj; q < fin; ++q)
+                        for (const TOccupantRessource& o : occupation.Occupants(genre, ressource, q)) {
+                            if ((o.Semaines & semaines).EstVide() || !XiLireArticle(FC, o.Cours) ||
+                                (FC->Matiere != matiere && FC->Matiere != autre))
+                                continue;
+                            const uint32_t tete =
+                                FC->Parente == ParenteCours::Fils && FC->CoursPere != 0 ? FC->CoursPere : o.Cours;
+                            if (tete == cours || std::find(lecons.begin(), lecons.end(), tete) != lecons.end())
+                                continue;
+                            charge += std::max(FC->Duree, 1u);
+                            fixe = fixe || FC->Etat == EtatCours::Impose;
+                            lecons.push_back(tete);
+                        }
+                };
+                voir(GenreRessource::Classe, classe);
+                for (uint32_t partie : parties)
+                    voir(GenreRessource::Partie, partie);
+                if (charge + duree <= maximum)
+                    continue;
+                FEspace.JourFerme[j] |= uint8_t(fixe);
+                parJour[j].insert(parJour[j].end(), lecons.begin(), lecons.end());
+            }
     }
     for (auto& l : parJour) {
         std::sort(l.begin(), l.end());
@@ -435,6 +483,16 @@ bool TRechercheParEjections::Pas(uint32_t cours)
     FEspace.Carte.emplace(FContexte, FPpj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *FEspace.Carte;
     const uint32_t jours = (places + FPpj - 1) / FPpj;
+    // The establishment's closed half-days refuse every start that reaches them, whatever is moved.
+    if (!FIgnores.Contient(DiagIndisponibiliteEtablissement))
+        for (uint32_t p = 0; p < places; ++p) {
+            const uint32_t creneau = p % FPpj;
+            bool fermee = false;
+            for (uint32_t q = p; !fermee && q < p + duree && q < places && q / FPpj == p / FPpj; ++q)
+                fermee = FFermees[q] != 0;
+            if (fermee)
+                carte.Exclure(semaines, p / FPpj, true, creneau);
+        }
     ChercherLeconsDuJour(cours, semaines, duree, jours);
     FEspace.Departs.clear();
     FEspace.GenantsDesDeparts.clear();
