@@ -3,8 +3,6 @@
 // The column exports of the resources the lists show: subjects, groups, classes, rooms, teachers and students,
 // and the family table the export window lists them from.
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,13 +40,6 @@ struct TMembreFamilleExports {
 };
 const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes();
 const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection);
-
-// A text given as a template argument: the section and title key of a member of the family.
-template <size_t N>
-struct TTexteFixe {
-    constexpr TTexteFixe(const char (&texte)[N]) { std::copy_n(texte, N, Texte); }
-    char Texte[N];
-};
 
 // What every member of the family shares: its section and title, the one list of steps of a column export, its
 // row counter and its place in the walk. A kind brings the state of its walk; its steps are specializations of
