@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,6 +109,13 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<TInfosChamps>>> FColonnes;
     IPatience* FProgression = nullptr;
     int32_t FNombreAExporter = 0;
+};
+
+// A text given as a template argument: the section and title key of a kind of column export.
+template <size_t N>
+struct TTexteFixe {
+    constexpr TTexteFixe(const char (&texte)[N]) { std::copy_n(texte, N, Texte); }
+    char Texte[N];
 };
 
 // Makes a column export of the class and takes its saved choice of columns.

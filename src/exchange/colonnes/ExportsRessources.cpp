@@ -134,48 +134,9 @@ void AjouterNomRessourceCourante(uint8_t genre, const TOptionsNommage& options, 
     }
 }
 
-// ---- The family
-
-namespace exports_ressources {
-
-template <class Exportation>
-std::unique_ptr<TExportationEnColonnes> Creer(const TProprietes* choixSauve)
-{
-    return CreerAvecProprietes<Exportation>(choixSauve);
-}
-
-} // namespace exports_ressources
-
-const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes()
-{
-    static const std::vector<TMembreFamilleExports> famille{
-        {"EXP_MAT", "FicExporMatieres", &exr::Creer<TExportEnColonnesMatiere>},
-        {"EXP_PROF", "WinConstProfesseurs", &exr::Creer<TExportEnColonnesProfesseur>},
-        {"EXP_GRP", "WinConstGroupes", &exr::Creer<TExportEnColonnesGroupe>},
-        {"EXP_CLAS", "WinConstClasses", &exr::Creer<TExportEnColonnesClasse>},
-        {"EXP_SAL", "WinConstSalles", &exr::Creer<TExportEnColonnesSalle>},
-        {"EXP_CRS", "FicExporCours", &exr::Creer<TExportEnColonnesCours>},
-        {"EXP_S_E", "FicExporServicesParEnseignant", &exr::Creer<TExportEnColonnesServicesParDiscipline>},
-        {"EXP_S_C", "FicExporServicesParClasses", &exr::Creer<TExportEnColonnesServicesParClasse>},
-        {"EXP_ELEV", "WinConstEleves", &exr::Creer<TExportEnColonnesEleve>},
-    };
-    return famille;
-}
-
-const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection)
-{
-    for (const TMembreFamilleExports& m : FamilleExportsEnColonnes())
-        if (nomSection == m.NomSection)
-            return &m;
-    return nullptr;
-}
-
 // ---- Subjects
 
-std::string TExportEnColonnesMatiere::TitreDeClasse() { return TraduireCle("FicExporMatieres"); }
-TExportEnColonnesMatiere::TExportEnColonnesMatiere() = default;
-TExportEnColonnesMatiere::~TExportEnColonnesMatiere() = default;
-
+template <>
 void TExportEnColonnesMatiere::DeclarerColonnes()
 {
     static const TColonneDeclaree colonnes[] = {
@@ -186,6 +147,7 @@ void TExportEnColonnesMatiere::DeclarerColonnes()
     TExportationEnColonnes::DeclarerColonnes(colonnes);
 }
 
+template <>
 void TExportEnColonnesMatiere::Commencer()
 {
     FCompteur = 0;
@@ -193,8 +155,10 @@ void TExportEnColonnesMatiere::Commencer()
     FPosition = std::make_unique<XiPositionGuard>(cadre::Handle(TableMatiere));
 }
 
+template <>
 void TExportEnColonnesMatiere::Terminer() { FPosition.reset(); }
 
+template <>
 bool TExportEnColonnesMatiere::Suivant(TExport& exportation)
 {
     void* h = cadre::Handle(TableMatiere);
@@ -221,10 +185,7 @@ bool TExportEnColonnesMatiere::Suivant(TExport& exportation)
 
 // ---- Groups
 
-std::string TExportEnColonnesGroupe::TitreDeClasse() { return TraduireCle("WinConstGroupes"); }
-TExportEnColonnesGroupe::TExportEnColonnesGroupe() = default;
-TExportEnColonnesGroupe::~TExportEnColonnesGroupe() { Terminer(); }
-
+template <>
 void TExportEnColonnesGroupe::DeclarerColonnes()
 {
     static const TColonneDeclaree colonnes[] = {
@@ -239,6 +200,7 @@ void TExportEnColonnesGroupe::DeclarerColonnes()
     Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
 }
 
+template <>
 void TExportEnColonnesGroupe::Commencer()
 {
     FCompteur = FComposante = 0;
@@ -249,12 +211,14 @@ void TExportEnColonnesGroupe::Commencer()
     FixerLargeurColonne("NOM", exr::NomsComplets(Options) ? 255 : 17);
 }
 
+template <>
 void TExportEnColonnesGroupe::Terminer()
 {
     LibererContenuListeGroupes(FContenu);
     FPositions.reset();
 }
 
+template <>
 bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
 {
     const uint32_t n = NombreLignesGroupes(FContenu);
@@ -302,10 +266,7 @@ bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
 
 // ---- Classes
 
-std::string TExportEnColonnesClasse::TitreDeClasse() { return TraduireCle("WinConstClasses"); }
-TExportEnColonnesClasse::TExportEnColonnesClasse() = default;
-TExportEnColonnesClasse::~TExportEnColonnesClasse() { Terminer(); }
-
+template <>
 void TExportEnColonnesClasse::DeclarerColonnes()
 {
     static const TColonneDeclaree colonnes[] = {
@@ -321,6 +282,7 @@ void TExportEnColonnesClasse::DeclarerColonnes()
     Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
 }
 
+template <>
 void TExportEnColonnesClasse::Commencer()
 {
     FCompteur = FComposante = 0;
@@ -331,12 +293,14 @@ void TExportEnColonnesClasse::Commencer()
     FixerLargeurColonne("NOM", 100);
 }
 
+template <>
 void TExportEnColonnesClasse::Terminer()
 {
     LibererContenuListeClasses(FContenu);
     FPositions.reset();
 }
 
+template <>
 bool TExportEnColonnesClasse::Suivant(TExport& exportation)
 {
     const uint32_t n = NombreLignesClasses(FContenu);
@@ -380,10 +344,7 @@ bool TExportEnColonnesClasse::Suivant(TExport& exportation)
 
 // ---- Rooms
 
-std::string TExportEnColonnesSalle::TitreDeClasse() { return TraduireCle("WinConstSalles"); }
-TExportEnColonnesSalle::TExportEnColonnesSalle() = default;
-TExportEnColonnesSalle::~TExportEnColonnesSalle() { Terminer(); }
-
+template <>
 void TExportEnColonnesSalle::DeclarerColonnes()
 {
     static const TColonneDeclaree colonnes[] = {
@@ -397,6 +358,7 @@ void TExportEnColonnesSalle::DeclarerColonnes()
     TExportationEnColonnes::DeclarerColonnes(colonnes);
 }
 
+template <>
 void TExportEnColonnesSalle::Commencer()
 {
     FCompteur = 0;
@@ -405,12 +367,14 @@ void TExportEnColonnesSalle::Commencer()
     RemplirContenuListeSalles(FContenu, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
 }
 
+template <>
 void TExportEnColonnesSalle::Terminer()
 {
     LibererContenuListeSalles(FContenu);
     FPosition.reset();
 }
 
+template <>
 bool TExportEnColonnesSalle::Suivant(TExport& exportation)
 {
     const uint32_t n = NombreLignesSalles(FContenu);
@@ -448,10 +412,7 @@ std::string HSA(uint32_t professeur)
 
 } // namespace exports_ressources
 
-std::string TExportEnColonnesProfesseur::TitreDeClasse() { return TraduireCle("WinConstProfesseurs"); }
-TExportEnColonnesProfesseur::TExportEnColonnesProfesseur() = default;
-TExportEnColonnesProfesseur::~TExportEnColonnesProfesseur() { Terminer(); }
-
+template <>
 void TExportEnColonnesProfesseur::DeclarerColonnes()
 {
     // DISC, DISCRECRUT, NOTEINSP and SMS hold their longest value (code, blanks and label; 100.00; the
@@ -506,6 +467,7 @@ void TExportEnColonnesProfesseur::DeclarerColonnes()
     TExportationEnColonnes::DeclarerColonnes(colonnes);
 }
 
+template <>
 void TExportEnColonnesProfesseur::Commencer()
 {
     FCompteur = 0;
@@ -514,12 +476,14 @@ void TExportEnColonnesProfesseur::Commencer()
     RemplirContenuListeProfesseurs(FContenu, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
 }
 
+template <>
 void TExportEnColonnesProfesseur::Terminer()
 {
     LibererContenuListeProfesseurs(FContenu);
     FPositions.reset();
 }
 
+template <>
 bool TExportEnColonnesProfesseur::Suivant(TExport& exportation)
 {
     const uint32_t n = NombreLignesProfesseurs(FContenu);
@@ -634,10 +598,7 @@ std::array<std::vector<std::string>, 2> ValeursResponsables(uint32_t eleve)
 
 } // namespace exports_ressources
 
-std::string TExportEnColonnesEleve::TitreDeClasse() { return TraduireCle("WinConstEleves"); }
-TExportEnColonnesEleve::TExportEnColonnesEleve() = default;
-TExportEnColonnesEleve::~TExportEnColonnesEleve() { Terminer(); }
-
+template <>
 void TExportEnColonnesEleve::DeclarerColonnes()
 {
     // SEXE holds the translated sex whole, the SMS columns "OUI" and "NON".
@@ -688,6 +649,7 @@ void TExportEnColonnesEleve::DeclarerColonnes()
     }
 }
 
+template <>
 void TExportEnColonnesEleve::Commencer()
 {
     FCompteur = 0;
@@ -702,6 +664,7 @@ void TExportEnColonnesEleve::Commencer()
     });
 }
 
+template <>
 void TExportEnColonnesEleve::Terminer()
 {
     FEleves.clear();
@@ -710,6 +673,7 @@ void TExportEnColonnesEleve::Terminer()
     FTablesEmpilees = false;
 }
 
+template <>
 bool TExportEnColonnesEleve::Suivant(TExport& exportation)
 {
     void* h = cadre::Handle(TableEleve);
@@ -790,10 +754,7 @@ constexpr int32_t IndexDesNoms = 3;
 
 } // namespace exports_ressources
 
-std::string TExportEnColonnesCours::TitreDeClasse() { return TraduireCle("FicExporCours"); }
-TExportEnColonnesCours::TExportEnColonnesCours() = default;
-TExportEnColonnesCours::~TExportEnColonnesCours() { Terminer(); }
-
+template <>
 void TExportEnColonnesCours::DeclarerColonnes()
 {
     // DISC holds its code, "+" and its label whole.
@@ -820,9 +781,11 @@ void TExportEnColonnesCours::DeclarerColonnes()
     Options.Ajouter("NUMEROPERIODE", ValeurCardinal(IdentPeriodeAnneeComplete()));
 }
 
-std::string TExportEnColonnesCours::NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options,
-                                                                const std::string& separateur,
-                                                                const TypeDomaineHebdomadaire& semaines)
+namespace exports_ressources {
+
+// The resources of the genre linked to the current course within the weeks (2: groups, classes and parts).
+std::string NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options, const std::string& separateur,
+                                         const TypeDomaineHebdomadaire& semaines)
 {
     const uint32_t cours = CoursCourant();
     std::string texte;
@@ -862,64 +825,25 @@ std::string TExportEnColonnesCours::NomsRessourcesDeGenreDuCours(uint8_t genre, 
     return texte;
 }
 
-// A list of resources past the cap is cut after its last whole name, and the cut reported.
-std::string TExportEnColonnesCours::Borner(std::string texte, const std::string& separateur)
+// A list of resources past the cap is cut after its last whole name, and the cut of row NUMERO reported.
+std::string BornerRessources(std::string texte, const std::string& separateur, int32_t numero,
+                             std::vector<std::string>& remarques)
 {
+    constexpr size_t LongueurMaxRessources = TExportEnColonnesCours::LongueurMaxRessources;
     if (NombreDeCaracteres(texte) <= LongueurMaxRessources)
         return texte;
     std::string coupe = PremiersCaracteres(texte, LongueurMaxRessources);
     const size_t fin = separateur.empty() ? std::string::npos : coupe.rfind(separateur);
     if (fin != std::string::npos)
         coupe.resize(fin);
-    Remarques.push_back(TraduireCleFormat("ExportColonnesRessourcesCoupees_DD",
-                                          {FCompteur, int32_t(LongueurMaxRessources)}));
+    remarques.push_back(TraduireCleFormat("ExportColonnesRessourcesCoupees_DD",
+                                          {numero, int32_t(LongueurMaxRessources)}));
     return coupe;
 }
 
-void TExportEnColonnesCours::AjouterLigneCours()
-{
-    const TCours& c = *TableCoursCourante();
-    TLigne ligne;
-    ligne.Numero = ++FCompteur;
-    ligne.Textes.resize(std::size(exr::ColonnesCours));
-    auto& t = ligne.Textes;
-    const bool complets = exr::NomsComplets(Options);
-    TOptionsNommage nommage;
-    nommage.AvecPrenom = true;
-    nommage.AvecComposantes = nommage.PartieComplete = complets;
-    const std::string separateur = exr::Separateur(Options);
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
-    const uint32_t cours = CoursCourant();
-    const auto relire = [&] { XiLireArticle(TableCoursCourante(), cours); };
-    TexteDureeCoursCourant(t[exr::Duree]);
-    bool fixe = false;
-    t[exr::Periode] = TexteFrequenceCoursCourant(fixe);
-    t[exr::Professeur] = Borner(NomsRessourcesDeGenreDuCours(0, nommage, separateur, FSemaines), separateur);
-    relire();
-    t[exr::CodeMat] = CodeMatiere(c.Matiere);
-    t[exr::LibelleMat] = LibelleMatiere(c.Matiere);
-    t[exr::Classe] = Borner(NomsRessourcesDeGenreDuCours(2, nommage, separateur, FSemaines), separateur);
-    relire();
-    t[exr::SalleCours] = NomsRessourcesDeGenreDuCours(4, nommage, separateur, FSemaines);
-    relire();
-    TexteDisciplineCoursCourant("+", t[exr::Disc]);
-    if (t[exr::Disc] == "+")
-        t[exr::Disc].clear();
-    TexteAlternanceDuCours(1, false, annee, t[exr::Alt]);
-    TexteModaliteCoursCourant(t[exr::Modalite]);
-    relire();
-    t[exr::CoEns] = TestCoursCourantSimple() ? "1" : "0";
-    TextePonderationDuCours(annee, true, t[exr::Ponderation]);
-    relire();
-    TexteJourCoursCourant(t[exr::Jour]);
-    TexteHeureDebutCoursCourant(t[exr::Heure]);
-    for (size_t i = 0; i < t.size(); ++i)
-        if (i != exr::Professeur && i != exr::Classe)
-            t[i] = PremiersCaracteres(t[i], 255);
-    relire();
-    FLignes.push_back(std::move(ligne));
-}
+} // namespace exports_ressources
 
+template <>
 void TExportEnColonnesCours::Commencer()
 {
     FCompteur = 0;
@@ -945,6 +869,52 @@ void TExportEnColonnesCours::Commencer()
     TCours* h = TableCoursCourante();
     if (h == nullptr)
         return;
+    // The row of the current course (a simple course or a session).
+    const auto ajouterLigneCours = [this] {
+        const TCours& c = *TableCoursCourante();
+        TLigne ligne;
+        ligne.Numero = ++FCompteur;
+        ligne.Textes.resize(std::size(exr::ColonnesCours));
+        auto& t = ligne.Textes;
+        const bool complets = exr::NomsComplets(Options);
+        TOptionsNommage nommage;
+        nommage.AvecPrenom = true;
+        nommage.AvecComposantes = nommage.PartieComplete = complets;
+        const std::string separateur = exr::Separateur(Options);
+        const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+        const uint32_t cours = CoursCourant();
+        const auto relire = [&] { XiLireArticle(TableCoursCourante(), cours); };
+        TexteDureeCoursCourant(t[exr::Duree]);
+        bool fixe = false;
+        t[exr::Periode] = TexteFrequenceCoursCourant(fixe);
+        const auto noms = [&](uint8_t genre) {
+            return exr::NomsRessourcesDeGenreDuCours(genre, nommage, separateur, FSemaines);
+        };
+        t[exr::Professeur] = exr::BornerRessources(noms(0), separateur, FCompteur, Remarques);
+        relire();
+        t[exr::CodeMat] = CodeMatiere(c.Matiere);
+        t[exr::LibelleMat] = LibelleMatiere(c.Matiere);
+        t[exr::Classe] = exr::BornerRessources(noms(2), separateur, FCompteur, Remarques);
+        relire();
+        t[exr::SalleCours] = noms(4);
+        relire();
+        TexteDisciplineCoursCourant("+", t[exr::Disc]);
+        if (t[exr::Disc] == "+")
+            t[exr::Disc].clear();
+        TexteAlternanceDuCours(1, false, annee, t[exr::Alt]);
+        TexteModaliteCoursCourant(t[exr::Modalite]);
+        relire();
+        t[exr::CoEns] = TestCoursCourantSimple() ? "1" : "0";
+        TextePonderationDuCours(annee, true, t[exr::Ponderation]);
+        relire();
+        TexteJourCoursCourant(t[exr::Jour]);
+        TexteHeureDebutCoursCourant(t[exr::Heure]);
+        for (size_t i = 0; i < t.size(); ++i)
+            if (i != exr::Professeur && i != exr::Classe)
+                t[i] = PremiersCaracteres(t[i], 255);
+        relire();
+        FLignes.push_back(std::move(ligne));
+    };
     std::vector<uint32_t> cours;
     // Without a period to read, the whole year: every extracted teaching course.
     for (bool ok = XiPremier(h, IndexCours::Tri); ok; ok = XiSuivant(h, IndexCours::Tri)) {
@@ -957,16 +927,17 @@ void TExportEnColonnesCours::Commencer()
         if (!XiLireArticle(h, n))
             continue;
         if (h->Parente == ParenteCours::Simple) {
-            AjouterLigneCours();
+            ajouterLigneCours();
             continue;
         }
         ParcourirCoursFilsDuCoursCourant([&] {
-            AjouterLigneCours();
+            ajouterLigneCours();
             return 0;
         });
     }
 }
 
+template <>
 void TExportEnColonnesCours::Terminer()
 {
     FLignes.clear();
@@ -975,6 +946,7 @@ void TExportEnColonnesCours::Terminer()
     FTablesEmpilees = false;
 }
 
+template <>
 bool TExportEnColonnesCours::Suivant(TExport& exportation)
 {
     if (FRang == 0)
@@ -986,4 +958,40 @@ bool TExportEnColonnesCours::Suivant(TExport& exportation)
     for (size_t i = 0; i < ligne.Textes.size(); ++i)
         EcrireTexte(exportation, exr::ColonnesCours[i], ligne.Textes[i]);
     return true;
+}
+
+// ---- The family
+
+namespace exports_ressources {
+
+template <class Exportation>
+std::unique_ptr<TExportationEnColonnes> Creer(const TProprietes* choixSauve)
+{
+    return CreerAvecProprietes<Exportation>(choixSauve);
+}
+
+} // namespace exports_ressources
+
+const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes()
+{
+    static const std::vector<TMembreFamilleExports> famille{
+        {"EXP_MAT", "FicExporMatieres", &exr::Creer<TExportEnColonnesMatiere>},
+        {"EXP_PROF", "WinConstProfesseurs", &exr::Creer<TExportEnColonnesProfesseur>},
+        {"EXP_GRP", "WinConstGroupes", &exr::Creer<TExportEnColonnesGroupe>},
+        {"EXP_CLAS", "WinConstClasses", &exr::Creer<TExportEnColonnesClasse>},
+        {"EXP_SAL", "WinConstSalles", &exr::Creer<TExportEnColonnesSalle>},
+        {"EXP_CRS", "FicExporCours", &exr::Creer<TExportEnColonnesCours>},
+        {"EXP_S_E", "FicExporServicesParEnseignant", &exr::Creer<TExportEnColonnesServicesParDiscipline>},
+        {"EXP_S_C", "FicExporServicesParClasses", &exr::Creer<TExportEnColonnesServicesParClasse>},
+        {"EXP_ELEV", "WinConstEleves", &exr::Creer<TExportEnColonnesEleve>},
+    };
+    return famille;
+}
+
+const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection)
+{
+    for (const TMembreFamilleExports& m : FamilleExportsEnColonnes())
+        if (nomSection == m.NomSection)
+            return &m;
+    return nullptr;
 }

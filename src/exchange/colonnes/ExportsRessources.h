@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "datafile/Xi.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
+#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffSalle.h"
 #include "framework/time/Semaines.h"
 
-class XiPositionGuard;
 
 // How a resource is written into a cell.
 struct TOptionsNommage {
@@ -40,154 +41,82 @@ struct TMembreFamilleExports {
 const std::vector<TMembreFamilleExports>& FamilleExportsEnColonnes();
 const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection);
 
-// What every member of the family shares: its title and section asked of the class, its row counter and its
-// place in the walk.
-template <class Membre>
-class TExportDeFamille : public TExportationEnColonnes {
+// What every member of the family shares: its section and title, the one list of steps of a column export, its
+// row counter and its place in the walk. A kind brings the state of its walk; its steps are specializations of
+// the members below, defined with the kind in ExportsRessources.cpp.
+template <class Etat, TTexteFixe Section, TTexteFixe CleTitre>
+class TExportDeFamille final : public TExportationEnColonnes, public Etat {
 public:
-    std::string Titre() const override { return Membre::TitreDeClasse(); }
-    std::string NomSection() const override { return Membre::NomSectionDeClasse(); }
+    static std::string NomSectionDeClasse() { return Section.Texte; }
+    static std::string TitreDeClasse() { return TraduireCle(CleTitre.Texte); }
+    std::string Titre() const override { return TitreDeClasse(); }
+    std::string NomSection() const override { return NomSectionDeClasse(); }
+    // What a run holds goes with the export, whenever it is dropped.
+    ~TExportDeFamille() override { Terminer(); }
 
-protected:
+    void DeclarerColonnes() override;
+    void Commencer() override;
+    void Terminer() override;
+    bool Suivant(TExport& exportation) override;
+
+private:
     int32_t FCompteur = 0;
     uint32_t FLigne = 0;
 };
 
-class TExportEnColonnesMatiere : public TExportDeFamille<TExportEnColonnesMatiere> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_MAT"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesMatiere();
-    ~TExportEnColonnesMatiere() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
+struct TEtatExportMatiere {
+protected:
     std::unique_ptr<XiPositionGuard> FPosition;
 };
 
-class TExportEnColonnesGroupe : public TExportDeFamille<TExportEnColonnesGroupe> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_GRP"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesGroupe();
-    ~TExportEnColonnesGroupe() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
+// The walk of a list the lists' window shows: its rows, its records' positions kept, the rank of the component
+// (of a group or class row unfolded) last written.
+template <class Contenu, class Garde>
+struct TEtatExportListe {
+protected:
     int32_t FComposante = 0;
-    TContenuListeGroupes FContenu;
-    std::optional<GardePositionsGroupes> FPositions;
+    Contenu FContenu;
+    std::optional<Garde> FPositions;
 };
+using TEtatExportGroupe = TEtatExportListe<TContenuListeGroupes, GardePositionsGroupes>;
+using TEtatExportClasse = TEtatExportListe<TypeContenuListeClasses, GardePointeursClasses>;
+using TEtatExportProfesseur = TEtatExportListe<TypeContenuListeProfesseurs, GardePointeursProfesseurs>;
 
-class TExportEnColonnesClasse : public TExportDeFamille<TExportEnColonnesClasse> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_CLAS"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesClasse();
-    ~TExportEnColonnesClasse() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
-    int32_t FComposante = 0;
-    TypeContenuListeClasses FContenu;
-    std::optional<GardePointeursClasses> FPositions;
-};
-
-class TExportEnColonnesSalle : public TExportDeFamille<TExportEnColonnesSalle> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_SAL"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesSalle();
-    ~TExportEnColonnesSalle() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
+struct TEtatExportSalle {
+protected:
     TContenuListeSalles FContenu;
     std::unique_ptr<XiPositionGuard> FPosition;
-};
-
-class TExportEnColonnesProfesseur : public TExportDeFamille<TExportEnColonnesProfesseur> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_PROF"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesProfesseur();
-    ~TExportEnColonnesProfesseur() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
-    TypeContenuListeProfesseurs FContenu;
-    std::optional<GardePointeursProfesseurs> FPositions;
 };
 
 // One row per session of the extracted courses of the period NUMEROPERIODE, with the resources linked within
 // its weeks. The rows are built by Commencer; the courses' in-period flags are those of the main window's
 // period again whenever Commencer returns.
-class TExportEnColonnesCours : public TExportDeFamille<TExportEnColonnesCours> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_CRS"; }
-    static std::string TitreDeClasse();
+struct TEtatExportCours {
     // A cell of teachers or of groups, classes and parts holds at most this many characters.
     static constexpr size_t LongueurMaxRessources = 3000;
-    TExportEnColonnesCours();
-    ~TExportEnColonnesCours() override;
 
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-    // The row of the current course (a simple course or a session).
-    void AjouterLigneCours();
-    // The resources of the genre linked to the current course within the weeks (2: groups, classes and parts).
-    std::string NomsRessourcesDeGenreDuCours(uint8_t genre, const TOptionsNommage& options,
-                                             const std::string& separateur, const TypeDomaineHebdomadaire& semaines);
-
-private:
+protected:
     struct TLigne {
         int32_t Numero = 0;
         std::vector<std::string> Textes;
     };
-    std::string Borner(std::string texte, const std::string& separateur);
     size_t FRang = 0;
     std::vector<TLigne> FLignes;
     TypeDomaineHebdomadaire FSemaines;
     bool FTablesEmpilees = false;
 };
 
-class TExportEnColonnesEleve : public TExportDeFamille<TExportEnColonnesEleve> {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_ELEV"; }
-    static std::string TitreDeClasse();
-    TExportEnColonnesEleve();
-    ~TExportEnColonnesEleve() override;
-
-    void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
-    bool Suivant(TExport& exportation) override;
-
-private:
+struct TEtatExportEleve {
+protected:
     size_t FRang = 0;
     std::vector<uint32_t> FEleves;
     bool FTablesEmpilees = false;
 };
+
+using TExportEnColonnesMatiere = TExportDeFamille<TEtatExportMatiere, "EXP_MAT", "FicExporMatieres">;
+using TExportEnColonnesGroupe = TExportDeFamille<TEtatExportGroupe, "EXP_GRP", "WinConstGroupes">;
+using TExportEnColonnesClasse = TExportDeFamille<TEtatExportClasse, "EXP_CLAS", "WinConstClasses">;
+using TExportEnColonnesSalle = TExportDeFamille<TEtatExportSalle, "EXP_SAL", "WinConstSalles">;
+using TExportEnColonnesProfesseur = TExportDeFamille<TEtatExportProfesseur, "EXP_PROF", "WinConstProfesseurs">;
+using TExportEnColonnesCours = TExportDeFamille<TEtatExportCours, "EXP_CRS", "FicExporCours">;
+using TExportEnColonnesEleve = TExportDeFamille<TEtatExportEleve, "EXP_ELEV", "WinConstEleves">;

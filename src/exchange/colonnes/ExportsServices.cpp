@@ -9,6 +9,7 @@
 #include "model/courses/EtatsCours.h"
 
 #include <iterator>
+#include <span>
 
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace exports_services {
@@ -51,15 +52,60 @@ constexpr TColonneDeLAffichage ParClasse[] = {
     {"TOTALEFF", "FicAffServiceClasseDureeCoursAlterPond"},
 };
 
-template <size_t N>
-void EcrireColonnes(TExport& exportation, const TColonneDeLAffichage (&colonnes)[N])
+// The columns of the export by discipline, then by class.
+const TExportationEnColonnes::TColonneDeclaree ColonnesParDiscipline[] = {
+    {"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
+    {"DISC", Txt, 25, "WinExporDiscipline", "WinExportDiscipline"},
+    {"PROF", Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
+    {"MATIERE", Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
+    {"CLASSE", Txt, 17, "WinExporClasse", "WinExporCLASSE"},
+    {"MODALITE", Txt, 4, "WinExporModalites", "WinExporMOD"},
+    {"COENS", Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
+    {"ALT", Txt, 5, "WinExporAlternance", "WinExporALT"},
+    {"APPORT", Txt, 10, "WinExportApport", "WinExportApport"},
+    {"OCCUP", Txt, 10, "WinExportOcc", "WinExporOCCUPATION"},
+    {"POND", Txt, 8, "WinExporPonderation1", "WinExporPONDERATION"},
+    {"TOTALEFF", Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
+    {"AHE", Txt, 8, "WinExporAHE", "WinExporAHE"},
+    {"HSA", Txt, 8, "WinExporHSA", "WinExporHSA"},
+};
+const TExportationEnColonnes::TColonneDeclaree ColonnesParClasse[] = {
+    {"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
+    {"CLASSE", Txt, 17, "WinExporClasse", "WinExporCLASSE"},
+    {"PARTIES", Txt, 17, "WinExporParties", "WinExporPARTIESC"},
+    {"MATIERE", Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
+    {"PROF", Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
+    {"MODALITE", Txt, 4, "WinExporModalites", "WinExporMOD"},
+    {"COENS", Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
+    {"COURSAVEC", Txt, 31, "WinExporCoursAvec", "WinExportCoursAvec"},
+    {"ALT", Txt, 5, "WinExporAlternance", "WinExporALT"},
+    {"OCCUP", Txt, 10, "WinExportOcc", "WinExporENSEIGNEEC"},
+    {"TOTALEFF", Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
+};
+
+// "1" for a co-teaching course of the row, "0" for another course, empty for a row without course.
+std::string CoEnseignementLigne()
 {
-    for (const TColonneDeLAffichage& c : colonnes)
-        TExportationEnColonnes::EcrireTexte(exportation, c.Colonne, AffService::TexteColonneService(c.CleAffichage));
+    const TLigneService* ligne = LigneServiceCourante();
+    if (ligne == nullptr || ligne->Cours == 0)
+        return {};
+    BaseCouranteGuard garde(ligne->Base);
+    return TestCoursSimple(ligne->Cours) ? "1" : "0";
 }
 
 } // namespace exports_services
 namespace exs = exports_services;
+
+struct TVueServices {
+    const char* Onglet;
+    const char* CleRaison;
+    std::span<const TExportationEnColonnes::TColonneDeclaree> Colonnes;
+    std::span<const exs::TColonneDeLAffichage> Textes;
+};
+const TVueServices VueServicesParDiscipline{"DISCIPLINE", "FicExporImpossibleExporterSevicesProfesseurs",
+                                            exs::ColonnesParDiscipline, exs::ParDiscipline};
+const TVueServices VueServicesParClasse{"CLA", "FicExporImpossibleExporterSevicesClasses", exs::ColonnesParClasse,
+                                        exs::ParClasse};
 
 CrochetsExportsServices& CrochetsDesExportsServices()
 {
@@ -71,14 +117,19 @@ CrochetsExportsServices& CrochetsDesExportsServices()
 
 TExportEnColonnesServices::~TExportEnColonnesServices() { Terminer(); }
 
-bool TExportEnColonnesServices::DisponibleSur(const char* onglet, const char* cleRaison, std::string& raison) const
+void TExportEnColonnesServices::DeclarerColonnes()
+{
+    TExportationEnColonnes::DeclarerColonnes(FVue.Colonnes.data(), FVue.Colonnes.size());
+}
+
+bool TExportEnColonnesServices::EstDisponible(std::string& raison)
 {
     const auto& courant = CrochetsDesExportsServices().EstAffichageCourant;
-    if (courant && courant("SERV", onglet, "LISTE")) {
+    if (courant && courant("SERV", FVue.Onglet, "LISTE")) {
         raison.clear();
         return true;
     }
-    raison = TraduireCle(cleRaison);
+    raison = TraduireCle(FVue.CleRaison);
     return false;
 }
 
@@ -112,87 +163,8 @@ bool TExportEnColonnesServices::Suivant(TExport& exportation)
         return false;
     NumeroLigneServiceCourante() = numero;
     EcrireEntier(exportation, "NUMERO", ++FCompteur);
-    EcrireLigne(exportation);
+    for (const exs::TColonneDeLAffichage& c : FVue.Textes)
+        EcrireTexte(exportation, c.Colonne, AffService::TexteColonneService(c.CleAffichage));
+    EcrireTexte(exportation, "COENS", exs::CoEnseignementLigne());
     return true;
-}
-
-std::string TExportEnColonnesServices::CoEnseignementLigne()
-{
-    const TLigneService* ligne = LigneServiceCourante();
-    if (ligne == nullptr || ligne->Cours == 0)
-        return {};
-    BaseCouranteGuard garde(ligne->Base);
-    return TestCoursSimple(ligne->Cours) ? "1" : "0";
-}
-
-// ---- By discipline
-
-std::string TExportEnColonnesServicesParDiscipline::TitreDeClasse()
-{
-    return TraduireCle("FicExporServicesParEnseignant");
-}
-
-void TExportEnColonnesServicesParDiscipline::DeclarerColonnes()
-{
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exs::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-        {"DISC", exs::Txt, 25, "WinExporDiscipline", "WinExportDiscipline"},
-        {"PROF", exs::Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
-        {"MATIERE", exs::Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
-        {"CLASSE", exs::Txt, 17, "WinExporClasse", "WinExporCLASSE"},
-        {"MODALITE", exs::Txt, 4, "WinExporModalites", "WinExporMOD"},
-        {"COENS", exs::Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
-        {"ALT", exs::Txt, 5, "WinExporAlternance", "WinExporALT"},
-        {"APPORT", exs::Txt, 10, "WinExportApport", "WinExportApport"},
-        {"OCCUP", exs::Txt, 10, "WinExportOcc", "WinExporOCCUPATION"},
-        {"POND", exs::Txt, 8, "WinExporPonderation1", "WinExporPONDERATION"},
-        {"TOTALEFF", exs::Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
-        {"AHE", exs::Txt, 8, "WinExporAHE", "WinExporAHE"},
-        {"HSA", exs::Txt, 8, "WinExporHSA", "WinExporHSA"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
-}
-
-bool TExportEnColonnesServicesParDiscipline::EstDisponible(std::string& raison)
-{
-    return DisponibleSur("DISCIPLINE", "FicExporImpossibleExporterSevicesProfesseurs", raison);
-}
-
-void TExportEnColonnesServicesParDiscipline::EcrireLigne(TExport& exportation)
-{
-    exs::EcrireColonnes(exportation, exs::ParDiscipline);
-    EcrireTexte(exportation, "COENS", CoEnseignementLigne());
-}
-
-// ---- By class
-
-std::string TExportEnColonnesServicesParClasse::TitreDeClasse() { return TraduireCle("FicExporServicesParClasses"); }
-
-void TExportEnColonnesServicesParClasse::DeclarerColonnes()
-{
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exs::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-        {"CLASSE", exs::Txt, 17, "WinExporClasse", "WinExporCLASSE"},
-        {"PARTIES", exs::Txt, 17, "WinExporParties", "WinExporPARTIESC"},
-        {"MATIERE", exs::Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
-        {"PROF", exs::Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
-        {"MODALITE", exs::Txt, 4, "WinExporModalites", "WinExporMOD"},
-        {"COENS", exs::Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
-        {"COURSAVEC", exs::Txt, 31, "WinExporCoursAvec", "WinExportCoursAvec"},
-        {"ALT", exs::Txt, 5, "WinExporAlternance", "WinExporALT"},
-        {"OCCUP", exs::Txt, 10, "WinExportOcc", "WinExporENSEIGNEEC"},
-        {"TOTALEFF", exs::Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
-}
-
-bool TExportEnColonnesServicesParClasse::EstDisponible(std::string& raison)
-{
-    return DisponibleSur("CLA", "FicExporImpossibleExporterSevicesClasses", raison);
-}
-
-void TExportEnColonnesServicesParClasse::EcrireLigne(TExport& exportation)
-{
-    exs::EcrireColonnes(exportation, exs::ParClasse);
-    EcrireTexte(exportation, "COENS", CoEnseignementLigne());
 }

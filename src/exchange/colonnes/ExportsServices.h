@@ -9,6 +9,7 @@
 
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
 
 // What the exports ask of the main window.
 struct CrochetsExportsServices {
@@ -20,56 +21,44 @@ struct CrochetsExportsServices {
 VOK_CROCHETS(CrochetsExportsServices, EstAffichageCourant);
 CrochetsExportsServices& CrochetsDesExportsServices();
 
+// What tells the two service exports apart: the display that must be current, the columns and the display's
+// column behind each; defined with them.
+struct TVueServices;
+extern const TVueServices VueServicesParDiscipline;
+extern const TVueServices VueServicesParClasse;
+
 // What the two service exports share: the walk of the shown rows in the display's order, the current row
 // and the table positions given back at the end.
 class TExportEnColonnesServices : public TExportationEnColonnes {
 public:
+    explicit TExportEnColonnesServices(const TVueServices& vue) : FVue(vue) {}
     ~TExportEnColonnesServices() override;
 
+    void DeclarerColonnes() override;
+    bool EstDisponible(std::string& raison) override;
     void Commencer() override;
     void Terminer() override;
     bool Suivant(TExport& exportation) override;
 
-protected:
-    // The display that must be current, and the reason given otherwise.
-    bool DisponibleSur(const char* onglet, const char* cleRaison, std::string& raison) const;
-    // The cells of the current row, after NUMERO.
-    virtual void EcrireLigne(TExport& exportation) = 0;
-    // "1" for a co-teaching course of the row, "0" for another course, empty for a row without course.
-    static std::string CoEnseignementLigne();
-
-    int32_t FCompteur = 0;
-
 private:
+    const TVueServices& FVue;
+    int32_t FCompteur = 0;
     uint32_t FRang = 0;
     uint32_t FLigneAvant = 0;
     bool FTablesEmpilees = false;
 };
 
-class TExportEnColonnesServicesParDiscipline : public TExportEnColonnesServices {
+template <const TVueServices& Vue, TTexteFixe Section, TTexteFixe CleTitre>
+class TExportEnColonnesServicesDe final : public TExportEnColonnesServices {
 public:
-    static std::string NomSectionDeClasse() { return "EXP_S_E"; }
-    static std::string TitreDeClasse();
+    static std::string NomSectionDeClasse() { return Section.Texte; }
+    static std::string TitreDeClasse() { return TraduireCle(CleTitre.Texte); }
+    TExportEnColonnesServicesDe() : TExportEnColonnesServices(Vue) {}
     std::string Titre() const override { return TitreDeClasse(); }
     std::string NomSection() const override { return NomSectionDeClasse(); }
-
-    void DeclarerColonnes() override;
-    bool EstDisponible(std::string& raison) override;
-
-protected:
-    void EcrireLigne(TExport& exportation) override;
 };
 
-class TExportEnColonnesServicesParClasse : public TExportEnColonnesServices {
-public:
-    static std::string NomSectionDeClasse() { return "EXP_S_C"; }
-    static std::string TitreDeClasse();
-    std::string Titre() const override { return TitreDeClasse(); }
-    std::string NomSection() const override { return NomSectionDeClasse(); }
-
-    void DeclarerColonnes() override;
-    bool EstDisponible(std::string& raison) override;
-
-protected:
-    void EcrireLigne(TExport& exportation) override;
-};
+using TExportEnColonnesServicesParDiscipline =
+    TExportEnColonnesServicesDe<VueServicesParDiscipline, "EXP_S_E", "FicExporServicesParEnseignant">;
+using TExportEnColonnesServicesParClasse =
+    TExportEnColonnesServicesDe<VueServicesParClasse, "EXP_S_C", "FicExporServicesParClasses">;
