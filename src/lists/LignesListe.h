@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -27,6 +28,76 @@ bool CopierLigneALaPosition(Ligne* table, uint32_t position, int32_t indexAffich
     if (!XiLireArticle(table, numero))
         return false;
     copie = *table;
+    return true;
+}
+
+// A field of the row at a display position (`champ` reads it from the copy); 0 without such a row.
+template <class Ligne, class Champ>
+auto ChampALaPosition(Ligne* table, uint32_t position, int32_t indexAffichage, Champ champ)
+{
+    Ligne copie{};
+    return CopierLigneALaPosition(table, position, indexAffichage, copie) ? champ(copie) : decltype(champ(copie)){};
+}
+
+// The display position of the row of a record (or code), found by the table's unique index on the 32-bit field
+// at `decalage`; 0 without such a row, 0 included. The table's cursor put back.
+template <class Ligne>
+uint32_t PositionDeLaLigneDe(Ligne* table, uint32_t numero, size_t decalage, int32_t index, int32_t indexAffichage)
+{
+    if (table == nullptr || numero == 0)
+        return 0;
+    XiPositionGuard garde(table);
+    std::memcpy(reinterpret_cast<unsigned char*>(table) + decalage, &numero, sizeof numero);
+    if (XiChercher(table, index) == 0 || XiResultat != 1)
+        return 0;
+    return XiPositionCourante(table, indexAffichage);
+}
+
+// The display position of the row a typed text reaches in the table's search index: `poser` writes the text
+// into the table's record, `garder` may refuse the row found or move to the row that stands for it. The row
+// count when no row is reached or kept, 0 without table; the table's cursor put back.
+template <class Ligne, class Poser, class Garder>
+uint32_t PositionDuTexteTape(Ligne* table, int32_t indexTexte, int32_t indexAffichage, Poser poser, Garder garder)
+{
+    if (table == nullptr)
+        return 0;
+    const uint32_t nombre = XiNombreArticles(table);
+    XiPositionGuard garde(table);
+    poser(*table);
+    XiChercher(table, indexTexte);
+    if (XiResultat == 0 || XiNumeroCourant(table) == 0 || !garder(*table))
+        return nombre;
+    return XiPositionCourante(table, indexAffichage);
+}
+
+// The new rows' mark (`marque` gives a row's) taken off every row once the content's flag of new rows is down;
+// false when the flag was already down. The table's cursor put back.
+template <class Ligne, class Marque>
+bool OublierLignesNouvelles(uint8_t& nouvelles, Ligne* table, Marque marque)
+{
+    if (nouvelles == 0)
+        return false;
+    nouvelles = 0;
+    if (table == nullptr)
+        return true;
+    XiPositionGuard garde(table);
+    for (uint32_t numero : cadre::NumerosDansIndex(table, 0))
+        if (XiLireArticle(table, numero) && marque(*table) != 0) {
+            marque(*table) = 0;
+            XiModifier(table);
+        }
+    return true;
+}
+
+// A kind's sorter: the screen content (list 0), else the print's while a print sorts it, re-sorted on a column by
+// `trier`; false without such a content or without rows.
+template <class Contenu, class Trier>
+bool TrierContenuDuGenre(uint8_t liste, Contenu& ecran, Contenu* impression, uint8_t colonne, Trier trier)
+{
+    Contenu* contenu = liste == 0 ? &ecran : impression;
+    if (contenu == nullptr || contenu->Lignes == nullptr)
+        return false;
+    trier(*contenu, colonne);
     return true;
 }
 
@@ -145,6 +216,11 @@ struct TBitsOptionsListe : TBitsSourceListe {
 // out of it are left out, unfolded when it follows the lists' toggle (`deploye`), no period over the year.
 uint16_t NormaliserOptionsListe(uint16_t options, const TBitsOptionsListe& bits, bool deploye);
 
+// The same over the records of a selection's codes: `selection` fills the kind's first list of the selections
+// by genre (not asked for mode 0, where it does not count), `numero` gives a code's record.
+template <class Article, class Selection, class Numero, class Etait, class Fixer>
+void ExtraireSelonLeMode(Article* table, uint8_t mode, Selection selection, Numero numero, Etait etait, Fixer fixer);
+
 // The extraction of a kind by the Extract menu's mode (0 all; 1 the chosen ones; 2 the extracted but the
 // chosen; 3 the extracted and the chosen; another mode changes nothing): every record of the table walked in
 // record order, made current, and `fixer` told whether it is to be extracted, from whether it was
@@ -169,4 +245,21 @@ void ExtraireSelonLeMode(Article* table, uint8_t mode, const TListeCardinaux& ch
         default: fixer(avant); break;
         }
     }
+}
+
+template <class Article, class Selection, class Numero, class Etait, class Fixer>
+void ExtraireSelonLeMode(Article* table, uint8_t mode, Selection selection, Numero numero, Etait etait, Fixer fixer)
+{
+    if (table == nullptr)
+        return;
+    TListeCardinaux choisis{};
+    InitialiserListeCardinaux(choisis);
+    if (mode != 0) {
+        selection(choisis);
+        for (uint32_t i = 0; i < choisis.Nombre; ++i)
+            choisis.Elements[i] = numero(choisis.Elements[i]);
+    }
+    TrierListeCardinaux(choisis);
+    ExtraireSelonLeMode(table, mode, choisis, etait, fixer);
+    LibererListeCardinaux(choisis);
 }

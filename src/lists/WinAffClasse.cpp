@@ -235,6 +235,7 @@ void ConstruireColonnesCl()
     namespace P = PresenceColonneClasse;
     using C = TColonneClasse;
     using V = TVueColonneClasse;
+    using E = TEditeurClasse;
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
     constexpr TLargeursColonne Nom = LargeursColonne(75, 85, 85, 95, 105, 115, 125, 80);
     constexpr TLargeursColonne MEF = LargeursColonne(33, 40, 60, 140, 140, 230, 250, 60);
@@ -253,11 +254,11 @@ void ConstruireColonnesCl()
               return Cellule(NomClasseCourante(), 0, 0, gep && gep(), false);
           },
           [](const TPartieDeClasse&, uint32_t) { return Cellule(NomPartieCourante(1), 0, 0, false, false); },
-          V{1, "FicListeClasseHintNom"}},
+          V{1, "FicListeClasseHintNom"}, E::Nom},
         C{{"ColClasseEff", Tige("Eff"), Commune, 42, true}, CelluleEffectifCl, CelluleEffectifPartieCl,
-          V{4, "FicListeClasseHintEffectif", nullptr, nullptr, P::SansEleves}},
+          V{4, "FicListeClasseHintEffectif", nullptr, nullptr, P::SansEleves}, E::Effectif},
         C{{"ColClasseEffSaisi", Tige("EffSaisi"), Commune, 42, true}, CelluleEffectifCl, CelluleEffectifPartieCl,
-          V{2, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, P::AvecEleves}},
+          V{2, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, P::AvecEleves}, E::Effectif},
         C{{"ColClasseEffCalcule", Tige("EffEleve"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
               const uint32_t n = EffectifCalculeDe(GenreClasse, classe);
@@ -273,13 +274,13 @@ void ConstruireColonnesCl()
               const std::string libelle = LibelleNiveau(c.Niveau);
               return Cellule(libelle, ValeurNiveau(libelle, niveaux), 0, false, libelle.empty());
           },
-          nullptr, V{5, "FicListeClasseHintNiveau", nullptr, nullptr, P::Niveaux}},
+          nullptr, V{5, "FicListeClasseHintNiveau", nullptr, nullptr, P::Niveaux}, E::Choix},
         C{{"ColClasseFamille", Tige("Famille"), Commune, 96, true},
           [](const TClasse&, uint32_t, bool) { return CelluleTexte(SousFamilleClasseCourante()); }, nullptr,
           V{6, "FicListeClasseHintFamille"}},
         C{{"ColClasseMEF", Tige("MEF"), MEF, 42, true},
           [](const TClasse&, uint32_t, bool) { return CelluleTexte(MefsClasseCourante()); }, nullptr,
-          V{7, "FicListeClasseHintMEF"}},
+          V{7, "FicListeClasseHintMEF"}, E::Choix},
         C{{"ColClasseMh", Tige("Mh"), Commune, 42, true},
           [](const TClasse& c, uint32_t, bool) {
               const int64_t v =
@@ -287,7 +288,7 @@ void ConstruireColonnesCl()
               return Cellule(TexteMaxHeuresClasseCourante(),
                              v == 0 ? MaxCl : static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1, false, false);
           },
-          nullptr, V{8, "FicListeClasseHintMaxHeures"}},
+          nullptr, V{8, "FicListeClasseHintMaxHeures"}, E::Choix},
         C{{"ColClasseJEG", Tige("JEG"), Commune, 82, true},
           [](const TClasse& c, uint32_t, bool) {
               int64_t v = 0;
@@ -298,7 +299,7 @@ void ConstruireColonnesCl()
               return Cellule(TexteJoursEcourtesClasseCourante(), static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1,
                              false, v == 0);
           },
-          nullptr, V{9, "FicListeClasseHintJEG"}},
+          nullptr, V{9, "FicListeClasseHintJEG"}, E::Choix},
         C{{"ColClasseOcc", Tige("Occ"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
               std::string texte;
@@ -319,7 +320,7 @@ void ConstruireColonnesCl()
           V{10, "FicListeClasseHintOccupation"}},
         C{{"ColClasseCalendrier", Tige("Decoupage"), Commune, 42, true},
           [](const TClasse&, uint32_t, bool) { return CelluleTexte(LibelleCalendrierClasseCourante()); }, nullptr,
-          V{11, "FicListeClasseHintDecoupage"}},
+          V{11, "FicListeClasseHintDecoupage"}, E::Choix},
         C{{"ColClasseProfPrincipal", Tige("ProfPrincipal"), Commune, 42, true},
           [](const TClasse&, uint32_t, bool) {
               std::string noms;
@@ -329,10 +330,10 @@ void ConstruireColonnesCl()
               }
               return CelluleTexte(noms);
           },
-          nullptr, V{13, "FicListeClasseHintProfPrincipal"}},
+          nullptr, V{13, "FicListeClasseHintProfPrincipal"}, E::Choix},
         C{{"ColClasseHS", Tige("HS"), Commune, 42, true}, nullptr,
           [](const TPartieDeClasse&, uint32_t) { return Cellule({}, 0, 0, false, false); },
-          V{14, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2"}},
+          V{14, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2"}, E::Choix},
         C{{"ColClasseTrouGlobal", Tige("TrouGlobal"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
               return CelluleStatCl(GenreClasse, classe, &S::NombreTrous, false);
@@ -396,7 +397,7 @@ void ConstruireColonnesCl()
           V{21, "FicListeClasseHintDemiJour"}},
         C{{"ColClasseInfos", Tige("Infos"), Commune, 42, true},
           [](const TClasse&, uint32_t, bool) { return CelluleTexte(InfosClasseCourante()); }, nullptr,
-          V{22, "FicListeClasseHintInfos"}},
+          V{22, "FicListeClasseHintInfos"}, E::Infos},
         C{{"ColClasseTOP", Tige("TOP"), Commune, 42, false},
           [](const TClasse&, uint32_t, bool) {
               const int32_t taux = TauxCl();
@@ -412,18 +413,18 @@ void ConstruireColonnesCl()
                   v += static_cast<int32_t>(c.MaxApresMidisTravailles) * 1000;
               return Cellule(TexteMaxDemiJourneesClasseCourante(), v, 1, false, v == 0);
           },
-          nullptr, {}},
+          nullptr, {}, E::Choix},
         C{{"ColClasseTravDemi", Tige("TravDemi"), Commune},
           [](const TClasse& c, uint32_t, bool) {
               const int32_t v = c.TravailEnDemiJournee == 0 ? 1 : 0;
               return Cellule({}, v, 0, false, v == 1);
           },
-          nullptr, {}},
+          nullptr, {}, E::Choix},
         C{{"ColClasseNomDivisionGEP", Tige("NomDivisionGEP"), Commune},
           [](const TClasse&, uint32_t, bool) { return CelluleTexte(NomDivisionGEPClasseCourante()); }, nullptr, {}},
         C{{"ColClasseEtablissement", Tige("NomEtablissement"), Commune, 42, true},
           [](const TClasse& c, uint32_t, bool) { return CelluleTexte(EtablissementCl(c.Etablissement)); }, nullptr,
-          V{23, "FicListeClasseHintEtablissement", nullptr, nullptr, P::PlusieursEtablissements}},
+          V{23, "FicListeClasseHintEtablissement", nullptr, nullptr, P::PlusieursEtablissements}, E::Choix},
         C{{"ColClassePublicationImp", Tige("PublicationImp"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) { return PublicationCl(GenreClasse, classe); },
           [](const TPartieDeClasse&, uint32_t partie) { return PublicationCl(GenrePartie, partie); },
@@ -513,11 +514,7 @@ void SelectionCl(uint8_t liste, TListeCardinaux& selection)
 // The sorter of the class lists: the screen content re-sorted on its column.
 bool TrierContenuCl(uint8_t liste, uint8_t colonne)
 {
-    TypeContenuListeClasses* c = liste == 0 ? &ContenuListeClasses : ContenuImpressionClasses;
-    if (c == nullptr || c->Lignes == nullptr)
-        return false;
-    TrierContenuListeClasses(*c, colonne);
-    return true;
+    return TrierContenuDuGenre(liste, ContenuListeClasses, ContenuImpressionClasses, colonne, TrierContenuListeClasses);
 }
 
 int32_t DemanderCl(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
@@ -590,6 +587,54 @@ bool TModeleLignesClasses::CelluleDeLigne(const LigneListeClasses& ligne, uint8_
 const TColonneClasse* TModeleLignesClasses::Colonne(uint8_t colonne) const
 {
     return LigneDeColonne(ColonnesClasses(), colonne);
+}
+
+TCouleurCelluleClasse TModeleLignesClasses::Couleur(const LigneListeClasses& ligne, uint8_t colonne,
+                                                    const CelluleClasse& cellule, uint16_t options) const
+{
+    TCouleurCelluleClasse couleur;
+    if (ligne.Sorte == SorteLigneClasse::Niveau) {
+        couleur.FondNormal = couleur.Gras = true;
+        return couleur;
+    }
+    couleur.FondNormal =
+        cellule.LectureSeule || (options & OptionsListeClasses::LectureSeule) != 0 || ligne.ActiveDansPeriode == 0;
+    if (ligne.Sorte == SorteLigneClasse::Classe) {
+        couleur.Gras = colonne == ColonneClasse::Nom && (options & OptionsListeClasses::NomsEnGras) != 0 &&
+                       !DeploiementClasses && NombrePartiesDeLaClasse(ligne.Element & 0xFFFF) > 0;
+        couleur.Alerte = colonne == ColonneClasse::TauxOccupation && -cellule.Valeur > 100;
+        return couleur;
+    }
+    const uint32_t partie = ligne.Element >> 16;
+    if (colonne == ColonneClasse::Nom) {
+        auto* t = cadre::Article<TPartition>(TablePartition);
+        const uint32_t teinte = SurArticleLu(t, PartitionDePartie(partie), uint32_t{0}, [&] { return t->CouleurParties; });
+        couleur.Marque = teinte == 0xFFFF80 ? 0xFF00FF : 0x00FF00;
+    }
+    if (colonne == ColonneClasse::HS) {
+        auto* p = PartieCl();
+        couleur.HorsEnseignement = SurArticleLu(p, partie, false, [&] { return p->HorsEnseignement != 0; });
+    }
+    return couleur;
+}
+
+TEditeurClasse TModeleLignesClasses::Editeur(uint8_t colonne) const
+{
+    const TColonneClasse* c = Colonne(colonne);
+    return c != nullptr ? c->Editeur : TEditeurClasse::Aucun;
+}
+
+TEditeurClasse TModeleLignesClasses::Editeur(const LigneListeClasses& ligne, uint8_t colonne) const
+{
+    const TEditeurClasse editeur = Editeur(colonne);
+    if (ligne.Sorte == SorteLigneClasse::Niveau)
+        return TEditeurClasse::Aucun;
+    if (editeur == TEditeurClasse::Infos || editeur == TEditeurClasse::Choix) {
+        const bool surLaPartie = colonne == ColonneClasse::HS;
+        if ((ligne.Sorte == SorteLigneClasse::Partie) != surLaPartie)
+            return TEditeurClasse::Aucun;
+    }
+    return editeur;
 }
 
 const TModeleLignesClasses& ModeleLignesClasses()
@@ -837,17 +882,9 @@ void MarquerNouvellesLignesClasses(TypeContenuListeClasses& contenu) { contenu.N
 
 void ReclasserNouvellesLignesClasses(TypeContenuListeClasses& contenu)
 {
-    if (contenu.NouvellesLignes == 0)
+    if (!OublierLignesNouvelles(contenu.NouvellesLignes, contenu.Lignes,
+                                [](LigneListeClasses& l) -> uint8_t& { return l.Nouvelle; }))
         return;
-    contenu.NouvellesLignes = 0;
-    if (LigneListeClasses* h = contenu.Lignes) {
-        XiPositionGuard garde(h);
-        for (uint32_t l : cadre::NumerosDansIndex(h, 0))
-            if (XiLireArticle(h, l) && h->Nouvelle != 0) {
-                h->Nouvelle = 0;
-                XiModifier(h);
-            }
-    }
     if ((contenu.Options & OptionsListeClasses::Niveaux) != 0)
         ActualiserAffichagesListes(1);
     else
@@ -905,19 +942,17 @@ bool LigneClasseDansSelection(const TypeContenuListeClasses& contenu)
 
 uint32_t ChercherLigneClasse(std::string_view texte)
 {
-    LigneListeClasses* h = ContenuListeClasses.Lignes;
-    if (h == nullptr)
-        return 0;
-    const uint32_t nombre = XiNombreArticles(h);
-    XiPositionGuard garde(h);
-    EcrireTexteTriCl(*h, std::string(texte));
-    h->ActiveDansPeriode = 1;
-    XiChercher(h, IndexLignesClasses::Recherche);
-    if (XiResultat == 0 || XiNumeroCourant(h) == 0 || h->ActiveDansPeriode == 0)
-        return nombre;
-    if (h->Sorte == SorteLigneClasse::Partie && !ChercherLigneCl(h, h->Element & 0xFFFF))
-        return nombre;
-    return XiPositionCourante(h, IndexLignesClasses::Affichage);
+    return PositionDuTexteTape(
+        ContenuListeClasses.Lignes, IndexLignesClasses::Recherche, IndexLignesClasses::Affichage,
+        [&](LigneListeClasses& l) {
+            EcrireTexteTriCl(l, std::string(texte));
+            l.ActiveDansPeriode = 1;
+        },
+        // A part's row shows its class's.
+        [](LigneListeClasses& l) {
+            return l.ActiveDansPeriode != 0 &&
+                   (l.Sorte != SorteLigneClasse::Partie || ChercherLigneCl(&l, l.Element & 0xFFFF));
+        });
 }
 
 uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)
@@ -932,8 +967,8 @@ bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t pos
 
 uint32_t ElementALaPositionClasses(const TypeContenuListeClasses& contenu, uint32_t position)
 {
-    LigneListeClasses l{};
-    return LigneClasseALaPosition(contenu, position, l) ? l.Element : 0;
+    return ChampALaPosition(contenu.Lignes, position, IndexLignesClasses::Affichage,
+                            [](const LigneListeClasses& l) { return l.Element; });
 }
 
 uint32_t PositionElementClasses(const TypeContenuListeClasses& contenu, uint32_t code)
@@ -1079,11 +1114,7 @@ bool FixerClasseCouranteExtraite(bool extraite)
 
 bool FixerClasseExtraite(uint32_t classe, bool extraite)
 {
-    TClasse* c = ClasseCl();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, classe) && FixerClasseCouranteExtraite(extraite);
+    return SurArticleLu(ClasseCl(), classe, false, [&] { return FixerClasseCouranteExtraite(extraite); });
 }
 
 void ExtraireClasses(uint8_t mode)
@@ -1092,16 +1123,9 @@ void ExtraireClasses(uint8_t mode)
     if (c == nullptr)
         return;
     // The classes of the selection's codes (a part's code names its class).
-    TListeCardinaux choisies{};
-    InitialiserListeCardinaux(choisies);
-    if (mode != 0) {
-        SelectionCl(1, choisies);
-        for (uint32_t i = 0; i < choisies.Nombre; ++i)
-            choisies.Elements[i] &= 0xFFFF;
-    }
-    TrierListeCardinaux(choisies);
-    ExtraireSelonLeMode(c, mode, choisies, [c] { return c->EstExtraite != 0; }, FixerClasseCouranteExtraite);
-    LibererListeCardinaux(choisies);
+    ExtraireSelonLeMode(
+        c, mode, [](TListeCardinaux& choisies) { SelectionCl(1, choisies); },
+        [](uint32_t code) { return code & 0xFFFF; }, [c] { return c->EstExtraite != 0; }, FixerClasseCouranteExtraite);
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
         r();
     ActualiserAffichagesListes(1);

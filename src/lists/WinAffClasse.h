@@ -77,7 +77,7 @@ bool DecoderElementClasse(uint32_t code, uint32_t& ressource, uint8_t& genreRess
 constexpr uint8_t NombreColonnesClasses = 28;
 namespace ColonneClasse {
 constexpr uint8_t Nom = 1, Eff = 2, EffSaisi = 3, Niv = 5, MEF = 7, Mh = 8, JEG = 9, Calendrier = 11,
-                  ProfPrincipal = 12, HS = 13, DemiJour = 20, Infos = 21, DJT = 23, TravDemi = 24,
+                  ProfPrincipal = 12, HS = 13, DemiJour = 20, Infos = 21, TauxOccupation = 22, DJT = 23, TravDemi = 24,
                   Etablissement = 26;
 }
 
@@ -106,12 +106,33 @@ struct TVueColonneClasse {
     uint8_t Presence = PresenceColonneClasse::Toujours;
 };
 
+// How a class cell takes an entry: never, its name typed in, its head count typed in, its information text
+// typed in, or a chooser opened (or a mark switched).
+enum class TEditeurClasse : uint8_t { Aucun, Nom, Effectif, Infos, Choix };
+
 // One class column: its stored name, titles, widths and entry flag, the cell of a class and of a part
-// (null: an empty read-only cell), and how the class list window declares it.
+// (null: an empty read-only cell), how the class list window declares it and how its cells take an entry.
 struct TColonneClasse : TColonneListe {
     CelluleClasse (*Classe)(const TClasse& classe, uint32_t numero, bool niveaux) = nullptr;
     CelluleClasse (*Partie)(const TPartieDeClasse& partie, uint32_t numero) = nullptr;
     TVueColonneClasse Vue{};
+    TEditeurClasse Editeur = TEditeurClasse::Aucun;
+};
+
+// How a row's cell looks beyond its text.
+struct TCouleurCelluleClasse {
+    // The list's own background rather than the entered cells' one: a read-only cell or list, a row out of
+    // the chosen period, a level row.
+    bool FondNormal = false;
+    // Bold: a level row, and the name of a class whose parts the list folds under it.
+    bool Gras = false;
+    // In red: a class over its occupation rate.
+    bool Alerte = false;
+    // The mark beside a part's name (RGB), 0 for none: fuchsia for the partitions of the default colour,
+    // lime for the others.
+    uint32_t Marque = 0;
+    // A part out of teaching: its cross.
+    bool HorsEnseignement = false;
 };
 
 // The class columns, one row a column in the order of the stored names; index = the column's index.
@@ -127,6 +148,13 @@ public:
     bool CelluleDeLigne(const LigneListeClasses& ligne, uint8_t colonne, bool niveaux, CelluleClasse& cellule) const;
     // The column's row; null for an unknown column.
     const TColonneClasse* Colonne(uint8_t colonne) const;
+    // How the row's cell (as `CelluleDeLigne` gave it) looks in a list of these options.
+    TCouleurCelluleClasse Couleur(const LigneListeClasses& ligne, uint8_t colonne, const CelluleClasse& cellule,
+                                  uint16_t options) const;
+    // How the column's cells take an entry, and whether the row's does: none on a level row, the information
+    // text and the choosers on class rows only, the out-of-teaching mark on part rows only.
+    TEditeurClasse Editeur(uint8_t colonne) const;
+    TEditeurClasse Editeur(const LigneListeClasses& ligne, uint8_t colonne) const;
 };
 const TModeleLignesClasses& ModeleLignesClasses();
 

@@ -25,6 +25,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -314,15 +315,8 @@ uint32_t EleveALaPosition(uint32_t position)
 
 uint32_t PositionDeLEleve(uint32_t eleve)
 {
-    TLigneEleve* h = LignesEleves;
-    if (h == nullptr || eleve == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    h->Eleve = eleve;
-    XiChercher(h, IndexLignesEleves::Eleve);
-    if (XiResultat != 1)
-        return 0;
-    return XiPositionCourante(h, IndexLignesEleves::Affichage);
+    return PositionDeLaLigneDe(LignesEleves, eleve, offsetof(TLigneEleve, Eleve), IndexLignesEleves::Eleve,
+                               IndexLignesEleves::Affichage);
 }
 
 bool AccederLigneEleve(uint32_t position)

@@ -453,11 +453,8 @@ void CalculerClesGr(TContenuListeGroupes& c)
 
 bool TrierContenuGr(uint8_t liste, uint8_t colonne)
 {
-    TContenuListeGroupes& c = liste == 0 ? ContenuListeGroupes : ContenuListeGroupesImpression;
-    if (c.Lignes == nullptr)
-        return false;
-    FixerColonneDeTriListeGroupes(c, colonne);
-    return true;
+    return TrierContenuDuGenre(liste, ContenuListeGroupes, &ContenuListeGroupesImpression, colonne,
+                               FixerColonneDeTriListeGroupes);
 }
 
 // ---- Deletion ---------------------------------------------------------------------------------------------
@@ -782,8 +779,8 @@ bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne,
 
 uint32_t CodeALaLigneGroupes(const TContenuListeGroupes& contenu, uint32_t ligne)
 {
-    LigneListeGroupes l{};
-    return LigneGroupeALaPosition(contenu, ligne, l) ? l.Code : 0;
+    return ChampALaPosition(contenu.Lignes, ligne, IndexLignesGroupes::Affichage,
+                            [](const LigneListeGroupes& l) { return l.Code; });
 }
 
 uint32_t PositionDuCodeGroupes(const TContenuListeGroupes& contenu, uint32_t code, bool dansPeriode)
@@ -860,19 +857,17 @@ bool LigneGroupeSansComposante(const LigneListeGroupes& ligne)
 
 uint32_t ChercherLigneGroupe(std::string_view texte)
 {
-    LigneListeGroupes* h = ContenuListeGroupes.Lignes;
-    if (h == nullptr)
-        return 0;
-    const uint32_t nombre = XiNombreArticles(h);
-    XiPositionGuard garde(h);
-    EcrireTexteTriGr(*h, std::string(texte));
-    h->DansPeriode = 1;
-    XiChercher(h, IndexLignesGroupes::Recherche);
-    if (XiResultat == 0 || XiNumeroCourant(h) == 0 || h->DansPeriode == 0)
-        return nombre;
-    if (h->Sorte != SorteLigneGroupe::Groupe && !ChercherLigneGr(h, CodeGroupe(GroupeDuCode(h->Code), 0)))
-        return nombre;
-    return XiPositionCourante(h, IndexLignesGroupes::Affichage);
+    return PositionDuTexteTape(
+        ContenuListeGroupes.Lignes, IndexLignesGroupes::Recherche, IndexLignesGroupes::Affichage,
+        [&](LigneListeGroupes& l) {
+            EcrireTexteTriGr(l, std::string(texte));
+            l.DansPeriode = 1;
+        },
+        // A component's row shows its group's.
+        [](LigneListeGroupes& l) {
+            return l.DansPeriode != 0 &&
+                   (l.Sorte == SorteLigneGroupe::Groupe || ChercherLigneGr(&l, CodeGroupe(GroupeDuCode(l.Code), 0)));
+        });
 }
 
 std::string TexteInfoFantomeGroupes(const TListeCardinaux& selection)
@@ -1234,11 +1229,7 @@ bool FixerGroupeCourantExtrait(bool extrait)
 
 bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
 {
-    TGroupe* g = GroupeGr();
-    if (g == nullptr)
-        return false;
-    XiPositionGuard garde(g);
-    return XiLireArticle(g, groupe) && FixerGroupeCourantExtrait(extrait);
+    return SurArticleLu(GroupeGr(), groupe, false, [&] { return FixerGroupeCourantExtrait(extrait); });
 }
 
 void ExtraireGroupes(uint8_t mode)
@@ -1247,19 +1238,13 @@ void ExtraireGroupes(uint8_t mode)
     if (g == nullptr)
         return;
     // The groups of the selection's codes (a component's code names its group); the placeholder left alone.
-    TListeCardinaux choisis{};
-    InitialiserListeCardinaux(choisis);
-    if (mode != 0) {
-        SelectionGr(1, choisis);
-        for (uint32_t i = 0; i < choisis.Nombre; ++i)
-            choisis.Elements[i] = GroupeDuCode(choisis.Elements[i]);
-    }
-    TrierListeCardinaux(choisis);
-    ExtraireSelonLeMode(g, mode, choisis, [g] { return g->EstExtrait != 0; }, [](bool extrait) {
-        if (!NomGroupeCourantVide())
-            FixerGroupeCourantExtrait(extrait);
-    });
-    LibererListeCardinaux(choisis);
+    ExtraireSelonLeMode(
+        g, mode, [](TListeCardinaux& choisis) { SelectionGr(1, choisis); }, GroupeDuCode,
+        [g] { return g->EstExtrait != 0; },
+        [](bool extrait) {
+            if (!NomGroupeCourantVide())
+                FixerGroupeCourantExtrait(extrait);
+        });
     ActualiserAffichagesListes(1);
 }
 

@@ -589,11 +589,7 @@ void AjouterListeProf(TypeContenuListeProfesseurs& c, const TListeCardinaux& lis
 // The sorter of the teacher lists: the screen list's or the print's content re-sorted on its column.
 bool TrierContenuProf(uint8_t liste, uint8_t colonne)
 {
-    TypeContenuListeProfesseurs* c = liste == 0 ? &ContenuListeProfesseurs : ContenuImpressionProfesseurs;
-    if (c == nullptr || c->Lignes == nullptr)
-        return false;
-    FixerTriContenuListeProfesseurs(*c, colonne);
-    return true;
+    return TrierContenuDuGenre(liste, ContenuListeProfesseurs, ContenuImpressionProfesseurs, colonne, FixerTriContenuListeProfesseurs);
 }
 
 } // namespace aff_professeurs
@@ -1042,18 +1038,9 @@ void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu) { c
 
 void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu)
 {
-    if (contenu.Marqueur == 0)
-        return;
-    contenu.Marqueur = 0;
-    if (TypeLigneListeProfesseurs* h = contenu.Lignes) {
-        XiPositionGuard garde(h);
-        for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-            if (XiLireArticle(h, ligne) && h->Marqueur != 0) {
-                h->Marqueur = 0;
-                XiModifier(h);
-            }
-    }
-    EtatTriListes().TriProfesseursEnAttente = true;
+    if (OublierLignesNouvelles(contenu.Marqueur, contenu.Lignes,
+                               [](TypeLigneListeProfesseurs& l) -> uint8_t& { return l.Marqueur; }))
+        EtatTriListes().TriProfesseursEnAttente = true;
 }
 
 void ReclasserListeProfesseurs()
@@ -1070,26 +1057,14 @@ uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu)
 
 uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint32_t position)
 {
-    TypeLigneListeProfesseurs* h = contenu.Lignes;
-    if (h == nullptr || position == 0)
-        return 0;
-    const uint32_t ligne = XiArticleALaPosition(h, position, IndexLignesProfesseurs::Affichage);
-    if (ligne == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ligne) ? h->Professeur : 0;
+    return ChampALaPosition(contenu.Lignes, position, IndexLignesProfesseurs::Affichage,
+                            [](const TypeLigneListeProfesseurs& l) { return l.Professeur; });
 }
 
 uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur)
 {
-    TypeLigneListeProfesseurs* h = contenu.Lignes;
-    if (h == nullptr || professeur == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    h->Professeur = professeur;
-    if (XiChercher(h, IndexLignesProfesseurs::Professeur) == 0 || XiResultat != 1)
-        return 0;
-    return XiPositionCourante(h, IndexLignesProfesseurs::Affichage);
+    return PositionDeLaLigneDe(contenu.Lignes, professeur, offsetof(TypeLigneListeProfesseurs, Professeur),
+                               IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage);
 }
 
 GardePointeursProfesseurs::GardePointeursProfesseurs()
@@ -1128,16 +1103,10 @@ bool AccederProfesseurDeLigne(TypeContenuListeProfesseurs& contenu, uint32_t pos
 
 uint32_t PositionTexteListeProfesseurs(std::string_view texte)
 {
-    TypeLigneListeProfesseurs* h = ContenuListeProfesseurs.Lignes;
-    if (h == nullptr)
-        return 0;
-    const uint32_t nombre = XiNombreArticles(h);
-    XiPositionGuard garde(h);
-    EcrireTexteTriProf(*h, std::string(texte));
-    XiChercher(h, IndexLignesProfesseurs::Texte);
-    if (XiResultat == 0 || XiNumeroCourant(h) == 0)
-        return nombre;
-    return XiPositionCourante(h, IndexLignesProfesseurs::Affichage);
+    return PositionDuTexteTape(
+        ContenuListeProfesseurs.Lignes, IndexLignesProfesseurs::Texte, IndexLignesProfesseurs::Affichage,
+        [&](TypeLigneListeProfesseurs& l) { EcrireTexteTriProf(l, std::string(texte)); },
+        [](TypeLigneListeProfesseurs&) { return true; });
 }
 
 std::string LibelleSelectionProfesseurs(const TListeCardinaux& selection)
@@ -1168,11 +1137,7 @@ bool ExtraireProfesseurCourant(bool extrait)
 
 bool ExtraireProfesseur(uint32_t professeur, bool extrait)
 {
-    TProfesseur* p = ProfLigne();
-    if (p == nullptr)
-        return false;
-    XiPositionGuard garde(p);
-    return XiLireArticle(p, professeur) && ExtraireProfesseurCourant(extrait);
+    return SurArticleLu(ProfLigne(), professeur, false, [&] { return ExtraireProfesseurCourant(extrait); });
 }
 
 void ExtraireProfesseurs(uint8_t mode)
@@ -1180,14 +1145,13 @@ void ExtraireProfesseurs(uint8_t mode)
     TProfesseur* p = ProfLigne();
     if (p == nullptr)
         return;
-    TListeCardinaux selection;
-    InitialiserListeCardinaux(selection);
-    if (mode != 0)
-        if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
-            s(1, selection);
-    TrierListeCardinaux(selection);
-    ExtraireSelonLeMode(p, mode, selection, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
-    LibererListeCardinaux(selection);
+    ExtraireSelonLeMode(
+        p, mode,
+        [](TListeCardinaux& choisis) {
+            if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
+                s(1, choisis);
+        },
+        [](uint32_t code) { return code; }, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
     ActualiserAffichagesListes(1);
 }
 

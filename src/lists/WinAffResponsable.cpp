@@ -298,26 +298,14 @@ bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t positio
 
 uint32_t ResponsableALaPosition(const ContenuListeResponsables& contenu, uint32_t position)
 {
-    LigneResponsable* h = contenu.Lignes;
-    if (h == nullptr || position == 0)
-        return 0;
-    const uint32_t ligne = XiArticleALaPosition(h, position, IndexLignesResponsables::Affichage);
-    if (ligne == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ligne) ? h->Responsable : 0;
+    return ChampALaPosition(contenu.Lignes, position, IndexLignesResponsables::Affichage,
+                            [](const LigneResponsable& l) { return l.Responsable; });
 }
 
 uint32_t PositionDuResponsable(const ContenuListeResponsables& contenu, uint32_t responsable)
 {
-    LigneResponsable* h = contenu.Lignes;
-    if (h == nullptr || responsable == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    h->Responsable = responsable;
-    if (XiChercher(h, IndexLignesResponsables::Responsable) == 0 || XiResultat != 1)
-        return 0;
-    return XiPositionCourante(h, IndexLignesResponsables::Affichage);
+    return PositionDeLaLigneDe(contenu.Lignes, responsable, offsetof(LigneResponsable, Responsable),
+                               IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage);
 }
 
 ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, uint8_t colonne, bool sauver)
@@ -355,16 +343,10 @@ ValeurResponsable ValeurColonneLigneResponsable(ContenuListeResponsables& conten
 
 uint32_t ChercherLigneResponsable(ContenuListeResponsables& contenu, std::string_view texte)
 {
-    LigneResponsable* h = contenu.Lignes;
-    if (h == nullptr)
-        return 0;
-    const uint32_t nombre = XiNombreArticles(h);
-    XiPositionGuard garde(h);
-    cadre::PoserTexte(h->TextePrimaire, 0, sizeof h->TextePrimaire, texte);
-    XiChercher(h, IndexLignesResponsables::Texte);
-    if (XiResultat == 0 || XiNumeroCourant(h) == 0)
-        return nombre;
-    return XiPositionCourante(h, IndexLignesResponsables::Affichage);
+    return PositionDuTexteTape(
+        contenu.Lignes, IndexLignesResponsables::Texte, IndexLignesResponsables::Affichage,
+        [&](LigneResponsable& l) { cadre::PoserTexte(l.TextePrimaire, 0, sizeof l.TextePrimaire, texte); },
+        [](LigneResponsable&) { return true; });
 }
 
 std::string TexteFantomeResponsables()

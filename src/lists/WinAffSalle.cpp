@@ -181,11 +181,7 @@ std::string TexteNomSalle(uint32_t profondeur)
 
 bool TrierContenuSal(uint8_t liste, uint8_t colonne)
 {
-    TContenuListeSalles* c = liste == 0 ? &ContenuListeSalles : ContenuImpressionSalles;
-    if (c == nullptr || c->Lignes == nullptr)
-        return false;
-    TrierContenuListeSalles(*c, colonne);
-    return true;
+    return TrierContenuDuGenre(liste, ContenuListeSalles, ContenuImpressionSalles, colonne, TrierContenuListeSalles);
 }
 
 // Each room of a list once, the gone ones dropped, from the last to the first.
@@ -711,18 +707,8 @@ void MarquerNouvellesLignesSalles(TContenuListeSalles& c) { c.NouvellesLignes = 
 
 void ReclasserNouvellesLignesSalles(TContenuListeSalles& c)
 {
-    if (c.NouvellesLignes == 0)
-        return;
-    c.NouvellesLignes = 0;
-    if (TLigneSalle* h = c.Lignes) {
-        XiPositionGuard garde(h);
-        for (uint32_t numero : cadre::NumerosDansIndex(h, 0))
-            if (XiLireArticle(h, numero) && h->Nouvelle != 0) {
-                h->Nouvelle = 0;
-                XiModifier(h);
-            }
-    }
-    EtatTriListes().TriSallesEnAttente = true;
+    if (OublierLignesNouvelles(c.NouvellesLignes, c.Lignes, [](TLigneSalle& l) -> uint8_t& { return l.Nouvelle; }))
+        EtatTriListes().TriSallesEnAttente = true;
 }
 
 void TerminerEditionListeSalles()
@@ -757,40 +743,28 @@ bool LigneSalleALaPosition(const TContenuListeSalles& c, uint32_t ligne, TLigneS
 
 uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t ligne)
 {
-    TLigneSalle copie{};
-    return LigneSalleALaPosition(c, ligne, copie) ? copie.Salle : 0;
+    return ChampALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, [](const TLigneSalle& l) { return l.Salle; });
 }
 
 uint32_t PositionDeSalle(const TContenuListeSalles& c, uint32_t salle)
 {
-    TLigneSalle* h = c.Lignes;
-    if (h == nullptr || salle == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    h->Salle = salle;
-    if (XiChercher(h, IndexLignesSalles::Salle) == 0 || XiResultat != 1)
-        return 0;
-    return XiPositionCourante(h, IndexLignesSalles::Affichage);
+    return PositionDeLaLigneDe(c.Lignes, salle, offsetof(TLigneSalle, Salle), IndexLignesSalles::Salle,
+                               IndexLignesSalles::Affichage);
 }
 
 uint32_t ChercherLigneSalle(std::string_view texte)
 {
-    TLigneSalle* h = ContenuListeSalles.Lignes;
-    if (h == nullptr)
-        return 0;
-    const uint32_t nombre = XiNombreArticles(h);
-    XiPositionGuard garde(h);
-    cadre::PoserTexte(h->TexteRecherche, 0, sizeof h->TexteRecherche, texte);
-    XiChercher(h, IndexLignesSalles::Recherche);
-    if (XiResultat == 0 || XiNumeroCourant(h) == 0)
-        return nombre;
-    if (h->Genre & GenreLigneSalle::Attachee) {
-        const uint32_t parent = h->Parent;
-        h->Salle = parent;
-        if (XiChercher(h, IndexLignesSalles::Salle) == 0 || XiResultat != 1)
-            return nombre;
-    }
-    return XiPositionCourante(h, IndexLignesSalles::Affichage);
+    return PositionDuTexteTape(
+        ContenuListeSalles.Lignes, IndexLignesSalles::Recherche, IndexLignesSalles::Affichage,
+        [&](TLigneSalle& l) { cadre::PoserTexte(l.TexteRecherche, 0, sizeof l.TexteRecherche, texte); },
+        // An attached room's row shows its parent's.
+        [](TLigneSalle& l) {
+            if ((l.Genre & GenreLigneSalle::Attachee) == 0)
+                return true;
+            const uint32_t parent = l.Parent;
+            l.Salle = parent;
+            return XiChercher(&l, IndexLignesSalles::Salle) != 0 && XiResultat == 1;
+        });
 }
 
 bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uint32_t& groupe)
@@ -1241,11 +1215,7 @@ bool FixerSalleCouranteExtraite(bool extraite)
 
 bool FixerSalleExtraite(uint32_t salle, bool extraite)
 {
-    TSalle* s = Sal();
-    if (s == nullptr)
-        return false;
-    XiPositionGuard garde(s);
-    return XiLireArticle(s, salle) && FixerSalleCouranteExtraite(extraite);
+    return SurArticleLu(Sal(), salle, false, [&] { return FixerSalleCouranteExtraite(extraite); });
 }
 
 bool SalleExtraite(uint32_t salle)
@@ -1265,16 +1235,14 @@ void ExtraireSalles(uint8_t mode, bool actualiser)
     TSalle* s = Sal();
     if (s == nullptr)
         return;
-    TListeCardinaux selection{};
-    InitialiserListeCardinaux(selection);
-    SelectionSalles(1, selection);
-    TrierListeCardinaux(selection);
     // A room of a group of rooms is never extracted on its own; the placeholder is left alone.
-    ExtraireSelonLeMode(s, mode, selection, [s] { return s->EstExtraite != 0; }, [s](bool extraite) {
-        if (!NomSalleCouranteVide())
-            FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(XiNumeroCourant(s)) == 0 && extraite);
-    });
-    LibererListeCardinaux(selection);
+    ExtraireSelonLeMode(
+        s, mode, [](TListeCardinaux& choisies) { SelectionSalles(1, choisies); }, [](uint32_t salle) { return salle; },
+        [s] { return s->EstExtraite != 0; },
+        [s](bool extraite) {
+            if (!NomSalleCouranteVide())
+                FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(XiNumeroCourant(s)) == 0 && extraite);
+        });
     if (actualiser)
         ActualiserComplet();
 }

@@ -120,6 +120,25 @@ bool Trier(bool& enAttente, uint8_t genreAffichage, uint8_t genreRessource, bool
     return true;
 }
 
+// A kind sorted on one column: its screen and print columns, its pending flag, its sorter, the display genre
+// whose list selects again and the resource genre whose list is refreshed.
+struct TTriUneColonne {
+    uint8_t TEtatTriListes::*Ecran;
+    uint8_t TEtatTriListes::*Impression;
+    bool TEtatTriListes::*EnAttente;
+    std::function<bool(uint8_t, uint8_t)> CrochetsTrisContenus::*Trieur;
+    uint8_t GenreAffichage, GenreRessource;
+};
+
+void TrierSurUneColonne(const TTriUneColonne& tri, uint8_t liste, bool attendre, bool actualiser)
+{
+    Etat.ListeATrier = liste;
+    const uint8_t colonne = liste == 0 ? Etat.*tri.Ecran : Etat.*tri.Impression;
+    const auto& trier = CrochetsDesTrisContenus().*tri.Trieur;
+    Trier(Etat.*tri.EnAttente, tri.GenreAffichage, tri.GenreRessource, attendre, actualiser,
+          [&] { return trier && trier(liste, colonne); });
+}
+
 std::string TexteDate(double date)
 {
     if (date <= 0 || !std::isfinite(date))
@@ -198,34 +217,29 @@ bool EcrireTris(TBinaryFormatterWithSize* flux)
 
 void TrierListeProfesseurs(uint8_t liste, bool attendre, bool actualiser)
 {
-    Etat.ListeATrier = liste;
-    const uint8_t colonne = liste == 0 ? Etat.TriProfesseurs : Etat.TriProfesseursImpression;
-    const auto& trier = CrochetsDesTrisContenus().Professeurs;
-    Trier(Etat.TriProfesseursEnAttente, 2, 0, attendre, actualiser, [&] { return trier && trier(liste, colonne); });
+    TrierSurUneColonne({&E::TriProfesseurs, &E::TriProfesseursImpression, &E::TriProfesseursEnAttente,
+                        &CrochetsTrisContenus::Professeurs, 2, 0},
+                       liste, attendre, actualiser);
 }
 
 void TrierListeClasses(uint8_t liste, bool attendre, bool actualiser)
 {
-    Etat.ListeATrier = liste;
-    const uint8_t colonne = liste == 0 ? Etat.TriClasses : Etat.TriClassesImpression;
-    const auto& trier = CrochetsDesTrisContenus().Classes;
-    Trier(Etat.TriClassesEnAttente, 3, 2, attendre, actualiser, [&] { return trier && trier(liste, colonne); });
+    TrierSurUneColonne({&E::TriClasses, &E::TriClassesImpression, &E::TriClassesEnAttente, &CrochetsTrisContenus::Classes,
+                        3, 2},
+                       liste, attendre, actualiser);
 }
 
 void TrierListeGroupes(uint8_t liste, bool attendre, bool actualiser)
 {
-    Etat.ListeATrier = liste;
-    const uint8_t colonne = liste == 0 ? Etat.TriGroupes : Etat.TriGroupesImpression;
-    const auto& trier = CrochetsDesTrisContenus().Groupes;
-    Trier(Etat.TriGroupesEnAttente, 5, 1, attendre, actualiser, [&] { return trier && trier(liste, colonne); });
+    TrierSurUneColonne({&E::TriGroupes, &E::TriGroupesImpression, &E::TriGroupesEnAttente, &CrochetsTrisContenus::Groupes,
+                        5, 1},
+                       liste, attendre, actualiser);
 }
 
 void TrierListeSalles(uint8_t liste, bool attendre, bool actualiser)
 {
-    Etat.ListeATrier = liste;
-    const uint8_t colonne = liste == 0 ? Etat.TriSalles : Etat.TriSallesImpression;
-    const auto& trier = CrochetsDesTrisContenus().Salles;
-    Trier(Etat.TriSallesEnAttente, 6, 4, attendre, actualiser, [&] { return trier && trier(liste, colonne); });
+    TrierSurUneColonne({&E::TriSalles, &E::TriSallesImpression, &E::TriSallesEnAttente, &CrochetsTrisContenus::Salles, 6, 4},
+                       liste, attendre, actualiser);
 }
 
 void TrierListeResponsables(uint8_t liste, bool attendre, bool actualiser)

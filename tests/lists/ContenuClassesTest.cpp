@@ -360,6 +360,85 @@ TEST_F(ContenuClassesTest, TheCellsOfARowAndItsSortKeyAreTheRowModels)
     EXPECT_EQ(laissee.Texte, "avant");
 }
 
+// How a cell looks and takes an entry comes from the row model, by the row: the entered cells' background
+// only on an active row of an editable list, bold folded names, the part's mark by its partition's colour,
+// the out-of-teaching cross, the occupation alert; the editor by column, refused where the row has none.
+TEST_F(ContenuClassesTest, TheLookAndTheEditorOfACellAreTheRowModels)
+{
+    const TModeleLignesClasses& m = ModeleLignesClasses();
+    using E = TEditeurClasse;
+    const std::vector<std::pair<uint8_t, E>> editeurs = {
+        {0, E::Aucun}, {ColonneClasse::Nom, E::Nom}, {ColonneClasse::Eff, E::Effectif},
+        {ColonneClasse::EffSaisi, E::Effectif}, {4, E::Aucun}, {ColonneClasse::Niv, E::Choix}, {6, E::Aucun},
+        {ColonneClasse::MEF, E::Choix}, {ColonneClasse::HS, E::Choix}, {ColonneClasse::Infos, E::Infos},
+        {ColonneClasse::TauxOccupation, E::Aucun}, {ColonneClasse::TravDemi, E::Choix},
+        {ColonneClasse::Etablissement, E::Choix}, {NombreColonnesClasses, E::Aucun}};
+    for (const auto& [colonne, editeur] : editeurs)
+        EXPECT_EQ(m.Editeur(colonne), editeur) << "colonne " << int(colonne);
+
+    auto* partition = cadre::Article<TPartition>(TablePartition);
+    ASSERT_TRUE(XiLireArticle(partition, PartitionDePartie(parties[0])));
+    partition->CouleurParties = 0xFFFF80;
+    ASSERT_TRUE(XiModifier(partition));
+    ASSERT_TRUE(XiLireArticle(cadre::Article<TPartieDeClasse>(TablePartieDeClasse), parties[1]));
+    ASSERT_TRUE(ModifierHorsEnseignementPartieDeClasseCourante(true));
+    LigneListeClasses classe{}, partie{}, niveau{};
+    classe.Element = CodeClasse(classes[1], 0);
+    classe.ActiveDansPeriode = 1;
+    partie = classe;
+    partie.Sorte = SorteLigneClasse::Partie;
+    partie.Element = CodeClasse(classes[1], parties[1]);
+    niveau.Sorte = SorteLigneClasse::Niveau;
+    const CelluleClasse saisie{"5B", 0, 0, false, false};
+    const CelluleClasse lue{"", -150, 2, true, false};
+
+    EXPECT_FALSE(m.Couleur(classe, ColonneClasse::Nom, saisie, 0).FondNormal);
+    EXPECT_TRUE(m.Couleur(classe, ColonneClasse::Nom, lue, 0).FondNormal);
+    EXPECT_TRUE(m.Couleur(classe, ColonneClasse::Nom, saisie, O::LectureSeule).FondNormal);
+    LigneListeClasses horsPeriode = classe;
+    horsPeriode.ActiveDansPeriode = 0;
+    EXPECT_TRUE(m.Couleur(horsPeriode, ColonneClasse::Nom, saisie, 0).FondNormal);
+    EXPECT_TRUE(m.Couleur(niveau, ColonneClasse::Niv, saisie, 0).FondNormal);
+    EXPECT_TRUE(m.Couleur(niveau, ColonneClasse::Niv, saisie, 0).Gras);
+    // Bold: the name of a class with parts, while the parts are folded.
+    EXPECT_TRUE(m.Couleur(classe, ColonneClasse::Nom, saisie, O::NomsEnGras).Gras);
+    EXPECT_FALSE(m.Couleur(classe, ColonneClasse::Eff, saisie, O::NomsEnGras).Gras);
+    LigneListeClasses sansPartie = classe;
+    sansPartie.Element = CodeClasse(classes[0], 0);
+    EXPECT_FALSE(m.Couleur(sansPartie, ColonneClasse::Nom, saisie, O::NomsEnGras).Gras);
+    DeploiementClasses = true;
+    EXPECT_FALSE(m.Couleur(classe, ColonneClasse::Nom, saisie, O::NomsEnGras).Gras);
+    DeploiementClasses = false;
+    EXPECT_TRUE(m.Couleur(classe, ColonneClasse::TauxOccupation, lue, 0).Alerte);
+    EXPECT_FALSE(m.Couleur(partie, ColonneClasse::TauxOccupation, lue, 0).Alerte);
+    EXPECT_FALSE(m.Couleur(classe, ColonneClasse::TauxOccupation, CelluleClasse{"", -100, 2, true, false}, 0).Alerte);
+    // The part's mark and cross.
+    EXPECT_EQ(m.Couleur(partie, ColonneClasse::Nom, saisie, 0).Marque, 0xFF00FFu);
+    EXPECT_EQ(m.Couleur(classe, ColonneClasse::Nom, saisie, 0).Marque, 0u);
+    EXPECT_EQ(m.Couleur(partie, ColonneClasse::Eff, saisie, 0).Marque, 0u);
+    ASSERT_TRUE(XiLireArticle(partition, PartitionDePartie(parties[0])));
+    partition->CouleurParties = 0x80FFFF;
+    ASSERT_TRUE(XiModifier(partition));
+    EXPECT_EQ(m.Couleur(partie, ColonneClasse::Nom, saisie, 0).Marque, 0x00FF00u);
+    EXPECT_TRUE(m.Couleur(partie, ColonneClasse::HS, saisie, 0).HorsEnseignement);
+    LigneListeClasses autrePartie = partie;
+    autrePartie.Element = CodeClasse(classes[1], parties[0]);
+    EXPECT_FALSE(m.Couleur(autrePartie, ColonneClasse::HS, saisie, 0).HorsEnseignement);
+    EXPECT_FALSE(m.Couleur(classe, ColonneClasse::HS, saisie, 0).HorsEnseignement);
+
+    // The row's editor: none on a level row; the text and choosers on classes, the cross on parts.
+    EXPECT_EQ(m.Editeur(niveau, ColonneClasse::Nom), E::Aucun);
+    EXPECT_EQ(m.Editeur(classe, ColonneClasse::Nom), E::Nom);
+    EXPECT_EQ(m.Editeur(partie, ColonneClasse::Nom), E::Nom);
+    EXPECT_EQ(m.Editeur(partie, ColonneClasse::Eff), E::Effectif);
+    EXPECT_EQ(m.Editeur(classe, ColonneClasse::Infos), E::Infos);
+    EXPECT_EQ(m.Editeur(partie, ColonneClasse::Infos), E::Aucun);
+    EXPECT_EQ(m.Editeur(classe, ColonneClasse::Niv), E::Choix);
+    EXPECT_EQ(m.Editeur(partie, ColonneClasse::Niv), E::Aucun);
+    EXPECT_EQ(m.Editeur(classe, ColonneClasse::HS), E::Aucun);
+    EXPECT_EQ(m.Editeur(partie, ColonneClasse::HS), E::Choix);
+}
+
 TEST_F(ContenuClassesTest, TheClassColumnTableIsTheDefinitionsNames)
 {
     const auto& colonnes = ColonnesClasses();

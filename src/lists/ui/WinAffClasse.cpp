@@ -28,7 +28,6 @@
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"
-#include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
@@ -86,12 +85,17 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     if (!LigneClasseALaPosition(contenu, PositionDeLigne(liste, ligne), l) ||
         !modele.CelluleDeLigne(l, l.Sorte == SorteLigneClasse::Niveau ? ColonneClasse::Niv : colonne, niveaux, c))
         return;
+    const TCouleurCelluleClasse couleur = modele.Couleur(l, colonne, c, contenu.Options);
     p->save();
-    if (l.Sorte == SorteLigneClasse::Niveau) {
-        // One text over the whole row, bold, on the level colour.
+    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && couleur.FondNormal)
+        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    if (couleur.Gras) {
         QFont f = p->font();
         f.setBold(true);
         p->setFont(f);
+    }
+    if (l.Sorte == SorteLigneClasse::Niveau) {
+        // One text over the whole row, on the level colour.
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
         const int32_t premiere = liste->RectangleCellule(liste->FixedCols(), ligne).left();
         const int32_t derniere = liste->RectangleCellule(liste->ColCount() - 1, ligne).right();
@@ -101,41 +105,18 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
         p->restore();
         return;
     }
-    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 &&
-        (c.LectureSeule || (contenu.Options & OptionsListeClasses::LectureSeule) != 0 || l.ActiveDansPeriode == 0))
-        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
-    if (colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Classe &&
-        (contenu.Options & OptionsListeClasses::NomsEnGras) != 0 && !DeploiementClasses &&
-        NombrePartiesDeLaClasse(l.Element & 0xFFFF) > 0) {
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
-    }
-    if (colonne == 22 && l.Sorte == SorteLigneClasse::Classe && -c.Valeur > 100 && (etat & gdSelected) == 0)
+    if (couleur.Alerte && (etat & gdSelected) == 0)
         p->setPen(Qt::red);
     // A part's name stands six blanks in, beside its mark, as in the group list.
-    const bool nomDePartie = colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie;
+    const bool nomDePartie = couleur.Marque != 0;
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(nomDePartie ? "      " + c.Texte : c.Texte),
                          FormatCl(c.Alignement));
-    if (nomDePartie) {
-        // The part's mark: fuchsia for the partitions of the default colour, lime for the others.
-        const uint32_t partition = PartitionDePartie(l.Element >> 16);
-        auto* t = cadre::Article<TPartition>(TablePartition);
-        uint32_t couleur = 0;
-        if (t != nullptr) {
-            XiPositionGuard g(t);
-            if (XiLireArticle(t, partition))
-                couleur = t->CouleurParties;
-        }
-        p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), couleur == 0xFFFF80 ? QColor(Qt::magenta) : QColor(Qt::green));
-    }
-    if (colonne == ColonneClasse::HS && l.Sorte == SorteLigneClasse::Partie) {
-        auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-        if (SurArticleLu(partie, l.Element >> 16, false, [&] { return partie->HorsEnseignement != 0; })) {
-            const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheCroixRouge");
-            if (!image.isNull())
-                p->drawImage(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2, image);
-        }
+    if (nomDePartie)
+        p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), QColor::fromRgb(couleur.Marque));
+    if (couleur.HorsEnseignement) {
+        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheCroixRouge");
+        if (!image.isNull())
+            p->drawImage(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2, image);
     }
     p->restore();
 }
@@ -272,7 +253,8 @@ void SaisirInfosClasse(TVokStringList* liste, int32_t colonneGrille, int32_t lig
 {
     continuer = false;
     LigneListeClasses l{};
-    if (cadre::ModeConsultation() || !AccederLigneEditee(liste, ligne, l) || l.Sorte != SorteLigneClasse::Classe)
+    if (cadre::ModeConsultation() || !AccederLigneEditee(liste, ligne, l) ||
+        ModeleLignesClasses().Editeur(l, ColonneClasse::Infos) == TEditeurClasse::Aucun)
         return;
     const std::string ancien = InfosClasseCourante();
     std::string texte = ancien;
@@ -291,12 +273,11 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
 {
     continuer = false;
     LigneListeClasses l{};
-    if (cadre::ModeConsultation() || !AccederLigneEditee(liste, ligne, l))
+    if (cadre::ModeConsultation() || !AccederLigneEditee(liste, ligne, l) ||
+        ModeleLignesClasses().Editeur(l, colonne) == TEditeurClasse::Aucun)
         return;
     const uint32_t classe = l.Element & 0xFFFF;
     if (colonne == ColonneClasse::HS) {
-        if (l.Sorte != SorteLigneClasse::Partie)
-            return;
         auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
         if (ModifierHorsEnseignementPartieDeClasseCourante(p->HorsEnseignement == 0)) {
             TriClEnAttenteSi(ColonneClasse::HS);
@@ -304,8 +285,6 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
         }
         return;
     }
-    if (l.Sorte != SorteLigneClasse::Classe)
-        return;
     switch (colonne) {
     case ColonneClasse::Niv: {
         std::vector<std::string> lignes;
@@ -551,19 +530,17 @@ std::string HintListeClasses(TQxSkinListe& liste, int32_t colonneAffichee, uint3
 
 TRoutineSaisieColonne RoutineSaisieClasse(uint8_t colonne)
 {
-    switch (colonne) {
-    case ColonneClasse::Nom: return SaisirNomClasse;
-    case ColonneClasse::Eff:
-    case ColonneClasse::EffSaisi: return SaisirEffectifClasse;
-    case ColonneClasse::Infos: return SaisirInfosClasse;
-    case ColonneClasse::Niv: case ColonneClasse::MEF: case ColonneClasse::Mh: case ColonneClasse::JEG:
-    case ColonneClasse::Calendrier: case ColonneClasse::ProfPrincipal: case ColonneClasse::HS: case ColonneClasse::DJT:
-    case ColonneClasse::TravDemi: case ColonneClasse::Etablissement:
+    switch (ModeleLignesClasses().Editeur(colonne)) {
+    case TEditeurClasse::Nom: return SaisirNomClasse;
+    case TEditeurClasse::Effectif: return SaisirEffectifClasse;
+    case TEditeurClasse::Infos: return SaisirInfosClasse;
+    case TEditeurClasse::Choix:
         return [colonne](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
             SaisirChoixClasse(liste, colonne, ligne, continuer);
         };
-    default: return {};
+    case TEditeurClasse::Aucun: break;
     }
+    return {};
 }
 
 void ContinuerEditionClasses(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation, TListCoord& suivant)

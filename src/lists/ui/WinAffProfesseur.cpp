@@ -558,61 +558,57 @@ int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& ele
 
 double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
 
-bool ChoisirCiviliteProfesseur()
+namespace aff_professeurs_ui {
+
+// A value of the current teacher chosen and written, the list re-sorted when it sorts on that column; false
+// without a current teacher, when nothing is chosen or when the write is refused.
+template <class Valeur, class Choisir, class Ecrire>
+bool ChangerProfesseurCourant(uint8_t colonne, Choisir choisir, Ecrire ecrire)
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
-    uint32_t civilite = 0;
-    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirCivilite(p->Civilite, civilite))
+    Valeur valeur{};
+    if (p == nullptr || ProfesseurCourant() == 0 || !choisir(*p, valeur) || !ecrire(valeur))
         return false;
-    if (!ModifierCiviliteProfesseurCourant(civilite))
-        return false;
-    TriEnAttenteSi(1);
+    TriEnAttenteSi(colonne);
     RafraichirProfesseurs();
     return true;
+}
+
+} // namespace aff_professeurs_ui
+
+bool ChoisirCiviliteProfesseur()
+{
+    return ChangerProfesseurCourant<uint32_t>(
+        1, [](const TProfesseur& p, uint32_t& v) { return ChoisirCivilite(p.Civilite, v); },
+        ModifierCiviliteProfesseurCourant);
 }
 
 bool ChoisirDisciplineProfesseur()
 {
-    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
-    uint32_t discipline = 0;
-    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirDiscipline(p->Discipline, discipline))
-        return false;
-    if (!ModifierDisciplineProfesseurCourant(discipline))
-        return false;
-    TriEnAttenteSi(19);
-    RafraichirProfesseurs();
-    return true;
+    return ChangerProfesseurCourant<uint32_t>(
+        19, [](const TProfesseur& p, uint32_t& v) { return ChoisirDiscipline(p.Discipline, v); },
+        ModifierDisciplineProfesseurCourant);
 }
 
 bool ChoisirStatutProfesseur()
 {
-    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
-    uint32_t statut = 0;
-    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirStatut(p->Statut, statut))
-        return false;
-    if (!ModifierStatutProfesseurCourant(statut))
-        return false;
-    TriEnAttenteSi(25);
-    RafraichirProfesseurs();
-    return true;
+    return ChangerProfesseurCourant<uint32_t>(
+        25, [](const TProfesseur& p, uint32_t& v) { return ChoisirStatut(p.Statut, v); },
+        ModifierStatutProfesseurCourant);
 }
 
 bool ChoisirHSMaxProfesseur()
 {
-    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
-    double duree = 0;
-    if (p == nullptr || ProfesseurCourant() == 0 || !ChoisirHSMax(duree))
-        return false;
-    TListeCardinaux liste;
-    InitialiserListeCardinaux(liste);
-    AjouterDansListeTrieeSansDoublon(ProfesseurCourant(), liste);
-    const bool fait = ModifierMaxHeuresServicesTableauProfesseurs(liste, duree);
-    LibererListeCardinaux(liste);
-    if (!fait)
-        return false;
-    TriEnAttenteSi(29);
-    RafraichirProfesseurs();
-    return true;
+    return ChangerProfesseurCourant<double>(
+        29, [](const TProfesseur&, double& duree) { return ChoisirHSMax(duree); },
+        [](double duree) {
+            TListeCardinaux liste;
+            InitialiserListeCardinaux(liste);
+            AjouterDansListeTrieeSansDoublon(ProfesseurCourant(), liste);
+            const bool fait = ModifierMaxHeuresServicesTableauProfesseurs(liste, duree);
+            LibererListeCardinaux(liste);
+            return fait;
+        });
 }
 
 TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
