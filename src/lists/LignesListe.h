@@ -101,6 +101,21 @@ bool TrierContenuDuGenre(uint8_t liste, Contenu& ecran, Contenu* impression, uin
     return true;
 }
 
+// The same for rows that carry their activity in the chosen period and may stand under a parent row: the text
+// reaches only active rows, and `versParent` moves from a child row to its parent's (false without it).
+template <class Ligne, class Poser, class VersParent>
+uint32_t PositionDuTexteTapeActif(Ligne* table, int32_t indexTexte, int32_t indexAffichage, uint8_t Ligne::*actif,
+                                  Poser poser, VersParent versParent)
+{
+    return PositionDuTexteTape(
+        table, indexTexte, indexAffichage,
+        [&](Ligne& l) {
+            poser(l);
+            l.*actif = 1;
+        },
+        [&](Ligne& l) { return l.*actif != 0 && versParent(l); });
+}
+
 // A table's current record (0: none, or no table); a record made current by number (false, and none current,
 // without such a record, 0 included).
 inline uint32_t NumeroCourantDe(void* table) { return table != nullptr ? XiNumeroCourant(table) : 0; }

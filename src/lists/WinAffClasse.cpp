@@ -942,17 +942,11 @@ bool LigneClasseDansSelection(const TypeContenuListeClasses& contenu)
 
 uint32_t ChercherLigneClasse(std::string_view texte)
 {
-    return PositionDuTexteTape(
+    // A part's row shows its class's.
+    return PositionDuTexteTapeActif(
         ContenuListeClasses.Lignes, IndexLignesClasses::Recherche, IndexLignesClasses::Affichage,
-        [&](LigneListeClasses& l) {
-            EcrireTexteTriCl(l, std::string(texte));
-            l.ActiveDansPeriode = 1;
-        },
-        // A part's row shows its class's.
-        [](LigneListeClasses& l) {
-            return l.ActiveDansPeriode != 0 &&
-                   (l.Sorte != SorteLigneClasse::Partie || ChercherLigneCl(&l, l.Element & 0xFFFF));
-        });
+        &LigneListeClasses::ActiveDansPeriode, [&](LigneListeClasses& l) { EcrireTexteTriCl(l, std::string(texte)); },
+        [](LigneListeClasses& l) { return l.Sorte != SorteLigneClasse::Partie || ChercherLigneCl(&l, l.Element & 0xFFFF); });
 }
 
 uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)

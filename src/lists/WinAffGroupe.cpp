@@ -857,16 +857,12 @@ bool LigneGroupeSansComposante(const LigneListeGroupes& ligne)
 
 uint32_t ChercherLigneGroupe(std::string_view texte)
 {
-    return PositionDuTexteTape(
+    // A component's row shows its group's.
+    return PositionDuTexteTapeActif(
         ContenuListeGroupes.Lignes, IndexLignesGroupes::Recherche, IndexLignesGroupes::Affichage,
-        [&](LigneListeGroupes& l) {
-            EcrireTexteTriGr(l, std::string(texte));
-            l.DansPeriode = 1;
-        },
-        // A component's row shows its group's.
+        &LigneListeGroupes::DansPeriode, [&](LigneListeGroupes& l) { EcrireTexteTriGr(l, std::string(texte)); },
         [](LigneListeGroupes& l) {
-            return l.DansPeriode != 0 &&
-                   (l.Sorte == SorteLigneGroupe::Groupe || ChercherLigneGr(&l, CodeGroupe(GroupeDuCode(l.Code), 0)));
+            return l.Sorte == SorteLigneGroupe::Groupe || ChercherLigneGr(&l, CodeGroupe(GroupeDuCode(l.Code), 0));
         });
 }
 
