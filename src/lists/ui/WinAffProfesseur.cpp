@@ -221,9 +221,10 @@ std::vector<uint32_t> ReferencesParLibelle(const cadre::Table& table, std::strin
     return numeros;
 }
 
-// A choice among the records of a table: true with the record chosen.
-bool ChoisirReference(const char* titre, const char* annuler, const std::vector<uint32_t>& numeros,
-                      std::string (*libelle)(uint32_t), uint32_t courant, uint32_t& choisi)
+} // namespace aff_professeurs_ui
+
+bool ChoisirEntreeDeReference(const char* titre, const char* annuler, const std::vector<uint32_t>& numeros,
+                              std::string (*libelle)(uint32_t), uint32_t courant, uint32_t& choisi)
 {
     std::vector<std::string> lignes;
     int32_t preselection = -1;
@@ -240,22 +241,24 @@ bool ChoisirReference(const char* titre, const char* annuler, const std::vector<
     return true;
 }
 
+namespace aff_professeurs_ui {
+
 std::string NomDisciplineChoix(uint32_t d) { return NomDiscipline(d, " "); }
 
 bool ChoisirCivilite(uint32_t courant, uint32_t& choisi)
 {
-    return ChoisirReference("FicRessoCivilites", "FicRessoBoutonFermer",
+    return ChoisirEntreeDeReference("FicRessoCivilites", "FicRessoBoutonFermer",
                             ReferencesParLibelle(TableCivilite, LibelleCivilite), LibelleCivilite, courant, choisi);
 }
 bool ChoisirDiscipline(uint32_t courant, uint32_t& choisi)
 {
-    return ChoisirReference("FicRessoDisciplines", "FicRessoBoutonFermer",
+    return ChoisirEntreeDeReference("FicRessoDisciplines", "FicRessoBoutonFermer",
                             ReferencesParLibelle(TableDiscipline, NomDisciplineChoix), NomDisciplineChoix, courant,
                             choisi);
 }
 bool ChoisirStatut(uint32_t courant, uint32_t& choisi)
 {
-    return ChoisirReference("FicRessourcesStatutTitre", "WinAffRessourceAnnuler",
+    return ChoisirEntreeDeReference("FicRessourcesStatutTitre", "WinAffRessourceAnnuler",
                             ReferencesParLibelle(TableStatut, LibelleStatut), LibelleStatut, courant, choisi);
 }
 bool ChoisirHSMax(double& duree)
@@ -277,7 +280,7 @@ std::string LibelleMatierePref(uint32_t m)
 }
 bool ChoisirMatierePref(uint32_t courant, uint32_t& choisi)
 {
-    return ChoisirReference("WinAffProfesseurSelectionnerMatierePreferentielle", "WinAffProfesseurAnnuler",
+    return ChoisirEntreeDeReference("WinAffProfesseurSelectionnerMatierePreferentielle", "WinAffProfesseurAnnuler",
                             ReferencesParLibelle(TableMatiere, LibelleMatierePref), LibelleMatierePref, courant,
                             choisi);
 }

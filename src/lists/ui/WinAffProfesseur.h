@@ -79,6 +79,10 @@ bool ChoisirCiviliteProfesseur();
 bool ChoisirDisciplineProfesseur();
 bool ChoisirStatutProfesseur();
 bool ChoisirHSMaxProfesseur();
+// A choice among the records of a reference table (the teachers' and the guardians' choice columns), their labels
+// in the selection chooser with the current one pre-selected: true with the record chosen.
+bool ChoisirEntreeDeReference(const char* titre, const char* annuler, const std::vector<uint32_t>& numeros,
+                              std::string (*libelle)(uint32_t), uint32_t courant, uint32_t& choisi);
 // The maximum overtime of the choice's row r (1 to 21): (r - 1) half-hours, in days.
 double DureeHSMaxDeLigne(int32_t ligne);
 

@@ -6,6 +6,7 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/WinAffProfesseur.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
@@ -131,23 +132,14 @@ bool ChoisirCiviliteResp(bool& continuer)
 {
     const uint32_t responsable = NumeroResponsableCourant();
     const uint32_t ancienne = RespUI()->Civilite;
-    const std::vector<uint32_t> civilites = cadre::NumerosDansIndex(TableCivilite, 3);
-    std::vector<std::string> lignes;
-    int32_t preselection = -1;
-    for (size_t i = 0; i < civilites.size(); ++i) {
-        lignes.push_back(LibelleCivilite(civilites[i]));
-        if (civilites[i] == ancienne)
-            preselection = static_cast<int32_t>(i);
-    }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoCivilites"), TraduireCle("FicRessoBoutonFermer"), lignes,
-                                    choisie, preselection) != 1 ||
-        choisie < 0 || choisie >= static_cast<int32_t>(civilites.size()))
+    uint32_t civilite = 0;
+    if (!ChoisirEntreeDeReference("FicRessoCivilites", "FicRessoBoutonFermer", cadre::NumerosDansIndex(TableCivilite, 3),
+                                  LibelleCivilite, ancienne, civilite))
         return false;
     continuer = ancienne == 0 || ancienne == CiviliteSansLibelle();
     if (!RendreResponsableCourant(responsable))
         return false;
-    if (!ModifierCiviliteResponsableCourant(civilites[static_cast<size_t>(choisie)])) {
+    if (!ModifierCiviliteResponsableCourant(civilite)) {
         RefusNomResp();
         return false;
     }
