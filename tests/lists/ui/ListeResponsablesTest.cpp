@@ -3,6 +3,7 @@
 #include "lists/WinAffResponsable.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,6 +233,32 @@ TEST_F(ListeResponsablesTest, OnlyAnEditOfASortColumnSortsTheListWhenEditingEnds
     ContinuerEditionResponsables(L(), {1, Ligne(2)}, TypeToucheDeValidation::tvRetour, suivant);
     EXPECT_EQ(suivant.X, 0);
     EXPECT_EQ(Ligne(2) + suivant.Y, Ligne(5));
+}
+
+// The civility entry chooses among the civilities in the selection window: the row chosen is written, a cancel
+// leaves the guardian's.
+TEST_F(ListeResponsablesTest, TheCivilityEntryWritesTheCivilityChosen)
+{
+    ASSERT_TRUE(ChercherCiviliteParLibelle("Mme") || CreerCivilite("Mme"));
+    const uint32_t mme = XiNumeroCourant(cadre::Handle(TableCivilite));
+    const std::vector<uint32_t> civilites = cadre::NumerosDansIndex(TableCivilite, 3);
+    const auto rang = std::find(civilites.begin(), civilites.end(), mme) - civilites.begin();
+    ASSERT_LT(size_t(rang), civilites.size());
+    const auto civilite = [&](uint32_t r) {
+        EXPECT_TRUE(XiLireArticle(cadre::Handle(TableResponsable), r));
+        return cadre::Article<TResponsable>(TableResponsable)->Civilite;
+    };
+    EnsuiteResp([rang] {
+        TFicheSelection& f = *FicheSelection();
+        f.ListeSelection->ViderSelection();
+        f.ListeSelection->SelectionnerLigne(uint32_t(rang + 1));
+        f.Valider();
+    });
+    Saisir(C::Civilite, 0, 1); // BERNARD Luc
+    EXPECT_EQ(civilite(resp[2]), mme);
+    EnsuiteResp([] { FicheSelection()->Annuler(); });
+    Saisir(C::Civilite, 0, 2); // DUPONT Anne
+    EXPECT_EQ(civilite(resp[3]), m);
 }
 
 TEST_F(ListeResponsablesTest, TheSMSToggleShowsTheGreenTickAndTakesItAway)
