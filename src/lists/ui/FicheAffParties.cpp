@@ -8,6 +8,7 @@
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
 #include "controls/FichesFlottantes.h"
@@ -37,6 +38,7 @@
 #include "model/records/Partitions.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -121,6 +123,97 @@ bool SansEffectif(uint32_t partie)
 class TCadrePartitionsDeClasses : public TQxFrame {
 public:
     using TQxFrame::TQxFrame;
+};
+
+// ---- The two lists' kinds: fixed columns, not stored
+
+// The window a list's cells belong to: its panel may stand in a dialog's frame, away from the window.
+constexpr const char* ProprieteFiche = "FicheAffParties";
+TFicheAffParties* FicheDeListe(const TVokStringList* liste)
+{
+    return liste == nullptr ? nullptr : qobject_cast<TFicheAffParties*>(liste->property(ProprieteFiche).value<QObject*>());
+}
+
+// The parts' columns: the name, the head count (titled as entered under student management), the students'.
+namespace ColonnePartie {
+constexpr uint8_t Nom = 1, Effectif = 2, EffectifEleves = 3, EffectifSaisi = 4;
+}
+const TColonneFicheListe ColonnesPartitions[] = {{"1", 184, "FicAffPartiesNomPartition", ColonnePartie::Nom}};
+const TColonneFicheListe ColonnesParties[] = {
+    {"1", 150, "FicAffPartiesNomPartiesDivision", ColonnePartie::Nom},
+    {"2", 90, "FicAffPartiesEffSaisiPartiesDivision", ColonnePartie::Effectif},
+    {"2", 90, "FicAffPartiesEffSaisiPartiesDivision", ColonnePartie::EffectifSaisi},
+    {"3", 50, "FicAffPartiesEffElevePartiesDivision", ColonnePartie::EffectifEleves},
+};
+
+const char* TitreColonnePartie(uint8_t colonne)
+{
+    switch (colonne) {
+    case ColonnePartie::Effectif:
+        return "FicAffPartiesEff";
+    case ColonnePartie::EffectifSaisi:
+        return "FicAffPartiesEffSaisi";
+    case ColonnePartie::EffectifEleves:
+        return "FicAffPartiesEffEleve";
+    default:
+        return "FicAffPartiesNom";
+    }
+}
+
+bool ColonnePartieDeclaree(uint8_t colonne)
+{
+    const bool gestion = GestionElevesActive();
+    return colonne == ColonnePartie::Nom || (colonne == ColonnePartie::Effectif) != gestion;
+}
+
+void DessinerCreationPartie(TVokStringList* liste, QRect& rect) { DessinerCreationRessource(liste, 0, 0, rect, 0); }
+
+const TGenreFicheListe GenrePartitions{
+    .GenreRessource = GenreClassesAff,
+    .GenreColonnes = 0, // not read: the titles are fixed
+    .ColonneTriParDefaut = "1",
+    .Tri = nullptr,
+    .RemplirLignes = nullptr,
+    .MettreAJourLignes = nullptr,
+    .NombreLignes = nullptr,
+    .Colonnes = ColonnesPartitions,
+    .DessinerCellule = [](TVokStringList* l, uint8_t, int32_t, QRect& rect, uint8_t etat) {
+        if (TFicheAffParties* f = FicheDeListe(l))
+            f->DessinerPartition(l, rect, etat);
+    },
+    .Saisir = [](TVokStringList* l, uint8_t, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+        if (TFicheAffParties* f = FicheDeListe(l))
+            f->SaisirPartition(ligne, finale, continuer);
+    },
+    .Saisissable = [](uint8_t) { return !Consultation(); },
+    .ColonneCreation = ColonnePartie::Nom,
+    .TitreFixe = TitreColonnePartie,
+    .DessinerCreation = DessinerCreationPartie,
+};
+
+const TGenreFicheListe GenreParties{
+    .GenreRessource = GenreClassesAff,
+    .GenreColonnes = 0, // not read: the titles are fixed
+    .ColonneTriParDefaut = "1",
+    .Tri = nullptr,
+    .RemplirLignes = nullptr,
+    .MettreAJourLignes = nullptr,
+    .NombreLignes = nullptr,
+    .Colonnes = ColonnesParties,
+    .DessinerCellule = [](TVokStringList* l, uint8_t colonne, int32_t, QRect& rect, uint8_t etat) {
+        if (TFicheAffParties* f = FicheDeListe(l))
+            f->DessinerPartie(l, colonne, rect, etat);
+    },
+    .Saisir = [](TVokStringList* l, uint8_t colonne, int32_t, int32_t ligne, TypeToucheDeValidation& finale,
+                 bool& continuer) {
+        if (TFicheAffParties* f = FicheDeListe(l))
+            f->SaisirPartie(colonne, ligne, finale, continuer);
+    },
+    .Saisissable = [](uint8_t colonne) { return !Consultation() && colonne != ColonnePartie::EffectifEleves; },
+    .ColonneCreation = ColonnePartie::Nom,
+    .Declaree = ColonnePartieDeclaree,
+    .TitreFixe = TitreColonnePartie,
+    .DessinerCreation = DessinerCreationPartie,
 };
 
 } // namespace fiche_aff_parties
@@ -270,72 +363,12 @@ TFicheAffParties::~TFicheAffParties()
 void TFicheAffParties::DeclarerColonnes()
 {
     const bool consultation = fap::Consultation();
-    const bool gestion = GestionElevesActive();
-    auto titre = [](const char* cle) {
-        return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            fap::DessinerTexte(l, rect, TraduireCle(cle), DT_CENTER, true);
-        };
-    };
-    const TRoutineDessinColonne creation = consultation ? TRoutineDessinColonne() : TRoutineDessinColonne(DessinerCreationRessource);
-    auto saisie = [consultation](TRoutineSaisieColonne r) { return consultation ? TRoutineSaisieColonne() : r; };
-
+    for (TQxSkinListe* l : {FListePartitions, FListeParties})
+        l->Liste()->setProperty(fap::ProprieteFiche, QVariant::fromValue<QObject*>(this));
     FListePartitions->SupprimerColonnes();
-    FListePartitions->AjouterColonne(
-        "1", 184, titre("FicAffPartiesNom"), creation,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
-            const size_t r = size_t(FLigneCourantePartitions - 1);
-            if (r >= FPartitions.size())
-                return;
-            const uint32_t partition = FPartitions[r];
-            const uint8_t genre = GenerationPartition(partition);
-            if ((etat & gdSelected) == 0 && genre >= 2 && genre <= 4)
-                if (QPainter* p = l->Canvas())
-                    p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
-            fap::DessinerTexte(l, rect, NomPartition(partition), DT_LEFT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-            SaisirNomPartition(ligne, finale, continuer);
-        }),
-        TraduireCle("FicAffPartiesNomPartition"));
-
+    DeclarerColonnesFicheListe(*FListePartitions, fap::GenrePartitions);
     FListeParties->SupprimerColonnes();
-    FListeParties->AjouterColonne(
-        "1", 150, titre("FicAffPartiesNom"), creation,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            const size_t r = size_t(FLigneCouranteParties - 1);
-            if (r < FParties.size())
-                fap::DessinerTexte(l, rect, NomPartie(FParties[r], 0), DT_LEFT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-            SaisirNomPartie(ligne, finale, continuer);
-        }),
-        TraduireCle("FicAffPartiesNomPartiesDivision"));
-    FListeParties->AjouterColonne(
-        "2", 90, titre(gestion ? "FicAffPartiesEffSaisi" : "FicAffPartiesEff"), nullptr,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            const size_t r = size_t(FLigneCouranteParties - 1);
-            if (r >= FParties.size())
-                return;
-            const std::string texte = TexteEffectifPartie(FParties[r]);
-            fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-            SaisirEffectif(ligne, continuer);
-        }),
-        TraduireCle("FicAffPartiesEffSaisiPartiesDivision"));
-    if (gestion)
-        FListeParties->AjouterColonne(
-            "3", 50, titre("FicAffPartiesEffEleve"), nullptr,
-            [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
-                const size_t r = size_t(FLigneCouranteParties - 1);
-                if (r >= FParties.size())
-                    return;
-                if ((etat & gdSelected) == 0 && !fap::Consultation())
-                    if (QPainter* p = l->Canvas())
-                        p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
-                fap::DessinerTexte(l, rect, std::to_string(EffectifCalculeDe(3, FParties[r])), DT_RIGHT);
-            },
-            nullptr, TraduireCle("FicAffPartiesEffElevePartiesDivision"));
+    DeclarerColonnesFicheListe(*FListeParties, fap::GenreParties);
 
     FListePartitions->Liste()->SetVokOptions(consultation ? TVokOptions(0) : TVokOptions(AvecCreation | AvecSuppression | AvecModification));
     FListePartitions->Liste()->SetFixedRows(consultation ? 1 : 2);
@@ -347,6 +380,52 @@ void TFicheAffParties::DeclarerColonnes()
         FListePartitions->SurAccederInfoFantome = nullptr;
         FListeParties->SurAccederInfoFantome = nullptr;
     }
+}
+
+// ---- Cells and entries of the two lists
+
+void TFicheAffParties::DessinerPartition(TVokStringList* l, QRect& rect, uint8_t etat)
+{
+    const size_t r = size_t(FLigneCourantePartitions - 1);
+    if (r >= FPartitions.size())
+        return;
+    const uint32_t partition = FPartitions[r];
+    const uint8_t genre = GenerationPartition(partition);
+    if ((etat & gdSelected) == 0 && genre >= 2 && genre <= 4)
+        if (QPainter* p = l->Canvas())
+            p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+    fap::DessinerTexte(l, rect, NomPartition(partition), DT_LEFT);
+}
+
+void TFicheAffParties::DessinerPartie(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
+{
+    const size_t r = size_t(FLigneCouranteParties - 1);
+    if (r >= FParties.size())
+        return;
+    if (colonne == fap::ColonnePartie::Nom) {
+        fap::DessinerTexte(l, rect, NomPartie(FParties[r], 0), DT_LEFT);
+    } else if (colonne == fap::ColonnePartie::EffectifEleves) {
+        if ((etat & gdSelected) == 0 && !fap::Consultation())
+            if (QPainter* p = l->Canvas())
+                p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+        fap::DessinerTexte(l, rect, std::to_string(EffectifCalculeDe(3, FParties[r])), DT_RIGHT);
+    } else {
+        const std::string texte = TexteEffectifPartie(FParties[r]);
+        fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
+    }
+}
+
+void TFicheAffParties::SaisirPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
+{
+    SaisirNomPartition(ligne, finale, continuer);
+}
+
+void TFicheAffParties::SaisirPartie(uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
+{
+    if (colonne == fap::ColonnePartie::Nom)
+        SaisirNomPartie(ligne, finale, continuer);
+    else
+        SaisirEffectif(ligne, continuer);
 }
 
 // ---- Display operations

@@ -11,6 +11,7 @@
 #include "framework/base/Crochets.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,13 @@ public:
     TFormAffichageVOK* FicheEleves() const { return FFicheEleves; }
     // The two lists fitted to the display size classes of the main window (the dialogs).
     void AppliquerTaillesAffichageCourant();
+
+    // The cells and entries of the two lists, as their kinds ask them (a part list's column by its kind's
+    // number).
+    void DessinerPartition(TVokStringList* liste, QRect& rect, uint8_t etat);
+    void DessinerPartie(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
+    void SaisirPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
+    void SaisirPartie(uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
