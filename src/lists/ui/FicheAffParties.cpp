@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace fiche_aff_parties {
 
@@ -168,53 +169,30 @@ bool ColonnePartieDeclaree(uint8_t colonne)
 
 void DessinerCreationPartie(TVokStringList* liste, QRect& rect) { DessinerCreationRessource(liste, 0, 0, rect, 0); }
 
-const TGenreFicheListe GenrePartitions{
-    .GenreRessource = GenreClassesAff,
-    .GenreColonnes = 0, // not read: the titles are fixed
-    .ColonneTriParDefaut = "1",
-    .Tri = nullptr,
-    .RemplirLignes = nullptr,
-    .MettreAJourLignes = nullptr,
-    .NombreLignes = nullptr,
-    .Colonnes = ColonnesPartitions,
-    .DessinerCellule = [](TVokStringList* l, uint8_t, int32_t, QRect& rect, uint8_t etat) {
-        if (TFicheAffParties* f = FicheDeListe(l))
-            f->DessinerPartition(l, rect, etat);
-    },
-    .Saisir = [](TVokStringList* l, uint8_t, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-        if (TFicheAffParties* f = FicheDeListe(l))
-            f->SaisirPartition(ligne, finale, continuer);
-    },
-    .Saisissable = [](uint8_t) { return !Consultation(); },
-    .ColonneCreation = ColonnePartie::Nom,
-    .TitreFixe = TitreColonnePartie,
-    .DessinerCreation = DessinerCreationPartie,
-};
-
-const TGenreFicheListe GenreParties{
-    .GenreRessource = GenreClassesAff,
-    .GenreColonnes = 0, // not read: the titles are fixed
-    .ColonneTriParDefaut = "1",
-    .Tri = nullptr,
-    .RemplirLignes = nullptr,
-    .MettreAJourLignes = nullptr,
-    .NombreLignes = nullptr,
-    .Colonnes = ColonnesParties,
-    .DessinerCellule = [](TVokStringList* l, uint8_t colonne, int32_t, QRect& rect, uint8_t etat) {
-        if (TFicheAffParties* f = FicheDeListe(l))
-            f->DessinerPartie(l, colonne, rect, etat);
-    },
-    .Saisir = [](TVokStringList* l, uint8_t colonne, int32_t, int32_t ligne, TypeToucheDeValidation& finale,
-                 bool& continuer) {
-        if (TFicheAffParties* f = FicheDeListe(l))
-            f->SaisirPartie(colonne, ligne, finale, continuer);
-    },
-    .Saisissable = [](uint8_t colonne) { return !Consultation() && colonne != ColonnePartie::EffectifEleves; },
-    .ColonneCreation = ColonnePartie::Nom,
-    .Declaree = ColonnePartieDeclaree,
-    .TitreFixe = TitreColonnePartie,
-    .DessinerCreation = DessinerCreationPartie,
-};
+// The two lists' kinds differ only by their columns; the cells and entries are the window's.
+TGenreFicheListe GenreListeParties(std::span<const TColonneFicheListe> colonnes, bool (*declaree)(uint8_t))
+{
+    return {
+        .GenreRessource = GenreClassesAff,
+        .Colonnes = colonnes,
+        .DessinerCellule = [](TVokStringList* l, uint8_t colonne, int32_t, QRect& rect, uint8_t etat) {
+            if (TFicheAffParties* f = FicheDeListe(l))
+                f->DessinerCellule(l, colonne, rect, etat);
+        },
+        .Saisir = [](TVokStringList* l, uint8_t colonne, int32_t, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+            if (TFicheAffParties* f = FicheDeListe(l))
+                f->SaisirCellule(l, colonne, ligne, finale, continuer);
+        },
+        .Saisissable = [](uint8_t colonne) { return !Consultation() && colonne != ColonnePartie::EffectifEleves; },
+        .ColonneCreation = ColonnePartie::Nom,
+        .Declaree = declaree,
+        .TitreFixe = TitreColonnePartie,
+        .DessinerCreation = DessinerCreationPartie,
+    };
+}
+const TGenreFicheListe GenrePartitions = GenreListeParties(ColonnesPartitions, nullptr);
+const TGenreFicheListe GenreParties = GenreListeParties(ColonnesParties, ColonnePartieDeclaree);
 
 } // namespace fiche_aff_parties
 namespace fap = fiche_aff_parties;
@@ -384,8 +362,12 @@ void TFicheAffParties::DeclarerColonnes()
 
 // ---- Cells and entries of the two lists
 
-void TFicheAffParties::DessinerPartition(TVokStringList* l, QRect& rect, uint8_t etat)
+void TFicheAffParties::DessinerCellule(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
 {
+    if (l != FListePartitions->Liste()) {
+        DessinerPartie(l, colonne, rect, etat);
+        return;
+    }
     const size_t r = size_t(FLigneCourantePartitions - 1);
     if (r >= FPartitions.size())
         return;
@@ -415,14 +397,12 @@ void TFicheAffParties::DessinerPartie(TVokStringList* l, uint8_t colonne, QRect&
     }
 }
 
-void TFicheAffParties::SaisirPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
+void TFicheAffParties::SaisirCellule(TVokStringList* l, uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                     bool& continuer)
 {
-    SaisirNomPartition(ligne, finale, continuer);
-}
-
-void TFicheAffParties::SaisirPartie(uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
-{
-    if (colonne == fap::ColonnePartie::Nom)
+    if (l == FListePartitions->Liste())
+        SaisirNomPartition(ligne, finale, continuer);
+    else if (colonne == fap::ColonnePartie::Nom)
         SaisirNomPartie(ligne, finale, continuer);
     else
         SaisirEffectif(ligne, continuer);

@@ -85,12 +85,10 @@ public:
     // The two lists fitted to the display size classes of the main window (the dialogs).
     void AppliquerTaillesAffichageCourant();
 
-    // The cells and entries of the two lists, as their kinds ask them (a part list's column by its kind's
-    // number).
-    void DessinerPartition(TVokStringList* liste, QRect& rect, uint8_t etat);
-    void DessinerPartie(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
-    void SaisirPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
-    void SaisirPartie(uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
+    // The cells and entries of either list, as their kinds ask them (a column by its kind's number).
+    void DessinerCellule(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
+    void SaisirCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                       bool& continuer);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -98,6 +96,7 @@ protected:
 
 private:
     void DeclarerColonnes();
+    void DessinerPartie(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
     void SaisirNomPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
     void SaisirNomPartie(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
     void SaisirEffectif(int32_t ligne, bool& continuer);

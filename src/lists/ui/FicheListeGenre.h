@@ -47,16 +47,18 @@ std::vector<TColonneFicheListe> ColonnesFicheListeDeTable(const Table& table)
 // What the window asks of a kind.
 struct TGenreFicheListe {
     // The kind in the resource lists and in the column definitions.
-    uint8_t GenreRessource;
-    uint8_t GenreColonnes;
+    uint8_t GenreRessource = 0;
+    uint8_t GenreColonnes = 0;
     // The sort column when the stored one is not shown.
-    const char* ColonneTriParDefaut;
+    const char* ColonneTriParDefaut = nullptr;
     // The stored sort column's index.
-    uint8_t (*Tri)();
-    // The row model: filled by a sort column, brought up to date, its row count.
-    void (*RemplirLignes)(uint8_t tri);
-    void (*MettreAJourLignes)();
-    uint32_t (*NombreLignes)();
+    uint8_t (*Tri)() = nullptr;
+    // The row model: filled by a sort column, brought up to date, its row count. The sort and the row model
+    // are required of a kind whose window the template fills; a list whose columns alone the template
+    // declares fills its own rows.
+    void (*RemplirLignes)(uint8_t tri) = nullptr;
+    void (*MettreAJourLignes)() = nullptr;
+    uint32_t (*NombreLignes)() = nullptr;
     // The declared columns with their cells and entries; left empty by a kind whose window declares its own.
     std::span<const TColonneFicheListe> Colonnes{};
     void (*DessinerCellule)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect,
