@@ -37,6 +37,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QCloseEvent>
@@ -210,6 +211,7 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelPartitions->SetBevelInner(TBevelCut::bvNone);
     FPanelPartitions->SetBevelOuter(TBevelCut::bvNone);
     FControleHeberge = FPanelPartitions;
+    FPanelPartitions->installEventFilter(this);
     FTitre = new TQxSkinPanelTitre(FPanelPartitions);
     FTitre->setObjectName(QStringLiteral("TitreAffichageParties"));
     FTitre->SetCaption(TexteTraduit("FicAffPartiesPartitions"));
@@ -886,6 +888,13 @@ void TFicheAffParties::resizeEvent(QResizeEvent* e)
         FPanelPartitions->setGeometry(rect());
     AppliquerTailles();
     Disposer();
+}
+
+bool TFicheAffParties::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == FPanelPartitions && evenement->type() == QEvent::Resize)
+        Disposer();
+    return TFormAffichageVOK::eventFilter(objet, evenement);
 }
 
 void TFicheAffParties::Disposer()

@@ -92,6 +92,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The hosted panel laid out again whenever it is resized (a dialog's frame sizes it, not the window).
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
