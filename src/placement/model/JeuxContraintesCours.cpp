@@ -55,6 +55,16 @@ void VerifierParcoursGarde(bool active, std::span<const T> gardee, uint64_t& ver
         ++differentes;
 }
 
+// Whether the stamps read differ from those kept, which they then replace: what was kept under them goes.
+template <size_t N>
+bool EstampillesRenouvelees(std::array<uint64_t, N>& gardees, const std::array<uint64_t, N>& lues)
+{
+    if (lues == gardees)
+        return false;
+    gardees = lues;
+    return true;
+}
+
 // The father of a son, none for the others.
 uint32_t PereDe(const TCours& c) { return c.Parente == ParenteCours::Fils ? c.CoursPere : 0; }
 
@@ -536,13 +546,10 @@ std::span<const TJeuDeContraintesCours::TVisiteGardee> TJeuDeContraintesCours::V
         FEstampillesVisitesVues = true;
         void* relations = RelationCoursRessourceCourante();
         void* cours = ContexteCours().TableCours();
-        const std::array<uint64_t, 5> estampilles{relations ? XiNaissance(relations) : 0,
-                                                  relations ? XiEstampille(relations) : 0,
-                                                  cours ? XiNaissance(cours) : 0,
-                                                  XiEstampille(cadre::Handle(TableProfesseur)),
-                                                  XiEstampille(cadre::Handle(TableSalle))};
-        if (estampilles != FEstampillesVisites) {
-            FEstampillesVisites = estampilles;
+        if (EstampillesRenouvelees(FEstampillesVisites,
+                                   {relations ? XiNaissance(relations) : 0, relations ? XiEstampille(relations) : 0,
+                                    cours ? XiNaissance(cours) : 0, XiEstampille(cadre::Handle(TableProfesseur)),
+                                    XiEstampille(cadre::Handle(TableSalle))})) {
             FIndexVisites.clear();
             FEntreesVisites.clear();
             FVisitesGardees.clear();
@@ -810,11 +817,9 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
                                                                                              uint32_t ressource)
 {
     // What the walk reads: the class, the parts (their class) and the links between parts.
-    const std::array<uint64_t, 3> estampilles{XiEstampille(cadre::Handle(TableClasse)),
-                                              XiEstampille(cadre::Handle(TablePartieDeClasse)),
-                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
-    if (estampilles != FEstampillesFamilles) {
-        FEstampillesFamilles = estampilles;
+    if (EstampillesRenouvelees(FEstampillesFamilles, {XiEstampille(cadre::Handle(TableClasse)),
+                                                      XiEstampille(cadre::Handle(TablePartieDeClasse)),
+                                                      XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))})) {
         FFamillesEleves.clear();
         FMembresFamilles.clear();
     }
