@@ -14,15 +14,24 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+namespace fic_pieces_fenetres {
+
+void MettreEnGras(QPainter& p)
+{
+    QFont gras = p.font();
+    gras.setBold(true);
+    p.setFont(gras);
+}
+
+} // namespace fic_pieces_fenetres
+
 QPainter* PinceauGras(TVokStringList* liste)
 {
     QPainter* p = liste->Canvas();
     if (p == nullptr)
         return nullptr;
     p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
+    fic_pieces_fenetres::MettreEnGras(*p);
     return p;
 }
 
@@ -38,9 +47,7 @@ void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& 
 void EcrireTitreGras(QPainter& p, const QRect& rect, const QString& texte)
 {
     p.save();
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
+    fic_pieces_fenetres::MettreEnGras(p);
     EcrireTexteCellule(p, rect, 2, 2, texte, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     p.restore();
 }
@@ -48,8 +55,8 @@ void EcrireTitreGras(QPainter& p, const QRect& rect, const QString& texte)
 void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QString& texte, int32_t taille)
 {
     p.save();
+    fic_pieces_fenetres::MettreEnGras(p);
     QFont police = p.font();
-    police.setBold(true);
     police.setPointSize(taille);
     p.setFont(police);
     p.setPen(QColor(0, 0, 128));
