@@ -597,10 +597,11 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
     else if (FApparie && !Raccourcis)
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
-    else if (FApparie) {
-        // The weeks sharing the half-day bounds share the shares, as below: each week adds them to itself and,
-        // when its paired week is given, to that week too (twice the shares of an every-week course). Where two
-        // weeks given have the same paired week, week by week.
+    else {
+        // No places already counted (most related courses): the weeks that share the half-day bounds share the
+        // shares, and take them into the accumulators at once. Over paired weeks each week adds them to itself
+        // and, when its paired week is given, to that week too (twice the shares of an every-week course); where
+        // two weeks given have the same paired week, week by week.
         uint64_t suite = 0;
         const int32_t facteur = doubler ? 2 : 1;
         auto verser = [&] {
@@ -608,14 +609,15 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
                 return;
             uint64_t appariees = 0, paires = 0;
             bool distinctes = true;
-            PourChaqueSemaine(suite, [&](int32_t semaine) {
-                const uint64_t paire = MotSemaine(SemaineAppariee(semaine));
-                if ((w & paire) == 0)
-                    return;
-                appariees |= MotSemaine(semaine);
-                distinctes = distinctes && (paires & paire) == 0;
-                paires |= paire;
-            });
+            if (FApparie)
+                PourChaqueSemaine(suite, [&](int32_t semaine) {
+                    const uint64_t paire = MotSemaine(SemaineAppariee(semaine));
+                    if ((w & paire) == 0)
+                        return;
+                    appariees |= MotSemaine(semaine);
+                    distinctes = distinctes && (paires & paire) == 0;
+                    paires |= paire;
+                });
             if (!distinctes) {
                 PourChaqueSemaine(suite, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
                 suite = 0;
@@ -629,34 +631,6 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
             if (touche) {
                 apportees |= suite;
                 FTouchees[jour] |= suite | paires;
-            }
-            suite = 0;
-        };
-        PourChaqueSemaine(w, [&](int32_t semaine) {
-            const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
-            const bool defaut = info.A == 0 && info.B == 0;
-            const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
-            if (a != aPrec || bb != bPrec) {
-                verser();
-                aPrec = a;
-                bPrec = bb;
-                touche = remplir(semaine, PartCoursLie(debut, t, a, bb, m, p), parts);
-            }
-            suite |= MotSemaine(semaine);
-        });
-        verser();
-    } else {
-        // Neither places already counted nor paired weeks (most related courses): the weeks that share the
-        // half-day bounds share the shares, and take them into the accumulators at once.
-        uint64_t suite = 0;
-        auto verser = [&] {
-            if (suite == 0)
-                return;
-            for (size_t k = 0; k < NombreAcc; ++k)
-                AjouterAuxSemainesDeLaLigne(acc[k], suite, parts[k]);
-            if (touche) {
-                apportees |= suite;
-                FTouchees[jour] |= suite;
             }
             suite = 0;
         };
