@@ -577,6 +577,35 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
     }
 }
 
+// Without a keeper too the subjects are kept from one evaluation to the next, and a change of what they read
+// is seen at the next evaluation: each kept answer, made again and compared, is the same.
+TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowChangesWithoutAKeeper)
+{
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    const uint32_t lie = Place(mb, 2, 1);
+    const uint32_t k = CoursDe(ma, 1);
+    TVerificationMatieresGardees active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationMatieresGardees> verification(ContextePlacement().Verifications.MatieresGardees, std::move(active));
+    const TVerificationMatieresGardees& v = ContextePlacement().Verifications.MatieresGardees;
+    Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    const uint64_t gardees = v.Gardees;
+    Evaluer(k);
+    EXPECT_GT(v.Gardees, gardees) << "rien n'est gardé hors d'une exécution";
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, lie));
+    t->Matiere = mc;
+    ASSERT_TRUE(XiModifier(t));
+    Evaluer(k);
+    EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee).empty()) << "la matière du cours lié";
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mc, false, true, 0, MemeJournee));
+    Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7)) << "une paire de la classe";
+    EXPECT_GT(v.Verifiees, 0u);
+    EXPECT_EQ(v.Differentes, 0u);
+}
+
 } // namespace test_contraintes_matieres_placement
 
 namespace test_contraintes_matieres_placement {

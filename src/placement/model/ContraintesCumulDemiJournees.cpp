@@ -595,20 +595,42 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     };
     if (chevauche)
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
-    else if (FApparie)
+    else if (FApparie && !Raccourcis)
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
     else {
-        // Neither places already counted nor paired weeks (most related courses): the weeks that share the
-        // half-day bounds share the shares, and take them into the accumulators at once.
+        // No places already counted (most related courses): the weeks that share the half-day bounds share the
+        // shares, and take them into the accumulators at once. Over paired weeks each week adds them to itself
+        // and, when its paired week is given, to that week too (twice the shares of an every-week course); where
+        // two weeks given have the same paired week, week by week.
         uint64_t suite = 0;
+        const int32_t facteur = doubler ? 2 : 1;
         auto verser = [&] {
             if (suite == 0)
                 return;
-            for (size_t k = 0; k < NombreAcc; ++k)
-                AjouterAuxSemainesDeLaLigne(acc[k], suite, parts[k]);
+            uint64_t appariees = 0, paires = 0;
+            bool distinctes = true;
+            if (FApparie)
+                PourChaqueSemaine(suite, [&](int32_t semaine) {
+                    const uint64_t paire = MotSemaine(SemaineAppariee(semaine));
+                    if ((w & paire) == 0)
+                        return;
+                    appariees |= MotSemaine(semaine);
+                    distinctes = distinctes && (paires & paire) == 0;
+                    paires |= paire;
+                });
+            if (!distinctes) {
+                PourChaqueSemaine(suite, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
+                suite = 0;
+                return;
+            }
+            for (size_t k = 0; k < NombreAcc; ++k) {
+                AjouterAuxSemainesDeLaLigne(acc[k], suite & ~appariees, parts[k]);
+                AjouterAuxSemainesDeLaLigne(acc[k], appariees, facteur * parts[k]);
+                AjouterAuxSemainesDeLaLigne(acc[k], paires, facteur * parts[k]);
+            }
             if (touche) {
                 apportees |= suite;
-                FTouchees[jour] |= suite;
+                FTouchees[jour] |= suite | paires;
             }
             suite = 0;
         };

@@ -170,12 +170,14 @@ TEstampillesMatieresGardees EstampillesMatieresGardees()
 
 } // namespace
 
-// While the evaluations' keeper lives (the optimiser's run): the families of the classes and parts, the
-// subjects each course teaches one of them over some weeks, and the pairs of a class for the subjects of a
-// course, under the stamps above. A new keeper or a change of stamps starts a new generation, which leaves
-// every entry stale.
+// The families of the classes and parts, the subjects each course teaches one of them over some weeks, and
+// the pairs of a class for the subjects of a course, under the stamps above: over the optimiser's run (the
+// evaluations' keeper) and, between runs, over the evaluations of the course sets (a series of their own). A
+// new keeper, its end or a change of stamps starts a new generation, which leaves every entry stale.
 struct TMatieresGardees {
     static constexpr uint32_t Places = 16, MatieresParEntree = 4;
+    // The series of the answers kept while no keeper lives (a keeper's series is a count from 1).
+    static constexpr uint64_t SerieHorsGarde = UINT64_MAX;
     struct TEntree {
         uint32_t Generation = 0;
         uint32_t Ressource = 0;
@@ -222,7 +224,7 @@ struct TMatieresGardees {
 namespace {
 
 // At the start of a resource's evaluation, which writes nothing: whether kept answers may be given (under
-// the series of the figure keepers, 0 while none lives), and which of them still hold.
+// the series given, 0 for none), and which of them still hold.
 void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie, TVerificationMatieresGardees& verification)
 {
     TCours* c = TableCoursCourante();
@@ -295,10 +297,18 @@ const TMatieresGardees::TEntree* EntreeGardee(const TMatieresGardees& g, const T
 {
     if (!g.Actives || cours == 0 || cours >= g.ParCours.size())
         return nullptr;
-    for (const TMatieresGardees::TEntree& e : g.ParCours[cours].Entrees)
-        if (e.Generation == g.Generation && e.Genre == recherche.Genre && e.Ressource == recherche.Ressource &&
+    // The entries of the generation are the last ones written, back from the next to write: the first entry
+    // of an older generation ends them (most courses hold a few of the places).
+    const TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
+    for (uint32_t i = 1; i <= TMatieresGardees::Places; ++i) {
+        const TMatieresGardees::TEntree& e =
+            garde.Entrees[(garde.Suivante + TMatieresGardees::Places - i) % TMatieresGardees::Places];
+        if (e.Generation != g.Generation)
+            break;
+        if (e.Genre == recherche.Genre && e.Ressource == recherche.Ressource &&
             e.AvecMatiereCours == avecMatiereCours && e.Semaines == semaines)
             return &e;
+    }
     return nullptr;
 }
 
@@ -507,7 +517,10 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     if (classe == 0 || t == nullptr)
         return;
     const auto* jeu = static_cast<const TJeuDeContraintesCours*>(Jeu);
-    ActualiserMatieresGardees(*FGardees, jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0,
+    // Without a keeper the answers hold as long as their stamps: what changes them changes a stamp, and each
+    // related course of a maximum asks its subjects again at every evaluation of its class.
+    const uint64_t serie = jeu != nullptr ? jeu->Partage().GardesFigures.SerieEnCours() : 0;
+    ActualiserMatieresGardees(*FGardees, jeu == nullptr ? 0 : serie != 0 ? serie : TMatieresGardees::SerieHorsGarde,
                               c->Verifications->MatieresGardees);
     {
         XiPositionGuard garde(t);

@@ -49,7 +49,7 @@ private:
     std::vector<uint32_t> FMatieresCours, FMatieresLie;
     // The resource's family, read once per evaluation for the subjects of every related course.
     std::unique_ptr<TRechercheMatieres> FRecherche;
-    // What was found for the optimiser's run, kept by each set's subject constraints.
+    // What was found, kept by each set's subject constraints from one evaluation to the next.
     std::unique_ptr<TMatieresGardees> FGardees;
     // An evaluation cut short by an exception left tables lent to the pairs.
     bool FEnCours = false;
