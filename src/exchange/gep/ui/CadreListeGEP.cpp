@@ -1,5 +1,6 @@
 #include "exchange/gep/ui/CadreListeGEP.h"
 
+#include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
 #include "controls/QxSkinPanel.h"
@@ -15,6 +16,14 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+std::string LibelleOuLongMatiereGEP(uint32_t matiereGEP)
+{
+    if (matiereGEP == 0)
+        return {};
+    std::string libelle = LibelleMatiereGEP(matiereGEP);
+    return libelle.empty() ? LibelleLongMatiereGEP(matiereGEP) : libelle;
+}
 
 std::string TexteModalites(uint32_t modalites)
 {

@@ -18,6 +18,9 @@ class TQxbsSkinComboBox;
 // The letters "S", "O", "F", "N", "X" of modalities 1 to 5 (one bit each) joined by ", "; 0, 6 and 7 not shown.
 std::string TexteModalites(uint32_t modalites);
 
+// The GEP subject's label, its long label when the label is empty; empty for 0.
+std::string LibelleOuLongMatiereGEP(uint32_t matiereGEP);
+
 // The captions of a GEP list's title rows: first row over the base's columns and over the GEP ones, second
 // row over every column but the separator.
 struct TTitresListeGEP {

@@ -1,0 +1,145 @@
+#include "exchange/gep/ui/AffichageListeGEP.h"
+
+#include "exchange/gep/import/GEPStruc.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/gfx/DessinCellule.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace affichage_liste_gep {
+
+void DessinerTitre(QPainter& p, const QRect& rect, const std::string& texte)
+{
+    p.save();
+    QFont gras = p.font();
+    gras.setBold(true);
+    p.setFont(gras);
+    EcrireTexteCellule(p, rect, 2, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p.restore();
+}
+
+TQxSkinListe* CreerListe(TQxSkinPanel* parent, const std::string& nom)
+{
+    auto* liste = new TQxSkinListe(parent);
+    liste->setObjectName(QString::fromStdString(nom));
+    liste->Liste()->SetFixedCols(0);
+    liste->Liste()->SetFixedRows(1);
+    liste->Liste()->SetDefaultRowHeight(19);
+    return liste;
+}
+
+TQxSkinPanel* CreerPanel(TQxSkinPanel* parent, const std::string& nom)
+{
+    auto* panel = new TQxSkinPanel(parent);
+    panel->setObjectName(QString::fromStdString(nom));
+    return panel;
+}
+
+} // namespace affichage_liste_gep
+namespace alg = affichage_liste_gep;
+
+TRoutineDessinColonne TitreColonneGEP(std::string texte)
+{
+    return [texte = std::move(texte)](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        if (QPainter* p = l->Canvas())
+            alg::DessinerTitre(*p, rect, texte);
+    };
+}
+
+TRoutineDessinColonne TitreModalitesGEP(const char* cleCourte)
+{
+    return [cleCourte](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        QPainter* p = l->Canvas();
+        if (p == nullptr)
+            return;
+        QFont gras = p->font();
+        gras.setBold(true);
+        const std::string longue = TraduireCle("FicGEPModalites");
+        const bool tient = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(longue)) <= rect.width() - 10;
+        alg::DessinerTitre(*p, rect, tient ? longue : TraduireCle(cleCourte));
+    };
+}
+
+TRoutineDessinColonne CelluleTexteGEP(std::function<std::string(int32_t)> texte)
+{
+    return [texte = std::move(texte)](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+        if (QPainter* p = l->Canvas())
+            DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte(ligne - l->FixedRows())),
+                                 DT_LEFT | DT_SINGLELINE);
+    };
+}
+
+int32_t LargeurNecessaireGEP(const std::array<int32_t, 7>& necessaires, int32_t taille)
+{
+    return taille >= 1 && taille <= 7 ? necessaires[static_cast<size_t>(taille - 1)] : 0;
+}
+
+TFicheAffListeGEP::TFicheAffListeGEP(QWidget* parent, QPointer<TFormAffichageVOK>& instance, const char* nom,
+                                     const std::array<int32_t, 7>& necessaires)
+    : TFormAffichageVOK(parent), FInstance(instance), FNecessaires(necessaires), FNom(nom)
+{
+    RemplacerInstance(FInstance);
+    const QString titre =
+        QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0));
+    setWindowTitle(titre);
+    FPanel = new TQxSkinPanel(this);
+    FPanel->setObjectName(QString::fromStdString("Panel" + FNom + "GEP"));
+    FPanel->SetBevelInner(TBevelCut::bvNone);
+    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FControleHeberge = FPanel;
+    FTitre = new TQxSkinPanelTitre(FPanel);
+    FTitre->setObjectName(QString::fromStdString("TitreListe" + FNom + "GEP"));
+    FTitre->SetCaption(titre);
+    FDonneesExportees = new QLabel(FPanel);
+    FDonneesExportees->setObjectName(QStringLiteral("DonneesExportees"));
+    FPanelFenetre = alg::CreerPanel(FPanel, "PanelFenetre" + FNom + "GEP");
+    FListe = alg::CreerListe(FPanelFenetre, "Liste" + FNom + "GEP");
+    FPanel->hide();
+}
+
+TFicheAffListeGEP::~TFicheAffListeGEP()
+{
+    if (FInstance == this)
+        FInstance = nullptr;
+}
+
+void TFicheAffListeGEP::CreerListeDetail()
+{
+    FPanelFenetreMEFS = alg::CreerPanel(FPanel, "PanelFenetre" + FNom + "MEFS");
+    FListeMEFS = alg::CreerListe(FPanelFenetreMEFS, "Liste" + FNom + "MEFS");
+}
+
+void TFicheAffListeGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    largeur = std::min(largeur, LargeurNecessaireGEP(FNecessaires, tailles.EtapeLargeur));
+}
+
+void TFicheAffListeGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    FPanel->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                        std::max(0, rectangle.Bas - rectangle.Haut));
+    FPanel->show();
+    Disposer();
+}
+
+int32_t TFicheAffListeGEP::DisposerEnTete(int32_t largeur, int32_t decalage)
+{
+    FTitre->setGeometry(0, 0, largeur, 20);
+    FDonneesExportees->setGeometry(0, 22 + decalage, 500, 20);
+    return 44 + decalage;
+}
+
+size_t TFicheAffListeGEP::IndiceTaille() const
+{
+    return static_cast<size_t>(std::clamp<int32_t>(FTailles.EtapeLargeur, 1, 7) - 1);
+}
