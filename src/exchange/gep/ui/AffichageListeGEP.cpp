@@ -1,11 +1,13 @@
 #include "exchange/gep/ui/AffichageListeGEP.h"
 
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -78,16 +80,15 @@ TRoutineDessinColonne CelluleTexteGEP(std::function<std::string(int32_t)> texte)
     };
 }
 
-int32_t LargeurNecessaireGEP(const std::array<int32_t, 7>& necessaires, int32_t taille)
+int32_t LargeurNecessaireGEP(const TAffichageGEP& affichage, int32_t taille)
 {
-    return taille >= 1 && taille <= 7 ? necessaires[static_cast<size_t>(taille - 1)] : 0;
+    return taille >= 1 && taille <= 7 ? affichage.Necessaires[static_cast<size_t>(taille - 1)] : 0;
 }
 
-TFicheAffListeGEP::TFicheAffListeGEP(QWidget* parent, QPointer<TFormAffichageVOK>& instance, const char* nom,
-                                     const std::array<int32_t, 7>& necessaires)
-    : TFormAffichageVOK(parent), FInstance(instance), FNecessaires(necessaires), FNom(nom)
+TFicheAffListeGEP::TFicheAffListeGEP(QWidget* parent, TAffichageGEP& affichage)
+    : TFormAffichageVOK(parent), FAffichage(affichage), FNom(affichage.Nom)
 {
-    RemplacerInstance(FInstance);
+    RemplacerInstance(FAffichage.Instance);
     const QString titre =
         QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0));
     setWindowTitle(titre);
@@ -108,8 +109,8 @@ TFicheAffListeGEP::TFicheAffListeGEP(QWidget* parent, QPointer<TFormAffichageVOK
 
 TFicheAffListeGEP::~TFicheAffListeGEP()
 {
-    if (FInstance == this)
-        FInstance = nullptr;
+    if (FAffichage.Instance == this)
+        FAffichage.Instance = nullptr;
 }
 
 void TFicheAffListeGEP::CreerListeDetail()
@@ -118,9 +119,30 @@ void TFicheAffListeGEP::CreerListeDetail()
     FListeMEFS = alg::CreerListe(FPanelFenetreMEFS, "Liste" + FNom + "MEFS");
 }
 
+void TFicheAffListeGEP::Entrer()
+{
+    PreparerEntree();
+    Actualiser(0);
+}
+
+void TFicheAffListeGEP::Actualiser(int32_t)
+{
+    const int32_t lignes = RemplirLignes(EtablissementGEPCourant());
+    if (!FAffichage.ColonnesUneFois || FListe->Liste()->ColCount() < 2)
+        DeclarerColonnes();
+    FTitre->SetCaption(QString::fromStdString(TraduireCle(FAffichage.CleTitre) + " " + NomLogicielGestion(0)));
+    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
+    // The kind's list beside it shows the same establishment's matches.
+    if (const auto& liste = InfosGenre(FAffichage.GenreListe).Affichage)
+        liste->Actualiser(FAffichage.ListeEnEntier);
+    FListe->InitialiserLignes(lignes, 2, 0);
+    Disposer();
+    ApresActualisation();
+}
+
 void TFicheAffListeGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
-    largeur = std::min(largeur, LargeurNecessaireGEP(FNecessaires, tailles.EtapeLargeur));
+    largeur = std::min(largeur, LargeurNecessaireGEP(FAffichage, tailles.EtapeLargeur));
 }
 
 void TFicheAffListeGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -137,6 +159,11 @@ int32_t TFicheAffListeGEP::DisposerEnTete(int32_t largeur, int32_t decalage)
     FTitre->setGeometry(0, 0, largeur, 20);
     FDonneesExportees->setGeometry(0, 22 + decalage, 500, 20);
     return 44 + decalage;
+}
+
+int32_t TFicheAffListeGEP::LigneChoisie() const
+{
+    return FListe->NombreLignesSelectionnees() > 0 ? static_cast<int32_t>(FListe->LigneSelectionnee(1)) - 1 : -1;
 }
 
 size_t TFicheAffListeGEP::IndiceTaille() const

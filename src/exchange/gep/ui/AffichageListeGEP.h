@@ -35,16 +35,36 @@ const T* LigneGEP(const std::vector<T>& lignes, int32_t i)
     return i >= 0 && static_cast<size_t>(i) < lignes.size() ? &lignes[static_cast<size_t>(i)] : nullptr;
 }
 
+// The border a list takes beside its columns.
+inline constexpr int32_t BordListeGEP = 4;
+
+// What a GEP display tells the frame.
+struct TAffichageGEP {
+    // Names the panels and lists: "Panel<Nom>GEP", "TitreListe<Nom>GEP", "PanelFenetre<Nom>GEP", "Liste<Nom>GEP".
+    const char* Nom;
+    // The display's width at size settings 1 to 7.
+    std::array<int32_t, 7> Necessaires;
+    // The title's key (followed by the software's name).
+    const char* CleTitre;
+    // The kind whose list stands beside it, refreshed with it (in full or not).
+    uint8_t GenreListe;
+    bool ListeEnEntier;
+    // The columns are declared once, at the entry (else at each refresh).
+    bool ColonnesUneFois;
+    // The display's one form: a new one frees the one before.
+    QPointer<TFormAffichageVOK> Instance{};
+};
+
 class TFicheAffListeGEP : public TFormAffichageVOK {
     Q_OBJECT
 
 public:
-    // `nom` names the panels and lists: "Panel<nom>GEP", "TitreListe<nom>GEP", "PanelFenetre<nom>GEP",
-    // "Liste<nom>GEP". `necessaires`: the display's width at size settings 1 to 7.
-    TFicheAffListeGEP(QWidget* parent, QPointer<TFormAffichageVOK>& instance, const char* nom,
-                      const std::array<int32_t, 7>& necessaires);
+    TFicheAffListeGEP(QWidget* parent, TAffichageGEP& affichage);
     ~TFicheAffListeGEP() override;
 
+    void Entrer() override;
+    // The rows of the current GEP establishment, the title, the data exported, the kind's list beside.
+    void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
@@ -59,9 +79,17 @@ protected:
     size_t IndiceTaille() const;
     // The panels inside the display once it has its size.
     virtual void Disposer() = 0;
+    // Before the first refresh of an entry.
+    virtual void PreparerEntree() {}
+    // The rows of the establishment; their number.
+    virtual int32_t RemplirLignes(uint32_t etablissement) = 0;
+    virtual void DeclarerColonnes() = 0;
+    // Once the rows are shown.
+    virtual void ApresActualisation() {}
+    // The data row selected in the list (0 the first), -1 without one.
+    int32_t LigneChoisie() const;
 
-    QPointer<TFormAffichageVOK>& FInstance;
-    const std::array<int32_t, 7>& FNecessaires;
+    TAffichageGEP& FAffichage;
     const std::string FNom;
     TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
@@ -73,4 +101,4 @@ protected:
 };
 
 // The width a GEP display needs at size setting `taille` (1 to 7); 0 otherwise.
-int32_t LargeurNecessaireGEP(const std::array<int32_t, 7>& necessaires, int32_t taille);
+int32_t LargeurNecessaireGEP(const TAffichageGEP& affichage, int32_t taille);

@@ -41,6 +41,16 @@ void DessinerSeparateurGEP(TVokStringList* liste, const QRect& rect)
         p->fillRect(rect, QColor(Qt::gray));
 }
 
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte)
+{
+    peintre.save();
+    QFont gras = peintre.font();
+    gras.setBold(true);
+    peintre.setFont(gras);
+    DessinerTexteCellule(peintre, zone, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    peintre.restore();
+}
+
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres)
 {
     return [separateur, titres = std::move(titres)](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect,
@@ -59,12 +69,7 @@ TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titr
                                 : titres.Colonne;
         if (ligne == 0)
             texte = l->RectangleFusionne(nom, colonne + 1, ligne, zone) == 1 ? titres.Base : titres.GEP;
-        p->save();
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
-        DessinerTexteCellule(*p, zone, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        p->restore();
+        DessinerTitreGEP(*p, zone, texte);
     };
 }
 

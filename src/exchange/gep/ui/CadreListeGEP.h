@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+class QPainter;
 class QRect;
 class QWidget;
 class TQxSkinPanel;
@@ -31,6 +32,8 @@ struct TTitresListeGEP {
     std::string ColonneParticuliere;
     std::string TitreParticulier;
 };
+// A title drawn bold and centred in its cell.
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte);
 // The title routine of a column of a GEP list (bold, centred); the separator is filled.
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres);
 // The separator's cell and title.

@@ -32,21 +32,15 @@
 
 namespace fic_aff_liste_classe_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-
-constexpr uint8_t GenreClasses = 3;
-constexpr std::array<int32_t, 7> Necessaires = {340, 370, 430, 525, 602, 679, 756};
+TAffichageGEP Affichage{"Classe", {340, 370, 430, 525, 602, 679, 756}, "FicGepTitreListeClasses", 3, true, true};
 constexpr std::array<int32_t, 7> Division1 = {57, 57, 57, 95, 135, 173, 180};
 constexpr std::array<int32_t, 7> Division2 = {75, 75, 75, 150, 127, 127, 112};
 constexpr std::array<int32_t, 7> Matiere1 = {50, 50, 50, 60, 65, 70, 75};
 constexpr std::array<int32_t, 7> Matiere2 = {65, 65, 75, 120, 170, 217, 264};
 constexpr std::array<int32_t, 7> Matiere3 = {46, 66, 66, 66, 66, 66, 70};
-constexpr int32_t Bord = 4;
 
 } // namespace fic_aff_liste_classe_gep
 namespace falcg = fic_aff_liste_classe_gep;
-
-int32_t LargeurNecessaireClassesGEP(int32_t taille) { return LargeurNecessaireGEP(falcg::Necessaires, taille); }
 
 std::string CodesMEFDivisionGEP(uint32_t division)
 {
@@ -93,7 +87,7 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
 }
 
 TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falcg::Instance, "Classe", falcg::Necessaires)
+    : TFicheAffListeGEP(parent, falcg::Affichage)
 {
     FTitreMEF = new TQxSkinPanelTitre(FPanel);
     FTitreMEF->setObjectName(QStringLiteral("TitreListeMEF"));
@@ -148,13 +142,11 @@ void TFicheAffListeClasseGEP::DeclarerColonnes()
                                nullptr, "");
 }
 
-void TFicheAffListeClasseGEP::Entrer()
+void TFicheAffListeClasseGEP::PreparerEntree()
 {
     FTitreMEF->SetCaption(QString::fromStdString(TraduireCle("FicAffListeClasseGepDetail")));
     FMatieres.clear();
     DeclarerColonnes();
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeClasses") + " " + NomLogicielGestion(0)));
-    Actualiser(0);
 }
 
 void TFicheAffListeClasseGEP::Sortir()
@@ -163,31 +155,21 @@ void TFicheAffListeClasseGEP::Sortir()
     FMatieres.clear();
 }
 
-void TFicheAffListeClasseGEP::Actualiser(int32_t)
+int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
 {
-    const uint32_t etablissement = EtablissementGEPCourant();
     FDivisions.clear();
     // The whole divisions of the establishment, in the order of the division index.
     for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 1))
         if (EtablissementDivisionGEP(d) == etablissement && !PartieDivisionGEP(d))
             FDivisions.push_back(d);
-    if (FListe->Liste()->ColCount() < 2)
-        DeclarerColonnes();
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    // The class list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falcg::GenreClasses).Affichage)
-        liste->Actualiser(true);
-    FListe->InitialiserLignes(int32_t(FDivisions.size()), 2, 0);
-    Disposer();
-    ListeClasseGEPSurSelection();
+    return int32_t(FDivisions.size());
 }
 
 void TFicheAffListeClasseGEP::ListeClasseGEPSurSelection()
 {
     FMatieres.clear();
-    const uint32_t ligne = FListe->NombreLignesSelectionnees() > 0 ? FListe->LigneSelectionnee(1) : 0;
-    if (ligne >= 1 && ligne <= FDivisions.size()) {
-        const uint32_t division = FDivisions[ligne - 1];
+    if (const uint32_t* choisie = LigneGEP(FDivisions, LigneChoisie())) {
+        const uint32_t division = *choisie;
         if (void* h = cadre::Handle(TableDivisionGEP))
             XiLireArticle(h, division);
         FTitreMEF->SetCaption(
@@ -203,8 +185,8 @@ void TFicheAffListeClasseGEP::Disposer()
     const int32_t largeurForme = FPanel->width();
     int32_t m1 = falcg::Matiere1[i], m2 = falcg::Matiere2[i];
     const int32_t m3 = falcg::Matiere3[i];
-    int32_t gauche = falcg::Division1[i] + falcg::Division2[i] + falcg::Bord;
-    int32_t droite = m1 + m2 + m3 + falcg::Bord;
+    int32_t gauche = falcg::Division1[i] + falcg::Division2[i] + BordListeGEP;
+    int32_t droite = m1 + m2 + m3 + BordListeGEP;
     const int32_t exces = gauche + droite + 10 - largeurForme;
     if (exces > 0) {
         // Too narrow: each list gives up half of the excess.
@@ -214,7 +196,7 @@ void TFicheAffListeClasseGEP::Disposer()
         // Room left: the subject's code and label share it.
         m1 += -exces / 2;
         m2 += -exces - (-exces / 2);
-        droite = m1 + m2 + m3 + falcg::Bord;
+        droite = m1 + m2 + m3 + BordListeGEP;
     }
     if (FListe->Liste()->ColCount() >= 2) {
         FListe->AffecterLargeurColonneNommee("1", falcg::Division1[i]);
@@ -233,6 +215,8 @@ void TFicheAffListeClasseGEP::Disposer()
     FListe->setGeometry(0, 0, gauche, std::max(0, hauteur - 10));
     FListeMEFS->setGeometry(0, 0, droite, std::max(0, hauteur - 10));
 }
+
+int32_t LargeurNecessaireClassesGEP(int32_t taille) { return LargeurNecessaireGEP(falcg::Affichage, taille); }
 
 void InscrireFicAffListeClasseGEP()
 {

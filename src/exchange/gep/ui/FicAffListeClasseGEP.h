@@ -31,9 +31,7 @@ class TFicheAffListeClasseGEP : public TFicheAffListeGEP {
 public:
     explicit TFicheAffListeClasseGEP(QWidget* parent = nullptr);
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
 
     // The division selected in the list made the subject list's.
     void ListeClasseGEPSurSelection();
@@ -46,7 +44,10 @@ public:
     TQxSkinPanelTitre* TitreListeMEF() const { return FTitreMEF; }
 
 private:
-    void DeclarerColonnes();
+    void PreparerEntree() override;
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
+    void ApresActualisation() override { ListeClasseGEPSurSelection(); }
     void Disposer() override;
 
     std::vector<uint32_t> FDivisions;

@@ -29,17 +29,11 @@
 
 namespace fic_aff_liste_groupe_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-
-constexpr uint8_t GenreGroupes = 5;
-constexpr std::array<int32_t, 7> Necessaires = {200, 260, 350, 450, 550, 580, 600};
+TAffichageGEP Affichage{"Groupe", {200, 260, 350, 450, 550, 580, 600}, "FicGepTitreListeGroupes", 5, true, false};
 constexpr std::array<int32_t, 7> LargeursColonne = {115, 115, 115, 190, 270, 347, 360};
-constexpr int32_t Bord = 4;
 
 } // namespace fic_aff_liste_groupe_gep
 namespace falgg = fic_aff_liste_groupe_gep;
-
-int32_t LargeurNecessaireGroupesGEP(int32_t taille) { return LargeurNecessaireGEP(falgg::Necessaires, taille); }
 
 std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement)
 {
@@ -82,13 +76,8 @@ std::string TexteDivisionGroupeGEP(uint32_t division)
 }
 
 TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falgg::Instance, "Groupe", falgg::Necessaires)
+    : TFicheAffListeGEP(parent, falgg::Affichage)
 {
-}
-
-void TFicheAffListeGroupeGEP::Entrer()
-{
-    Actualiser(0);
 }
 
 void TFicheAffListeGroupeGEP::Sortir()
@@ -96,7 +85,15 @@ void TFicheAffListeGroupeGEP::Sortir()
     FLignes.clear();
 }
 
-void TFicheAffListeGroupeGEP::Actualiser(int32_t)
+int32_t TFicheAffListeGroupeGEP::RemplirLignes(uint32_t etablissement)
+{
+    FLignes = LignesGroupesGEP(etablissement);
+    const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
+    FListe->LibelleExtraction().SetCaption(QString::number(groupes));
+    return int32_t(FLignes.size());
+}
+
+void TFicheAffListeGroupeGEP::DeclarerColonnes()
 {
     FListe->SupprimerColonnes();
     FListe->AjouterColonne(
@@ -128,16 +125,6 @@ void TFicheAffListeGroupeGEP::Actualiser(int32_t)
             p->restore();
         },
         nullptr, "");
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeGroupes") + " " + NomLogicielGestion(0)));
-    // The group list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falgg::GenreGroupes).Affichage)
-        liste->Actualiser(true);
-    FLignes = LignesGroupesGEP(EtablissementGEPCourant());
-    const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
-    FListe->LibelleExtraction().SetCaption(QString::number(groupes));
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
-    Disposer();
 }
 
 void TFicheAffListeGroupeGEP::Disposer()
@@ -145,12 +132,14 @@ void TFicheAffListeGroupeGEP::Disposer()
     const int32_t colonne = falgg::LargeursColonne[IndiceTaille()];
     if (FListe->Liste()->ColCount() >= 1)
         FListe->AffecterLargeurColonneNommee("1", colonne);
-    const int32_t largeurListe = std::min(colonne + falgg::Bord, std::max(0, FPanel->width()));
+    const int32_t largeurListe = std::min(colonne + BordListeGEP, std::max(0, FPanel->width()));
     const int32_t haut = DisposerEnTete(largeurListe);
     const int32_t hauteur = std::max(0, FPanel->height() - haut);
     FPanelFenetre->setGeometry(0, haut, largeurListe, hauteur);
     FListe->setGeometry(0, 0, largeurListe, std::max(0, hauteur - 10));
 }
+
+int32_t LargeurNecessaireGroupesGEP(int32_t taille) { return LargeurNecessaireGEP(falgg::Affichage, taille); }
 
 void InscrireFicAffListeGroupeGEP()
 {

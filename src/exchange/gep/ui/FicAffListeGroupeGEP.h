@@ -31,15 +31,15 @@ class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
 public:
     explicit TFicheAffListeGroupeGEP(QWidget* parent = nullptr);
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
 
     const std::vector<TLigneGroupeGEP>& Lignes() const { return FLignes; }
     TQxSkinListe* ListeGroupeGEP() const { return FListe; }
     TQxSkinPanelTitre* TitreListeGroupeGEP() const { return FTitre; }
 
 private:
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
     void Disposer() override;
 
     std::vector<TLigneGroupeGEP> FLignes;

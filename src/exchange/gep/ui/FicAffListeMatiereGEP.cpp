@@ -30,11 +30,8 @@
 
 namespace fic_aff_liste_matiere_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-
-constexpr uint8_t GenreMatieres = 1;
+TAffichageGEP Affichage{"Matiere", {255, 280, 320, 390, 445, 450, 555}, "FicGepTitreListeMatieres", 1, false, true};
 constexpr int32_t IndexCodesMEF = 3;
-constexpr std::array<int32_t, 7> Necessaires = {255, 280, 320, 390, 445, 450, 555};
 constexpr std::array<int32_t, 7> Matiere1 = {50, 50, 50, 60, 65, 70, 75};
 constexpr std::array<int32_t, 7> Matiere2 = {65, 65, 75, 120, 170, 217, 264};
 constexpr std::array<int32_t, 7> MEF12 = {50, 50, 50, 100, 85, 85, 75};
@@ -49,8 +46,6 @@ int32_t ComparerMEF(const TLigneMEFMatiereGEP& l, const std::string& code, const
 
 } // namespace fic_aff_liste_matiere_gep
 namespace falmg = fic_aff_liste_matiere_gep;
-
-int32_t LargeurNecessaireMatieresGEP(int32_t taille) { return LargeurNecessaireGEP(falmg::Necessaires, taille); }
 
 std::vector<uint32_t> LignesMatieresGEP(uint32_t etablissement)
 {
@@ -102,7 +97,7 @@ std::string TexteMatiereGEP()
 }
 
 TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falmg::Instance, "Matiere", falmg::Necessaires)
+    : TFicheAffListeGEP(parent, falmg::Affichage)
 {
     CreerListeDetail();
     FListe->SurSelection = [this](QObject*) { ListeMatiereGEPSurSelection(); };
@@ -154,12 +149,10 @@ void TFicheAffListeMatiereGEP::DeclarerColonnes()
                                nullptr, "");
 }
 
-void TFicheAffListeMatiereGEP::Entrer()
+void TFicheAffListeMatiereGEP::PreparerEntree()
 {
     FMEFs.clear();
     DeclarerColonnes();
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeMatieres") + " " + NomLogicielGestion(0)));
-    Actualiser(0);
 }
 
 void TFicheAffListeMatiereGEP::Sortir()
@@ -168,27 +161,17 @@ void TFicheAffListeMatiereGEP::Sortir()
     FMEFs.clear();
 }
 
-void TFicheAffListeMatiereGEP::Actualiser(int32_t)
+int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)
 {
-    const uint32_t etablissement = EtablissementGEPCourant();
     FLignes = LignesMatieresGEP(etablissement);
-    if (FListe->Liste()->ColCount() < 2)
-        DeclarerColonnes();
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    // The subject list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falmg::GenreMatieres).Affichage)
-        liste->Actualiser(false);
-    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
-    Disposer();
-    ListeMatiereGEPSurSelection();
+    return int32_t(FLignes.size());
 }
 
 void TFicheAffListeMatiereGEP::ListeMatiereGEPSurSelection()
 {
     FMEFs.clear();
-    const uint32_t ligne = FListe->NombreLignesSelectionnees() > 0 ? FListe->LigneSelectionnee(1) : 0;
-    if (ligne >= 1 && ligne <= FLignes.size()) {
-        const uint32_t matiere = FLignes[ligne - 1];
+    if (const uint32_t* choisie = LigneGEP(FLignes, LigneChoisie())) {
+        const uint32_t matiere = *choisie;
         // The selected GEP subject is the current one, as the service list reads it.
         if (void* h = cadre::Handle(TableMatiereGEP))
             XiLireArticle(h, matiere);
@@ -231,6 +214,8 @@ void TFicheAffListeMatiereGEP::Disposer()
     if (colonnes && exces < 0)
         FListeMEFS->AffecterLargeurColonneNommee("1", std::max(falmg::MEF12[i], FListeMEFS->LargeurDisponibleColonneNommee("1")));
 }
+
+int32_t LargeurNecessaireMatieresGEP(int32_t taille) { return LargeurNecessaireGEP(falmg::Affichage, taille); }
 
 void InscrireFicAffListeMatiereGEP()
 {

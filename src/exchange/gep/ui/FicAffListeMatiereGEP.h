@@ -38,9 +38,7 @@ class TFicheAffListeMatiereGEP : public TFicheAffListeGEP {
 public:
     explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
 
     // The GEP subject selected made the MEF list's.
     void ListeMatiereGEPSurSelection();
@@ -52,7 +50,10 @@ public:
     TQxSkinPanelTitre* TitreListeMatiereGEP() const { return FTitre; }
 
 private:
-    void DeclarerColonnes();
+    void PreparerEntree() override;
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
+    void ApresActualisation() override { ListeMatiereGEPSurSelection(); }
     void Disposer() override;
 
     std::vector<uint32_t> FLignes;

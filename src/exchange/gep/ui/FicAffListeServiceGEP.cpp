@@ -189,6 +189,16 @@ bool GroupeGEPCourant()
     return GroupeGEPAffiche();
 }
 
+// A panel without bevel, named.
+TQxSkinPanel* PanelPlat(QWidget* parent, const char* nom)
+{
+    auto* panel = new TQxSkinPanel(parent);
+    panel->setObjectName(QString::fromLatin1(nom));
+    panel->SetBevelInner(TBevelCut::bvNone);
+    panel->SetBevelOuter(TBevelCut::bvNone);
+    return panel;
+}
+
 } // namespace fic_aff_liste_service_gep
 namespace falsg = fic_aff_liste_service_gep;
 
@@ -400,22 +410,13 @@ void FixerNombreSemainesGEPSaisi(int32_t semaines)
 TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(falsg::Instance);
-    FPanelFond = new TQxSkinPanel(this);
-    FPanelFond->setObjectName(QStringLiteral("PanelFondServiceGEP"));
-    FPanelFond->SetBevelInner(TBevelCut::bvNone);
-    FPanelFond->SetBevelOuter(TBevelCut::bvNone);
+    FPanelFond = falsg::PanelPlat(this, "PanelFondServiceGEP");
     FControleHeberge = FPanelFond;
-    FPanelFenetre = new TQxSkinPanel(FPanelFond);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreServiceGEP"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelFenetre = falsg::PanelPlat(FPanelFond, "PanelFenetreServiceGEP");
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreServiceGEP"));
     FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeServiceGEP"));
-    FPanelListe->SetBevelInner(TBevelCut::bvNone);
-    FPanelListe->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = falsg::PanelPlat(FPanelFenetre, "PanelListeServiceGEP");
     FListe = new TQxSkinListe(FPanelListe);
     FListe->setObjectName(QStringLiteral("ListeServiceGEP"));
     TVokStringList* l = FListe->Liste();
@@ -440,10 +441,7 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffic
         XiPositionGuard garde(t);
         return AllerALigneServicesGEP(ligne) ? TexteServiceGEP(nom[0]) : std::string();
     };
-    FPanelSemaines = new TQxSkinPanel(FPanelFenetre);
-    FPanelSemaines->setObjectName(QStringLiteral("PanelNombreSemainesGEP"));
-    FPanelSemaines->SetBevelInner(TBevelCut::bvNone);
-    FPanelSemaines->SetBevelOuter(TBevelCut::bvNone);
+    FPanelSemaines = falsg::PanelPlat(FPanelFenetre, "PanelNombreSemainesGEP");
     FLabelSemaines = new QLabel(FPanelSemaines);
     FLabelSemaines->setObjectName(QStringLiteral("LabelSemainesGEP"));
     FLabelRouge = new QLabel(FPanelSemaines);
@@ -497,15 +495,8 @@ void TFicheAffListeServiceGep::DefinirColonnesServicesGEP()
         FListe->AjouterColonne(
             std::string(1, nom), c.Largeur,
             [titre](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                QPainter* p = l->Canvas();
-                if (p == nullptr)
-                    return;
-                p->save();
-                QFont f = p->font();
-                f.setBold(true);
-                p->setFont(f);
-                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-                p->restore();
+                if (QPainter* p = l->Canvas())
+                    DessinerTitreGEP(*p, rect, titre);
             },
             nullptr,
             [this, nom](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {

@@ -25,19 +25,14 @@
 
 namespace fiche_aff_liste_professeur_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-
-constexpr uint8_t GenreProfesseurs = 2;
-constexpr std::array<int32_t, 7> Necessaires = {175, 205, 265, 335, 400, 465, 530};
+TAffichageGEP Affichage{"Professeur", {175, 205, 265, 335, 400, 465, 530}, "FicGepTitreListeProfesseurs", 2, true, false};
 constexpr std::array<int32_t, 7> LargeursColonne = {70, 85, 115, 150, 182, 214, 256};
 
 } // namespace fiche_aff_liste_professeur_gep
 namespace falpg = fiche_aff_liste_professeur_gep;
 
-int32_t LargeurNecessaireProfesseursGEP(int32_t taille) { return LargeurNecessaireGEP(falpg::Necessaires, taille); }
-
 TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falpg::Instance, "Professeur", falpg::Necessaires)
+    : TFicheAffListeGEP(parent, falpg::Affichage)
 {
     const auto acceder = [this](QObject*, TListCoord cellule) {
         FLigneCourante = uint32_t(std::max(cellule.Y, 1) - 1);
@@ -51,26 +46,26 @@ TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
     };
 }
 
-void TFicheAffListeProfesseurGEP::Entrer()
-{
-    Actualiser(0);
-}
-
 void TFicheAffListeProfesseurGEP::Sortir()
 {
     FLignes.clear();
 }
 
-void TFicheAffListeProfesseurGEP::Actualiser(int32_t)
+int32_t TFicheAffListeProfesseurGEP::RemplirLignes(uint32_t etablissement)
 {
     FLignes.clear();
     if (void* h = cadre::Handle(TableProfesseurGEP)) {
         XiPositionGuard garde(h);
-        ParcourirProfesseursGEPDEtablissement(EtablissementGEPCourant(), [&] {
+        ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
             FLignes.push_back(XiNumeroCourant(h));
             return false;
         });
     }
+    return int32_t(FLignes.size());
+}
+
+void TFicheAffListeProfesseurGEP::DeclarerColonnes()
+{
     FListe->SupprimerColonnes();
     for (const bool prenom : {false, true}) {
         FListe->AjouterColonne(
@@ -83,13 +78,6 @@ void TFicheAffListeProfesseurGEP::Actualiser(int32_t)
             }),
             nullptr, "");
     }
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeProfesseurs") + " " + NomLogicielGestion(0)));
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    // The teacher list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falpg::GenreProfesseurs).Affichage)
-        liste->Actualiser(true);
-    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
-    Disposer();
 }
 
 void TFicheAffListeProfesseurGEP::Disposer()
@@ -109,6 +97,8 @@ void TFicheAffListeProfesseurGEP::Disposer()
     FPanelFenetre->setGeometry(0, haut, largeurListe, std::max(0, FPanel->height() - haut - 8));
     FListe->setGeometry(0, 0, FPanelFenetre->width(), FPanelFenetre->height());
 }
+
+int32_t LargeurNecessaireProfesseursGEP(int32_t taille) { return LargeurNecessaireGEP(falpg::Affichage, taille); }
 
 void InscrireFicheAffListeProfesseurGEP()
 {

@@ -17,9 +17,7 @@ class TFicheAffListeProfesseurGEP : public TFicheAffListeGEP {
 public:
     explicit TFicheAffListeProfesseurGEP(QWidget* parent = nullptr);
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
 
     // The GEP teachers of the rows, in row order.
     const std::vector<uint32_t>& Lignes() const { return FLignes; }
@@ -27,6 +25,8 @@ public:
     TQxSkinPanelTitre* TitreListeProfesseurGEP() const { return FTitre; }
 
 private:
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
     void Disposer() override;
 
     std::vector<uint32_t> FLignes;

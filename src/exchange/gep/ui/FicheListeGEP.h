@@ -7,6 +7,7 @@
 // and the match made with the sort that waits for it. Each kind gives its descriptor and keeps only what
 // differs: its columns, its other commands.
 
+#include "controls/VokStringList.h"
 #include "lists/ui/FicheListeGenre.h"
 
 #include <array>
