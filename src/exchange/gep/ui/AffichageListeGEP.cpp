@@ -1,6 +1,7 @@
 #include "exchange/gep/ui/AffichageListeGEP.h"
 
 #include "exchange/gep/import/GEPStruc.h"
+#include "exchange/gep/ui/CadreListeGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
 #include "controls/QxSkinListe.h"
@@ -18,16 +19,6 @@
 #include <algorithm>
 
 namespace affichage_liste_gep {
-
-void DessinerTitre(QPainter& p, const QRect& rect, const std::string& texte)
-{
-    p.save();
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
-    EcrireTexteCellule(p, rect, 2, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p.restore();
-}
 
 TQxSkinListe* CreerListe(TQxSkinPanel* parent, const std::string& nom)
 {
@@ -53,7 +44,7 @@ TRoutineDessinColonne TitreColonneGEP(std::string texte)
 {
     return [texte = std::move(texte)](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
         if (QPainter* p = l->Canvas())
-            alg::DessinerTitre(*p, rect, texte);
+            DessinerTitreGEP(*p, rect, texte, false);
     };
 }
 
@@ -67,7 +58,7 @@ TRoutineDessinColonne TitreModalitesGEP(const char* cleCourte)
         gras.setBold(true);
         const std::string longue = TraduireCle("FicGEPModalites");
         const bool tient = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(longue)) <= rect.width() - 10;
-        alg::DessinerTitre(*p, rect, tient ? longue : TraduireCle(cleCourte));
+        DessinerTitreGEP(*p, rect, tient ? longue : TraduireCle(cleCourte), false);
     };
 }
 
@@ -148,10 +139,24 @@ void TFicheAffListeGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, 
 void TFicheAffListeGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
-    FPanel->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                        std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanel->show();
+    MontrerPanneauGEP(*FPanel, rectangle);
     Disposer();
+}
+
+void MontrerPanneauGEP(QWidget& panneau, const TRectangleAffichage& rectangle)
+{
+    panneau.setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                        std::max(0, rectangle.Bas - rectangle.Haut));
+    panneau.show();
+}
+
+void TFicheAffListeGEP::AjouterModalitesDetail(const char* cleCourte, std::function<uint32_t(int32_t)> modalites)
+{
+    FListeMEFS->AjouterColonne("3", 40, TitreModalitesGEP(cleCourte), nullptr,
+                               CelluleTexteGEP([modalites = std::move(modalites)](int32_t i) {
+                                   return TexteModalites(modalites(i));
+                               }),
+                               nullptr, "");
 }
 
 int32_t TFicheAffListeGEP::DisposerEnTete(int32_t largeur, int32_t decalage)

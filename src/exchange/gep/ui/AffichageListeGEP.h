@@ -73,6 +73,9 @@ public:
 protected:
     // The detail list beside the first, named "PanelFenetre<nom>MEFS" and "Liste<nom>MEFS".
     void CreerListeDetail();
+    // The detail list's modalities column: the letters of the modalities of a data row, under the long title
+    // or the short key's.
+    void AjouterModalitesDetail(const char* cleCourte, std::function<uint32_t(int32_t)> modalites);
     // The title across `largeur` and the exported data's line under it; the top of the lists.
     int32_t DisposerEnTete(int32_t largeur, int32_t decalage = 0);
     // The index of the size setting, 0 to 6.
@@ -90,15 +93,19 @@ protected:
     int32_t LigneChoisie() const;
 
     TAffichageGEP& FAffichage;
-    const std::string FNom;
     TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
     QLabel* FDonneesExportees = nullptr;
+    // The stem of the panels' and lists' names.
+    const std::string FNom;
     TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinListe* FListe = nullptr;
     TQxSkinPanel* FPanelFenetreMEFS = nullptr;
     TQxSkinListe* FListeMEFS = nullptr;
 };
+
+// A display's panel put at the rectangle and shown.
+void MontrerPanneauGEP(QWidget& panneau, const TRectangleAffichage& rectangle);
 
 // The width a GEP display needs at size setting `taille` (1 to 7); 0 otherwise.
 int32_t LargeurNecessaireGEP(const TAffichageGEP& affichage, int32_t taille);

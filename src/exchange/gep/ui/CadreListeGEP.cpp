@@ -41,13 +41,18 @@ void DessinerSeparateurGEP(TVokStringList* liste, const QRect& rect)
         p->fillRect(rect, QColor(Qt::gray));
 }
 
-void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte)
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte, bool surFond)
 {
     peintre.save();
     QFont gras = peintre.font();
     gras.setBold(true);
     peintre.setFont(gras);
-    DessinerTexteCellule(peintre, zone, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    const QString t = QString::fromStdString(texte);
+    const auto format = DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (surFond)
+        DessinerTexteCellule(peintre, zone, 3, 2, t, format);
+    else
+        EcrireTexteCellule(peintre, zone, 2, 2, t, format);
     peintre.restore();
 }
 

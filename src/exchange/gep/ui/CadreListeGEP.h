@@ -32,8 +32,8 @@ struct TTitresListeGEP {
     std::string ColonneParticuliere;
     std::string TitreParticulier;
 };
-// A title drawn bold and centred in its cell.
-void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte);
+// A title drawn bold and centred in its cell, on the cell's background (else over what is drawn there).
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte, bool surFond = true);
 // The title routine of a column of a GEP list (bold, centred); the separator is filled.
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres);
 // The separator's cell and title.

@@ -134,12 +134,10 @@ void TFicheAffListeClasseGEP::DeclarerColonnes()
                                    return m ? LibelleOuLongMatiereGEP(m->MatiereGEP) : std::string();
                                }),
                                nullptr, "");
-    FListeMEFS->AjouterColonne("3", 40, TitreModalitesGEP("FicAffListeClasseGEPMod"), nullptr,
-                               CelluleTexteGEP([matiere](int32_t i) {
-                                   const auto* m = matiere(i);
-                                   return m ? TexteModalites(m->Modalites) : std::string();
-                               }),
-                               nullptr, "");
+    AjouterModalitesDetail("FicAffListeClasseGEPMod", [matiere](int32_t i) {
+        const auto* m = matiere(i);
+        return m ? m->Modalites : 0u;
+    });
 }
 
 void TFicheAffListeClasseGEP::PreparerEntree()

@@ -141,12 +141,10 @@ void TFicheAffListeMatiereGEP::DeclarerColonnes()
                                    return m ? m->Code2 : std::string();
                                }),
                                nullptr, "");
-    FListeMEFS->AjouterColonne("3", 40, TitreModalitesGEP("FicAffListeMatiereGEPMod"), nullptr,
-                               CelluleTexteGEP([mef](int32_t i) {
-                                   const auto* m = mef(i);
-                                   return m ? TexteModalites(m->Modalites) : std::string();
-                               }),
-                               nullptr, "");
+    AjouterModalitesDetail("FicAffListeMatiereGEPMod", [mef](int32_t i) {
+        const auto* m = mef(i);
+        return m ? m->Modalites : 0u;
+    });
 }
 
 void TFicheAffListeMatiereGEP::PreparerEntree()

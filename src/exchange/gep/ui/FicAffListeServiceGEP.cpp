@@ -10,6 +10,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/ui/AffichageListeGEP.h"
 #include "exchange/gep/ui/CadreListeGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "model/records/WinDivisionGEP.h"
@@ -187,16 +188,6 @@ private:
 bool GroupeGEPCourant()
 {
     return GroupeGEPAffiche();
-}
-
-// A panel without bevel, named.
-TQxSkinPanel* PanelPlat(QWidget* parent, const char* nom)
-{
-    auto* panel = new TQxSkinPanel(parent);
-    panel->setObjectName(QString::fromLatin1(nom));
-    panel->SetBevelInner(TBevelCut::bvNone);
-    panel->SetBevelOuter(TBevelCut::bvNone);
-    return panel;
 }
 
 } // namespace fic_aff_liste_service_gep
@@ -410,13 +401,16 @@ void FixerNombreSemainesGEPSaisi(int32_t semaines)
 TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(falsg::Instance);
-    FPanelFond = falsg::PanelPlat(this, "PanelFondServiceGEP");
+    FPanelFond = new TQxSkinPanel(this);
+    FPanelFond->setObjectName(QStringLiteral("PanelFondServiceGEP"));
     FControleHeberge = FPanelFond;
-    FPanelFenetre = falsg::PanelPlat(FPanelFond, "PanelFenetreServiceGEP");
+    FPanelFenetre = new TQxSkinPanel(FPanelFond);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreServiceGEP"));
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreServiceGEP"));
     FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
-    FPanelListe = falsg::PanelPlat(FPanelFenetre, "PanelListeServiceGEP");
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeServiceGEP"));
     FListe = new TQxSkinListe(FPanelListe);
     FListe->setObjectName(QStringLiteral("ListeServiceGEP"));
     TVokStringList* l = FListe->Liste();
@@ -441,12 +435,17 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffic
         XiPositionGuard garde(t);
         return AllerALigneServicesGEP(ligne) ? TexteServiceGEP(nom[0]) : std::string();
     };
-    FPanelSemaines = falsg::PanelPlat(FPanelFenetre, "PanelNombreSemainesGEP");
+    FPanelSemaines = new TQxSkinPanel(FPanelFenetre);
+    FPanelSemaines->setObjectName(QStringLiteral("PanelNombreSemainesGEP"));
     FLabelSemaines = new QLabel(FPanelSemaines);
     FLabelSemaines->setObjectName(QStringLiteral("LabelSemainesGEP"));
     FLabelRouge = new QLabel(FPanelSemaines);
     FLabelRouge->setObjectName(QStringLiteral("LabelRougeSIDifferentAlternance"));
     FLabelRouge->setStyleSheet(QStringLiteral("color: red"));
+    for (TQxSkinPanel* panel : {FPanelFond, FPanelFenetre, FPanelListe, FPanelSemaines}) {
+        panel->SetBevelInner(TBevelCut::bvNone);
+        panel->SetBevelOuter(TBevelCut::bvNone);
+    }
     FPanelNombre = new TQxSkinPanel(FPanelSemaines);
     FPanelNombre->setObjectName(QStringLiteral("PanelNbSemainesGEP"));
     FPanelNombre->SetAlignment(TAlignment::taRightJustify);
@@ -663,9 +662,7 @@ void TFicheAffListeServiceGep::GetTailleNecessaire(const TypeTailleAffichage&, i
 void TFicheAffListeServiceGep::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
-    FPanelFond->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                            std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanelFond->show();
+    MontrerPanneauGEP(*FPanelFond, rectangle);
     Disposer();
 }
 
