@@ -507,8 +507,10 @@ void EcoleSerree(benchmark::State& state)
             {"tables", {verifications.TablesTenues.Verifiees, verifications.TablesTenues.Differentes}},
             {"bornes", {verifications.BornesRemises.Verifiees, verifications.BornesRemises.Differentes}},
             {"retenus",
-             {verifications.CoursRetenus.Verifies + verifications.CoursRetenus.FamillesVerifiees,
-              verifications.CoursRetenus.Differents + verifications.CoursRetenus.FamillesDifferentes}},
+             {verifications.CoursRetenus.Verifies + verifications.CoursRetenus.FamillesVerifiees +
+                  verifications.CoursRetenus.VisitesVerifiees,
+              verifications.CoursRetenus.Differents + verifications.CoursRetenus.FamillesDifferentes +
+                  verifications.CoursRetenus.VisitesDifferentes}},
             {"cumuls",
              {verifications.Cumuls.Verifies + verifications.Cumuls.OccupesVerifies,
               verifications.Cumuls.Differents + verifications.Cumuls.OccupesDifferents}},

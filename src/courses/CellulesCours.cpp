@@ -334,111 +334,142 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
 #define Tige(t) VOK_TITRES_TIGE(t)
     constexpr TLargeursColonne Commune = LargeursColonneCommunes;
     using C = TColonneListeCours;
+    using F = TFondColonneCours;
+    using A = TActionClicCours;
+    using K = TConditionClicCours;
     namespace N = ColonneCours;
     return {
         C{{"ColCoursBidon", {}, LargeursColonneBidon, 0}, 0, nullptr, nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) { return int64_t{c.NonUrgence}; }},
         C{{"ColCoursDuree", Tige("Duree"), Commune, 42}, N::Duree, "FicListeCoursHintDuree", nullptr, 1, TexteDuree,
-          [](const TCours& c, uint32_t) { return int64_t{c.Duree}; }},
+          [](const TCours& c, uint32_t) { return int64_t{c.Duree}; },
+          true, F::Duree, A::Duree, K::Toujours},
         C{{"ColCoursJourHeure", Tige("JH"), LargeursColonne(100, 100, 100, 105, 110, 115, 120, 100), 42},
           N::JourHeure, "FicListeCoursHintJourHeure", nullptr, 2, nullptr,
-          [](const TCours&, uint32_t) { return int64_t{PlaceCoursCourant()}; }},
+          [](const TCours&, uint32_t) { return int64_t{PlaceCoursCourant()}; },
+          true, F::HorsConsultation, A::Aucune, K::Jamais},
         C{{"ColCoursPeriodes", Tige("Periodes"), LargeursColonne(60, 80, 95, 103, 114, 125, 136, 100), 42},
-          N::Periodes, "FicListeCoursHintPeriodes", nullptr, 3, nullptr, ClePeriodes},
+          N::Periodes, "FicListeCoursHintPeriodes", nullptr, 3, nullptr, ClePeriodes,
+          false, F::Bloque, A::Periodes, K::PeriodesOuvertes},
         C{{"ColCoursCalendrier", Tige("Decoupage"), Commune, 42}, N::Calendrier, "FicListeCoursHintCalendrier",
           nullptr, 4, TexteCalendrier,
-          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableCalendrier, c.Calendrier, 3)}; }},
+          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableCalendrier, c.Calendrier, 3)}; },
+          true, F::Toujours, A::Aucune, K::Jamais},
         C{{"ColCoursFractionnable", Tige("Fractionnable"), Commune, 18}, N::Fractionnable,
           "FicListeCoursHintFractionnable", nullptr, 5, nullptr,
-          [](const TCours& c, uint32_t) { return c.Fractionnable != 0 ? int64_t{0} : int64_t{CleTriManquante}; }},
+          [](const TCours& c, uint32_t) { return c.Fractionnable != 0 ? int64_t{0} : int64_t{CleTriManquante}; },
+          false, F::Jamais, A::Variabilite, K::NonBloque},
         C{{"ColCoursFrequence", Tige("Frequence"), Commune, 18}, N::Frequence, "FicListeCoursHintFrequence", nullptr,
-          6, TexteFrequence, [](const TCours&, uint32_t) { return int64_t{ClasseFrequenceCours()}; }},
+          6, TexteFrequence, [](const TCours&, uint32_t) { return int64_t{ClasseFrequenceCours()}; },
+          true, F::Frequence, A::Frequence, K::Toujours},
         C{{"ColCoursEtat", Tige("Etat"), Commune, 18}, N::Etat, "FicListeCoursHintEtat", nullptr, 18, nullptr,
-          [](const TCours& c, uint32_t) { return c.Etat == 0 ? int64_t{0} : 5 - int64_t{c.Etat}; }},
+          [](const TCours& c, uint32_t) { return c.Etat == 0 ? int64_t{0} : 5 - int64_t{c.Etat}; },
+          false, F::Jamais, A::Etat, K::Toujours},
         C{{"ColCoursNbPlacesPossibles", Tige("NbPlacesLibres"), Commune, 18}, N::NbPlacesPossibles,
-          "FicListeCoursHintNbPlacesPossibles", nullptr, 23, TexteNbPlaces, CleNbPlaces},
+          "FicListeCoursHintNbPlacesPossibles", nullptr, 23, TexteNbPlaces, CleNbPlaces,
+          true, F::HorsConsultation, A::Preciser, K::Ressource},
         C{{"ColCoursRepartition", {"WinColonRepartitiononCourt", "WinColonRepartitionLong"}, Commune, 18},
-          N::Repartition, "FicListeCoursHintRepartition", nullptr, 17, TexteRepartition, CleRepartition},
+          N::Repartition, "FicListeCoursHintRepartition", nullptr, 17, TexteRepartition, CleRepartition,
+          true, F::Bloque, A::Preciser, K::Ressource},
         C{{"ColCoursCouleur", Tige("Couleur"), Commune, 18}, N::Couleur, "FicListeCoursHintCouleur", nullptr, 19,
           nullptr,
           [](const TCours& c, uint32_t) {
               const uint32_t couleur = CouleurDeMatiere(c.Matiere);
               return couleur == 0 ? int64_t{CleTriManquante} : int64_t{couleur};
-          }},
+          },
+          false, F::Jamais, A::Preciser, K::Ressource},
         C{{"ColCoursProf", Tige("Prof"), LargeursColonne(75, 85, 85, 155, 203, 220, 230, 70), 92}, N::Prof,
           "FicListeCoursHintProfDuCours", nullptr, 7, TexteProfesseurs,
           [](const TCours&, uint32_t cours) {
               return PlusPetiteCleDeGenre(cours, 0,
                                           [](uint32_t p) { return int64_t{RangCours(TableProfesseur, p, 3)}; });
-          }},
+          },
+          true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
         C{{"ColCoursMatiere", Tige("Matiere"), LargeursColonne(95, 105, 97, 165, 180, 190, 200, 100), 92},
           N::Matiere, "FicListeCoursHintMatiere", nullptr, 8, TexteMatiere,
-          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableMatiere, c.Matiere, 3)}; }},
+          [](const TCours& c, uint32_t) { return int64_t{RangCours(TableMatiere, c.Matiere, 3)}; },
+          true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
         C{{"ColCoursClasse", Tige("Classe"), LargeursColonne(75, 85, 85, 140, 180, 200, 210, 70), 92}, N::Classe,
-          "FicListeCoursHintClassesParties", nullptr, 9, TexteClasses, CleClasses},
+          "FicListeCoursHintClassesParties", nullptr, 9, TexteClasses, CleClasses,
+          true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
         C{{"ColCoursEffectif", Tige("Effectif"), Commune, 40}, N::Effectif, "FicListeCoursHintEffectif", nullptr, 10,
-          TexteEffectif, [](const TCours&, uint32_t cours) -> int64_t { return ReluApres(cours, EffectifCoursCourant()); }},
+          TexteEffectif, [](const TCours&, uint32_t cours) -> int64_t { return ReluApres(cours, EffectifCoursCourant()); },
+          true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
         C{{"ColCoursGroupeAGenerer", Tige("Groupe"), Commune, 92}, N::GroupeAGenerer,
-          "FicListeCoursHintGroupeAGenerer", nullptr, 20, TexteGroupeAGenerer, CleGroupeAGenerer},
+          "FicListeCoursHintGroupeAGenerer", nullptr, 20, TexteGroupeAGenerer, CleGroupeAGenerer,
+          true, F::HorsConsultation, A::Preciser, K::Ressource},
         C{{"ColCoursSalle", Tige("Salle"), LargeursColonne(60, 70, 70, 100, 120, 130, 140, 70), 92}, N::Salle,
           "FicListeCoursHintSalle", nullptr, 11, TexteSallesDuCours,
           [](const TCours&, uint32_t cours) {
               return PlusPetiteCleDeGenre(cours, 4, [](uint32_t s) { return int64_t{RangCours(TableSalle, s, 3)}; });
-          }},
+          },
+          true, F::HorsConsultation, A::Preciser, K::Ressource},
         C{{"ColCoursSite", Tige("Site"), Commune, 18}, N::Site, "FicListeCoursHintSite", nullptr, 12, TexteSite,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangCours(TableSite, c.Site, 3);
               return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
-          }},
+          },
+          true, F::Bloque, A::Site, K::NonBloque},
         C{{"ColCoursInterclasse", Tige("Interclasse"), Commune, 15}, N::Interclasse, "FicListeCoursHintInterclasse",
           nullptr, 21, nullptr,
-          [](const TCours& c, uint32_t) { return c.AvecInterClasse != 0 ? int64_t{0} : int64_t{CleTriManquante}; }},
+          [](const TCours& c, uint32_t) { return c.AvecInterClasse != 0 ? int64_t{0} : int64_t{CleTriManquante}; },
+          false, F::Bloque, A::Interclasse, K::NonBloque},
         C{{"ColCoursDiscipline", Tige("Discipl"), Commune, 18}, N::Discipline, "FicListeCoursHintDiscipline", nullptr,
           13, TexteDiscipline,
           [](const TCours& c, uint32_t) {
               if (c.Discipline == 0 || c.Discipline == cadre::SansLibelle(TableDiscipline))
                   return int64_t{CleTriManquante};
               return int64_t{RangCours(TableDiscipline, c.Discipline, 3)};
-          }},
+          },
+          true, F::Bloque, A::Discipline, K::NonBloque},
         C{{"ColCoursAlt", Tige("Alt"), Commune, 18}, N::Alt, "FicListeCoursHintAlternance",
-          "FicListeCoursHintAlternanceSuite", 14, TexteAlternance, CleAlternance},
+          "FicListeCoursHintAlternanceSuite", 14, TexteAlternance, CleAlternance,
+          true, F::Bloque, A::Alternance, K::NonBloque},
         C{{"ColCoursMod", Tige("Mod"), Commune, 18}, N::Mod, "FicListeCoursHintModalite", nullptr, 15, TexteModalite,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangDansTableNommee("MODALITE", c.Modalite, 3);
               return rang <= 1 ? int64_t{CleTriManquante} : int64_t{rang};
-          }},
+          },
+          true, F::Bloque, A::Modalite, K::NonBloque},
         C{{"ColCoursPond", Tige("Pond"), Commune, 42}, N::Pond, "FicListeCoursHintPonderation",
           "FicListeCoursHintPonderationSuite", 16, TextePonderation,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangDansTableNommee("PONDERATION", c.Ponderation, 4);
               return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
-          }},
+          },
+          true, F::Bloque, A::Ponderation, K::NonBloque},
         C{{"ColCoursStatusExportSolvane", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSolvane"), Commune, 20},
           N::StatusExportSolvane, "FicListeCoursHintStatusExportSolvane", nullptr, 0, nullptr,
-          [](const TCours& c, uint32_t) { return int64_t{c.StatutExportationSolvane}; }},
+          [](const TCours& c, uint32_t) { return int64_t{c.StatutExportationSolvane}; },
+          false, F::Jamais, A::StatutSolvane, K::NonFils},
         C{{"ColCoursStatusExportSTSWEB", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSTSWEB"), Commune, 20},
-          N::StatusExportSTSWEB, "FicListeCoursHintStatusExportSTSWEB", nullptr, 0, nullptr, CleExportSTS},
+          N::StatusExportSTSWEB, "FicListeCoursHintStatusExportSTSWEB", nullptr, 0, nullptr, CleExportSTS,
+          false, F::Jamais, A::Aucune, K::Jamais},
         C{{"ColCoursImpressionMonoBloc", VOK_TITRE_UNIQUE("WinColonColCoursImpressionMonoBloc"), Commune, 35},
           N::ImpressionMonoBloc, "FicListeCoursHintImpressionMonoBloc", nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) {
               return c.StatutCours == StatutCours::Enseignement ? int64_t{c.Impression & 7}
                                                                 : int64_t{CleTriManquante};
-          }},
+          },
+          true, F::RienAMontrer, A::ImpressionMonoBloc, K::MonoBloc},
         C{{"ColCoursImpressionSeancesprofs", VOK_TITRE_UNIQUE("WinColonColCoursImpressionSeancesProfs"), Commune, 30},
           N::ImpressionSeancesprofs, "FicListeCoursHintImpressionSeancesProfs", nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) {
               return c.StatutCours == StatutCours::Enseignement
                          ? int64_t{TypeImpressionSeancesCoursCourant() & 0x7F}
                          : int64_t{CleTriManquante};
-          }},
+          },
+          true, F::RienAMontrer, A::ImpressionSeancesProfs, K::Pere},
         C{{"ColLibelleCours", Tige("LibelleCours"), Commune, 18}, N::Libelle, "FicListeCoursHintLibelle", nullptr, 22,
           TexteLibelle,
           [](const TCours& c, uint32_t) {
               return c.LibelleCours == 0 ? int64_t{CleTriManquante}
                                          : int64_t{RangCours(TableLibelleCours, c.LibelleCours, 3)};
-          }},
+          },
+          true, F::Bloque, A::Libelle, K::Toujours},
         C{{"ColDateDerniereModifCours", Tige("DateDerniereModif"), Commune, 18}, N::DateModif,
-          "FicListeCoursHintDateModif", nullptr, 25, TexteDateModif, CleDateModification},
+          "FicListeCoursHintDateModif", nullptr, 25, TexteDateModif, CleDateModification,
+          true, F::HorsConsultationOuBloque, A::Aucune, K::Jamais},
     };
 #undef Tige
 }
@@ -456,10 +487,15 @@ const std::vector<TColonneListeCours>& ColonnesListeCours()
 
 const TColonneListeCours* ColonneListeCours(int32_t numero)
 {
-    for (const TColonneListeCours& c : ColonnesListeCours())
-        if (numero != 0 && c.Numero == numero)
-            return &c;
-    return nullptr;
+    // Asked for every painted cell: the rows by number, found once.
+    static const std::array<const TColonneListeCours*, ColonneCours::Nombre + 1> parNumero = [] {
+        std::array<const TColonneListeCours*, ColonneCours::Nombre + 1> a{};
+        for (const TColonneListeCours& c : ColonnesListeCours())
+            if (c.Numero >= 1 && c.Numero <= ColonneCours::Nombre)
+                a[size_t(c.Numero)] = &c;
+        return a;
+    }();
+    return numero >= 1 && numero <= ColonneCours::Nombre ? parNumero[size_t(numero)] : nullptr;
 }
 
 const std::array<TColonneCours, ColonneCours::Nombre>& ColonnesCours()
@@ -502,27 +538,35 @@ uint32_t CouleurTexteEtatCours(uint8_t etat)
 
 bool ColonneEnCouleurEtat(int32_t colonne)
 {
-    return Dans(colonne, {1, 2, 4, 6, 7, 9}) || Entre(colonne, 11, 17) || Entre(colonne, 19, 22) ||
-           Entre(colonne, 25, 28);
+    const TColonneListeCours* c = ColonneListeCours(colonne);
+    return c != nullptr && c->CouleurEtat;
 }
 
 bool FondListeCellule(int32_t colonne, const TSituationCellule& s)
 {
-    if (Dans(colonne, {1, 7, 15, 16}))
-        return !s.Consultation;
-    if (Entre(colonne, 11, 14) || colonne == 28)
-        return !s.Consultation || s.Bloque;
-    if (colonne == 2)
-        return (!s.Consultation && s.GroupeConseils) || s.PeriodeCloturee || s.Bloque || s.FenetreNonPlaces;
-    if (Dans(colonne, {3, 9, 27}) || Entre(colonne, 17, 22))
-        return s.Bloque;
-    if (colonne == 4)
+    const TColonneListeCours* c = ColonneListeCours(colonne);
+    if (c == nullptr)
+        return false;
+    using F = TFondColonneCours;
+    switch (c->Fond) {
+    case F::Toujours:
         return true;
-    if (colonne == 6)
+    case F::HorsConsultation:
+        return !s.Consultation;
+    case F::HorsConsultationOuBloque:
+        return !s.Consultation || s.Bloque;
+    case F::Bloque:
+        return s.Bloque;
+    case F::Duree:
+        return (!s.Consultation && s.GroupeConseils) || s.PeriodeCloturee || s.Bloque || s.FenetreNonPlaces;
+    case F::Frequence:
         return s.FenetreNonPlaces || s.PeriodeCloturee || s.Bloque ||
                (!s.DeplacementVerrouilles && s.Etat == EtatCours::Impose);
-    if (colonne == 25 || colonne == 26)
+    case F::RienAMontrer:
         return !s.Consultation && s.RienAMontrer;
+    case F::Jamais:
+        break;
+    }
     return false;
 }
 
@@ -689,57 +733,46 @@ int32_t LargeurPeriodes(int32_t disponible, int32_t maximum, int32_t base, int32
     return std::min(maximum, base + pas * n);
 }
 
-bool ColonneRessourceCours(int32_t colonne) { return colonne == 7 || Entre(colonne, 9, 16); }
+bool ColonneRessourceCours(int32_t colonne)
+{
+    const TColonneListeCours* c = ColonneListeCours(colonne);
+    return c != nullptr && c->Condition == TConditionClicCours::Ressource;
+}
 
 TActionClicCours ActionClicCours(int32_t colonne, const TSituationClic& s)
 {
     using A = TActionClicCours;
+    using K = TConditionClicCours;
+    const TColonneListeCours* c = ColonneListeCours(colonne);
+    if (c == nullptr || c->Condition == K::Jamais)
+        return A::Aucune;
     // The resource columns ask the main menu, which knows whether the course may be specified.
-    if (ColonneRessourceCours(colonne))
-        return s.PreciserPermis ? A::Preciser : A::Aucune;
+    if (c->Condition == K::Ressource)
+        return s.PreciserPermis ? c->Action : A::Aucune;
     if (s.EditionEnCours || s.LectureSeule)
         return A::Aucune;
     const bool fils = s.Parente == ParenteCours::Fils;
-    switch (colonne) {
-    case ColonneCours::Duree:
-        return A::Duree;
-    case ColonneCours::Periodes:
-        return !fils && s.SemainesOuvertes ? A::Periodes : A::Aucune;
-    case ColonneCours::Frequence:
-        return A::Frequence;
-    case ColonneCours::Etat:
-        return A::Etat;
-    case ColonneCours::StatusExportSolvane:
-        return fils ? A::Aucune : A::StatutSolvane;
-    case ColonneCours::ImpressionMonoBloc:
-        return s.MonoBlocPossible ? A::ImpressionMonoBloc : A::Aucune;
-    case ColonneCours::ImpressionSeancesprofs:
-        return s.Parente == ParenteCours::Pere ? A::ImpressionSeancesProfs : A::Aucune;
-    case ColonneCours::Libelle:
-        return A::Libelle;
+    bool permis = true;
+    switch (c->Condition) {
+    case K::NonBloque:
+        permis = !s.Bloque;
+        break;
+    case K::NonFils:
+        permis = !fils;
+        break;
+    case K::PeriodesOuvertes:
+        permis = !fils && s.SemainesOuvertes;
+        break;
+    case K::Pere:
+        permis = s.Parente == ParenteCours::Pere;
+        break;
+    case K::MonoBloc:
+        permis = s.MonoBlocPossible;
+        break;
     default:
         break;
     }
-    if (s.Bloque)
-        return A::Aucune;
-    switch (colonne) {
-    case ColonneCours::Fractionnable:
-        return A::Variabilite;
-    case ColonneCours::Site:
-        return A::Site;
-    case ColonneCours::Interclasse:
-        return A::Interclasse;
-    case ColonneCours::Discipline:
-        return A::Discipline;
-    case ColonneCours::Alt:
-        return A::Alternance;
-    case ColonneCours::Mod:
-        return A::Modalite;
-    case ColonneCours::Pond:
-        return A::Ponderation;
-    default:
-        return A::Aucune;
-    }
+    return permis ? c->Action : A::Aucune;
 }
 
 // ---- The row model ----
@@ -779,6 +812,23 @@ uint32_t TModeleLignesCours::Couleur(uint32_t cours) const
 {
     return SurArticleLu(TableCoursCourante(), cours, CouleurTexteEtatCours(EtatCours::Pose),
                         [] { return CouleurTexteEtatCours(TableCoursCourante()->Etat); });
+}
+
+TModeleLignesCours::TCouleurs TModeleLignesCours::Couleurs(uint32_t cours, int32_t numero,
+                                                          TSituationCellule situation) const
+{
+    TCouleurs couleurs;
+    const TColonneListeCours* c = ColonneListeCours(numero);
+    if (c == nullptr || (!c->CouleurEtat && c->Fond == TFondColonneCours::Jamais))
+        return couleurs;
+    return SurArticleLu(TableCoursCourante(), cours, couleurs, [&] {
+        situation.Etat = TableCoursCourante()->Etat;
+        couleurs.CouleurEtat = c->CouleurEtat;
+        if (c->CouleurEtat)
+            couleurs.Texte = CouleurTexteEtatCours(situation.Etat);
+        couleurs.FondListe = FondListeCellule(numero, situation);
+        return couleurs;
+    });
 }
 
 TActionClicCours TModeleLignesCours::Editeur(uint32_t cours, int32_t numero, TSituationClic situation) const

@@ -39,10 +39,29 @@ const std::array<TColonneCours, ColonneCours::Nombre>& ColonnesCours();
 // The column's number (1 to 28); 0 for another name.
 int32_t NumeroColonneCours(std::string_view nom);
 
+// The command a click in a data cell starts.
+enum class TActionClicCours : uint8_t {
+    Aucune, Duree, Periodes, Variabilite, Frequence, Preciser, Etat, Site, Interclasse, Discipline, Alternance,
+    Modalite, Ponderation, StatutSolvane, ImpressionMonoBloc, ImpressionSeancesProfs, Libelle
+};
+// When a column's cell takes the list's background (see TSituationCellule): never, always, outside
+// consultation, outside consultation or when blocked, when blocked, the duration's and the frequency's own
+// rules, and the print columns' (nothing to show, outside consultation).
+enum class TFondColonneCours : uint8_t {
+    Jamais, Toujours, HorsConsultation, HorsConsultationOuBloque, Bloque, Duree, Frequence, RienAMontrer
+};
+// When a click starts the column's command: never; a resource column, when the menu's command that specifies
+// complex courses is enabled (even during an edit); else outside an edit and a read-only list: always, when
+// the course is not blocked, on a course that is not a son (with open weeks for the periods), on a father,
+// when a single-block print is possible.
+enum class TConditionClicCours : uint8_t {
+    Jamais, Ressource, Toujours, NonBloque, NonFils, PeriodesOuvertes, Pere, MonoBloc
+};
+
 // One course column: what the column definitions take of it (stored name, titles, widths) and the width
-// the list declares it with, its number in the catalogue above (the rules of background, italics, indent
-// and clicks know it by that number), its hints, its default position in the printed list (0: not
-// printed by default), the text of a row and its sort value. Both routines read the current course (the
+// the list declares it with, its number in the catalogue above (the rules of italics and indent know it by
+// that number), its hints, its default position in the printed list (0: not printed by default), the text
+// of a row and its sort value, its colours and the command of a click. Both routines read the current course (the
 // row model makes it current); a column without text routine draws its cell otherwise.
 struct TColonneListeCours : TColonneListe {
     int32_t Numero = 0;
@@ -52,6 +71,12 @@ struct TColonneListeCours : TColonneListe {
     std::string (*Texte)(const TCours& cours, const TypeDomaineHebdomadaire& semaines) = nullptr;
     // Unbounded: the row model bounds it to the stored key's range.
     int64_t (*Cle)(const TCours& cours, uint32_t numero) = nullptr;
+    // Off a selected row: the text in the row's state colour, and when the cell takes the list's background.
+    bool CouleurEtat = false;
+    TFondColonneCours Fond = TFondColonneCours::Jamais;
+    // The command a click in the cell starts, and when it does.
+    TActionClicCours Action = TActionClicCours::Aucune;
+    TConditionClicCours Condition = TConditionClicCours::Jamais;
 };
 // The course columns, one row a column in the order of the stored names (index = the column's index in
 // the definitions and in the sort state), the dummy column first.
@@ -134,11 +159,6 @@ std::vector<bool> PeriodesActives(const std::vector<TPeriodeBarre>& periodes,
 int32_t LargeurPeriodes(int32_t disponible, int32_t maximum, int32_t base, int32_t pas);
 
 // ---- Clicks ----
-// The command a click in a data cell starts.
-enum class TActionClicCours : uint8_t {
-    Aucune, Duree, Periodes, Variabilite, Frequence, Preciser, Etat, Site, Interclasse, Discipline, Alternance,
-    Modalite, Ponderation, StatutSolvane, ImpressionMonoBloc, ImpressionSeancesProfs, Libelle
-};
 struct TSituationClic {
     bool LectureSeule = false;    // the list is read-only (consultation)
     bool EditionEnCours = false;  // the list is in an in-place edit of its own
@@ -165,6 +185,13 @@ public:
     std::string Frequence(uint32_t cours, bool& fixe) const;
     // The text colour of the row's state.
     uint32_t Couleur(uint32_t cours) const;
+    // The colours of a cell off a selected row (the situation's state taken from the course).
+    struct TCouleurs {
+        bool CouleurEtat = false; // the text in `Texte`, else the list's own pen
+        uint32_t Texte = 0;
+        bool FondListe = false;   // the list's background, else the control's cell colour
+    };
+    TCouleurs Couleurs(uint32_t cours, int32_t numero, TSituationCellule situation) const;
     // The command a click in the cell starts (the situation's kinship taken from the course).
     TActionClicCours Editeur(uint32_t cours, int32_t numero, TSituationClic situation) const;
 };

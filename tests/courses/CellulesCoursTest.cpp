@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace test_cellules_cours {
 
 using namespace vok::test;
@@ -47,6 +49,42 @@ TEST(CellulesCours, CatalogueAndStates)
         EXPECT_EQ(CouleurTexteEtatCours(e.etat), e.couleur) << int(e.etat);
     }
     EXPECT_EQ(ImageEtatCours(5), nullptr);
+}
+
+// The colour and click rules are the columns' own: every column of the table answers them, the dummy none.
+TEST(CellulesCours, TheColourAndClickRulesStandInTheColumnRows)
+{
+    TSituationCellule fond;
+    fond.Bloque = true;
+    TSituationClic clic;
+    clic.PreciserPermis = clic.MonoBlocPossible = clic.Bloque = true;
+    clic.Parente = ParenteCours::Pere;
+    std::vector<int32_t> enCouleur, surFond, cliquables;
+    for (const TColonneListeCours& c : ColonnesListeCours()) {
+        if (c.Numero == 0) {
+            EXPECT_EQ(c.Condition, TConditionClicCours::Jamais);
+            EXPECT_FALSE(c.CouleurEtat);
+            continue;
+        }
+        if (ColonneEnCouleurEtat(c.Numero))
+            enCouleur.push_back(c.Numero);
+        if (FondListeCellule(c.Numero, fond))
+            surFond.push_back(c.Numero);
+        if (ActionClicCours(c.Numero, clic) != TActionClicCours::Aucune)
+            cliquables.push_back(c.Numero);
+    }
+    std::ranges::sort(enCouleur);
+    std::ranges::sort(surFond);
+    std::ranges::sort(cliquables);
+    EXPECT_EQ(enCouleur, (std::vector<int32_t>{1, 2, 4, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26, 27, 28}));
+    EXPECT_EQ(surFond, (std::vector<int32_t>{1, 2, 3, 4, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 27, 28}));
+    // Blocked: only the commands that ignore the block, and the resources.
+    EXPECT_EQ(cliquables, (std::vector<int32_t>{2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 23, 25, 26, 27}));
+    clic.Bloque = false;
+    EXPECT_EQ(ActionClicCours(ColonneCours::Fractionnable, clic), TActionClicCours::Variabilite);
+    EXPECT_EQ(ActionClicCours(ColonneCours::Pond, clic), TActionClicCours::Ponderation);
+    EXPECT_FALSE(ColonneEnCouleurEtat(0));
+    EXPECT_EQ(ActionClicCours(29, clic), TActionClicCours::Aucune) << "no such column";
 }
 
 TEST(CellulesCours, BackgroundItalicAndIndentRules)
@@ -241,6 +279,16 @@ TEST_F(CellulesCoursEcoleExemple, TheRowModelAnswersEveryCellAsTheCurrentCourseA
         for (size_t i = 0; i < noms.size(); ++i)
             cles.push_back(modele.CleDeTri(cours, uint8_t(i)));
         const uint32_t couleur = modele.Couleur(cours);
+        // A state the model must not take: the course's own is read.
+        TSituationCellule situation;
+        situation.DeplacementVerrouilles = false;
+        situation.Etat = 255;
+        std::vector<TModeleLignesCours::TCouleurs> couleurs;
+        for (int32_t n = 1; n <= ColonneCours::Nombre; ++n)
+            couleurs.push_back(modele.Couleurs(cours, n, situation));
+        TSituationClic clic;
+        clic.Parente = 255;
+        const TActionClicCours statut = modele.Editeur(cours, ColonneCours::StatusExportSolvane, clic);
         ASSERT_EQ(XiNumeroCourant(t), autre) << "ligne " << ligne;
 
         ASSERT_TRUE(XiLireArticle(t, cours));
@@ -254,6 +302,15 @@ TEST_F(CellulesCoursEcoleExemple, TheRowModelAnswersEveryCellAsTheCurrentCourseA
         EXPECT_EQ(frequence, TexteFrequenceCoursCourant(fixeCourant));
         EXPECT_EQ(fixe, fixeCourant);
         EXPECT_EQ(couleur, CouleurTexteEtatCours(t->Etat));
+        situation.Etat = t->Etat;
+        for (int32_t n = 1; n <= ColonneCours::Nombre; ++n) {
+            const TModeleLignesCours::TCouleurs& c = couleurs[size_t(n - 1)];
+            EXPECT_EQ(c.CouleurEtat, ColonneEnCouleurEtat(n)) << "colonne " << n;
+            EXPECT_EQ(c.Texte, c.CouleurEtat ? CouleurTexteEtatCours(t->Etat) : 0u) << "cours " << cours << ", colonne " << n;
+            EXPECT_EQ(c.FondListe, FondListeCellule(n, situation)) << "cours " << cours << ", colonne " << n;
+        }
+        clic.Parente = t->Parente;
+        EXPECT_EQ(statut, ActionClicCours(ColonneCours::StatusExportSolvane, clic)) << "cours " << cours;
         for (size_t i = 1; i < noms.size(); ++i)
             EXPECT_EQ(cles[i], CleDeTriCours(noms[i])) << "cours " << cours << ", " << noms[i];
         EXPECT_EQ(XiNumeroCourant(t), cours);

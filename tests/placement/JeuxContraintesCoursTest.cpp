@@ -574,6 +574,27 @@ TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)
     EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.FamillesDifferentes, 0u);
 }
 
+// What the walk of a resource's courses visits is kept from one evaluation to the next, and walked again once
+// the relations change: a new course on the class's part is met.
+TEST_F(JeuCours, TheVisitsOfAResourceAreKeptUntilItsRelationsChange)
+{
+    const auto verification = VerifierCoursRetenus();
+    const TVerificationCoursRetenus& v = ContextePlacement().Verifications.CoursRetenus;
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_TRUE(Possible(p)) << p;
+    const uint64_t reprises = v.VisitesReprises;
+    Evaluer(c3);
+    EXPECT_GT(v.VisitesReprises, reprises);
+
+    Placer(Cours(2, {{GPartie, partie1}}), 13, S::Toutes());
+    Evaluer(c3);
+    for (uint32_t p : {12u, 13u})
+        EXPECT_FALSE(Possible(p)) << p;
+    EXPECT_GT(v.VisitesVerifiees, 0u);
+    EXPECT_EQ(v.VisitesDifferentes, 0u);
+}
+
 TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
 {
     Evaluer(c3);

@@ -1050,6 +1050,40 @@ TEST_F(RechercheEjections, TheSearchEndsInTheBestStateItMet)
     EXPECT_EQ(Lire(y).RaisonEchec, 0);
 }
 
+// Three courses in the way of the only start, one more than the bound: the search stalls under it, then places
+// the course there once it may go deeper, every occupant placed elsewhere; without the deeper bound nothing moves.
+TEST_F(RechercheEjections, AStallUnderTheBoundGoesDeeperOnce)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(3, occupants);
+    for (const uint32_t approfondis : {0u, 4u}) {
+        SCOPED_TRACE(approfondis);
+        const auto avant = ImageTable();
+        std::vector<uint32_t> aPlacer{x};
+        {
+            TGardeModeCalcul mode(ContextePlacement());
+            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, S::Toutes(), {.GarderFigures = true});
+            TOptionsEjections options;
+            options.PasSansProgres = 50;
+            options.GenantsMax = 2;
+            options.GenantsApprofondis = approfondis;
+            PlacerParEjections(ContextePlacement(), aPlacer, S::Toutes(), options);
+        }
+        if (approfondis == 0) {
+            EXPECT_EQ(aPlacer, std::vector<uint32_t>{x});
+            ImagesEgales(avant);
+            continue;
+        }
+        EXPECT_TRUE(aPlacer.empty());
+        EXPECT_EQ(Lire(x).Place, 16u);
+        for (uint32_t y : occupants) {
+            EXPECT_TRUE(CoursEstPlace(Lire(y))) << y;
+            EXPECT_NE(Lire(y).Place, 16u) << y;
+        }
+        EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+    }
+}
+
 // The solver window's stop, pressed while the search runs: the base as it was, the course failed and not
 // given up, nothing of the search left behind.
 TEST_F(RechercheEjections, AStopEndsTheSearchCleanly)

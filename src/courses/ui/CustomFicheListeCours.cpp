@@ -488,9 +488,10 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     const bool conseils = s.GroupeConseils;
     QColor fond = peintre.brush().color();
     if (!selectionnee) {
-        if (ColonneEnCouleurEtat(colonne))
-            peintre.setPen(cache.Stylo(CouleurBase(ModeleLignesCours().Couleur(cours))));
-        if (FondListeCellule(colonne, s))
+        const TModeleLignesCours::TCouleurs couleurs = ModeleLignesCours().Couleurs(cours, colonne, s);
+        if (couleurs.CouleurEtat)
+            peintre.setPen(cache.Stylo(CouleurBase(couleurs.Texte)));
+        if (couleurs.FondListe)
             fond = QCouleur(TQxSkinListe::CouleurFondListe(Liste() ? Liste()->Liste() : nullptr));
     }
     if (colonne == ColonneCours::Fractionnable && !s.Consultation)

@@ -3,6 +3,7 @@
 #include "lists/LignesListe.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffEleve.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/WinAffMatiere.h"
 
 #include "controls/FichesFlottantes.h"
@@ -166,16 +167,6 @@ uint32_t ReferenceDuCombo(const QComboBox& combo)
 
 namespace infos_eleve_ident {
 
-// A field of the sheet: a sunken panel whose clicks the sheet reads.
-TVokPanel* Champ(QWidget* parent, int32_t x, int32_t y, int32_t largeur)
-{
-    auto* p = new TVokPanel(parent);
-    p->SetBevelOuter(TBevelCut::bvLowered);
-    p->SetAlignment(TAlignment::taLeftJustify);
-    p->SetColor(clWindow);
-    p->setGeometry(x, y, largeur, 19);
-    return p;
-}
 QLabel* Etiquette(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur = 110)
 {
     auto* l = new QLabel(TexteTraduit(cle), parent);
@@ -191,17 +182,6 @@ W* Place(W* w, int32_t x, int32_t y, int32_t largeur, int32_t hauteur = 21)
 
 // Row r (1 to 12) of the options list from a grid row.
 int32_t RangDeLigne(const TVokCustomList* liste, int32_t ligne) { return ligne - liste->FixedRows() + 1; }
-
-class FiltreClics : public QObject {
-public:
-    explicit FiltreClics(std::function<bool(QObject*, QEvent*)> f) : FFiltre(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override { return FFiltre(o, e); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> FFiltre;
-};
 
 } // namespace infos_eleve_ident
 
@@ -220,13 +200,13 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
                              322);
     QWidget* g = GroupBoxIdentite;
     Etiquette(g, "WinConstNom", 8, 20);
-    VokPanelNom = Champ(g, 120, 20, 200);
+    VokPanelNom = ChampEnCreux(g, 120, 20, 200);
     Etiquette(g, "FicAffInfosEleveIdentPrenoms", 8, 42);
-    VokPanelPrenoms = Champ(g, 120, 42, 88);
-    VokPanelPrenom2 = Champ(g, 210, 42, 88);
-    VokPanelPrenom3 = Champ(g, 300, 42, 88);
+    VokPanelPrenoms = ChampEnCreux(g, 120, 42, 88);
+    VokPanelPrenom2 = ChampEnCreux(g, 210, 42, 88);
+    VokPanelPrenom3 = ChampEnCreux(g, 300, 42, 88);
     Etiquette(g, "FicAffInfosEleveIdentDateNaiss", 8, 64);
-    VokPanelDateNaissance = Champ(g, 120, 64, 90);
+    VokPanelDateNaissance = ChampEnCreux(g, 120, 64, 90);
     LabelLieuNaissance = Etiquette(g, "FicAffInfosEleveIdentLieuNaiss", 8, 86);
     CBLieuNaissance = Place(new QComboBox(g), 120, 86, 240);
     LabelNationalite = Etiquette(g, "FicAffInfosEleveIdentNationalite", 8, 108);
@@ -235,20 +215,20 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
     RBMasculin = Place(new QRadioButton(TexteTraduit("FicAffInfosEleveIdentMasculin"), GroupBoxSexe), 10, 16, 120, 18);
     RBFeminin = Place(new QRadioButton(TexteTraduit("FicAffInfosEleveIdentFeminin"), GroupBoxSexe), 140, 16, 120, 18);
     Etiquette(g, "FicAffInfosEleveIdentNumNational", 8, 172);
-    VokPanelNumeroNational = Champ(g, 120, 172, 110);
+    VokPanelNumeroNational = ChampEnCreux(g, 120, 172, 110);
     Etiquette(g, "FicAffInfosEleveIdentEmail", 8, 194);
-    VokPanelEmail = Champ(g, 120, 194, 268);
+    VokPanelEmail = ChampEnCreux(g, 120, 194, 268);
     Etiquette(g, "FicAffInfosEleveIdentPortable", 8, 216);
     MaskPortable = Place(new QLineEdit(g), 120, 216, 130, 19);
     MaskPortable->setInputMask("00 00 00 00 00 00;-");
     CheckBoxSMS = Place(new QCheckBox(TexteTraduit("FicAffInfosEleveIdentSMS"), g), 260, 216, 128, 19);
     Etiquette(g, "FicAffInfosEleveIdentAdresse", 8, 238);
     for (int i = 0; i < 4; ++i)
-        VokPanelAdresse[i] = Champ(g, 120, 238 + 20 * (i / 2), 133);
+        VokPanelAdresse[i] = ChampEnCreux(g, 120, 238 + 20 * (i / 2), 133);
     VokPanelAdresse[1]->move(255, 238);
     VokPanelAdresse[3]->move(255, 258);
     Etiquette(g, "FicAffInfosEleveIdentCodePostal", 8, 280, 50);
-    VokPanelCP = Champ(g, 60, 280, 50);
+    VokPanelCP = ChampEnCreux(g, 60, 280, 50);
     Etiquette(g, "FicAffInfosEleveIdentVille", 120, 280, 40);
     ComboBoxVille = Place(new QComboBox(g), 160, 280, 205);
     LabelPays = Etiquette(g, "FicAffInfosEleveIdentPays", 8, 300, 50);
@@ -258,7 +238,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
         Place(new QGroupBox(TexteTraduit("FicAffInfosEleveIdentAnneeEnCours"), PanelEleveIdent), 408, 2, 478, 322);
     QWidget* a = GroupBoxAnneeEnCours;
     Etiquette(a, "WinConstClasses", 8, 20, 100);
-    VokPanelClasse = Champ(a, 110, 20, 120);
+    VokPanelClasse = ChampEnCreux(a, 110, 20, 120);
     Etiquette(a, "FicAffInfosEleveIdentFormation", 8, 42, 100);
     CBFormationAC = Place(new QComboBox(a), 110, 42, 240);
     CBEleveRedoublant = Place(new QCheckBox(TexteTraduit("FicAffInfosEleveIdentEleveRedoublant"), a), 110, 64, 200, 19);
@@ -356,7 +336,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
     ListeParties->Liste()->SetVokOptions(0);
 
     // The fields open their entry on a double click (a click for the given names, address and postcode).
-    auto* filtre = new FiltreClics([this](QObject* o, QEvent* e) {
+    auto* filtre = new TFiltreEvenements([this](QObject* o, QEvent* e) {
         const bool double_ = e->type() == QEvent::MouseButtonDblClick;
         const bool relache = e->type() == QEvent::MouseButtonRelease;
         if (!double_ && !relache)

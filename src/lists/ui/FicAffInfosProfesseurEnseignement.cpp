@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/WinAffProfesseur.h"
 
@@ -141,15 +142,8 @@ void Cellule(QPainter& p, const QRect& rect, const std::string& texte, bool droi
 TRoutineDessinColonne Titre(const char* cle)
 {
     return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        QPainter* p = l->Canvas();
-        if (p == nullptr)
-            return;
-        p->save();
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
-        EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        p->restore();
+        if (QPainter* p = l->Canvas())
+            EcrireTitreGras(*p, rect, TexteTraduit(cle));
     };
 }
 

@@ -5,6 +5,7 @@
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicLstEdition.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/FicDateTimePicker.h"
@@ -58,12 +59,7 @@ std::string TexteStocke(const uint8_t* champ) { return cadre::LireTexte(champ, 0
 
 TVokPanel* Champ(QWidget* parent, int32_t y, int32_t largeur, int32_t x = Gauche)
 {
-    auto* p = new TVokPanel(parent);
-    p->SetBevelOuter(TBevelCut::bvLowered);
-    p->SetAlignment(TAlignment::taLeftJustify);
-    p->SetColor(clWindow);
-    p->setGeometry(x, y, largeur, 19);
-    return p;
+    return ChampEnCreux(parent, x, y, largeur);
 }
 QLabel* Etiquette(QWidget* parent, const char* cle, int32_t y)
 {
@@ -148,17 +144,6 @@ struct ChampTexte {
     int32_t Longueur;
     bool (*Modifier)(std::string_view);
     bool Liste;
-};
-
-class FiltreClics : public QObject {
-public:
-    explicit FiltreClics(std::function<bool(QObject*, QEvent*)> f) : FFiltre(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override { return FFiltre(o, e); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> FFiltre;
 };
 
 } // namespace infos_professeur_ident
@@ -282,7 +267,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
         QWidget::setTabOrder(FOrdre[i - 1], FOrdre[i]);
 
     // A click on a value panel opens its entry, or only ends the one open.
-    auto* filtre = new ipi::FiltreClics([this](QObject* o, QEvent* ev) {
+    auto* filtre = new TFiltreEvenements([this](QObject* o, QEvent* ev) {
         if (ev->type() != QEvent::MouseButtonRelease)
             return false;
         auto* panel = qobject_cast<TVokPanel*>(o);

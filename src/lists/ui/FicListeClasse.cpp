@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicheAffEquipe.h"
 #include "lists/ui/FicListeGroupe.h"
 #include "lists/ui/Ficcolon.h"
@@ -93,15 +94,6 @@ const TReglagesPanneauCoursEtEleves ReglagesPanneau{
     .SignalerPlusieursRessources = true,
 };
 
-const TGenreFicheListe Genre{
-    .GenreRessource = GenreClasses,
-    .GenreColonnes = GenreListeColonnes::Classes,
-    .ColonneTriParDefaut = "ColClasseNom",
-    .Tri = [] { return EtatTriListes().TriClasses; },
-    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
-    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
-    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
-};
 
 bool ElevesGeres() { return InfosBase().GestionEleves; }
 
@@ -142,14 +134,10 @@ std::string NomFamilleDuContexte()
 // the pencil and the family of the context.
 void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    QPainter* p = PinceauGras(liste);
     if (p == nullptr)
         return;
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
     if (nom == "ColClasseFamille") {
         const QImage image = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "crayon"));
         int32_t x = rect.left() + 2;
@@ -290,7 +278,7 @@ void BasculerModeStatistiqueClasses()
     ActualiserAffichages(true, false, false, 0);
 }
 
-TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(flc::Genre, parent)
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(GenreFicheClasses<flc::OptionsContenu>, parent)
 {
     ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
     FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
@@ -453,10 +441,7 @@ void TFicheListeClasses::DeclarerColonnes()
 
 void TFicheListeClasses::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    const bool visible = CacherPourRedeclarer(*FListe);
     DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
@@ -531,8 +516,7 @@ void TFicheListeClasses::Actualiser(bool etapePropre)
     ReconstruireEffectifsCalcules();
     ActualiserLignes();
     TransmettreSelectionClasses(etapePropre);
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    AnnoncerInfosListe(*FListe);
 }
 
 void TFicheListeClasses::Vider()
@@ -549,16 +533,8 @@ void TFicheListeClasses::Vider()
 void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
 {
     TypeInfosListe& infos = ReprendreSelection();
-    uint32_t element = 0;
-    if (infos.Selection.Nombre > 0)
-        element = infos.Selection.Elements[0];
-    else if (infos.ASelectionner.Nombre > 0)
-        element = infos.ASelectionner.Elements[0];
-    uint32_t classe = 0, ressource = 0;
-    uint8_t genreClasse = 0, genre = 0;
-    if (element != 0 && LocaliserElement(element, classe, genreClasse, ressource, genre))
-        RessourceCourante() = {ressource, genre};
-    else if (infos.ASelectionner.Nombre == 0)
+    const uint32_t element = PremierElementSelectionne(infos);
+    if ((element == 0 || !RendreCourantElement(*this, element)) && infos.ASelectionner.Nombre == 0)
         RessourceCourante() = {0, 0};
     // The display beside the list follows the selection (the list itself is up to date).
     if (actualiser)
@@ -640,14 +616,9 @@ void TFicheListeClasses::ListeClassesBoutonDeploiementClick()
     // A full refill: the part rows come or go. The teaching team and the class timetable follow the list.
     if (Composition() != nullptr)
         ActualiserAffichages(true, false, EquipeAffichee() || GrilleZoomAffichee(), 0);
-    else {
-        const bool ancien = ModeActualisation;
-        ModeActualisation = false;
-        Actualiser(false);
-        ModeActualisation = ancien;
-    }
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    else
+        ActualiserEnEntier(*this);
+    AnnoncerInfosListe(*FListe);
 }
 
 void TFicheListeClasses::ListeClassesBoutonStatClick()

@@ -1,5 +1,7 @@
 #include "lists/ui/FicListeEtablissement.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
+
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
@@ -25,17 +27,8 @@ TEtablissement* Etb() { return cadre::Article<TEtablissement>(TableEtablissement
 
 void TitreEtb(TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState)
 {
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 2, 2,
-                         TexteTraduit(colonne == 0 ? "FicListeEtablissementNumeroRNE" : "FicListeEtablissementNom"),
-                         DT_CENTER | DT_SINGLELINE);
-    p->restore();
+    DessinerTitreGras(liste, rect,
+                      TexteTraduit(colonne == 0 ? "FicListeEtablissementNumeroRNE" : "FicListeEtablissementNom"));
 }
 
 // The cells read the school the walk made current.

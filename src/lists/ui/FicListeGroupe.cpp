@@ -4,6 +4,7 @@
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
 
@@ -420,12 +421,8 @@ void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()
     // A full refill, in a display as alone: an update in place only drops rows, so the component rows
     // would not come. The refill hands the selection on, which refreshes the displays beside the list.
     TerminerSaisieEnCours(true);
-    const bool ancien = ModeActualisation;
-    ModeActualisation = false;
-    Actualiser(false);
-    ModeActualisation = ancien;
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    ActualiserEnEntier(*this);
+    AnnoncerInfosListe(*FListe);
 }
 
 void TFicheListeGroupes::SButtonEditerColonnesGroupesClick()
@@ -478,8 +475,7 @@ void TFicheListeGroupes::Actualiser(bool etapePropre)
     ReconstruireEffectifsCalcules();
     ActualiserLignes();
     SelectionGroupesChangee(etapePropre);
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    AnnoncerInfosListe(*FListe);
 }
 
 void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
@@ -491,14 +487,8 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
     LireSelection(infos.Selection);
     if (!ModeActualisation)
         CopierListeCardinaux(infos.Selection, infos.ASelectionner);
-    uint32_t element = 0;
-    if (infos.ASelectionner.Nombre > 0)
-        element = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
-    uint32_t groupe = 0, ressource = 0;
-    uint8_t genreGroupe = 0, genre = 0;
-    if (element != 0 && LocaliserElement(element, groupe, genreGroupe, ressource, genre))
-        RessourceCourante() = {ressource, genre};
-    else
+    const uint32_t element = infos.ASelectionner.Nombre > 0 ? PremierElementSelectionne(infos) : 0;
+    if (element == 0 || !RendreCourantElement(*this, element))
         RessourceCourante() = {0, 0};
     FPanneau->SelectionChangee();
     if (actualiser)

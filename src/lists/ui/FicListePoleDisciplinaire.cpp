@@ -1,5 +1,6 @@
 #include "lists/ui/FicListePoleDisciplinaire.h"
 #include "lists/ui/FicAffInfosProfesseur.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -101,8 +102,7 @@ uint32_t TFicheListePoleDisciplinaire::PoleDeLigne(int32_t ligneDonnees)
 
 void TFicheListePoleDisciplinaire::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     FApplicationColonnes = true;
     TVokStringList& l = *FListe->Liste();
     const bool consultation = cadre::ModeConsultation();
@@ -132,14 +132,7 @@ void TFicheListePoleDisciplinaire::Remplir()
         QPainter* p = liste->Canvas();
         if (p == nullptr || cadre::ModeConsultation() || ChampTexteOuvert() != nullptr)
             return;
-        p->save();
-        QFont police = p->font();
-        police.setBold(true);
-        police.setPointSize(7);
-        p->setFont(police);
-        p->setPen(QColor(0, 0, 128));
-        EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("FicListePoleDisciplinaireNouveau"), DT_CENTER | DT_SINGLELINE);
-        p->restore();
+        EcrireLibelleCreation(*p, rect, 3, TexteTraduit("FicListePoleDisciplinaireNouveau"));
     };
     auto cellule = [](bool coordinateur) {
         return [coordinateur](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {

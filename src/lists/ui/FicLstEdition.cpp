@@ -4,6 +4,7 @@
 #include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/ApplicationTarvesk.h"
@@ -48,8 +49,17 @@ TFicheListeEdition* FFiche = nullptr;
 
 bool EstAHE(T t) { return t == T::AHEEtablissement || t == T::AHEAcademie; }
 
-// The totals strip stands on the skin's title colour.
-QColor CouleurTitreTotaux(const TQxSkinListe& liste) { return QCouleur(liste.JeuCouleurs().Couleurs[5]); }
+// The totals row's painter: the cell filled in the skin's title colour, the text white and bold (the caller
+// restores it). Written over the fill: the cell text routine would paint the cell's own white brush first.
+QPainter* PinceauTotaux(TQxSkinListe& liste, const QRect& rect)
+{
+    QPainter* p = PinceauGras(liste.Liste());
+    if (p == nullptr)
+        return nullptr;
+    p->fillRect(rect, QCouleur(liste.JeuCouleurs().Couleurs[5]));
+    p->setPen(Qt::white);
+    return p;
+}
 
 void Informer(const std::string& texte, const std::string& titre, bool bip)
 {
@@ -112,12 +122,7 @@ TFicheListeEdition::TFicheListeEdition()
     PanelBoutons = new QWidget(zone);
     PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
     auto bouton = [this](const char* cle, const char* nom, int32_t resultat) {
-        auto* b = new TQxbsSkinButton(PanelBoutons);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->resize(75, 22);
-        b->SetModalResult(resultat);
-        return b;
+        return BoutonModal(PanelBoutons, cle, nom, resultat, 75, 22);
     };
     BtnQuitter = bouton("FicLstEditionFermer", "BtnQuitter", 2);
     BtnValider = bouton("FicLstEditionValider", "BtnValider", 1);
@@ -572,23 +577,16 @@ void TFicheListeEdition::BasculerFiltre()
 
 void TFicheListeEdition::DessinerTotaux(QRect& rect)
 {
-    QPainter* p = ListeTotalite->Liste()->Canvas();
+    QPainter* p = PinceauTotaux(*ListeTotalite, rect);
     if (p == nullptr)
         return;
-    p->save();
-    // Written over the fill: the cell text routine would paint the cell's own white brush first.
-    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    p->setPen(Qt::white);
     EcrireTexteCellule(*p, rect, 3, 2,
                        TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
                        DT_LEFT | DT_SINGLELINE);
     if (AvecColonneSTS() && Professeurs.size() == 1) {
         // At the right end: green square and the ministry's types, then red square and the others.
         const TotauxAHE t = TotalAHEProfesseur(Type, Professeurs[0]);
-        const QFontMetrics m(f);
+        const QFontMetrics m(p->font());
         int32_t droite = rect.right() - 3;
         for (const auto& [couleur, duree] : {std::pair(QColor(208, 0, 0), t.Autres), std::pair(QColor(0, 160, 0), t.Compatibles)}) {
             const QString texte = QString::fromStdString(TOutilDuree::DureeEnChaine(TypeDuree{duree}));
@@ -608,15 +606,9 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
 
 void TFicheListeEdition::DessinerReste(QRect& rect)
 {
-    QPainter* p = ListeTotalite->Liste()->Canvas();
+    QPainter* p = PinceauTotaux(*ListeTotalite, rect);
     if (p == nullptr)
         return;
-    p->save();
-    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    p->setPen(Qt::white);
     // The teacher's occupation for the AHE, what remains of the service for the discharge hours.
     std::string texte;
     if (Professeurs.size() == 1)

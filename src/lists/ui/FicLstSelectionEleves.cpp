@@ -7,6 +7,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicListeGroupe.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -292,8 +293,7 @@ void TFicheListeElevesSelection::Reconstruire(bool etapePropre)
     EcrireSelection(lue);
     LibererListeCardinaux(lue);
     FAReconstruire = false;
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    AnnoncerInfosListe(*FListe);
     if (etapePropre)
         SelectionChangee();
 }

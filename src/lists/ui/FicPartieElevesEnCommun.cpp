@@ -1,5 +1,7 @@
 #include "lists/ui/FicPartieElevesEnCommun.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
+
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSelecStd.h"
@@ -27,19 +29,6 @@ QImage Image(const char* nom, const char* remplacement)
 {
     QImage i = ChargerImageRessource(TClasseGraphique::Png, nom);
     return i.isNull() ? ChargerImageRessource(TClasseGraphique::Png, remplacement) : i;
-}
-
-void Titre(TVokStringList* liste, const QRect& rect, const QString& texte)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 2, 2, texte, DT_CENTER | DT_SINGLELINE);
-    p->restore();
 }
 
 void ImageCentree(QPainter& p, const QRect& rect, const QImage& image)
@@ -150,7 +139,7 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeDePartiesEleveEnCommun
 {
     ListeDeParties->SupprimerColonnes();
     auto titre = [](const char* cle) {
-        return [cle](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { fpe::Titre(l, r, TexteTraduit(cle)); };
+        return [cle](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { DessinerTitreGras(l, r, TexteTraduit(cle)); };
     };
     auto cellule = [this](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
         QPainter* p = l->Canvas();
@@ -200,7 +189,7 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun()
     const bool paire = FCourante < FPaires.Lignes().size() && !FPaires.Lignes()[FCourante].EstClasse();
     const fpe::Paires::Ligne li = paire ? FPaires.Lignes()[FCourante] : fpe::Paires::Ligne{};
     auto titre = [](QString texte) {
-        return [texte](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { fpe::Titre(l, r, texte); };
+        return [texte](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { DessinerTitreGras(l, r, texte); };
     };
     auto cellule = [this](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
         QPainter* p = l->Canvas();

@@ -1,4 +1,5 @@
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/NomenclaturesEditables.h"
 
 #include "lists/ChoixRessourcesCours.h"
@@ -134,6 +135,19 @@ int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::ve
     return resultat;
 }
 
+// The selected rows that a grouped list keeps: for the course kinds (3, 4, 7) those compatible with each
+// other, else every one that is not a header.
+std::vector<uint32_t> LignesAGarder(const std::vector<uint32_t>& lignes, uint8_t type, int32_t contexteCours)
+{
+    if (type == 3 || type == 4 || type == 7)
+        return DeselectionnerLignesIncompatibles(lignes, contexteCours);
+    std::vector<uint32_t> gardees;
+    for (uint32_t n : lignes)
+        if (!EstLigneEnTete(static_cast<int32_t>(n)))
+            gardees.push_back(n);
+    return gardees;
+}
+
 } // namespace fic_selec
 
 // The screen less the desktop's own bars (a task bar): the buttons at the window's foot stay in reach.
@@ -185,11 +199,7 @@ TFicheSelection::TFicheSelection()
     PanelBoutons = new QWidget(zone);
     PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
     auto bouton = [this](const char* cle, const char* nom, int32_t resultat) {
-        auto* b = new TQxbsSkinButton(PanelBoutons);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->resize(80, 25);
-        b->SetModalResult(resultat);
+        TQxbsSkinButton* b = BoutonModal(PanelBoutons, cle, nom, resultat, 80, 25);
         b->SetCanFocused(true);
         return b;
     };
@@ -293,14 +303,7 @@ void TFicheSelection::AppliquerReglesSelection()
     const GroupementSelection& g = GroupementLignesSelection();
     std::vector<uint32_t> lignes = LignesSelectionnees();
     if (g.Groupee && t != 0) {
-        std::vector<uint32_t> gardees;
-        if (t == 3 || t == 4 || t == 7) {
-            gardees = DeselectionnerLignesIncompatibles(lignes, Contexte.ContexteCours);
-        } else {
-            for (uint32_t n : lignes)
-                if (!EstLigneEnTete(static_cast<int32_t>(n)))
-                    gardees.push_back(n);
-        }
+        std::vector<uint32_t> gardees = fic_selec::LignesAGarder(lignes, t, Contexte.ContexteCours);
         // An arrow that lands on a header goes one row further.
         if (gardees.empty() && !lignes.empty() && FPasFleche != 0) {
             const int32_t cible = std::clamp(static_cast<int32_t>(lignes.front()) + FPasFleche, 1,
@@ -459,14 +462,7 @@ void TFicheSelection::ListeSelectionDblClick()
     if (FResultat != 0 || t == 0 || EnConsultation() || !GroupementLignesSelection().Groupee)
         return;
     const std::vector<uint32_t> lignes = LignesSelectionnees();
-    std::vector<uint32_t> gardees;
-    if (t == 3 || t == 4 || t == 7) {
-        gardees = DeselectionnerLignesIncompatibles(lignes, Contexte.ContexteCours);
-    } else {
-        for (uint32_t n : lignes)
-            if (!EstLigneEnTete(static_cast<int32_t>(n)))
-                gardees.push_back(n);
-    }
+    const std::vector<uint32_t> gardees = fic_selec::LignesAGarder(lignes, t, Contexte.ContexteCours);
     if (gardees != lignes)
         ChoisirLignes(gardees);
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace fic_voir_c {
 
@@ -173,24 +174,22 @@ void AfficherListeClassesLibres(const TContenuListeClasses& contenu)
     TQxSkinListe* liste = f->ListeSelection;
     liste->SupprimerColonnes();
     const int32_t largeur = liste->width() - 24;
-    liste->AjouterColonne("1", largeur - 60,
-                          [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                              fic_voir_c::DessinerTitre(l, "FicAffClasseLibreNom", rect);
-                          },
-                          nullptr,
-                          [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                              fic_voir_c::DessinerCellule(l, 0, ligne, rect);
-                          },
-                          nullptr, "");
-    liste->AjouterColonne("2", 60,
-                          [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                              fic_voir_c::DessinerTitre(l, "FicAffClasseLibreEff", rect);
-                          },
-                          nullptr,
-                          [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                              fic_voir_c::DessinerCellule(l, 1, ligne, rect);
-                          },
-                          nullptr, "");
+    // The class name, then its head count.
+    const std::pair<const char*, int32_t> colonnes[] = {{"FicAffClasseLibreNom", largeur - 60},
+                                                        {"FicAffClasseLibreEff", 60}};
+    for (int32_t c = 0; c < 2; ++c) {
+        const char* cle = colonnes[c].first;
+        liste->AjouterColonne(
+            c == 0 ? "1" : "2", colonnes[c].second,
+            [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                fic_voir_c::DessinerTitre(l, cle, rect);
+            },
+            nullptr,
+            [c](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                fic_voir_c::DessinerCellule(l, c, ligne, rect);
+            },
+            nullptr, "");
+    }
     liste->SetEstDeployee(contenu.Deployee);
     liste->SetRowCount(static_cast<int32_t>(contenu.Cellules.size()) + liste->Liste()->FixedRows());
     liste->Liste()->update();

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffEleves.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
 #include "lists/LignesListe.h"
@@ -120,17 +121,8 @@ bool PolicesAgrandies()
 
 void DessinerCreationRessource(TVokStringList* liste, int32_t, int32_t, QRect& rect, uint8_t)
 {
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    f.setPointSize(PolicesAgrandies() ? 8 : 7);
-    p->setFont(f);
-    p->setPen(QColor(0, 0, 128));
-    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
-    p->restore();
+    if (QPainter* p = liste->Canvas())
+        EcrireLibelleCreation(*p, rect, 3, TexteTraduit("WinAffRessourceAjouter"), PolicesAgrandies() ? 8 : 7);
 }
 
 bool FicheAffElevesAffichee() { return faev::Affichee; }
@@ -350,20 +342,16 @@ void TFicheAffEleves::MenuOptions(int32_t x)
 
 void TFicheAffEleves::DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    QPainter* p = PinceauGras(liste);
     if (p == nullptr)
         return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const uint8_t index = faev::IndexDeNom(nom);
     std::string texte;
     if (const int32_t o = faev::OrdreColonneOption(index)) {
         const int64_t rang = RangsOptions()[size_t(o - 1)];
         texte = TraduireCleFormat("FicLstSelectionOption_I", {rang});
-        if (QFontMetrics(f).horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 16)
+        if (QFontMetrics(p->font()).horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 16)
             texte = TraduireCleFormat("FicAffElevesCourtOption_I", {rang});
     } else {
         for (const faev::TColonne& c : faev::Colonnes)

@@ -2,6 +2,7 @@
 
 #include "lists/WinAffEleve.h"
 #include "lists/ui/WinAffEleve.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/WinAffResponsable.h"
 
 #include "controls/QxSkinListe.h"
@@ -41,10 +42,7 @@ namespace faer = fiche_aff_eleves_de_responsable;
 
 TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TFormAffichageVOK(parent)
 {
-    FPanelInfos = new TQxSkinPanel(this);
-    FPanelInfos->setObjectName(QStringLiteral("PanelInfosEleve"));
-    FPanelInfos->SetBevelInner(TBevelCut::bvNone);
-    FPanelInfos->SetBevelOuter(TBevelCut::bvNone);
+    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
     FControleHeberge = FPanelInfos;
     FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));

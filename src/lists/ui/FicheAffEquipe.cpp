@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffEquipe.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/EquipePedagogique.h"
 #include "lists/WinAffClasse.h"
 
@@ -154,12 +155,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
                                   : FEquipe && FEquipe->Genre() == GenreRessource::Partie
                                       ? "FicAffEquipePedagogiqueChaineHeuresPartie"
                                       : "FicAffEquipePedagogiqueChaineHeuresClasseEtPartie";
-                p->save();
-                QFont f = p->font();
-                f.setBold(true);
-                p->setFont(f);
-                EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-                p->restore();
+                EcrireTitreGras(*p, rect, TexteTraduit(cle));
             },
             nullptr,
             [this, colonne](TVokStringList* l, int32_t, int32_t ligneListe, QRect& rect, TListVokDrawState etat) {

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffLiens.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/LiensParties.h"
 #include "lists/WinAffClasse.h"
 #include "lists/ElevesEtLiens.h"
@@ -248,13 +249,9 @@ void TFicheAffLiens::BasculerLigne(int32_t ligne)
 
 void TFicheAffLiens::DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    QPainter* p = PinceauGras(liste);
     if (p == nullptr)
         return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const char* cle = nom == "1" ? "FicAffLiensPartieA" : nom == "2" ? "FicAffLiensLien" : "FicAffLiensPartieB";
     EcrireTexteCellule(*p, rect, 2, 2, QString::fromStdString(TraduireCle(cle)), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffLstParties.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinAffEleve.h"
@@ -367,13 +368,9 @@ void TFicheAffLstParties::ChangerPartiesEleve()
 
 void TFicheAffLstParties::DessinerTitre(TVokStringList* liste, uint8_t genreListe, const std::string& colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    QPainter* p = PinceauGras(liste);
     if (p == nullptr)
         return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
     flp2::TitreColonneLp(*p, genreListe, colonne, rect);
     p->restore();
 }
@@ -383,14 +380,7 @@ void TFicheAffLstParties::DessinerCreation(TVokStringList* liste, QRect& rect)
     QPainter* p = liste->Canvas();
     if (p == nullptr || flp2::ConsultationLp())
         return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    police.setPointSize(7);
-    p->setFont(police);
-    p->setPen(QColor(0, 0, 128));
-    EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit("WinAffRessourceModifier"), DT_CENTER | DT_SINGLELINE);
-    p->restore();
+    EcrireLibelleCreation(*p, rect, 2, TexteTraduit("WinAffRessourceModifier"));
 }
 
 void TFicheAffLstParties::DessinerPartie(TVokStringList* liste, int32_t ligne, QRect& rect)

@@ -8,6 +8,7 @@
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
 #include "controls/FichesFlottantes.h"
@@ -36,7 +37,9 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -44,6 +47,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace fiche_aff_parties {
 
@@ -123,6 +127,74 @@ public:
     using TQxFrame::TQxFrame;
 };
 
+// ---- The two lists' kinds: fixed columns, not stored
+
+// The window a list's cells belong to: its panel may stand in a dialog's frame, away from the window.
+constexpr const char* ProprieteFiche = "FicheAffParties";
+TFicheAffParties* FicheDeListe(const TVokStringList* liste)
+{
+    return liste == nullptr ? nullptr : qobject_cast<TFicheAffParties*>(liste->property(ProprieteFiche).value<QObject*>());
+}
+
+// The parts' columns: the name, the head count (titled as entered under student management), the students'.
+namespace ColonnePartie {
+constexpr uint8_t Nom = 1, Effectif = 2, EffectifEleves = 3, EffectifSaisi = 4;
+}
+const TColonneFicheListe ColonnesPartitions[] = {{"1", 184, "FicAffPartiesNomPartition", ColonnePartie::Nom}};
+const TColonneFicheListe ColonnesParties[] = {
+    {"1", 150, "FicAffPartiesNomPartiesDivision", ColonnePartie::Nom},
+    {"2", 90, "FicAffPartiesEffSaisiPartiesDivision", ColonnePartie::Effectif},
+    {"2", 90, "FicAffPartiesEffSaisiPartiesDivision", ColonnePartie::EffectifSaisi},
+    {"3", 50, "FicAffPartiesEffElevePartiesDivision", ColonnePartie::EffectifEleves},
+};
+
+const char* TitreColonnePartie(uint8_t colonne)
+{
+    switch (colonne) {
+    case ColonnePartie::Effectif:
+        return "FicAffPartiesEff";
+    case ColonnePartie::EffectifSaisi:
+        return "FicAffPartiesEffSaisi";
+    case ColonnePartie::EffectifEleves:
+        return "FicAffPartiesEffEleve";
+    default:
+        return "FicAffPartiesNom";
+    }
+}
+
+bool ColonnePartieDeclaree(uint8_t colonne)
+{
+    const bool gestion = GestionElevesActive();
+    return colonne == ColonnePartie::Nom || (colonne == ColonnePartie::Effectif) != gestion;
+}
+
+void DessinerCreationPartie(TVokStringList* liste, QRect& rect) { DessinerCreationRessource(liste, 0, 0, rect, 0); }
+
+// The two lists' kinds differ only by their columns; the cells and entries are the window's.
+TGenreFicheListe GenreListeParties(std::span<const TColonneFicheListe> colonnes, bool (*declaree)(uint8_t))
+{
+    return {
+        .GenreRessource = GenreClassesAff,
+        .Colonnes = colonnes,
+        .DessinerCellule = [](TVokStringList* l, uint8_t colonne, int32_t, QRect& rect, uint8_t etat) {
+            if (TFicheAffParties* f = FicheDeListe(l))
+                f->DessinerCellule(l, colonne, rect, etat);
+        },
+        .Saisir = [](TVokStringList* l, uint8_t colonne, int32_t, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+            if (TFicheAffParties* f = FicheDeListe(l))
+                f->SaisirCellule(l, colonne, ligne, finale, continuer);
+        },
+        .Saisissable = [](uint8_t colonne) { return !Consultation() && colonne != ColonnePartie::EffectifEleves; },
+        .ColonneCreation = ColonnePartie::Nom,
+        .Declaree = declaree,
+        .TitreFixe = TitreColonnePartie,
+        .DessinerCreation = DessinerCreationPartie,
+    };
+}
+const TGenreFicheListe GenrePartitions = GenreListeParties(ColonnesPartitions, nullptr);
+const TGenreFicheListe GenreParties = GenreListeParties(ColonnesParties, ColonnePartieDeclaree);
+
 } // namespace fiche_aff_parties
 namespace fap = fiche_aff_parties;
 
@@ -139,6 +211,7 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelPartitions->SetBevelInner(TBevelCut::bvNone);
     FPanelPartitions->SetBevelOuter(TBevelCut::bvNone);
     FControleHeberge = FPanelPartitions;
+    FPanelPartitions->installEventFilter(this);
     FTitre = new TQxSkinPanelTitre(FPanelPartitions);
     FTitre->setObjectName(QStringLiteral("TitreAffichageParties"));
     FTitre->SetCaption(TexteTraduit("FicAffPartiesPartitions"));
@@ -270,72 +343,12 @@ TFicheAffParties::~TFicheAffParties()
 void TFicheAffParties::DeclarerColonnes()
 {
     const bool consultation = fap::Consultation();
-    const bool gestion = GestionElevesActive();
-    auto titre = [](const char* cle) {
-        return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            fap::DessinerTexte(l, rect, TraduireCle(cle), DT_CENTER, true);
-        };
-    };
-    const TRoutineDessinColonne creation = consultation ? TRoutineDessinColonne() : TRoutineDessinColonne(DessinerCreationRessource);
-    auto saisie = [consultation](TRoutineSaisieColonne r) { return consultation ? TRoutineSaisieColonne() : r; };
-
+    for (TQxSkinListe* l : {FListePartitions, FListeParties})
+        l->Liste()->setProperty(fap::ProprieteFiche, QVariant::fromValue<QObject*>(this));
     FListePartitions->SupprimerColonnes();
-    FListePartitions->AjouterColonne(
-        "1", 184, titre("FicAffPartiesNom"), creation,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
-            const size_t r = size_t(FLigneCourantePartitions - 1);
-            if (r >= FPartitions.size())
-                return;
-            const uint32_t partition = FPartitions[r];
-            const uint8_t genre = GenerationPartition(partition);
-            if ((etat & gdSelected) == 0 && genre >= 2 && genre <= 4)
-                if (QPainter* p = l->Canvas())
-                    p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
-            fap::DessinerTexte(l, rect, NomPartition(partition), DT_LEFT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-            SaisirNomPartition(ligne, finale, continuer);
-        }),
-        TraduireCle("FicAffPartiesNomPartition"));
-
+    DeclarerColonnesFicheListe(*FListePartitions, fap::GenrePartitions);
     FListeParties->SupprimerColonnes();
-    FListeParties->AjouterColonne(
-        "1", 150, titre("FicAffPartiesNom"), creation,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            const size_t r = size_t(FLigneCouranteParties - 1);
-            if (r < FParties.size())
-                fap::DessinerTexte(l, rect, NomPartie(FParties[r], 0), DT_LEFT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
-            SaisirNomPartie(ligne, finale, continuer);
-        }),
-        TraduireCle("FicAffPartiesNomPartiesDivision"));
-    FListeParties->AjouterColonne(
-        "2", 90, titre(gestion ? "FicAffPartiesEffSaisi" : "FicAffPartiesEff"), nullptr,
-        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            const size_t r = size_t(FLigneCouranteParties - 1);
-            if (r >= FParties.size())
-                return;
-            const std::string texte = TexteEffectifPartie(FParties[r]);
-            fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
-        },
-        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-            SaisirEffectif(ligne, continuer);
-        }),
-        TraduireCle("FicAffPartiesEffSaisiPartiesDivision"));
-    if (gestion)
-        FListeParties->AjouterColonne(
-            "3", 50, titre("FicAffPartiesEffEleve"), nullptr,
-            [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
-                const size_t r = size_t(FLigneCouranteParties - 1);
-                if (r >= FParties.size())
-                    return;
-                if ((etat & gdSelected) == 0 && !fap::Consultation())
-                    if (QPainter* p = l->Canvas())
-                        p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
-                fap::DessinerTexte(l, rect, std::to_string(EffectifCalculeDe(3, FParties[r])), DT_RIGHT);
-            },
-            nullptr, TraduireCle("FicAffPartiesEffElevePartiesDivision"));
+    DeclarerColonnesFicheListe(*FListeParties, fap::GenreParties);
 
     FListePartitions->Liste()->SetVokOptions(consultation ? TVokOptions(0) : TVokOptions(AvecCreation | AvecSuppression | AvecModification));
     FListePartitions->Liste()->SetFixedRows(consultation ? 1 : 2);
@@ -347,6 +360,54 @@ void TFicheAffParties::DeclarerColonnes()
         FListePartitions->SurAccederInfoFantome = nullptr;
         FListeParties->SurAccederInfoFantome = nullptr;
     }
+}
+
+// ---- Cells and entries of the two lists
+
+void TFicheAffParties::DessinerCellule(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
+{
+    if (l != FListePartitions->Liste()) {
+        DessinerPartie(l, colonne, rect, etat);
+        return;
+    }
+    const size_t r = size_t(FLigneCourantePartitions - 1);
+    if (r >= FPartitions.size())
+        return;
+    const uint32_t partition = FPartitions[r];
+    const uint8_t genre = GenerationPartition(partition);
+    if ((etat & gdSelected) == 0 && genre >= 2 && genre <= 4)
+        if (QPainter* p = l->Canvas())
+            p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+    fap::DessinerTexte(l, rect, NomPartition(partition), DT_LEFT);
+}
+
+void TFicheAffParties::DessinerPartie(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
+{
+    const size_t r = size_t(FLigneCouranteParties - 1);
+    if (r >= FParties.size())
+        return;
+    if (colonne == fap::ColonnePartie::Nom) {
+        fap::DessinerTexte(l, rect, NomPartie(FParties[r], 0), DT_LEFT);
+    } else if (colonne == fap::ColonnePartie::EffectifEleves) {
+        if ((etat & gdSelected) == 0 && !fap::Consultation())
+            if (QPainter* p = l->Canvas())
+                p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+        fap::DessinerTexte(l, rect, std::to_string(EffectifCalculeDe(3, FParties[r])), DT_RIGHT);
+    } else {
+        const std::string texte = TexteEffectifPartie(FParties[r]);
+        fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
+    }
+}
+
+void TFicheAffParties::SaisirCellule(TVokStringList* l, uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                                     bool& continuer)
+{
+    if (l == FListePartitions->Liste())
+        SaisirNomPartition(ligne, finale, continuer);
+    else if (colonne == fap::ColonnePartie::Nom)
+        SaisirNomPartie(ligne, finale, continuer);
+    else
+        SaisirEffectif(ligne, continuer);
 }
 
 // ---- Display operations
@@ -827,6 +888,13 @@ void TFicheAffParties::resizeEvent(QResizeEvent* e)
         FPanelPartitions->setGeometry(rect());
     AppliquerTailles();
     Disposer();
+}
+
+bool TFicheAffParties::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == FPanelPartitions && evenement->type() == QEvent::Resize)
+        Disposer();
+    return TFormAffichageVOK::eventFilter(objet, evenement);
 }
 
 void TFicheAffParties::Disposer()

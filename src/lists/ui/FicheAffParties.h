@@ -11,6 +11,7 @@
 #include "framework/base/Crochets.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 
 #include <cstdint>
 #include <functional>
@@ -84,12 +85,20 @@ public:
     // The two lists fitted to the display size classes of the main window (the dialogs).
     void AppliquerTaillesAffichageCourant();
 
+    // The cells and entries of either list, as their kinds ask them (a column by its kind's number).
+    void DessinerCellule(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
+    void SaisirCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                       bool& continuer);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The hosted panel laid out again whenever it is resized (a dialog's frame sizes it, not the window).
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void DeclarerColonnes();
+    void DessinerPartie(TVokStringList* liste, uint8_t colonne, QRect& rect, uint8_t etat);
     void SaisirNomPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
     void SaisirNomPartie(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer);
     void SaisirEffectif(int32_t ligne, bool& continuer);

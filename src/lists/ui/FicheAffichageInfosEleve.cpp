@@ -2,6 +2,7 @@
 
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicAffInfosEleveResp.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/WinAffEleve.h"
 #include "lists/ui/WinAffResponsable.h"
 
@@ -41,19 +42,11 @@ bool FicheInfosEleveEntree() { return faie::Entree; }
 TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(faie::Instance);
-    FPanelInfos = new TQxSkinPanel(this);
-    FPanelInfos->setObjectName(QStringLiteral("PanelInfosEleve"));
-    FPanelInfos->SetBevelInner(TBevelCut::bvNone);
-    FPanelInfos->SetBevelOuter(TBevelCut::bvNone);
+    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
     FControleHeberge = FPanelInfos;
     FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    FPanelMessage = new QWidget(FPanelInfos);
-    FPanelMessage->setObjectName(QStringLiteral("PanelMessage"));
-    FLabelMessage = new QLabel(FPanelMessage);
-    FLabelMessage->setObjectName(QStringLiteral("LabelMessage"));
-    FLabelMessage->setAlignment(Qt::AlignCenter);
-    FLabelMessage->setWordWrap(true);
+    ConstruireMessageInfos(FPanelInfos, FPanelMessage, FLabelMessage);
     FOnglets = new TQxbsSkinPageControl(FPanelInfos);
     FOnglets->setObjectName(QStringLiteral("OngletInfosEleve"));
     FTabIdentite = new TQxbsSkinTabSheet;

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffichageInfosResponsable.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicheAffElevesDeResponsable.h"
 #include "lists/ui/FicheAffichageInfosEleve.h"
 #include "lists/ui/FrameIdentiteResponsable.h"
@@ -32,19 +33,11 @@ TFicheAffichageInfosResponsable* FicheAffichageInfosResponsable()
 TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fair::Instance);
-    FPanelInfos = new TQxSkinPanel(this);
-    FPanelInfos->setObjectName(QStringLiteral("PanelInfosResponsable"));
-    FPanelInfos->SetBevelInner(TBevelCut::bvNone);
-    FPanelInfos->SetBevelOuter(TBevelCut::bvNone);
+    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosResponsable"));
     FControleHeberge = FPanelInfos;
     FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    FPanelMessage = new QWidget(FPanelInfos);
-    FPanelMessage->setObjectName(QStringLiteral("PanelMessage"));
-    FLabelMessage = new QLabel(FPanelMessage);
-    FLabelMessage->setObjectName(QStringLiteral("LabelMessage"));
-    FLabelMessage->setAlignment(Qt::AlignCenter);
-    FLabelMessage->setWordWrap(true);
+    ConstruireMessageInfos(FPanelInfos, FPanelMessage, FLabelMessage);
     FFrame = new TFrameIdentiteResponsable(FPanelMessage);
     FFrame->setObjectName(QStringLiteral("FrameIdentiteResponsable"));
     FFrame->hide();

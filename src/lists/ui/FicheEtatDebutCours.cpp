@@ -1,5 +1,6 @@
 #include "lists/ui/FicheEtatDebutCours.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/EtatDebutCours.h"
 
 #include "controls/QxRadioButton.h"
@@ -68,13 +69,9 @@ void DessinerCellule(TVokStringList* liste, int32_t colonne, QRect& rect)
 
 void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    QPainter* p = PinceauGras(liste);
     if (p == nullptr)
         return;
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(TitreColonneEtatDebutCours(nom)),
                        DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -7,6 +7,7 @@
 #include "lists/WinTri.h"
 #include "lists/WinAffFamille.h"
 #include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicLstSelectionEleves.h"
 #include "lists/ui/MenusTitresListes.h"
@@ -210,8 +211,7 @@ void TFicheListeEleves::DeclarerColonnes() { DeclarerColonnesEleves(*FListe, Vue
 
 void TFicheListeEleves::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(2);
@@ -223,8 +223,7 @@ void TFicheListeEleves::PoserColonnes(bool trier)
 {
     if (TableColonnes() == nullptr)
         return;
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     AppliquerColonnesEtTris(trier);
     FListe->setVisible(visible);
 }
@@ -240,8 +239,7 @@ void TFicheListeEleves::MemoriserDisposition()
 void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
     TFicheListeGenre::DimensionnerColonnes(tailles, rectangle);
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    AnnoncerInfosListe(*FListe);
 }
 
 void TFicheListeEleves::PanelFenetreElevesPreResize()
@@ -350,8 +348,7 @@ void TFicheListeEleves::Reconstruire(bool etapePropre)
     FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesEleves()), 2, 0);
     EcrireSelection(infos.Selection);
     FAReconstruire = false;
-    if (FListe->SurAfficherInfos)
-        FListe->SurAfficherInfos(FListe);
+    AnnoncerInfosListe(*FListe);
     if (etapePropre)
         SelectionChangee();
 }

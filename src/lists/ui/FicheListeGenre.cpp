@@ -63,6 +63,20 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
     p->restore();
 }
 
+void DessinerTitreFixeFicheListe(TVokStringList* liste, const char* cle, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr || cle == nullptr)
+        return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(TraduireCle(cle)),
+                       DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
+}
+
 bool CurseurSurUneGrilleOuverte()
 {
     const QPoint curseur = QCursor::pos();
@@ -237,6 +251,40 @@ void TFicheListeGenre::DisposerListe(int32_t bas)
                         std::max(0, FPanelListe->height() - 2 * b - bas));
 }
 
+void DeclarerColonnesFicheListe(TQxSkinListe& liste, const TGenreFicheListe& g)
+{
+    for (const TColonneFicheListe& c : g.Colonnes) {
+        const uint8_t colonne = c.Colonne;
+        if (g.Declaree != nullptr && !g.Declaree(colonne))
+            continue;
+        TRoutineDessinColonne cellule = [&g, colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
+                                                      TListVokDrawState e) { g.DessinerCellule(l, colonne, ligne, r, e); };
+        TRoutineDessinColonne creation;
+        if (colonne == g.ColonneCreation)
+            creation = [&g](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                if (g.DessinerCreation != nullptr)
+                    g.DessinerCreation(l, r);
+                else
+                    DessinerCreationFicheListe(l, r);
+            };
+        TRoutineSaisieColonne saisie;
+        if (g.Saisissable(colonne))
+            saisie = [&g, colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f,
+                                   bool& cont) { g.Saisir(l, colonne, col, ligne, f, cont); };
+        TRoutineDessinColonne titre;
+        if (g.TitreFixe != nullptr)
+            titre = [cle = g.TitreFixe(colonne)](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                DessinerTitreFixeFicheListe(l, cle, r);
+            };
+        else
+            titre = [genreColonnes = g.GenreColonnes](TVokStringList* l, int32_t col, int32_t, QRect& r,
+                                                      TListVokDrawState) {
+                DessinerTitreFicheListe(l, genreColonnes, col, r);
+            };
+        liste.AjouterColonne(c.Nom, c.Largeur, titre, creation, cellule, saisie, TraduireCle(c.Conseil));
+    }
+}
+
 void TFicheListeGenre::Remplir()
 {
     const bool visible = !FListe->isHidden();
@@ -247,28 +295,7 @@ void TFicheListeGenre::Remplir()
     FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
     PreparerColonnes();
     const TGenreFicheListe& g = FGenre;
-    for (const TColonneFicheListe& c : g.Colonnes) {
-        const uint8_t colonne = c.Colonne;
-        if (g.Declaree != nullptr && !g.Declaree(colonne))
-            continue;
-        TRoutineDessinColonne cellule = [&g, colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
-                                                      TListVokDrawState e) { g.DessinerCellule(l, colonne, ligne, r, e); };
-        TRoutineDessinColonne creation;
-        if (colonne == g.ColonneCreation)
-            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
-                DessinerCreationFicheListe(l, r);
-            };
-        TRoutineSaisieColonne saisie;
-        if (g.Saisissable(colonne))
-            saisie = [&g, colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f,
-                                   bool& cont) { g.Saisir(l, colonne, col, ligne, f, cont); };
-        const uint8_t genreColonnes = g.GenreColonnes;
-        FListe->AjouterColonne(c.Nom, c.Largeur,
-                               [genreColonnes](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
-                                   DessinerTitreFicheListe(l, genreColonnes, col, r);
-                               },
-                               creation, cellule, saisie, TraduireCle(c.Conseil));
-    }
+    DeclarerColonnesFicheListe(*FListe, g);
     g.RemplirLignes(g.Tri());
     AppliquerColonnes();
     FListe->InitialiserLignes(static_cast<int32_t>(g.NombreLignes()), 0, 0);

@@ -47,16 +47,18 @@ std::vector<TColonneFicheListe> ColonnesFicheListeDeTable(const Table& table)
 // What the window asks of a kind.
 struct TGenreFicheListe {
     // The kind in the resource lists and in the column definitions.
-    uint8_t GenreRessource;
-    uint8_t GenreColonnes;
+    uint8_t GenreRessource = 0;
+    uint8_t GenreColonnes = 0;
     // The sort column when the stored one is not shown.
-    const char* ColonneTriParDefaut;
+    const char* ColonneTriParDefaut = nullptr;
     // The stored sort column's index.
-    uint8_t (*Tri)();
-    // The row model: filled by a sort column, brought up to date, its row count.
-    void (*RemplirLignes)(uint8_t tri);
-    void (*MettreAJourLignes)();
-    uint32_t (*NombreLignes)();
+    uint8_t (*Tri)() = nullptr;
+    // The row model: filled by a sort column, brought up to date, its row count. The sort and the row model
+    // are required of a kind whose window the template fills; a list whose columns alone the template
+    // declares fills its own rows.
+    void (*RemplirLignes)(uint8_t tri) = nullptr;
+    void (*MettreAJourLignes)() = nullptr;
+    uint32_t (*NombreLignes)() = nullptr;
     // The declared columns with their cells and entries; left empty by a kind whose window declares its own.
     std::span<const TColonneFicheListe> Colonnes{};
     void (*DessinerCellule)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect,
@@ -72,7 +74,16 @@ struct TGenreFicheListe {
     // reads and writes its selection; null: the kind's window does it itself.
     uint32_t (*ElementDeLigne)(uint32_t ligne) = nullptr;
     uint32_t (*LigneDElement)(uint32_t element) = nullptr;
+    // A kind whose columns are fixed and not stored (its column kind is then not read): a column's title key,
+    // drawn bold in the middle; null: the definitions' titles.
+    const char* (*TitreFixe)(uint8_t colonne) = nullptr;
+    // The creation row's label; null: the template's.
+    void (*DessinerCreation)(TVokStringList* liste, QRect& rect) = nullptr;
 };
+
+// The kind's declared columns put into a list (after its own columns are taken out): the titles, the creation
+// row's label in the kind's creation column, the cells and the entries of the kind.
+void DeclarerColonnesFicheListe(TQxSkinListe& liste, const TGenreFicheListe& genre);
 
 // The creation row (the last fixed one, while the list creates), and the data row of a list row (0 on the
 // fixed rows).
@@ -82,6 +93,8 @@ uint32_t LigneDeDonneesFicheListe(const TVokCustomList* liste, int32_t ligne);
 // The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
 void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);
+// A fixed column's title: the text of its key, bold in the middle, cut with an ellipsis.
+void DessinerTitreFixeFicheListe(TVokStringList* liste, const char* cle, QRect& rect);
 
 // The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
 // in it, never deleted.

@@ -3,6 +3,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/MenusTitresListes.h"
 
@@ -180,8 +181,7 @@ void TFicheListeMatieres::AppliquerColonnes()
     if (table == nullptr)
         return;
     // Hiding the sort column moves the list's cursor, which must not stand for the user's sort.
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     FApplicationColonnes = true;
     const uint8_t contexte = ContexteColonnes();
     const size_t l = IndiceLargeurCourante();

@@ -3,6 +3,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/MenusTitresListes.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
@@ -143,10 +144,7 @@ void TFicheListeProfesseurs::DeclarerColonnes()
 
 void TFicheListeProfesseurs::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    const bool visible = CacherPourRedeclarer(*FListe);
     DimensionnerLignesFixes();
     DeclarerColonnes();
     FListe->SetNombreTris(1);
@@ -160,8 +158,7 @@ void TFicheListeProfesseurs::AppliquerColonnes()
     TDefinitionColonne* table = TableColonnes();
     if (table == nullptr)
         return;
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     // Hiding the sort column moves the list's cursor, which must not stand for the user's sort.
     FApplicationColonnes = true;
     AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs);
@@ -237,13 +234,8 @@ void TFicheListeProfesseurs::TransmettreSelection(bool actualiser)
 {
     TypeInfosListe& infos = ReprendreSelection();
     // A selection the user just made counts even while the second selection is empty.
-    if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
-        const uint32_t p = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
-        uint32_t ressource = 0, derniere = 0;
-        uint8_t genre = 0, dernierGenre = 0;
-        if (LocaliserElement(p, ressource, genre, derniere, dernierGenre))
-            RessourceCourante() = {ressource, genre};
-    }
+    if (const uint32_t p = PremierElementSelectionne(infos))
+        RendreCourantElement(*this, p, false);
     if (actualiser)
         if (const auto& f = CrochetsDesAffichages().ActualiserAffichageCourant)
             f(0);

@@ -3,6 +3,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -47,27 +48,13 @@ constexpr struct {
 TRoutineDessinColonne RoutineTitre(const char* cle)
 {
     return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        QPainter* p = liste->Canvas();
+        QPainter* p = PinceauGras(liste);
         if (p == nullptr)
             return;
-        p->save();
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
         EcrireTexteCellule(*p, rect, 5, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE);
         p->restore();
     };
 }
-
-const TGenreFicheListe Genre{
-    .GenreRessource = GenreClasses,
-    .GenreColonnes = GenreListeColonnes::Classes,
-    .ColonneTriParDefaut = "ColClasseNom",
-    .Tri = [] { return EtatTriListes().TriClasses; },
-    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
-    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
-    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
-};
 
 } // namespace fiche_liste_repartition_classes
 namespace flrc = fiche_liste_repartition_classes;
@@ -79,7 +66,7 @@ CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses()
 }
 
 TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
-    : TCustomFicheListeClasses(flrc::Genre, parent)
+    : TCustomFicheListeClasses(GenreFicheClasses<flrc::OptionsContenu>, parent)
 {
     ConstruirePanneaux({"FicheListeRepartitionClasses", "PanelFenetreRepartitionClasses", "PanelListeRepartitionClasse",
                         "ListeRepartitionClasses", "PanelTitreRepartitionClasses"});
@@ -130,10 +117,7 @@ TFicheListeRepartitionClasses::~TFicheListeRepartitionClasses() = default;
 
 void TFicheListeRepartitionClasses::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    const bool visible = CacherPourRedeclarer(*FListe);
     FListe->SupprimerColonnes();
     for (const auto& c : flrc::Colonnes)
         FListe->AjouterColonne(std::string(c.Nom), c.Largeur, flrc::RoutineTitre(c.Titre), nullptr,
@@ -182,13 +166,8 @@ void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
 {
     TypeInfosListe& infos = ReprendreSelection();
     // The first selected class is the one the displays show.
-    if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
-        const uint32_t c = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
-        uint32_t ressource = 0, derniere = 0;
-        uint8_t genre = 0, dernierGenre = 0;
-        if (LocaliserElement(c, ressource, genre, derniere, dernierGenre))
-            RessourceCourante() = {ressource, genre};
-    }
+    if (const uint32_t c = PremierElementSelectionne(infos))
+        RendreCourantElement(*this, c, false);
     if (actualiser)
         ActualiserAffichages(true, false, false, 0);
 }

@@ -3,6 +3,7 @@
 #include "lists/WinAffResponsable.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/Ficcolon.h"
 
 #include "controls/QxSkinListe.h"
@@ -167,10 +168,7 @@ void TFicheListeResponsables::ComboClasseChange(int32_t item)
 
 void TFicheListeResponsables::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    const bool visible = CacherPourRedeclarer(*FListe);
     FListe->SupprimerColonnes();
     const auto& colonnes = ColonnesResponsables();
     for (uint8_t c = 1; c < colonnes.size(); ++c)
@@ -190,8 +188,7 @@ void TFicheListeResponsables::AppliquerColonnes()
 {
     if (TableColonnes() == nullptr)
         return;
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     FApplicationColonnes = true;
     AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Responsables);
     const TEtatTriListes& e = EtatTriListes();

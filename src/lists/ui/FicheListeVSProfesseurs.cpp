@@ -4,6 +4,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -150,8 +151,7 @@ void TFicheListeVSProfesseurs::DeclarerColonnes()
 
 void TFicheListeVSProfesseurs::Remplir()
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
+    const bool visible = CacherListe(*FListe);
     DeclarerColonnes();
     FListe->SetRowCount(2);
     FListe->Liste()->SetFixedRows(2);

@@ -1,5 +1,7 @@
 #include "lists/ui/FrameChoixPartieDEleve.h"
 
+#include "lists/ui/FicPiecesFenetres.h"
+
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBoiteDeDialogue.h"
 #include "controls/QxSkinListe.h"
@@ -23,19 +25,6 @@
 namespace frame_choix_partie_eleve {
 
 constexpr int32_t LargeurEleves = 150, LargeurPartie = 100, HauteurLigne = 18, LargeurTexte = 400;
-
-void TexteGras(TVokStringList* liste, const QRect& rect, const QString& texte)
-{
-    QPainter* p = liste->Canvas();
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 2, 2, texte, DT_CENTER | DT_SINGLELINE);
-    p->restore();
-}
 
 } // namespace frame_choix_partie_eleve
 namespace fcp = frame_choix_partie_eleve;
@@ -76,15 +65,15 @@ void TFrameChoixPartieEleve::PreparerChoix(TRemplissageAutomatiqueGroupe& rempli
     auto titre = [this](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& r, TListVokDrawState) {
         if (colonne == 0) {
             if (ligne == 1)
-                fcp::TexteGras(l, r, TexteTraduit("FrameChoixPartieDEleveEleves"));
+                DessinerTitreGras(l, r, TexteTraduit("FrameChoixPartieDEleveEleves"));
             return;
         }
         if (colonne < 1 || size_t(colonne) > FParties.size())
             return;
         const uint32_t partie = FParties[size_t(colonne - 1)];
-        fcp::TexteGras(l, r,
-                       QString::fromStdString(ligne == 0 ? "<" + NomClasse(ClasseDePartie(partie)) + ">"
-                                                         : NomPartie(partie, 0)));
+        DessinerTitreGras(l, r,
+                          QString::fromStdString(ligne == 0 ? "<" + NomClasse(ClasseDePartie(partie)) + ">"
+                                                            : NomPartie(partie, 0)));
     };
     auto cellule = [this](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
         QPainter* p = l->Canvas();

@@ -18,6 +18,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
@@ -52,6 +53,16 @@ void VerifierParcoursGarde(bool active, std::span<const T> gardee, uint64_t& ver
     refaire(refaites);
     if (!std::equal(gardee.begin(), gardee.end(), refaites.begin(), refaites.end(), egal))
         ++differentes;
+}
+
+// Whether the stamps read differ from those kept, which they then replace: what was kept under them goes.
+template <size_t N>
+bool EstampillesRenouvelees(std::array<uint64_t, N>& gardees, const std::array<uint64_t, N>& lues)
+{
+    if (lues == gardees)
+        return false;
+    gardees = lues;
+    return true;
 }
 
 // The father of a son, none for the others.
@@ -508,45 +519,89 @@ void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus,
 
 void TJeuDeContraintesCours::OublierCoursRetenus()
 {
+    FEstampillesVisitesVues = false;
     FRetenus.clear();
     FCoursRetenus.clear();
     FPeresRetenus.clear();
+}
+
+void TJeuDeContraintesCours::ParcourirVisites(uint8_t genre, uint32_t ressource, const S& semaines,
+                                              std::vector<TVisiteGardee>& visites)
+{
+    // Every status: the course's own is looked at on each use. The walk in place changes no work record.
+    DrapeauxRelations drapeaux;
+    drapeaux.sansRemise = true;
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, 0xFF, semaines, drapeaux, [&visites](const TCoursEnPlace& v) {
+        visites.push_back({v.Relation, v.Cours});
+        return 0;
+    });
+}
+
+std::span<const TJeuDeContraintesCours::TVisiteGardee> TJeuDeContraintesCours::VisitesDeRessource(uint8_t genre,
+                                                                                                uint32_t ressource,
+                                                                                                const S& semaines)
+{
+    // An evaluation writes no record: the stamps are looked at once an evaluation.
+    if (!FEstampillesVisitesVues) {
+        FEstampillesVisitesVues = true;
+        void* relations = RelationCoursRessourceCourante();
+        void* cours = ContexteCours().TableCours();
+        if (EstampillesRenouvelees(FEstampillesVisites,
+                                   {relations ? XiNaissance(relations) : 0, relations ? XiEstampille(relations) : 0,
+                                    cours ? XiNaissance(cours) : 0, XiEstampille(cadre::Handle(TableProfesseur)),
+                                    XiEstampille(cadre::Handle(TableSalle))})) {
+            FIndexVisites.clear();
+            FEntreesVisites.clear();
+            FVisitesGardees.clear();
+        }
+    }
+    const uint64_t cle = uint64_t(genre) << 32 | ressource;
+    const auto [i, nouvelle] = FIndexVisites.try_emplace(cle, UINT32_MAX);
+    uint32_t* lien = &i->second;
+    for (; *lien != UINT32_MAX; lien = &FEntreesVisites[*lien].Suivante) {
+        const TVisitesGardees& e = FEntreesVisites[*lien];
+        if (!(e.Semaines == semaines))
+            continue;
+        const std::span<const TVisiteGardee> gardees(FVisitesGardees.data() + e.Debut, e.Nombre);
+        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
+        ++v.VisitesReprises;
+        VerifierParcoursGarde(v.Active, gardees, v.VisitesVerifiees, v.VisitesDifferentes, FVisitesVerifiees,
+                              [&](std::vector<TVisiteGardee>& refaites) {
+                                  ParcourirVisites(genre, ressource, semaines, refaites);
+                              });
+        return gardees;
+    }
+    (void)nouvelle;
+    const uint32_t debut = uint32_t(FVisitesGardees.size());
+    ParcourirVisites(genre, ressource, semaines, FVisitesGardees);
+    *lien = uint32_t(FEntreesVisites.size());
+    FEntreesVisites.push_back({semaines, debut, uint32_t(FVisitesGardees.size()) - debut});
+    return {FVisitesGardees.data() + debut, FVisitesGardees.size() - debut};
 }
 
 std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::CoursRetenusDe(uint8_t genre,
                                                                                            uint32_t ressource,
                                                                                            const S& semaines)
 {
-    // Walked into `cible` (and the fathers left to their sons into `peres`), the records' positions put back.
-    auto parcourir = [this, genre, ressource, &semaines](std::vector<TCoursRetenu>& cible,
-                                                        std::vector<TCoursRetenu>* peres) {
+    // The visits of the resource's walk (kept across evaluations) sorted into `cible` (and the fathers left to
+    // their sons into `peres`); nothing is made current.
+    auto parcourir = [this, &semaines](std::span<const TVisiteGardee> visites, std::vector<TCoursRetenu>& cible,
+                                       std::vector<TCoursRetenu>* peres) {
         const TContexteContraintesCours& ctx = ContexteCours();
         const bool duJour = ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
-        struct Visite {
-            const TJeuDeContraintesCours* Jeu;
-            std::vector<TCoursRetenu>* Cible;
-            std::vector<TCoursRetenu>* Peres;
-            const S* Semaines;
-            bool DuJour;
-        } visite{this, &cible, peres, &semaines, duJour};
-        // Every caller holds guards of the relation and course tables over its walks: they put them back.
-        DrapeauxRelations drapeaux;
-        drapeaux.sansRemise = true;
-        ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, semaines, drapeaux,
-                                         [x = &visite](const TCoursEnPlace& v) {
-                                             const TJeuDeContraintesCours& j = *x->Jeu;
-                                             auto retenu = [&] {
-                                                 return TCoursRetenu{v.Cours, v.Relation,
-                                                                     x->DuJour && j.ContexteCours().CoursHorsDuJour(v.C)};
-                                             };
-                                             if (j.RelationRetenue(*v.C, v.Cours, *x->Semaines))
-                                                 x->Cible->push_back(retenu());
-                                             else if (x->Peres != nullptr && v.C->StatutCours == StatutCours::Enseignement &&
-                                                      j.EstPereActif(*v.C) && v.Cours != j.ContexteCours().PereCours &&
-                                                      !j.CoursExclu(*v.C, v.Cours, *x->Semaines))
-                                                 x->Peres->push_back(retenu());
-                                             return 0;
-                                         });
+        TCours* table = ctx.TableCours();
+        for (const TVisiteGardee& v : visites) {
+            const XiArticleEnPlace<TCours> k(table, v.Cours);
+            if (!k || k->StatutCours >= 8 || ((TousStatutsCours >> k->StatutCours) & 1) == 0)
+                continue;
+            const TCours& c = *k.operator->();
+            auto retenu = [&] { return TCoursRetenu{v.Cours, v.Relation, duJour && ctx.CoursHorsDuJour(&c)}; };
+            if (RelationRetenue(c, v.Cours, semaines))
+                cible.push_back(retenu());
+            else if (peres != nullptr && c.StatutCours == StatutCours::Enseignement && EstPereActif(c) &&
+                     v.Cours != ctx.PereCours && !CoursExclu(c, v.Cours, semaines))
+                peres->push_back(retenu());
+        }
     };
     for (const TRetenusDeRessource& e : FRetenus) {
         if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
@@ -556,14 +611,18 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         ++v.Repris;
         VerifierParcoursGarde(
             v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
-            [&](std::vector<TCoursRetenu>& refaits) { parcourir(refaits, nullptr); },
+            [&](std::vector<TCoursRetenu>& refaits) {
+                FVisitesVerifiees.clear();
+                ParcourirVisites(genre, ressource, semaines, FVisitesVerifiees);
+                parcourir(FVisitesVerifiees, refaits, nullptr);
+            },
             [](const TCoursRetenu& a, const TCoursRetenu& b) {
                 return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
             });
         return gardes;
     }
     const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
-    parcourir(FCoursRetenus, &FPeresRetenus);
+    parcourir(VisitesDeRessource(genre, ressource, semaines), FCoursRetenus, &FPeresRetenus);
     FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(FCoursRetenus.size()) - debut, debutPeres,
                         uint32_t(FPeresRetenus.size()) - debutPeres});
     return {FCoursRetenus.data() + debut, FCoursRetenus.size() - debut};
@@ -758,11 +817,9 @@ std::span<const TJeuDeContraintesCours::TMembreFamille> TJeuDeContraintesCours::
                                                                                              uint32_t ressource)
 {
     // What the walk reads: the class, the parts (their class) and the links between parts.
-    const std::array<uint64_t, 3> estampilles{XiEstampille(cadre::Handle(TableClasse)),
-                                              XiEstampille(cadre::Handle(TablePartieDeClasse)),
-                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
-    if (estampilles != FEstampillesFamilles) {
-        FEstampillesFamilles = estampilles;
+    if (EstampillesRenouvelees(FEstampillesFamilles, {XiEstampille(cadre::Handle(TableClasse)),
+                                                      XiEstampille(cadre::Handle(TablePartieDeClasse)),
+                                                      XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))})) {
         FFamillesEleves.clear();
         FMembresFamilles.clear();
     }

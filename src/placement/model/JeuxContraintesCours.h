@@ -317,6 +317,30 @@ private:
     std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
+    // What the walk of a resource's courses in place visits over the weeks (the relation it stands on and
+    // its course, whatever the course's status), kept from one evaluation to the next: the walk reads only
+    // relations, which placing a course leaves as they are, the courses' existence and the teachers' and
+    // rooms' occurrences (which merge relations). Kept while the relation table, the course table's birth
+    // and the teachers' and rooms' tables keep their stamps; the courses themselves are read at each use.
+    struct TVisiteGardee {
+        uint32_t Relation = 0, Cours = 0;
+        bool operator==(const TVisiteGardee&) const = default;
+    };
+    std::span<const TVisiteGardee> VisitesDeRessource(uint8_t genre, uint32_t ressource,
+                                                      const TypeDomaineHebdomadaire& semaines);
+    static void ParcourirVisites(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                 std::vector<TVisiteGardee>& visites);
+    struct TVisitesGardees {
+        TypeDomaineHebdomadaire Semaines{};
+        uint32_t Debut = 0, Nombre = 0;
+        uint32_t Suivante = UINT32_MAX; // the next weeks kept for the same resource
+    };
+    // By genre (high word) and resource: the first weeks kept.
+    std::unordered_map<uint64_t, uint32_t> FIndexVisites;
+    std::vector<TVisitesGardees> FEntreesVisites;
+    std::vector<TVisiteGardee> FVisitesGardees, FVisitesVerifiees;
+    std::array<uint64_t, 5> FEstampillesVisites{};
+    bool FEstampillesVisitesVues = false; // this evaluation
     // The resources a class's or part's students attend besides it (the walk with its class, parts and linked
     // parts), in the walk's order, kept from one evaluation to the next while the tables of classes, parts and
     // links between parts stay as they are.

@@ -109,12 +109,20 @@ int32_t TValeursHebdoParPlace::MinimumMot(uint64_t semaines, uint32_t place) con
     const uint64_t mot = semaines & MasqueSemainesAnnee;
     if ((mot & (mot - 1)) == 0)
         return mot == 0 ? PlafondValeurs : std::min(PlafondValeurs, ligne[std::countr_zero(mot) - 1]);
-    // The whole row at once, the weeks outside the word at the ceiling.
-    const uint64_t decale = mot >> 1;
+    // The whole row at once, the weeks outside the word at the ceiling; every week (most courses) with
+    // no lane to choose.
     TQuatre minimum = TQuatre{} + PlafondValeurs;
-    for (int g = 0; g < GroupesDeQuatre; ++g) {
-        const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
-        minimum = Choisir(v < minimum, v, minimum);
+    if (mot == MasqueSemainesAnnee) {
+        for (int g = 0; g < GroupesDeQuatre; ++g) {
+            const TQuatre v = LireQuatre(ligne + 4 * g);
+            minimum = Choisir(v < minimum, v, minimum);
+        }
+    } else {
+        const uint64_t decale = mot >> 1;
+        for (int g = 0; g < GroupesDeQuatre; ++g) {
+            const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
+            minimum = Choisir(v < minimum, v, minimum);
+        }
     }
     const int32_t resultat = std::min(std::min(minimum[0], minimum[1]), std::min(minimum[2], minimum[3]));
     // The answer is the first value not above Interdit in week order: Interdit itself unless the row holds

@@ -23,6 +23,8 @@ struct TVerificationCoursRetenus {
     uint64_t Repris = 0, Verifies = 0, Differents = 0;
     // The same for the students' resources of a class or part, kept from one evaluation to the next.
     uint64_t FamillesReprises = 0, FamillesVerifiees = 0, FamillesDifferentes = 0;
+    // The same for the visits of the walks of a resource's courses in place.
+    uint64_t VisitesReprises = 0, VisitesVerifiees = 0, VisitesDifferentes = 0;
 };
 
 // What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a

@@ -148,6 +148,8 @@ private:
     const uint32_t FPpj;
     const TypeDiagnostics FIgnores;
     uint32_t FPas = 0;
+    // The bound on the courses in a start's way, raised once the search stalls under the options' own.
+    uint32_t FGenantsMax = 0;
     bool FJournalAvant = false;
     // Per place, whether it lies in one of the establishment's closed half-days.
     std::vector<uint8_t> FFermees;
@@ -245,7 +247,7 @@ bool TRechercheParEjections::EssayerDepart(uint32_t cours, const TDepartEjection
     if (!valeurs.SemainesPossibles(mot, depart.Place) && FOptions.NiveauComplices > 0 && FContexte.Journal) {
         static const std::vector<uint32_t> aucun;
         if (AjouterComplices(FContexte, genants, cours, depart.Place, depart.Periode, semainesPeriode, semaines,
-                             FOptions.GenantsMax, FOptions.NiveauComplices, aucun, FIgnores, *FEspace.Carte)) {
+                             FGenantsMax, FOptions.NiveauComplices, aucun, FIgnores, *FEspace.Carte)) {
             // The accomplices were noted in the journal and taken off: their notes become moves of the search.
             for (uint32_t g : genants) {
                 TNoteDeplacement* note = FContexte.Journal->Chercher(g);
@@ -507,14 +509,14 @@ bool TRechercheParEjections::Pas(uint32_t cours)
             if (creneau + duree > FPpj || p == quittee || carte.EstExclue(semainesPeriode, jour, creneau))
                 continue;
             if (ChercherCoursGenantsALaPlace(FContexte, genants, carte, cours, p, periode, semainesPeriode, duree,
-                                             FOptions.GenantsMax, 0))
+                                             FGenantsMax, 0))
                 continue;
             if (FEspace.JourFerme[jour])
                 continue;
             for (uint32_t l : FEspace.LeconsDuJour[jour])
                 if (auto it = std::lower_bound(genants.begin(), genants.end(), l); it == genants.end() || *it != l)
                     genants.insert(it, l);
-            if (genants.size() > FOptions.GenantsMax)
+            if (genants.size() > FGenantsMax)
                 continue;
             uint64_t cout = 0;
             bool tabou = false;
@@ -637,8 +639,17 @@ TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
     if (!FJournalAvant)
         CreerJournal(FContexte);
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
+    FGenantsMax = FOptions.GenantsMax;
     try {
-        while (!e.Attente.empty() && sansProgres < FOptions.PasSansProgres) {
+        while (!e.Attente.empty()) {
+            // Stalled under the bound: once, the starts with more courses in the way are tried too, from the
+            // state it stands in (the last courses left are those that only such a start takes).
+            if (sansProgres >= FOptions.PasSansProgres) {
+                if (FOptions.GenantsApprofondis <= FGenantsMax)
+                    break;
+                FGenantsMax = FOptions.GenantsApprofondis;
+                sansProgres = 0;
+            }
             if (FOptions.Suivi && FPas % 16 == 0)
                 FOptions.Suivi(uint32_t(e.Attente.size()));
             if (Arret())
@@ -727,6 +738,8 @@ void InscrireRechercheEjections()
         options.GenantsMax = contexte.Choix.MethodeAvancee ? 3 : 2;
         options.NiveauComplices = contexte.Choix.NiveauMethodeAvancee;
         options.Suivi = suivi;
+        // Stalled there, two more: the last failures of a large school are held by a start of 3 or 4.
+        options.GenantsApprofondis = options.GenantsMax + 2;
         // The light search of the whole timetable first; the ejections take what it leaves.
         PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)

@@ -5,7 +5,8 @@
 // subject that its class's day rule leaves no room beside; a weight per course that grows
 // with each ejection, a course just placed not ejected again, a course not sent back to the start it just
 // left), and the ejected courses join the pool. The course only goes where its evaluation admits it, so no
-// hard constraint is broken; the best state met (fewest courses left) is the one kept.
+// hard constraint is broken; the best state met (fewest courses left) is the one kept. Stalled under its bound
+// on the courses in a start's way, it may go on once under a deeper one.
 
 #include "framework/time/Semaines.h"
 
@@ -24,6 +25,8 @@ struct TOptionsEjections {
     uint32_t EssaisParPas = 8;
     // At most this many courses in a start's way.
     uint32_t GenantsMax = 3;
+    // Once the search stalls under that bound, it goes on with this one (0 or no more: it ends).
+    uint32_t GenantsApprofondis = 0;
     // The level of the accomplices taken out of a start that the courses' constraints still refuse (1 by
     // place, 2 by day); 0 none.
     uint8_t NiveauComplices = 0;

@@ -727,6 +727,7 @@ TEST_F(VueCoursComplexe, ThePartitionChoosersNewButtonOpensTheClassPartsWindow)
     classes.AjouterTrie(classe1);
     TQxSelecPartition selecteur(classes, choisies, affichees);
     std::vector<uint32_t> vues;
+    int32_t hauteurListe = 0;
     QTimer veille;
     veille.setInterval(5);
     QObject::connect(&veille, &QTimer::timeout, [&] {
@@ -735,12 +736,15 @@ TEST_F(VueCoursComplexe, ThePartitionChoosersNewButtonOpensTheClassPartsWindow)
             return;
         veille.stop();
         vues = FicheAffParties()->PartitionsAffichees().empty() ? std::vector<uint32_t>{0} : std::vector<uint32_t>{1};
+        hauteurListe = FicheAffParties()->ListePartitions()->height();
         modale->close();
     });
     veille.start();
     TQxSelecAvecHandlers selec(forme.get(), QRect(0, 0, 200, 200), nullptr, QString(), nullptr);
     EXPECT_TRUE(selecteur.Nouveau(&selec));
     EXPECT_EQ(vues.size(), 1u);
+    // Laid out in the dialog's frame, not at the size the window had before it (a few pixels).
+    EXPECT_GT(hauteurListe, 200);
     EXPECT_TRUE(selec.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Without a class offering partitions: nothing opens.
     TTableauIndices aucune{16};

@@ -1,0 +1,151 @@
+#include "lists/ui/FicPiecesFenetres.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/VclPanel.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+namespace fic_pieces_fenetres {
+
+void MettreEnGras(QPainter& p)
+{
+    QFont gras = p.font();
+    gras.setBold(true);
+    p.setFont(gras);
+}
+
+} // namespace fic_pieces_fenetres
+
+QPainter* PinceauGras(TVokStringList* liste)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return nullptr;
+    p->save();
+    fic_pieces_fenetres::MettreEnGras(*p);
+    return p;
+}
+
+void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte)
+{
+    QPainter* p = PinceauGras(liste);
+    if (p == nullptr)
+        return;
+    DessinerTexteCellule(*p, rect, 2, 2, texte, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+void EcrireTitreGras(QPainter& p, const QRect& rect, const QString& texte)
+{
+    p.save();
+    fic_pieces_fenetres::MettreEnGras(p);
+    EcrireTexteCellule(p, rect, 2, 2, texte, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p.restore();
+}
+
+void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QString& texte, int32_t taille)
+{
+    p.save();
+    fic_pieces_fenetres::MettreEnGras(p);
+    QFont police = p.font();
+    police.setPointSize(taille);
+    p.setFont(police);
+    p.setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(p, rect, marge, 2, texte, DT_CENTER | DT_SINGLELINE);
+    p.restore();
+}
+
+TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom)
+{
+    auto* panneau = new TQxSkinPanel(parent);
+    panneau->setObjectName(nom);
+    panneau->SetBevelInner(TBevelCut::bvNone);
+    panneau->SetBevelOuter(TBevelCut::bvNone);
+    return panneau;
+}
+
+void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette)
+{
+    zone = new QWidget(panneau);
+    zone->setObjectName(QStringLiteral("PanelMessage"));
+    etiquette = new QLabel(zone);
+    etiquette->setObjectName(QStringLiteral("LabelMessage"));
+    etiquette->setAlignment(Qt::AlignCenter);
+    etiquette->setWordWrap(true);
+}
+
+TVokPanel* ChampEnCreux(QWidget* parent, int32_t x, int32_t y, int32_t largeur)
+{
+    auto* champ = new TVokPanel(parent);
+    champ->SetBevelOuter(TBevelCut::bvLowered);
+    champ->SetAlignment(TAlignment::taLeftJustify);
+    champ->SetColor(clWindow);
+    champ->setGeometry(x, y, largeur, 19);
+    return champ;
+}
+
+TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, int32_t resultat, int32_t largeur,
+                             int32_t hauteur)
+{
+    auto* b = new TQxbsSkinButton(parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->SetCaption(TexteTraduit(cle));
+    b->resize(largeur, hauteur);
+    b->SetModalResult(resultat);
+    return b;
+}
+
+bool CacherListe(TQxSkinListe& liste)
+{
+    const bool visible = !liste.isHidden();
+    liste.hide();
+    return visible;
+}
+
+bool CacherPourRedeclarer(TQxSkinListe& liste)
+{
+    const bool visible = CacherListe(liste);
+    TVokStringList& l = *liste.Liste();
+    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    return visible;
+}
+
+void AnnoncerInfosListe(TQxSkinListe& liste)
+{
+    if (liste.SurAfficherInfos)
+        liste.SurAfficherInfos(&liste);
+}
+
+uint32_t PremierElementSelectionne(const TypeInfosListe& infos)
+{
+    if (infos.Selection.Nombre > 0)
+        return infos.Selection.Elements[0];
+    return infos.ASelectionner.Nombre > 0 ? infos.ASelectionner.Elements[0] : 0;
+}
+
+bool RendreCourantElement(IAffichageListe& liste, uint32_t element, bool derniere)
+{
+    uint32_t premiere = 0, fin = 0;
+    uint8_t premierGenre = 0, genreFin = 0;
+    if (!liste.LocaliserElement(element, premiere, premierGenre, fin, genreFin))
+        return false;
+    RessourceCourante() = derniere ? TRessourceCourante{fin, genreFin} : TRessourceCourante{premiere, premierGenre};
+    return true;
+}
+
+void ActualiserEnEntier(TCustomFicheListe& fiche)
+{
+    const bool ancien = ModeActualisation;
+    ModeActualisation = false;
+    fiche.Actualiser(false);
+    ModeActualisation = ancien;
+}

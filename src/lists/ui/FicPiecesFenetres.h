@@ -1,0 +1,86 @@
+#pragma once
+
+// Pieces that the list windows and the information displays beside them share: the bold painter of titles,
+// the creation row's label, the flat information panel with its message, a sunken field, a modal button,
+// the list hidden while it is rebuilt, and the class kind's descriptor over a set of content options.
+
+#include "lists/WinAffClasse.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicheListeGenre.h"
+
+#include <cstdint>
+#include <functional>
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+class QEvent;
+class QLabel;
+class QPainter;
+class QRect;
+class QWidget;
+class TQxbsSkinButton;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TVokPanel;
+class TVokStringList;
+
+// The list's painter while it paints, its state saved and its font made bold (the caller restores it);
+// null outside a paint.
+QPainter* PinceauGras(TVokStringList* liste);
+// A title in bold, centred on one line: over the cell's brush (`DessinerTitreGras`, through the list's
+// painter) or on what is there, cut with "…" where it is too long (`EcrireTitreGras`).
+void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte);
+void EcrireTitreGras(QPainter& p, const QRect& rect, const QString& texte);
+// The creation row's label: small bold navy text, centred, `marge` pixels in from each side.
+void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QString& texte, int32_t taille = 7);
+
+// The flat panel of a display, named.
+TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom);
+// The message area of an information panel and its label, centred and wrapped.
+void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette);
+// A sunken field of a sheet, left-aligned on the window colour, 19 pixels high.
+TVokPanel* ChampEnCreux(QWidget* parent, int32_t x, int32_t y, int32_t largeur);
+// A button of a dialog's button row that closes it with `resultat`.
+TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, int32_t resultat, int32_t largeur,
+                             int32_t hauteur);
+
+// The events of the objects it watches handed to a function (true: the event is taken).
+class TFiltreEvenements : public QObject {
+public:
+    explicit TFiltreEvenements(std::function<bool(QObject*, QEvent*)> filtre) : FFiltre(std::move(filtre)) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override { return FFiltre(objet, evenement); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> FFiltre;
+};
+
+// The list hidden while its rows or columns are rebuilt (one repaint at the end); whether it was shown.
+bool CacherListe(TQxSkinListe& liste);
+// The same for a list whose window declares its columns itself, rows left deletable.
+bool CacherPourRedeclarer(TQxSkinListe& liste);
+// The list's information line told that the list changed.
+void AnnoncerInfosListe(TQxSkinListe& liste);
+// A window's refresh as a full refill, outside the in-place update mode (that mode only drops rows).
+void ActualiserEnEntier(TCustomFicheListe& fiche);
+
+// The first selected element of a kind, else the first waiting to be selected; 0 where there is none.
+uint32_t PremierElementSelectionne(const TypeInfosListe& infos);
+// The last resource of a list's element (the part of a class row's part), or its first where `derniere` is
+// false, made current for the displays; false where the list does not locate it (the current one kept).
+bool RendreCourantElement(IAffichageListe& liste, uint32_t element, bool derniere = true);
+
+// The class kind of a list window whose content keeps `Options` (`OptionsListeClasses`).
+template <uint16_t Options>
+inline const TGenreFicheListe GenreFicheClasses{
+    .GenreRessource = 3,
+    .GenreColonnes = GenreListeColonnes::Classes,
+    .ColonneTriParDefaut = "ColClasseNom",
+    .Tri = [] { return EtatTriListes().TriClasses; },
+    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, Options); },
+    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
+    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+};
