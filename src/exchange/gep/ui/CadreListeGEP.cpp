@@ -1,5 +1,6 @@
 #include "exchange/gep/ui/CadreListeGEP.h"
 
+#include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
 #include "controls/QxSkinPanel.h"
@@ -16,6 +17,14 @@
 #include <array>
 #include <string_view>
 
+std::string LibelleOuLongMatiereGEP(uint32_t matiereGEP)
+{
+    if (matiereGEP == 0)
+        return {};
+    std::string libelle = LibelleMatiereGEP(matiereGEP);
+    return libelle.empty() ? LibelleLongMatiereGEP(matiereGEP) : libelle;
+}
+
 std::string TexteModalites(uint32_t modalites)
 {
     static constexpr std::array<const char*, 5> Lettres = {"S", "O", "F", "N", "X"};
@@ -30,6 +39,21 @@ void DessinerSeparateurGEP(TVokStringList* liste, const QRect& rect)
 {
     if (QPainter* p = liste != nullptr ? liste->Canvas() : nullptr)
         p->fillRect(rect, QColor(Qt::gray));
+}
+
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte, bool surFond)
+{
+    peintre.save();
+    QFont gras = peintre.font();
+    gras.setBold(true);
+    peintre.setFont(gras);
+    const QString t = QString::fromStdString(texte);
+    const auto format = DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (surFond)
+        DessinerTexteCellule(peintre, zone, 3, 2, t, format);
+    else
+        EcrireTexteCellule(peintre, zone, 2, 2, t, format);
+    peintre.restore();
 }
 
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres)
@@ -50,12 +74,7 @@ TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titr
                                 : titres.Colonne;
         if (ligne == 0)
             texte = l->RectangleFusionne(nom, colonne + 1, ligne, zone) == 1 ? titres.Base : titres.GEP;
-        p->save();
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
-        DessinerTexteCellule(*p, zone, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        p->restore();
+        DessinerTitreGEP(*p, zone, texte);
     };
 }
 

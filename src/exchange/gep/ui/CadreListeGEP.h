@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+class QPainter;
 class QRect;
 class QWidget;
 class TQxSkinPanel;
@@ -17,6 +18,9 @@ class TQxbsSkinComboBox;
 
 // The letters "S", "O", "F", "N", "X" of modalities 1 to 5 (one bit each) joined by ", "; 0, 6 and 7 not shown.
 std::string TexteModalites(uint32_t modalites);
+
+// The GEP subject's label, its long label when the label is empty; empty for 0.
+std::string LibelleOuLongMatiereGEP(uint32_t matiereGEP);
 
 // The captions of a GEP list's title rows: first row over the base's columns and over the GEP ones, second
 // row over every column but the separator.
@@ -28,6 +32,8 @@ struct TTitresListeGEP {
     std::string ColonneParticuliere;
     std::string TitreParticulier;
 };
+// A title drawn bold and centred in its cell, on the cell's background (else over what is drawn there).
+void DessinerTitreGEP(QPainter& peintre, const QRect& zone, const std::string& texte, bool surFond = true);
 // The title routine of a column of a GEP list (bold, centred); the separator is filled.
 TRoutineDessinColonne TitreListeGEP(const char* separateur, TTitresListeGEP titres);
 // The separator's cell and title.

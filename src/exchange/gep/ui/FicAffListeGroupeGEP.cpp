@@ -29,23 +29,11 @@
 
 namespace fic_aff_liste_groupe_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-bool Affichee = false;
-
-constexpr uint8_t GenreGroupes = 5;
-constexpr std::array<int32_t, 7> Necessaires = {200, 260, 350, 450, 550, 580, 600};
+TAffichageGEP Affichage{"Groupe", {200, 260, 350, 450, 550, 580, 600}, "FicGepTitreListeGroupes", 5, true, false};
 constexpr std::array<int32_t, 7> LargeursColonne = {115, 115, 115, 190, 270, 347, 360};
-constexpr int32_t Bord = 4;
-
-size_t Indice(const TypeTailleAffichage& t) { return size_t(std::clamp<int32_t>(t.EtapeLargeur, 1, 7) - 1); }
 
 } // namespace fic_aff_liste_groupe_gep
 namespace falgg = fic_aff_liste_groupe_gep;
-
-int32_t LargeurNecessaireGroupesGEP(int32_t taille)
-{
-    return taille >= 1 && taille <= 7 ? falgg::Necessaires[size_t(taille - 1)] : 0;
-}
 
 std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement)
 {
@@ -87,66 +75,29 @@ std::string TexteDivisionGroupeGEP(uint32_t division)
     return texte + TraduireCle("FicGepelevesDe") + NomDivisionGEP(DivisionGEPEntiereDe(division));
 }
 
-TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent)
+    : TFicheAffListeGEP(parent, falgg::Affichage)
 {
-    RemplacerInstance(falgg::Instance);
-    setWindowTitle(QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0)));
-    FPanel = new TQxSkinPanel(this);
-    FPanel->setObjectName(QStringLiteral("PanelGroupeGEP"));
-    FPanel->SetBevelInner(TBevelCut::bvNone);
-    FPanel->SetBevelOuter(TBevelCut::bvNone);
-    FControleHeberge = FPanel;
-    FTitre = new TQxSkinPanelTitre(FPanel);
-    FTitre->setObjectName(QStringLiteral("TitreListeGroupeGEP"));
-    FDonneesExportees = new QLabel(FPanel);
-    FDonneesExportees->setObjectName(QStringLiteral("DonneesExportees"));
-    FPanelFenetre = new TQxSkinPanel(FPanel);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreGroupeGEP"));
-    FListe = new TQxSkinListe(FPanelFenetre);
-    FListe->setObjectName(QStringLiteral("ListeGroupeGEP"));
-    FListe->Liste()->SetFixedCols(0);
-    FListe->Liste()->SetFixedRows(1);
-    FListe->Liste()->SetDefaultRowHeight(19);
-    FPanel->hide();
-}
-
-TFicheAffListeGroupeGEP::~TFicheAffListeGroupeGEP()
-{
-    if (falgg::Instance == this)
-        falgg::Instance = nullptr;
-}
-
-void TFicheAffListeGroupeGEP::Entrer()
-{
-    falgg::Affichee = true;
-    Actualiser(0);
 }
 
 void TFicheAffListeGroupeGEP::Sortir()
 {
     FLignes.clear();
-    falgg::Affichee = false;
 }
 
-void TFicheAffListeGroupeGEP::Actualiser(int32_t)
+int32_t TFicheAffListeGroupeGEP::RemplirLignes(uint32_t etablissement)
 {
-    FEtablissement = EtablissementGEPCourant();
+    FLignes = LignesGroupesGEP(etablissement);
+    const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
+    FListe->LibelleExtraction().SetCaption(QString::number(groupes));
+    return int32_t(FLignes.size());
+}
+
+void TFicheAffListeGroupeGEP::DeclarerColonnes()
+{
     FListe->SupprimerColonnes();
     FListe->AjouterColonne(
-        "1", 40,
-        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            QPainter* p = l->Canvas();
-            if (p == nullptr)
-                return;
-            p->save();
-            QFont gras = p->font();
-            gras.setBold(true);
-            p->setFont(gras);
-            EcrireTexteCellule(*p, rect, 2, 2, QString::fromStdString(TraduireCle("FicGepTitreListeNomRessource")),
-                               DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-            p->restore();
-        },
-        nullptr,
+        "1", 40, TitreColonneGEP(TraduireCle("FicGepTitreListeNomRessource")), nullptr,
         [this](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
             QPainter* p = l->Canvas();
             const int32_t i = ligne - l->FixedRows();
@@ -174,45 +125,21 @@ void TFicheAffListeGroupeGEP::Actualiser(int32_t)
             p->restore();
         },
         nullptr, "");
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeGroupes") + " " + NomLogicielGestion(0)));
-    // The group list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falgg::GenreGroupes).Affichage)
-        liste->Actualiser(true);
-    FLignes = LignesGroupesGEP(FEtablissement);
-    const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
-    FListe->LibelleExtraction().SetCaption(QString::number(groupes));
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
-    Disposer();
-}
-
-void TFicheAffListeGroupeGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = std::min(largeur, LargeurNecessaireGroupesGEP(tailles.EtapeLargeur));
-}
-
-void TFicheAffListeGroupeGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    FPanel->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                        std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanel->show();
-    Disposer();
 }
 
 void TFicheAffListeGroupeGEP::Disposer()
 {
-    const int32_t colonne = falgg::LargeursColonne[falgg::Indice(FTailles)];
+    const int32_t colonne = falgg::LargeursColonne[IndiceTaille()];
     if (FListe->Liste()->ColCount() >= 1)
         FListe->AffecterLargeurColonneNommee("1", colonne);
-    const int32_t largeurListe = std::min(colonne + falgg::Bord, std::max(0, FPanel->width()));
-    FTitre->setGeometry(0, 0, largeurListe, 20);
-    FDonneesExportees->setGeometry(0, 22, 500, 20);
-    const int32_t haut = 44;
+    const int32_t largeurListe = std::min(colonne + BordListeGEP, std::max(0, FPanel->width()));
+    const int32_t haut = DisposerEnTete(largeurListe);
     const int32_t hauteur = std::max(0, FPanel->height() - haut);
     FPanelFenetre->setGeometry(0, haut, largeurListe, hauteur);
     FListe->setGeometry(0, 0, largeurListe, std::max(0, hauteur - 10));
 }
+
+int32_t LargeurNecessaireGroupesGEP(int32_t taille) { return LargeurNecessaireGEP(falgg::Affichage, taille); }
 
 void InscrireFicAffListeGroupeGEP()
 {

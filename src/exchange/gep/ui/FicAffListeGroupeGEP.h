@@ -3,15 +3,13 @@
 // The GEP group display of the GEP workgroup: the GEP groups of the current GEP establishment, each in bold
 // and followed by the GEP divisions it is made of; read-only, beside the group list that matches them.
 
-#include "controls/FormAffichageVOK.h"
+#include "exchange/gep/ui/AffichageListeGEP.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class QLabel;
 class TQxSkinListe;
-class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
 // A row: a GEP group, or one of its divisions under it.
@@ -27,34 +25,24 @@ std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement);
 // division it is a part of.
 std::string TexteDivisionGroupeGEP(uint32_t division);
 
-class TFicheAffListeGroupeGEP : public TFormAffichageVOK {
+class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeGroupeGEP(QWidget* parent = nullptr);
-    ~TFicheAffListeGroupeGEP() override;
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     const std::vector<TLigneGroupeGEP>& Lignes() const { return FLignes; }
     TQxSkinListe* ListeGroupeGEP() const { return FListe; }
     TQxSkinPanelTitre* TitreListeGroupeGEP() const { return FTitre; }
-    QLabel* DonneesExportees() const { return FDonneesExportees; }
 
 private:
-    void Disposer();
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
+    void Disposer() override;
 
     std::vector<TLigneGroupeGEP> FLignes;
-    uint32_t FEtablissement = 0;
-    TQxSkinPanel* FPanel = nullptr;
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanelTitre* FTitre = nullptr;
-    QLabel* FDonneesExportees = nullptr;
-    TQxSkinListe* FListe = nullptr;
 };
 
 // The necessary width at size settings 1 to 7; 0 otherwise.

@@ -30,35 +30,13 @@
 
 namespace fic_aff_liste_matiere_gep {
 
-QPointer<TFormAffichageVOK> Instance;
-bool Affichee = false;
-
-constexpr uint8_t GenreMatieres = 1;
+TAffichageGEP Affichage{"Matiere", {255, 280, 320, 390, 445, 450, 555}, "FicGepTitreListeMatieres", 1, false, true};
 constexpr int32_t IndexCodesMEF = 3;
-constexpr std::array<int32_t, 7> Necessaires = {255, 280, 320, 390, 445, 450, 555};
 constexpr std::array<int32_t, 7> Matiere1 = {50, 50, 50, 60, 65, 70, 75};
 constexpr std::array<int32_t, 7> Matiere2 = {65, 65, 75, 120, 170, 217, 264};
 constexpr std::array<int32_t, 7> MEF12 = {50, 50, 50, 100, 85, 85, 75};
 constexpr std::array<int32_t, 7> MEF3 = {35, 50, 50, 50, 50, 50, 53};
 constexpr std::array<int32_t, 7> Hauteurs = {16, 17, 18, 19, 19, 19, 20};
-
-size_t Indice(const TypeTailleAffichage& t) { return size_t(std::clamp<int32_t>(t.EtapeLargeur, 1, 7) - 1); }
-
-std::string LibelleOuLong(uint32_t matiere)
-{
-    std::string libelle = LibelleMatiereGEP(matiere);
-    return libelle.empty() ? LibelleLongMatiereGEP(matiere) : libelle;
-}
-
-void DessinerTitre(QPainter& p, const QRect& rect, const std::string& texte)
-{
-    p.save();
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
-    EcrireTexteCellule(p, rect, 2, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p.restore();
-}
 
 int32_t ComparerMEF(const TLigneMEFMatiereGEP& l, const std::string& code, const std::string& code2)
 {
@@ -68,11 +46,6 @@ int32_t ComparerMEF(const TLigneMEFMatiereGEP& l, const std::string& code, const
 
 } // namespace fic_aff_liste_matiere_gep
 namespace falmg = fic_aff_liste_matiere_gep;
-
-int32_t LargeurNecessaireMatieresGEP(int32_t taille)
-{
-    return taille >= 1 && taille <= 7 ? falmg::Necessaires[size_t(taille - 1)] : 0;
-}
 
 std::vector<uint32_t> LignesMatieresGEP(uint32_t etablissement)
 {
@@ -123,32 +96,10 @@ std::string TexteMatiereGEP()
     return CodeMatiereGEP() + " " + (libelle.empty() ? LibelleLongMatiereGEP() : libelle);
 }
 
-TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent)
+    : TFicheAffListeGEP(parent, falmg::Affichage)
 {
-    RemplacerInstance(falmg::Instance);
-    setWindowTitle(QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0)));
-    FPanel = new TQxSkinPanel(this);
-    FPanel->setObjectName(QStringLiteral("PanelMatiereGEP"));
-    FPanel->SetBevelInner(TBevelCut::bvNone);
-    FPanel->SetBevelOuter(TBevelCut::bvNone);
-    FControleHeberge = FPanel;
-    FTitre = new TQxSkinPanelTitre(FPanel);
-    FTitre->setObjectName(QStringLiteral("TitreListeMatiereGEP"));
-    FDonneesExportees = new QLabel(FPanel);
-    FDonneesExportees->setObjectName(QStringLiteral("DonneesExportees"));
-    FPanelFenetre = new TQxSkinPanel(FPanel);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreMatiereGEP"));
-    FPanelFenetreMEFS = new TQxSkinPanel(FPanel);
-    FPanelFenetreMEFS->setObjectName(QStringLiteral("PanelFenetreMatiereMEFS"));
-    FListe = new TQxSkinListe(FPanelFenetre);
-    FListe->setObjectName(QStringLiteral("ListeMatiereGEP"));
-    FListeMEFS = new TQxSkinListe(FPanelFenetreMEFS);
-    FListeMEFS->setObjectName(QStringLiteral("ListeMatiereMEFS"));
-    for (TQxSkinListe* l : {FListe, FListeMEFS}) {
-        l->Liste()->SetFixedCols(0);
-        l->Liste()->SetFixedRows(1);
-        l->Liste()->SetDefaultRowHeight(19);
-    }
+    CreerListeDetail();
     FListe->SurSelection = [this](QObject*) { ListeMatiereGEPSurSelection(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         if (FListe->Liste()->NomColonneVisible(int32_t(colonne)) != "2" || ligne < 1 || ligne > FLignes.size())
@@ -157,116 +108,68 @@ TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent) : TFormAffic
         if (h == nullptr)
             return std::string();
         XiPositionGuard garde(h);
-        return falmg::LibelleOuLong(FLignes[ligne - 1]);
+        return LibelleOuLongMatiereGEP(FLignes[ligne - 1]);
     };
-    FPanel->hide();
-}
-
-TFicheAffListeMatiereGEP::~TFicheAffListeMatiereGEP()
-{
-    if (falmg::Instance == this)
-        falmg::Instance = nullptr;
 }
 
 void TFicheAffListeMatiereGEP::DeclarerColonnes()
 {
-    const auto titre = [](const char* cle) {
-        return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            if (QPainter* p = l->Canvas())
-                falmg::DessinerTitre(*p, rect, cle != nullptr ? TraduireCle(cle) : std::string("Code2"));
-        };
+    const auto matiere = [this](int32_t i) {
+        const uint32_t* m = LigneGEP(FLignes, i);
+        return m != nullptr ? *m : 0u;
     };
-    const auto cellule = [](auto texte) {
-        return [texte](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-            if (QPainter* p = l->Canvas())
-                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte(ligne - l->FixedRows())),
-                                     DT_LEFT | DT_SINGLELINE);
-        };
-    };
-    const auto matiere = [this](int32_t i) { return i >= 0 && size_t(i) < FLignes.size() ? FLignes[size_t(i)] : 0u; };
     FListe->SupprimerColonnes();
-    FListe->AjouterColonne("1", 40, titre("FicGepTitreListeCodeMatiere"), nullptr, cellule([matiere](int32_t i) {
+    FListe->AjouterColonne("1", 40, TitreColonneGEP(TraduireCle("FicGepTitreListeCodeMatiere")), nullptr,
+                           CelluleTexteGEP([matiere](int32_t i) {
                                const uint32_t m = matiere(i);
                                return m != 0 ? CodeMatiereGEP(m) : std::string();
                            }),
                            nullptr, "");
-    FListe->AjouterColonne("2", 40, titre("FicGepTitreListeLibelleMatiere"), nullptr, cellule([matiere](int32_t i) {
-                               const uint32_t m = matiere(i);
-                               return m != 0 ? falmg::LibelleOuLong(m) : std::string();
-                           }),
+    FListe->AjouterColonne("2", 40, TitreColonneGEP(TraduireCle("FicGepTitreListeLibelleMatiere")), nullptr,
+                           CelluleTexteGEP([matiere](int32_t i) { return LibelleOuLongMatiereGEP(matiere(i)); }),
                            nullptr, "");
 
-    const auto mef = [this](int32_t i) -> const TLigneMEFMatiereGEP* {
-        return i >= 0 && size_t(i) < FMEFs.size() ? &FMEFs[size_t(i)] : nullptr;
-    };
+    const auto mef = [this](int32_t i) { return LigneGEP(FMEFs, i); };
     FListeMEFS->SupprimerColonnes();
-    FListeMEFS->AjouterColonne("1", 40, titre("FicGEPMEF"), nullptr, cellule([mef](int32_t i) {
+    FListeMEFS->AjouterColonne("1", 40, TitreColonneGEP(TraduireCle("FicGEPMEF")), nullptr, CelluleTexteGEP([mef](int32_t i) {
                                    const auto* m = mef(i);
                                    return m ? m->Code : std::string();
                                }),
                                nullptr, "");
-    FListeMEFS->AjouterColonne("2", 40, titre(nullptr), nullptr, cellule([mef](int32_t i) {
+    FListeMEFS->AjouterColonne("2", 40, TitreColonneGEP("Code2"), nullptr, CelluleTexteGEP([mef](int32_t i) {
                                    const auto* m = mef(i);
                                    return m ? m->Code2 : std::string();
                                }),
                                nullptr, "");
-    // The long title where it fits, the short one otherwise.
-    FListeMEFS->AjouterColonne(
-        "3", 40,
-        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            QPainter* p = l->Canvas();
-            if (p == nullptr)
-                return;
-            QFont gras = p->font();
-            gras.setBold(true);
-            const std::string longue = TraduireCle("FicGEPModalites");
-            const bool tient = QFontMetrics(gras).horizontalAdvance(QString::fromStdString(longue)) <= rect.width() - 10;
-            falmg::DessinerTitre(*p, rect, tient ? longue : TraduireCle("FicAffListeMatiereGEPMod"));
-        },
-        nullptr, cellule([mef](int32_t i) {
-            const auto* m = mef(i);
-            return m ? TexteModalites(m->Modalites) : std::string();
-        }),
-        nullptr, "");
+    AjouterModalitesDetail("FicAffListeMatiereGEPMod", [mef](int32_t i) {
+        const auto* m = mef(i);
+        return m ? m->Modalites : 0u;
+    });
 }
 
-void TFicheAffListeMatiereGEP::Entrer()
+void TFicheAffListeMatiereGEP::PreparerEntree()
 {
-    falmg::Affichee = true;
     FMEFs.clear();
     DeclarerColonnes();
-    FTitre->SetCaption(QString::fromStdString(TraduireCle("FicGepTitreListeMatieres") + " " + NomLogicielGestion(0)));
-    Actualiser(0);
 }
 
 void TFicheAffListeMatiereGEP::Sortir()
 {
     FLignes.clear();
     FMEFs.clear();
-    falmg::Affichee = false;
 }
 
-void TFicheAffListeMatiereGEP::Actualiser(int32_t)
+int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)
 {
-    FEtablissement = EtablissementGEPCourant();
-    FLignes = LignesMatieresGEP(FEtablissement);
-    if (FListe->Liste()->ColCount() < 2)
-        DeclarerColonnes();
-    FDonneesExportees->setText(QString::fromStdString(TexteDonneesGEPExportees()));
-    // The subject list beside it shows the same establishment's matches.
-    if (const auto& liste = InfosGenre(falmg::GenreMatieres).Affichage)
-        liste->Actualiser(false);
-    FListe->InitialiserLignes(int32_t(FLignes.size()), 2, 0);
-    Disposer();
-    ListeMatiereGEPSurSelection();
+    FLignes = LignesMatieresGEP(etablissement);
+    return int32_t(FLignes.size());
 }
 
 void TFicheAffListeMatiereGEP::ListeMatiereGEPSurSelection()
 {
     FMEFs.clear();
-    const uint32_t ligne = FListe->NombreLignesSelectionnees() > 0 ? FListe->LigneSelectionnee(1) : 0;
-    if (ligne >= 1 && ligne <= FLignes.size()) {
-        const uint32_t matiere = FLignes[ligne - 1];
+    if (const uint32_t* choisie = LigneGEP(FLignes, LigneChoisie())) {
+        const uint32_t matiere = *choisie;
         // The selected GEP subject is the current one, as the service list reads it.
         if (void* h = cadre::Handle(TableMatiereGEP))
             XiLireArticle(h, matiere);
@@ -275,23 +178,9 @@ void TFicheAffListeMatiereGEP::ListeMatiereGEPSurSelection()
     FListeMEFS->InitialiserLignes(int32_t(FMEFs.size()), 2, 0);
 }
 
-void TFicheAffListeMatiereGEP::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = std::min(largeur, LargeurNecessaireMatieresGEP(tailles.EtapeLargeur));
-}
-
-void TFicheAffListeMatiereGEP::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    FPanel->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                        std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanel->show();
-    Disposer();
-}
-
 void TFicheAffListeMatiereGEP::Disposer()
 {
-    const size_t i = falmg::Indice(FTailles);
+    const size_t i = IndiceTaille();
     const int32_t largeurForme = FPanel->width();
     for (TQxSkinListe* l : {FListe, FListeMEFS})
         l->Liste()->SetDefaultRowHeight(falmg::Hauteurs[i]);
@@ -313,9 +202,7 @@ void TFicheAffListeMatiereGEP::Disposer()
     } else {
         droite -= exces;
     }
-    FTitre->setGeometry(0, 0, std::min(largeurForme, gauche + droite + 10), 20);
-    FDonneesExportees->setGeometry(0, 22, 500, 20);
-    const int32_t haut = 44;
+    const int32_t haut = DisposerEnTete(std::min(largeurForme, gauche + droite + 10));
     const int32_t hauteur = std::max(0, FPanel->height() - haut - 8);
     FPanelFenetre->setGeometry(0, haut, gauche, hauteur);
     FPanelFenetreMEFS->setGeometry(gauche + 10, haut, droite, hauteur);
@@ -325,6 +212,8 @@ void TFicheAffListeMatiereGEP::Disposer()
     if (colonnes && exces < 0)
         FListeMEFS->AffecterLargeurColonneNommee("1", std::max(falmg::MEF12[i], FListeMEFS->LargeurDisponibleColonneNommee("1")));
 }
+
+int32_t LargeurNecessaireMatieresGEP(int32_t taille) { return LargeurNecessaireGEP(falmg::Affichage, taille); }
 
 void InscrireFicAffListeMatiereGEP()
 {

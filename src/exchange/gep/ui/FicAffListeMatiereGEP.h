@@ -4,15 +4,13 @@
 // order and, for the one selected, its MEF with the modalities that link them; read-only, beside the
 // subject list that matches them.
 
-#include "controls/FormAffichageVOK.h"
+#include "exchange/gep/ui/AffichageListeGEP.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class QLabel;
 class TQxSkinListe;
-class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
 // A row of the MEF list: one MEF (Code and Code2, case ignored) with the union of the modalities of its
@@ -34,18 +32,13 @@ std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP);
 // The current GEP subject's code, " " and its label (its long label when the label is empty).
 std::string TexteMatiereGEP();
 
-class TFicheAffListeMatiereGEP : public TFormAffichageVOK {
+class TFicheAffListeMatiereGEP : public TFicheAffListeGEP {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
-    ~TFicheAffListeMatiereGEP() override;
 
-    void Entrer() override;
     void Sortir() override;
-    void Actualiser(int32_t argument) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The GEP subject selected made the MEF list's.
     void ListeMatiereGEPSurSelection();
@@ -55,22 +48,16 @@ public:
     TQxSkinListe* ListeMatiereGEP() const { return FListe; }
     TQxSkinListe* ListeMatiereMEFS() const { return FListeMEFS; }
     TQxSkinPanelTitre* TitreListeMatiereGEP() const { return FTitre; }
-    QLabel* DonneesExportees() const { return FDonneesExportees; }
 
 private:
-    void DeclarerColonnes();
-    void Disposer();
+    void PreparerEntree() override;
+    int32_t RemplirLignes(uint32_t etablissement) override;
+    void DeclarerColonnes() override;
+    void ApresActualisation() override { ListeMatiereGEPSurSelection(); }
+    void Disposer() override;
 
     std::vector<uint32_t> FLignes;
     std::vector<TLigneMEFMatiereGEP> FMEFs;
-    uint32_t FEtablissement = 0;
-    TQxSkinPanel* FPanel = nullptr;
-    TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelFenetreMEFS = nullptr;
-    TQxSkinPanelTitre* FTitre = nullptr;
-    QLabel* FDonneesExportees = nullptr;
-    TQxSkinListe* FListe = nullptr;
-    TQxSkinListe* FListeMEFS = nullptr;
 };
 
 // The necessary width at size settings 1 to 7; 0 otherwise.

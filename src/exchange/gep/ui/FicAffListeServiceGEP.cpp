@@ -10,6 +10,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/ui/AffichageListeGEP.h"
 #include "exchange/gep/ui/CadreListeGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "model/records/WinDivisionGEP.h"
@@ -402,20 +403,14 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffic
     RemplacerInstance(falsg::Instance);
     FPanelFond = new TQxSkinPanel(this);
     FPanelFond->setObjectName(QStringLiteral("PanelFondServiceGEP"));
-    FPanelFond->SetBevelInner(TBevelCut::bvNone);
-    FPanelFond->SetBevelOuter(TBevelCut::bvNone);
     FControleHeberge = FPanelFond;
     FPanelFenetre = new TQxSkinPanel(FPanelFond);
     FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreServiceGEP"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreServiceGEP"));
     FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
     FPanelListe = new TQxSkinPanel(FPanelFenetre);
     FPanelListe->setObjectName(QStringLiteral("PanelListeServiceGEP"));
-    FPanelListe->SetBevelInner(TBevelCut::bvNone);
-    FPanelListe->SetBevelOuter(TBevelCut::bvNone);
     FListe = new TQxSkinListe(FPanelListe);
     FListe->setObjectName(QStringLiteral("ListeServiceGEP"));
     TVokStringList* l = FListe->Liste();
@@ -442,13 +437,15 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffic
     };
     FPanelSemaines = new TQxSkinPanel(FPanelFenetre);
     FPanelSemaines->setObjectName(QStringLiteral("PanelNombreSemainesGEP"));
-    FPanelSemaines->SetBevelInner(TBevelCut::bvNone);
-    FPanelSemaines->SetBevelOuter(TBevelCut::bvNone);
     FLabelSemaines = new QLabel(FPanelSemaines);
     FLabelSemaines->setObjectName(QStringLiteral("LabelSemainesGEP"));
     FLabelRouge = new QLabel(FPanelSemaines);
     FLabelRouge->setObjectName(QStringLiteral("LabelRougeSIDifferentAlternance"));
     FLabelRouge->setStyleSheet(QStringLiteral("color: red"));
+    for (TQxSkinPanel* panel : {FPanelFond, FPanelFenetre, FPanelListe, FPanelSemaines}) {
+        panel->SetBevelInner(TBevelCut::bvNone);
+        panel->SetBevelOuter(TBevelCut::bvNone);
+    }
     FPanelNombre = new TQxSkinPanel(FPanelSemaines);
     FPanelNombre->setObjectName(QStringLiteral("PanelNbSemainesGEP"));
     FPanelNombre->SetAlignment(TAlignment::taRightJustify);
@@ -497,15 +494,8 @@ void TFicheAffListeServiceGep::DefinirColonnesServicesGEP()
         FListe->AjouterColonne(
             std::string(1, nom), c.Largeur,
             [titre](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                QPainter* p = l->Canvas();
-                if (p == nullptr)
-                    return;
-                p->save();
-                QFont f = p->font();
-                f.setBold(true);
-                p->setFont(f);
-                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-                p->restore();
+                if (QPainter* p = l->Canvas())
+                    DessinerTitreGEP(*p, rect, titre);
             },
             nullptr,
             [this, nom](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
@@ -672,9 +662,7 @@ void TFicheAffListeServiceGep::GetTailleNecessaire(const TypeTailleAffichage&, i
 void TFicheAffListeServiceGep::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
-    FPanelFond->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                            std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanelFond->show();
+    MontrerPanneauGEP(*FPanelFond, rectangle);
     Disposer();
 }
 

@@ -4,58 +4,26 @@
 // GEP division each is matched with, with the command that makes, updates or undoes the match. It shares
 // the class content, its sort column and its search with the other class lists.
 
+#include "exchange/gep/ui/FicheListeGEP.h"
 #include "lists/ui/WinAffClasse.h"
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-class GardePointeursClasses;
-class TPanneauEtablissementGEP;
-class TQxbsSkinButton;
+#include <span>
 
 // The three columns of the list and their widths at the ten size settings.
-struct TColonneListeGEPClasses {
-    const char* Nom;
-    std::array<uint32_t, 10> Largeurs;
-};
-const std::vector<TColonneListeGEPClasses>& ColonnesListeGEPClasses();
+std::span<const TColonneListeGEP> ColonnesListeGEPClasses();
 
 // The GEP workgroup is current and shows its classes tab: the class names are not edited there.
 bool ListeClassesGEPAffichee();
 
-class TFicheListeGEPClasses : public TCustomFicheListeClasses {
+class TFicheListeGEPClasses : public TFicheListeGEP<TCustomFicheListeClasses> {
 public:
     explicit TFicheListeGEPClasses(QWidget* parent = nullptr);
-    ~TFicheListeGEPClasses() override;
-
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    void Remplir() override;
-    void AppliquerColonnes() override;
-    void Actualiser(bool etapePropre) override;
-    void Vider() override;
-
-    TQxbsSkinButton* BtnCorrespondance() const { return FBtnCorrespondance; }
-    TPanneauEtablissementGEP& PanneauEtablissement() const { return *FEtablissement; }
-
-    // Handlers reached by the tests.
-    void ListeGEPClassesSurAfficherInfos();
-    void ListeGEPClassesSurTrierColonnes();
-    void BtnCorrespondanceClick();
 
 protected:
-    void Disposer() override;
-
-private:
-    void DeclarerColonnes();
-    void PublierSelectionClasses();
-    // The correspondence command on the current class, for the current GEP establishment.
-    void MettreEnCorrespondance();
-
-    TQxbsSkinButton* FBtnCorrespondance = nullptr;
-    std::unique_ptr<TPanneauEtablissementGEP> FEtablissement;
-    std::unique_ptr<GardePointeursClasses> FGardePointeurs;
+    void DeclarerColonnes() override;
+    void RendreCourante(uint32_t element) override;
+    void Compter(int32_t& total, int32_t& affiches, int32_t& choisis) override;
+    void MontrerCommandes(int32_t choisis) override;
 };
 
 // Enters the list class and fills the class lists' member of the GEP class list.

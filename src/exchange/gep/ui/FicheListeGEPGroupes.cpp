@@ -42,7 +42,6 @@
 namespace fiche_liste_gep_groupes {
 
 constexpr uint8_t GenreGroupesGEP = 5;
-constexpr uint8_t ContexteGEP = 5;
 // Extracted groups with their components, of the current establishment.
 constexpr uint16_t OptionsContenu =
     OptionsListeGroupes::Extraites | OptionsListeGroupes::Composantes | OptionsListeGroupes::EtablissementCourant;
@@ -53,10 +52,35 @@ constexpr const char* ColGroupeGEP = "ColGroupeNomGroupeGEP";
 
 std::string NomLogiciel() { return NomLogicielGestion(0); }
 
-uint32_t PositionDeLigne(const TVokStringList* l, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0));
-}
+constexpr TColonneListeGEP Colonnes[] = {
+    {ColNom, {150, 170, 200, 220, 245, 270, 295, 295, 295, 295}},
+    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColGroupeGEP, {115, 115, 190, 270, 347, 360, 501, 501, 501, 501}},
+};
+
+const TGenreListeGEP GenreGEP{
+    .Genre = GenreGroupesGEP,
+    .Table = &groupes::TableGroupe,
+    .Noms = {"FicheListeGEPGroupes", "PanelFenetreGEPGroupe", "PanelListeGEPGroupes", "ListeGEPGroupes",
+             "TitreListeGEPGroupes"},
+    .PanelBoutons = "PanelGEPGroupeBoutons",
+    .ColonneNom = ColNom,
+    .ColonneSeparateur = ColSeparateur,
+    .Colonnes = Colonnes,
+    .CleTitreBase = "FicGepTitreListeGroupesVok",
+    .CleTitreGEP = "FicGepTitreListeGroupes",
+    .CleCorrespondance = "FicGEPMettreCorrespondanceAvecGroupe",
+    .CleMiseAJour = "FicListeGEPGroupeMettreAJourCorrespondance",
+    .Tri = []() -> uint8_t& { return EtatTriListes().TriGroupes; },
+    .TriEnAttente = []() -> bool& { return EtatTriListes().TriGroupesEnAttente; },
+    .IndiceColonne = IndiceColonneGroupes,
+    .Trier = TrierListeGroupes,
+    .Correspondance = CorrespondanceGroupe,
+    .ContenuRempli = [] { return ContenuListeGroupes.Lignes != nullptr; },
+    .LibererContenu = [] { LibererContenuListeGroupes(ContenuListeGroupes); },
+    .ParEtablissement = true,
+    .PanneauBoutonsPlat = true,
+};
 
 // The group of a group row at that display position; 0 for a component row or none.
 uint32_t GroupeDeLigne(uint32_t position)
@@ -82,15 +106,7 @@ void Ranger(std::vector<uint32_t>& v)
 } // namespace fiche_liste_gep_groupes
 namespace flgg = fiche_liste_gep_groupes;
 
-const std::vector<TColonneListeGEPGroupes>& ColonnesListeGEPGroupes()
-{
-    static const std::vector<TColonneListeGEPGroupes> colonnes{
-        {flgg::ColNom, {150, 170, 200, 220, 245, 270, 295, 295, 295, 295}},
-        {flgg::ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {flgg::ColGroupeGEP, {115, 115, 190, 270, 347, 360, 501, 501, 501, 501}},
-    };
-    return colonnes;
-}
+std::span<const TColonneListeGEP> ColonnesListeGEPGroupes() { return flgg::Colonnes; }
 
 bool AffectationAutomatiqueActive()
 {
@@ -124,78 +140,50 @@ bool EnsemblesGroupesAAffecter(TEnsemblesGroupesGEP& ensembles)
     return std::any_of(ensembles.Ensembles.begin(), ensembles.Ensembles.end(), [](const auto& e) { return !e.empty(); });
 }
 
-TFicheListeGEPGroupes::TFicheListeGEPGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
+TFicheListeGEPGroupes::TFicheListeGEPGroupes(QWidget* parent) : TFicheListeGEP(flgg::GenreGEP, parent)
 {
-    ConstruirePanneaux({"FicheListeGEPGroupes", "PanelFenetreGEPGroupe", "PanelListeGEPGroupes", "ListeGEPGroupes",
-                        "TitreListeGEPGroupes"});
-    FListe->SetNombreTris(1);
-    FTitreLong = FTitre = Format(TraduireCle("WinArborescenceListeGEPSCONET"), {flgg::NomLogiciel()});
-    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
-    FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
-    FEtablissement->Remplir();
-
-    auto* boutons = new TQxSkinPanel(FPanelFenetre);
-    boutons->setObjectName(QStringLiteral("PanelGEPGroupeBoutons"));
-    boutons->SetBevelInner(TBevelCut::bvNone);
-    boutons->SetBevelOuter(TBevelCut::bvNone);
-    const auto bouton = [boutons](const char* nom, const std::string& texte) {
-        auto* b = new TQxbsSkinButton(boutons);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(QString::fromStdString(texte));
-        return b;
-    };
-    FCheckNommer = new TQxCheckBox(boutons);
+    FCheckNommer = new TQxCheckBox(FBoutons);
     FCheckNommer->setObjectName(QStringLiteral("CheckOptionNommerGroupesVok"));
     FCheckNommer->SetCaption(QString::fromStdString(TraduireCle("WinEtatRenommerGroupesVok") + " " + flgg::NomLogiciel() +
                                                     " " + TraduireCle("WinEtatCorrespondant")));
     FCheckNommer->OnClick = [this](QObject*) { OptionsDesGroupesGEP().RenommerGroupesCommeGEP = FCheckNommer->Checked(); };
-    FCheckAffecter = new TQxCheckBox(boutons);
+    FCheckAffecter = new TQxCheckBox(FBoutons);
     FCheckAffecter->setObjectName(QStringLiteral("CheckOptionAffecterEleves"));
     FCheckAffecter->SetCaption(QString::fromStdString(TraduireCle("FicListeGEPGroupeAffectationAutomatiqueEleve")));
     FCheckAffecter->OnClick = [this](QObject*) {
         OptionsDesGroupesGEP().AffectationAutomatiqueActive = FCheckAffecter->Checked();
     };
-    FBtnCorrespondance =
-        bouton("BtnCorrespondance", TraduireCle("FicGEPMettreCorrespondanceAvecGroupe") + " " + flgg::NomLogiciel());
-    FBtnCorrespondance->setEnabled(false);
-    FBtnCorrespondance->OnClick = [this](QObject*) { BtnCorrespondanceClick(); };
-    FBtnCorrespondanceAuto = bouton("BtnCorrespondanceAuto", TraduireCle("FicListeGEPGroupeCorrespondancesAutomatiques"));
+    FBtnCorrespondanceAuto = AjouterBouton("BtnCorrespondanceAuto", TraduireCle("FicListeGEPGroupeCorrespondancesAutomatiques"));
     FBtnCorrespondanceAuto->OnClick = [this](QObject*) { BtnCorrespondanceAutoClick(); };
-    FBtnAffecterEleves =
-        bouton("BtnAffecterEleves", TraduireCle("FicListeGepGroupeAffecterEleves") + " " + flgg::NomLogiciel());
+    FBtnAffecterEleves = AjouterBouton("BtnAffecterEleves", TexteAvecLogiciel("FicListeGepGroupeAffecterEleves"));
     FBtnAffecterEleves->setEnabled(false);
     FBtnAffecterEleves->OnClick = [this](QObject*) { AffecterElevesGEP(); };
+    // The options first in the keyboard's order, as they stand above the commands.
+    QWidget::setTabOrder(FCheckAffecter, FBtnCorrespondance);
+    QWidget::setTabOrder(FBtnCorrespondance, FBtnCorrespondanceAuto);
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AllerALigneGroupe(ContenuListeGroupes, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [](QObject*) {
-        for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
-                        cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
-            if (h != nullptr)
-                XiEmpiler(h);
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiEmpiler(ContenuListeGroupes.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [](QObject*) {
-        if (ContenuListeGroupes.Lignes != nullptr)
-            XiDepiler(ContenuListeGroupes.Lignes);
-        for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
-                        cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
-            if (h != nullptr)
-                XiDepiler(h);
-    };
-    FListe->SurParseur = [](QObject*, const std::string& texte) { return static_cast<int32_t>(ChercherLigneGroupe(texte)); };
+    ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
+                       [] {
+                           for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
+                                           cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
+                               if (h != nullptr)
+                                   XiEmpiler(h);
+                           if (ContenuListeGroupes.Lignes != nullptr)
+                               XiEmpiler(ContenuListeGroupes.Lignes);
+                       },
+                       [] {
+                           if (ContenuListeGroupes.Lignes != nullptr)
+                               XiDepiler(ContenuListeGroupes.Lignes);
+                           for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
+                                           cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
+                               if (h != nullptr)
+                                   XiDepiler(h);
+                       },
+                       ChercherLigneGroupe);
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
         return indice == 0 ? std::string() : ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
     };
-    FListe->SurRequeteModification = [](QObject*, TListCoord) { return true; };
-    FListe->SurSelection = [this](QObject*) { PublierSelectionGroupes(); };
-    FListe->SurAfficherInfos = [this](QObject*) { ListeGEPGroupesSurAfficherInfos(); };
-    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGEPGroupesSurTrierColonnes(); };
     FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                      TListCoord& suivant) {
         auto* l = dynamic_cast<TVokStringList*>(liste);
@@ -204,32 +192,24 @@ TFicheListeGEPGroupes::TFicheListeGEPGroupes(QWidget* parent) : TCustomFicheList
         const uint8_t colonne = IndiceColonneGroupes(l->NomColonneVisible(cellule.X + 1));
         suivant = {0, 0};
         if (colonne != 0)
-            suivant.Y = ContinuerEditionGroupes(ContenuListeGroupes, flgg::PositionDeLigne(l, cellule.Y), colonne);
+            suivant.Y = ContinuerEditionGroupes(ContenuListeGroupes, LigneDeDonneesFicheListe(l, cellule.Y), colonne);
     };
     FListe->SurTerminerEdition = [](TVokCustomList*) { TerminerEditionGroupes(); };
-    FPanelFenetre->hide();
 }
-
-TFicheListeGEPGroupes::~TFicheListeGEPGroupes() = default;
-
-QWidget* TFicheListeGEPGroupes::PanelBoutons() const { return FBtnCorrespondance->parentWidget(); }
 
 // ---- Columns and rows
 
 void TFicheListeGEPGroupes::DeclarerColonnes()
 {
     FListe->SupprimerColonnes();
-    const TRoutineDessinColonne titre = TitreListeGEP(
-        flgg::ColSeparateur, {TraduireCle("FicGepTitreListeGroupesVok"),
-                              TraduireCle("FicGepTitreListeGroupes") + " " + flgg::NomLogiciel(),
-                              TraduireCle("FicGepTitreListeNomRessource"), "", ""});
+    const TRoutineDessinColonne titre = TitreGEP("FicGepTitreListeNomRessource");
     const auto dessin = [this](uint8_t colonne, bool grasSurGroupe) {
         return [this, colonne, grasSurGroupe](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
             QPainter* p = l->Canvas();
             if (p == nullptr || FGenre.DessinerCellule == nullptr)
                 return;
             p->save();
-            if (grasSurGroupe && flgg::GroupeDeLigne(flgg::PositionDeLigne(l, ligne)) != 0) {
+            if (grasSurGroupe && flgg::GroupeDeLigne(LigneDeDonneesFicheListe(l, ligne)) != 0) {
                 QFont gras = p->font();
                 gras.setBold(true);
                 p->setFont(gras);
@@ -239,12 +219,9 @@ void TFicheListeGEPGroupes::DeclarerColonnes()
         };
     };
     FListe->AjouterColonne(flgg::ColNom, 0, titre, nullptr, dessin(ColonneGroupe::Nom, false), nullptr, "");
-    FListe->AjouterColonne(
-        flgg::ColSeparateur, 0, titre, nullptr,
-        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerSeparateurGEP(l, rect); },
-        nullptr, "");
+    AjouterSeparateur(titre);
     const auto saisie = [this](TVokStringList* l, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
-        if (const uint32_t g = flgg::GroupeDeLigne(flgg::PositionDeLigne(l, ligne)))
+        if (const uint32_t g = flgg::GroupeDeLigne(LigneDeDonneesFicheListe(l, ligne)))
             MettreEnCorrespondance(g);
     };
     FListe->AjouterColonne(flgg::ColGroupeGEP, 0, titre, nullptr,
@@ -253,141 +230,42 @@ void TFicheListeGEPGroupes::DeclarerColonnes()
     FListe->Liste()->AffecterFusion(flgg::ColGroupeGEP, 0, 2);
 }
 
-void TFicheListeGEPGroupes::RemplirLignes()
+void TFicheListeGEPGroupes::RemplirContenu()
 {
-    FEtablissementRempli = EtablissementGEPCourant();
-    void* h = cadre::Handle(TableEtablissement);
-    if (h == nullptr) {
-        RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, flgg::OptionsContenu);
-        return;
-    }
-    XiPositionGuard garde(h);
-    XiLireArticle(h, EtablissementGEPCourant());
     RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, flgg::OptionsContenu);
 }
 
-void TFicheListeGEPGroupes::Remplir()
+uint8_t TFicheListeGEPGroupes::OptionsListe() const
 {
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    DeclarerColonnes();
-    FListe->SetRowCount(2);
-    FListe->Liste()->SetFixedRows(2);
-    FListe->Liste()->SetDefaultRowHeight(19);
-    FListe->Liste()->SetVokOptions(ContexteColonnes() == flgg::ContexteGEP ? (AvecMultiSelec | AvecModification)
-                                                                          : TVokOptions{AvecMultiSelec});
-    std::vector<std::array<uint32_t, 10>> largeurs;
-    for (const TColonneListeGEPGroupes& c : ColonnesListeGEPGroupes())
-        largeurs.push_back(c.Largeurs);
-    RedefinirTaillesColonnes(*FListe, FGenre.GenreColonnes, largeurs);
-    RemplirLignes();
-    AppliquerColonnes();
-    FListe->setVisible(visible);
-}
-
-void TFicheListeGEPGroupes::AppliquerColonnes()
-{
-    const uint8_t tri = EtatTriListes().TriGroupes;
-    std::string colonne = flgg::ColNom;
-    for (const TColonneListeGEPGroupes& c : ColonnesListeGEPGroupes())
-        if (c.Nom != std::string_view(flgg::ColSeparateur) && tri != 0 && IndiceColonneGroupes(c.Nom) == tri)
-            colonne = c.Nom;
-    FListe->SetNombreTris(1);
-    const auto surTri = FListe->SurTrierColonnes;
-    FListe->SurTrierColonnes = nullptr;
-    FListe->AffecterColonneDeTri(1, colonne);
-    FListe->SurTrierColonnes = surTri;
+    return ContexteColonnes() == ContexteColonnesGEP ? (AvecMultiSelec | AvecModification) : TVokOptions{AvecMultiSelec};
 }
 
 void TFicheListeGEPGroupes::Disposer()
 {
-    const int32_t largeur = FPanelFenetre->width();
-    int32_t haut = DisposerTitre(3);
-    haut += FEtablissement->Disposer(haut, largeur, 3);
-    // From the top, each a button high across the width; a hidden control takes no height.
-    const int32_t hauteurBouton = std::max(FBtnCorrespondance->sizeHint().height(), 24);
-    int32_t y = 0;
-    for (QWidget* c : std::initializer_list<QWidget*>{FCheckNommer, FCheckAffecter, FBtnCorrespondance,
-                                                      FBtnCorrespondanceAuto, FBtnAffecterEleves}) {
-        if (c->isHidden())
-            continue;
-        c->setGeometry(3, y, std::max(0, largeur - 6), hauteurBouton);
-        y += hauteurBouton;
-    }
-    QWidget* boutons = PanelBoutons();
-    const int32_t basBoutons = std::max(haut, FPanelFenetre->height() - 3);
-    boutons->setGeometry(0, std::max(haut, basBoutons - y), largeur, y);
-    FPanelListe->setGeometry(0, haut, largeur, std::max(0, boutons->y() - 3 - haut));
-    DisposerListe(0);
+    DisposerCommandes(3, 0, {FCheckNommer, FCheckAffecter, FBtnCorrespondance, FBtnCorrespondanceAuto, FBtnAffecterEleves});
 }
 
 // ---- Life in a display
 
-void TFicheListeGEPGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeGEPGroupes::PreparerIntegration()
 {
-    FPanelFenetre->hide();
-    FEtablissement->Remplir();
     // The student commands only where GEP students of GEP groups were imported.
     const bool eleves = NombreRelationsGroupeEleveGEP() > 0;
     FCheckAffecter->setVisible(eleves);
     FBtnAffecterEleves->setVisible(eleves);
     FCheckAffecter->SetChecked(AffectationAutomatiqueActive());
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
-    EcrireSelection(InfosGenre(flgg::GenreGroupesGEP).Selection);
-    ListeGEPGroupesSurAfficherInfos();
-}
-
-void TFicheListeGEPGroupes::Actualiser(bool etapePropre)
-{
-    TypeInfosListe& infos = InfosGenre(flgg::GenreGroupesGEP);
-    FEtablissement->Remplir();
-    // Another establishment chosen meanwhile: its rows, whatever the refresh.
-    if (!ModeActualisation || FEtablissementRempli != EtablissementGEPCourant()) {
-        LireSelection(infos.Selection);
-        RemplirLignes();
-        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
-        EcrireSelection(infos.Selection);
-    } else {
-        FGenre.MettreAJourLignes();
-        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
-        EcrireSelection(infos.ASelectionner);
-    }
-    if (etapePropre)
-        PublierSelectionGroupes();
-    ListeGEPGroupesSurAfficherInfos();
-    Disposer();
-}
-
-void TFicheListeGEPGroupes::Vider()
-{
-    if (GenreCourant() != flgg::GenreGroupesGEP)
-        return;
-    LibererContenuListeGroupes(ContenuListeGroupes);
-    FPanelFenetre->hide();
-    Reprendre();
 }
 
 // ---- Handlers
 
-void TFicheListeGEPGroupes::PublierSelectionGroupes()
+void TFicheListeGEPGroupes::RendreCourante(uint32_t element)
 {
-    TypeInfosListe& infos = InfosGenre(flgg::GenreGroupesGEP);
-    LireSelection(infos.Selection);
-    EcrireSelection(infos.Selection);
-    if (!ModeActualisation)
-        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
-    uint32_t element = 0;
-    if (infos.ASelectionner.Nombre > 0)
-        element = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
     uint32_t groupe = 0, ressource = 0;
     uint8_t genreGroupe = 0, genre = 0;
     if (element != 0 && LocaliserElement(element, groupe, genreGroupe, ressource, genre))
         RessourceCourante() = {ressource, genre};
     else
         RessourceCourante() = {0, 0};
-    ListeGEPGroupesSurAfficherInfos();
 }
 
 std::vector<uint32_t> TFicheListeGEPGroupes::GroupesSelectionnes(bool& composante)
@@ -405,80 +283,39 @@ std::vector<uint32_t> TFicheListeGEPGroupes::GroupesSelectionnes(bool& composant
     return groupes;
 }
 
-void TFicheListeGEPGroupes::ListeGEPGroupesSurAfficherInfos()
+void TFicheListeGEPGroupes::MontrerCommandes(int32_t choisis)
 {
-    if (ContenuListeGroupes.Lignes == nullptr)
-        return;
-    int32_t total = 0, affiches = 0, choisis = 0;
-    Compteurs(total, affiches, choisis);
-    FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     FCheckNommer->SetChecked(OptionsDesGroupesGEP().RenommerGroupesCommeGEP);
     bool composante = false;
     const std::vector<uint32_t> groupes = GroupesSelectionnes(composante);
     const bool un = choisis == 1 && !composante && groupes.size() == 1;
     FBtnCorrespondance->setEnabled(un);
     FBtnAffecterEleves->setEnabled(true);
-    if (!un)
-        return;
-    const bool tousLies = std::all_of(groupes.begin(), groupes.end(), [](uint32_t g) { return groupes::GroupeGEPDuGroupe(g) != 0; });
-    FBtnCorrespondance->SetCaption(QString::fromStdString(
-        TraduireCle(tousLies ? "FicListeGEPGroupeMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecGroupe") + " " +
-        flgg::NomLogiciel()));
+    if (un)
+        LegenderCorrespondance(groupes::GroupeGEPDuGroupe(groupes.front()) != 0);
 }
 
-void TFicheListeGEPGroupes::ListeGEPGroupesSurTrierColonnes()
+bool TFicheListeGEPGroupes::CorrespondreSelection()
 {
-    const std::string colonne = FListe->ColonneDeTri(1);
-    if (colonne == flgg::ColSeparateur) {
-        AppliquerColonnes();
-        return;
-    }
-    const uint8_t indice = IndiceColonneGroupes(colonne);
-    if (indice == 0)
-        return;
-    EtatTriListes().TriGroupes = indice;
-    TrierListeGroupes(0, true, true);
-    FListe->Liste()->update();
-}
-
-void TFicheListeGEPGroupes::MettreEnCorrespondance(uint32_t groupe)
-{
-    if (!CorrespondanceGroupe(EtablissementGEPCourant(), groupe))
-        return;
-    if (FListe->ColonneDeTri(1) == flgg::ColGroupeGEP)
-        EtatTriListes().TriGroupesEnAttente = true;
-}
-
-void TFicheListeGEPGroupes::TrierSiEnAttente()
-{
-    if (EtatTriListes().TriGroupesEnAttente)
-        TrierListeGroupes(0, true, true);
-    FListe->Liste()->viewport()->update();
-    ListeGEPGroupesSurAfficherInfos();
-}
-
-void TFicheListeGEPGroupes::BtnCorrespondanceClick()
-{
-    PublierSelectionGroupes();
     bool composante = false;
     const std::vector<uint32_t> groupes = GroupesSelectionnes(composante);
     if (groupes.size() != 1 || composante)
-        return;
+        return false;
     MettreEnCorrespondance(groupes.front());
-    TrierSiEnAttente();
+    return true;
 }
 
 void TFicheListeGEPGroupes::BtnCorrespondanceAutoClick()
 {
     const std::vector<uint32_t> apparies = CorrespondancesAutomatiquesGroupes(EtablissementGEPCourant());
-    if (!apparies.empty() && FListe->ColonneDeTri(1) == flgg::ColGroupeGEP)
+    if (!apparies.empty() && EstColonneGEP(FListe->ColonneDeTri(1)))
         EtatTriListes().TriGroupesEnAttente = true;
     TrierSiEnAttente();
 }
 
 void TFicheListeGEPGroupes::AffecterElevesGEP()
 {
-    PublierSelectionGroupes();
+    PublierSelection();
     TEnsemblesGroupesGEP ensembles;
     if (!EnsemblesGroupesAAffecter(ensembles)) {
         AfficherMessage(true, Format(TraduireCle("WinAffGepgroupeAucunGroupeEnCorrespondnace"), {flgg::NomLogiciel()}), "",

@@ -5,23 +5,19 @@
 // every group with the GEP group of its name, and give the matched groups the students of their GEP group,
 // and the options of naming the groups after GEP and of assigning the students on a match.
 
+#include "exchange/gep/ui/FicheListeGEP.h"
 #include "lists/ui/FicListeGroupe.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
-class TPanneauEtablissementGEP;
 class TQxCheckBox;
 class TQxbsSkinButton;
 
 // The three columns of the list and their widths at the ten size settings.
-struct TColonneListeGEPGroupes {
-    const char* Nom;
-    std::array<uint32_t, 10> Largeurs;
-};
-const std::vector<TColonneListeGEPGroupes>& ColonnesListeGEPGroupes();
+std::span<const TColonneListeGEP> ColonnesListeGEPGroupes();
 
 // The students are assigned on a match: the option is on and the base holds GEP students of GEP groups.
 bool AffectationAutomatiqueActive();
@@ -33,52 +29,38 @@ struct TEnsemblesGroupesGEP {
 };
 bool EnsemblesGroupesAAffecter(TEnsemblesGroupesGEP& ensembles);
 
-class TFicheListeGEPGroupes : public TCustomFicheListeGroupes {
+class TFicheListeGEPGroupes : public TFicheListeGEP<TCustomFicheListeGroupes> {
 public:
     explicit TFicheListeGEPGroupes(QWidget* parent = nullptr);
-    ~TFicheListeGEPGroupes() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    void Remplir() override;
-    void AppliquerColonnes() override;
-    void Actualiser(bool etapePropre) override;
-    void Vider() override;
-
-    TQxbsSkinButton* BtnCorrespondance() const { return FBtnCorrespondance; }
     TQxbsSkinButton* BtnCorrespondanceAuto() const { return FBtnCorrespondanceAuto; }
     TQxbsSkinButton* BtnAffecterEleves() const { return FBtnAffecterEleves; }
     TQxCheckBox* CheckOptionNommerGroupesVok() const { return FCheckNommer; }
     TQxCheckBox* CheckOptionAffecterEleves() const { return FCheckAffecter; }
-    QWidget* PanelBoutons() const;
 
-    // Handlers reached by the tests.
-    void ListeGEPGroupesSurAfficherInfos();
-    void ListeGEPGroupesSurTrierColonnes();
-    void BtnCorrespondanceClick();
     void BtnCorrespondanceAutoClick();
     // The assignment of the GEP students, after the box that chooses the groups.
     void AffecterElevesGEP();
 
 protected:
     void Disposer() override;
+    void DeclarerColonnes() override;
+    void RemplirContenu() override;
+    uint8_t OptionsListe() const override;
+    void PreparerIntegration() override;
+    void TerminerIntegration() override { SurAfficherInfos(); }
+    void RendreCourante(uint32_t element) override;
+    void MontrerCommandes(int32_t choisis) override;
+    bool CorrespondreSelection() override;
 
 private:
-    void DeclarerColonnes();
-    void RemplirLignes();
-    void PublierSelectionGroupes();
     // The selected rows that are group rows, in row order.
     std::vector<uint32_t> GroupesSelectionnes(bool& composante);
-    void MettreEnCorrespondance(uint32_t groupe);
-    void TrierSiEnAttente();
 
-    TQxbsSkinButton* FBtnCorrespondance = nullptr;
     TQxbsSkinButton* FBtnCorrespondanceAuto = nullptr;
     TQxbsSkinButton* FBtnAffecterEleves = nullptr;
     TQxCheckBox* FCheckNommer = nullptr;
     TQxCheckBox* FCheckAffecter = nullptr;
-    std::unique_ptr<TPanneauEtablissementGEP> FEtablissement;
-    // The establishment whose groups the content holds.
-    uint32_t FEtablissementRempli = 0;
 };
 
 void InscrireFicheListeGEPGroupes();

@@ -35,8 +35,6 @@
 namespace fiche_liste_gep_matiere {
 
 constexpr uint8_t GenreMatieresGEP = 1;
-// The GEP workgroup's number among the workgroups: the only one where the list is edited.
-constexpr uint8_t ContexteGEP = 5;
 constexpr int32_t IndexLibelle = 3, IndexCode = 4, IndexCodeMatiereGEP = 3;
 constexpr int32_t CleSansMatiereGEP = 2147483647;
 
@@ -49,14 +47,43 @@ constexpr const char* ColLibelleGEP = "ColMatiereLibelleMatiereGEP";
 // The subjects' keys are this list's, not the other subject lists'.
 bool ClesDeLaListeGEP = false;
 
-std::string NomLogiciel() { return NomLogicielGestion(0); }
-
 TMatiere* Table() { return cadre::Article<TMatiere>(TableMatiere); }
 
-uint32_t PositionDeLigne(const TVokStringList* l, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0));
-}
+constexpr TColonneListeGEP Colonnes[] = {
+    {ColCode, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
+    {ColLibelle, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
+    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColCodeGEP, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
+    {ColLibelleGEP, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
+};
+
+// The sort is the list's own: the kind's sort fields are left alone.
+uint8_t TriPropre = 0;
+bool TriPropreEnAttente = false;
+
+const TGenreListeGEP GenreGEP{
+    .Genre = GenreMatieresGEP,
+    .Table = &TableMatiere,
+    .Noms = {"FicheListeGepMatiere", "PanelFenetreGEPMatiere", "PanelListeGEPMatiere", "ListeGEPMatiere",
+             "TitreListeGEPMatiere"},
+    .PanelBoutons = "PanelGEPMatiereBoutons",
+    .ColonneNom = ColLibelle,
+    .ColonneSeparateur = ColSeparateur,
+    .Colonnes = Colonnes,
+    .CleTitreBase = "FicGepTitreListeMatieresVok",
+    .CleTitreGEP = "FicGepTitreListeMatieres",
+    .CleCorrespondance = "FicGEPMettreCorrespondanceAvecMatiere",
+    .CleMiseAJour = "FicListeGEPMatiereMettreAJourCorrespondance",
+    .Tri = []() -> uint8_t& { return TriPropre; },
+    .TriEnAttente = []() -> bool& { return TriPropreEnAttente; },
+    .IndiceColonne = [](std::string_view) -> uint8_t { return 0; },
+    .Trier = [](uint8_t, bool, bool) { RecalculerClesTriMatieres(); },
+    .Correspondance = CorrespondanceMatiere,
+    .ContenuRempli = [] { return Table() != nullptr; },
+    .LibererContenu = [] {},
+    .BoutonsLarges = true,
+    .GarderCelluleEnEdition = true,
+};
 
 // The subject at a row of the list made current; 0 when the row shows none.
 uint32_t AccederMatiere(uint32_t position)
@@ -70,14 +97,6 @@ uint32_t MatiereGEPDe(uint32_t matiere)
     return matiere != 0 ? MatiereGEPAssociee(matiere, EtablissementGEPCourant()) : 0;
 }
 
-std::string LibelleOuLong(uint32_t matiereGEP)
-{
-    if (matiereGEP == 0)
-        return {};
-    std::string libelle = LibelleMatiereGEP(matiereGEP);
-    return libelle.empty() ? LibelleLongMatiereGEP(matiereGEP) : libelle;
-}
-
 // The code or label of the GEP subject matched with the subject of a row; every table keeps its record.
 std::string TexteGEPDeLigne(uint32_t position, bool libelle)
 {
@@ -89,7 +108,7 @@ std::string TexteGEPDeLigne(uint32_t position, bool libelle)
     const uint32_t gep = MatiereGEPDe(MatiereALaLigne(position));
     if (gep == 0)
         return {};
-    return libelle ? LibelleOuLong(gep) : CodeMatiereGEP(gep);
+    return libelle ? LibelleOuLongMatiereGEP(gep) : CodeMatiereGEP(gep);
 }
 
 // The first subject of the genre's current selection.
@@ -102,17 +121,7 @@ uint32_t PremiereMatiereSelectionnee()
 } // namespace fiche_liste_gep_matiere
 namespace flgm = fiche_liste_gep_matiere;
 
-const std::vector<TColonneListeGepMatiere>& ColonnesListeGepMatiere()
-{
-    static const std::vector<TColonneListeGepMatiere> colonnes{
-        {flgm::ColCode, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
-        {flgm::ColLibelle, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
-        {flgm::ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {flgm::ColCodeGEP, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
-        {flgm::ColLibelleGEP, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
-    };
-    return colonnes;
-}
+std::span<const TColonneListeGEP> ColonnesListeGepMatiere() { return flgm::Colonnes; }
 
 std::string& ColonneTriMatieresGEP()
 {
@@ -157,7 +166,7 @@ int32_t CalculerCleTriMatiere()
             XiPositionGuard garde(g);
             cle = colonne == flgm::ColCodeGEP
                       ? static_cast<int32_t>(XiPositionDeArticle(g, gep, flgm::IndexCodeMatiereGEP))
-                      : CleTriLibelle(flgm::LibelleOuLong(gep));
+                      : CleTriLibelle(LibelleOuLongMatiereGEP(gep));
         }
     }
     return cle == 0 ? flgm::CleSansMatiereGEP : cle;
@@ -188,37 +197,16 @@ void RecalculerClesTriMatieres()
     flgm::ClesDeLaListeGEP = true;
 }
 
-TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheListeMatieres(parent)
+TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TFicheListeGEP(flgm::GenreGEP, parent)
 {
-    ConstruirePanneaux({"FicheListeGepMatiere", "PanelFenetreGEPMatiere", "PanelListeGEPMatiere", "ListeGEPMatiere",
-                        "TitreListeGEPMatiere"});
-    FListe->SetNombreTris(1);
-    FTitreLong = FTitre = TraduireCleFormat("WinArborescenceListeGEPSCONET", {flgm::NomLogiciel()});
-    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
-    FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
-    FEtablissement->Remplir();
-
-    auto* boutons = new TQxSkinPanel(FPanelFenetre);
-    boutons->setObjectName(QStringLiteral("PanelGEPMatiereBoutons"));
-    const auto bouton = [&](const char* nom, const char* cle) {
-        auto* b = new TQxbsSkinButton(boutons);
-        b->setObjectName(QString::fromLatin1(nom));
-        // Across the window: a new caption must not narrow the button.
-        b->SetCharteGraphique(false);
-        b->SetCaption(QString::fromStdString(TraduireCle(cle) + " " + flgm::NomLogiciel()));
-        return b;
-    };
-    FBtnCorrespondance = bouton("BtnCorrespondance", "FicGEPMettreCorrespondanceAvecMatiere");
-    FBtnAjouter = bouton("BtnAjouter", "FicGEPAjouterUneMatiere");
-    FBtnRemplacer = bouton("BtnRemplacer", "FicGEPRemplacerParUneMatiere");
-    FBtnCorrespondance->setEnabled(false);
+    FBtnAjouter = AjouterBouton("BtnAjouter", TexteAvecLogiciel("FicGEPAjouterUneMatiere"));
+    FBtnRemplacer = AjouterBouton("BtnRemplacer", TexteAvecLogiciel("FicGEPRemplacerParUneMatiere"));
     FBtnRemplacer->setEnabled(false);
-    FBtnCorrespondance->OnClick = [this](QObject*) { BtnCorrespondanceClick(); };
     FBtnAjouter->OnClick = [this](QObject*) { BtnAjouterouRemplacerClick(true); };
     FBtnRemplacer->OnClick = [this](QObject*) { BtnAjouterouRemplacerClick(false); };
 
     FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
-        flgm::AccederMatiere(flgm::PositionDeLigne(FListe->Liste(), std::max(cellule.Y, FListe->Liste()->FixedRows())));
+        flgm::AccederMatiere(LigneDeDonneesFicheListe(FListe->Liste(), std::max(cellule.Y, FListe->Liste()->FixedRows())));
         return false;
     };
     FListe->SurAvancer = [](QObject*, TListCoord) { return XiSuivant(flgm::Table(), IndexMatieresExtraites); };
@@ -232,14 +220,11 @@ TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheList
             XiDepiler(g);
         XiDepiler(flgm::Table());
     };
+    // The counter is the list's own (the extracted subjects), shown as the rows change.
     MontrerCompteurs(*FListe);
+    FListe->SurAfficherInfos = nullptr;
     FListe->SurSelection = [this](QObject*) { ListeGEPMatiereSurSelection(); };
-    FListe->SurRequeteModification = [](QObject*, TListCoord) { return true; };
     FListe->SurParseur = [this](QObject*, const std::string& texte) { return ParseurMatieresGep(texte); };
-    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) {
-        if (!FApplicationColonnes)
-            ListeGEPMatiereSurTrierColonnes();
-    };
     FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
                                          TListCoord& suivant) {
         ListeGEPMatiereSurContinuerEdition(liste, cellule, finale, suivant);
@@ -249,36 +234,24 @@ TFicheListeGepMatiere::TFicheListeGepMatiere(QWidget* parent) : TCustomFicheList
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         return ListeGEPMatiereSurAccederHint(FListe->NomColonneVisible(static_cast<int32_t>(colonne)), ligne);
     };
-    FPanelFenetre->hide();
 }
-
-TFicheListeGepMatiere::~TFicheListeGepMatiere() = default;
 
 // ---- Columns
 
 void TFicheListeGepMatiere::DeclarerColonnes()
 {
     FListe->SupprimerColonnes();
-    const auto titre = [](const char* cleColonne) {
-        return TitreListeGEP(flgm::ColSeparateur,
-                             {TraduireCle("FicGepTitreListeMatieresVok"),
-                              TraduireCle("FicGepTitreListeMatieres") + " " + flgm::NomLogiciel(),
-                              TraduireCle(cleColonne), "", ""});
-    };
-    const TRoutineDessinColonne titreCode = titre("FicGepTitreListeCodeMatiere");
-    const TRoutineDessinColonne titreLibelle = titre("FicGepTitreListeLibelleMatiere");
+    const TRoutineDessinColonne titreCode = TitreGEP("FicGepTitreListeCodeMatiere");
+    const TRoutineDessinColonne titreLibelle = TitreGEP("FicGepTitreListeLibelleMatiere");
     const bool avecCode = CodesMatieresAffiches();
     if (avecCode)
         FListe->AjouterColonne(flgm::ColCode, 0, titreCode, nullptr, RoutineCelluleMatiere(ColonneMatiere::Code),
                                nullptr, "");
     FListe->AjouterColonne(flgm::ColLibelle, 0, titreLibelle, nullptr, RoutineCelluleMatiere(ColonneMatiere::Libelle),
                            nullptr, "");
-    FListe->AjouterColonne(
-        flgm::ColSeparateur, 0, titreCode, nullptr,
-        [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerSeparateurGEP(l, rect); },
-        nullptr, "");
+    AjouterSeparateur(titreCode);
     const auto saisie = [this](TVokStringList* l, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
-        if (flgm::AccederMatiere(flgm::PositionDeLigne(l, ligne)) != 0)
+        if (flgm::AccederMatiere(LigneDeDonneesFicheListe(l, ligne)) != 0)
             EditerCorrespondanceMatiere();
     };
     for (const bool libelle : {false, true}) {
@@ -287,7 +260,7 @@ void TFicheListeGepMatiere::DeclarerColonnes()
                                                       TListVokDrawState) {
             if (QPainter* p = l->Canvas())
                 DessinerTexteCellule(*p, rect, 3, 2,
-                                     QString::fromStdString(flgm::TexteGEPDeLigne(flgm::PositionDeLigne(l, ligne), libelle)),
+                                     QString::fromStdString(flgm::TexteGEPDeLigne(LigneDeDonneesFicheListe(l, ligne), libelle)),
                                      DT_LEFT | DT_SINGLELINE);
         };
         FListe->AjouterColonne(libelle ? flgm::ColLibelleGEP : flgm::ColCodeGEP, 0,
@@ -298,6 +271,7 @@ void TFicheListeGepMatiere::DeclarerColonnes()
     FListe->Liste()->AffecterFusion(flgm::ColLibelle, 0, 1);
     FListe->Liste()->AffecterFusion(flgm::ColCodeGEP, 0, 2);
     FListe->Liste()->AffecterFusion(flgm::ColLibelleGEP, 0, 2);
+    MontrerLibelleExtraction();
 }
 
 void TFicheListeGepMatiere::MontrerLibelleExtraction()
@@ -307,26 +281,7 @@ void TFicheListeGepMatiere::MontrerLibelleExtraction()
         QStringLiteral("%1 / %2").arg(NombreMatieresExtraites()).arg(total > 0 ? total - 1 : 0));
 }
 
-void TFicheListeGepMatiere::Remplir()
-{
-    const bool visible = !FListe->isHidden();
-    FListe->hide();
-    DeclarerColonnes();
-    MontrerLibelleExtraction();
-    FListe->SetRowCount(2);
-    FListe->Liste()->SetFixedRows(2);
-    FListe->Liste()->SetDefaultRowHeight(19);
-    // The match cell stays shown while the selector is open.
-    FListe->Liste()->SetViderAvantEdition(false);
-    FListe->Liste()->SetVokOptions(ContexteColonnes() == flgm::ContexteGEP ? AvecModification : TVokOptions{});
-    std::vector<std::array<uint32_t, 10>> largeurs;
-    for (const TColonneListeGepMatiere& c : ColonnesListeGepMatiere())
-        if (FListe->IndiceColonne(c.Nom) > 0)
-            largeurs.push_back(c.Largeurs);
-    RedefinirTaillesColonnes(*FListe, FGenre.GenreColonnes, largeurs);
-    AppliquerColonnes();
-    FListe->setVisible(visible);
-}
+uint32_t TFicheListeGepMatiere::NombreLignes() { return NombreMatieresExtraites(); }
 
 void TFicheListeGepMatiere::AppliquerColonnes()
 {
@@ -334,50 +289,24 @@ void TFicheListeGepMatiere::AppliquerColonnes()
     std::string& colonne = ColonneTriMatieresGEP();
     if (FListe->IndiceColonne(colonne) <= 0 || colonne == flgm::ColSeparateur)
         colonne = flgm::ColLibelle;
-    FApplicationColonnes = true;
-    FListe->AffecterColonneDeTri(1, colonne);
-    FApplicationColonnes = false;
+    AffecterTri(colonne);
 }
 
 void TFicheListeGepMatiere::Disposer()
 {
-    const int32_t largeur = FPanelFenetre->width();
-    int32_t haut = DisposerTitre(6);
-    haut += FEtablissement->Disposer(haut, largeur, 6);
     // The add and replace commands only stand beside the subjects' own display.
     const bool commandes = GenreCourant() == flgm::GenreMatieresGEP;
     FBtnAjouter->setVisible(commandes);
     FBtnRemplacer->setVisible(commandes);
-    const int32_t hauteurBoutons = 85;
-    const int32_t basBoutons = std::max(haut, FPanelFenetre->height() - 6);
-    QWidget* boutons = FBtnCorrespondance->parentWidget();
-    boutons->setGeometry(0, std::max(haut, basBoutons - hauteurBoutons), largeur, hauteurBoutons);
-    const int32_t hauteurBouton = std::max(FBtnCorrespondance->sizeHint().height(), 24);
-    int32_t bas = hauteurBoutons;
-    for (TQxbsSkinButton* b : {FBtnRemplacer, FBtnAjouter, FBtnCorrespondance}) {
-        if (b->isHidden())
-            continue;
-        bas -= hauteurBouton;
-        b->setGeometry(3, std::max(0, bas), std::max(0, largeur - 6), hauteurBouton);
-    }
-    FPanelListe->setGeometry(0, haut, largeur, std::max(0, boutons->y() - 6 - haut));
-    DisposerListe(0);
+    DisposerCommandes(6, 85, {FBtnCorrespondance, FBtnAjouter, FBtnRemplacer});
 }
 
 // ---- Life in a display
 
-void TFicheListeGepMatiere::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeGepMatiere::ApresRemplissage()
 {
-    FPanelFenetre->hide();
-    FEtablissement->Remplir();
-    Remplir();
     // The rows stand in this list's own order from the start.
     RecalculerClesTriMatieres();
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreMatieresExtraites()), 0, 0);
-    EcrireSelection(InfosGenre(flgm::GenreMatieresGEP).Selection);
-    // The commands follow the rows selected again.
-    ListeGEPMatiereSurSelection();
 }
 
 void TFicheListeGepMatiere::Actualiser(bool etapePropre)
@@ -428,21 +357,17 @@ void TFicheListeGepMatiere::ListeGEPMatiereSurSelection()
         XiPositionGuard garde(g);
         liee = flgm::MatiereGEPDe(matiere) != 0;
     }
-    FBtnCorrespondance->SetCaption(QString::fromStdString(
-        TraduireCle(liee ? "FicListeGEPMatiereMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecMatiere") +
-        " " + flgm::NomLogiciel()));
+    LegenderCorrespondance(liee);
 }
 
-void TFicheListeGepMatiere::ListeGEPMatiereSurTrierColonnes()
+void TFicheListeGepMatiere::SurTrierColonnes()
 {
     TMatiere* h = flgm::Table();
     if (h == nullptr)
         return;
     const std::string colonne = FListe->ColonneDeTri(1);
     if (colonne == flgm::ColSeparateur) {
-        FApplicationColonnes = true;
-        FListe->AffecterColonneDeTri(1, flgm::ColLibelle);
-        FApplicationColonnes = false;
+        AffecterTri(flgm::ColLibelle);
         return;
     }
     // The subject selected keeps its selection wherever the sort puts it.

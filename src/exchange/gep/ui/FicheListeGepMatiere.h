@@ -5,24 +5,18 @@
 // that add or rewrite a subject from a GEP subject without equivalent. Its sort is its own: it rewrites
 // the subjects' sort keys for the GEP column chosen.
 
+#include "exchange/gep/ui/FicheListeGEP.h"
 #include "lists/ui/WinAffMatiere.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-class TPanneauEtablissementGEP;
 class TQxbsSkinButton;
 
 // The five columns of the list and their widths at the ten size settings.
-struct TColonneListeGepMatiere {
-    const char* Nom;
-    std::array<uint32_t, 10> Largeurs;
-};
-const std::vector<TColonneListeGepMatiere>& ColonnesListeGepMatiere();
+std::span<const TColonneListeGEP> ColonnesListeGepMatiere();
 
 // The sort column of the list; it outlives the window.
 std::string& ColonneTriMatieresGEP();
@@ -37,47 +31,43 @@ int32_t CalculerCleTriMatiere();
 // Every subject's key rewritten for the sort column, in label order (the placeholder left alone).
 void RecalculerClesTriMatieres();
 
-class TFicheListeGepMatiere : public TCustomFicheListeMatieres {
+class TFicheListeGepMatiere : public TFicheListeGEP<TCustomFicheListeMatieres> {
 public:
     explicit TFicheListeGepMatiere(QWidget* parent = nullptr);
-    ~TFicheListeGepMatiere() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
-    void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxbsSkinButton* BtnCorrespondance() const { return FBtnCorrespondance; }
     TQxbsSkinButton* BtnAjouter() const { return FBtnAjouter; }
     TQxbsSkinButton* BtnRemplacer() const { return FBtnRemplacer; }
-    TPanneauEtablissementGEP& PanneauEtablissement() const { return *FEtablissement; }
 
     // Handlers reached by the tests.
     void ListeGEPMatiereSurSelection();
-    void ListeGEPMatiereSurTrierColonnes();
+    void SurTrierColonnes() override;
     void ListeGEPMatiereSurContinuerEdition(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
                                             TListCoord& suivant);
     std::string ListeGEPMatiereSurAccederHint(const std::string& colonne, uint32_t ligne);
     int32_t ParseurMatieresGep(const std::string& texte);
-    void BtnCorrespondanceClick();
+    void BtnCorrespondanceClick() override;
     void BtnAjouterouRemplacerClick(bool ajouter);
 
 protected:
     void Disposer() override;
+    void DeclarerColonnes() override;
+    void RemplirContenu() override {}
+    uint32_t NombreLignes() override;
+    void ApresRemplissage() override;
+    void TerminerIntegration() override { ListeGEPMatiereSurSelection(); }
 
 private:
-    void DeclarerColonnes();
     void MontrerLibelleExtraction();
     void Reafficher();
     // The correspondence command on the current subject, the keys rewritten when a choice was applied.
     void EditerCorrespondanceMatiere();
 
-    TQxbsSkinButton* FBtnCorrespondance = nullptr;
     TQxbsSkinButton* FBtnAjouter = nullptr;
     TQxbsSkinButton* FBtnRemplacer = nullptr;
-    std::unique_ptr<TPanneauEtablissementGEP> FEtablissement;
-    bool FApplicationColonnes = false;
 };
 
 // Enters the list class.

@@ -60,9 +60,23 @@ std::string TitreGEP(const char* cle) { return TraduireCle(cle) + " " + NomLogic
 
 // ---- The base of the selectors.
 
-TSelecRessourcesGEP::TSelecRessourcesGEP(uint32_t etablissement, bool avecAucune)
-    : FEtablissement(etablissement), FAvecAucune(avecAucune)
+TSelecRessourcesGEP::TSelecRessourcesGEP(const TGenreSelecGEP& genre, uint32_t etablissement, bool avecAucune)
+    : FGenre(genre), FEtablissement(etablissement), FAvecAucune(avecAucune)
 {
+}
+
+std::string TSelecRessourcesGEP::Titre() const { return TitreGEP(FGenre.CleTitre); }
+
+std::string TSelecRessourcesGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+{
+    lie = false;
+    if (ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    const uint32_t r = FLignes[size_t(ligne)];
+    if (r == 0)
+        return colonne == FGenre.ColonneAucune ? TraduireCle(FGenre.CleAucune) : std::string();
+    lie = Lie(r);
+    return FGenre.Texte(colonne, r);
 }
 
 bool TSelecRessourcesGEP::Valider(TQxSelec*, const TSelectionSelec& selection)
@@ -99,29 +113,20 @@ bool TSelecRessourcesGEP::Remplir(TQxSelec*, TSelectionSelec& selection, int32_t
 
 bool TSelecRessourcesGEP::LigneSelectionnable(TQxSelec*, int32_t ligne, int32_t) { return !LigneDeDetail(ligne); }
 
-// ---- Subjects.
+// ---- Subjects, teachers, whole divisions.
 
-std::vector<uint32_t> TSelecMatiereGEP::Ressources() const
+namespace {
+
+std::vector<uint32_t> SelecMatieresGEP(uint32_t etablissement)
 {
     return RessourcesTriees<TMatiereGEP>(
-        TableMatiereGEP, FEtablissement,
+        TableMatiereGEP, etablissement,
         [](const TMatiereGEP& m) { return cadre::LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code); },
         [](const TMatiereGEP&) { return true; });
 }
 
-bool TSelecMatiereGEP::Lie(uint32_t ressource) const { return MatiereGEPLiee(ressource); }
-
-std::string TSelecMatiereGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPMatieres"); }
-
-std::string TSelecMatiereGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
+std::string TexteSelecMatiereGEP(int32_t colonne, uint32_t m)
 {
-    lie = false;
-    if (ligne < 0 || size_t(ligne) >= FLignes.size())
-        return {};
-    const uint32_t m = FLignes[size_t(ligne)];
-    if (m == 0)
-        return colonne == 1 ? TraduireCle("WinSelecRessourceGEPAucune") : std::string();
-    lie = Lie(m);
     switch (colonne) {
     case 0: return ChampGEP(TableMatiereGEP, m, offsetof(TMatiereGEP, Code), sizeof(TMatiereGEP::Code));
     case 1: return ChampGEP(TableMatiereGEP, m, offsetof(TMatiereGEP, Libelle), sizeof(TMatiereGEP::Libelle));
@@ -131,90 +136,101 @@ std::string TSelecMatiereGEP::TexteCellule(int32_t colonne, int32_t ligne, bool&
     }
 }
 
-std::vector<uint32_t> TSelecMatiereGEPSansMatiereEquivalente::Ressources() const
-{
-    std::vector<uint32_t> v = TSelecMatiereGEP::Ressources();
-    std::erase_if(v, [](uint32_t m) { return !MatiereGEPSansEquivalent(m); });
-    return v;
-}
+} // namespace
 
-// ---- Teachers.
+const TGenreSelecGEP GenreSelecMatiereGEP{
+    .CleTitre = "WinSelecRessourceGEPMatieres",
+    .Largeurs = {-50, -160, -210},
+    .Ressources = SelecMatieresGEP,
+    .Lie = MatiereGEPLiee,
+    .Texte = TexteSelecMatiereGEP,
+    .CleAucune = "WinSelecRessourceGEPAucune",
+    .ColonneAucune = 1,
+};
 
-std::vector<uint32_t> TSelecProfesseurGEP::Ressources() const
-{
-    return RessourcesTriees<TProfesseurGEP>(
-        TableProfesseurGEP, FEtablissement,
-        [](const TProfesseurGEP& p) {
-            return cadre::LireTexte(&p, offsetof(TProfesseurGEP, Nom), sizeof p.Nom) + " " +
-                   cadre::LireTexte(&p, offsetof(TProfesseurGEP, Prenom), sizeof p.Prenom);
+const TGenreSelecGEP GenreSelecMatiereGEPSansEquivalent{
+    .CleTitre = "WinSelecRessourceGEPMatieres",
+    .Largeurs = {-50, -160, -210},
+    .Ressources =
+        [](uint32_t etablissement) {
+            std::vector<uint32_t> v = SelecMatieresGEP(etablissement);
+            std::erase_if(v, [](uint32_t m) { return !MatiereGEPSansEquivalent(m); });
+            return v;
         },
-        [](const TProfesseurGEP&) { return true; });
-}
+    .Lie = MatiereGEPLiee,
+    .Texte = TexteSelecMatiereGEP,
+    .CleAucune = "WinSelecRessourceGEPAucune",
+    .ColonneAucune = 1,
+};
 
-bool TSelecProfesseurGEP::Lie(uint32_t ressource) const { return ProfesseurGEPLie(ressource); }
+const TGenreSelecGEP GenreSelecProfesseurGEP{
+    .CleTitre = "WinSelecRessourceGEPProfesseurs",
+    .Largeurs = {-150, -150},
+    .Ressources =
+        [](uint32_t etablissement) {
+            return RessourcesTriees<TProfesseurGEP>(
+                TableProfesseurGEP, etablissement,
+                [](const TProfesseurGEP& p) {
+                    return cadre::LireTexte(&p, offsetof(TProfesseurGEP, Nom), sizeof p.Nom) + " " +
+                           cadre::LireTexte(&p, offsetof(TProfesseurGEP, Prenom), sizeof p.Prenom);
+                },
+                [](const TProfesseurGEP&) { return true; });
+        },
+    .Lie = ProfesseurGEPLie,
+    .Texte =
+        [](int32_t colonne, uint32_t p) {
+            if (colonne == 0)
+                return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Nom), sizeof(TProfesseurGEP::Nom));
+            if (colonne == 1)
+                return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Prenom), sizeof(TProfesseurGEP::Prenom));
+            return std::string();
+        },
+    .CleAucune = "WinSelecRessourceGEPAucun",
+};
 
-std::string TSelecProfesseurGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPProfesseurs"); }
+const TGenreSelecGEP GenreSelecClasseGEP{
+    .CleTitre = "WinSelecRessourceGEPClasses",
+    .Largeurs = {-140},
+    .Ressources =
+        [](uint32_t etablissement) {
+            return RessourcesTriees<TDivisionGEP>(
+                TableDivisionGEP, etablissement,
+                [](const TDivisionGEP& d) { return cadre::LireTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom); },
+                [](const TDivisionGEP& d) { return d.Partie == 0; });
+        },
+    .Lie = DivisionGEPLiee,
+    .Texte = [](int32_t colonne, uint32_t d) { return colonne == 0 ? NomDivisionGEP(d) : std::string(); },
+    .CleAucune = "WinSelecRessourceGEPAucune",
+};
 
-std::string TSelecProfesseurGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
-{
-    lie = false;
-    if (ligne < 0 || size_t(ligne) >= FLignes.size())
-        return {};
-    const uint32_t p = FLignes[size_t(ligne)];
-    if (p == 0)
-        return colonne == 0 ? TraduireCle("WinSelecRessourceGEPAucun") : std::string();
-    lie = Lie(p);
-    if (colonne == 0)
-        return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Nom), sizeof(TProfesseurGEP::Nom));
-    if (colonne == 1)
-        return ChampGEP(TableProfesseurGEP, p, offsetof(TProfesseurGEP, Prenom), sizeof(TProfesseurGEP::Prenom));
-    return {};
-}
-
-// ---- Whole divisions.
-
-std::vector<uint32_t> TSelecClasseGEP::Ressources() const
-{
-    return RessourcesTriees<TDivisionGEP>(
-        TableDivisionGEP, FEtablissement,
-        [](const TDivisionGEP& d) { return cadre::LireTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom); },
-        [](const TDivisionGEP& d) { return d.Partie == 0; });
-}
-
-bool TSelecClasseGEP::Lie(uint32_t ressource) const { return DivisionGEPLiee(ressource); }
-
-std::string TSelecClasseGEP::Titre() const { return TitreGEP("WinSelecRessourceGEPClasses"); }
-
-std::string TSelecClasseGEP::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
-{
-    lie = false;
-    if (colonne != 0 || ligne < 0 || size_t(ligne) >= FLignes.size())
-        return {};
-    const uint32_t d = FLignes[size_t(ligne)];
-    if (d == 0)
-        return TraduireCle("WinSelecRessourceGEPAucune");
-    lie = Lie(d);
-    return NomDivisionGEP(d);
-}
+const TGenreSelecGEP GenreSelecGroupeGEP{
+    .CleTitre = "WinSelecRessourceGEPGroupes",
+    .Largeurs = {-140},
+    .Ressources =
+        [](uint32_t etablissement) {
+            return RessourcesTriees<TGroupeGEP>(
+                TableGroupeGEP, etablissement,
+                [](const TGroupeGEP& g) { return cadre::LireTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom); },
+                [](const TGroupeGEP&) { return true; });
+        },
+    .Lie = GroupeGEPLie,
+    .Texte = [](int32_t, uint32_t g) { return NomGroupeGEP(g); },
+    .CleAucune = "WinSelecRessourceGEPAucun",
+};
 
 // ---- Compatible groups.
 
 TSelecGroupeGEPCompatible::TSelecGroupeGEPCompatible(uint32_t etablissement, bool avecAucune, uint32_t groupe)
-    : TSelecRessourcesGEP(etablissement, avecAucune), FGroupe(groupe)
+    : TSelecRessourcesGEP(GenreSelecGroupeGEP, etablissement, avecAucune), FGroupe(groupe)
 {
 }
 
 std::vector<uint32_t> TSelecGroupeGEPCompatible::Ressources() const
 {
-    std::vector<uint32_t> v = RessourcesTriees<TGroupeGEP>(
-        TableGroupeGEP, FEtablissement,
-        [](const TGroupeGEP& g) { return cadre::LireTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom); },
-        [](const TGroupeGEP&) { return true; });
+    std::vector<uint32_t> v = TSelecRessourcesGEP::Ressources();
     std::erase_if(v, [&](uint32_t g) { return !GroupePeutCorrespondreAGroupeGEP(g, FGroupe); });
     return v;
 }
-
-bool TSelecGroupeGEPCompatible::Lie(uint32_t ressource) const { return GroupeGEPLie(ressource); }
 
 bool TSelecGroupeGEPCompatible::LigneDeDetail(int32_t ligne) const
 {
@@ -255,8 +271,6 @@ bool TSelecGroupeGEPCompatible::Remplir(TQxSelec* sender, TSelectionSelec& selec
             selection.push_back(int32_t(i));
     return false;
 }
-
-std::string TSelecGroupeGEPCompatible::Titre() const { return TitreGEP("WinSelecRessourceGEPGroupes"); }
 
 std::string TSelecGroupeGEPCompatible::TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const
 {

@@ -15,10 +15,24 @@ class TQxSkinCheckBox;
 
 void InscrireSelecRessourcesGEP();
 
+class TSelecRessourcesGEP;
+
+// What a selector lists: its title key and column widths, the resources of an establishment in row order,
+// whether one has a correspondence, the text of its cells, and the "none" row's key and column.
+struct TGenreSelecGEP {
+    const char* CleTitre;
+    std::vector<int32_t> Largeurs;
+    std::vector<uint32_t> (*Ressources)(uint32_t etablissement);
+    bool (*Lie)(uint32_t ressource);
+    std::string (*Texte)(int32_t colonne, uint32_t ressource);
+    const char* CleAucune;
+    int32_t ColonneAucune = 0;
+};
+
 // The data source of one selection. Rows hold record numbers, 0 for the "none" row.
 class TSelecRessourcesGEP : public TCustomNotifiableSelecSansRefcount {
 public:
-    TSelecRessourcesGEP(uint32_t etablissement, bool avecAucune);
+    TSelecRessourcesGEP(const TGenreSelecGEP& genre, uint32_t etablissement, bool avecAucune);
     ~TSelecRessourcesGEP() override = default;
 
     bool Valider(TQxSelec* sender, const TSelectionSelec& selection) override;
@@ -26,9 +40,9 @@ public:
     bool LigneSelectionnable(TQxSelec* sender, int32_t ligne, int32_t colonne) override;
 
     // The text of a cell and whether the row's resource has a correspondence.
-    virtual std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const = 0;
-    virtual std::string Titre() const = 0;
-    virtual std::vector<int32_t> Largeurs() const = 0;
+    virtual std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const;
+    std::string Titre() const;
+    const std::vector<int32_t>& Largeurs() const { return FGenre.Largeurs; }
 
     // The n-th record chosen (from 1), 0 when fewer were chosen.
     uint32_t ElementChoisi(size_t n) const { return n >= 1 && n <= FChoisis.size() ? FChoisis[n - 1] : 0; }
@@ -38,61 +52,43 @@ public:
 
 protected:
     // The resources listed, in row order, before the check box's filter.
-    virtual std::vector<uint32_t> Ressources() const = 0;
-    virtual bool Lie(uint32_t ressource) const = 0;
+    virtual std::vector<uint32_t> Ressources() const { return FGenre.Ressources(FEtablissement); }
+    bool Lie(uint32_t ressource) const { return FGenre.Lie(ressource); }
     // A row that is not a resource of its own (a division under its group).
     virtual bool LigneDeDetail(int32_t) const { return false; }
 
+    const TGenreSelecGEP& FGenre;
     uint32_t FEtablissement;
     bool FAvecAucune;
     std::vector<uint32_t> FLignes;
     std::vector<uint32_t> FChoisis;
 };
 
-class TSelecMatiereGEP : public TSelecRessourcesGEP {
+// A selector of one kind, by its description.
+template <const TGenreSelecGEP& Genre>
+class TSelecGEPDe : public TSelecRessourcesGEP {
 public:
-    using TSelecRessourcesGEP::TSelecRessourcesGEP;
-    std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const override;
-    std::string Titre() const override;
-    std::vector<int32_t> Largeurs() const override { return {-50, -160, -210}; }
-
-protected:
-    std::vector<uint32_t> Ressources() const override;
-    bool Lie(uint32_t ressource) const override;
+    TSelecGEPDe(uint32_t etablissement, bool avecAucune) : TSelecRessourcesGEP(Genre, etablissement, avecAucune) {}
 };
+
+extern const TGenreSelecGEP GenreSelecMatiereGEP;
+extern const TGenreSelecGEP GenreSelecMatiereGEPSansEquivalent;
+extern const TGenreSelecGEP GenreSelecProfesseurGEP;
+extern const TGenreSelecGEP GenreSelecClasseGEP;
+extern const TGenreSelecGEP GenreSelecGroupeGEP;
+
+using TSelecMatiereGEP = TSelecGEPDe<GenreSelecMatiereGEP>;
+using TSelecProfesseurGEP = TSelecGEPDe<GenreSelecProfesseurGEP>;
+// The whole divisions only: a division that is a part of another is never listed.
+using TSelecClasseGEP = TSelecGEPDe<GenreSelecClasseGEP>;
 
 // Only the GEP subjects that no subject of the base has the code and label of; no "none" row.
-class TSelecMatiereGEPSansMatiereEquivalente : public TSelecMatiereGEP {
+class TSelecMatiereGEPSansMatiereEquivalente : public TSelecRessourcesGEP {
 public:
-    explicit TSelecMatiereGEPSansMatiereEquivalente(uint32_t etablissement) : TSelecMatiereGEP(etablissement, false) {}
-
-protected:
-    std::vector<uint32_t> Ressources() const override;
-};
-
-class TSelecProfesseurGEP : public TSelecRessourcesGEP {
-public:
-    using TSelecRessourcesGEP::TSelecRessourcesGEP;
-    std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const override;
-    std::string Titre() const override;
-    std::vector<int32_t> Largeurs() const override { return {-150, -150}; }
-
-protected:
-    std::vector<uint32_t> Ressources() const override;
-    bool Lie(uint32_t ressource) const override;
-};
-
-// The whole divisions only: a division that is a part of another is never listed.
-class TSelecClasseGEP : public TSelecRessourcesGEP {
-public:
-    using TSelecRessourcesGEP::TSelecRessourcesGEP;
-    std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const override;
-    std::string Titre() const override;
-    std::vector<int32_t> Largeurs() const override { return {-140}; }
-
-protected:
-    std::vector<uint32_t> Ressources() const override;
-    bool Lie(uint32_t ressource) const override;
+    explicit TSelecMatiereGEPSansMatiereEquivalente(uint32_t etablissement)
+        : TSelecRessourcesGEP(GenreSelecMatiereGEPSansEquivalent, etablissement, false)
+    {
+    }
 };
 
 // The GEP groups compatible with a group of the base, each followed by its divisions (rows that cannot
@@ -102,12 +98,9 @@ public:
     TSelecGroupeGEPCompatible(uint32_t etablissement, bool avecAucune, uint32_t groupe);
     bool Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode) override;
     std::string TexteCellule(int32_t colonne, int32_t ligne, bool& lie) const override;
-    std::string Titre() const override;
-    std::vector<int32_t> Largeurs() const override { return {-140}; }
 
 protected:
     std::vector<uint32_t> Ressources() const override;
-    bool Lie(uint32_t ressource) const override;
     bool LigneDeDetail(int32_t ligne) const override;
 
 private:

@@ -347,14 +347,14 @@ TEST_F(CorrespondancesGEPTest, TheClassButtonFollowsTheSelectionAndAMatchGoesOnA
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
 
     Selectionner(l, {a});
-    l.ListeGEPClassesSurAfficherInfos();
+    l.SurAfficherInfos();
     EXPECT_TRUE(l.BtnCorrespondance()->isEnabled());
     EXPECT_EQ(Texte(l.BtnCorrespondance()), Cle("FicListeGEPClasseMettreAJourCorrespondance"));
     Selectionner(l, {b});
-    l.ListeGEPClassesSurAfficherInfos();
+    l.SurAfficherInfos();
     EXPECT_EQ(Texte(l.BtnCorrespondance()), initial);
     Selectionner(l, {});
-    l.ListeGEPClassesSurAfficherInfos();
+    l.SurAfficherInfos();
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
     EXPECT_EQ(Texte(l.BtnCorrespondance()), initial) << "disabled, it keeps its last text";
 
@@ -452,7 +452,7 @@ TEST_F(CorrespondancesGEPTest, WithoutGEPStudentsTheAssignmentControlsAreHiddenA
         l.Liste()->ViderSelection();
         for (uint32_t ligne : lignes)
             l.Liste()->SelectionnerLigne(ligne);
-        l.ListeGEPGroupesSurAfficherInfos();
+        l.SurAfficherInfos();
     };
     choisir({1});
     EXPECT_TRUE(l.BtnCorrespondance()->isEnabled());

@@ -99,7 +99,7 @@ protected:
         AjouterEnFinDeListe(professeur, s);
         liste->EcrireSelection(s);
         LibererListeCardinaux(s);
-        liste->ListeGEPProfesseursSurAfficherInfos();
+        liste->SurAfficherInfos();
     }
 
     uint32_t e = 0;
@@ -166,7 +166,7 @@ TEST_F(ListeGEPProfesseursTest, FourColumnsWithTheirWidthsAndTheButtonFollowsThe
     EXPECT_EQ(Bouton(), initial);
     Selectionner(martin);
     liste->EcrireSelection(TListeCardinaux{});
-    liste->ListeGEPProfesseursSurAfficherInfos();
+    liste->SurAfficherInfos();
     EXPECT_FALSE(l.BtnCorrespondance()->isEnabled());
     EXPECT_EQ(Bouton(), "Mettre à jour la correspondance avec GEP") << "disabled, it keeps its last text";
 }
@@ -204,7 +204,7 @@ TEST_F(ListeGEPProfesseursTest, SortingOnTheSeparatorKeepsTheSortAndATeacherDele
     EXPECT_EQ(l.Liste()->ColonneDeTri(1), "ColProfPrenomProfesseurGEP");
     const uint8_t avant = EtatTriListes().TriProfesseurs;
     l.Liste()->AffecterColonneDeTri(1, "ColProfSeparateur");
-    l.ListeGEPProfesseursSurTrierColonnes();
+    l.SurTrierColonnes();
     EXPECT_EQ(EtatTriListes().TriProfesseurs, avant);
     EXPECT_EQ(l.Liste()->ColonneDeTri(1), "ColProfPrenomProfesseurGEP") << "the previous sort column is back";
 

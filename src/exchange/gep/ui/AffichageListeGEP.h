@@ -1,0 +1,111 @@
+#pragma once
+
+// The frame the read-only GEP displays share (divisions, subjects, groups, teachers): a flat panel hosted by
+// the display with the GEP title, the line of the data exported, and one list (or a list and its detail
+// list) in their panels; the display's width by size setting, its placing, and the bold centred titles and
+// text cells of their columns. Each display keeps its rows, its columns and its layout.
+
+#include "controls/FormAffichageVOK.h"
+#include "controls/VokStringList.h"
+
+#include <QtCore/QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+// A column title drawn bold and centred, as the titles of the GEP lists.
+TRoutineDessinColonne TitreColonneGEP(std::string texte);
+// The modalities' title: the long one where it fits, the short key's otherwise.
+TRoutineDessinColonne TitreModalitesGEP(const char* cleCourte);
+// A cell holding the text of its data row (0 for the first row under the titles).
+TRoutineDessinColonne CelluleTexteGEP(std::function<std::string(int32_t)> texte);
+
+// The row of a display's table at a data row index; null outside it.
+template <class T>
+const T* LigneGEP(const std::vector<T>& lignes, int32_t i)
+{
+    return i >= 0 && static_cast<size_t>(i) < lignes.size() ? &lignes[static_cast<size_t>(i)] : nullptr;
+}
+
+// The border a list takes beside its columns.
+inline constexpr int32_t BordListeGEP = 4;
+
+// What a GEP display tells the frame.
+struct TAffichageGEP {
+    // Names the panels and lists: "Panel<Nom>GEP", "TitreListe<Nom>GEP", "PanelFenetre<Nom>GEP", "Liste<Nom>GEP".
+    const char* Nom;
+    // The display's width at size settings 1 to 7.
+    std::array<int32_t, 7> Necessaires;
+    // The title's key (followed by the software's name).
+    const char* CleTitre;
+    // The kind whose list stands beside it, refreshed with it (in full or not).
+    uint8_t GenreListe;
+    bool ListeEnEntier;
+    // The columns are declared once, at the entry (else at each refresh).
+    bool ColonnesUneFois;
+    // The display's one form: a new one frees the one before.
+    QPointer<TFormAffichageVOK> Instance{};
+};
+
+class TFicheAffListeGEP : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    TFicheAffListeGEP(QWidget* parent, TAffichageGEP& affichage);
+    ~TFicheAffListeGEP() override;
+
+    void Entrer() override;
+    // The rows of the current GEP establishment, the title, the data exported, the kind's list beside.
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    QLabel* DonneesExportees() const { return FDonneesExportees; }
+
+protected:
+    // The detail list beside the first, named "PanelFenetre<nom>MEFS" and "Liste<nom>MEFS".
+    void CreerListeDetail();
+    // The detail list's modalities column: the letters of the modalities of a data row, under the long title
+    // or the short key's.
+    void AjouterModalitesDetail(const char* cleCourte, std::function<uint32_t(int32_t)> modalites);
+    // The title across `largeur` and the exported data's line under it; the top of the lists.
+    int32_t DisposerEnTete(int32_t largeur, int32_t decalage = 0);
+    // The index of the size setting, 0 to 6.
+    size_t IndiceTaille() const;
+    // The panels inside the display once it has its size.
+    virtual void Disposer() = 0;
+    // Before the first refresh of an entry.
+    virtual void PreparerEntree() {}
+    // The rows of the establishment; their number.
+    virtual int32_t RemplirLignes(uint32_t etablissement) = 0;
+    virtual void DeclarerColonnes() = 0;
+    // Once the rows are shown.
+    virtual void ApresActualisation() {}
+    // The data row selected in the list (0 the first), -1 without one.
+    int32_t LigneChoisie() const;
+
+    TAffichageGEP& FAffichage;
+    TQxSkinPanel* FPanel = nullptr;
+    TQxSkinPanelTitre* FTitre = nullptr;
+    QLabel* FDonneesExportees = nullptr;
+    // The stem of the panels' and lists' names.
+    const std::string FNom;
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    TQxSkinPanel* FPanelFenetreMEFS = nullptr;
+    TQxSkinListe* FListeMEFS = nullptr;
+};
+
+// A display's panel put at the rectangle and shown.
+void MontrerPanneauGEP(QWidget& panneau, const TRectangleAffichage& rectangle);
+
+// The width a GEP display needs at size setting `taille` (1 to 7); 0 otherwise.
+int32_t LargeurNecessaireGEP(const TAffichageGEP& affichage, int32_t taille);
