@@ -534,21 +534,6 @@ bool CreerCoursDuService(TGenerationService& g, uint32_t duree)
     return XiModifier(h);
 }
 
-// The whole GEP divisions of a group, each once (a part stands for its division).
-std::vector<uint32_t> DivisionsDuGroupe(uint32_t groupeGEP)
-{
-    std::vector<uint32_t> divisions;
-    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
-        uint32_t d = Courant(TableDivisionGEP);
-        if (PartieDivisionGEP(d))
-            d = DivisionGEPEntiereDe(d);
-        if (d != 0 && std::find(divisions.begin(), divisions.end(), d) == divisions.end())
-            divisions.push_back(d);
-        return false;
-    });
-    return divisions;
-}
-
 bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ressources)
 {
     const uint32_t structure = g.Service.GetCardinal(2);
@@ -566,7 +551,7 @@ bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ress
         return true;
     }
     const std::vector<uint32_t> divisions =
-        groupe ? DivisionsDuGroupe(structureGEP) : std::vector<uint32_t>{structureGEP};
+        groupe ? DivisionsGEPEntieresDeGroupeGEP(structureGEP) : std::vector<uint32_t>{structureGEP};
     if (divisions.empty())
         return false;
     for (const uint32_t d : divisions) {

@@ -714,14 +714,7 @@ std::vector<uint32_t> ClassesDuService(const TConstructionGEP& run, const TServi
     if (s.TypeGroupe == 0) {
         divisions.push_back(uint32_t{s.GroupeOuDivision});
     } else {
-        PourChaqueDivisionGEPDeGroupeGEP(s.GroupeOuDivision, [&] {
-            uint32_t d = Courant(TableDivisionGEP);
-            if (PartieDivisionGEP(d))
-                d = DivisionGEPEntiereDe(d);
-            if (d != 0 && std::find(divisions.begin(), divisions.end(), d) == divisions.end())
-                divisions.push_back(d);
-            return false;
-        });
+        divisions = DivisionsGEPEntieresDeGroupeGEP(s.GroupeOuDivision);
     }
     std::vector<uint32_t> classes;
     for (const uint32_t d : divisions)

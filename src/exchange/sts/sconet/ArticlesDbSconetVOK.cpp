@@ -208,16 +208,7 @@ std::string LibelleLieuNaissanceSconet(const std::string& commune, const std::st
 
 uint8_t ModaliteElectionSconet(std::string_view code)
 {
-    if (code.size() != 1)
-        return 0;
-    switch (code[0]) {
-    case 'S': return 1;
-    case 'O': return 2;
-    case 'F': return 3;
-    case 'N': return 4;
-    case 'X': return 5;
-    default: return 0;
-    }
+    return code.size() == 1 ? ModaliteElectionDeLettre(code[0]) : 0;
 }
 
 bool NumeroRNEValide(std::string_view rne)
