@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/CoursImportes.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -506,32 +507,12 @@ struct TGenerationService {
 bool CreerCoursDuService(TGenerationService& g, uint32_t duree)
 {
     const uint32_t ponderation = PonderationParDefaut();
-    if (g.Matiere == 0 || ponderation == 0 || !CreerCours(StatutCours::Enseignement, g.Matiere, ponderation))
+    if (g.Matiere == 0 || ponderation == 0)
         return false;
-    const uint32_t cours = CoursCourant();
-    TCours* h = TableCoursCourante();
-    if (h == nullptr)
-        return false;
-    h->CoursPere = cours;
-    h->Modalite = g.Modalite;
-    h->ModaliteDElection = 0;
-    h->Place = NONPLACE();
-    h->Duree = duree;
-    h->EstExtrait = 1;
-    h->Etat = EtatCours::NonPlace;
-    h->Periode = PeriodeCours::SemaineAB;
-    h->ChoixSemaine = 3;
-    h->DomaineCours = TypeDomaineHebdomadaire{};
-    h->Calendrier = g.Calendrier;
-    h->DomainePotentiel = g.Semaines;
-    if (!XiModifier(h))
-        return false;
-    NouvelIdentifiantCoursCourant();
-    if (!ChercherCours(cours))
-        return false;
-    h = TableCoursCourante();
-    h->Alternance = AlternanceEffectiveCoursCourant();
-    return XiModifier(h);
+    return CreerCoursImporte(g.Matiere, ponderation, duree, g.Calendrier, g.Semaines, [&](TCours& c) {
+               c.Modalite = g.Modalite;
+               c.ModaliteDElection = 0;
+           }) != 0;
 }
 
 bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ressources)
