@@ -30,15 +30,6 @@ bool Blanc(unsigned char c)
     return c <= ' ';
 }
 
-std::string_view SansBlancs(std::string_view texte)
-{
-    while (!texte.empty() && Blanc(static_cast<unsigned char>(texte.front())))
-        texte.remove_prefix(1);
-    while (!texte.empty() && Blanc(static_cast<unsigned char>(texte.back())))
-        texte.remove_suffix(1);
-    return texte;
-}
-
 // Parts between separators; a part that begins with a double quote runs to its closing quote, two double
 // quotes inside standing for one.
 std::vector<std::string> DecouperParties(std::string_view texte, char separateur)
@@ -157,10 +148,10 @@ void TChampStdString::Importer(std::string_view texte, bool corriger)
                 Format("La valeur \"%s\" est trop longue (%d caractères maximum)", {Valeur, LongueurMax}), LongueurMax);
         Valeur = PremiersCaracteres(Valeur, size_t(LongueurMax));
     }
-    if (SupprimerEspaces && SansBlancs(Valeur).size() != Valeur.size()) {
+    if (SupprimerEspaces && SansBlancsDeBord(Valeur).size() != Valeur.size()) {
         if (!corriger)
             throw EExceptionImportExportTrim("Les espaces présents au début ou à la fin de la valeur seront supprimés.");
-        Valeur = std::string(SansBlancs(Valeur));
+        Valeur = std::string(SansBlancsDeBord(Valeur));
     }
 }
 
@@ -201,7 +192,7 @@ int32_t TChampEnumString::ValeurAssociee(std::string_view texte) const
 
 void TChampEnumString::Importer(std::string_view texte, bool corriger)
 {
-    Valeur = std::string(SansBlancs(texte));
+    Valeur = std::string(SansBlancsDeBord(texte));
     ControlerVide(corriger);
     if (Accepte(Valeur))
         return;
@@ -355,7 +346,7 @@ void TChampStringInteger::Importer(std::string_view texte, bool corriger)
 
 void TChampStringDate::Importer(std::string_view texte, bool corriger)
 {
-    const std::string_view t = SansBlancs(texte);
+    const std::string_view t = SansBlancsDeBord(texte);
     if (t.empty()) {
         TraiterTexteVide(*this, corriger);
         Valeur = ValeurParDefaut;
@@ -387,6 +378,15 @@ std::string TChampStringDate::Exporter() const
 }
 
 // ---- duration
+
+std::string_view SansBlancsDeBord(std::string_view texte)
+{
+    while (!texte.empty() && Blanc(static_cast<unsigned char>(texte.front())))
+        texte.remove_prefix(1);
+    while (!texte.empty() && Blanc(static_cast<unsigned char>(texte.back())))
+        texte.remove_suffix(1);
+    return texte;
+}
 
 std::string DureeEchangeEnTexte(TypeDuree duree)
 {
@@ -478,7 +478,7 @@ TypeDuree TChampStringDuree::LireDuree(std::string_view texte, bool corriger) co
 
 void TChampStringDuree::Importer(std::string_view texte, bool corriger)
 {
-    const std::string_view t = SansBlancs(texte);
+    const std::string_view t = SansBlancsDeBord(texte);
     if (t.empty()) {
         TraiterTexteVide(*this, corriger);
         Valeur = ValeurParDefaut;

@@ -209,4 +209,6 @@ private:
 };
 
 // A duration in hours and minutes as the exchanges write it ("1h15"); empty for an infinite one.
+// The text without the blanks and control characters at its ends.
+std::string_view SansBlancsDeBord(std::string_view texte);
 std::string DureeEchangeEnTexte(TypeDuree duree);

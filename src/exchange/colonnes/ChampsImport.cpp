@@ -18,15 +18,6 @@ namespace champs_import {
 // Where a group's content stood in the cell, between its braces.
 constexpr std::string_view Marqueur = "#&_&#";
 
-std::string_view SansBlancs(std::string_view texte)
-{
-    while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ')
-        texte.remove_prefix(1);
-    while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ')
-        texte.remove_suffix(1);
-    return texte;
-}
-
 bool PlusLongQue(std::string_view texte, size_t n)
 {
     return PremiersCaracteres(texte, n).size() < texte.size();
@@ -57,7 +48,7 @@ int32_t Entier(std::string_view texte)
 // "." and "," both stand for the decimal separator; spaces around are allowed.
 bool Nombre(std::string_view texte, double& valeur)
 {
-    std::string t(SansBlancs(texte));
+    std::string t(SansBlancsDeBord(texte));
     for (char& c : t)
         if (c == ',')
             c = '.';
@@ -110,9 +101,9 @@ struct Lecture {
                 RefuserCellule("WinImportationEnColonnesDataStructureChevrons", Cellule, Champ.FormesAcceptees);
             const std::vector<std::string> parties = Decouper(item, '>');
             if (parties.size() == 3) {
-                const std::string_view classe = SansBlancs(parties[0]);
-                const std::string_view partition = SansBlancs(parties[1]);
-                const std::string_view nom = SansBlancs(parties[2]);
+                const std::string_view classe = SansBlancsDeBord(parties[0]);
+                const std::string_view partition = SansBlancsDeBord(parties[1]);
+                const std::string_view nom = SansBlancsDeBord(parties[2]);
                 if (classe.size() >= 2 && classe.front() == '<' && partition.size() >= 2 && partition.front() == '<' &&
                     !nom.empty()) {
                     auto partie = std::make_unique<TPartieStructure>();
@@ -137,7 +128,7 @@ struct Lecture {
             }
         }
         auto classe = std::make_unique<TClasseStructure>();
-        classe->Nom = std::string(SansBlancs(item));
+        classe->Nom = std::string(SansBlancsDeBord(item));
         // Kept whole: the class resolver cuts it.
         if (PlusLongQue(classe->Nom, TChampStructures::LongueurMaxNom))
             Signaler("WinImportationEnColonnesDataNomClasseTropLong", classe->Nom, TChampStructures::LongueurMaxNom);
@@ -209,7 +200,7 @@ void TChampStructures::Importer(std::string_view texte, bool corriger)
         chi::RefuserCellule("WinImportationEnColonnesDataStructureTropLongue", texte, FormesAcceptees);
     TChampStdString::Importer(texte, corriger);
     // An empty cell, where allowed, names nothing (not one class without name).
-    if (chi::SansBlancs(Valeur).empty())
+    if (SansBlancsDeBord(Valeur).empty())
         return;
     std::string reste = Valeur;
     std::vector<std::string> contenus;
@@ -237,7 +228,7 @@ void TChampStructures::Importer(std::string_view texte, bool corriger)
     for (const std::string& item : items) {
         if (groupes && prochainContenu < contenus.size() && item.find(chi::Marqueur) != std::string::npos) {
             auto groupe = std::make_unique<TGroupeStructure>();
-            groupe->Nom = std::string(chi::SansBlancs(std::string_view(item).substr(0, item.find('{'))));
+            groupe->Nom = std::string(SansBlancsDeBord(std::string_view(item).substr(0, item.find('{'))));
             if (chi::PlusLongQue(groupe->Nom, LongueurMaxNom)) {
                 lecture.Signaler("WinImportationEnColonnesDataNomGroupeTropLong", groupe->Nom, LongueurMaxNom);
                 groupe->Nom = PremiersCaracteres(groupe->Nom, LongueurMaxNom);
@@ -415,7 +406,7 @@ void TChampHeureCours::Importer(std::string_view texte, bool corriger)
         Valeur = ValeurParDefaut;
         if (!corriger)
             throw EExceptionImportExportHeureCours(TraduireCleFormat("WinImportationEnColonnesDataHeureIncorrecte",
-                                                                     {std::string(chi::SansBlancs(texte))}));
+                                                                     {std::string(SansBlancsDeBord(texte))}));
         return;
     }
     if (DureeInfinie(Valeur))
@@ -432,5 +423,5 @@ void TChampHeureCours::Importer(std::string_view texte, bool corriger)
     }
     if (!corriger)
         throw EExceptionImportExportHeureCours(
-            TraduireCleFormat("WinImportationEnColonnesDataHeureIncorrecte", {std::string(chi::SansBlancs(texte))}));
+            TraduireCleFormat("WinImportationEnColonnesDataHeureIncorrecte", {std::string(SansBlancsDeBord(texte))}));
 }

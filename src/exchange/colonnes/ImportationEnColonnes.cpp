@@ -37,15 +37,6 @@
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace importation_colonnes {
 
-std::string_view SansBlancs(std::string_view texte)
-{
-    while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ')
-        texte.remove_prefix(1);
-    while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ')
-        texte.remove_suffix(1);
-    return texte;
-}
-
 // The key as the record stores it: cut to the field's width in characters.
 std::string Cle(std::string_view texte, size_t largeur)
 {
@@ -449,11 +440,11 @@ uint32_t TImportationEnColonnes::ResoudreProfesseur(std::string_view texte, uint
     } else {
         // The first word as the name and the rest as the first name, then the first two words, and so on.
         std::vector<std::string_view> mots;
-        std::string_view reste = imc::SansBlancs(texte);
+        std::string_view reste = SansBlancsDeBord(texte);
         while (!reste.empty()) {
             const size_t espace = reste.find(' ');
             mots.push_back(reste.substr(0, espace));
-            reste = espace == std::string_view::npos ? std::string_view() : imc::SansBlancs(reste.substr(espace));
+            reste = espace == std::string_view::npos ? std::string_view() : SansBlancsDeBord(reste.substr(espace));
         }
         for (size_t n = 1; n <= mots.size() && !trouve; ++n) {
             nom.clear();
@@ -671,13 +662,13 @@ uint32_t TImportationEnColonnes::ResoudreFormation(std::string_view texte, uint3
     if (ChercherMEFParLibelleLong(libelleLong))
         return imc::Courant(TableMEF);
     for (size_t coupe = 1; coupe < texte.size(); ++coupe) {
-        const std::string_view reste = imc::SansBlancs(texte.substr(coupe));
+        const std::string_view reste = SansBlancsDeBord(texte.substr(coupe));
         if (reste.empty())
             break;
         // Whole characters only: a cut inside one is no cut.
         if ((static_cast<unsigned char>(texte[coupe]) & 0xC0) == 0x80)
             continue;
-        if (ChercherMEFParCodes(imc::Cle(imc::SansBlancs(texte.substr(0, coupe)), 6), imc::Cle(reste, 5)))
+        if (ChercherMEFParCodes(imc::Cle(SansBlancsDeBord(texte.substr(0, coupe)), 6), imc::Cle(reste, 5)))
             return imc::Courant(TableMEF);
     }
     return courant;

@@ -10,6 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "exchange/CoursImportes.h"
 #include "exchange/colonnes/ChampsImport.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
@@ -38,27 +39,13 @@ using S = TypeDomaineHebdomadaire;
 
 bool CreerCoursImporte(uint32_t matiere, uint32_t ponderation, uint32_t duree, uint8_t periode, const S& semaines)
 {
-    if (!CreerCours(StatutCours::Enseignement, matiere, ponderation))
+    const uint32_t cours = CreerCoursImporte(matiere, ponderation, duree, CalendrierDuRang(1), semaines, [&](TCours& c) {
+        c.DansDomaine = 1;
+        c.Parente = ParenteCours::Simple;
+        c.Periode = periode;
+    });
+    if (cours == 0)
         return false;
-    TCours* h = TableCoursCourante();
-    const uint32_t cours = CoursCourant();
-    h->EstExtrait = 1;
-    h->DansDomaine = 1;
-    h->Etat = EtatCours::NonPlace;
-    h->Parente = ParenteCours::Simple;
-    h->Periode = periode;
-    h->ChoixSemaine = 3; // "H"
-    h->Place = NONPLACE();
-    h->DomaineCours = S{};
-    h->DomainePotentiel = semaines;
-    h->Calendrier = CalendrierDuRang(1);
-    h->Duree = duree;
-    h->CoursPere = cours;
-    XiModifier(h);
-    NouvelIdentifiantCoursCourant();
-    ChercherCours(cours);
-    h->Alternance = AlternanceEffectiveCoursCourant();
-    XiModifier(h);
     ExtraireCoursCourant(true);
     ChercherCours(cours);
     return true;

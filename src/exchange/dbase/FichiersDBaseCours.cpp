@@ -237,27 +237,6 @@ void EcrireJoursFeries(TFichierDBase& fichier)
     });
 }
 
-// The absences' own files, written by the unit that keeps their tables; fields and no record without it.
-void EcrireMotifsAbsence(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireMotifsAbsence;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-void EcrireAbsences(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireAbsences;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-void EcrireAnnulationsCours(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireAnnulationsCours;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-void EcrireRelationsCoursSubstitut(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireRelationsCoursSubstitut;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
 
 } // namespace
 
@@ -280,10 +259,13 @@ std::span<const TFichierExportDBase> FichiersDBaseCours()
         {"VOK_COURSGENANTSESSION.DBF", DbfCoursGenantSession, EcrireFichierSansArticle},
         {"VOK_PRECISION.DBF", DbfPrecision, EcrirePrecisions},
         {"VOK_JOURFERIE.DBF", DbfJourFerie, EcrireJoursFeries},
-        {"VOK_MOTIFDABSENCE.DBF", DbfMotifDAbsence, EcrireMotifsAbsence},
-        {"VOK_ABSENCE.DBF", DbfAbsence, EcrireAbsences},
-        {"VOK_ANNULATIONCOURS.DBF", DbfAnnulationCours(), EcrireAnnulationsCours},
-        {"VOK_RELATIONCOURSSUBSTITUT.DBF", DbfRelationCoursSubstitut(), EcrireRelationsCoursSubstitut},
+        // The absences' own files, written by the unit that keeps their tables.
+        {"VOK_MOTIFDABSENCE.DBF", DbfMotifDAbsence, EcrireParCrochetDBase<&CrochetsExportDBase::EcrireMotifsAbsence>},
+        {"VOK_ABSENCE.DBF", DbfAbsence, EcrireParCrochetDBase<&CrochetsExportDBase::EcrireAbsences>},
+        {"VOK_ANNULATIONCOURS.DBF", DbfAnnulationCours(),
+         EcrireParCrochetDBase<&CrochetsExportDBase::EcrireAnnulationsCours>},
+        {"VOK_RELATIONCOURSSUBSTITUT.DBF", DbfRelationCoursSubstitut(),
+         EcrireParCrochetDBase<&CrochetsExportDBase::EcrireRelationsCoursSubstitut>},
     };
     return fichiers;
 }

@@ -378,24 +378,6 @@ void EcrireMatieresDesEleves(TFichierDBase& fichier)
                 });
 }
 
-// The service repartition's own files, written by the unit that keeps its tables; fields and no record
-// without it.
-void EcrireServicesRepartitionExport(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireServicesRepartition;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-void EcrireRelationsServiceRepartCoursExport(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireRelationsServiceRepartCours;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-void EcrireRelationsServiceRepartClasseExport(TFichierDBase& f)
-{
-    const auto& e = CrochetsDeLExportDBase().EcrireRelationsServiceRepartClasse;
-    e ? e(f) : EcrireFichierSansArticle(f);
-}
-
 void EcrireRelationsCoursServicePrev(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationCoursServicePrevisionnel, 1, nullptr, [](TFichierDBase& f) {
@@ -603,9 +585,12 @@ constexpr TFichierExportDBase DbfFichiersPrevisionEtEleves[] = {
     {"VOK_RESPONSABLE.DBF", DbfResponsable, EcrireResponsablesExport},
     {"VOK_ELEVE.DBF", {}, EcrireEleves, DispositionEleves},
     {"VOK_MATIEREELEVE.DBF", DbfMatiereEleve, EcrireMatieresDesEleves},
-    {"VOK_SERVICEREPART.DBF", DbfServiceRepart, EcrireServicesRepartitionExport},
-    {"VOK_RELATIONSERVICEREPARTCOURS.DBF", DbfRelationServiceRepartCours, EcrireRelationsServiceRepartCoursExport},
-    {"VOK_RELATIONSERVICEREPARTCLASSE.DBF", DbfRelationServiceRepartClasse, EcrireRelationsServiceRepartClasseExport},
+    // The service repartition's own files, written by the unit that keeps its tables.
+    {"VOK_SERVICEREPART.DBF", DbfServiceRepart, EcrireParCrochetDBase<&CrochetsExportDBase::EcrireServicesRepartition>},
+    {"VOK_RELATIONSERVICEREPARTCOURS.DBF", DbfRelationServiceRepartCours,
+     EcrireParCrochetDBase<&CrochetsExportDBase::EcrireRelationsServiceRepartCours>},
+    {"VOK_RELATIONSERVICEREPARTCLASSE.DBF", DbfRelationServiceRepartClasse,
+     EcrireParCrochetDBase<&CrochetsExportDBase::EcrireRelationsServiceRepartClasse>},
     {"VOK_RELATIONCOURSSERVICEPREV.DBF", DbfRelationCoursServicePrev, EcrireRelationsCoursServicePrev},
     {"VOK_CONSTANTE.DBF", DbfConstante, EcrireConstantes},
     {"VOK_ETAB.DBF", DbfEtab, EcrireEtablissements},

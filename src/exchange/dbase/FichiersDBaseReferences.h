@@ -5,6 +5,7 @@
 
 #include "exchange/dbase/ConventionsDBase.h"
 
+#include <functional>
 #include <span>
 
 namespace exportdbase {
@@ -15,5 +16,13 @@ std::span<const TFichierExportDBase> FichiersDBaseReferences();
 void PreparerFichiersDBaseReferences();
 // A file of its fields and no record.
 void EcrireFichierSansArticle(TFichierDBase& fichier);
+// A file that another unit writes through its hook `Ecrire`; its fields and no record while that unit is not
+// there.
+template <std::function<void(TFichierDBase&)> CrochetsExportDBase::*Ecrire>
+void EcrireParCrochetDBase(TFichierDBase& fichier)
+{
+    const auto& ecrire = CrochetsDeLExportDBase().*Ecrire;
+    ecrire ? ecrire(fichier) : EcrireFichierSansArticle(fichier);
+}
 
 } // namespace exportdbase

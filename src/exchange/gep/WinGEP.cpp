@@ -276,24 +276,8 @@ void SupprimerCorrespondancePartieEnParcours(uint32_t groupeExclu)
 
 void SupprimerCorrespondanceClasseCourante()
 {
-    void* h = Handle(TableClasse);
-    const uint32_t classe = h ? XiNumeroCourant(h) : 0;
-    if (classe == 0 || DivisionDeClasse(classe) == 0)
-        return;
-    DrapeauxParcours drapeaux;
-    drapeaux.contenants = true;
-    drapeaux.contenus = true;
-    // Gathered first: each removal changes the records the walk stands on.
-    std::vector<std::pair<uint8_t, uint32_t>> ressources;
-    ParcourirRessourcesDeGenre(
-        GenreRessource::Classe,
-        [&](const TVisiteRessource& v) {
-            ressources.emplace_back(v.Genre, v.Ressource);
-            return false;
-        },
-        nullptr, drapeaux);
-    for (const auto& [genre, ressource] : ressources)
-        SupprimerCorrespondanceRessource(genre, ressource, 0);
+    if (void* h = Handle(TableClasse))
+        RetirerCorrespondancesGEP(XiNumeroCourant(h));
 }
 
 uint8_t MatiereAuProgrammeGEPDeLaClasse(uint8_t modalite)

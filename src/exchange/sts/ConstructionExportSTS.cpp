@@ -368,15 +368,11 @@ using namespace construction_export_sts;
 
 TErreurStatut* TTableImportExportIndividu::ConstruireExport(TImportExport& echange)
 {
-    void* professeurs = cadre::Handle(TableProfesseur);
-    if (professeurs == nullptr)
-        return nullptr;
     const std::set<uint32_t> participants = RessourcesDesCoursSTS(echange, TGenreRessource::Professeur);
-    XiPositionGuard garde(professeurs);
     const uint32_t etablissement = EtablissementDeLExport(echange);
-    for (const uint32_t professeur : cadre::NumerosDansIndex(professeurs, 0)) {
-        if (participants.count(professeur) == 0 || !XiLireArticle(professeurs, professeur))
-            continue;
+    return ParcourirTableDeBaseSTS(TableProfesseur, [&](uint32_t professeur) -> TErreurStatut* {
+        if (participants.count(professeur) == 0)
+            return nullptr;
         const uint32_t gep = ProfesseurGEPDuProfesseur(professeur, etablissement);
         const TProfesseurGEP* p = gep != 0 && cadre::Chercher(TableProfesseurGEP, gep)
                                       ? cadre::Article<TProfesseurGEP>(TableProfesseurGEP)
@@ -385,7 +381,7 @@ TErreurStatut* TTableImportExportIndividu::ConstruireExport(TImportExport& echan
             if (echange.Mode == 9)
                 return ErreurCorrespondantSTS(Format("Le professeur %s %s n'a pas de correspondant dans STSWEB",
                                                      {NomProfesseur(professeur), PrenomProfesseur(professeur)}));
-            continue;
+            return nullptr;
         }
         const std::string identifiant = TexteFixe(p, offsetof(TProfesseurGEP, NumeroIndividu), sizeof p->NumeroIndividu);
         const std::string fonction = TexteFixe(p, offsetof(TProfesseurGEP, Fonction), sizeof p->Fonction);
@@ -396,25 +392,22 @@ TErreurStatut* TTableImportExportIndividu::ConstruireExport(TImportExport& echan
         delete absente;
         if (numeroFonction == uint32_t(PositionAucune))
             numeroFonction = 0;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, local ? "LOCAL" : "EPP");
-        article->SetInteger(1, int32_t(std::strtol(identifiant.c_str(), nullptr, 10)));
-        article->SetCardinal(9, numeroFonction);
         TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
+        const int32_t numero = AjouterNouvelArticleSTS(*this, &echange, [&](TArticleSTSWeb& a) {
+            a.SetString(0, local ? "LOCAL" : "EPP");
+            a.SetInteger(1, int32_t(std::strtol(identifiant.c_str(), nullptr, 10)));
+            a.SetCardinal(9, numeroFonction);
+        }, erreur, int32_t(professeur));
         if (erreur != nullptr)
             return erreur;
-        AjouterCorrespondance(int32_t(professeur), uint32_t(numero));
         auto* ajoute = dynamic_cast<TArticleSTSWeb*>(Article(numero));
         if (ajoute != nullptr) {
             ajoute->Echange = &echange;
             if (TErreurStatut* e = ExporterAREsSTS(*ajoute, professeur))
                 return e;
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 TErreurStatut* TTableImportExportDivision::ConstruireExport(TImportExport& echange)
@@ -438,15 +431,11 @@ TErreurStatut* TTableImportExportDivision::ConstruireExport(TImportExport& echan
                     Format("La classe %s n'a pas de correspondant dans STSWEB", {NomClasse(classe)}));
             continue;
         }
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, division);
         TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
+        AjouterNouvelArticleSTS(*this, &echange, [&](TArticleSTSWeb& a) { a.SetString(0, division); }, erreur,
+                                int32_t(classe));
         if (erreur != nullptr)
             return erreur;
-        AjouterCorrespondance(int32_t(classe), uint32_t(numero));
     }
     return nullptr;
 }
@@ -495,23 +484,20 @@ TErreurStatut* TTableImportExportGroupe::ConstruireExport(TImportExport& echange
         }
         if (code.empty())
             continue;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        if (code != nom)
-            article->SetString(1, LibelleLongGroupeSTS(nom));
         const uint32_t effectif = g.Effectif > 0 ? uint32_t(g.Effectif) : EffectifCalculeDe(GenreRessource::Groupe, groupe);
-        article->SetCardinal(2, effectif);
         uint32_t contrat = 0;
         if (g.Contrat == 0 || !echange.Correspondance(AR_CONTRAT, int32_t(g.Contrat), contrat))
             contrat = 0;
-        article->SetCardinal(5, contrat);
         TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
+        const int32_t numero = AjouterNouvelArticleSTS(*this, &echange, [&](TArticleSTSWeb& a) {
+            a.SetString(0, code);
+            if (code != nom)
+                a.SetString(1, LibelleLongGroupeSTS(nom));
+            a.SetCardinal(2, effectif);
+            a.SetCardinal(5, contrat);
+        }, erreur, int32_t(groupe));
         if (erreur != nullptr)
             return erreur;
-        AjouterCorrespondance(int32_t(groupe), uint32_t(numero));
         std::unique_ptr<TErreurStatut> appartenances(ExporterAppartenancesSTS(echange, numero, groupe));
         if (appartenances != nullptr)
             return appartenances.release();

@@ -203,7 +203,7 @@ void TImportExport::OuvrirTables()
         TFabriqueTableSTS fabrique = FabriquesTablesSTS()[genre];
         if (fabrique == nullptr)
             throw Exception(Format("La table des articles %s n'est pas inscrite", {std::string(d.NomClasseArticle)}));
-        Tables.push_back(fabrique());
+        Tables.push_back(fabrique(genre));
     }
 }
 

@@ -129,7 +129,7 @@ private:
 };
 
 // How the driver makes the table of a kind (the kinds' classes inscribe theirs at start-up).
-using TFabriqueTableSTS = std::unique_ptr<TTableImportExport> (*)();
+using TFabriqueTableSTS = std::unique_ptr<TTableImportExport> (*)(TGenreArticle genre);
 void InscrireFabriqueTableSTS(TGenreArticle genre, TFabriqueTableSTS fabrique);
 
 // The contract of the STS-Web articles: the enclosing record's article while the file is read, the driver,

@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/CoursImportes.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -506,47 +507,12 @@ struct TGenerationService {
 bool CreerCoursDuService(TGenerationService& g, uint32_t duree)
 {
     const uint32_t ponderation = PonderationParDefaut();
-    if (g.Matiere == 0 || ponderation == 0 || !CreerCours(StatutCours::Enseignement, g.Matiere, ponderation))
+    if (g.Matiere == 0 || ponderation == 0)
         return false;
-    const uint32_t cours = CoursCourant();
-    TCours* h = TableCoursCourante();
-    if (h == nullptr)
-        return false;
-    h->CoursPere = cours;
-    h->Modalite = g.Modalite;
-    h->ModaliteDElection = 0;
-    h->Place = NONPLACE();
-    h->Duree = duree;
-    h->EstExtrait = 1;
-    h->Etat = EtatCours::NonPlace;
-    h->Periode = PeriodeCours::SemaineAB;
-    h->ChoixSemaine = 3;
-    h->DomaineCours = TypeDomaineHebdomadaire{};
-    h->Calendrier = g.Calendrier;
-    h->DomainePotentiel = g.Semaines;
-    if (!XiModifier(h))
-        return false;
-    NouvelIdentifiantCoursCourant();
-    if (!ChercherCours(cours))
-        return false;
-    h = TableCoursCourante();
-    h->Alternance = AlternanceEffectiveCoursCourant();
-    return XiModifier(h);
-}
-
-// The whole GEP divisions of a group, each once (a part stands for its division).
-std::vector<uint32_t> DivisionsDuGroupe(uint32_t groupeGEP)
-{
-    std::vector<uint32_t> divisions;
-    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
-        uint32_t d = Courant(TableDivisionGEP);
-        if (PartieDivisionGEP(d))
-            d = DivisionGEPEntiereDe(d);
-        if (d != 0 && std::find(divisions.begin(), divisions.end(), d) == divisions.end())
-            divisions.push_back(d);
-        return false;
-    });
-    return divisions;
+    return CreerCoursImporte(g.Matiere, ponderation, duree, g.Calendrier, g.Semaines, [&](TCours& c) {
+               c.Modalite = g.Modalite;
+               c.ModaliteDElection = 0;
+           }) != 0;
 }
 
 bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ressources)
@@ -566,7 +532,7 @@ bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ress
         return true;
     }
     const std::vector<uint32_t> divisions =
-        groupe ? DivisionsDuGroupe(structureGEP) : std::vector<uint32_t>{structureGEP};
+        groupe ? DivisionsGEPEntieresDeGroupeGEP(structureGEP) : std::vector<uint32_t>{structureGEP};
     if (divisions.empty())
         return false;
     for (const uint32_t d : divisions) {

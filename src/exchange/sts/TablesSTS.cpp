@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <cmath>
 
 // A transient article of the table's class, tied to the driver.
@@ -133,6 +135,72 @@ void ListerParCle(TTableImportExport& table, int32_t index, int32_t champ, uint3
     }
 }
 
+int32_t AjouterNouvelArticleSTS(TTableImportExport& table, TImportExport* echange,
+                                const std::function<void(TArticleSTSWeb&)>& remplir, TErreurStatut*& erreur,
+                                int32_t enregistrement)
+{
+    erreur = nullptr;
+    TArticleSTSWeb* article = TransitoireSTS(table, echange);
+    if (article == nullptr) {
+        erreur = ErreurSystemeSTS();
+        return PositionAucune;
+    }
+    remplir(*article);
+    const int32_t numero = AjouterArticleSTS(table, *article, erreur);
+    if (erreur == nullptr && enregistrement != PositionAucune)
+        table.AjouterCorrespondance(enregistrement, uint32_t(numero));
+    return numero;
+}
+
+TErreurStatut* ParcourirTableDeBaseSTS(const cadre::Table& table, const std::function<TErreurStatut*(uint32_t)>& traiter)
+{
+    void* h = cadre::Handle(table);
+    if (h == nullptr)
+        return nullptr;
+    XiPositionGuard garde(h);
+    for (const uint32_t numero : cadre::NumerosDansIndex(h, 0))
+        if (XiLireArticle(h, numero))
+            if (TErreurStatut* erreur = traiter(numero))
+                return erreur;
+    return nullptr;
+}
+
+namespace {
+
+// A new article for the base record, or its code kept among the refused ones.
+void AjouterOuRefuserSTS(TTableImportExport& table, TImportExport& echange, const std::string& code,
+                         int32_t enregistrement, const std::function<void(TArticleSTSWeb&)>& remplir,
+                         std::vector<std::string>& refus)
+{
+    TErreurStatut* erreur = nullptr;
+    AjouterNouvelArticleSTS(table, &echange, remplir, erreur, enregistrement);
+    if (erreur != nullptr)
+        refus.push_back(code);
+    delete erreur;
+}
+
+// The article of a code (its field 0) for the base record: a new one, or the one a record of the same code
+// already took; PositionAucune when neither.
+int32_t ArticleDeCodeSTS(TTableImportExport& table, TImportExport& echange, const std::string& code,
+                         int32_t enregistrement)
+{
+    TErreurStatut* erreur = nullptr;
+    const int32_t numero =
+        AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) { a.SetString(0, code); }, erreur, enregistrement);
+    if (erreur == nullptr)
+        return numero;
+    delete erreur;
+    TErreurStatut* absent = nullptr;
+    const uint32_t existant = TConversionImportExport::CleEnNumero(code, table.Genre(), false, absent, &echange, false);
+    delete absent;
+    if (existant == uint32_t(PositionAucune))
+        return PositionAucune;
+    table.AjouterCorrespondance(enregistrement, existant);
+    return int32_t(existant);
+}
+
+} // namespace
+
 // ---- Generic transfer ---------------------------------------------------------------------------
 
 bool TTransfertArticleSTS::Traiter(TArticleEchangeSTS& article)
@@ -172,36 +240,11 @@ TErreurStatut* TTableImportExport::Importer(TImportExport& echange)
     return nullptr;
 }
 
-// ---- Base tables --------------------------------------------------------------------------------
-
-void* TTableImportExportUAJ::TableDeBase()
-{
-    return cadre::Handle(TableEtablissement);
-}
-
-void* TTableImportExportMatiere::TableDeBase()
-{
-    return cadre::Handle(TableMatiere);
-}
-
-void* TTableImportExportMEF::TableDeBase()
-{
-    return cadre::Handle(TableMEF);
-}
-
-void* TTableImportExportIndividu::TableDeBase()
-{
-    return cadre::Handle(TableProfesseur);
-}
-
-void* TTableImportExportDivision::TableDeBase()
-{
-    return cadre::Handle(TableClasse);
-}
-
 // ---- Import steps -------------------------------------------------------------------------------
 
-TErreurStatut* TTableImportExportTauxPonderation::PreparerImport(TImportExport& echange)
+namespace {
+
+TErreurStatut* PreparerPonderationsSTS(TTableImportExport&, TImportExport& echange)
 {
     // Courses and teachers of an open base refer to its weightings: only a new base starts from the file's.
     if (echange.Mode != 1)
@@ -218,12 +261,7 @@ TErreurStatut* TTableImportExportTauxPonderation::PreparerImport(TImportExport& 
     return nullptr;
 }
 
-TErreurStatut* TTableImportExportTypeAHE::PreparerImport(TImportExport&)
-{
-    // Teachers of the base refer to their AHE types: the file's are matched by value on integration, never
-    // replaced wholesale.
-    return nullptr;
-}
+} // namespace
 
 TErreurStatut* TTableImportExportDisciplineProfesseur::PreparerImport(TImportExport& echange)
 {
@@ -371,170 +409,106 @@ TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportE
 
 // ---- Export builders ----------------------------------------------------------------------------
 
-TErreurStatut* TTableImportExportUAJ::ConstruireExport(TImportExport& echange)
+namespace {
+
+TErreurStatut* ExporterUAJSTS(TTableImportExport& table, TImportExport& echange)
 {
-    TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-    if (article == nullptr)
-        return ErreurSystemeSTS();
     std::string numero;
     if (auto* e = static_cast<TEtablissement*>(cadre::Handle(TableEtablissement));
         e != nullptr && ChercherEtablissement(EtablissementParDefaut()))
         numero = calendrier::LireCourte(e->NumeroRNE, int32_t(sizeof e->NumeroRNE) - 1);
-    article->SetString(0, numero);
     TErreurStatut* erreur = nullptr;
-    AjouterArticleSTS(*this, *article, erreur);
+    AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) { a.SetString(0, numero); }, erreur);
     return erreur;
 }
 
-TErreurStatut* TTableImportExportAnneeScolaire::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterAnneeScolaireSTS(TTableImportExport& table, TImportExport& echange)
 {
-    TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-    if (article == nullptr)
-        return ErreurSystemeSTS();
-    article->SetCardinal(0, uint32_t(YearOf(InfosBase().DateDebutAnnee)));
+    const uint32_t annee = uint32_t(YearOf(InfosBase().DateDebutAnnee));
     TErreurStatut* erreur = nullptr;
-    AjouterArticleSTS(*this, *article, erreur);
+    AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) { a.SetCardinal(0, annee); }, erreur);
     return erreur;
 }
 
-TErreurStatut* TTableImportExportContrat::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterContratsSTS(TTableImportExport& table, TImportExport& echange)
 {
-    void* contrats = cadre::Handle(TableContrat);
-    if (contrats == nullptr)
-        return nullptr;
-    XiPositionGuard garde(contrats);
     std::vector<std::string> refus;
-    for (const uint32_t contrat : cadre::NumerosDansIndex(contrats, 0)) {
+    ParcourirTableDeBaseSTS(TableContrat, [&](uint32_t contrat) -> TErreurStatut* {
         const std::string code = CodeContrat(contrat);
-        if (code.empty())
-            continue;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            delete erreur;
-            refus.push_back(code);
-            continue;
-        }
-        AjouterCorrespondance(int32_t(contrat), uint32_t(numero));
-    }
+        if (!code.empty())
+            AjouterOuRefuserSTS(table, echange, code, int32_t(contrat), [&](TArticleSTSWeb& a) { a.SetString(0, code); },
+                                refus);
+        return nullptr;
+    });
     return ErreurAjoutsRefusesSTS("TablesSTSContratsNonExportes", refus);
 }
 
-TErreurStatut* TTableImportExportTypeAHE::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterTypesAHESTS(TTableImportExport& table, TImportExport& echange)
 {
-    auto* h = static_cast<TAHE*>(cadre::Handle(TableAHE));
-    if (h == nullptr)
-        return nullptr;
-    XiPositionGuard garde(h);
-    for (const uint32_t ahe : cadre::NumerosDansIndex(h, 0)) {
-        if (!XiLireArticle(h, ahe) || h->DepuisGEP == 0 || CodeAHECourant().empty())
-            continue;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, CodeAHECourant());
-        article->SetString(1, LibelleAHECourant());
-        article->SetString(2, LibelleLongAHECourant());
+    return ParcourirTableDeBaseSTS(TableAHE, [&](uint32_t ahe) -> TErreurStatut* {
+        if (cadre::Article<TAHE>(TableAHE)->DepuisGEP == 0 || CodeAHECourant().empty())
+            return nullptr;
+        const auto remplir = [](TArticleSTSWeb& a) {
+            a.SetString(0, CodeAHECourant());
+            a.SetString(1, LibelleAHECourant());
+            a.SetString(2, LibelleLongAHECourant());
+        };
         TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            echange.RapporterErreur(erreur);
-            delete erreur;
-            continue;
-        }
-        AjouterCorrespondance(int32_t(ahe), uint32_t(numero));
-    }
-    return nullptr;
+        AjouterNouvelArticleSTS(table, &echange, remplir, erreur, int32_t(ahe));
+        std::unique_ptr<TErreurStatut> refus(erreur);
+        if (refus != nullptr)
+            echange.RapporterErreur(refus.get());
+        return nullptr;
+    });
 }
 
-TErreurStatut* TTableImportExportMatiere::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterMatieresSTS(TTableImportExport& table, TImportExport& echange)
 {
-    void* matieres = cadre::Handle(TableMatiere);
-    if (matieres == nullptr)
-        return nullptr;
-    XiPositionGuard garde(matieres);
     const uint32_t etablissement = EtablissementParDefaut();
     std::vector<std::string> refus;
-    for (const uint32_t matiere : cadre::NumerosDansIndex(matieres, 0)) {
+    ParcourirTableDeBaseSTS(TableMatiere, [&](uint32_t matiere) -> TErreurStatut* {
         if (CodeMatiere(matiere).empty() && LibelleMatiere(matiere).empty())
-            continue;
+            return nullptr;
         const uint32_t matiereGEP = MatiereGEPAssociee(matiere, etablissement);
         if (matiereGEP == 0)
-            continue;
+            return nullptr;
+        // Two subjects of one STS-Web code share its article.
         const std::string code = MatriculeMatiereGEP(matiereGEP);
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        TErreurStatut* erreur = nullptr;
-        int32_t numero = AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            delete erreur;
-            // Two subjects of one STS-Web code share its article.
-            TErreurStatut* absent = nullptr;
-            const uint32_t existant = TConversionImportExport::CleEnNumero(code, AR_MATIERE, false, absent, &echange, false);
-            delete absent;
-            if (existant == uint32_t(PositionAucune)) {
-                refus.push_back(code.empty() ? CodeMatiere(matiere) : code);
-                continue;
-            }
-            numero = int32_t(existant);
-        }
-        AjouterCorrespondance(int32_t(matiere), uint32_t(numero));
-    }
+        if (ArticleDeCodeSTS(table, echange, code, int32_t(matiere)) == PositionAucune)
+            refus.push_back(code.empty() ? CodeMatiere(matiere) : code);
+        return nullptr;
+    });
     return ErreurAjoutsRefusesSTS("TablesSTSMatieresNonExportees", refus);
 }
 
-TErreurStatut* TTableImportExportMEFStat4::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterMEFStat4STS(TTableImportExport& table, TImportExport& echange)
 {
-    auto* h = static_cast<TMEFStat4GEP*>(cadre::Handle(TableMEFStat4GEP));
-    if (h == nullptr)
-        return nullptr;
-    XiPositionGuard garde(h);
     std::vector<std::string> refus;
-    for (const uint32_t mef : cadre::NumerosDansIndex(h, 0)) {
-        if (!XiLireArticle(h, mef))
-            continue;
+    ParcourirTableDeBaseSTS(TableMEFStat4GEP, [&](uint32_t mef) -> TErreurStatut* {
         const std::string code = CodeMEFStat4GEPCourant();
-        const bool indemnite = h->IndemnitePP != 0;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        article->SetBooleen(3, indemnite);
-        TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            delete erreur;
-            refus.push_back(code);
-            continue;
-        }
-        AjouterCorrespondance(int32_t(mef), uint32_t(numero));
-    }
+        const bool indemnite = cadre::Article<TMEFStat4GEP>(TableMEFStat4GEP)->IndemnitePP != 0;
+        AjouterOuRefuserSTS(table, echange, code, int32_t(mef), [&](TArticleSTSWeb& a) {
+            a.SetString(0, code);
+            a.SetBooleen(3, indemnite);
+        }, refus);
+        return nullptr;
+    });
     return ErreurAjoutsRefusesSTS("TablesSTSMEFStat4NonExportes", refus);
 }
 
-TErreurStatut* TTableImportExportFonction::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterFonctionsSTS(TTableImportExport&, TImportExport& echange)
 {
-    void* professeurs = cadre::Handle(TableProfesseurGEP);
-    if (professeurs == nullptr)
-        return nullptr;
-    XiPositionGuard garde(professeurs);
-    for (const uint32_t professeur : cadre::NumerosDansIndex(professeurs, 0)) {
-        const std::string fonction = FonctionProfesseurGEP(professeur);
+    return ParcourirTableDeBaseSTS(TableProfesseurGEP, [&](uint32_t professeur) -> TErreurStatut* {
         TErreurStatut* erreur = nullptr;
-        TConversionImportExport::CleEnNumero(fonction, AR_FONCTION, true, erreur, &echange, false);
+        TConversionImportExport::CleEnNumero(FonctionProfesseurGEP(professeur), AR_FONCTION, true, erreur, &echange,
+                                             false);
         // An empty function names no article: nothing to say.
         delete erreur;
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
-TErreurStatut* TTableImportExportModCours::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterModalitesSTS(TTableImportExport& table, TImportExport& echange)
 {
     auto* h = static_cast<TModalite*>(cadre::Handle(TableModalite));
     if (h == nullptr)
@@ -549,29 +523,11 @@ TErreurStatut* TTableImportExportModCours::ConstruireExport(TImportExport& echan
         const uint32_t modaliteGEP = h->ModaliteGEP != 0 ? h->ModaliteGEP : modaliteCG;
         if (modaliteGEP == 0)
             continue;
-        const std::string code = CodeModaliteGEP(modaliteGEP);
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        TErreurStatut* erreur = nullptr;
-        int32_t numero = AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            delete erreur;
-            // Modalities of one GEP code share its article.
-            TErreurStatut* absent = nullptr;
-            const uint32_t existant = TConversionImportExport::CleEnNumero(code, AR_MOD_COURS, false, absent, &echange, false);
-            delete absent;
-            if (existant == uint32_t(PositionAucune))
-                continue;
-            numero = int32_t(existant);
-        }
-        AjouterCorrespondance(int32_t(modalite), uint32_t(numero));
+        // Modalities of one GEP code share its article.
+        ArticleDeCodeSTS(table, echange, CodeModaliteGEP(modaliteGEP), int32_t(modalite));
     }
     return nullptr;
 }
-
-namespace {
 
 // The week set of a position of an alternation's cycle; null beyond the three sets of the parameter record.
 const TypeDomaineHebdomadaire* SemainesDePositionSTS(const TypeInfosBase& infos, int32_t position)
@@ -599,9 +555,7 @@ int32_t PositionUniqueSTS(uint8_t positions)
     return p;
 }
 
-} // namespace
-
-TErreurStatut* TTableImportExportAlternances::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterAlternancesSTS(TTableImportExport& table, TImportExport& echange)
 {
     TAlternance* h = HandleAlternances();
     if (h == nullptr)
@@ -622,24 +576,21 @@ TErreurStatut* TTableImportExportAlternances::ConstruireExport(TImportExport& ec
             echange.RapporterErreur(&ligne);
             continue;
         }
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetString(0, code);
-        article->SetString(1, code);
         TErreurStatut* erreur = nullptr;
-        const int32_t numero = AjouterArticleSTS(*this, *article, erreur);
+        AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) {
+            a.SetString(0, code);
+            a.SetString(1, code);
+        }, erreur, int32_t(alternance));
         if (erreur != nullptr)
             return erreur;
-        AjouterCorrespondance(int32_t(alternance), uint32_t(numero));
     }
     return nullptr;
 }
 
-TErreurStatut* TTableImportExportAlternances::CompleterExport(TImportExport& echange)
+TErreurStatut* CompleterAlternancesSTS(TTableImportExport& table, TImportExport& echange)
 {
-    for (const int32_t numero : NumerosDansLOrdre(*this, TArticleSTSWeb::NumeroIndex(AR_ALTERNANCE))) {
-        TArticleSTSWeb* copie = CopieSTS(*this, numero, &echange);
+    for (const int32_t numero : NumerosDansLOrdre(table, TArticleSTSWeb::NumeroIndex(AR_ALTERNANCE))) {
+        TArticleSTSWeb* copie = CopieSTS(table, numero, &echange);
         if (copie == nullptr)
             continue;
         std::string code = copie->GetString(0);
@@ -653,7 +604,7 @@ TErreurStatut* TTableImportExportAlternances::CompleterExport(TImportExport& ech
     return nullptr;
 }
 
-TErreurStatut* TTableImportExportSemaines::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterSemainesSTS(TTableImportExport& table, TImportExport& echange)
 {
     TTableImportExport* alternances = echange.TableDuGenre(AR_ALTERNANCE);
     TAlternance* h = HandleAlternances();
@@ -673,20 +624,21 @@ TErreurStatut* TTableImportExportSemaines::ConstruireExport(TImportExport& echan
         for (int32_t semaine = 1; semaine <= 55; ++semaine) {
             if (!domaine.Contient(semaine))
                 continue;
-            TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-            if (article == nullptr)
-                return ErreurSystemeSTS();
-            article->SetCardinal(0, uint32_t(numero));
             // The Sunday before the Monday of the school week.
-            article->SetTDateTime(1, TMethodesCalendrier::VeilleDuJourDeLaSemaine(semaine, 2, debutAnnee));
+            const double veille = TMethodesCalendrier::VeilleDuJourDeLaSemaine(semaine, 2, debutAnnee);
             TErreurStatut* erreur = nullptr;
-            AjouterArticleSTS(*this, *article, erreur);
+            AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) {
+                a.SetCardinal(0, uint32_t(numero));
+                a.SetTDateTime(1, veille);
+            }, erreur);
             if (erreur != nullptr)
                 return erreur;
         }
     }
     return nullptr;
 }
+
+} // namespace
 
 bool HorairesDuJourSTS(int32_t jour, std::string& debut, std::string& fin)
 {
@@ -712,28 +664,25 @@ bool HorairesDuJourSTS(int32_t jour, std::string& debut, std::string& fin)
     return true;
 }
 
-TErreurStatut* TTableImportExportHoraires::ConstruireExport(TImportExport& echange)
+namespace {
+
+TErreurStatut* ExporterHorairesSTS(TTableImportExport& table, TImportExport& echange)
 {
     std::vector<std::string> refus;
     for (int32_t jour = 1; jour <= 7; ++jour) {
         std::string debut, fin;
         if (!HorairesDuJourSTS(jour, debut, fin))
             continue;
-        TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-        if (article == nullptr)
-            return ErreurSystemeSTS();
-        article->SetCardinal(0, uint32_t(jour));
-        article->SetString(1, debut);
-        article->SetString(2, fin);
-        TErreurStatut* erreur = nullptr;
-        AjouterArticleSTS(*this, *article, erreur);
-        if (erreur != nullptr) {
-            delete erreur;
-            refus.push_back(std::to_string(jour));
-        }
+        AjouterOuRefuserSTS(table, echange, std::to_string(jour), PositionAucune, [&](TArticleSTSWeb& a) {
+            a.SetCardinal(0, uint32_t(jour));
+            a.SetString(1, debut);
+            a.SetString(2, fin);
+        }, refus);
     }
     return ErreurAjoutsRefusesSTS("TablesSTSHorairesNonExportes", refus);
 }
+
+} // namespace
 
 // ---- Weighting rates ----------------------------------------------------------------------------
 
@@ -815,18 +764,20 @@ TErreurStatut* TTableImportExportDivisionAppartenance::Ajouter(uint32_t groupe, 
 
 TErreurStatut* TTableImportExportARE::Ajouter(uint32_t individu, uint32_t typeAHE, double heures)
 {
-    TArticleSTSWeb* article = TransitoireSTS(*this, nullptr);
-    if (article == nullptr)
-        return ErreurSystemeSTS();
-    article->SetCardinal(0, individu);
-    article->SetCardinal(1, typeAHE);
-    article->SetDuree(2, TypeDureeStockee(heures));
     TErreurStatut* erreur = nullptr;
-    AjouterArticleSTS(*this, *article, erreur);
+    AjouterNouvelArticleSTS(*this, nullptr, [&](TArticleSTSWeb& a) {
+        a.SetCardinal(0, individu);
+        a.SetCardinal(1, typeAHE);
+        a.SetDuree(2, TypeDureeStockee(heures));
+    }, erreur);
     return erreur;
 }
 
-bool TTableImportExportINDEMNITE::MEFStat4DeClasse(TImportExport& echange, uint32_t divisionGEP, uint32_t& article)
+namespace {
+
+// The MEFSTAT4 article of a GEP division: that of its first MEF whose MEFSTAT4 code is known in the GEP base,
+// allows the principal teacher's indemnity and was exported.
+bool MEFStat4DeClasseSTS(TImportExport& echange, uint32_t divisionGEP, uint32_t& article)
 {
     article = uint32_t(PositionAucune);
     TTableImportExport* mefstat4 = echange.TableDuGenre(AR_MEFSTAT4);
@@ -845,7 +796,7 @@ bool TTableImportExportINDEMNITE::MEFStat4DeClasse(TImportExport& echange, uint3
     return article != uint32_t(PositionAucune);
 }
 
-TErreurStatut* TTableImportExportINDEMNITE::ConstruireExport(TImportExport& echange)
+TErreurStatut* ExporterIndemnitesSTS(TTableImportExport& table, TImportExport& echange)
 {
     TTableImportExport* divisions = echange.TableDuGenre(AR_DIVISION);
     TTableImportExport* individus = echange.TableDuGenre(AR_INDIVIDU);
@@ -863,20 +814,18 @@ TErreurStatut* TTableImportExportINDEMNITE::ConstruireExport(TImportExport& echa
             if (p != 0 && p != sansNom)
                 principaux.push_back(p);
         uint32_t mef = 0;
-        if (principaux.empty() || !MEFStat4DeClasse(echange, c->DivisionGEP, mef))
+        if (principaux.empty() || !MEFStat4DeClasseSTS(echange, c->DivisionGEP, mef))
             continue;
         for (const uint32_t professeur : principaux) {
             uint32_t individu = 0;
             if (!individus->Correspondance(int32_t(professeur), individu))
                 continue;
-            TArticleSTSWeb* article = TransitoireSTS(*this, &echange);
-            if (article == nullptr)
-                return ErreurSystemeSTS();
-            article->SetCardinal(0, individu);
-            article->SetCardinal(1, division);
-            article->SetCardinal(2, mef);
             TErreurStatut* erreur = nullptr;
-            AjouterArticleSTS(*this, *article, erreur);
+            AjouterNouvelArticleSTS(table, &echange, [&](TArticleSTSWeb& a) {
+                a.SetCardinal(0, individu);
+                a.SetCardinal(1, division);
+                a.SetCardinal(2, mef);
+            }, erreur);
             if (erreur != nullptr)
                 return erreur;
         }
@@ -884,15 +833,15 @@ TErreurStatut* TTableImportExportINDEMNITE::ConstruireExport(TImportExport& echa
     return nullptr;
 }
 
-TErreurStatut* TTableImportExportINDEMNITE::CompleterExport(TImportExport& echange)
+TErreurStatut* CompleterIndemnitesSTS(TTableImportExport& table, TImportExport& echange)
 {
     const uint32_t limite = SensibleEtablissement(EtablissementParDefaut()) ? 2 : 1;
     std::map<uint32_t, uint32_t> parDivision;
     std::map<uint32_t, uint32_t> parIndividu;
     bool divisionAuDela = false;
     bool individuAuDela = false;
-    for (const int32_t numero : NumerosDansLOrdre(*this, 0)) {
-        TArticle* article = Article(numero);
+    for (const int32_t numero : NumerosDansLOrdre(table, 0)) {
+        TArticle* article = table.Article(numero);
         const uint32_t individu = article->GetCardinal(0);
         const uint32_t division = article->GetCardinal(1);
         // Only the indemnities kept count: one deleted here never costs another its place.
@@ -901,7 +850,7 @@ TErreurStatut* TTableImportExportINDEMNITE::CompleterExport(TImportExport& echan
         if (tropDivision || tropIndividu) {
             divisionAuDela = divisionAuDela || tropDivision;
             individuAuDela = individuAuDela || tropIndividu;
-            if (!SupprimerNumero(numero))
+            if (!table.SupprimerNumero(numero))
                 return ErreurSystemeSTS();
             continue;
         }
@@ -913,6 +862,114 @@ TErreurStatut* TTableImportExportINDEMNITE::CompleterExport(TImportExport& echan
     if (individuAuDela)
         echange.SignalerAnomalie(7);
     return nullptr;
+}
+
+} // namespace
+
+// ---- The kinds' descriptions -------------------------------------------------------------------
+
+namespace {
+
+using TEtapeSTS = TErreurStatut* (*)(TTableImportExport& table, TImportExport& echange);
+
+// Of each kind: the base table its import fills, its own steps, and for an article that hangs on a parent article
+// the field of its key index holding the parent's number, with at most how many children the writer takes. A kind
+// left out has none of them.
+struct TDescriptionTableSTS {
+    TGenreArticle Genre = AR_AUCUN;
+    const cadre::Table* Base = nullptr;
+    TEtapeSTS Preparer = nullptr;
+    TEtapeSTS Construire = nullptr;
+    TEtapeSTS Completer = nullptr;
+    int32_t ChampParent = -1;
+    size_t FilsAuPlus = SIZE_MAX;
+};
+
+// The AHE types of the base are matched by value on integration, never replaced wholesale: no preparation.
+const TDescriptionTableSTS DescriptionsTablesSTS[] = {
+    {.Genre = AR_UAJ, .Base = &TableEtablissement, .Construire = ExporterUAJSTS},
+    {.Genre = AR_ANNEE_SCOLAIRE, .Construire = ExporterAnneeScolaireSTS},
+    {.Genre = AR_TYPE_AHE, .Construire = ExporterTypesAHESTS},
+    {.Genre = AR_MATIERE, .Base = &TableMatiere, .Construire = ExporterMatieresSTS},
+    {.Genre = AR_MEF, .Base = &TableMEF},
+    {.Genre = AR_FONCTION, .Construire = ExporterFonctionsSTS},
+    {.Genre = AR_MEFSTAT4, .Construire = ExporterMEFStat4STS},
+    {.Genre = AR_TAUX_POND, .Preparer = PreparerPonderationsSTS},
+    {.Genre = AR_ALTERNANCE, .Construire = ExporterAlternancesSTS, .Completer = CompleterAlternancesSTS},
+    {.Genre = AR_MOD_COURS, .Construire = ExporterModalitesSTS},
+    {.Genre = AR_CONTRAT, .Construire = ExporterContratsSTS},
+    {.Genre = AR_INDIVIDU, .Base = &TableProfesseur},
+    {.Genre = AR_DIVISION, .Base = &TableClasse},
+    {.Genre = AR_PROF_DISC, .ChampParent = 0},
+    {.Genre = AR_ENSEIGNANT, .ChampParent = 0},
+    {.Genre = AR_DIVISION_APPARTENANCE, .ChampParent = 1},
+    {.Genre = AR_ARE, .ChampParent = 0},
+    // The writer takes two indemnities of an individual at the most.
+    {.Genre = AR_INDEMNITE,
+     .Construire = ExporterIndemnitesSTS,
+     .Completer = CompleterIndemnitesSTS,
+     .ChampParent = 0,
+     .FilsAuPlus = 2},
+    {.Genre = AR_HORAIRE, .Construire = ExporterHorairesSTS},
+    {.Genre = AR_SEMAINE, .Construire = ExporterSemainesSTS, .ChampParent = 0},
+    {.Genre = AR_COURS, .ChampParent = 0},
+};
+
+const TDescriptionTableSTS& DescriptionTableSTS(TGenreArticle genre)
+{
+    static const TDescriptionTableSTS aucune;
+    for (const TDescriptionTableSTS& d : DescriptionsTablesSTS)
+        if (d.Genre == genre)
+            return d;
+    return aucune;
+}
+
+} // namespace
+
+TTableSTS::TTableSTS(TGenreArticle genre)
+    : TTableImportExport(TGestionnaireNomsDeClasse::Classe(std::string(DefinitionsGenres()[genre].NomClasseArticle)),
+                         genre)
+{
+}
+
+std::string TTableSTS::ClassName() const
+{
+    return NomClasseTableDuGenre(Genre());
+}
+
+void* TTableSTS::TableDeBase()
+{
+    const cadre::Table* base = DescriptionTableSTS(Genre()).Base;
+    return base != nullptr ? cadre::Handle(*base) : nullptr;
+}
+
+TErreurStatut* TTableSTS::PreparerImport(TImportExport& echange)
+{
+    const TEtapeSTS etape = DescriptionTableSTS(Genre()).Preparer;
+    return etape != nullptr ? etape(*this, echange) : TTableImportExport::PreparerImport(echange);
+}
+
+TErreurStatut* TTableSTS::ConstruireExport(TImportExport& echange)
+{
+    const TEtapeSTS etape = DescriptionTableSTS(Genre()).Construire;
+    return etape != nullptr ? etape(*this, echange) : TTableImportExport::ConstruireExport(echange);
+}
+
+TErreurStatut* TTableSTS::CompleterExport(TImportExport& echange)
+{
+    const TEtapeSTS etape = DescriptionTableSTS(Genre()).Completer;
+    return etape != nullptr ? etape(*this, echange) : TTableImportExport::CompleterExport(echange);
+}
+
+bool TTableSTS::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
+{
+    const TDescriptionTableSTS& d = DescriptionTableSTS(Genre());
+    if (d.ChampParent < 0)
+        return TTableImportExport::ListerFils(parent, fils);
+    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(Genre()), d.ChampParent, uint32_t(parent.Numero()), fils);
+    if (fils.size() > d.FilsAuPlus)
+        fils.resize(d.FilsAuPlus);
+    return true;
 }
 
 // ---- Children for the writer --------------------------------------------------------------------
@@ -942,91 +999,37 @@ bool TTableImportExportService::ListerFils(TArticleEchangeSTS& parent, std::vect
     return true;
 }
 
-bool TTableImportExportEnseignant::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_ENSEIGNANT), 0, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
-bool TTableImportExportCours::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_COURS), 0, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
-bool TTableImportExportARE::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_ARE), 0, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
-bool TTableImportExportINDEMNITE::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_INDEMNITE), 0, uint32_t(parent.Numero()), fils);
-    if (fils.size() > 2)
-        fils.resize(2);
-    return true;
-}
-
-bool TTableImportExportDivisionAppartenance::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_DIVISION_APPARTENANCE), 1, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
-bool TTableImportExportSemaines::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_SEMAINE), 0, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
-bool TTableImportExportDisciplineProfesseur::ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils)
-{
-    ListerParCle(*this, TArticleSTSWeb::NumeroIndex(AR_PROF_DISC), 0, uint32_t(parent.Numero()), fils);
-    return true;
-}
-
 // ---- Start-up -----------------------------------------------------------------------------------
 
 namespace {
 
 template <class T>
-void InscrireTableSTS(TGenreArticle genre)
+std::unique_ptr<TTableImportExport> FabriqueTableSTS(TGenreArticle genre)
 {
-    InscrireFabriqueTableSTS(genre, []() -> std::unique_ptr<TTableImportExport> { return std::make_unique<T>(); });
+    if constexpr (std::is_same_v<T, TTableSTS>)
+        return std::make_unique<TTableSTS>(genre);
+    else
+        return std::make_unique<T>();
 }
 
 } // namespace
 
 void InscrireTablesSTS()
 {
-    InscrireTableSTS<TTableImportExportUAJ>(AR_UAJ);
-    InscrireTableSTS<TTableImportExportAcademie>(AR_ACADEMIE);
-    InscrireTableSTS<TTableImportExportAnneeScolaire>(AR_ANNEE_SCOLAIRE);
-    InscrireTableSTS<TTableImportExportCivilite>(AR_CIVILITE);
-    InscrireTableSTS<TTableImportExportTypeAHE>(AR_TYPE_AHE);
-    InscrireTableSTS<TTableImportExportMatiere>(AR_MATIERE);
-    InscrireTableSTS<TTableImportExportMEF>(AR_MEF);
-    InscrireTableSTS<TTableImportExportFonction>(AR_FONCTION);
-    InscrireTableSTS<TTableImportExportGrade>(AR_GRADE);
-    InscrireTableSTS<TTableImportExportProgramme>(AR_PROGRAMME);
-    InscrireTableSTS<TTableImportExportMEFStat4>(AR_MEFSTAT4);
-    InscrireTableSTS<TTableImportExportTauxPonderation>(AR_TAUX_POND);
-    InscrireTableSTS<TTableImportExportAlternances>(AR_ALTERNANCE);
-    InscrireTableSTS<TTableImportExportModCours>(AR_MOD_COURS);
-    InscrireTableSTS<TTableImportExportContrat>(AR_CONTRAT);
-    InscrireTableSTS<TTableImportExportIndividu>(AR_INDIVIDU);
-    InscrireTableSTS<TTableImportExportDivision>(AR_DIVISION);
-    InscrireTableSTS<TTableImportExportGroupe>(AR_GROUPE);
-    InscrireTableSTS<TTableImportExportService>(AR_SERVICE);
-    InscrireTableSTS<TTableImportExportProfesseurPrincipal>(AR_PROF_PRINC);
-    InscrireTableSTS<TTableImportExportDisciplineProfesseur>(AR_PROF_DISC);
-    InscrireTableSTS<TTableImportExportEnseignant>(AR_ENSEIGNANT);
-    InscrireTableSTS<TTableImportExportMEFAppartenance>(AR_MEF_APPARTENANCE);
-    InscrireTableSTS<TTableImportExportDivisionAppartenance>(AR_DIVISION_APPARTENANCE);
-    InscrireTableSTS<TTableImportExportARE>(AR_ARE);
-    InscrireTableSTS<TTableImportExportINDEMNITE>(AR_INDEMNITE);
-    InscrireTableSTS<TTableImportExportHoraires>(AR_HORAIRE);
-    InscrireTableSTS<TTableImportExportSemaines>(AR_SEMAINE);
-    InscrireTableSTS<TTableImportExportCours>(AR_COURS);
+    // Every kind on the description; those with a state or routines of their own on their class.
+    for (const TDefinitionGenre& d : DefinitionsGenres())
+        if (d.Genre != AR_AUCUN)
+            InscrireFabriqueTableSTS(d.Genre, FabriqueTableSTS<TTableSTS>);
+    const std::pair<TGenreArticle, TFabriqueTableSTS> propres[] = {
+        {AR_INDIVIDU, FabriqueTableSTS<TTableImportExportIndividu>},
+        {AR_DIVISION, FabriqueTableSTS<TTableImportExportDivision>},
+        {AR_GROUPE, FabriqueTableSTS<TTableImportExportGroupe>},
+        {AR_SERVICE, FabriqueTableSTS<TTableImportExportService>},
+        {AR_PROF_DISC, FabriqueTableSTS<TTableImportExportDisciplineProfesseur>},
+        {AR_ENSEIGNANT, FabriqueTableSTS<TTableImportExportEnseignant>},
+        {AR_DIVISION_APPARTENANCE, FabriqueTableSTS<TTableImportExportDivisionAppartenance>},
+        {AR_ARE, FabriqueTableSTS<TTableImportExportARE>},
+    };
+    for (const auto& [genre, fabrique] : propres)
+        InscrireFabriqueTableSTS(genre, fabrique);
 }

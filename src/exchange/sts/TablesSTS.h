@@ -10,6 +10,10 @@
 #include "exchange/sts/ArticlesSTS.h"
 #include "framework/base/NomsDeClasse.h"
 
+namespace cadre {
+struct Table;
+}
+
 // The tables of the STS-Web exchange, one class per kind, in the driver's registry order. On import a table
 // transfers its articles into the base; on export it builds them from the base; for the writer it lists the
 // children of a parent article.
@@ -53,86 +57,44 @@ void ListerParCle(TTableImportExport& table, int32_t index, int32_t champ, uint3
 // Warnings are reported and dropped; the first error ends the generation.
 TErreurStatut* GenererCoursDesServicesSTS(TTableImportExport& services, TImportExport& echange);
 
-#define VOK_TABLE_STS(Nom, ClasseArticle)                                                                           \
-    class Nom : public TTableImportExport {                                                                         \
+// A new article of the table, filled by `remplir`, added and associated with the base record `enregistrement`
+// (none when PositionAucune): its number, or PositionAucune with `erreur` (the system error) when the article
+// model or the table refuses it.
+int32_t AjouterNouvelArticleSTS(TTableImportExport& table, TImportExport* echange,
+                                const std::function<void(TArticleSTSWeb&)>& remplir, TErreurStatut*& erreur,
+                                int32_t enregistrement = PositionAucune);
+
+// Each record of a base table in the order of its first index, read (current) when `traiter` takes it, the
+// table's position kept; the first error ends the walk. Nothing to walk without the table.
+TErreurStatut* ParcourirTableDeBaseSTS(const cadre::Table& table, const std::function<TErreurStatut*(uint32_t)>& traiter);
+
+// The table of a kind: its class name, the base table its import fills, its import and export steps and, for
+// articles that hang on a parent article, the field of their key index holding the parent's number, all read
+// from one description per kind (TablesSTS.cpp). The kinds with a state or routines of their own derive from it.
+class TTableSTS : public TTableImportExport {
+public:
+    explicit TTableSTS(TGenreArticle genre);
+    std::string ClassName() const override;
+    void* TableDeBase() override;
+    TErreurStatut* PreparerImport(TImportExport& echange) override;
+    TErreurStatut* ConstruireExport(TImportExport& echange) override;
+    TErreurStatut* CompleterExport(TImportExport& echange) override;
+    bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+};
+
+// The establishment's table has nothing of its own.
+using TTableImportExportUAJ = TTableSTS;
+
+#define VOK_TABLE_STS(Nom, genre)                                                                                   \
+    class Nom : public TTableSTS {                                                                                  \
     public:                                                                                                         \
-        Nom() : TTableImportExport(TGestionnaireNomsDeClasse::Classe(#ClasseArticle), ClasseArticle::GenreArticle) \
-        {                                                                                                           \
-        }                                                                                                           \
-        std::string ClassName() const override { return #Nom; }
+        Nom() : TTableSTS(genre) {}
 
 #define VOK_FIN_TABLE_STS                                                                                           \
     }                                                                                                               \
     ;
 
-VOK_TABLE_STS(TTableImportExportUAJ, TArticleUAJ)
-void* TableDeBase() override;
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportAcademie, TArticleAcademie)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportAnneeScolaire, TArticleAnneeScolaire)
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportCivilite, TArticleCivilite)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportTypeAHE, TArticleTypeAHE)
-TErreurStatut* PreparerImport(TImportExport& echange) override;
-// The AHE types that came from the ministry's files, with a code.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportMatiere, TArticleMatiere)
-void* TableDeBase() override;
-// The subjects linked to a GEP subject of the establishment, under its STS-Web code; a code already there
-// takes the article that has it.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportMEF, TArticleMEF)
-void* TableDeBase() override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportFonction, TArticleFonction)
-// One article per function code of the GEP teachers.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportGrade, TArticleGrade)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportProgramme, TArticleProgramme)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportMEFStat4, TArticleMEFSTAT4)
-// The MEFSTAT4 of the GEP base with their indemnity flag.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportTauxPonderation, TArticleTauxPonderation)
-TErreurStatut* PreparerImport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportAlternances, TArticleAlternance)
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-TErreurStatut* CompleterExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportModCours, TArticleModCours)
-// The course modalities under the code of their GEP modality (that of "CG" for a modality without one).
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportContrat, TArticleContrat)
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportIndividu, TArticleIndividu)
-void* TableDeBase() override;
+VOK_TABLE_STS(TTableImportExportIndividu, AR_INDIVIDU)
 // The teachers of the courses exported, under their GEP teacher's identifier, with their AREs; in mode 9 a teacher
 // without GEP teacher stops the export.
 TErreurStatut* ConstruireExport(TImportExport& echange) override;
@@ -140,19 +102,18 @@ TErreurStatut* ConstruireExport(TImportExport& echange) override;
 void MettreAJourProfesseurs(TImportExport& echange);
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportDivision, TArticleDivision)
-void* TableDeBase() override;
+VOK_TABLE_STS(TTableImportExportDivision, AR_DIVISION)
 // The establishment's classes of the courses exported, under their GEP division's name; in mode 9 a class without
 // GEP division stops the export.
 TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportGroupe, TArticleGroupe)
+VOK_TABLE_STS(TTableImportExportGroupe, AR_GROUPE)
 // The groups of the courses exported that have components, under their STS-Web code, with their memberships.
 TErreurStatut* ConstruireExport(TImportExport& echange) override;
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportService, TArticleService)
+VOK_TABLE_STS(TTableImportExportService, AR_SERVICE)
 // One service per structure, subject and modality of the courses exported, with their teachers and courses; a
 // course that cannot be exported is told through the anomalies, never stops the export.
 TErreurStatut* ConstruireExport(TImportExport& echange) override;
@@ -163,19 +124,14 @@ TErreurStatut* GenererCoursDesServices(TImportExport& echange) { return GenererC
 static double TauxDePonderation(uint32_t ponderation);
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportProfesseurPrincipal, TArticleProfesseurPrincipal)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportDisciplineProfesseur, TArticleDisciplineProfesseur)
+VOK_TABLE_STS(TTableImportExportDisciplineProfesseur, AR_PROF_DISC)
 // The main discipline: of an individual's disciplines, those of the most hours get the total, the others -1.
 TErreurStatut* PreparerImport(TImportExport& echange) override;
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
 // Mode 4: each discipline updates its teacher; errors are reported and dropped.
 void MettreAJourDisciplines(TImportExport& echange);
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportEnseignant, TArticleEnseignant)
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_TABLE_STS(TTableImportExportEnseignant, AR_ENSEIGNANT)
 struct TDureePonderee {
     double Duree = 0;
     double Taux = 0;
@@ -188,45 +144,14 @@ double TauxPondere(TArticleEnseignant& enseignant, double duree, double taux);
 std::map<std::string, std::vector<TDureePonderee>> DureesPonderees;
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportMEFAppartenance, TArticleMEFAppartenance)
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportDivisionAppartenance, TArticleDivisionAppartenance)
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_TABLE_STS(TTableImportExportDivisionAppartenance, AR_DIVISION_APPARTENANCE)
 // The membership of the division in the group: added with the head count, or the head count added to it.
 TErreurStatut* Ajouter(uint32_t groupe, uint32_t division, uint32_t effectif);
 VOK_FIN_TABLE_STS
 
-VOK_TABLE_STS(TTableImportExportARE, TArticleARE)
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
+VOK_TABLE_STS(TTableImportExportARE, AR_ARE)
 // Hours in days.
 TErreurStatut* Ajouter(uint32_t individu, uint32_t typeAHE, double heures);
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportINDEMNITE, TArticleIndemnite)
-// One indemnity for each principal teacher of a class exported, under the class's MEFSTAT4.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-// The MEFSTAT4 article of a GEP division: that of its first MEF whose MEFSTAT4 code is known in the GEP base,
-// allows the principal teacher's indemnity and was exported.
-static bool MEFStat4DeClasse(TImportExport& echange, uint32_t divisionGEP, uint32_t& article);
-// At most one indemnity per division and per individual (two when the establishment is in a sensitive zone):
-// the later ones go.
-TErreurStatut* CompleterExport(TImportExport& echange) override;
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportHoraires, TArticleHoraire)
-// The start and end of courses of each worked day of the grid of the current base.
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportSemaines, TArticleSemaine)
-TErreurStatut* ConstruireExport(TImportExport& echange) override;
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
-VOK_FIN_TABLE_STS
-
-VOK_TABLE_STS(TTableImportExportCours, TArticleCours)
-bool ListerFils(TArticleEchangeSTS& parent, std::vector<int32_t>& fils) override;
 VOK_FIN_TABLE_STS
 
 #undef VOK_TABLE_STS

@@ -80,7 +80,10 @@ TNetXi* DescripteurTableGEP(const cadre::Table& t)
     return base != nullptr ? base->ChercherTable(t.nom) : nullptr;
 }
 
-void LibererGroupeGEP(const GroupeTablesGEP& groupe)
+namespace {
+
+// Each table of the group freed (its handle gone), then made again empty when `recreer`.
+void DetruireGroupeGEP(const GroupeTablesGEP& groupe, bool recreer)
 {
     for (const cadre::Table* t : groupe)
         if (TNetXi* x = DescripteurTableGEP(*t)) {
@@ -88,20 +91,21 @@ void LibererGroupeGEP(const GroupeTablesGEP& groupe)
                 x->SurAvantDetruire(*x);
             XiDetruireTable(x->Handle());
             x->AffecterHandle(nullptr);
+            if (recreer && x->SurCreer)
+                x->SurCreer(*x);
         }
+}
+
+} // namespace
+
+void LibererGroupeGEP(const GroupeTablesGEP& groupe)
+{
+    DetruireGroupeGEP(groupe, false);
 }
 
 void RecreerGroupeGEP(const GroupeTablesGEP& groupe)
 {
-    for (const cadre::Table* t : groupe)
-        if (TNetXi* x = DescripteurTableGEP(*t)) {
-            if (x->SurAvantDetruire)
-                x->SurAvantDetruire(*x);
-            XiDetruireTable(x->Handle());
-            x->AffecterHandle(nullptr);
-            if (x->SurCreer)
-                x->SurCreer(*x);
-        }
+    DetruireGroupeGEP(groupe, true);
 }
 
 bool BaseAvecElevesGEP() { return cadre::Nombre(TableEleve) > 0; }

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "exchange/CoursImportes.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
@@ -714,14 +715,7 @@ std::vector<uint32_t> ClassesDuService(const TConstructionGEP& run, const TServi
     if (s.TypeGroupe == 0) {
         divisions.push_back(uint32_t{s.GroupeOuDivision});
     } else {
-        PourChaqueDivisionGEPDeGroupeGEP(s.GroupeOuDivision, [&] {
-            uint32_t d = Courant(TableDivisionGEP);
-            if (PartieDivisionGEP(d))
-                d = DivisionGEPEntiereDe(d);
-            if (d != 0 && std::find(divisions.begin(), divisions.end(), d) == divisions.end())
-                divisions.push_back(d);
-            return false;
-        });
+        divisions = DivisionsGEPEntieresDeGroupeGEP(s.GroupeOuDivision);
     }
     std::vector<uint32_t> classes;
     for (const uint32_t d : divisions)
@@ -772,27 +766,12 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
             const uint32_t n = std::min<uint32_t>(uint32_t(reste), longueurMax);
             if (n == 0)
                 break;
-            if (!CreerCours(StatutCours::Enseignement, matiere, ponderation))
+            const uint32_t cours = CreerCoursImporte(matiere, ponderation, n, calendrier, semaines, [&](TCours& c) {
+                c.Modalite = modalite;
+                c.ModaliteDElection = s.ModaliteDElection;
+            });
+            if (cours == 0)
                 break;
-            const uint32_t cours = CoursCourant();
-            TCours* h = TableCoursCourante();
-            h->Modalite = modalite;
-            h->ModaliteDElection = s.ModaliteDElection;
-            h->Place = NONPLACE();
-            h->Duree = n;
-            h->EstExtrait = 1;
-            h->Etat = EtatCours::NonPlace;
-            h->Periode = PeriodeCours::SemaineAB;
-            h->ChoixSemaine = 3;
-            h->DomaineCours = vdg::S{};
-            h->Calendrier = calendrier;
-            h->DomainePotentiel = semaines;
-            h->CoursPere = cours;
-            XiModifier(h);
-            NouvelIdentifiantCoursCourant();
-            ChercherCours(cours);
-            h->Alternance = AlternanceEffectiveCoursCourant();
-            XiModifier(h);
             uint32_t comptes = 0;
             if (professeur != 0 && AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, semaines)) {
                 ++comptes;

@@ -143,14 +143,26 @@ void DonnerMatieres(uint32_t eleve, const std::vector<std::pair<uint32_t, int32_
         CreerRelationMatiereEleve(matiere, eleve, uint32_t(std::max(rang, 1)));
 }
 
+// The text fields a GEP student gives the base's student: the base's field and the GEP one.
+struct TTexteEleveGEP {
+    uint16_t Vers, LargeurVers, De, LargeurDe;
+};
+#define VOK_TEXTE_ELEVE(vers, de) {offsetof(TEleve, vers), sizeof(TEleve::vers), offsetof(TEleveGEP, de), sizeof(TEleveGEP::de)}
+constexpr TTexteEleveGEP TextesEleveGEP[] = {
+    VOK_TEXTE_ELEVE(Nom, Nom),           VOK_TEXTE_ELEVE(Prenom, Prenom),
+    VOK_TEXTE_ELEVE(Prenom2, Prenom2),   VOK_TEXTE_ELEVE(Prenom3, Prenom3),
+    VOK_TEXTE_ELEVE(NumeroNational, NumeroNational), VOK_TEXTE_ELEVE(Telephone, Telephone),
+    VOK_TEXTE_ELEVE(Adresse1, Adresse1), VOK_TEXTE_ELEVE(Adresse2, Adresse2),
+    VOK_TEXTE_ELEVE(Adresse3, Adresse3), VOK_TEXTE_ELEVE(Adresse4, Adresse4),
+    VOK_TEXTE_ELEVE(CodePostal, CodePostal), VOK_TEXTE_ELEVE(Email, EMail),
+    VOK_TEXTE_ELEVE(NumeroDansEtablissement, NumeroDansEtablissement)};
+#undef VOK_TEXTE_ELEVE
+
 // The base student's work record filled from the GEP student.
 void RemplirEleve(TEleve& e, uint32_t g, const TEleveGEP& s)
 {
-    VOK_POSER(&e, TEleve, Nom, VOK_TEXTE_GEP(s, TEleveGEP, Nom));
-    VOK_POSER(&e, TEleve, Prenom, VOK_TEXTE_GEP(s, TEleveGEP, Prenom));
-    VOK_POSER(&e, TEleve, Prenom2, VOK_TEXTE_GEP(s, TEleveGEP, Prenom2));
-    VOK_POSER(&e, TEleve, Prenom3, VOK_TEXTE_GEP(s, TEleveGEP, Prenom3));
-    VOK_POSER(&e, TEleve, NumeroNational, VOK_TEXTE_GEP(s, TEleveGEP, NumeroNational));
+    for (const TTexteEleveGEP& t : TextesEleveGEP)
+        cadre::PoserTexte(&e, t.Vers, t.LargeurVers, cadre::LireTexte(&s, t.De, t.LargeurDe));
     e.Date = s.Date;
     e.Lieu = s.Lieu;
     e.PaysNat = s.Nationalite;
@@ -161,17 +173,9 @@ void RemplirEleve(TEleve& e, uint32_t g, const TEleveGEP& s)
     if (s.RegimeSortie != 0)
         e.RegimeSortie = s.RegimeSortie;
     e.EleveGEP = g;
-    VOK_POSER(&e, TEleve, Telephone, VOK_TEXTE_GEP(s, TEleveGEP, Telephone));
     e.AvecSMS = s.AvecSMS;
-    VOK_POSER(&e, TEleve, Adresse1, VOK_TEXTE_GEP(s, TEleveGEP, Adresse1));
-    VOK_POSER(&e, TEleve, Adresse2, VOK_TEXTE_GEP(s, TEleveGEP, Adresse2));
-    VOK_POSER(&e, TEleve, Adresse3, VOK_TEXTE_GEP(s, TEleveGEP, Adresse3));
-    VOK_POSER(&e, TEleve, Adresse4, VOK_TEXTE_GEP(s, TEleveGEP, Adresse4));
-    VOK_POSER(&e, TEleve, CodePostal, VOK_TEXTE_GEP(s, TEleveGEP, CodePostal));
-    VOK_POSER(&e, TEleve, Email, VOK_TEXTE_GEP(s, TEleveGEP, EMail));
     e.Ville = s.Ville;
     e.Pays = s.Pays;
-    VOK_POSER(&e, TEleve, NumeroDansEtablissement, VOK_TEXTE_GEP(s, TEleveGEP, NumeroDansEtablissement));
     e.DateSortieEtablissement = s.DateSortieEtablissement;
     VOK_POSER(&e, TEleve, NomDivisionGEP, NomDivision(s.DivisionGEP));
     e.MEF = 0;

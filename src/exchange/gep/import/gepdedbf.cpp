@@ -91,17 +91,24 @@ std::string Texte(TFichierDBase& f, const char* champ)
     return t;
 }
 
-double Nombre(TFichierDBase& f, const char* champ)
+// A number or date field: 0 when the file has no such field or for a value that is not finite; a value that does
+// not parse names its field.
+double ValeurGEP(TFichierDBase& f, const char* champ, void (*lire)(TFichierDBase&, const std::string&, double&))
 {
     double v = 0;
     if (DBaseChamp(f, champ) == nullptr)
         return 0;
     try {
-        DBaseLireNombre(f, champ, v);
+        lire(f, champ, v);
     } catch (const EConvertError&) {
         throw ChampGEPIllisible{champ};
     }
     return std::isfinite(v) ? v : 0;
+}
+
+double Nombre(TFichierDBase& f, const char* champ)
+{
+    return ValeurGEP(f, champ, DBaseLireNombre);
 }
 
 // Truncated toward zero, within the 32-bit range.
@@ -188,14 +195,7 @@ uint8_t ModaliteElection(const TLectureGEP& l, TFichierDBase& f)
     if (l.Version != 5 && l.Version != 7)
         return 0;
     const std::string t = Majuscules(Texte(f, "PRGELE"));
-    switch (t.empty() ? ' ' : t[0]) {
-    case 'S': return 1;
-    case 'O': return 2;
-    case 'F': return 3;
-    case 'N': return 4;
-    case 'X': return 5;
-    default: return 0;
-    }
+    return t.empty() ? 0 : ModaliteElectionDeLettre(t[0]);
 }
 
 // ---- The souple look-ups' maps.
@@ -691,15 +691,7 @@ void LireTDI(TLectureGEP& l, TFichierDBase& f)
 
 double Date(TFichierDBase& f, const char* champ)
 {
-    double v = 0;
-    if (DBaseChamp(f, champ) == nullptr)
-        return 0;
-    try {
-        DBaseLireDate(f, champ, v);
-    } catch (const EConvertError&) {
-        throw ChampGEPIllisible{champ};
-    }
-    return std::isfinite(v) ? v : 0;
+    return ValeurGEP(f, champ, DBaseLireDate);
 }
 
 // The staging row of that key made current (its work record read); false when there is none.
@@ -739,43 +731,38 @@ void LireTGR(TLectureGEP&, TFichierDBase& f)
     TrouverOuCreer(TableGrade, libelle.substr(0, 25), ChercherGradeParLibelle, CreerGrade);
 }
 
-void LireTMO(TLectureGEP&, TFichierDBase& f)
+// A forecast record of a code and a label (service and assignment modalities, functions) added to its staging
+// table; nothing without the table.
+template <class T>
+void AjouterCodeLibellePrevisionGEP(T* h, const std::string& code, const std::string& libelle)
 {
-    TPrevisionModaliteServiceGEP* h = TablesDePrevisionGEP().ModalitesService;
-    const std::string libelle = Texte(f, "MOSELC");
-    TrouverOuCreer(TableModaliteService, libelle.substr(0, 25), ChercherModaliteServiceParLibelle, CreerModaliteService);
     if (h == nullptr)
         return;
     *h = {};
-    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Libelle), sizeof h->Libelle, libelle);
-    cadre::PoserTexte(h, offsetof(TPrevisionModaliteServiceGEP, Code), sizeof h->Code, Texte(f, "MOSECO"));
+    cadre::PoserTexte(h, offsetof(T, Code), sizeof h->Code, code);
+    cadre::PoserTexte(h, offsetof(T, Libelle), sizeof h->Libelle, libelle);
     XiAjouter(h);
+}
+
+void LireTMO(TLectureGEP&, TFichierDBase& f)
+{
+    const std::string libelle = Texte(f, "MOSELC");
+    TrouverOuCreer(TableModaliteService, libelle.substr(0, 25), ChercherModaliteServiceParLibelle, CreerModaliteService);
+    AjouterCodeLibellePrevisionGEP(TablesDePrevisionGEP().ModalitesService, Texte(f, "MOSECO"), libelle);
 }
 
 void LireTMA(TLectureGEP&, TFichierDBase& f)
 {
-    TPrevisionModaliteAffectationGEP* h = TablesDePrevisionGEP().ModalitesAffectation;
     const std::string libelle = Texte(f, "AFMILC");
     TrouverOuCreer(TableModaliteAffectation, libelle.substr(0, 25), ChercherModaliteAffectationParLibelle,
                    CreerModaliteAffectation);
-    if (h == nullptr)
-        return;
-    *h = {};
-    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Libelle), sizeof h->Libelle, libelle);
-    cadre::PoserTexte(h, offsetof(TPrevisionModaliteAffectationGEP, Code), sizeof h->Code, Texte(f, "AFMICO"));
-    XiAjouter(h);
+    AjouterCodeLibellePrevisionGEP(TablesDePrevisionGEP().ModalitesAffectation, Texte(f, "AFMICO"), libelle);
 }
 
 void LireTFC(TLectureGEP&, TFichierDBase& f)
 {
-    TPrevisionFonctionGEP* h = TablesDePrevisionGEP().Fonctions;
     const std::string libelle = Texte(f, "FONCLC");
-    if (h != nullptr) {
-        *h = {};
-        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Code), sizeof h->Code, Texte(f, "FONCCO"));
-        cadre::PoserTexte(h, offsetof(TPrevisionFonctionGEP, Libelle), sizeof h->Libelle, libelle);
-        XiAjouter(h);
-    }
+    AjouterCodeLibellePrevisionGEP(TablesDePrevisionGEP().Fonctions, Texte(f, "FONCCO"), libelle);
     TrouverOuCreer(TableFonctionProf, libelle.substr(0, 25), ChercherFonctionProfParLibelle, CreerFonctionProf);
 }
 
@@ -1514,6 +1501,18 @@ uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& d
     return !nom.empty() && CreerLieu(nom) ? XiNumeroCourant(cadre::Handle(TableLieu)) : 0;
 }
 
+uint8_t ModaliteElectionDeLettre(char lettre)
+{
+    switch (lettre) {
+    case 'S': return 1;
+    case 'O': return 2;
+    case 'F': return 3;
+    case 'N': return 4;
+    case 'X': return 5;
+    default: return 0;
+    }
+}
+
 bool CodeClasseAvecBlancsDeTete(uint8_t mode)
 {
     return OptionPremierEtablissement() == 2 && (mode & (16 | 32)) != 0;
@@ -1593,6 +1592,18 @@ void LiensProfesseurs(VarianteGEP& v)
         v.Liens.emplace_back("Professeurs", f, false);
 }
 
+// The students, their groups and their guardians.
+void LiensEleves(VarianteGEP& v)
+{
+    for (const char* d : {"F_TCDP.DBF", "F_TABN.DBF", "Classes", "Matières", "MEF", "Responsables"})
+        v.Liens.emplace_back("Elèves", d, false);
+    v.Liens.emplace_back("Elèves", "F_ELE.DBF", true);
+    v.Liens.emplace_back("Liens Groupes/Elève", "F_EAG.DBF", true);
+    v.Liens.emplace_back("Liens Groupes/Elève", "Groupes", true);
+    v.Liens.emplace_back("Liens Groupes/Elève", "Elèves", true);
+    v.Liens.emplace_back("Responsables", "F_ERE.DBF", true);
+}
+
 VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
 {
     VarianteGEP v;
@@ -1628,13 +1639,7 @@ VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
         lien("Liens MEF/matière", "F_PRG.DBF", false);
         lien("Liens MEF/matière", "MEF", true);
         lien("Liens MEF/matière", "Matières", true);
-        for (const char* d : {"F_TCDP.DBF", "F_TABN.DBF", "Classes", "Matières", "MEF", "Responsables"})
-            lien("Elèves", d, false);
-        lien("Elèves", "F_ELE.DBF", true);
-        lien("Liens Groupes/Elève", "F_EAG.DBF", true);
-        lien("Liens Groupes/Elève", "Groupes", true);
-        lien("Liens Groupes/Elève", "Elèves", true);
-        lien("Responsables", "F_ERE.DBF", true);
+        LiensEleves(v);
         lien("Salles", "X_SAL.DBF", true);
         lien("Services", "X_MEN.DBF", true);
         lien("Services", "F_MEN.DBF", false);
@@ -1696,13 +1701,7 @@ VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
                    {"Liens MEF/matière", "MEF", true}, {"Liens MEF/matière", "Matières", true},
                    {"Groupes", p(5), true}, {"Liens groupe/classe", p(6), true},
                    {"Liens groupe/classe", "Groupes", true}, {"Liens groupe/classe", "Classes", true}};
-        for (const char* d : {"F_TCDP.DBF", "F_TABN.DBF", "Classes", "Matières", "MEF", "Responsables"})
-            lien("Elèves", d, false);
-        lien("Elèves", "F_ELE.DBF", true);
-        lien("Liens Groupes/Elève", "F_EAG.DBF", true);
-        lien("Liens Groupes/Elève", "Groupes", true);
-        lien("Liens Groupes/Elève", "Elèves", true);
-        lien("Responsables", "F_ERE.DBF", true);
+        LiensEleves(v);
     } else if (l.Genre == FichiersDuSecondLogiciel && (m == 1 || m == 2 || m == 4)) {
         v.Elements = {"Matières", "Professeurs", "Classes", "Groupes", "Liens groupe/classe", "Salles", "Services"};
         v.Fichiers = FichiersDeA({"X_TMT.DBF", "X_IND.DBF", "X_DIV.DBF", "X_GRO.DBF", "X_GPD.DBF", "X_SAL.DBF", "X_MEN.DBF"});

@@ -69,6 +69,8 @@ uint32_t ChercherLieuNaissanceGEP(const std::string& ville, const std::string& d
 // line, under any civility), that one takes its address and phones. The record added or found, else 0.
 uint32_t AjouterOuRetrouverResponsableGEP(const TResponsableGEP& lu);
 
+// The election modality of its letter: S 1, O 2, F 3, N 4, X 5, another 0.
+uint8_t ModaliteElectionDeLettre(char lettre);
 // Leading blanks of class codes are kept only for STS (first establishment's software 2) in the student runs.
 bool CodeClasseAvecBlancsDeTete(uint8_t mode);
 

@@ -16,6 +16,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -247,6 +248,21 @@ bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
 {
     return ParcourirRelationGroupeDivision(Relations(3, true, groupe), TableDivisionGEP, MDivisionRelationGroupeDivision, routine);
+}
+
+std::vector<uint32_t> DivisionsGEPEntieresDeGroupeGEP(uint32_t groupe)
+{
+    std::vector<uint32_t> divisions;
+    PourChaqueDivisionGEPDeGroupeGEP(groupe, [&] {
+        void* h = cadre::Handle(TableDivisionGEP);
+        uint32_t d = h != nullptr ? XiNumeroCourant(h) : 0;
+        if (PartieDivisionGEP(d))
+            d = DivisionGEPEntiereDe(d);
+        if (d != 0 && std::find(divisions.begin(), divisions.end(), d) == divisions.end())
+            divisions.push_back(d);
+        return false;
+    });
+    return divisions;
 }
 
 uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe) { return uint32_t(Relations(3, true, groupe).size()); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -34,6 +35,8 @@ bool SupprimerRelationGroupeDivisionGEPCourante(bool forcer = false);
 inline constexpr auto& NombreRelationsGroupeDivisionGEP = AccesRelationGroupeDivisionGEP::Nombre;
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine);
+// The whole divisions of a group, each once: a part stands for its whole division (left out without one).
+std::vector<uint32_t> DivisionsGEPEntieresDeGroupeGEP(uint32_t groupe);
 uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe);
 bool PourChaquePartieDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
 // The current service's division, or each division of its group (the whole one for a part).

@@ -4,26 +4,57 @@
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
 #include "framework/base/Crochets.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 using namespace sconet;
 
 namespace {
 
-// The students' and the persons' addresses share their fields, all kept as read.
-std::vector<TChampSconet> ChampsAdresseSconet()
+// The fields of the groups, one after the other.
+std::vector<TChampSconet> SuiteDeChampsSconet(std::initializer_list<std::vector<TChampSconet>> groupes)
 {
-    return {ChTexte("ADRESSE_ID", "AdresseId"),
-            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
-            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
-            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
-            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
-            ChTexte("BOITE_POSTALE", "BoitePostale"),
-            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
-            ChTexte("CODE_POSTAL", "CodePostal"),
-            ChTexte("CODE_PAYS", "CodePays"),
-            ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
-            ChTexte("LL_PAYS", "LLPays"),
-            ChTexte("CODE_DEPARTEMENT", "CodeDepartement"),
-            ChTexte("LIBELLE_POSTAL", "LibellePostal")};
+    std::vector<TChampSconet> champs;
+    for (const std::vector<TChampSconet>& g : groupes)
+        champs.insert(champs.end(), g.begin(), g.end());
+    return champs;
+}
+
+// The lines of an address, from the first line to the foreign town, kept as read.
+std::vector<TChampSconet> ChampsLignesAdresseSconet()
+{
+    return {ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"), ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
+            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"), ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
+            ChTexte("BOITE_POSTALE", "BoitePostale"),   ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere")};
+}
+
+// The students' and the persons' addresses share their fields, all kept as read, keyed by their identifier;
+// each gives its number back to the record of the identifier (`retour`).
+TDescriptionSconet DescriptionAdresseSconet(const char* index, TRetourAdresseSconet retour)
+{
+    return {"ADRESSE",
+            {},
+            SuiteDeChampsSconet({{ChTexte("ADRESSE_ID", "AdresseId")},
+                                 ChampsLignesAdresseSconet(),
+                                 {ChTexte("CODE_POSTAL", "CodePostal"), ChTexte("CODE_PAYS", "CodePays"),
+                                  ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"), ChTexte("LL_PAYS", "LLPays"),
+                                  ChTexte("CODE_DEPARTEMENT", "CodeDepartement"),
+                                  ChTexte("LIBELLE_POSTAL", "LibellePostal")}}),
+            {{index, {0}}},
+            0,
+            TLienSconet::Aucun,
+            -1,
+            -1,
+            nullptr,
+            retour};
+}
+
+// A record nested in a student's, linked to it through the student's identifier (its field 0).
+TDescriptionSconet DescriptionFilleDeLEleveSconet(std::vector<TChampSconet> champs, std::vector<TIndexSconet> index = {})
+{
+    return {"", {}, std::move(champs), std::move(index), -1, TLienSconet::IdentifiantEleve, 0, -1,
+            &ClassOf<TArticleDbSconetBEEEleveEleve>};
 }
 
 } // namespace
@@ -77,7 +108,7 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveScolariteAnDernier::Decrite()
     static const TDescriptionSconet d{
         "",
         {},
-        {
+        SuiteDeChampsSconet({{
             ChNumero("NumeroEleve"),
             ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
             ChTexte("CODE_STRUCTURE", "CodeStructure"),
@@ -86,17 +117,12 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveScolariteAnDernier::Decrite()
             ChTexte("SIGLE", "Sigle"),
             ChTexte("DENOM_PRINC", "DenomPrinc"),
             ChTexte("DENOM_COMPL", "DenomCompl"),
-            ChTexte("LIGNE1_ADRESSE", "Ligne1Adresse"),
-            ChTexte("LIGNE2_ADRESSE", "Ligne2Adresse"),
-            ChTexte("LIGNE3_ADRESSE", "Ligne3Adresse"),
-            ChTexte("LIGNE4_ADRESSE", "Ligne4Adresse"),
-            ChTexte("BOITE_POSTALE", "BoitePostale"),
-            ChTexte("COMMUNE_ETRANGERE", "CommuneEtrangere"),
+        }, ChampsLignesAdresseSconet(), {
             ChTexte("MEL", "Mel"),
             ChTexte("TELEPHONE", "Telephone"),
             ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
             ChTexte("LL_COMMUNE_INSEE", "LLCommuneInsee"),
-        },
+        }}),
         {},
         -1,
         TLienSconet::Copie,
@@ -117,20 +143,11 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveOption::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEEEleveOptionEleve::Decrite()
 {
-    static const TDescriptionSconet d{
-        "",
-        {},
+    static const TDescriptionSconet d = DescriptionFilleDeLEleveSconet(
         {ChNumero("NumeroEleve"), ChTexte("NUM_OPTION", "NumOption"),
          // A number despite its name.
          ChRef<TArticleDbSconetBEENomencModaliteElection>("CODE_MODALITE_ELECT", "CodeModaliteElect"),
-         ChRef<TArticleDbSconetBEENomencMatiere>("CODE_MATIERE", "NumeroMatiere")},
-        {},
-        -1,
-        TLienSconet::IdentifiantEleve,
-        0,
-        -1,
-        &ClassOf<TArticleDbSconetBEEEleveEleve>,
-    };
+         ChRef<TArticleDbSconetBEENomencMatiere>("CODE_MATIERE", "NumeroMatiere")});
     return d;
 }
 
@@ -146,18 +163,10 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveStructuresEleve::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEEEleveStructures::Decrite()
 {
-    static const TDescriptionSconet d{
-        "",
-        {},
+    static const TDescriptionSconet d = DescriptionFilleDeLEleveSconet(
         {ChNumero("NumeroEleve"), ChRogneDroite("CODE_STRUCTURE", "CodeStructure"),
          ChTexte("TYPE_STRUCTURE", "TypeStructure")},
-        {{"IndexBEEEleveStructuresParNumeroEleve", {0}}},
-        -1,
-        TLienSconet::IdentifiantEleve,
-        0,
-        -1,
-        &ClassOf<TArticleDbSconetBEEEleveEleve>,
-    };
+        {{"IndexBEEEleveStructuresParNumeroEleve", {0}}});
     return d;
 }
 
@@ -174,18 +183,8 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveBourse::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEEEleveAdresse::Decrite()
 {
-    static const TDescriptionSconet d{
-        "ADRESSE",
-        {},
-        ChampsAdresseSconet(),
-        {{"AdresseElParCode", {0}}},
-        0,
-        TLienSconet::Aucun,
-        -1,
-        -1,
-        nullptr,
-        {&ClassOf<TArticleDbSconetBEEEleveEleve>, 19, 20},
-    };
+    static const TDescriptionSconet d =
+        DescriptionAdresseSconet("AdresseElParCode", {&ClassOf<TArticleDbSconetBEEEleveEleve>, 19, 20});
     return d;
 }
 
@@ -236,18 +235,8 @@ const TDescriptionSconet& TArticleDbSconetBEERespResponsableEleve::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEERespAdresse::Decrite()
 {
-    static const TDescriptionSconet d{
-        "ADRESSE",
-        {},
-        ChampsAdresseSconet(),
-        {{"AdresseParCode", {0}}},
-        0,
-        TLienSconet::Aucun,
-        -1,
-        -1,
-        nullptr,
-        {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12},
-    };
+    static const TDescriptionSconet d =
+        DescriptionAdresseSconet("AdresseParCode", {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12});
     return d;
 }
 

@@ -31,6 +31,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +50,19 @@ template <class T>
 T& TravailSconet(const cadre::Table& t)
 {
     return *cadre::Article<T>(t);
+}
+
+// The record read put in the table's work record, which keeps its position and identifier.
+template <class T>
+T& CopierDansTravailSconet(const cadre::Table& t, const T& lu)
+{
+    T& travail = TravailSconet<T>(t);
+    const int32_t position = travail.Position;
+    const uint32_t ident = travail.Ident;
+    travail = lu;
+    travail.Position = position;
+    travail.Ident = ident;
+    return travail;
 }
 
 std::string RogneTransfertSconet(std::string_view t)
@@ -208,16 +224,7 @@ std::string LibelleLieuNaissanceSconet(const std::string& commune, const std::st
 
 uint8_t ModaliteElectionSconet(std::string_view code)
 {
-    if (code.size() != 1)
-        return 0;
-    switch (code[0]) {
-    case 'S': return 1;
-    case 'O': return 2;
-    case 'F': return 3;
-    case 'N': return 4;
-    case 'X': return 5;
-    default: return 0;
-    }
+    return code.size() == 1 ? ModaliteElectionDeLettre(code[0]) : 0;
 }
 
 bool NumeroRNEValide(std::string_view rne)
@@ -352,6 +359,16 @@ bool StructureDeLEcoleSconet(TArticleDbXML& a, uint32_t& etablissement, const ch
     return false;
 }
 
+// A division's or group's contract (its field 2, when the file names a known one) and establishment put in the
+// work record of its table.
+template <class T>
+void ContratEtEtablissementSconet(const TArticleDbXML& a, T& travail, uint32_t etablissement)
+{
+    if (const uint32_t contrat = CorrespondanceSconet<TArticleDbSconetBEENomencContrat>(a, a.GetCardinal(2)))
+        travail.Contrat = contrat;
+    travail.Etablissement = etablissement;
+}
+
 } // namespace
 
 TErreurStatut* TArticleDbSconetBEEStructDivisionVOK::Transferer()
@@ -363,10 +380,7 @@ TErreurStatut* TArticleDbSconetBEEStructDivisionVOK::Transferer()
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante(nom);
     FixerPartieDivisionGEPCourante(false);
-    TDivisionGEP& d = TravailSconet<TDivisionGEP>(TableDivisionGEP);
-    if (const uint32_t contrat = CorrespondanceSconet<TArticleDbSconetBEENomencContrat>(*this, GetCardinal(2)))
-        d.Contrat = contrat;
-    d.Etablissement = etablissement;
+    ContratEtEtablissementSconet(*this, TravailSconet<TDivisionGEP>(TableDivisionGEP), etablissement);
     if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(etablissement, false, nom))
         return ErreurTransfert();
     const uint32_t division = CourantSconet(TableDivisionGEP);
@@ -410,9 +424,7 @@ TErreurStatut* TArticleDbSconetBEEStructGroupeVOK::Transferer()
     InitialiserGroupeGEPCourant();
     TGroupeGEP& g = TravailSconet<TGroupeGEP>(TableGroupeGEP);
     cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), VOK_LARGEUR(TGroupeGEP, Nom), nom);
-    if (const uint32_t contrat = CorrespondanceSconet<TArticleDbSconetBEENomencContrat>(*this, GetCardinal(2)))
-        g.Contrat = contrat;
-    g.Etablissement = etablissement;
+    ContratEtEtablissementSconet(*this, g, etablissement);
     if (!AjouterGroupeGEPCourant() && !ChercherGroupeGEP(etablissement, nom))
         return ErreurTransfert();
     FixerCorrespondanceSconet(*this, CourantSconet(TableGroupeGEP));
@@ -432,13 +444,7 @@ TErreurStatut* TArticleDbSconetBEEStructDivisionsAppartenanceVOK::Transferer()
     const TDivisionGEP entiere =
         cadre::SurArticle(TableDivisionGEP, division, TDivisionGEP{}, [](void* a) { return *static_cast<TDivisionGEP*>(a); });
     InitialiserDivisionGEPCourante();
-    TDivisionGEP& partie = TravailSconet<TDivisionGEP>(TableDivisionGEP);
-    const int32_t position = partie.Position;
-    const uint32_t ident = partie.Ident;
-    partie = entiere;
-    partie.Position = position;
-    partie.Ident = ident;
-    partie.Effectif = 0;
+    CopierDansTravailSconet(TableDivisionGEP, entiere).Effectif = 0;
     FixerNomDivisionGEPCourante(nom);
     FixerPartieDivisionGEPCourante(true);
     if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(entiere.Etablissement, true, nom))
@@ -651,12 +657,7 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveVOK::Transferer()
         ModifierDivisionGEPEleveGEPCourant(0);
     } else {
         InitialiserEleveGEP();
-        TEleveGEP& nouveau = TravailSconet<TEleveGEP>(TableEleveGEP);
-        const int32_t position = nouveau.Position;
-        const uint32_t ident = nouveau.Ident;
-        nouveau = lu;
-        nouveau.Position = position;
-        nouveau.Ident = ident;
+        CopierDansTravailSconet(TableEleveGEP, lu);
         if (!AjouterEleveGEPCourant())
             return ErreurTransfert();
         eleve = CourantSconet(TableEleveGEP);
@@ -674,11 +675,21 @@ TErreurStatut* TArticleDbSconetBEEEleveEleveVOK::Transferer()
     return nullptr;
 }
 
+namespace {
+
+// A record of a student's goes with its student: not without a transfer running nor for a student it ignores.
+bool EleveATransfererSconet(const TArticleDbXML& article, uint32_t numeroEleve)
+{
+    const TEtatTransfertSconet* base = BaseSconetVOK(article);
+    return base != nullptr && !base->EstEleveIgnore(numeroEleve);
+}
+
+} // namespace
+
 TErreurStatut* TArticleDbSconetBEEEleveStructuresVOK::Transferer()
 {
-    TEtatTransfertSconet* base = BaseSconetVOK(*this);
     const uint32_t numeroEleve = GetCardinal(0);
-    if (base == nullptr || base->EstEleveIgnore(numeroEleve))
+    if (!EleveATransfererSconet(*this, numeroEleve))
         return nullptr;
     const bool groupe = RogneTransfertSconet(GetString(2)) == "G";
     TErreurStatut* erreur = nullptr;
@@ -709,9 +720,8 @@ TErreurStatut* TArticleDbSconetBEEEleveStructuresVOK::Transferer()
 
 TErreurStatut* TArticleDbSconetBEEEleveOptionEleveVOK::Transferer()
 {
-    TEtatTransfertSconet* base = BaseSconetVOK(*this);
     const uint32_t numeroEleve = GetCardinal(0);
-    if (base == nullptr || base->EstEleveIgnore(numeroEleve))
+    if (!EleveATransfererSconet(*this, numeroEleve))
         return nullptr;
     const uint32_t matiere = CorrespondanceSconet<TArticleDbSconetBEENomencMatiere>(*this, GetCardinal(3));
     const uint32_t eleve = CorrespondanceSconet<TArticleDbSconetBEEEleveEleve>(*this, numeroEleve);
@@ -741,6 +751,16 @@ uint32_t CiviliteDeCleSconet(const char* cle)
                : 0;
 }
 
+// The civility of the default key that the table gives the text; 0 for a text it lacks or a key without civility.
+uint32_t CiviliteDuTexteSconet(const std::string& texte,
+                               std::initializer_list<std::pair<std::string_view, const char*>> cles)
+{
+    for (const auto& [valeur, cle] : cles)
+        if (texte == valeur)
+            return CiviliteDeCleSconet(cle);
+    return 0;
+}
+
 // The civility of a person: by its short label, then by its long one, then by the kinship of the link.
 uint32_t CiviliteResponsableSconet(const TArticle& personne, const TArticleDbXML& lien)
 {
@@ -748,21 +768,15 @@ uint32_t CiviliteResponsableSconet(const TArticle& personne, const TArticleDbXML
     const std::string longue = MajusculesSconet(RogneTransfertSconet(personne.GetString(2)));
     if (!court.empty() && ChercherCiviliteParLibelle(CoupeSconet(court, VOK_LARGEUR(TCivilite, Libelle))))
         return CourantSconet(TableCivilite);
-    const char* cle = longue == "MADAME" ? "WinCivilite/DefautMme"
-                      : longue == "MONSIEUR" ? "WinCivilite/DefautM"
-                      : longue == "MADEMOISELLE" ? "WinCivilite/DefautMlle"
-                                                 : nullptr;
-    if (cle != nullptr)
-        if (const uint32_t c = CiviliteDeCleSconet(cle))
-            return c;
+    if (const uint32_t c = CiviliteDuTexteSconet(longue, {{"MADAME", "WinCivilite/DefautMme"},
+                                                          {"MONSIEUR", "WinCivilite/DefautM"},
+                                                          {"MADEMOISELLE", "WinCivilite/DefautMlle"}}))
+        return c;
     const std::string parente = RogneTransfertSconet(TexteSconet<TArticleDbSconetBEENomencLienParente>(lien, lien.GetCardinal(3), 0));
-    cle = parente == "1" ? "WinCivilite/DefautM"
-          : parente == "2" ? "WinCivilite/DefautMme"
-          : parente == "0" ? "WinCivilite/DefautMEtMme"
-                           : nullptr;
-    if (cle != nullptr)
-        if (const uint32_t c = CiviliteDeCleSconet(cle))
-            return c;
+    if (const uint32_t c = CiviliteDuTexteSconet(parente, {{"1", "WinCivilite/DefautM"},
+                                                           {"2", "WinCivilite/DefautMme"},
+                                                           {"0", "WinCivilite/DefautMEtMme"}}))
+        return c;
     return CiviliteSansLibelle();
 }
 
@@ -811,12 +825,7 @@ uint32_t TransfererPersonneSconet(const TArticleDbXML& lien)
                 lu.Pays = n;
     }
     InitialiserResponsableGEP();
-    TResponsableGEP& r = TravailSconet<TResponsableGEP>(TableResponsableGEP);
-    const int32_t position = r.Position;
-    const uint32_t ident = r.Ident;
-    r = lu;
-    r.Position = position;
-    r.Ident = ident;
+    CopierDansTravailSconet(TableResponsableGEP, lu);
     if (AjouterResponsableGEPCourant())
         return CourantSconet(TableResponsableGEP);
     const std::string nom = TexteResponsableSconet(lu, VOK_CHAMP_RESP(Nom));

@@ -714,6 +714,28 @@ TEST_F(ConversionSconetTest, TheSecondGuardiansFlagFollowsAddressAndTown)
 
 namespace test_transfert_sconet {
 
+TEST_F(ConversionSconetTest, EachTextOfTheMirrorStudentReachesTheBaseStudent)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    ASSERT_TRUE(ImporterEnBase(0, JeuComplet()).Transfere);
+    const TEleve e = ElevesBase().at("MARTIN");
+    const TEleveGEP g = Lu<TEleveGEP>(TableEleveGEP, e.EleveGEP);
+#define PAIRE(base, miroir) std::pair{TEXTE(e, TEleve, base), TEXTE(g, TEleveGEP, miroir)}
+    const std::pair<std::string, std::string> paires[] = {
+        PAIRE(Nom, Nom),           PAIRE(Prenom, Prenom),     PAIRE(Prenom2, Prenom2),
+        PAIRE(Prenom3, Prenom3),   PAIRE(NumeroNational, NumeroNational), PAIRE(Telephone, Telephone),
+        PAIRE(Adresse1, Adresse1), PAIRE(Adresse2, Adresse2), PAIRE(Adresse3, Adresse3),
+        PAIRE(Adresse4, Adresse4), PAIRE(CodePostal, CodePostal), PAIRE(Email, EMail),
+        PAIRE(NumeroDansEtablissement, NumeroDansEtablissement)};
+#undef PAIRE
+    for (const auto& [base, miroir] : paires)
+        EXPECT_EQ(base, miroir);
+    EXPECT_EQ(TEXTE(e, TEleve, Prenom), "Prénom1");
+    EXPECT_EQ(TEXTE(e, TEleve, Telephone), "0612345678");
+    EXPECT_EQ(TEXTE(e, TEleve, Adresse1), "1 rue de la Paix");
+}
+
 TEST_F(ConversionSconetTest, AnUpdateHandsTheStudentsEmailToAGuardianWithoutOneWhenAsked)
 {
     ASSERT_TRUE(CreerClasse("3A"));

@@ -34,6 +34,7 @@
 #include <QtWidgets/QTreeView>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 bool OuvertParMenuGEP = true;
@@ -501,6 +502,18 @@ void ConstruireBaseGEP(TFicheBasesGEP1& fiche)
     MontrerAvertissements(avertissements);
 }
 
+// The files read, then the base built from them, from their services when they have some (the caller puts
+// that back); false when the reading stopped. The reading's warnings go to `avertissements`.
+bool LireEtConstruireDepuisServicesGEP(TFicheBasesGEP1& fiche, std::vector<std::string>& avertissements)
+{
+    if (!Lire(fiche))
+        return false;
+    avertissements = fiche.Lecture().Avertissements;
+    ConstructionDepuisServicesImportes = NombreServicesGEP() != 0;
+    Traduire([&] { ConstruireBaseDepuisGEP(nullptr, &avertissements); });
+    return true;
+}
+
 void ConstruireBaseEtPrevisionGEP(TFicheBasesGEP1& fiche)
 {
     // The open base is left (saved first when the user wants) only now that a folder of GEP files is chosen: a
@@ -522,10 +535,7 @@ void ConstruireBaseEtPrevisionGEP(TFicheBasesGEP1& fiche)
     }
     CreerTablesPrevisionGEP();
     std::vector<std::string> avertissements;
-    if (Lire(fiche)) {
-        avertissements = fiche.Lecture().Avertissements;
-        ConstructionDepuisServicesImportes = NombreServicesGEP() != 0;
-        Traduire([&] { ConstruireBaseDepuisGEP(nullptr, &avertissements); });
+    if (LireEtConstruireDepuisServicesGEP(fiche, avertissements)) {
         ExecuterSousPatience2(TraduireCle("FicBaseGep1StrConstructionStructuresPrev"), ReconstruireStructuresPRV);
         ExecuterSousPatience2(TraduireCle("FicBaseGep1StrConstructionServicesPrev"), [] {
             ConstruireServicesPrevisionnels();
@@ -578,10 +588,7 @@ void ImporterDeuxiemeBaseGEP(TFicheBasesGEP1& fiche)
     SurEtablissementChoisi(fiche, [&] {
         CreerTablesPrevisionGEP();
         std::vector<std::string> avertissements;
-        if (Lire(fiche)) {
-            avertissements = fiche.Lecture().Avertissements;
-            ConstructionDepuisServicesImportes = NombreServicesGEP() != 0;
-            Traduire([&] { ConstruireBaseDepuisGEP(nullptr, &avertissements); });
+        if (LireEtConstruireDepuisServicesGEP(fiche, avertissements)) {
             ConstructionDepuisServicesImportes = false;
             AfficherAffichage("VOK", "MAT");
             AffichageEleves(fiche);
@@ -613,6 +620,25 @@ int32_t Executer(TFicheBasesGEP1& fiche)
     return fiche.AfficherModal();
 }
 
+// The wizard run in a mode, on its button and title, the mode back to none after; `regler` sets the window up
+// before it shows.
+int32_t LancerAssistantGEP(uint8_t mode, const char* bouton, const char* titre, void (*routine)(TFicheBasesGEP1&),
+                             const std::function<void(TFicheBasesGEP1&)>& regler = {})
+{
+    ModeImportGEP = mode;
+    int32_t resultat = 0;
+    {
+        TFicheBasesGEP1 fiche;
+        if (regler)
+            regler(fiche);
+        fiche.Preparer(bouton, titre, routine ? std::function<void()>([&fiche, routine] { routine(fiche); })
+                                              : std::function<void()>());
+        resultat = Executer(fiche);
+    }
+    ModeImportGEP = 0;
+    return resultat;
+}
+
 } // namespace assistant_gep
 
 int32_t OuvrirImportGEP(int32_t action, int32_t genre, int32_t etablissement)
@@ -641,19 +667,11 @@ int32_t OuvrirImportGEP(int32_t action, int32_t genre, int32_t etablissement)
     if (action == 6 || action == 7)
         AfficherMessage(true, TraduireCle("FicBaseGep1VerificationMiseAJourDBFDepuisGEP"),
                         TraduireCle("ficMenusSpecificitesSTSWEB"), true, 0, BoutonsMessage::OK, 0);
-    ModeImportGEP = a.Mode;
-    int32_t resultat = 0;
-    {
-        TFicheBasesGEP1 fiche;
+    const int32_t resultat = LancerAssistantGEP(a.Mode, a.Bouton, a.Titre, a.Routine, [&](TFicheBasesGEP1& fiche) {
         if (action >= 4 && action <= 7)
             fiche.PrefixeFichiersPrincipaux = 0;
         fiche.EtablissementDemande = etablissement > 0 ? uint32_t(etablissement) : 0;
-        auto routine = a.Routine;
-        fiche.Preparer(a.Bouton, a.Titre, routine ? std::function<void()>([&fiche, routine] { routine(fiche); })
-                                                  : std::function<void()>());
-        resultat = Executer(fiche);
-    }
-    ModeImportGEP = 0;
+    });
     if (action == 0 && resultat == ResultatMessage::OK)
         ActualiserAffichages(true, true, true, 0);
     return resultat;
@@ -662,17 +680,9 @@ int32_t OuvrirImportGEP(int32_t action, int32_t genre, int32_t etablissement)
 int32_t OuvrirConstructionBaseGEP()
 {
     using namespace assistant_gep;
-    ModeImportGEP = ModeGEP::Previsionnel;
     InfosBase().SourceImport = FichiersDeGEP;
-    int32_t resultat = 0;
-    {
-        TFicheBasesGEP1 fiche;
-        fiche.Preparer("FicBaseGep1strConstruire", "FicBaseGep1ConstruireUnPrevisionnelServicesAPartirDe",
-                       [&fiche] { ConstruireBaseEtPrevisionGEP(fiche); });
-        resultat = Executer(fiche);
-    }
-    ModeImportGEP = 0;
-    return resultat;
+    return LancerAssistantGEP(ModeGEP::Previsionnel, "FicBaseGep1strConstruire",
+                                "FicBaseGep1ConstruireUnPrevisionnelServicesAPartirDe", ConstruireBaseEtPrevisionGEP);
 }
 
 int32_t OuvrirDeuxiemeBaseGEP()
@@ -688,17 +698,9 @@ int32_t OuvrirDeuxiemeBaseGEP()
             !SaisirEtablissementAModifier(defaut))
             return ResultatMessage::Annuler;
     }
-    ModeImportGEP = ModeGEP::SecondeBase;
     InfosBase().SourceImport = FichiersDeGEP;
-    int32_t resultat = 0;
-    {
-        TFicheBasesGEP1 fiche;
-        fiche.Preparer("FicBaseGep1StrImporter", "FicBaseGep1ImporterUneDeuxiemeBaseGEPAPartirDe",
-                       [&fiche] { ImporterDeuxiemeBaseGEP(fiche); });
-        resultat = Executer(fiche);
-    }
-    ModeImportGEP = 0;
-    return resultat;
+    return LancerAssistantGEP(ModeGEP::SecondeBase, "FicBaseGep1StrImporter",
+                                "FicBaseGep1ImporterUneDeuxiemeBaseGEPAPartirDe", ImporterDeuxiemeBaseGEP);
 }
 
 void InscrireAssistantGEP(const TCommandesAssistantGEP& shell)
