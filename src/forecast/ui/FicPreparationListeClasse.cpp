@@ -20,6 +20,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "model/records/Calendriers.h"
 #include "settings/InfosBase.h"
 
@@ -44,29 +45,28 @@ constexpr TColonneFicheListe Colonnes[] = {
     {"ColClasseCalendrier", 42, "FicPreparationListeClasseHintDecoupage", ColonneClasse::Calendrier},
 };
 
-const TGenreFicheListe Genre{
-    .GenreRessource = GenreClasses,
-    .GenreColonnes = GenreListeColonnes::Classes,
-    .ColonneTriParDefaut = "ColClasseNom",
-    .Tri = [] { return EtatTriListes().TriClasses; },
-    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
-    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
-    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
-    .Colonnes = Colonnes,
-    .DessinerCellule =
-        [](TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat) {
+// The class kind of the class lists, with the preparation's own columns, cells and entries. Built on first
+// use: the shared descriptor is another library's.
+const TGenreFicheListe& Genre()
+{
+    static const TGenreFicheListe genre = [] {
+        TGenreFicheListe g = GenreFicheClasses<OptionsContenu>;
+        g.Colonnes = Colonnes;
+        g.DessinerCellule = [](TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat) {
             if (const TRoutineDessinColonne cellule = RoutineCelluleClasse(colonne))
                 cellule(liste, 0, ligne, rect, static_cast<TListVokDrawState>(etat));
-        },
-    .Saisir =
-        [](TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
-           bool& continuer) {
+        };
+        g.Saisir = [](TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
+                      TypeToucheDeValidation& finale, bool& continuer) {
             if (const TRoutineSaisieColonne saisie = RoutineSaisieClasse(colonne))
                 saisie(liste, colonneGrille, ligne, finale, continuer);
-        },
-    .Saisissable = [](uint8_t colonne) { return static_cast<bool>(RoutineSaisieClasse(colonne)); },
-    .ColonneCreation = ColonneClasse::Nom,
-};
+        };
+        g.Saisissable = [](uint8_t colonne) { return static_cast<bool>(RoutineSaisieClasse(colonne)); };
+        g.ColonneCreation = ColonneClasse::Nom;
+        return g;
+    }();
+    return genre;
+}
 
 bool EnConsultation() { return cadre::ModeConsultation(); }
 
@@ -86,7 +86,7 @@ void OffrirColonne(const char* nom, bool offerte)
 namespace fplc = fic_preparation_liste_classe;
 
 TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
-    : TCustomFicheListeClasses(fplc::Genre, parent)
+    : TCustomFicheListeClasses(fplc::Genre(), parent)
 {
     ConstruirePanneaux({"FichePreparationListeClasse", "PanelPreparationFenetreClassesPre",
                         "PanelPreparationListeClassePre", "ListePreparationClasses", "PanelTitrePreparationClasses"});

@@ -54,6 +54,12 @@ TFicheAffichageInfosProfesseurIdent* Fiche = nullptr;
 bool Affichee = false;
 
 TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
+// The teacher made current and his information read without writing: a teacher without a record gets a
+// blank one in the buffer, stored by the first change only, so that looking at the sheet changes nothing.
+bool LireAvecInfos(uint32_t professeur)
+{
+    return professeur != 0 && RendreProfesseurCourant(professeur) && LireInfosProfesseurPourLecture(professeur);
+}
 TInfosProfesseur* Infos() { return cadre::Article<TInfosProfesseur>(TableInfosProfesseur); }
 std::string TexteStocke(const uint8_t* champ) { return cadre::LireTexte(champ, 0, uint16_t(champ[0] + 1)); }
 
@@ -365,14 +371,15 @@ void TFicheAffichageInfosProfesseurIdent::RemplirCombos()
 
 bool TFicheAffichageInfosProfesseurIdent::ReactualiserSelectionProfesseur()
 {
-    return RendreCourantPremierProfesseurSelectionne(InfosGenre(ipi::GenreProfesseurs).Selection);
+    const TListeCardinaux& selection = InfosGenre(ipi::GenreProfesseurs).Selection;
+    return ipi::LireAvecInfos(selection.Nombre > 0 ? selection.Elements[0] : ProfesseurCourant());
 }
 
 void TFicheAffichageInfosProfesseurIdent::Remplir()
 {
     if (ProfesseurCourant() == 0 || NomProfesseurCourantVide())
         return;
-    if (!ChercherInfosProfesseurCourant())
+    if (!LireInfosProfesseurPourLecture(ProfesseurCourant()))
         return;
     FMiseAJour = true;
     // The lists may have changed in an editor: filled again before anything is selected.
@@ -481,7 +488,7 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVokPanel* panel)
             return;
         }
     const uint32_t professeur = ProfesseurCourant();
-    const auto relire = [professeur] { return RendreProfesseurCourantAvecInfos(professeur); };
+    const auto relire = [professeur] { return ipi::LireAvecInfos(professeur); };
     if (panel == PanelDateNaissance) {
         double date = ipi::Prof()->DateNaissance > 0 ? ipi::Prof()->DateNaissance : std::floor(Today());
         FEnSaisie = true;
@@ -637,7 +644,7 @@ void TFicheAffichageInfosProfesseurIdent::BoutonDiscipline()
                                                     TraduireCle("FicRessoBoutonFermer"), lignes, ligne,
                                                     preselection) == 1 &&
                         ligne >= 0 && size_t(ligne) < disciplines.size();
-    if (RendreProfesseurCourantAvecInfos(professeur)) {
+    if (ipi::LireAvecInfos(professeur)) {
         if (valide && ModifierDisciplineInfosProfesseur(disciplines[size_t(ligne)]))
             RafraichirListe();
         Remplir();
@@ -651,7 +658,7 @@ void TFicheAffichageInfosProfesseurIdent::BoutonVille()
     const uint32_t professeur = ProfesseurCourant();
     const bool choisi = ChoisirVille(BtnVille->mapToGlobal(QPoint(0, BtnVille->height())));
     const uint32_t ville = EntreeCourante(TypeListeEdition::Villes);
-    if (RendreProfesseurCourantAvecInfos(professeur)) {
+    if (ipi::LireAvecInfos(professeur)) {
         if (choisi)
             ModifierVilleInfosProfesseur(ville);
         Remplir();
@@ -665,7 +672,7 @@ void TFicheAffichageInfosProfesseurIdent::BoutonPays()
     const uint32_t professeur = ProfesseurCourant();
     const bool choisi = ChoisirPays(BtnPays->mapToGlobal(QPoint(0, BtnPays->height())));
     const uint32_t pays = EntreeCourante(TypeListeEdition::Pays);
-    if (RendreProfesseurCourantAvecInfos(professeur)) {
+    if (ipi::LireAvecInfos(professeur)) {
         if (choisi)
             ModifierPaysInfosProfesseur(pays);
         Remplir();

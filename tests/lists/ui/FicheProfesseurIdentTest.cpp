@@ -192,14 +192,17 @@ protected:
     MessagesEnregistres boite{ResultatMessage::Oui};
 };
 
-TEST_F(FicheProfesseurIdentTest, ATeacherWithoutInformationGetsHisRecordAndTheNoneItems)
+TEST_F(FicheProfesseurIdentTest, ATeacherWithoutInformationShowsTheNoneItemsAndNothingIsStored)
 {
     ASSERT_FALSE(ChercherInfosProfesseurDeProfesseur(prof));
     ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
     ModifierCiviliteProfesseurCourant(CiviliteSansLibelle());
     ASSERT_EQ(+Prof().Civilite, CiviliteSansLibelle());
+    ToutesBasesModifiees = false;
+    EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
     TFicheAffichageInfosProfesseurIdent& f = Montrer();
-    EXPECT_TRUE(ChercherInfosProfesseurDeProfesseur(prof));
+    EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie()) << "montrer la fiche n'écrit rien";
+    EXPECT_FALSE(ChercherInfosProfesseurDeProfesseur(prof)) << "la fiche est lue sans être créée";
     EXPECT_EQ(f.VokPanelNom->Caption(), QStringLiteral(" DUPONT"));
     EXPECT_EQ(f.VokPanelPrenom->Caption(), QStringLiteral(" Anne"));
     EXPECT_EQ(f.CBGrades->currentIndex(), 0);
@@ -364,7 +367,7 @@ TEST_F(FicheProfesseurIdentTest, ACancelledDisciplineChoiceChangesNothingButRefi
         f.BoutonDiscipline();
         EXPECT_TRUE(reponse.Vue());
     }
-    EXPECT_EQ(+Infos().Discipline, DisciplineSansNom());
+    EXPECT_FALSE(ChercherInfosProfesseurDeProfesseur(prof)) << "nothing stored";
     EXPECT_EQ(f.CBDiscipline->count(), avant + 1) << "the combo filled again";
     EXPECT_EQ(f.CBDiscipline->currentIndex(), 0);
 }
