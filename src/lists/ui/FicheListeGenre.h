@@ -237,7 +237,49 @@ private:
     int32_t FPageCourante = -1;
 };
 
-class TFicheListeGenre : public TCustomFicheListe {
+// One list of a window: the panel holding it and the list inside, the data row whose cells are asked, the fill
+// from a row count, the kind's columns declared, and the selection read and written by record. The kinds' list
+// window holds one, the parts display two.
+class TListeFiche {
+public:
+    // A row's record (the first data row is 1; 0: none), and a record's row (0: not shown).
+    using TElementDeLigne = std::function<uint32_t(uint32_t ligne)>;
+    using TLigneDElement = std::function<uint32_t(uint32_t element)>;
+
+    // The panel in `parent` (flat, or with the skin's bevels), a title in it above the list when asked, and the
+    // list, named.
+    void ConstruireListe(QWidget* parent, const char* panel, const char* liste, bool plat = false,
+                         TQxSkinPanelTitre** titre = nullptr);
+    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    TQxSkinListe* Liste() const { return FListe; }
+    // The list's columns taken out and the kind's declared.
+    void DeclarerColonnesDuGenre(const TGenreFicheListe& genre);
+    // `lignes` data rows, filled as `remplissage` asks of the list.
+    void RemplirLignes(int32_t lignes, int32_t remplissage);
+    // The walk of the rows keeps the data row whose cells are asked (1 for the first).
+    void SuivreLigneCourante();
+    int32_t LigneCourante() const { return FLigneCourante; }
+    // The selected rows a selection reads: at most one where the list takes a single row.
+    static int32_t NombreLignesALire(TQxSkinListe& liste);
+    // The selected rows' records in record order; the first selected row's record; the rows of records selected.
+    // Also over another list than the held one (a window whose list is its own, as a derived test window).
+    static void LireElementsSelectionnes(TQxSkinListe& liste, TListeCardinaux& selection,
+                                         const TElementDeLigne& element);
+    static void SelectionnerElements(TQxSkinListe& liste, const TListeCardinaux& selection,
+                                     const TLigneDElement& ligne);
+    void LireElementsSelectionnes(TListeCardinaux& selection, const TElementDeLigne& element) const
+    {
+        LireElementsSelectionnes(*FListe, selection, element);
+    }
+    uint32_t ElementSelectionne(const TElementDeLigne& element) const;
+
+protected:
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    int32_t FLigneCourante = 1;
+};
+
+class TFicheListeGenre : public TCustomFicheListe, protected TListeFiche {
 public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
 
@@ -252,7 +294,7 @@ public:
 
     uint8_t GenreRessource() const { return FGenre.GenreRessource; }
     TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    using TListeFiche::PanelListe;
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     void MemoriserColonnes();
     // One column's width, or every declared column's position, written into the column definitions.
@@ -308,7 +350,5 @@ protected:
 
     const TGenreFicheListe& FGenre;
     TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
 };
