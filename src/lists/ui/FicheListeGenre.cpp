@@ -20,6 +20,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "placement/ui/FicCrsNP.h"
 
 #include <QtGui/QCursor>
@@ -376,6 +377,45 @@ void TFicheListeGenre::DimensionnerLignesFixes()
     TVokStringList& l = *FListe->Liste();
     l.SetRowCount(std::max(l.RowCount(), 2));
     l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+}
+
+void TFicheListeGenre::AutoriserSaisie(bool saisie)
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(saisie ? l.VokOptions() | AvecModification | AvecCreation
+                           : l.VokOptions() & ~(AvecModification | AvecCreation));
+}
+
+bool TFicheListeGenre::ContexteSaisieDesStructures() const
+{
+    const uint8_t contexte = ContexteColonnes();
+    return contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
+}
+
+void TFicheListeGenre::MontrerDeploiement(bool deploye, const char* masquer, const char* afficher)
+{
+    FListe->AffecterConseilBoutonDeploiement(TexteTraduit(deploye ? masquer : afficher));
+    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
+        v->BoutonDeploiement->AffecterEnfonce(deploye);
+}
+
+void TFicheListeGenre::MontrerModeStatistique(uint8_t genreRessource)
+{
+    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[genreRessource];
+    FListe->SetEstStatistique(stat);
+    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+}
+
+void BasculerModeStatistiqueListes(uint8_t genreRessource)
+{
+    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[genreRessource];
+    mode = !mode;
+    ConstruireTableColonnes();
+    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
+        modes();
+    if (const uint8_t genre = GenreCourant())
+        InfosGenre(genre).Affichage->AppliquerColonnes();
+    ActualiserAffichages(true, false, false, 0);
 }
 
 std::string TFicheListeGenre::ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const

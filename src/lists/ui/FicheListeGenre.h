@@ -96,6 +96,10 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
 // A fixed column's title: the text of its key, bold in the middle, cut with an ellipsis.
 void DessinerTitreFixeFicheListe(TVokStringList* liste, const char* cle, QRect& rect);
 
+// The kind's lists switched between their statistics and their characteristics columns, the columns and the
+// displays applied again.
+void BasculerModeStatistiqueListes(uint8_t genreRessource);
+
 // The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
 // in it, never deleted.
 bool CurseurSurUneGrilleOuverte();
@@ -324,6 +328,15 @@ protected:
     void AffecterTriStocke();
     // The title row, and the creation row while the list creates.
     void DimensionnerLignesFixes();
+    // The creation row and the in-place entries, on or off.
+    void AutoriserSaisie(bool saisie);
+    // The workgroups that edit the classes, groups and rooms (the timetable's data and preparation, and their
+    // two absence-time variants).
+    bool ContexteSaisieDesStructures() const;
+    // The unfold button's hint (the `masquer` key while unfolded, else `afficher`) and its pressed state.
+    void MontrerDeploiement(bool deploye, const char* masquer, const char* afficher);
+    // The statistics button pressed as the kind's statistics mode is set, with its hint.
+    void MontrerModeStatistique(uint8_t genreRessource);
     // The stored name of the column whose title the left button pressed at (x, y) of the list; empty elsewhere.
     std::string ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const;
     // The column chooser of the kind's definitions, then the columns applied again.
