@@ -266,18 +266,6 @@ bool RessourcesIncompatibles()
 } // namespace fic_liste_classe
 namespace flc = fic_liste_classe;
 
-void BasculerModeStatistiqueClasses()
-{
-    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Classe];
-    mode = !mode;
-    ConstruireTableColonnes();
-    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
-        modes();
-    if (const uint8_t genre = GenreCourant())
-        InfosGenre(genre).Affichage->AppliquerColonnes();
-    ActualiserAffichages(true, false, false, 0);
-}
-
 TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(GenreFicheClasses<flc::OptionsContenu>, parent)
 {
     ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
@@ -454,22 +442,12 @@ void TFicheListeClasses::Remplir()
 void TFicheListeClasses::AppliquerColonnes()
 {
     TCustomFicheListeClasses::AppliquerColonnes();
-    MettreAJourBoutonStatistiques();
-}
-
-void TFicheListeClasses::MettreAJourBoutonStatistiques()
-{
-    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Classe];
-    FListe->SetEstStatistique(stat);
-    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+    MontrerModeStatistique(GenreRessource::Classe);
 }
 
 void TFicheListeClasses::MettreAJourBoutonComposantes()
 {
-    FListe->AffecterConseilBoutonDeploiement(
-        TexteTraduit(DeploiementClasses ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
-    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
-        v->BoutonDeploiement->AffecterEnfonce(DeploiementClasses);
+    MontrerDeploiement(DeploiementClasses, "EcranPriMasquerParties", "EcranPriAfficherParties");
     FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
 }
 
@@ -490,11 +468,7 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanneau->Preparer((drapeaux & 8u) != 0);
     FPanelFenetre->hide();
-    const uint8_t contexte = ContexteColonnes();
-    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
-    TVokStringList& l = *FListe->Liste();
-    l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
-                             : l.VokOptions() & ~(AvecModification | AvecCreation));
+    AutoriserSaisie(ContexteSaisieDesStructures());
     Remplir();
     FPanneau->Attacher();
     if ((drapeaux & 2u) != 0) {
@@ -623,7 +597,7 @@ void TFicheListeClasses::ListeClassesBoutonDeploiementClick()
 
 void TFicheListeClasses::ListeClassesBoutonStatClick()
 {
-    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), BasculerModeStatistiqueClasses);
+    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), [] { BasculerModeStatistiqueListes(GenreRessource::Classe); });
 }
 
 void TFicheListeClasses::ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)

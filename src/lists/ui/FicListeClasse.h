@@ -30,7 +30,6 @@ public:
     void Actualiser(bool etapePropre) override;
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
-    void MettreAJourBoutonStatistiques();
 
     TQxSkinPanel* PanelCoursNonPlace() const;
     TQxbsSkinPageControlPopup* PageCoursNonPlaces() const;
@@ -70,7 +69,6 @@ private:
 
 // The statistics mode of the class lists switched: the column rules applied again, the current genre's
 // list given its columns again, the displays refreshed.
-void BasculerModeStatistiqueClasses();
 
 // The shell's members of the menus' state that the class list answers.
 struct TFaitsMenusClasses {

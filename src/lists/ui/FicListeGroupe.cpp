@@ -459,10 +459,7 @@ void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
         FTitreDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     }
     FPanneau->Attacher();
-    const uint8_t contexte = ContexteColonnes();
-    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
-    if (!editable)
-        FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
+    AutoriserSaisie(ContexteSaisieDesStructures());
     MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
     EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
     MettreAJourBoutonComposantes();
@@ -507,10 +504,7 @@ void TFicheListeGroupes::Vider()
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()
 {
-    FListe->AffecterConseilBoutonDeploiement(
-        TexteTraduit(AfficherComposantesGroupes ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
-    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
-        v->BoutonDeploiement->AffecterEnfonce(AfficherComposantesGroupes);
+    MontrerDeploiement(AfficherComposantesGroupes, "EcranPriMasquerParties", "EcranPriAfficherParties");
     FPanelTitre->SetCaption(QString::fromStdString(AfficherComposantesGroupes ? FTitreDeploye : FTitre));
 }
 

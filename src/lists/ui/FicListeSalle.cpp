@@ -323,12 +323,9 @@ void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
     if (FCoursNonPlaces)
         FPanneauCoursNonPlaces->Attacher();
     FPanelFenetre->hide();
-    const uint8_t contexte = ContexteColonnes();
     FListe->SetEnabled(true);
-    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
     Remplir();
-    if (!editable)
-        FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
+    AutoriserSaisie(ContexteSaisieDesStructures());
     MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
     MettreAJourBoutonComposantes();
@@ -378,10 +375,7 @@ void TFicheListeSalles::Vider()
 
 void TFicheListeSalles::MettreAJourBoutonComposantes()
 {
-    FListe->AffecterConseilBoutonDeploiement(TexteTraduit(DeploiementSalles ? "FicListeSallesMasquerSallesDuGroupe"
-                                                                            : "FicListeSallesAfficherSallesDuGroupe"));
-    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
-        v->BoutonDeploiement->AffecterEnfonce(DeploiementSalles);
+    MontrerDeploiement(DeploiementSalles, "FicListeSallesMasquerSallesDuGroupe", "FicListeSallesAfficherSallesDuGroupe");
 }
 
 void TFicheListeSalles::BasculerDeploiement()

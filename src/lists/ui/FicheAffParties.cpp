@@ -30,6 +30,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
@@ -98,6 +99,12 @@ uint32_t PositionTableau(const std::vector<uint32_t>& v, uint32_t numero)
 {
     const auto it = std::find(v.begin(), v.end(), numero);
     return it == v.end() ? 0 : uint32_t(it - v.begin()) + 1;
+}
+
+// The record of a data row of a list showing `v` (0 outside it).
+TListeFiche::TElementDeLigne ElementDeRang(const std::vector<uint32_t>& v)
+{
+    return [&v](uint32_t ligne) { return ligne >= 1 && ligne <= v.size() ? v[ligne - 1] : 0; };
 }
 
 void DessinerTexte(TVokStringList* liste, QRect& rect, const std::string& texte, uint32_t format, bool gras = false)
@@ -219,8 +226,8 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
     FComboClasse->setObjectName(QStringLiteral("ComboClasse"));
     FComboClasse->hide();
     QObject::connect(FComboClasse, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
-        FListePartitions->ViderSelection();
-        FListeParties->ViderSelection();
+        FListePartitions.Liste()->ViderSelection();
+        FListeParties.Liste()->ViderSelection();
         FPartitionCourante = 0;
         RemplirFicheParties(2);
     });
@@ -231,63 +238,46 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
     FLabelMessage->setWordWrap(true);
     FLabelMessage->setAlignment(Qt::AlignCenter);
 
-    auto fenetre = [this](const char* nom, const char* titre, TQxSkinPanelTitre*& t, TQxSkinListe*& l, const char* nomListe) {
-        auto* p = new TQxSkinPanel(FPanelPartitions);
-        p->setObjectName(QString::fromLatin1(nom));
-        p->SetBevelInner(TBevelCut::bvNone);
-        p->SetBevelOuter(TBevelCut::bvNone);
-        t = new TQxSkinPanelTitre(p);
+    auto fenetre = [this](TListeFiche& liste, const char* nom, const char* titre, TQxSkinPanelTitre*& t,
+                          const char* nomListe) {
+        liste.ConstruireListe(FPanelPartitions, nom, nomListe, true, &t);
         t->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
         if (titre != nullptr)
             t->SetCaption(TexteTraduit(titre));
-        l = new TQxSkinListe(p);
-        l->setObjectName(QString::fromLatin1(nomListe));
-        l->SetScrollBars(TScrollStyle::ssVertical);
-        l->Liste()->LibelleCreationCourt = TraduireCle("FicAffPartiesCreationCourt");
-        return p;
+        liste.Liste()->SetScrollBars(TScrollStyle::ssVertical);
+        liste.Liste()->Liste()->LibelleCreationCourt = TraduireCle("FicAffPartiesCreationCourt");
+        liste.SuivreLigneCourante();
     };
-    FPanelFenetrePartitions = fenetre("PanelFenetrePartitions", "FicAffPartiesPartitions", FTitrePartitions,
-                                      FListePartitions, "ListePartitions");
-    FPanelFenetreParties = fenetre("PanelFenetrePartiesDivision", nullptr, FTitreParties, FListeParties,
-                                   "ListePartiesDivision");
+    fenetre(FListePartitions, "PanelFenetrePartitions", "FicAffPartiesPartitions", FTitrePartitions, "ListePartitions");
+    fenetre(FListeParties, "PanelFenetrePartiesDivision", nullptr, FTitreParties, "ListePartiesDivision");
     FPanelFenetreEleve = new TQxSkinPanel(FPanelPartitions);
     FPanelFenetreEleve->setObjectName(QStringLiteral("PanelFenetreEleve"));
     FPanelFenetreEleve->hide();
 
     // Partitions
-    FListePartitions->SurAccederAuPremier = [this](QObject*, TListCoord c) {
-        FLigneCourantePartitions = c.Y - FListePartitions->Liste()->FixedRows() + 1;
-        return false;
-    };
-    FListePartitions->SurAvancer = FListePartitions->SurAccederAuPremier;
-    FListePartitions->SurSelection = [this](QObject*) { AfficherPartiesDePartition(); };
-    FListePartitions->SurSuppression = [this](QObject*) { SupprimerPartitionSelectionnee(); };
-    FListePartitions->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
+    FListePartitions.Liste()->SurSelection = [this](QObject*) { AfficherPartiesDePartition(); };
+    FListePartitions.Liste()->SurSuppression = [this](QObject*) { SupprimerPartitionSelectionnee(); };
+    FListePartitions.Liste()->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
         return NomPartition(PartitionDeLigne(ligne));
     };
     // Parts
-    FListeParties->SurAccederAuPremier = [this](QObject*, TListCoord c) {
-        FLigneCouranteParties = c.Y - FListeParties->Liste()->FixedRows() + 1;
-        return false;
-    };
-    FListeParties->SurAvancer = FListeParties->SurAccederAuPremier;
-    FListeParties->SurSelection = [this](QObject*) { AfficherElevesDesParties(); };
-    FListeParties->SurSuppression = [this](QObject*) { SupprimerPartieSelectionnee(); };
-    FListeParties->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
+    FListeParties.Liste()->SurSelection = [this](QObject*) { AfficherElevesDesParties(); };
+    FListeParties.Liste()->SurSuppression = [this](QObject*) { SupprimerPartieSelectionnee(); };
+    FListeParties.Liste()->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
         const uint32_t partie = PartieDeLigne(ligne);
         void* h = cadre::Handle(TablePartieDeClasse);
         XiPositionGuard garde(h);
         return partie != 0 && XiLireArticle(h, partie) ? NomPartieCouranteAffiche(AffichageNomsParties(), false, false)
                                                        : std::string();
     };
-    FListeParties->SurRequeteDeplacement = [this](QObject*, TListCoord c) {
-        FLigneDeplacee = c.Y - FListeParties->Liste()->FixedRows() + 1;
+    FListeParties.Liste()->SurRequeteDeplacement = [this](QObject*, TListCoord c) {
+        FLigneDeplacee = c.Y - FListeParties.Liste()->Liste()->FixedRows() + 1;
         return !fap::Consultation();
     };
-    FListeParties->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+    FListeParties.Liste()->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
         DeposerPartie(FLigneDeplacee, QCursor::pos());
     };
-    FListeParties->SurContinuerEdition = [this](TVokCustomList* l, TListCoord cellule, TypeToucheDeValidation finale,
+    FListeParties.Liste()->SurContinuerEdition = [this](TVokCustomList* l, TListCoord cellule, TypeToucheDeValidation finale,
                                                 TListCoord& suivant) {
         const int32_t donnee = cellule.Y - l->FixedRows() + 1;
         suivant = {0, 0};
@@ -305,7 +295,7 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
         if (prochaine != 0)
             suivant = {0, prochaine - donnee};
     };
-    for (TQxSkinListe* l : {FListePartitions, FListeParties}) {
+    for (TQxSkinListe* l : {FListePartitions.Liste(), FListeParties.Liste()}) {
         l->SurRequeteCreation = [](QObject*, TListCoord) { return !fap::Consultation(); };
         l->SurRequeteSuppression = l->SurRequeteCreation;
         l->SurRequeteModification = [this](QObject*, TListCoord) {
@@ -315,17 +305,17 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
         };
         l->SurTerminerEdition = [this](TVokCustomList*) {
             if (const uint32_t r = fap::PositionTableau(FPartitions, FPartitionAvantEdition); r != 0 &&
-                                                                                    FListePartitions->NombreLignesSelectionnees() == 0)
-                FListePartitions->SelectionnerLigne(r);
+                                                                                    FListePartitions.Liste()->NombreLignesSelectionnees() == 0)
+                FListePartitions.Liste()->SelectionnerLigne(r);
             if (const uint32_t r = fap::PositionTableau(FParties, FPartieAvantEdition); r != 0 &&
-                                                                               FListeParties->NombreLignesSelectionnees() == 0)
-                FListeParties->SelectionnerLigne(r);
+                                                                               FListeParties.Liste()->NombreLignesSelectionnees() == 0)
+                FListeParties.Liste()->SelectionnerLigne(r);
             AfficherElevesDesParties();
         };
     }
     DeclarerColonnes();
-    FPanelFenetrePartitions->hide();
-    FPanelFenetreParties->hide();
+    FListePartitions.PanelListe()->hide();
+    FListeParties.PanelListe()->hide();
     FPanelMessage->show();
 }
 
@@ -343,22 +333,20 @@ TFicheAffParties::~TFicheAffParties()
 void TFicheAffParties::DeclarerColonnes()
 {
     const bool consultation = fap::Consultation();
-    for (TQxSkinListe* l : {FListePartitions, FListeParties})
+    for (TQxSkinListe* l : {FListePartitions.Liste(), FListeParties.Liste()})
         l->Liste()->setProperty(fap::ProprieteFiche, QVariant::fromValue<QObject*>(this));
-    FListePartitions->SupprimerColonnes();
-    DeclarerColonnesFicheListe(*FListePartitions, fap::GenrePartitions);
-    FListeParties->SupprimerColonnes();
-    DeclarerColonnesFicheListe(*FListeParties, fap::GenreParties);
+    FListePartitions.DeclarerColonnesDuGenre(fap::GenrePartitions);
+    FListeParties.DeclarerColonnesDuGenre(fap::GenreParties);
 
-    FListePartitions->Liste()->SetVokOptions(consultation ? TVokOptions(0) : TVokOptions(AvecCreation | AvecSuppression | AvecModification));
-    FListePartitions->Liste()->SetFixedRows(consultation ? 1 : 2);
-    FListeParties->Liste()->SetVokOptions(
+    FListePartitions.Liste()->Liste()->SetVokOptions(consultation ? TVokOptions(0) : TVokOptions(AvecCreation | AvecSuppression | AvecModification));
+    FListePartitions.Liste()->Liste()->SetFixedRows(consultation ? 1 : 2);
+    FListeParties.Liste()->Liste()->SetVokOptions(
         consultation ? TVokOptions(AvecMultiSelec)
                      : TVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification | AvecDeplacement));
-    FListeParties->Liste()->SetFixedRows(consultation ? 1 : 2);
+    FListeParties.Liste()->Liste()->SetFixedRows(consultation ? 1 : 2);
     if (consultation) {
-        FListePartitions->SurAccederInfoFantome = nullptr;
-        FListeParties->SurAccederInfoFantome = nullptr;
+        FListePartitions.Liste()->SurAccederInfoFantome = nullptr;
+        FListeParties.Liste()->SurAccederInfoFantome = nullptr;
     }
 }
 
@@ -366,11 +354,11 @@ void TFicheAffParties::DeclarerColonnes()
 
 void TFicheAffParties::DessinerCellule(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
 {
-    if (l != FListePartitions->Liste()) {
+    if (l != FListePartitions.Liste()->Liste()) {
         DessinerPartie(l, colonne, rect, etat);
         return;
     }
-    const size_t r = size_t(FLigneCourantePartitions - 1);
+    const size_t r = size_t(FListePartitions.LigneCourante() - 1);
     if (r >= FPartitions.size())
         return;
     const uint32_t partition = FPartitions[r];
@@ -383,7 +371,7 @@ void TFicheAffParties::DessinerCellule(TVokStringList* l, uint8_t colonne, QRect
 
 void TFicheAffParties::DessinerPartie(TVokStringList* l, uint8_t colonne, QRect& rect, uint8_t etat)
 {
-    const size_t r = size_t(FLigneCouranteParties - 1);
+    const size_t r = size_t(FListeParties.LigneCourante() - 1);
     if (r >= FParties.size())
         return;
     if (colonne == fap::ColonnePartie::Nom) {
@@ -402,7 +390,7 @@ void TFicheAffParties::DessinerPartie(TVokStringList* l, uint8_t colonne, QRect&
 void TFicheAffParties::SaisirCellule(TVokStringList* l, uint8_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
                                      bool& continuer)
 {
-    if (l == FListePartitions->Liste())
+    if (l == FListePartitions.Liste()->Liste())
         SaisirNomPartition(ligne, finale, continuer);
     else if (colonne == fap::ColonnePartie::Nom)
         SaisirNomPartie(ligne, finale, continuer);
@@ -418,7 +406,7 @@ void TFicheAffParties::FixerMode(uint8_t mode, uint32_t classe, const std::vecto
     FClasseMode1 = classe;
     FClassesMode2 = classes;
     if (mode == 2)
-        for (TQxSkinListe* l : {FListePartitions, FListeParties}) {
+        for (TQxSkinListe* l : {FListePartitions.Liste(), FListeParties.Liste()}) {
             l->SurSuppression = nullptr;
             l->Liste()->SetVokOptions(TVokOptions(l->Liste()->VokOptions() & ~AvecSuppression));
         }
@@ -469,8 +457,8 @@ void TFicheAffParties::RemplirFicheParties(int32_t remplissage)
         uint8_t genreElement = 0, genreRessource = 0;
         fap::PremierElementSelectionne(classe, genreElement, element, genreRessource);
         if (element != FElement)
-            FListePartitions->ViderSelection();
-        if (FListePartitions->NombreLignesSelectionnees() == 0)
+            FListePartitions.Liste()->ViderSelection();
+        if (FListePartitions.Liste()->NombreLignesSelectionnees() == 0)
             FPartitionCourante = 0;
         FClasse = classe;
         FElement = element;
@@ -486,16 +474,16 @@ void TFicheAffParties::RemplirFicheParties(int32_t remplissage)
     }
     FTitre->SetCaption(QString::fromStdString(banniere));
     FPanelMessage->setVisible(!lists);
-    FPanelFenetrePartitions->setVisible(lists);
+    FListePartitions.PanelListe()->setVisible(lists);
     if (!lists) {
         FPartitionCourante = 0;
-        FPanelFenetreParties->hide();
+        FListeParties.PanelListe()->hide();
     } else {
         void* h = cadre::Handle(TableClasse);
         XiPositionGuard garde(h);
         FPartitions = PartitionsDeClasse(ClasseAffichee());
     }
-    FListePartitions->InitialiserLignes(int32_t(FPartitions.size()), remplissage, 0);
+    FListePartitions.RemplirLignes(int32_t(FPartitions.size()), remplissage);
     if (FPartitionCourante != 0 && fap::PositionTableau(FPartitions, FPartitionCourante) == 0)
         FPartitionCourante = 0;
     RemplirListeParties(remplissage);
@@ -505,42 +493,42 @@ void TFicheAffParties::RemplirListeParties(int32_t remplissage)
 {
     FParties.clear();
     if (FPartitionCourante != FPartitionAffichee) {
-        FListeParties->ViderSelection();
+        FListeParties.Liste()->ViderSelection();
         LiberarFicheEleves();
     }
     FPartitionAffichee = FPartitionCourante;
     if (FPartitionCourante != 0) {
         FParties = PartiesDePartition(FPartitionCourante);
-        FPanelFenetreParties->show();
+        FListeParties.PanelListe()->show();
     } else {
-        FPanelFenetreParties->hide();
+        FListeParties.PanelListe()->hide();
         LiberarFicheEleves();
     }
     const uint8_t genre = FPartitionCourante != 0 ? GenerationPartition(FPartitionCourante) : 0;
     FReservee = genre >= 2 && genre <= 4;
-    TVokStringList* l = FListeParties->Liste();
+    TVokStringList* l = FListeParties.Liste()->Liste();
     if (!fap::Consultation()) {
         const TVokOptions options = l->VokOptions();
         l->SetVokOptions(FReservee ? TVokOptions(options & ~AvecCreation) : TVokOptions(options | AvecCreation));
         l->SetFixedRows(FReservee ? 1 : 2);
     }
-    FListeParties->InitialiserLignes(int32_t(FParties.size()), remplissage, 0);
+    FListeParties.RemplirLignes(int32_t(FParties.size()), remplissage);
     Disposer();
 }
 
 void TFicheAffParties::ChoisirPartition(int32_t ligne)
 {
-    FListePartitions->ViderSelection();
+    FListePartitions.Liste()->ViderSelection();
     if (ligne >= 1)
-        FListePartitions->SelectionnerLigne(uint32_t(ligne));
+        FListePartitions.Liste()->SelectionnerLigne(uint32_t(ligne));
     AfficherPartiesDePartition();
 }
 
 void TFicheAffParties::ChoisirParties(const std::vector<int32_t>& lignes)
 {
-    FListeParties->ViderSelection();
+    FListeParties.Liste()->ViderSelection();
     for (int32_t l : lignes)
-        FListeParties->SelectionnerLigne(uint32_t(l));
+        FListeParties.Liste()->SelectionnerLigne(uint32_t(l));
     AfficherElevesDesParties();
 }
 
@@ -553,7 +541,7 @@ void TFicheAffParties::AfficherPartiesDePartition()
             l->Liste()->SetVokOptions(avec ? TVokOptions(o | AvecDeplacement) : TVokOptions(o & ~AvecDeplacement));
         }
     };
-    const bool aucune = FListePartitions->NombreLignesSelectionnees() == 0;
+    const bool aucune = FListePartitions.Liste()->NombreLignesSelectionnees() == 0;
     if (aucune || (FMode == 0 && RessourceCourante().Genre != 2 && FGenreElement != fap::ElementClasse)) {
         FPartitionCourante = 0;
         RemplirListeParties(2);
@@ -561,11 +549,10 @@ void TFicheAffParties::AfficherPartiesDePartition()
             deplacement(false);
         return;
     }
-    const uint32_t r = FListePartitions->LigneSelectionnee(1);
-    FPartitionCourante = r >= 1 && r <= FPartitions.size() ? FPartitions[r - 1] : 0;
+    FPartitionCourante = FListePartitions.ElementSelectionne(fap::ElementDeRang(FPartitions));
     FTitreParties->SetCaption(QString::fromStdString(NomPartition(FPartitionCourante) + " - " + TraduireCle("WinConstParties")));
     RemplirListeParties(2);
-    FPanelFenetreParties->setVisible(FPartitionCourante != 0);
+    FListeParties.PanelListe()->setVisible(FPartitionCourante != 0);
     if (FMode == 0)
         deplacement(true);
 }
@@ -574,7 +561,7 @@ void TFicheAffParties::AfficherElevesDesParties()
 {
     TDesignationsParties& d = DesignationsParties();
     FPartiesSelectionnees.clear();
-    const int32_t n = FListeParties->NombreLignesSelectionnees();
+    const int32_t n = FListeParties.Liste()->NombreLignesSelectionnees();
     if (n == 0) {
         FPanelFenetreEleve->hide();
         LiberarFicheEleves();
@@ -582,16 +569,13 @@ void TFicheAffParties::AfficherElevesDesParties()
         d.PartieDesignee = 0;
         return;
     }
-    for (int32_t i = 0; i < n; ++i) {
-        const uint32_t r = FListeParties->LigneSelectionnee(i + 1);
-        if (r >= 1 && r <= FParties.size()) {
-            const uint32_t p = FParties[r - 1];
-            FPartiesSelectionnees.insert(std::lower_bound(FPartiesSelectionnees.begin(), FPartiesSelectionnees.end(), p), p);
-            if (i == 0) {
-                d.PartieDesignee = p;
-                FTamponPartie = NomPartie(p, 0);
-            }
-        }
+    TListeCardinaux selection;
+    FListeParties.LireElementsSelectionnes(selection, fap::ElementDeRang(FParties));
+    FPartiesSelectionnees.assign(selection.Elements, selection.Elements + selection.Nombre);
+    LibererListeCardinaux(selection);
+    if (const uint32_t p = FListeParties.ElementSelectionne(fap::ElementDeRang(FParties))) {
+        d.PartieDesignee = p;
+        FTamponPartie = NomPartie(p, 0);
     }
     const bool classes = GenreCourant() == fap::GenreClassesAff;
     if (classes && GestionElevesActive()) {
@@ -627,13 +611,13 @@ void TFicheAffParties::LiberarFicheEleves()
 
 uint32_t TFicheAffParties::PartitionDeLigne(int32_t ligneGrille) const
 {
-    const int32_t r = ligneGrille - FListePartitions->Liste()->FixedRows();
+    const int32_t r = ligneGrille - FListePartitions.Liste()->Liste()->FixedRows();
     return r >= 0 && size_t(r) < FPartitions.size() ? FPartitions[size_t(r)] : 0;
 }
 
 uint32_t TFicheAffParties::PartieDeLigne(int32_t ligneGrille) const
 {
-    const int32_t r = ligneGrille - FListeParties->Liste()->FixedRows();
+    const int32_t r = ligneGrille - FListeParties.Liste()->Liste()->FixedRows();
     return r >= 0 && size_t(r) < FParties.size() ? FParties[size_t(r)] : 0;
 }
 
@@ -646,7 +630,7 @@ void TFicheAffParties::SaisirNomPartition(int32_t ligne, TypeToucheDeValidation&
     // Reserved partitions keep their names.
     if (!creation && GenreDeNomReserve(texte) != 0)
         return;
-    if (!SaisirTexteDansListe(FListePartitions->Liste(), TypeDonnee::Texte, 0, ligne, 12, true, false, nullptr, finale, texte))
+    if (!SaisirTexteDansListe(FListePartitions.Liste()->Liste(), TypeDonnee::Texte, 0, ligne, 12, true, false, nullptr, finale, texte))
         return;
     if (!creation)
         XiLireArticle(cadre::Handle(TablePartition), partition);
@@ -701,10 +685,10 @@ void TFicheAffParties::SaisirNomPartie(int32_t ligne, TypeToucheDeValidation& fi
     const uint32_t partie = PartieDeLigne(ligne);
     const bool creation = partie == 0;
     std::string texte = creation ? FTamponPartie : NomPartie(partie, 0);
-    if (creation && FListeParties->NombreLignesSelectionnees() > 0)
+    if (creation && FListeParties.Liste()->NombreLignesSelectionnees() > 0)
         texte.clear();
     const bool valide =
-        SaisirTexteDansListe(FListeParties->Liste(), TypeDonnee::Texte, 0, ligne, 16, true, false,
+        SaisirTexteDansListe(FListeParties.Liste()->Liste(), TypeDonnee::Texte, 0, ligne, 16, true, false,
                              ToucheValidationRetourTabulation, finale, texte);
     if (valide && !creation)
         XiLireArticle(cadre::Handle(TablePartieDeClasse), partie);
@@ -748,8 +732,8 @@ void TFicheAffParties::SaisirEffectif(int32_t ligne, bool& continuer)
         return;
     std::string texte = TexteEffectifPartieCourante();
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
-    TVokStringList* l = FListeParties->Liste();
-    const int32_t colonne = FListeParties->PositionColonneNommee("2") - 1;
+    TVokStringList* l = FListeParties.Liste()->Liste();
+    const int32_t colonne = FListeParties.Liste()->PositionColonneNommee("2") - 1;
     if (!SaisirNombre(l->viewport(), TypeDonnee::Entier, l->RectangleCellule(colonne, ligne), "999", false, true, false, nullptr, finale,
                       texte, false))
         return;
@@ -776,7 +760,7 @@ bool TFicheAffParties::ValiderEffectif(int32_t ligne, int32_t effectif, int32_t&
             }
     if ((suivante == 0 || size_t(ligne) == FParties.size()) && EtatTriListes().TriClasses == ColonneClasse::Eff)
         TrierListeClasses(0, true, true);
-    FListeParties->Liste()->update();
+    FListeParties.Liste()->Liste()->update();
     if (TQxSkinListe* classes = InfosGenre(GenreCourant()).Affichage->Liste())
         classes->Liste()->update();
     return suivante != 0;
@@ -786,14 +770,14 @@ bool TFicheAffParties::ValiderEffectif(int32_t ligne, int32_t effectif, int32_t&
 
 void TFicheAffParties::SupprimerPartitionSelectionnee()
 {
-    if (!FicheAffPartiesActive() || fap::Consultation() || FListePartitions->NombreLignesSelectionnees() == 0)
+    if (!FicheAffPartiesActive() || fap::Consultation() || FListePartitions.Liste()->NombreLignesSelectionnees() == 0)
         return;
-    const uint32_t r = FListePartitions->LigneSelectionnee(1);
-    if (r < 1 || r > FPartitions.size() || !XiLireArticle(cadre::Handle(TablePartition), FPartitions[r - 1]))
+    const uint32_t partition = FListePartitions.ElementSelectionne(fap::ElementDeRang(FPartitions));
+    if (partition == 0 || !XiLireArticle(cadre::Handle(TablePartition), partition))
         return;
     if (!SupprimerPartitionAvecConfirmation())
         return;
-    FListePartitions->ViderSelection();
+    FListePartitions.Liste()->ViderSelection();
     FPartitionCourante = 0;
     RemplirFicheParties(2);
     ActualiserAffichages(true, true, true, 0);
@@ -805,7 +789,7 @@ void TFicheAffParties::SupprimerPartieSelectionnee()
         return;
     if (!XiLireArticle(cadre::Handle(TablePartieDeClasse), FPartiesSelectionnees.front()) || !SupprimerPartieCourante())
         return;
-    FListeParties->ViderSelection();
+    FListeParties.Liste()->ViderSelection();
     RemplirListeParties(2);
     AfficherElevesDesParties();
     if (FMode == 0)
@@ -823,16 +807,16 @@ void TFicheAffParties::DeposerPartie(int32_t ligne, QPoint ecran)
         return;
     if (!DeposerPartieDansListeClasses(FParties[size_t(ligne - 1)]))
         return;
-    FListeParties->ViderSelection();
+    FListeParties.Liste()->ViderSelection();
     RemplirFicheParties(2);
     AfficherPartiesDePartition();
 }
 
 void TFicheAffParties::DeposerClasse(QPoint ecran, const std::vector<uint32_t>& classes)
 {
-    if (fap::Consultation() || FMode != 0 || FPartitionCourante == 0 || FPanelFenetreParties->isHidden())
+    if (fap::Consultation() || FMode != 0 || FPartitionCourante == 0 || FListeParties.PanelListe()->isHidden())
         return;
-    if (!FListeParties->rect().contains(FListeParties->mapFromGlobal(ecran)))
+    if (!FListeParties.Liste()->rect().contains(FListeParties.Liste()->mapFromGlobal(ecran)))
         return;
     // The conversion refreshes the displays; the class shown stays the class list's selection.
     for (uint32_t classe : classes)
@@ -862,16 +846,16 @@ void TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& tailles, i
 void TFicheAffParties::AppliquerTailles()
 {
     const TypeTailleAffichage& t = Tailles();
-    AppliquerTailleListePartitions(FListePartitions, t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
-    AppliquerTailleListePartiesDivision(FListeParties, t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
+    AppliquerTailleListePartitions(FListePartitions.Liste(), t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
+    AppliquerTailleListePartiesDivision(FListeParties.Liste(), t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
 }
 
 void TFicheAffParties::AppliquerTaillesAffichageCourant()
 {
     const auto& etapes = CrochetsDesFenetresParties().EtapesTailleAffichage;
     const auto [largeur, hauteur] = etapes ? etapes() : std::pair<uint8_t, uint8_t>{1, 1};
-    AppliquerTailleListePartitions(FListePartitions, largeur, hauteur, PolicesAgrandies());
-    AppliquerTailleListePartiesDivision(FListeParties, largeur, hauteur, PolicesAgrandies());
+    AppliquerTailleListePartitions(FListePartitions.Liste(), largeur, hauteur, PolicesAgrandies());
+    AppliquerTailleListePartiesDivision(FListeParties.Liste(), largeur, hauteur, PolicesAgrandies());
 }
 
 void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -907,14 +891,14 @@ void TFicheAffParties::Disposer()
         haut += 28;
     }
     const int32_t bas = FMode == 0 ? h / 2 : h;
-    const int32_t lp = std::min(FListePartitions->LargeurNecessaire() + 4, w);
-    const int32_t lq = std::max(0, std::min(FListeParties->LargeurNecessaire() + 4, w - lp - 6));
-    FPanelFenetrePartitions->setGeometry(0, haut, lp, std::max(0, bas - haut));
-    FPanelFenetreParties->setGeometry(lp + 6, haut, lq, std::max(0, bas - haut));
-    for (auto [p, t, l] : {std::tuple{FPanelFenetrePartitions, FTitrePartitions, FListePartitions},
-                           std::tuple{FPanelFenetreParties, FTitreParties, FListeParties}}) {
+    const int32_t lp = std::min(FListePartitions.Liste()->LargeurNecessaire() + 4, w);
+    const int32_t lq = std::max(0, std::min(FListeParties.Liste()->LargeurNecessaire() + 4, w - lp - 6));
+    FListePartitions.PanelListe()->setGeometry(0, haut, lp, std::max(0, bas - haut));
+    FListeParties.PanelListe()->setGeometry(lp + 6, haut, lq, std::max(0, bas - haut));
+    for (auto [l, t] : {std::pair{&FListePartitions, FTitrePartitions}, std::pair{&FListeParties, FTitreParties}}) {
+        TQxSkinPanel* p = l->PanelListe();
         t->setGeometry(0, 0, p->width(), 20);
-        l->setGeometry(0, 26, p->width(), std::max(0, p->height() - 26));
+        l->Liste()->setGeometry(0, 26, p->width(), std::max(0, p->height() - 26));
     }
     FPanelMessage->setGeometry(5, haut, std::max(0, w - 10), std::max(0, bas - haut));
     FLabelMessage->setGeometry(FPanelMessage->rect());

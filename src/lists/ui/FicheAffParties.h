@@ -7,6 +7,7 @@
 // for the class of a complex course (mode 1) or for a set of classes (mode 2).
 
 #include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "framework/base/Crochets.h"
 
@@ -71,11 +72,11 @@ public:
     // Refused while an in-place entry is open.
     bool PeutFermer() const;
 
-    TQxSkinListe* ListePartitions() const { return FListePartitions; }
-    TQxSkinListe* ListeParties() const { return FListeParties; }
+    TQxSkinListe* ListePartitions() const { return FListePartitions.Liste(); }
+    TQxSkinListe* ListeParties() const { return FListeParties.Liste(); }
     TQxSkinPanel* PanelMessageParties() const { return FPanelMessage; }
-    TQxSkinPanel* PanelFenetrePartitions() const { return FPanelFenetrePartitions; }
-    TQxSkinPanel* PanelFenetreParties() const { return FPanelFenetreParties; }
+    TQxSkinPanel* PanelFenetrePartitions() const { return FListePartitions.PanelListe(); }
+    TQxSkinPanel* PanelFenetreParties() const { return FListeParties.PanelListe(); }
     TQxSkinPanel* PanelFenetreEleve() const { return FPanelFenetreEleve; }
     TQxSkinPanelTitre* TitreAffichageParties() const { return FTitre; }
     TQxSkinPanelTitre* TitreListeParties() const { return FTitreParties; }
@@ -116,7 +117,6 @@ private:
     uint32_t FPartitionAvantEdition = 0, FPartieAvantEdition = 0;
     std::vector<uint32_t> FPartitions, FParties, FPartiesSelectionnees;
     std::string FTamponPartie;
-    int32_t FLigneCourantePartitions = 1, FLigneCouranteParties = 1;
     int32_t FLigneDeplacee = 0;
     bool FReservee = false;
 
@@ -125,12 +125,10 @@ private:
     TQxbsSkinComboBox* FComboClasse = nullptr;
     TQxSkinPanel* FPanelMessage = nullptr;
     QLabel* FLabelMessage = nullptr;
-    TQxSkinPanel* FPanelFenetrePartitions = nullptr;
+    // The two lists, each in its panel under its title.
+    TListeFiche FListePartitions, FListeParties;
     TQxSkinPanelTitre* FTitrePartitions = nullptr;
-    TQxSkinListe* FListePartitions = nullptr;
-    TQxSkinPanel* FPanelFenetreParties = nullptr;
     TQxSkinPanelTitre* FTitreParties = nullptr;
-    TQxSkinListe* FListeParties = nullptr;
     TQxSkinPanel* FPanelFenetreEleve = nullptr;
     QPointer<TFormAffichageVOK> FFicheEleves;
 };

@@ -296,10 +296,8 @@ void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
     FPanelFenetre->hide();
     // Students are typed in the timetable data only.
     const bool editable = ContexteColonnes() == fle::ContexteDonnees;
-    TVokStringList& l = *FListe->Liste();
-    l.Editable = editable;
-    l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
-                             : l.VokOptions() & ~(AvecModification | AvecCreation));
+    FListe->Liste()->Editable = editable;
+    AutoriserSaisie(editable);
     AjusterColonnesOptionsEleves(GenreCourant());
     {
         const QSignalBlocker bloque(FComboGenre);

@@ -20,6 +20,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "placement/ui/FicCrsNP.h"
 
 #include <QtGui/QCursor>
@@ -174,28 +175,86 @@ TFicheListeGenre::TFicheListeGenre(const TGenreFicheListe& genre, QWidget* paren
 {
 }
 
-void TFicheListeGenre::LireSelection(TListeCardinaux& selection)
+void TListeFiche::ConstruireListe(QWidget* parent, const char* panel, const char* liste, bool plat,
+                                  TQxSkinPanelTitre** titre)
+{
+    FPanelListe = new TQxSkinPanel(parent);
+    FPanelListe->setObjectName(QString::fromLatin1(panel));
+    if (plat) {
+        FPanelListe->SetBevelInner(TBevelCut::bvNone);
+        FPanelListe->SetBevelOuter(TBevelCut::bvNone);
+    }
+    if (titre != nullptr)
+        *titre = new TQxSkinPanelTitre(FPanelListe);
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QString::fromLatin1(liste));
+}
+
+void TListeFiche::DeclarerColonnesDuGenre(const TGenreFicheListe& genre)
+{
+    FListe->SupprimerColonnes();
+    DeclarerColonnesFicheListe(*FListe, genre);
+}
+
+void TListeFiche::RemplirLignes(int32_t lignes, int32_t remplissage)
+{
+    FListe->InitialiserLignes(lignes, remplissage, 0);
+}
+
+void TListeFiche::SuivreLigneCourante()
+{
+    FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
+        FLigneCourante = cellule.Y - FListe->Liste()->FixedRows() + 1;
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+}
+
+void TListeFiche::LireElementsSelectionnes(TQxSkinListe& liste, TListeCardinaux& selection,
+                                           const TElementDeLigne& element)
 {
     ReinitialiserListeCardinaux(selection);
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr || FGenre.ElementDeLigne == nullptr)
-        return;
-    const int32_t n = NombreLignesALire(*liste);
+    const int32_t n = NombreLignesALire(liste);
     for (int32_t i = 1; i <= n; ++i)
-        if (const uint32_t e = FGenre.ElementDeLigne(liste->LigneSelectionnee(i)))
+        if (const uint32_t e = element(liste.LigneSelectionnee(i)))
             AjouterDansListeTrieeSansDoublon(e, selection);
+}
+
+int32_t TListeFiche::NombreLignesALire(TQxSkinListe& liste)
+{
+    const int32_t n = liste.NombreLignesSelectionnees();
+    return n > 1 && (liste.Liste()->VokOptions() & AvecMultiSelec) == 0 ? 1 : n;
+}
+
+uint32_t TListeFiche::ElementSelectionne(const TElementDeLigne& element) const
+{
+    return FListe->NombreLignesSelectionnees() > 0 ? element(FListe->LigneSelectionnee(1)) : 0;
+}
+
+void TListeFiche::SelectionnerElements(TQxSkinListe& liste, const TListeCardinaux& selection,
+                                       const TLigneDElement& ligneDElement)
+{
+    liste.ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = ligneDElement(selection.Elements[i]))
+            liste.SelectionnerLigne(ligne);
+    liste.Liste()->viewport()->update();
+}
+
+void TFicheListeGenre::LireSelection(TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr || FGenre.ElementDeLigne == nullptr) {
+        ReinitialiserListeCardinaux(selection);
+        return;
+    }
+    LireElementsSelectionnes(*liste, selection, FGenre.ElementDeLigne);
 }
 
 void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
 {
-    TQxSkinListe* liste = Liste();
-    if (liste == nullptr || FGenre.LigneDElement == nullptr)
-        return;
-    liste->ViderSelection();
-    for (uint32_t i = 0; i < selection.Nombre; ++i)
-        if (const uint32_t ligne = FGenre.LigneDElement(selection.Elements[i]))
-            liste->SelectionnerLigne(ligne);
-    liste->Liste()->viewport()->update();
+    if (TQxSkinListe* liste = Liste(); liste != nullptr && FGenre.LigneDElement != nullptr)
+        SelectionnerElements(*liste, selection, FGenre.LigneDElement);
 }
 
 void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)
@@ -207,10 +266,7 @@ void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool reli
         FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
         FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
     }
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QString::fromLatin1(noms.PanelListe));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QString::fromLatin1(noms.Liste));
+    ConstruireListe(FPanelFenetre, noms.PanelListe, noms.Liste);
     FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
     if (noms.Titre != nullptr)
         FPanelTitre->setObjectName(QString::fromLatin1(noms.Titre));
@@ -298,7 +354,7 @@ void TFicheListeGenre::Remplir()
     DeclarerColonnesFicheListe(*FListe, g);
     g.RemplirLignes(g.Tri());
     AppliquerColonnes();
-    FListe->InitialiserLignes(static_cast<int32_t>(g.NombreLignes()), 0, 0);
+    TListeFiche::RemplirLignes(static_cast<int32_t>(g.NombreLignes()), 0);
     FListe->setVisible(visible);
 }
 
@@ -321,6 +377,45 @@ void TFicheListeGenre::DimensionnerLignesFixes()
     TVokStringList& l = *FListe->Liste();
     l.SetRowCount(std::max(l.RowCount(), 2));
     l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+}
+
+void TFicheListeGenre::AutoriserSaisie(bool saisie)
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(saisie ? l.VokOptions() | AvecModification | AvecCreation
+                           : l.VokOptions() & ~(AvecModification | AvecCreation));
+}
+
+bool TFicheListeGenre::ContexteSaisieDesStructures() const
+{
+    const uint8_t contexte = ContexteColonnes();
+    return contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
+}
+
+void TFicheListeGenre::MontrerDeploiement(bool deploye, const char* masquer, const char* afficher)
+{
+    FListe->AffecterConseilBoutonDeploiement(TexteTraduit(deploye ? masquer : afficher));
+    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
+        v->BoutonDeploiement->AffecterEnfonce(deploye);
+}
+
+void TFicheListeGenre::MontrerModeStatistique(uint8_t genreRessource)
+{
+    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[genreRessource];
+    FListe->SetEstStatistique(stat);
+    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+}
+
+void BasculerModeStatistiqueListes(uint8_t genreRessource)
+{
+    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[genreRessource];
+    mode = !mode;
+    ConstruireTableColonnes();
+    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
+        modes();
+    if (const uint8_t genre = GenreCourant())
+        InfosGenre(genre).Affichage->AppliquerColonnes();
+    ActualiserAffichages(true, false, false, 0);
 }
 
 std::string TFicheListeGenre::ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const
@@ -393,11 +488,11 @@ void TFicheListeGenre::ActualiserLignes()
     if (!ModeActualisation) {
         LireSelection(infos.Selection);
         FGenre.RemplirLignes(FGenre.Tri());
-        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        TListeFiche::RemplirLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2);
         EcrireSelection(infos.Selection);
     } else {
         FGenre.MettreAJourLignes();
-        FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
+        TListeFiche::RemplirLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2);
         EcrireSelection(infos.ASelectionner);
     }
     FAReconstruire = false;

@@ -96,6 +96,10 @@ void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32
 // A fixed column's title: the text of its key, bold in the middle, cut with an ellipsis.
 void DessinerTitreFixeFicheListe(TVokStringList* liste, const char* cle, QRect& rect);
 
+// The kind's lists switched between their statistics and their characteristics columns, the columns and the
+// displays applied again.
+void BasculerModeStatistiqueListes(uint8_t genreRessource);
+
 // The pointer stands over a shown timetable grid: rows dragged out of a list and dropped there are shown
 // in it, never deleted.
 bool CurseurSurUneGrilleOuverte();
@@ -237,7 +241,49 @@ private:
     int32_t FPageCourante = -1;
 };
 
-class TFicheListeGenre : public TCustomFicheListe {
+// One list of a window: the panel holding it and the list inside, the data row whose cells are asked, the fill
+// from a row count, the kind's columns declared, and the selection read and written by record. The kinds' list
+// window holds one, the parts display two.
+class TListeFiche {
+public:
+    // A row's record (the first data row is 1; 0: none), and a record's row (0: not shown).
+    using TElementDeLigne = std::function<uint32_t(uint32_t ligne)>;
+    using TLigneDElement = std::function<uint32_t(uint32_t element)>;
+
+    // The panel in `parent` (flat, or with the skin's bevels), a title in it above the list when asked, and the
+    // list, named.
+    void ConstruireListe(QWidget* parent, const char* panel, const char* liste, bool plat = false,
+                         TQxSkinPanelTitre** titre = nullptr);
+    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    TQxSkinListe* Liste() const { return FListe; }
+    // The list's columns taken out and the kind's declared.
+    void DeclarerColonnesDuGenre(const TGenreFicheListe& genre);
+    // `lignes` data rows, filled as `remplissage` asks of the list.
+    void RemplirLignes(int32_t lignes, int32_t remplissage);
+    // The walk of the rows keeps the data row whose cells are asked (1 for the first).
+    void SuivreLigneCourante();
+    int32_t LigneCourante() const { return FLigneCourante; }
+    // The selected rows a selection reads: at most one where the list takes a single row.
+    static int32_t NombreLignesALire(TQxSkinListe& liste);
+    // The selected rows' records in record order; the first selected row's record; the rows of records selected.
+    // Also over another list than the held one (a window whose list is its own, as a derived test window).
+    static void LireElementsSelectionnes(TQxSkinListe& liste, TListeCardinaux& selection,
+                                         const TElementDeLigne& element);
+    static void SelectionnerElements(TQxSkinListe& liste, const TListeCardinaux& selection,
+                                     const TLigneDElement& ligne);
+    void LireElementsSelectionnes(TListeCardinaux& selection, const TElementDeLigne& element) const
+    {
+        LireElementsSelectionnes(*FListe, selection, element);
+    }
+    uint32_t ElementSelectionne(const TElementDeLigne& element) const;
+
+protected:
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    int32_t FLigneCourante = 1;
+};
+
+class TFicheListeGenre : public TCustomFicheListe, protected TListeFiche {
 public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
 
@@ -252,7 +298,7 @@ public:
 
     uint8_t GenreRessource() const { return FGenre.GenreRessource; }
     TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    using TListeFiche::PanelListe;
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     void MemoriserColonnes();
     // One column's width, or every declared column's position, written into the column definitions.
@@ -282,6 +328,15 @@ protected:
     void AffecterTriStocke();
     // The title row, and the creation row while the list creates.
     void DimensionnerLignesFixes();
+    // The creation row and the in-place entries, on or off.
+    void AutoriserSaisie(bool saisie);
+    // The workgroups that edit the classes, groups and rooms (the timetable's data and preparation, and their
+    // two absence-time variants).
+    bool ContexteSaisieDesStructures() const;
+    // The unfold button's hint (the `masquer` key while unfolded, else `afficher`) and its pressed state.
+    void MontrerDeploiement(bool deploye, const char* masquer, const char* afficher);
+    // The statistics button pressed as the kind's statistics mode is set, with its hint.
+    void MontrerModeStatistique(uint8_t genreRessource);
     // The stored name of the column whose title the left button pressed at (x, y) of the list; empty elsewhere.
     std::string ColonneDuTitreClique(Qt::MouseButton bouton, int32_t x, int32_t y) const;
     // The column chooser of the kind's definitions, then the columns applied again.
@@ -308,7 +363,5 @@ protected:
 
     const TGenreFicheListe& FGenre;
     TQxSkinPanel* FPanelFenetre = nullptr;
-    TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinListe* FListe = nullptr;
 };

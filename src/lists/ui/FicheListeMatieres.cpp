@@ -226,10 +226,8 @@ void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
-    TVokStringList& l = *FListe->Liste();
     // Subjects are edited in the forecast, the preparation and the timetable data only.
-    l.SetVokOptions(contexte >= 1 && contexte <= 3 ? l.VokOptions() | AvecModification | AvecCreation
-                                                    : l.VokOptions() & ~(AvecModification | AvecCreation));
+    AutoriserSaisie(contexte >= 1 && contexte <= 3);
     Remplir();
     FTitreLong = TraduireCle("FicListeMatieresTitreLong");
     FTitre = TraduireCle("FicListeMatieresTitre");

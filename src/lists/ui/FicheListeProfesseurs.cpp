@@ -57,19 +57,6 @@ bool DeposerSelectionSurGrille()
     return grille->DeposerRessourceSousCurseur(QCursor::pos(), 2, GenreRessource::Professeur, infos.Selection.Elements[0]);
 }
 
-void BasculerModeStatistique()
-{
-    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Professeur];
-    mode = !mode;
-    ConstruireTableColonnes();
-    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
-        modes();
-    if (const uint8_t genre = GenreCourant()) {
-        InfosGenre(genre).Affichage->AppliquerColonnes();
-    }
-    ActualiserAffichages(true, false, false, 0);
-}
-
 TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheListeProfesseurs(parent)
 {
     ConstruirePanneaux({"FicheListeProfesseurs", "PanelFenetreProfesseurs", "PanelListeProfesseurs", "ListeProfesseurs",
@@ -165,14 +152,7 @@ void TFicheListeProfesseurs::AppliquerColonnes()
     FApplicationColonnes = false;
     AffecterTriStocke();
     FListe->setVisible(visible);
-    MettreAJourBoutonStatistiques();
-}
-
-void TFicheListeProfesseurs::MettreAJourBoutonStatistiques()
-{
-    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Professeur];
-    FListe->SetEstStatistique(stat);
-    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+    MontrerModeStatistique(GenreRessource::Professeur);
 }
 
 void TFicheListeProfesseurs::Disposer()
@@ -200,9 +180,7 @@ void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
     const uint8_t contexte = ContexteColonnes();
     // Teachers are edited in the forecast and the timetable data only.
     FListe->SetEnabled(true);
-    FListe->Liste()->SetVokOptions(contexte == 1 || contexte == 3
-                                       ? FListe->Liste()->VokOptions() | AvecModification | AvecCreation
-                                       : FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
+    AutoriserSaisie(contexte == 1 || contexte == 3);
     FListe->SetAvecBoutonStat(contexte != flp::ContextePrevisionnel);
     Remplir();
     MontrerDans(hote, Titre(drapeaux));
@@ -272,7 +250,7 @@ void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes()
 
 void TFicheListeProfesseurs::ListeProfesseursBoutonStatClick()
 {
-    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), BasculerModeStatistique);
+    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), [] { BasculerModeStatistiqueListes(GenreRessource::Professeur); });
 }
 
 void TFicheListeProfesseurs::ListeProfesseursMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)

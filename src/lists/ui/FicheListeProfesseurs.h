@@ -37,7 +37,6 @@ public:
     void ListeProfesseursSurSuppression();
     void ListeProfesseursBoutonStatClick();
     void ListeProfesseursMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
-    void MettreAJourBoutonStatistiques();
     void PanelListeProfesseursPreResize();
 
 protected:
@@ -56,7 +55,6 @@ private:
 
 // The statistics mode of the teacher lists switched: the column rules applied again, the current genre's
 // list given its columns again, the displays refreshed.
-void BasculerModeStatistique();
 
 // The shown teacher rows dragged out of their list: true when the pointer is over a shown pane of the
 // timetable window, which then shows the first selected teacher.

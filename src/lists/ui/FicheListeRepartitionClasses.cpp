@@ -139,7 +139,7 @@ void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanelFenetre->hide();
     // Never an entry: the classes are edited in the class list.
-    FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
+    AutoriserSaisie(false);
     Remplir();
     FPanelTitre->show();
     MontrerDans(hote, Titre(drapeaux));

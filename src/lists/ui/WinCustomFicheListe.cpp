@@ -247,12 +247,6 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TQxSkinListe& liste, uint8_t va
     rectangle.Droite = std::min(rectangle.Droite, droite);
 }
 
-int32_t TCustomFicheListe::NombreLignesALire(TQxSkinListe& liste)
-{
-    const int32_t n = liste.NombreLignesSelectionnees();
-    return n > 1 && (liste.Liste()->VokOptions() & AvecMultiSelec) == 0 ? 1 : n;
-}
-
 void TCustomFicheListe::MontrerCompteurs(TQxSkinListe& liste, bool avecSelection)
 {
     std::vector<TInfosLibelle*> libelles{&liste.LibelleExtraction()};

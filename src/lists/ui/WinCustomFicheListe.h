@@ -83,8 +83,6 @@ public:
     void MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante);
 
 protected:
-    // The selected rows a selection reads: at most one where the list takes a single row.
-    static int32_t NombreLignesALire(TQxSkinListe& liste);
     // Shows the counts the window writes on the list's strip (shown / total, and the selected count
     // with avecSelection), each as wide as its text.
     static void MontrerCompteurs(TQxSkinListe& liste, bool avecSelection = false);
