@@ -485,6 +485,20 @@ void TFicheSTSWEBAssistantExport::MasquerBoutons()
 
 void TFicheSTSWEBAssistantExport::Respirer() { TraiterMessagesAttente(); }
 
+void TFicheSTSWEBAssistantExport::ExaminerCours(QProgressBar* jauge, uint16_t masque,
+                                                const std::function<void(uint32_t, uint16_t)>& examiner)
+{
+    CoursRetenus.clear();
+    Respirer();
+    const bool plusieurs = EstMultiEtablissement();
+    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
+        if (StatutCoursDe(cours) != 0)
+            return;
+        FixerJauge(jauge, k, n);
+        examiner(cours, DiagnosticCoursSTS(plusieurs, masque, true));
+    });
+}
+
 void TFicheSTSWEBAssistantExport::BtnSuivantClick()
 {
     if (FActionSuivant) {
@@ -617,14 +631,7 @@ bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
 {
     if (const auto& preparer = CrochetsDeLAssistantExportSTS().PreparerBaseExport)
         preparer(f.Echange);
-    f.CoursRetenus.clear();
-    f.Respirer();
-    const bool plusieurs = EstMultiEtablissement();
-    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
-        if (StatutCoursDe(cours) != 0)
-            return;
-        FixerJauge(f.JaugeCtrlCours, k, n);
-        const uint16_t d = DiagnosticCoursSTS(plusieurs, MasqueControleCours, true);
+    f.ExaminerCours(f.JaugeCtrlCours, MasqueControleCours, [&f](uint32_t cours, uint16_t d) {
         if ((d & (1u << 1)) != 0)
             return;
         if ((d & ((1u << 2) | (1u << 3) | (1u << 5))) != 0)
@@ -792,14 +799,8 @@ void TFicheSTSWEBAssistantExport::EntrerControleMEF(TFicheSTSWEBAssistantExport&
 
 bool TFicheSTSWEBAssistantExport::ControlerMEF(TFicheSTSWEBAssistantExport& f)
 {
-    f.CoursRetenus.clear();
-    f.Respirer();
-    const bool plusieurs = EstMultiEtablissement();
-    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
-        if (StatutCoursDe(cours) != 0)
-            return;
-        FixerJauge(f.JaugeCtrlMEF, k, n);
-        if ((DiagnosticCoursSTS(plusieurs, MasqueControleMEF, true) & (1u << 6)) != 0) {
+    f.ExaminerCours(f.JaugeCtrlMEF, MasqueControleMEF, [&f](uint32_t cours, uint16_t d) {
+        if ((d & (1u << 6)) != 0) {
             f.CoursRetenus.push_back(cours);
             f.Echange.SignalerAnomalie(0);
         }

@@ -200,6 +200,9 @@ private:
     void FixerFermer(const std::string& libelle, std::function<void()> action = {});
     void MasquerBoutons();
     void Respirer();
+    // The courses of the base that count, in their order, each diagnosed against `masque` (the gauge
+    // following) and given to `examiner`; the retained courses emptied first.
+    void ExaminerCours(QProgressBar* jauge, uint16_t masque, const std::function<void(uint32_t, uint16_t)>& examiner);
     // The teachers walked by the conformity and AHE pages, the others passed over.
     template <class F>
     void PourChaqueProfesseurAControler(QProgressBar* jauge, F&& f);
