@@ -20,7 +20,7 @@ void EcrireMotifsAbsenceDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableMotifAbsence, 3, nullptr, [](TFichierDBase& f) {
         const auto* m = cadre::Article<TMotifAbsence>(TableMotifAbsence);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableMotifAbsence), 3));
+        RangCourant(f, TableMotifAbsence, 3);
         Chaine(f, "MOTIF", TexteEnumeration(Enumeration::StatutMotif, m->StatutMotif));
         Chaine(f, "LIBELLE", Texte(m->Libelle));
         Nombre(f, "COULEUR", int32_t(m->CouleurMotif));
@@ -31,7 +31,7 @@ void EcrireAbsencesDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableAbsence, 3, nullptr, [](TFichierDBase& f) {
         const auto* a = cadre::Article<TAbsence>(TableAbsence);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableAbsence), 3));
+        RangCourant(f, TableAbsence, 3);
         Nombre(f, "RESSOURCE", RangExportRessource(a->Genre, a->Ressource));
         Chaine(f, "GENRE", TexteGenreRessource(a->Genre));
         Nombre(f, "MOTIF", RangExport(TableMotifAbsence, 3, a->Motif));
@@ -44,7 +44,7 @@ void EcrireAnnulationsCoursDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableAnnulationCours, 3, nullptr, [](TFichierDBase& f) {
         const auto* a = cadre::Article<TAnnulationCours>(TableAnnulationCours);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableAnnulationCours), 3));
+        RangCourant(f, TableAnnulationCours, 3);
         Nombre(f, "COURS", RangExport(TableCours, IndexCoursExportAbsences, a->Cours));
         // 0 or below is no absence but the kind of the cancellation, written as it stands.
         Nombre(f, "CAUSE", a->CauseAnnulation > 0 ? double(RangExport(TableAbsence, 3, uint32_t(a->CauseAnnulation)))
@@ -57,7 +57,7 @@ void EcrireRelationsCoursSubstitutDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationCoursSubstitut, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationCoursSubstitut>(TableRelationCoursSubstitut);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableRelationCoursSubstitut), 3));
+        RangCourant(f, TableRelationCoursSubstitut, 3);
         Nombre(f, "CRSNORM", RangExport(TableCours, IndexCoursExportAbsences, r->NumeroCoursNormal));
         Nombre(f, "CRSSUBST", RangExport(TableCours, IndexCoursExportAbsences, r->NumeroCoursSubstitut));
         Semaines52(f, "D_", r->Domaine);

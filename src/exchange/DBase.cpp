@@ -239,6 +239,31 @@ struct FermetureDBase {
     ~FermetureDBase() { DBaseFermer(Fichier); }
 };
 
+// A typed read: the text of field `nom` when it is of `type`; false, and nothing read, for a field absent or
+// of another type (that one reported under `cle`).
+bool LireChampDeType(TFichierDBase& fichier, const std::string& nom, char type, const char* cle, std::string& texte)
+{
+    texte.clear();
+    const TChampDBase* champ = ChampSignale(fichier, nom);
+    if (champ == nullptr)
+        return false;
+    if (champ->Type() != type) {
+        DBaseSignaler(TexteErreurConversion(cle, fichier, nom));
+        return false;
+    }
+    DBaseValeur(fichier, nom, false, texte);
+    return true;
+}
+
+// A typed write: field `nom`, null when it is absent; a field of another type is refused under `cle`.
+const TChampDBase* ChampAEcrire(TFichierDBase& fichier, const std::string& nom, char type, const char* cle)
+{
+    const TChampDBase* champ = ChampSignale(fichier, nom);
+    if (champ != nullptr && champ->Type() != type)
+        throw EDBError(TexteErreurConversion(cle, fichier, nom));
+    return champ;
+}
+
 } // namespace
 
 TFichierDBase::TFichierDBase() = default;
@@ -393,30 +418,14 @@ int32_t DBaseValeur(TFichierDBase& fichier, const std::string& nom, bool ecrire,
 
 void DBaseLireChaine(TFichierDBase& fichier, const std::string& nom, std::string& texte)
 {
-    texte.clear();
-    const TChampDBase* champ = ChampSignale(fichier, nom);
-    if (champ == nullptr)
-        return;
-    if (champ->Type() != 'C') {
-        DBaseSignaler(TexteErreurConversion("DBaseErreurConversionEnChaine", fichier, nom));
-        return;
-    }
-    DBaseValeur(fichier, nom, false, texte);
+    LireChampDeType(fichier, nom, 'C', "DBaseErreurConversionEnChaine", texte);
 }
 
 void DBaseLireDate(TFichierDBase& fichier, const std::string& nom, double& date)
 {
     date = 0;
-    const TChampDBase* champ = ChampSignale(fichier, nom);
-    if (champ == nullptr)
-        return;
-    if (champ->Type() != 'D') {
-        DBaseSignaler(TexteErreurConversion("DBaseErreurConversionEnDate", fichier, nom));
-        return;
-    }
     std::string texte;
-    DBaseValeur(fichier, nom, false, texte);
-    if (texte.empty())
+    if (!LireChampDeType(fichier, nom, 'D', "DBaseErreurConversionEnDate", texte) || texte.empty())
         return;
     const std::string_view t = texte;
     const auto partie = [&](size_t debut, size_t n) { return t.substr(std::min(debut, t.size()), n); };
@@ -426,16 +435,9 @@ void DBaseLireDate(TFichierDBase& fichier, const std::string& nom, double& date)
 void DBaseLireNombre(TFichierDBase& fichier, const std::string& nom, double& nombre)
 {
     nombre = 0;
-    const TChampDBase* champ = ChampSignale(fichier, nom);
-    if (champ == nullptr)
-        return;
-    if (champ->Type() != 'N') {
-        DBaseSignaler(TexteErreurConversion("DBaseErreurConversionEnNombre", fichier, nom));
-        return;
-    }
     std::string texte;
-    DBaseValeur(fichier, nom, false, texte);
-    nombre = LireReel(texte);
+    if (LireChampDeType(fichier, nom, 'N', "DBaseErreurConversionEnNombre", texte))
+        nombre = LireReel(texte);
 }
 
 void DBaseNouveau(const std::string& nomFichier, TFichierDBase& fichier)
@@ -563,22 +565,17 @@ void DBaseEcrireFichier(TFichierDBase& fichier, const TEtapeDBase& debut, const 
 
 void DBaseEcrireChaine(TFichierDBase& fichier, const std::string& nom, const std::string& texte)
 {
-    const TChampDBase* champ = ChampSignale(fichier, nom);
-    if (champ == nullptr)
+    if (ChampAEcrire(fichier, nom, 'C', "DBaseErreurConversionEnChaine") == nullptr)
         return;
-    if (champ->Type() != 'C')
-        throw EDBError(TexteErreurConversion("DBaseErreurConversionEnChaine", fichier, nom));
     std::string valeur = texte;
     DBaseValeur(fichier, nom, true, valeur);
 }
 
 void DBaseEcrireNombre(TFichierDBase& fichier, const std::string& nom, double nombre)
 {
-    const TChampDBase* champ = ChampSignale(fichier, nom);
+    const TChampDBase* champ = ChampAEcrire(fichier, nom, 'N', "DBaseErreurConversionEnNombre");
     if (champ == nullptr)
         return;
-    if (champ->Type() != 'N')
-        throw EDBError(TexteErreurConversion("DBaseErreurConversionEnNombre", fichier, nom));
     bool horsLimite = false;
     std::string texte = TexteNombre(nombre, champ->Longueur(), champ->Decimales(), horsLimite);
     if (horsLimite)
@@ -589,11 +586,8 @@ void DBaseEcrireNombre(TFichierDBase& fichier, const std::string& nom, double no
 
 void DBaseEcrireDate(TFichierDBase& fichier, const std::string& nom, double date)
 {
-    const TChampDBase* champ = ChampSignale(fichier, nom);
-    if (champ == nullptr)
+    if (ChampAEcrire(fichier, nom, 'D', "DBaseErreurConversionEnDate") == nullptr)
         return;
-    if (champ->Type() != 'D')
-        throw EDBError(TexteErreurConversion("DBaseErreurConversionEnDate", fichier, nom));
     std::string texte;
     if (date > 0) {
         uint16_t annee = 0, mois = 0, jour = 0;

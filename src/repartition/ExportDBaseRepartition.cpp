@@ -21,7 +21,7 @@ void EcrireServicesRepartitionDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableServiceRepartition, IndexServicesExportRepartition, nullptr, [](TFichierDBase& f) {
         const auto* s = cadre::Article<TServiceRepartition>(TableServiceRepartition);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableServiceRepartition), IndexServicesExportRepartition));
+        RangCourant(f, TableServiceRepartition, IndexServicesExportRepartition);
         Nombre(f, "PERE", s->EstPere);
         Nombre(f, "PROFDISC", s->ProfDeLaDiscipline);
         Nombre(f, "NBFILS", s->NombreDeFils);
@@ -41,7 +41,7 @@ void EcrireRelationsServiceRepartCoursDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationServiceRepartCours, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationServiceRepartCours>(TableRelationServiceRepartCours);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableRelationServiceRepartCours), 3));
+        RangCourant(f, TableRelationServiceRepartCours, 3);
         Nombre(f, "SERVICE", RangExport(TableServiceRepartition, IndexServicesExportRepartition, r->NumeroServiceRepart));
         Nombre(f, "COURS", RangExport(TableCours, IndexCours::Parente, r->NumeroCours));
         Nombre(f, "DUREE", MinutesDeDuree(r->DureeCours));
@@ -54,7 +54,7 @@ void EcrireRelationsServiceRepartClasseDBase(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationServiceRepartClasse, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationServiceRepartClasse>(TableRelationServiceRepartClasse);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableRelationServiceRepartClasse), 3));
+        RangCourant(f, TableRelationServiceRepartClasse, 3);
         Nombre(f, "SERVICE", RangExport(TableServiceRepartition, IndexServicesExportRepartition, r->NumeroServiceRepart));
         Nombre(f, "CLASSE", RangExportRessource(2, r->NumeroClasse));
     });

@@ -13,7 +13,9 @@
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/JoursOuvres.h"
+#include "model/records/TablesReference.h"
 #include "model/records/WinEtablissement.h"
+#include "model/records/WinPays.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -251,6 +253,33 @@ std::string TexteIncompatibiliteExport(uint8_t incompatibilite) { return TexteTy
 // ---- Writing ----
 
 std::string TexteOctets(const uint8_t* champ, size_t largeur) { return cadre::LireTexte(champ, 0, uint16_t(largeur)); }
+
+void RangCourant(TFichierDBase& f, const cadre::Table& table, int32_t index, const char* champ)
+{
+    Nombre(f, champ, XiPositionCourante(cadre::Handle(table), index));
+}
+
+uint32_t IdentOuZero(const cadre::Table& table, uint32_t numero) { return numero ? cadre::IdentDe(table, numero) : 0; }
+
+void VilleEtPays(TFichierDBase& f, uint32_t ville, uint32_t pays)
+{
+    Nombre(f, "IVILLE", IdentOuZero(TableVille, ville));
+    Nombre(f, "IPAYS", IdentOuZero(TablePays, pays));
+}
+
+void Textes(TFichierDBase& f, const void* article, std::span<const TTexteExporte> textes)
+{
+    const auto* octets = static_cast<const uint8_t*>(article);
+    for (const TTexteExporte& t : textes)
+        Chaine(f, t.Champ, TexteOctets(octets + t.Membre, t.Largeur));
+}
+
+void EcrireTableDeLEtablissement(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
+                                 const std::function<bool()>& deLEtablissement,
+                                 const std::function<void(TFichierDBase&)>& remplir)
+{
+    EcrireTable(fichier, table, index, FiltreActif() ? deLEtablissement : std::function<bool()>(), remplir);
+}
 
 void Nombre(TFichierDBase& f, const char* champ, double valeur) { DBaseEcrireNombre(f, champ, valeur); }
 void Chaine(TFichierDBase& f, const char* champ, const std::string& valeur) { DBaseEcrireChaine(f, champ, valeur); }

@@ -8,6 +8,8 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -125,6 +127,11 @@ std::string TexteIncompatibiliteExport(uint8_t incompatibilite);
 // the filter (when given) keeps is current while `remplir` fills the fields of one file record.
 void EcrireTable(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
                  const std::function<bool()>& filtre, const std::function<void(TFichierDBase&)>& remplir);
+// The same walk keeping only the records of the exported establishment (`deLEtablissement`) while the export
+// filters by establishment; every record otherwise.
+void EcrireTableDeLEtablissement(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
+                                 const std::function<bool()>& deLEtablissement,
+                                 const std::function<void(TFichierDBase&)>& remplir);
 void Nombre(TFichierDBase& f, const char* champ, double valeur);
 void Chaine(TFichierDBase& f, const char* champ, const std::string& valeur);
 void Date(TFichierDBase& f, const char* champ, double date);
@@ -140,6 +147,55 @@ template <size_t N>
 std::string Texte(const uint8_t (&champ)[N])
 {
     return TexteOctets(champ, N);
+}
+
+// The current record's rank in the walk index, under `champ`.
+void RangCourant(TFichierDBase& f, const cadre::Table& table, int32_t index, const char* champ = "IDENT");
+// The Ident of record n of the table, 0 for none.
+uint32_t IdentOuZero(const cadre::Table& table, uint32_t numero);
+// IVILLE and IPAYS: the Idents of an address's town and country, 0 for none.
+void VilleEtPays(TFichierDBase& f, uint32_t ville, uint32_t pays);
+
+// A length-prefixed text of a record written under its file field's name.
+struct TTexteExporte {
+    const char* Champ;
+    uint16_t Membre;
+    uint16_t Largeur;
+};
+#define VOK_TEXTE_EXPORTE(champ, T, membre)                                                                           \
+    ::exportdbase::TTexteExporte { champ, uint16_t(offsetof(T, membre)), uint16_t(sizeof(T::membre)) }
+void Textes(TFichierDBase& f, const void* article, std::span<const TTexteExporte> textes);
+
+// The table frame's field groups (GroupesDeChamps) under the names the files give them.
+template <class T>
+constexpr std::array<TTexteExporte, 4> TextesNomEtPrenoms()
+{
+    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOM", T, Prenom),
+            VOK_TEXTE_EXPORTE("PRENOM2", T, Prenom2), VOK_TEXTE_EXPORTE("PRENOM3", T, Prenom3)};
+}
+template <class T>
+constexpr std::array<TTexteExporte, 2> TextesNomPrenoms()
+{
+    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOMS", T, Prenoms)};
+}
+template <class T>
+constexpr std::array<TTexteExporte, 3> TextesNomPrenomAbreviation()
+{
+    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOM", T, Prenom),
+            VOK_TEXTE_EXPORTE("ABREVIAT", T, Abreviation)};
+}
+// The files name the postal code apart (CODEPOST, CODEPOSTAL).
+template <class T>
+constexpr std::array<TTexteExporte, 5> TextesAdresse(const char* codePostal)
+{
+    return {VOK_TEXTE_EXPORTE("ADRESSE1", T, Adresse1), VOK_TEXTE_EXPORTE("ADRESSE2", T, Adresse2),
+            VOK_TEXTE_EXPORTE("ADRESSE3", T, Adresse3), VOK_TEXTE_EXPORTE("ADRESSE4", T, Adresse4),
+            VOK_TEXTE_EXPORTE(codePostal, T, CodePostal)};
+}
+template <class T>
+constexpr std::array<TTexteExporte, 2> TextesCodeLibelle()
+{
+    return {VOK_TEXTE_EXPORTE("CODE", T, Code), VOK_TEXTE_EXPORTE("LIBELLE", T, Libelle)};
 }
 
 } // namespace exportdbase

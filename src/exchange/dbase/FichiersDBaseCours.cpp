@@ -184,7 +184,7 @@ void EcrireRelationsCours(TFichierDBase& fichier)
     };
     EcrireTable(fichier, TableRelationCoursRessource, 4, filtre, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableRelationCoursRessource), 4));
+        RangCourant(f, TableRelationCoursRessource, 4);
         Nombre(f, "RESSOURCE", RangExportRessource(r->GenreRessource, r->Ressource));
         Chaine(f, "GENRE", TexteGenreRessource(r->GenreRessource));
         Nombre(f, "COURS", RangExport(TableCours, IndexExportCours, r->Cours));
@@ -217,7 +217,7 @@ void EcrirePrecisions(TFichierDBase& fichier)
     };
     EcrireTable(fichier, TablePrecision, 4, filtre, [](TFichierDBase& f) {
         const auto* p = cadre::Article<TPrecision>(TablePrecision);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TablePrecision), 4));
+        RangCourant(f, TablePrecision, 4);
         Nombre(f, "RELATCOURS", RangExport(TableRelationCoursRessource, 4, p->RelationCoursRessource));
         Nombre(f, "COURS", RangExport(TableCours, IndexExportCours, p->Cours));
         Nombre(f, "PROFESSEUR", RangExportRessource(0, p->Professeur));
@@ -231,7 +231,7 @@ void EcrireJoursFeries(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableJourFerie, 3, nullptr, [](TFichierDBase& f) {
         const auto* j = cadre::Article<TJourFerie>(TableJourFerie);
-        Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(TableJourFerie), 3));
+        RangCourant(f, TableJourFerie, 3);
         Date(f, "DEBUT", j->DateDebut);
         Date(f, "FIN", j->DateFin);
     });

@@ -127,13 +127,6 @@ const char* NomDeChampExport(const std::string& nom)
     return noms.emplace_back(nom).c_str();
 }
 
-void RangDansIndex(TFichierDBase& f, const char* champ, const cadre::Table& t, int32_t index)
-{
-    Nombre(f, champ, XiPositionCourante(cadre::Handle(t), index));
-}
-
-uint32_t IdentOuZero(const cadre::Table& t, uint32_t numero) { return numero ? cadre::IdentDe(t, numero) : 0; }
-
 // Whether the student exists and, the filter on, has a class of the exported establishment.
 bool EleveExporte(uint32_t eleve)
 {
@@ -151,7 +144,7 @@ void EcrireMEFs(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableMEF, 3, nullptr, [](TFichierDBase& f) {
         const auto* m = cadre::Article<TMEF>(TableMEF);
-        RangDansIndex(f, "IDENT", TableMEF, 3);
+        RangCourant(f, TableMEF, 3);
         Chaine(f, "NUMERO", Texte(m->Matricule));
         Chaine(f, "CODE", Texte(m->Code));
         Chaine(f, "CODE2", Texte(m->Code2));
@@ -167,20 +160,19 @@ void EcrireRelationsClasseMEF(TFichierDBase& fichier)
         const uint32_t classe = cadre::Article<TRelationClasseMEF>(TableRelationClasseMEF)->Classe;
         return classe != 0 && cadre::Existe(TableClasse, classe) && ClasseExportee(classe);
     };
-    EcrireTable(fichier, TableRelationClasseMEF, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* r = cadre::Article<TRelationClasseMEF>(TableRelationClasseMEF);
-                    RangDansIndex(f, "IDENT", TableRelationClasseMEF, 3);
-                    Nombre(f, "CLASSE", RangExportRessource(2, r->Classe));
-                    Nombre(f, "MEF", RangExport(TableMEF, 3, r->MEF));
-                });
+    EcrireTableDeLEtablissement(fichier, TableRelationClasseMEF, 3, filtre, [](TFichierDBase& f) {
+        const auto* r = cadre::Article<TRelationClasseMEF>(TableRelationClasseMEF);
+        RangCourant(f, TableRelationClasseMEF, 3);
+        Nombre(f, "CLASSE", RangExportRessource(2, r->Classe));
+        Nombre(f, "MEF", RangExport(TableMEF, 3, r->MEF));
+    });
 }
 
 void EcrireRelationsMatiereMEF(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationMatiereMEF, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
-        RangDansIndex(f, "IDENT", TableRelationMatiereMEF, 3);
+        RangCourant(f, TableRelationMatiereMEF, 3);
         Nombre(f, "MATIERE", RangExport(TableMatiere, 3, r->Matiere));
         Nombre(f, "MEF", RangExport(TableMEF, 3, r->MEF));
         Nombre(f, "DUREEMIN", MinutesDeDuree(r->DureeMinimum));
@@ -202,7 +194,7 @@ void EcrireServicesPrevisionnels(TFichierDBase& fichier)
         PourChaqueMatiereMEFDuServiceCourant([&] {
             const auto* s = cadre::Article<TServicePrevisionnel>(TableServicePrevisionnel);
             constexpr int32_t index = IndexServicePrevisionnel::Groupe;
-            RangDansIndex(f, "IDENT", TableServicePrevisionnel, index);
+            RangCourant(f, TableServicePrevisionnel, index);
             Nombre(f, "PERE", s->EstPere);
             Nombre(f, "DESACTIVE", s->Desactive);
             Nombre(f, "NBFILS", s->NombreDeFils);
@@ -251,21 +243,20 @@ void EcrirePaysExport(TFichierDBase& fichier)
 void EcrireResponsablesDesEleves(TFichierDBase& fichier)
 {
     const auto filtre = [] { return EleveExporte(cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Eleve); };
-    EcrireTable(fichier, TableResponsablesEleve, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* r = cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
-                    Nombre(f, "IDENT", r->Ident);
-                    Nombre(f, "NEREGEP", r->NumeroEREGEP);
-                    Nombre(f, "NBENFCH", r->NbEnfantsACharge);
-                    Nombre(f, "NBENF2D", r->NbEnfantsSecondDegre);
-                    Nombre(f, "NBENFET", r->NbEnfantsEtablissement);
-                    Nombre(f, "R1CONVOC", r->Responsable1Convoque);
-                    Nombre(f, "IRESP1", IdentResponsable(r->Responsable1));
-                    Nombre(f, "R2CONVOC", r->Responsable2Convoque);
-                    Nombre(f, "IRESP2", IdentResponsable(r->Responsable2));
-                    Nombre(f, "IELEVE", RangExport(TableEleve, 3, r->Eleve));
-                    Nombre(f, "RENCSEP", r->RencontresSeparees);
-                });
+    EcrireTableDeLEtablissement(fichier, TableResponsablesEleve, 3, filtre, [](TFichierDBase& f) {
+        const auto* r = cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
+        Nombre(f, "IDENT", r->Ident);
+        Nombre(f, "NEREGEP", r->NumeroEREGEP);
+        Nombre(f, "NBENFCH", r->NbEnfantsACharge);
+        Nombre(f, "NBENF2D", r->NbEnfantsSecondDegre);
+        Nombre(f, "NBENFET", r->NbEnfantsEtablissement);
+        Nombre(f, "R1CONVOC", r->Responsable1Convoque);
+        Nombre(f, "IRESP1", IdentResponsable(r->Responsable1));
+        Nombre(f, "R2CONVOC", r->Responsable2Convoque);
+        Nombre(f, "IRESP2", IdentResponsable(r->Responsable2));
+        Nombre(f, "IELEVE", RangExport(TableEleve, 3, r->Eleve));
+        Nombre(f, "RENCSEP", r->RencontresSeparees);
+    });
 }
 
 void EcrireResponsablesExport(TFichierDBase& fichier)
@@ -274,15 +265,9 @@ void EcrireResponsablesExport(TFichierDBase& fichier)
         const auto* r = cadre::Article<TResponsable>(TableResponsable);
         Nombre(f, "IDENT", r->Ident);
         Nombre(f, "ICIVILIT", RangExport(TableCivilite, 3, r->Civilite));
-        Chaine(f, "NOM", Texte(r->Nom));
-        Chaine(f, "PRENOMS", Texte(r->Prenoms));
-        Chaine(f, "ADRESSE1", Texte(r->Adresse1));
-        Chaine(f, "ADRESSE2", Texte(r->Adresse2));
-        Chaine(f, "ADRESSE3", Texte(r->Adresse3));
-        Chaine(f, "ADRESSE4", Texte(r->Adresse4));
-        Chaine(f, "CODEPOST", Texte(r->CodePostal));
-        Nombre(f, "IVILLE", IdentOuZero(TableVille, r->Ville));
-        Nombre(f, "IPAYS", IdentOuZero(TablePays, r->Pays));
+        Textes(f, r, TextesNomPrenoms<TResponsable>());
+        Textes(f, r, TextesAdresse<TResponsable>("CODEPOST"));
+        VilleEtPays(f, r->Ville, r->Pays);
         Chaine(f, "EMAIL", Texte(r->EMail));
         Nombre(f, "SEULRESP", r->SeulResponsable);
         Nombre(f, "DESTBULL", r->DestinataireBulletin);
@@ -321,68 +306,58 @@ void EcrireEleves(TFichierDBase& fichier)
     std::vector<const char*> colonnes;
     for (uint32_t k = 1; k <= GroupesExportes().NombreColonnes; ++k)
         colonnes.push_back(NomDeChampExport("IG" + std::to_string(k)));
-    EcrireTable(fichier, TableEleve, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [&colonnes](TFichierDBase& f) {
-                    const auto* e = cadre::Article<TEleve>(TableEleve);
-                    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
-                    RangDansIndex(f, "IDENT", TableEleve, 3);
-                    Chaine(f, "NOM", Texte(e->Nom));
-                    Chaine(f, "PRENOM", Texte(e->Prenom));
-                    Chaine(f, "PRENOM2", Texte(e->Prenom2));
-                    Chaine(f, "PRENOM3", Texte(e->Prenom3));
-                    Chaine(f, "NNA", Texte(e->NumeroNational));
-                    Date(f, "DATEN", e->Date);
-                    Chaine(f, "LIEUN", LibelleLieu(e->Lieu));
-                    // The country's name, not its nationality's.
-                    Chaine(f, "NAT", NomPays(e->PaysNat));
-                    Nombre(f, "SEXE", e->Sexe);
-                    Chaine(f, "ADRESSE1", Texte(e->Adresse1));
-                    Chaine(f, "ADRESSE2", Texte(e->Adresse2));
-                    Chaine(f, "ADRESSE3", Texte(e->Adresse3));
-                    Chaine(f, "ADRESSE4", Texte(e->Adresse4));
-                    Chaine(f, "CODEPOST", Texte(e->CodePostal));
-                    Nombre(f, "IVILLE", IdentOuZero(TableVille, e->Ville));
-                    Nombre(f, "IPAYS", IdentOuZero(TablePays, e->Pays));
-                    Nombre(f, "IMEF", RangExport(TableMEF, 3, e->MEF));
-                    Nombre(f, "RED", e->Redoublant);
-                    Chaine(f, "DIV", Texte(e->NomDivisionGEP));
-                    Nombre(f, "NGEP", 0);
-                    Nombre(f, "NETAB", NumeroEtablissementEleve(Texte(e->NumeroDansEtablissement)));
-                    Chaine(f, "MAIL", Texte(e->Email));
-                    const uint32_t classe = ClasseDeEleve(eleve);
-                    if (classe != 0 && cadre::Existe(TableClasse, classe))
-                        Nombre(f, "ICLASSE", RangExport(TableClasse, 3, classe));
-                    const std::vector<uint32_t>& groupes = GroupesExportes().DeLEleve(eleve);
-                    const size_t n = std::min(groupes.size(), colonnes.size());
-                    for (size_t k = 0; k < n; ++k)
-                        if (const uint32_t rang = RangExport(groupes::TableGroupe, 3, groupes[k]))
-                            Nombre(f, colonnes[k], rang);
-                    Nombre(f, "IREGIME", RangExport(TableRegime, 3, e->Regime));
-                    Nombre(f, "IREGSORT", RangExport(TableRegimeSortie, 3, e->RegimeSortie));
-                    Chaine(f, "TELEPHON", Texte(e->Telephone));
-                    Nombre(f, "SMS", e->AvecSMS);
-                    Date(f, "DATESORT", e->DateSortieEtablissement);
-                });
+    EcrireTableDeLEtablissement(fichier, TableEleve, 3, filtre, [&colonnes](TFichierDBase& f) {
+        const auto* e = cadre::Article<TEleve>(TableEleve);
+        const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+        RangCourant(f, TableEleve, 3);
+        Textes(f, e, TextesNomEtPrenoms<TEleve>());
+        Chaine(f, "NNA", Texte(e->NumeroNational));
+        Date(f, "DATEN", e->Date);
+        Chaine(f, "LIEUN", LibelleLieu(e->Lieu));
+        // The country's name, not its nationality's.
+        Chaine(f, "NAT", NomPays(e->PaysNat));
+        Nombre(f, "SEXE", e->Sexe);
+        Textes(f, e, TextesAdresse<TEleve>("CODEPOST"));
+        VilleEtPays(f, e->Ville, e->Pays);
+        Nombre(f, "IMEF", RangExport(TableMEF, 3, e->MEF));
+        Nombre(f, "RED", e->Redoublant);
+        Chaine(f, "DIV", Texte(e->NomDivisionGEP));
+        Nombre(f, "NGEP", 0);
+        Nombre(f, "NETAB", NumeroEtablissementEleve(Texte(e->NumeroDansEtablissement)));
+        Chaine(f, "MAIL", Texte(e->Email));
+        const uint32_t classe = ClasseDeEleve(eleve);
+        if (classe != 0 && cadre::Existe(TableClasse, classe))
+            Nombre(f, "ICLASSE", RangExport(TableClasse, 3, classe));
+        const std::vector<uint32_t>& groupes = GroupesExportes().DeLEleve(eleve);
+        const size_t n = std::min(groupes.size(), colonnes.size());
+        for (size_t k = 0; k < n; ++k)
+            if (const uint32_t rang = RangExport(groupes::TableGroupe, 3, groupes[k]))
+                Nombre(f, colonnes[k], rang);
+        Nombre(f, "IREGIME", RangExport(TableRegime, 3, e->Regime));
+        Nombre(f, "IREGSORT", RangExport(TableRegimeSortie, 3, e->RegimeSortie));
+        Chaine(f, "TELEPHON", Texte(e->Telephone));
+        Nombre(f, "SMS", e->AvecSMS);
+        Date(f, "DATESORT", e->DateSortieEtablissement);
+    });
     GroupesExportes() = {};
 }
 
 void EcrireMatieresDesEleves(TFichierDBase& fichier)
 {
     const auto filtre = [] { return EleveExporte(cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve)->Eleve); };
-    EcrireTable(fichier, TableRelationMatiereEleve, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* r = cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
-                    Nombre(f, "IMAT", RangExport(TableMatiere, 3, r->Matiere));
-                    Nombre(f, "IELE", RangExport(TableEleve, 3, r->Eleve));
-                    Nombre(f, "ORDRE", r->Ordre);
-                });
+    EcrireTableDeLEtablissement(fichier, TableRelationMatiereEleve, 3, filtre, [](TFichierDBase& f) {
+        const auto* r = cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
+        Nombre(f, "IMAT", RangExport(TableMatiere, 3, r->Matiere));
+        Nombre(f, "IELE", RangExport(TableEleve, 3, r->Eleve));
+        Nombre(f, "ORDRE", r->Ordre);
+    });
 }
 
 void EcrireRelationsCoursServicePrev(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationCoursServicePrevisionnel, 1, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationCoursServicePrevisionnel>(TableRelationCoursServicePrevisionnel);
-        RangDansIndex(f, "IDENT", TableRelationCoursServicePrevisionnel, 1);
+        RangCourant(f, TableRelationCoursServicePrevisionnel, 1);
         Nombre(f, "COURS", RangExport(TableCours, IndexCours::Parente, r->Cours));
         Nombre(f, "SERVPREV", RangExport(TableServicePrevisionnel, IndexServicePrevisionnel::Groupe,
                                          r->ServicePrevisionnel));
@@ -438,24 +413,22 @@ void EcrireConstantes(TFichierDBase& fichier)
         nullptr);
 }
 
+#define VOK_TEXTE(champ, membre) VOK_TEXTE_EXPORTE(champ, TEtablissement, membre)
+constexpr TTexteExporte TextesEtablissement[] = {
+    VOK_TEXTE("NOM", Nom),       VOK_TEXTE("ADR", Adresse),        VOK_TEXTE("NUM", NumeroRNE),
+    VOK_TEXTE("CP", CP),         VOK_TEXTE("VILLE", Ville),        VOK_TEXTE("ACA", Academie),
+    VOK_TEXTE("DEP", Departement), VOK_TEXTE("SEC", TelSecretariat), VOK_TEXTE("SCO", TelScolarite),
+    VOK_TEXTE("FAX", Fax)};
+#undef VOK_TEXTE
+
 void EcrireEtablissements(TFichierDBase& fichier)
 {
     const auto filtre = [] { return XiNumeroCourant(cadre::Handle(TableEtablissement)) == EtablissementExporte(); };
-    EcrireTable(fichier, TableEtablissement, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* e = cadre::Article<TEtablissement>(TableEtablissement);
-                    Chaine(f, "NOM", Texte(e->Nom));
-                    Chaine(f, "ADR", Texte(e->Adresse));
-                    Nombre(f, "GENRE", e->GenreEtablissement);
-                    Chaine(f, "NUM", Texte(e->NumeroRNE));
-                    Chaine(f, "CP", Texte(e->CP));
-                    Chaine(f, "VILLE", Texte(e->Ville));
-                    Chaine(f, "ACA", Texte(e->Academie));
-                    Chaine(f, "DEP", Texte(e->Departement));
-                    Chaine(f, "SEC", Texte(e->TelSecretariat));
-                    Chaine(f, "SCO", Texte(e->TelScolarite));
-                    Chaine(f, "FAX", Texte(e->Fax));
-                });
+    EcrireTableDeLEtablissement(fichier, TableEtablissement, 3, filtre, [](TFichierDBase& f) {
+        const auto* e = cadre::Article<TEtablissement>(TableEtablissement);
+        Textes(f, e, TextesEtablissement);
+        Nombre(f, "GENRE", e->GenreEtablissement);
+    });
 }
 
 // One record a slot of the day, slot 0 first; slot k carries sequence k while the grid has that many.
@@ -557,7 +530,7 @@ void EcrireRegimes(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRegime, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRegime>(TableRegime);
-        RangDansIndex(f, "NREG", TableRegime, 3);
+        RangCourant(f, TableRegime, 3, "NREG");
         Chaine(f, "LIBL", Texte(r->LibelleLong));
         Chaine(f, "LIBC", Texte(r->LibelleCourt));
         Chaine(f, "CODEGEP", Texte(r->CodeGEP));
@@ -568,7 +541,7 @@ void EcrireRegimesSortie(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRegimeSortie, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRegimeSortie>(TableRegimeSortie);
-        RangDansIndex(f, "NREG", TableRegimeSortie, 3);
+        RangCourant(f, TableRegimeSortie, 3, "NREG");
         Chaine(f, "CODE", Texte(r->Code));
         Chaine(f, "DESC", Texte(r->Description));
     });

@@ -93,21 +93,12 @@ std::vector<uint32_t>& ProfesseursDeLEtablissement()
     return professeurs;
 }
 
-// IDENT: the written record's rank in the walk index.
-void Ident(TFichierDBase& f, const cadre::Table& t, int32_t index)
-{
-    Nombre(f, "IDENT", XiPositionCourante(cadre::Handle(t), index));
-}
-
-uint32_t IdentDeVille(uint32_t ville) { return ville ? cadre::IdentDe(TableVille, ville) : 0; }
-
 void EcrireMatieres(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableMatiere, 3, nullptr, [](TFichierDBase& f) {
         const auto* m = cadre::Article<TMatiere>(TableMatiere);
-        Ident(f, TableMatiere, 3);
-        Chaine(f, "CODE", Texte(m->Code));
-        Chaine(f, "LIBELLE", Texte(m->Libelle));
+        RangCourant(f, TableMatiere, 3);
+        Textes(f, m, TextesCodeLibelle<TMatiere>());
         Nombre(f, "MH", PasEnMinutes(m->MaxHeures));
         Nombre(f, "COULEUR", int32_t(m->CouleurMatiere));
     });
@@ -116,7 +107,7 @@ void EcrireMatieres(TFichierDBase& fichier)
 void EcrireCivilites(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableCivilite, 3, nullptr, [](TFichierDBase& f) {
-        Ident(f, TableCivilite, 3);
+        RangCourant(f, TableCivilite, 3);
         Chaine(f, "NOM", Texte(cadre::Article<TCivilite>(TableCivilite)->Libelle));
     });
 }
@@ -134,7 +125,7 @@ void EcrireDisciplines(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableDiscipline, 3, nullptr, [](TFichierDBase& f) {
         const auto* d = cadre::Article<TDiscipline>(TableDiscipline);
-        Ident(f, TableDiscipline, 3);
+        RangCourant(f, TableDiscipline, 3);
         Chaine(f, "CODE", Texte(d->Nom));
         Chaine(f, "LIBELLE", Texte(d->Libelle));
     });
@@ -143,7 +134,7 @@ void EcrireDisciplines(TFichierDBase& fichier)
 void EcrireSites(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableSite, 3, nullptr, [](TFichierDBase& f) {
-        Ident(f, TableSite, 3);
+        RangCourant(f, TableSite, 3);
         Chaine(f, "LIBELLE", Texte(cadre::Article<TSite>(TableSite)->Nom));
     });
 }
@@ -152,7 +143,7 @@ void EcrirePonderations(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TablePonderation, 4, nullptr, [](TFichierDBase& f) {
         const auto* p = cadre::Article<TPonderation>(TablePonderation);
-        Ident(f, TablePonderation, 4);
+        RangCourant(f, TablePonderation, 4);
         Nombre(f, "NUMERATEUR", std::round(p->Numerateur));
         Nombre(f, "DENOMINAT", std::round(p->Denominateur));
         Nombre(f, "VALEUR", std::round(p->Coefficient));
@@ -163,7 +154,7 @@ void EcrireAlternances(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableAlternance, 3, nullptr, [](TFichierDBase& f) {
         const auto* a = cadre::Article<TAlternance>(TableAlternance);
-        Ident(f, TableAlternance, 3);
+        RangCourant(f, TableAlternance, 3);
         Chaine(f, "CODE", Texte(a->Code));
         Nombre(f, "NUMERATEUR", a->Numerateur);
     });
@@ -189,17 +180,15 @@ void EcrirePeriodes(TFichierDBase& fichier)
 void EcrireModalites(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableModalite, 3, nullptr, [](TFichierDBase& f) {
-        const auto* m = cadre::Article<TModalite>(TableModalite);
-        Ident(f, TableModalite, 3);
-        Chaine(f, "CODE", Texte(m->Code));
-        Chaine(f, "LIBELLE", Texte(m->Libelle));
+        RangCourant(f, TableModalite, 3);
+        Textes(f, cadre::Article<TModalite>(TableModalite), TextesCodeLibelle<TModalite>());
     });
 }
 
 void EcrireNiveaux(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableNiveau, 3, nullptr, [](TFichierDBase& f) {
-        Ident(f, TableNiveau, 3);
+        RangCourant(f, TableNiveau, 3);
         Chaine(f, "LIBELLE", Texte(cadre::Article<TNiveau>(TableNiveau)->Libelle));
     });
 }
@@ -207,7 +196,7 @@ void EcrireNiveaux(TFichierDBase& fichier)
 void EcrireLibellesCours(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableLibelleCours, 3, nullptr, [](TFichierDBase& f) {
-        Ident(f, TableLibelleCours, 3);
+        RangCourant(f, TableLibelleCours, 3);
         Chaine(f, "LIBELLE", Texte(cadre::Article<TLibelleCours>(TableLibelleCours)->Libelle));
     });
 }
@@ -228,13 +217,8 @@ void EcrireInfosProfesseur(TFichierDBase& f, uint32_t professeur)
     }
     const auto* i = static_cast<const TInfosProfesseur*>(infos);
     Chaine(f, "JEUNEFILLE", Texte(i->NomJeuneFille));
-    Chaine(f, "ADRESSE1", Texte(i->Adresse1));
-    Chaine(f, "ADRESSE2", Texte(i->Adresse2));
-    Chaine(f, "ADRESSE3", Texte(i->Adresse3));
-    Chaine(f, "ADRESSE4", Texte(i->Adresse4));
-    Chaine(f, "CODEPOSTAL", Texte(i->CodePostal));
-    Nombre(f, "IVILLE", IdentDeVille(i->Ville));
-    Nombre(f, "IPAYS", i->Pays ? cadre::IdentDe(TablePays, i->Pays) : 0);
+    Textes(f, i, TextesAdresse<TInfosProfesseur>("CODEPOSTAL"));
+    VilleEtPays(f, i->Ville, i->Pays);
     Chaine(f, "NUMEROTEL1", Texte(i->NumeroTel1));
     Chaine(f, "NUMEROTEL2", Texte(i->NumeroTel2));
 }
@@ -245,89 +229,83 @@ void EcrireProfesseurs(TFichierDBase& fichier)
         const std::vector<uint32_t>& l = ProfesseursDeLEtablissement();
         return std::binary_search(l.begin(), l.end(), XiNumeroCourant(cadre::Handle(TableProfesseur)));
     };
-    EcrireTable(fichier, TableProfesseur, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* p = cadre::Article<TProfesseur>(TableProfesseur);
-                    const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
-                    Ident(f, TableProfesseur, 3);
-                    Nombre(f, "CIVILITE", RangExport(TableCivilite, 3, p->Civilite));
-                    Chaine(f, "NOM", Texte(p->Nom));
-                    Chaine(f, "PRENOM", Texte(p->Prenom));
-                    Chaine(f, "ABREVIAT", Texte(p->Abreviation));
-                    Nombre(f, "QUOTITE", MinutesDeDuree(p->QuotiteService));
-                    Nombre(f, "AHE", MinutesDeDuree(p->AHE));
-                    Chaine(f, "NUMIND", Texte(p->NumeroIndividu));
-                    Nombre(f, "DISCIPLINE", RangExport(TableDiscipline, 3, p->Discipline));
-                    Nombre(f, "MH", PasEnMinutes(int32_t(p->MaxHeuresParJour)));
-                    Nombre(f, "MHM", PasEnMinutes(int32_t(p->MaxHeuresMatin)));
-                    Nombre(f, "MHS", PasEnMinutes(int32_t(p->MaxHeuresApresMidi)));
-                    Nombre(f, "JLG", p->JoursLibresGarantis);
-                    Nombre(f, "DJLG", p->DemiJoursLibresGarantis);
-                    Chaine(f, "STATUT", LibelleStatutProfesseurCourant());
-                    Chaine(f, "INFOSPROF", Texte(p->Infos));
-                    Nombre(f, "HSMAX", MinutesDeDuree(p->MaxHeuresServices));
-                    Nombre(f, "NBOCCUR", p->NombreDOccurences);
-                    // Computed from the absences, brought up to date first.
-                    Nombre(f, "DJABS", DemiJourneesAbsenceProfesseurCourant());
-                    Nombre(f, "REMPLACANT", p->RemplacantPotentiel ? 1 : 0);
-                    Nombre(f, "DECHARGE", MinutesDeDuree(p->Decharge));
-                    Chaine(f, "EMAIL", Texte(p->EMail));
-                    Date(f, "DATENAIS", p->DateNaissance);
-                    Chaine(f, "LIEUNAIS", Texte(p->LieuNaissance));
-                    Nombre(f, "ACCEPTESMS", p->AccepteSMS);
-                    EcrireInfosProfesseur(f, professeur);
-                    Chaine(f, "NUMINSEE", Texte(p->NumeroInsee));
-                });
+    EcrireTableDeLEtablissement(fichier, TableProfesseur, 3, filtre, [](TFichierDBase& f) {
+        const auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        RangCourant(f, TableProfesseur, 3);
+        Nombre(f, "CIVILITE", RangExport(TableCivilite, 3, p->Civilite));
+        Textes(f, p, TextesNomPrenomAbreviation<TProfesseur>());
+        Nombre(f, "QUOTITE", MinutesDeDuree(p->QuotiteService));
+        Nombre(f, "AHE", MinutesDeDuree(p->AHE));
+        Chaine(f, "NUMIND", Texte(p->NumeroIndividu));
+        Nombre(f, "DISCIPLINE", RangExport(TableDiscipline, 3, p->Discipline));
+        Nombre(f, "MH", PasEnMinutes(int32_t(p->MaxHeuresParJour)));
+        Nombre(f, "MHM", PasEnMinutes(int32_t(p->MaxHeuresMatin)));
+        Nombre(f, "MHS", PasEnMinutes(int32_t(p->MaxHeuresApresMidi)));
+        Nombre(f, "JLG", p->JoursLibresGarantis);
+        Nombre(f, "DJLG", p->DemiJoursLibresGarantis);
+        Chaine(f, "STATUT", LibelleStatutProfesseurCourant());
+        Chaine(f, "INFOSPROF", Texte(p->Infos));
+        Nombre(f, "HSMAX", MinutesDeDuree(p->MaxHeuresServices));
+        Nombre(f, "NBOCCUR", p->NombreDOccurences);
+        // Computed from the absences, brought up to date first.
+        Nombre(f, "DJABS", DemiJourneesAbsenceProfesseurCourant());
+        Nombre(f, "REMPLACANT", p->RemplacantPotentiel ? 1 : 0);
+        Nombre(f, "DECHARGE", MinutesDeDuree(p->Decharge));
+        Chaine(f, "EMAIL", Texte(p->EMail));
+        Date(f, "DATENAIS", p->DateNaissance);
+        Chaine(f, "LIEUNAIS", Texte(p->LieuNaissance));
+        Nombre(f, "ACCEPTESMS", p->AccepteSMS);
+        EcrireInfosProfesseur(f, professeur);
+        Chaine(f, "NUMINSEE", Texte(p->NumeroInsee));
+    });
 }
 
 void EcrireGroupes(TFichierDBase& fichier)
 {
     const auto filtre = [] { return groupes::GroupeCourantAClasseDEtablissement(EtablissementExporte()); };
-    EcrireTable(fichier, groupes::TableGroupe, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-                    Ident(f, groupes::TableGroupe, 3);
-                    Chaine(f, "NOM", Texte(g->Nom));
-                    Nombre(f, "EFFECTIF", EffectifRessource(1, XiNumeroCourant(cadre::Handle(groupes::TableGroupe))));
-                    Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, g->Niveau));
-                });
+    EcrireTableDeLEtablissement(fichier, groupes::TableGroupe, 3, filtre, [](TFichierDBase& f) {
+        const auto* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
+        RangCourant(f, groupes::TableGroupe, 3);
+        Chaine(f, "NOM", Texte(g->Nom));
+        Nombre(f, "EFFECTIF", EffectifRessource(1, XiNumeroCourant(cadre::Handle(groupes::TableGroupe))));
+        Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, g->Niveau));
+    });
 }
 
 void EcrireClasses(TFichierDBase& fichier)
 {
     const auto filtre = [] { return cadre::Article<TClasse>(TableClasse)->Etablissement == EtablissementExporte(); };
-    EcrireTable(fichier, TableClasse, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* c = cadre::Article<TClasse>(TableClasse);
-                    Ident(f, TableClasse, 3);
-                    Chaine(f, "NOM", Texte(c->Nom));
-                    Nombre(f, "EFFECTIF", EffectifRessource(2, XiNumeroCourant(cadre::Handle(TableClasse))));
-                    Nombre(f, "NIVEAUCP", RangExport(TableNiveau, 3, c->Niveau));
-                    Nombre(f, "PPRINCIP1", RangExportRessource(0, c->ProfPrincipal));
-                    Nombre(f, "PPRINCIP2", RangExportRessource(0, c->ProfPrincipal2));
-                    Nombre(f, "MH", PasEnMinutes(int32_t(c->MaxHeuresParJour)));
-                    Nombre(f, "MHM", PasEnMinutes(int32_t(c->MaxHeuresMatin)));
-                    Nombre(f, "MHS", PasEnMinutes(int32_t(c->MaxHeuresApresMidi)));
-                    Chaine(f, "INFOS", Texte(c->Infos));
-                    Nombre(f, "NCAL", c->Calendrier);
-                    Chaine(f, "NRNE", c->Etablissement && cadre::Existe(TableEtablissement, c->Etablissement)
-                                          ? cadre::Texte(TableEtablissement, c->Etablissement,
-                                                         offsetof(TEtablissement, NumeroRNE),
-                                                         sizeof(TEtablissement::NumeroRNE))
-                                          : std::string());
-                });
+    EcrireTableDeLEtablissement(fichier, TableClasse, 3, filtre, [](TFichierDBase& f) {
+        const auto* c = cadre::Article<TClasse>(TableClasse);
+        RangCourant(f, TableClasse, 3);
+        Chaine(f, "NOM", Texte(c->Nom));
+        Nombre(f, "EFFECTIF", EffectifRessource(2, XiNumeroCourant(cadre::Handle(TableClasse))));
+        Nombre(f, "NIVEAUCP", RangExport(TableNiveau, 3, c->Niveau));
+        Nombre(f, "PPRINCIP1", RangExportRessource(0, c->ProfPrincipal));
+        Nombre(f, "PPRINCIP2", RangExportRessource(0, c->ProfPrincipal2));
+        Nombre(f, "MH", PasEnMinutes(int32_t(c->MaxHeuresParJour)));
+        Nombre(f, "MHM", PasEnMinutes(int32_t(c->MaxHeuresMatin)));
+        Nombre(f, "MHS", PasEnMinutes(int32_t(c->MaxHeuresApresMidi)));
+        Chaine(f, "INFOS", Texte(c->Infos));
+        Nombre(f, "NCAL", c->Calendrier);
+        Chaine(f, "NRNE", c->Etablissement && cadre::Existe(TableEtablissement, c->Etablissement)
+                              ? cadre::Texte(TableEtablissement, c->Etablissement,
+                                             offsetof(TEtablissement, NumeroRNE),
+                                             sizeof(TEtablissement::NumeroRNE))
+                              : std::string());
+    });
 }
 
 void EcrirePartitions(TFichierDBase& fichier)
 {
     const auto filtre = [] { return ClasseExportee(cadre::Article<TPartition>(TablePartition)->Classe); };
-    EcrireTable(fichier, TablePartition, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* p = cadre::Article<TPartition>(TablePartition);
-                    Ident(f, TablePartition, 3);
-                    Chaine(f, "NOM", Texte(p->Nom));
-                    Nombre(f, "CLASSE", RangExport(TableClasse, 3, p->Classe));
-                });
+    EcrireTableDeLEtablissement(fichier, TablePartition, 3, filtre, [](TFichierDBase& f) {
+        const auto* p = cadre::Article<TPartition>(TablePartition);
+        RangCourant(f, TablePartition, 3);
+        Chaine(f, "NOM", Texte(p->Nom));
+        Nombre(f, "CLASSE", RangExport(TableClasse, 3, p->Classe));
+    });
 }
 
 void EcrireParties(TFichierDBase& fichier)
@@ -341,22 +319,21 @@ void EcrireParties(TFichierDBase& fichier)
         });
         return ClasseExportee(classe);
     };
-    EcrireTable(fichier, TablePartieDeClasse, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-                    Ident(f, TablePartieDeClasse, 3);
-                    Chaine(f, "NOM", Texte(p->Nom));
-                    Nombre(f, "EFFECTIF", EffectifRessource(3, XiNumeroCourant(cadre::Handle(TablePartieDeClasse))));
-                    Nombre(f, "HENS", p->HorsEnseignement);
-                    Nombre(f, "PARTITION", RangExport(TablePartition, 3, p->Partition));
-                });
+    EcrireTableDeLEtablissement(fichier, TablePartieDeClasse, 3, filtre, [](TFichierDBase& f) {
+        const auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+        RangCourant(f, TablePartieDeClasse, 3);
+        Chaine(f, "NOM", Texte(p->Nom));
+        Nombre(f, "EFFECTIF", EffectifRessource(3, XiNumeroCourant(cadre::Handle(TablePartieDeClasse))));
+        Nombre(f, "HENS", p->HorsEnseignement);
+        Nombre(f, "PARTITION", RangExport(TablePartition, 3, p->Partition));
+    });
 }
 
 void EcrireSalles(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableSalle, 3, nullptr, [](TFichierDBase& f) {
         const auto* s = cadre::Article<TSalle>(TableSalle);
-        Ident(f, TableSalle, 3);
+        RangCourant(f, TableSalle, 3);
         Chaine(f, "NOM", Texte(s->Nom));
         Nombre(f, "CAPACITE", EffectifRessource(4, XiNumeroCourant(cadre::Handle(TableSalle))));
         Nombre(f, "SITE", RangExport(TableSite, 3, s->Site));
@@ -371,15 +348,14 @@ void EcrireContraintesMatiereClasse(TFichierDBase& fichier)
         const uint32_t classe = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse)->Classe;
         return classe != 0 && ClasseExportee(classe);
     };
-    EcrireTable(fichier, TableContrainteMatiereClasse, 3, FiltreActif() ? std::function<bool()>(filtre) : nullptr,
-                [](TFichierDBase& f) {
-                    const auto* c = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse);
-                    Ident(f, TableContrainteMatiereClasse, 3);
-                    Nombre(f, "CLASSE", RangExportRessource(2, c->Classe));
-                    Nombre(f, "MATIERE1", RangExport(TableMatiere, 3, c->Matiere1));
-                    Nombre(f, "MATIERE2", RangExport(TableMatiere, 3, c->Matiere2));
-                    Chaine(f, "INCOMP", TexteIncompatibiliteExport(c->Incompatibilite));
-                });
+    EcrireTableDeLEtablissement(fichier, TableContrainteMatiereClasse, 3, filtre, [](TFichierDBase& f) {
+        const auto* c = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse);
+        RangCourant(f, TableContrainteMatiereClasse, 3);
+        Nombre(f, "CLASSE", RangExportRessource(2, c->Classe));
+        Nombre(f, "MATIERE1", RangExport(TableMatiere, 3, c->Matiere1));
+        Nombre(f, "MATIERE2", RangExport(TableMatiere, 3, c->Matiere2));
+        Chaine(f, "INCOMP", TexteIncompatibiliteExport(c->Incompatibilite));
+    });
 }
 
 // The base keeps no resource relations of their own any longer (older ones were read into the group
@@ -393,7 +369,7 @@ void EcrireRelationsProfMatiere(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationProfMatiere, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationProfMatiere>(TableRelationProfMatiere);
-        Ident(f, TableRelationProfMatiere, 3);
+        RangCourant(f, TableRelationProfMatiere, 3);
         Nombre(f, "PROFESSEUR", RangExportRessource(0, r->Professeur));
         Nombre(f, "MATIERE", RangExport(TableMatiere, 3, r->Matiere));
         Nombre(f, "PRINCIP", int8_t(r->MatierePrincipale));
@@ -404,7 +380,7 @@ void EcrireRelationsProfNiveau(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationProfNiveau, 5, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationProfNiveau>(TableRelationProfNiveau);
-        Ident(f, TableRelationProfNiveau, 5);
+        RangCourant(f, TableRelationProfNiveau, 5);
         Nombre(f, "PROFESSEUR", RangExportRessource(0, r->Professeur));
         Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, r->Niveau));
     });
@@ -414,7 +390,7 @@ void EcrireProfsIncompatibles(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableRelationProfsIncompatibles, 3, nullptr, [](TFichierDBase& f) {
         const auto* r = cadre::Article<TRelationProfsIncompatibles>(TableRelationProfsIncompatibles);
-        Ident(f, TableRelationProfsIncompatibles, 3);
+        RangCourant(f, TableRelationProfsIncompatibles, 3);
         Nombre(f, "PROF1", RangExportRessource(0, r->Professeur1));
         Nombre(f, "PROF2", RangExportRessource(0, r->Professeur2));
     });

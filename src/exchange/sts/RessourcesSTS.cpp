@@ -336,6 +336,18 @@ TErreurStatut* MettreAJourDisciplineSTS(TArticleSTSWeb& article)
 
 // ---- Divisions, groups and memberships ------------------------------------------------------------------
 
+// What a division and a group take alike from their article: the head count (its fields 2 and 3), the
+// establishment and the contract its field `champContrat` names, when it names one.
+template <class T>
+void RemplirStructureSTS(T& s, TArticleSTSWeb& article, int32_t champContrat)
+{
+    s.Effectif = int32_t(std::min<uint32_t>(EffectifStructureSTS(article.GetCardinal(2), article.GetCardinal(3)),
+                                            uint32_t(std::numeric_limits<int32_t>::max())));
+    s.Etablissement = EtablissementEchange(article);
+    if (uint32_t contrat = 0; article.Correspondance(AR_CONTRAT, int32_t(article.GetCardinal(champContrat)), contrat))
+        s.Contrat = contrat;
+}
+
 TErreurStatut* IntegrerDivision(TArticleSTSWeb& article)
 {
     InitialiserDivisionGEPCourante();
@@ -344,11 +356,7 @@ TErreurStatut* IntegrerDivision(TArticleSTSWeb& article)
     if (d == nullptr)
         return article.ErreurTransfert();
     d->Partie = 0;
-    d->Effectif = int32_t(std::min<uint32_t>(EffectifStructureSTS(article.GetCardinal(2), article.GetCardinal(3)),
-                                             uint32_t(std::numeric_limits<int32_t>::max())));
-    d->Etablissement = EtablissementEchange(article);
-    if (uint32_t contrat = 0; article.Correspondance(AR_CONTRAT, int32_t(article.GetCardinal(4)), contrat))
-        d->Contrat = contrat;
+    RemplirStructureSTS(*d, article, 4);
     if (!AjouterDivisionGEPCourante())
         return article.ErreurTransfert();
     GarderCorrespondance(article, Courant(TableDivisionGEP));
@@ -362,11 +370,7 @@ TErreurStatut* IntegrerGroupe(TArticleSTSWeb& article)
     if (g == nullptr)
         return article.ErreurTransfert();
     cadre::PoserTexte(g, offsetof(TGroupeGEP, Nom), sizeof g->Nom, PremiersCaracteres(article.GetString(0), 16));
-    g->Effectif = int32_t(std::min<uint32_t>(EffectifStructureSTS(article.GetCardinal(2), article.GetCardinal(3)),
-                                             uint32_t(std::numeric_limits<int32_t>::max())));
-    g->Etablissement = EtablissementEchange(article);
-    if (uint32_t contrat = 0; article.Correspondance(AR_CONTRAT, int32_t(article.GetCardinal(5)), contrat))
-        g->Contrat = contrat;
+    RemplirStructureSTS(*g, article, 5);
     if (!AjouterGroupeGEPCourant())
         return article.ErreurTransfert();
     GarderCorrespondance(article, Courant(TableGroupeGEP));

@@ -14,10 +14,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dbase_prevision_eleves_test {
@@ -240,6 +242,96 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, ValeursDesFichiers)
     EXPECT_EQ(parCalendrier.count(std::to_string(quinzaines)), 0u);
     ASSERT_EQ(parCalendrier[std::to_string(autre)].size(), 1u);
     EXPECT_EQ(parCalendrier[std::to_string(autre)][0].at("NOM"), "");
+}
+
+// The texts the files take from the tables' shared field groups (names, first names, abbreviation, postal
+// address) and from the establishment, each at its place: the establishment's record byte for byte, the
+// others field by field, their places worked out from the file's own descriptors.
+TEST_F(FichiersDBasePrevisionEtElevesTest, TextesDesGroupesOctetParOctet)
+{
+    const DonneesPrevisionEtEleves d = RemplirPrevisionEtEleves();
+    const auto poser = [](const cadre::Table& table, uint32_t numero,
+                          std::initializer_list<std::tuple<uint16_t, uint16_t, const char*>> textes) {
+        void* h = cadre::Handle(table);
+        ASSERT_TRUE(XiLireArticle(h, numero));
+        for (const auto& [membre, largeur, texte] : textes)
+            cadre::PoserTexte(h, membre, largeur, texte);
+        ASSERT_TRUE(XiModifier(h));
+    };
+#define VOK_T(T, champ, texte) std::tuple<uint16_t, uint16_t, const char*>{offsetof(T, champ), sizeof(T::champ), texte}
+    void* etablissements = cadre::Handle(TableEtablissement);
+    ASSERT_TRUE(XiPremier(etablissements, 3));
+    const uint32_t etablissement = XiNumeroCourant(etablissements);
+    poser(TableEtablissement, etablissement,
+          {VOK_T(TEtablissement, Nom, "Lycee des Tilleuls"), VOK_T(TEtablissement, Adresse, "8 rue des Tilleuls"),
+           VOK_T(TEtablissement, NumeroRNE, "0699999Z"), VOK_T(TEtablissement, CP, "69002"),
+           VOK_T(TEtablissement, Ville, "Lyon"), VOK_T(TEtablissement, Academie, "Lyon"),
+           VOK_T(TEtablissement, Departement, "Rhone"), VOK_T(TEtablissement, TelSecretariat, "0401020304"),
+           VOK_T(TEtablissement, TelScolarite, "0405060708"), VOK_T(TEtablissement, Fax, "0409101112")});
+    ASSERT_TRUE(ModifierGenreEtablissement(etablissement, 2));
+    poser(TableResponsable, d.Responsable,
+          {VOK_T(TResponsable, Prenoms, "Anne Marie"), VOK_T(TResponsable, Adresse2, "Batiment C"),
+           VOK_T(TResponsable, Adresse3, "Escalier 2"), VOK_T(TResponsable, Adresse4, "BP 12"),
+           VOK_T(TResponsable, CodePostal, "69001")});
+    const uint32_t eleve = d.Eleves.front();
+    poser(TableEleve, eleve,
+          {VOK_T(TEleve, Prenom2, "Paul"), VOK_T(TEleve, Prenom3, "Louis"), VOK_T(TEleve, Adresse1, "2 quai Nord"),
+           VOK_T(TEleve, Adresse4, "Cedex 3"), VOK_T(TEleve, CodePostal, "69003")});
+    poser(TableProfesseur, d.Professeur, {VOK_T(TProfesseur, Prenom, "Luc"), VOK_T(TProfesseur, Abreviation, "MLUC")});
+#undef VOK_T
+    ASSERT_TRUE(Exporter().Reussi);
+
+    const auto bloc = [](const std::string& texte, size_t largeur) {
+        return texte + std::string(largeur - texte.size(), ' ');
+    };
+    const std::string etab = " " + bloc("Lycee des Tilleuls", 255) + bloc("8 rue des Tilleuls", 255) + "     2" +
+                             bloc("0699999Z", 8) + bloc("69002", 5) + bloc("Lyon", 30) + bloc("Lyon", 30) +
+                             bloc("Rhone", 40) + bloc("0401020304", 20) + bloc("0405060708", 20) +
+                             bloc("0409101112", 20);
+    const std::vector<uint8_t> o = Octets(dossier / "VOK_ETAB.DBF");
+    ASSERT_EQ(o.size(), 386u + 690u + 1u);
+    EXPECT_EQ(std::string(o.begin() + 386, o.end() - 1), etab);
+
+    // A field of a record: its bytes as the file holds them, after the header and the fields before it.
+    const auto champ = [&](const char* fichier, uint32_t article, const std::string& nom) {
+        const std::vector<uint8_t> f = Octets(dossier / fichier);
+        const size_t entete = f[8] | f[9] << 8, taille = f[10] | f[11] << 8;
+        size_t position = 1;
+        for (size_t descripteur = 32; descripteur + 32 <= entete; descripteur += 32) {
+            const size_t largeur = f[descripteur + 16];
+            if (std::string(reinterpret_cast<const char*>(&f[descripteur])) == nom)
+                return std::string(f.begin() + entete + article * taille + position,
+                                   f.begin() + entete + article * taille + position + largeur);
+            position += largeur;
+        }
+        return std::string("absent");
+    };
+    const uint32_t rangEleve = XiPositionDeArticle(cadre::Handle(TableEleve), eleve, 3) - 1;
+    const uint32_t rangProf = XiPositionDeArticle(cadre::Handle(TableProfesseur), d.Professeur, 3) - 1;
+    const struct {
+        const char* fichier;
+        uint32_t article;
+        const char* champ;
+        std::string octets;
+    } cas[] = {
+        {"VOK_RESPONSABLE.DBF", 0, "PRENOMS", bloc("Anne Marie", 25)},
+        {"VOK_RESPONSABLE.DBF", 0, "ADRESSE1", bloc("3 rue des Lilas", 32)},
+        {"VOK_RESPONSABLE.DBF", 0, "ADRESSE2", bloc("Batiment C", 32)},
+        {"VOK_RESPONSABLE.DBF", 0, "ADRESSE3", bloc("Escalier 2", 32)},
+        {"VOK_RESPONSABLE.DBF", 0, "ADRESSE4", bloc("BP 12", 32)},
+        {"VOK_RESPONSABLE.DBF", 0, "CODEPOST", bloc("69001", 5)},
+        {"VOK_ELEVE.DBF", rangEleve, "PRENOM2", bloc("Paul", 25)},
+        {"VOK_ELEVE.DBF", rangEleve, "PRENOM3", bloc("Louis", 25)},
+        {"VOK_ELEVE.DBF", rangEleve, "ADRESSE1", bloc("2 quai Nord", 32)},
+        {"VOK_ELEVE.DBF", rangEleve, "ADRESSE2", bloc("", 32)},
+        {"VOK_ELEVE.DBF", rangEleve, "ADRESSE4", bloc("Cedex 3", 32)},
+        {"VOK_ELEVE.DBF", rangEleve, "CODEPOST", bloc("69003", 5)},
+        {"VOK_PROFESSEUR.DBF", rangProf, "NOM", bloc("Martin", 30)},
+        {"VOK_PROFESSEUR.DBF", rangProf, "PRENOM", bloc("Luc", 16)},
+        {"VOK_PROFESSEUR.DBF", rangProf, "ABREVIAT", bloc("MLUC", 5)},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(champ(c.fichier, c.article, c.champ), c.octets) << c.fichier << " " << c.champ;
 }
 
 // The group columns: at least 20, between ICLASSE and IREGIME; as many as the student in the most groups

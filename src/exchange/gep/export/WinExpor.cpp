@@ -144,6 +144,18 @@ std::vector<uint32_t> Index3(const cadre::Table& table, int32_t index = 3)
     return numeros;
 }
 
+// The records of `table` retained, in the order of index 3, one line each that `ligne` makes of the record.
+template <class T, class Ligne>
+std::vector<std::string> LignesRetenues(const cadre::Table& table, const std::set<uint32_t>& retenus, Ligne ligne)
+{
+    std::vector<std::string> lignes;
+    for (uint32_t x : Index3(table))
+        if (retenus.count(x))
+            if (const T* r = LireTxt<T>(table, x))
+                lignes.push_back(ligne(*r));
+    return lignes;
+}
+
 void Progression(const std::function<void(const std::string& cle)>& progression, const char* cle)
 {
     if (progression)
@@ -202,42 +214,27 @@ std::vector<std::string> LignesExportTexte(const TypeDomaineHebdomadaire& semain
         lignes.push_back(std::string(titre) + "\t" + std::to_string(donnees.size()));
         lignes.insert(lignes.end(), donnees.begin(), donnees.end());
     };
+    const auto identEtNom = [](const auto& r) { return Champs({std::to_string(r.Ident), TexteTxt(r.Nom)}); };
+    const auto professeur = [](const TProfesseur& r) {
+        return Champs({std::to_string(r.Ident), CodeCivilite(r.Civilite), MajusculesAZ(TexteTxt(r.Nom)),
+                       TexteTxt(r.Prenom)});
+    };
     Progression(progression, "WinExporExportationDesProfesseurs");
-    std::vector<std::string> d;
-    for (uint32_t p : Index3(TableProfesseur))
-        if (utilises[GenreRessource::Professeur].count(p))
-            if (const TProfesseur* r = LireTxt<TProfesseur>(TableProfesseur, p))
-                d.push_back(Champs({std::to_string(r->Ident), CodeCivilite(r->Civilite), MajusculesAZ(TexteTxt(r->Nom)),
-                                    TexteTxt(r->Prenom)}));
-    section("PROFESSEUR", d);
-    d.clear();
+    section("PROFESSEUR",
+            LignesRetenues<TProfesseur>(TableProfesseur, utilises[GenreRessource::Professeur], professeur));
     Progression(progression, "WinExporExportationDesClasses");
-    for (uint32_t x : Index3(TableClasse))
-        if (utilises[GenreRessource::Classe].count(x))
-            if (const TClasse* r = LireTxt<TClasse>(TableClasse, x))
-                d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
-    section("CLASSE", d);
-    d.clear();
+    section("CLASSE", LignesRetenues<TClasse>(TableClasse, utilises[GenreRessource::Classe], identEtNom));
     Progression(progression, "WinExporExportationDesGroupes");
-    for (uint32_t x : Index3(groupes::TableGroupe))
-        if (utilises[GenreRessource::Groupe].count(x))
-            if (const groupes::TGroupe* r = LireTxt<groupes::TGroupe>(groupes::TableGroupe, x))
-                d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
-    section("GROUPE", d);
-    d.clear();
+    section("GROUPE", LignesRetenues<groupes::TGroupe>(groupes::TableGroupe, utilises[GenreRessource::Groupe],
+                                                       identEtNom));
     Progression(progression, "WinExporExportationDesParties");
-    for (uint32_t x : Index3(TablePartieDeClasse))
-        if (utilises[GenreRessource::Partie].count(x))
-            if (const TPartieDeClasse* r = LireTxt<TPartieDeClasse>(TablePartieDeClasse, x))
-                d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Nom)}));
-    section("PARTIE", d);
-    d.clear();
+    section("PARTIE", LignesRetenues<TPartieDeClasse>(TablePartieDeClasse, utilises[GenreRessource::Partie],
+                                                      identEtNom));
     Progression(progression, "WinExporExportationDesMatieres");
-    for (uint32_t x : Index3(TableMatiere))
-        if (matieres.count(x))
-            if (const TMatiere* r = LireTxt<TMatiere>(TableMatiere, x))
-                d.push_back(Champs({std::to_string(r->Ident), TexteTxt(r->Libelle)}));
-    section("MATIERE", d);
+    section("MATIERE", LignesRetenues<TMatiere>(TableMatiere, matieres, [](const TMatiere& r) {
+                return Champs({std::to_string(r.Ident), TexteTxt(r.Libelle)});
+            }));
+    std::vector<std::string> d;
 
     Progression(progression, "WinExporExportationEtablissement");
     // The establishment of rank 0, its weeks and holidays.

@@ -164,48 +164,46 @@ void Alternances()
     MarquerBaseModifiee();
 }
 
-// ---- Disciplines ----
+// ---- Disciplines and rooms ----
 
-void Disciplines()
+// Each record of the base (from the second) linked to the GEP record of its name: its link (`lien` reads it)
+// kept while that record still bears the name, else the GEP record found by it (`chercherGEP` makes it
+// current), else none; `relier` changes the record's link, `marquer` marks the GEP record linked as processed.
+template <class T, class TGEP, class Lien, class Chercher, class Relier, class Marquer>
+void RelierParNom(const cadre::Table& table, const cadre::Table& tableGEP, Lien lien, Chercher chercherGEP,
+                  Relier relier, Marquer marquer)
 {
-    for (const uint32_t n : SaufPremier(TableDiscipline)) {
-        const TDiscipline d = Lu<TDiscipline>(TableDiscipline, n);
-        const std::string nom = VOK_TEXTE_PASSE(d, TDiscipline, Nom);
-        uint32_t lien = 0;
-        if (d.DisciplineGEP != 0 && AccesDisciplineGEP::Existe(d.DisciplineGEP)) {
-            const TDisciplineGEP g = Lu<TDisciplineGEP>(TableDisciplineGEP, d.DisciplineGEP);
-            if (MemeTexte(VOK_TEXTE_PASSE(g, TDisciplineGEP, Nom), nom))
-                lien = d.DisciplineGEP;
+    for (const uint32_t n : SaufPremier(table)) {
+        const T r = Lu<T>(table, n);
+        const std::string nom = VOK_TEXTE_PASSE(r, T, Nom);
+        const uint32_t ancien = lien(r);
+        uint32_t nouveau = 0;
+        if (ancien != 0 && cadre::Existe(tableGEP, ancien)) {
+            const TGEP g = Lu<TGEP>(tableGEP, ancien);
+            if (MemeTexte(VOK_TEXTE_PASSE(g, TGEP, Nom), nom))
+                nouveau = ancien;
         }
-        if (lien == 0 && !nom.empty() && ChercherDisciplineGEPParNom(nom))
-            lien = Courant(TableDisciplineGEP);
-        if (lien != d.DisciplineGEP && cadre::Chercher(TableDiscipline, n))
-            ModifierDisciplineGEPDiscipline(lien);
-        if (lien != 0 && cadre::Chercher(TableDisciplineGEP, lien))
-            ModifierTraiteDisciplineGEP(1);
+        if (nouveau == 0 && !nom.empty() && chercherGEP(nom))
+            nouveau = Courant(tableGEP);
+        if (nouveau != ancien && cadre::Chercher(table, n))
+            relier(nouveau);
+        if (nouveau != 0 && cadre::Chercher(tableGEP, nouveau))
+            marquer();
     }
 }
 
-// ---- Rooms ----
+void Disciplines()
+{
+    RelierParNom<TDiscipline, TDisciplineGEP>(
+        TableDiscipline, TableDisciplineGEP, [](const TDiscipline& d) { return d.DisciplineGEP; },
+        ChercherDisciplineGEPParNom, ModifierDisciplineGEPDiscipline, [] { ModifierTraiteDisciplineGEP(1); });
+}
 
 void Salles()
 {
-    for (const uint32_t n : SaufPremier(TableSalle)) {
-        const TSalle s = Lu<TSalle>(TableSalle, n);
-        const std::string nom = VOK_TEXTE_PASSE(s, TSalle, Nom);
-        uint32_t lien = 0;
-        if (s.SalleGEP != 0 && AccesSalleGEP::Existe(s.SalleGEP)) {
-            const TSalleGEP g = Lu<TSalleGEP>(TableSalleGEP, s.SalleGEP);
-            if (MemeTexte(VOK_TEXTE_PASSE(g, TSalleGEP, Nom), nom))
-                lien = s.SalleGEP;
-        }
-        if (lien == 0 && !nom.empty() && ChercherSalleGEPParNom(nom))
-            lien = Courant(TableSalleGEP);
-        if (lien != s.SalleGEP && cadre::Chercher(TableSalle, n))
-            ModifierSalleGEPSalleCourante(lien);
-        if (lien != 0 && cadre::Chercher(TableSalleGEP, lien))
-            ModifierTraiteSalleGEPCourant(true);
-    }
+    RelierParNom<TSalle, TSalleGEP>(
+        TableSalle, TableSalleGEP, [](const TSalle& s) { return s.SalleGEP; }, ChercherSalleGEPParNom,
+        ModifierSalleGEPSalleCourante, [] { ModifierTraiteSalleGEPCourant(true); });
 }
 
 // ---- MEF ----

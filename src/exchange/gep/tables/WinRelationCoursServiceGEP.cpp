@@ -73,14 +73,7 @@ bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
 
 std::vector<uint32_t> LiensCoursServiceGEP(int32_t index, uint16_t membre, uint32_t valeur)
 {
-    std::vector<uint32_t> numeros;
-    if (valeur == 0)
-        return numeros;
-    ParcourirValeur(TableRelationCoursServiceGEP, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(AccesRelationCoursServiceGEP::Courant()));
-        return false;
-    });
-    return numeros;
+    return valeur == 0 ? std::vector<uint32_t>() : NumerosAvecValeur(TableRelationCoursServiceGEP, index, membre, valeur);
 }
 
 // Each link current, then the record it leads to in `cible`, and the routine.

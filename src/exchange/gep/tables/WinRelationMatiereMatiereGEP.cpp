@@ -67,12 +67,7 @@ void SupprimerLiensRelationMatiereMatiere(int32_t index, uint16_t membre, uint32
 
 uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
 {
-    uint32_t nombre = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, index, membre, valeur, [&] {
-        ++nombre;
-        return false;
-    });
-    return nombre;
+    return uint32_t(NumerosAvecValeur(TableRelationMatiereMatiereGEP, index, membre, valeur).size());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -61,14 +62,8 @@ bool PreparerFusionRelationProfesseurProfesseur(void* article, const TypeTransfe
 
 std::vector<uint32_t> RelationsRelationProfesseurProfesseur(int32_t index, uint16_t membre, uint32_t valeur)
 {
-    std::vector<uint32_t> numeros;
-    if (valeur == 0)
-        return numeros;
-    ParcourirValeur(TableRelationProfesseurProfesseurGEP, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(AccesRelationProfesseurProfesseurGEP::Courant()));
-        return false;
-    });
-    return numeros;
+    return valeur == 0 ? std::vector<uint32_t>()
+                       : NumerosAvecValeur(TableRelationProfesseurProfesseurGEP, index, membre, valeur);
 }
 
 uint32_t EtablissementDuProfesseurGEP(uint32_t professeurGEP)

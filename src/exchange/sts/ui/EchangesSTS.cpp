@@ -26,16 +26,22 @@ std::function<void(TImportExport&)>& AssistantExportSTS()
     return assistant;
 }
 
+// An XML file asked for by `dialogue` (to read or to write) from the path proposed; false when none was chosen.
+bool CheminXMLChoisi(bool (*dialogue)(QWidget*, const QString&, const QString&, QString&), const QString& titre,
+                     const std::string& propose, std::string& fichier)
+{
+    QString chemin = QString::fromStdString(propose);
+    if (!dialogue(nullptr, titre, TexteTraduit("ImportExportMasqueFichierXML"), chemin))
+        return false;
+    fichier = chemin.toStdString();
+    return !fichier.empty();
+}
+
 } // namespace echanges_sts
 
 bool TDialoguesEchangeSTS::ChoisirFichier(const std::string& propose, std::string& fichier)
 {
-    QString chemin = QString::fromStdString(propose);
-    if (!OuvrirFichier(nullptr, TexteTraduit("ImportExportTitreChoixFichier"), TexteTraduit("ImportExportMasqueFichierXML"),
-                       chemin))
-        return false;
-    fichier = chemin.toStdString();
-    return !fichier.empty();
+    return echanges_sts::CheminXMLChoisi(OuvrirFichier, TexteTraduit("ImportExportTitreChoixFichier"), propose, fichier);
 }
 
 bool TDialoguesEchangeSTS::SaisirIdentiteEtablissement(uint32_t etablissement)
@@ -100,12 +106,7 @@ void TDialoguesEchangeSTS::MontrerAssistantExport(TImportExport& echange)
 
 bool TDialoguesEchangeSTS::ChoisirFichierExport(const std::string& propose, std::string& fichier)
 {
-    QString chemin = QString::fromStdString(propose);
-    if (!EnregistrerFichier(nullptr, QStringLiteral("Exportation STSWEB"), TexteTraduit("ImportExportMasqueFichierXML"),
-                            chemin))
-        return false;
-    fichier = chemin.toStdString();
-    return !fichier.empty();
+    return echanges_sts::CheminXMLChoisi(EnregistrerFichier, QStringLiteral("Exportation STSWEB"), propose, fichier);
 }
 
 void FixerAssistantExportSTS(std::function<void(TImportExport& echange)> assistant)

@@ -332,31 +332,17 @@ void TFicheImportSconet::ChoisirStyle(int32_t style)
     Style = style;
     for (QAction* action : PopupAffichage->actions())
         action->setChecked(action->data().toInt() == style);
-    switch (style) {
-    case 0:
-        ShellListView1->setViewMode(QListView::IconMode);
-        ShellListView1->setIconSize(QSize(48, 48));
-        ShellListView1->setGridSize(QSize(180, 72));
-        break;
-    case 1:
-        ShellListView1->setViewMode(QListView::IconMode);
-        ShellListView1->setIconSize(QSize(32, 32));
-        ShellListView1->setGridSize(QSize(96, 64));
-        break;
-    case 2:
-        ShellListView1->setViewMode(QListView::ListMode);
+    // Large and small icons (0, 1), then a list in columns (2) or in one column.
+    const bool icones = style == 0 || style == 1;
+    ShellListView1->setViewMode(icones ? QListView::IconMode : QListView::ListMode);
+    if (icones) {
+        ShellListView1->setIconSize(style == 0 ? QSize(48, 48) : QSize(32, 32));
+        ShellListView1->setGridSize(style == 0 ? QSize(180, 72) : QSize(96, 64));
+    } else {
         ShellListView1->setFlow(QListView::TopToBottom);
-        ShellListView1->setWrapping(true);
+        ShellListView1->setWrapping(style == 2);
         ShellListView1->setIconSize(QSize(16, 16));
         ShellListView1->setGridSize(QSize());
-        break;
-    default:
-        ShellListView1->setViewMode(QListView::ListMode);
-        ShellListView1->setFlow(QListView::TopToBottom);
-        ShellListView1->setWrapping(false);
-        ShellListView1->setIconSize(QSize(16, 16));
-        ShellListView1->setGridSize(QSize());
-        break;
     }
     ShellListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }

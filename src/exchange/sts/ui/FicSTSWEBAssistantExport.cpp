@@ -92,6 +92,17 @@ QWidget* Panneau(QWidget* parent, int32_t y, int32_t hauteur)
     return p;
 }
 
+// A check's page: its state over its gauge, then the hidden result panel with the count and the explanation.
+void ControleAvecJauge(QWidget* page, QLabel*& etat, QProgressBar*& jauge, QWidget*& panneau, QLabel*& resultat,
+                       const char* cleExplication, int32_t hauteurExplication)
+{
+    etat = Libelle(page, 40, 20);
+    jauge = Jauge(page, 62);
+    panneau = Panneau(page, 90, 260);
+    resultat = Libelle(panneau, 0, 20);
+    Libelle(panneau, 25, hauteurExplication, T(cleExplication));
+}
+
 void Rouge(QLabel* l, bool rouge) { l->setStyleSheet(rouge ? QStringLiteral("color: red;") : QString()); }
 
 void FixerJauge(QProgressBar* jauge, uint32_t k, uint32_t n)
@@ -215,11 +226,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
 
     // 3. Courses.
     p = CreerPage("PA_CtrlCours", "FicSTSWEBAssistantTitreCours");
-    LabelCtrlCoursJauge = Libelle(p, 40, 20);
-    JaugeCtrlCours = Jauge(p, 62);
-    PanelCtrlCoursResultat = Panneau(p, 90, 260);
-    LabelCtrlCoursResultat = Libelle(PanelCtrlCoursResultat, 0, 20);
-    Libelle(PanelCtrlCoursResultat, 25, 230, T("FicSTSWEBAssistantCoursRaisons"));
+    ControleAvecJauge(p, LabelCtrlCoursJauge, JaugeCtrlCours, PanelCtrlCoursResultat, LabelCtrlCoursResultat,
+                      "FicSTSWEBAssistantCoursRaisons", 230);
     AjouterPage(2, "FicSTSWEBAssistantEtapeCours", p, 2 | 4, &EntrerControleCours, &ControlerCours);
 
     // 4. Dates.
@@ -259,20 +267,14 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
 
     // 6. AHE.
     p = CreerPage("PA_CtrlARE", "FicSTSWEBAssistantTitreAHE");
-    LabelCtrlAREJauge = Libelle(p, 40, 20);
-    JaugeCtrlARE = Jauge(p, 62);
-    PanelCtrlAREResultat = Panneau(p, 90, 260);
-    LabelCtrlAREResultat = Libelle(PanelCtrlAREResultat, 0, 20);
-    Libelle(PanelCtrlAREResultat, 25, 150, T("FicSTSWEBAssistantAHEExplication"));
+    ControleAvecJauge(p, LabelCtrlAREJauge, JaugeCtrlARE, PanelCtrlAREResultat, LabelCtrlAREResultat,
+                      "FicSTSWEBAssistantAHEExplication", 150);
     AjouterPage(5, "FicSTSWEBAssistantEtapeAHE", p, 2 | 4, &EntrerControleAHE, &ControlerAHE);
 
     // 7. MEF.
     p = CreerPage("PA_CtrlMEF", "FicSTSWEBAssistantTitreMEF");
-    LabelCtrlMEFJauge = Libelle(p, 40, 20);
-    JaugeCtrlMEF = Jauge(p, 62);
-    PanelCtrlMEFResultat = Panneau(p, 90, 260);
-    LabelCtrlMEFResultat = Libelle(PanelCtrlMEFResultat, 0, 20);
-    Libelle(PanelCtrlMEFResultat, 25, 60, T("FicSTSWEBAssistantMEFExplication"));
+    ControleAvecJauge(p, LabelCtrlMEFJauge, JaugeCtrlMEF, PanelCtrlMEFResultat, LabelCtrlMEFResultat,
+                      "FicSTSWEBAssistantMEFExplication", 60);
     RadioMEFConserver = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFConserver"), PanelCtrlMEFResultat);
     RadioMEFIgnorer = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFIgnorer"), PanelCtrlMEFResultat);
     RadioMEFCorriger = new QRadioButton(TexteTraduit("FicSTSWEBAssistantMEFCorriger"), PanelCtrlMEFResultat);
@@ -442,16 +444,27 @@ void TFicheSTSWEBAssistantExport::FixerSuivant(const std::string& libelle, std::
     DisposerBoutons();
 }
 
-void TFicheSTSWEBAssistantExport::ArreterSurFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat,
-                                                   size_t nombre, QLabel* etat, QWidget* panneau,
-                                                   const char* cleExtraction, std::function<void()> extraire)
+void TFicheSTSWEBAssistantExport::EntrerControle(QLabel* etat, QProgressBar* jauge, QWidget* panneau)
 {
+    MasquerBoutons();
+    etat->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
+    jauge->setValue(0);
+    panneau->hide();
+}
+
+bool TFicheSTSWEBAssistantExport::PoursuivreSansFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat,
+                                                       size_t nombre, QLabel* etat, QWidget* panneau,
+                                                       const char* cleExtraction, std::function<void()> extraire)
+{
+    if (nombre == 0)
+        return true;
     jauge->setValue(100);
     resultat->setText(Q(TraduireCleFormat(cleResultat, {int32_t(nombre)})));
     etat->setText(Q(T("FicSTSWEBAssistantControleTermine")));
     panneau->show();
     FixerFermer(Interrompre());
     FixerSuivant(T(cleExtraction), std::move(extraire));
+    return false;
 }
 
 void TFicheSTSWEBAssistantExport::FixerFermer(const std::string& libelle, std::function<void()> action)
@@ -471,6 +484,20 @@ void TFicheSTSWEBAssistantExport::MasquerBoutons()
 }
 
 void TFicheSTSWEBAssistantExport::Respirer() { TraiterMessagesAttente(); }
+
+void TFicheSTSWEBAssistantExport::ExaminerCours(QProgressBar* jauge, uint16_t masque,
+                                                const std::function<void(uint32_t, uint16_t)>& examiner)
+{
+    CoursRetenus.clear();
+    Respirer();
+    const bool plusieurs = EstMultiEtablissement();
+    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
+        if (StatutCoursDe(cours) != 0)
+            return;
+        FixerJauge(jauge, k, n);
+        examiner(cours, DiagnosticCoursSTS(plusieurs, masque, true));
+    });
+}
 
 void TFicheSTSWEBAssistantExport::BtnSuivantClick()
 {
@@ -597,24 +624,14 @@ void TFicheSTSWEBAssistantExport::EntrerAccueil(TFicheSTSWEBAssistantExport& f)
 
 void TFicheSTSWEBAssistantExport::EntrerControleCours(TFicheSTSWEBAssistantExport& f)
 {
-    f.MasquerBoutons();
-    f.LabelCtrlCoursJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
-    f.JaugeCtrlCours->setValue(0);
-    f.PanelCtrlCoursResultat->hide();
+    f.EntrerControle(f.LabelCtrlCoursJauge, f.JaugeCtrlCours, f.PanelCtrlCoursResultat);
 }
 
 bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
 {
     if (const auto& preparer = CrochetsDeLAssistantExportSTS().PreparerBaseExport)
         preparer(f.Echange);
-    f.CoursRetenus.clear();
-    f.Respirer();
-    const bool plusieurs = EstMultiEtablissement();
-    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
-        if (StatutCoursDe(cours) != 0)
-            return;
-        FixerJauge(f.JaugeCtrlCours, k, n);
-        const uint16_t d = DiagnosticCoursSTS(plusieurs, MasqueControleCours, true);
+    f.ExaminerCours(f.JaugeCtrlCours, MasqueControleCours, [&f](uint32_t cours, uint16_t d) {
         if ((d & (1u << 1)) != 0)
             return;
         if ((d & ((1u << 2) | (1u << 3) | (1u << 5))) != 0)
@@ -624,12 +641,9 @@ bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
         else if ((d & (1u << 4)) != 0)
             f.Echange.SignalerAnomalie(4);
     });
-    if (f.CoursRetenus.empty())
-        return true;
-    f.ArreterSurFautes(f.JaugeCtrlCours, f.LabelCtrlCoursResultat, "FicSTSWEBAssistantCoursNonTransferables",
-                       f.CoursRetenus.size(), f.LabelCtrlCoursJauge, f.PanelCtrlCoursResultat,
-                       "FicSTSWEBAssistantExtraireCours", [&f] { f.ExtraireCours(); });
-    return false;
+    return f.PoursuivreSansFautes(f.JaugeCtrlCours, f.LabelCtrlCoursResultat, "FicSTSWEBAssistantCoursNonTransferables",
+                                  f.CoursRetenus.size(), f.LabelCtrlCoursJauge, f.PanelCtrlCoursResultat,
+                                  "FicSTSWEBAssistantExtraireCours", [&f] { f.ExtraireCours(); });
 }
 
 // ---- 4. Dates -----------------------------------------------------------------------------------------------
@@ -732,10 +746,7 @@ bool TFicheSTSWEBAssistantExport::ControlerConformite(TFicheSTSWEBAssistantExpor
 
 void TFicheSTSWEBAssistantExport::EntrerControleAHE(TFicheSTSWEBAssistantExport& f)
 {
-    f.MasquerBoutons();
-    f.LabelCtrlAREJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
-    f.JaugeCtrlARE->setValue(0);
-    f.PanelCtrlAREResultat->hide();
+    f.EntrerControle(f.LabelCtrlAREJauge, f.JaugeCtrlARE, f.PanelCtrlAREResultat);
 }
 
 bool TFicheSTSWEBAssistantExport::ProfesseurAHEConforme(uint32_t professeur)
@@ -770,11 +781,10 @@ bool TFicheSTSWEBAssistantExport::ControlerAHE(TFicheSTSWEBAssistantExport& f)
             f.LabelCtrlAREResultat->setText(Q(std::to_string(f.ProfesseursRetenus.size())));
         }
     });
-    if (f.ProfesseursRetenus.empty())
+    if (f.PoursuivreSansFautes(f.JaugeCtrlARE, f.LabelCtrlAREResultat, "FicSTSWEBAssistantAHENonConformes",
+                               f.ProfesseursRetenus.size(), f.LabelCtrlAREJauge, f.PanelCtrlAREResultat,
+                               "FicSTSWEBAssistantExtraireProfesseurs", [&f] { f.ExtraireDonnees(); }))
         return true;
-    f.ArreterSurFautes(f.JaugeCtrlARE, f.LabelCtrlAREResultat, "FicSTSWEBAssistantAHENonConformes",
-                       f.ProfesseursRetenus.size(), f.LabelCtrlAREJauge, f.PanelCtrlAREResultat,
-                       "FicSTSWEBAssistantExtraireProfesseurs", [&f] { f.ExtraireDonnees(); });
     f.GroupeDeTravailExtraction = "VOK";
     return false;
 }
@@ -783,23 +793,14 @@ bool TFicheSTSWEBAssistantExport::ControlerAHE(TFicheSTSWEBAssistantExport& f)
 
 void TFicheSTSWEBAssistantExport::EntrerControleMEF(TFicheSTSWEBAssistantExport& f)
 {
-    f.MasquerBoutons();
-    f.LabelCtrlMEFJauge->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
-    f.JaugeCtrlMEF->setValue(0);
-    f.PanelCtrlMEFResultat->hide();
+    f.EntrerControle(f.LabelCtrlMEFJauge, f.JaugeCtrlMEF, f.PanelCtrlMEFResultat);
     (f.Echange.ExclureNonConformes ? f.RadioMEFIgnorer : f.RadioMEFConserver)->setChecked(true);
 }
 
 bool TFicheSTSWEBAssistantExport::ControlerMEF(TFicheSTSWEBAssistantExport& f)
 {
-    f.CoursRetenus.clear();
-    f.Respirer();
-    const bool plusieurs = EstMultiEtablissement();
-    PourChaqueArticle(TableCours, 1, [&](uint32_t cours, uint32_t k, uint32_t n) {
-        if (StatutCoursDe(cours) != 0)
-            return;
-        FixerJauge(f.JaugeCtrlMEF, k, n);
-        if ((DiagnosticCoursSTS(plusieurs, MasqueControleMEF, true) & (1u << 6)) != 0) {
+    f.ExaminerCours(f.JaugeCtrlMEF, MasqueControleMEF, [&f](uint32_t cours, uint16_t d) {
+        if ((d & (1u << 6)) != 0) {
             f.CoursRetenus.push_back(cours);
             f.Echange.SignalerAnomalie(0);
         }
@@ -836,13 +837,10 @@ void TFicheSTSWEBAssistantExport::RadioButtonCtrlMEFExportClick(int32_t tag)
 
 void TFicheSTSWEBAssistantExport::EntrerControleGroupes(TFicheSTSWEBAssistantExport& f)
 {
-    f.MasquerBoutons();
+    f.EntrerControle(f.LabelCtrlGroupe04, f.JaugeCtrlGroupe, f.PanelCtrlGroupeResultat);
     f.FixerFermer(Interrompre());
     f.BtnFermer->hide();
     f.DisposerBoutons();
-    f.LabelCtrlGroupe04->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
-    f.JaugeCtrlGroupe->setValue(0);
-    f.PanelCtrlGroupeResultat->hide();
 }
 
 bool TFicheSTSWEBAssistantExport::ControlerGroupes(TFicheSTSWEBAssistantExport& f)
@@ -943,10 +941,7 @@ void TFicheSTSWEBAssistantExport::RadioCorrectionGroupeClick()
 
 void TFicheSTSWEBAssistantExport::EntrerControleContrats(TFicheSTSWEBAssistantExport& f)
 {
-    f.MasquerBoutons();
-    f.LabelCtrlContrat03->setText(Q(T("FicSTSWEBAssistantControleEnCours")));
-    f.JaugeCtrlContrat->setValue(0);
-    f.PanelCtrlContratResultat->hide();
+    f.EntrerControle(f.LabelCtrlContrat03, f.JaugeCtrlContrat, f.PanelCtrlContratResultat);
 }
 
 bool TFicheSTSWEBAssistantExport::ControlerContrats(TFicheSTSWEBAssistantExport& f)
@@ -961,12 +956,10 @@ bool TFicheSTSWEBAssistantExport::ControlerContrats(TFicheSTSWEBAssistantExport&
         if (differents && differents(f.Echange, groupe))
             f.GroupesRetenus.push_back(groupe);
     });
-    if (f.GroupesRetenus.empty())
-        return true;
-    f.ArreterSurFautes(f.JaugeCtrlContrat, f.PanelCtrlContratResultat01, "FicSTSWEBAssistantGroupesNonConformes",
-                       f.GroupesRetenus.size(), f.LabelCtrlContrat03, f.PanelCtrlContratResultat,
-                       "FicSTSWEBAssistantExtraireGroupes", [&f] { f.ExtraireDonnees(); });
-    return false;
+    return f.PoursuivreSansFautes(f.JaugeCtrlContrat, f.PanelCtrlContratResultat01,
+                                  "FicSTSWEBAssistantGroupesNonConformes", f.GroupesRetenus.size(),
+                                  f.LabelCtrlContrat03, f.PanelCtrlContratResultat,
+                                  "FicSTSWEBAssistantExtraireGroupes", [&f] { f.ExtraireDonnees(); });
 }
 
 // ---- 11, 12. The file ---------------------------------------------------------------------------------------

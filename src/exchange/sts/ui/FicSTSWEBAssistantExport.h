@@ -189,13 +189,20 @@ private:
     void DisposerBoutons();
     // BtnSuivant's caption and action; an empty caption hides it.
     void FixerSuivant(const std::string& libelle, std::function<void()> action);
-    // A check that found `nombre` faults stops on its page: gauge full, count told under `cleResultat`, "Fermer"
-    // interrupts and "Suivant" becomes the extraction captioned `cleExtraction`.
-    void ArreterSurFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat, size_t nombre, QLabel* etat,
-                          QWidget* panneau, const char* cleExtraction, std::function<void()> extraire);
+    // A check's page on entering: no button, "Contrôle en cours" under `etat`, the gauge empty, the result hidden.
+    void EntrerControle(QLabel* etat, QProgressBar* jauge, QWidget* panneau);
+    // Whether a check that found `nombre` faults lets the assistant go on: with none it does; with some it
+    // stops on its page: gauge full, count told under `cleResultat`, "Fermer" interrupts and "Suivant"
+    // becomes the extraction captioned `cleExtraction`.
+    bool PoursuivreSansFautes(QProgressBar* jauge, QLabel* resultat, const char* cleResultat, size_t nombre,
+                              QLabel* etat, QWidget* panneau, const char* cleExtraction,
+                              std::function<void()> extraire);
     void FixerFermer(const std::string& libelle, std::function<void()> action = {});
     void MasquerBoutons();
     void Respirer();
+    // The courses of the base that count, in their order, each diagnosed against `masque` (the gauge
+    // following) and given to `examiner`; the retained courses emptied first.
+    void ExaminerCours(QProgressBar* jauge, uint16_t masque, const std::function<void(uint32_t, uint16_t)>& examiner);
     // The teachers walked by the conformity and AHE pages, the others passed over.
     template <class F>
     void PourChaqueProfesseurAControler(QProgressBar* jauge, F&& f);

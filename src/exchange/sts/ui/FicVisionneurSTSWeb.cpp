@@ -26,6 +26,16 @@ QLabel* Libelle(QWidget* parent, const QString& texte, int32_t x, int32_t y, int
     return l;
 }
 
+// A file's path, read only, at (10, y) with its browse button at its right end, `marge` from the parent's edge.
+void CheminEtParcourir(QWidget* parent, int32_t y, int32_t marge, TQxbsSkinEdit*& chemin, TQxbsSkinButton*& parcourir)
+{
+    chemin = new TQxbsSkinEdit(parent);
+    chemin->setReadOnly(true);
+    chemin->setGeometry(10, y, LargeurPanneau - marge - 116, 22);
+    parcourir = new TQxbsSkinButton(parent);
+    parcourir->setGeometry(LargeurPanneau - marge - 98, y - 1, 88, 25);
+}
+
 } // namespace fic_visionneur_sts
 
 TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArrondie(owner)
@@ -36,11 +46,7 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArro
     FPanneauCommun = new QWidget(zone);
     FPanneauCommun->setGeometry(0, 0, LargeurPanneau, 62);
     LabelChoisir = Libelle(FPanneauCommun, QString(), 10, 8, LargeurPanneau - 20);
-    EditPath = new TQxbsSkinEdit(FPanneauCommun);
-    EditPath->setReadOnly(true);
-    EditPath->setGeometry(10, 30, LargeurPanneau - 116, 22);
-    BtnParcourir = new TQxbsSkinButton(FPanneauCommun);
-    BtnParcourir->setGeometry(LargeurPanneau - 98, 29, 88, 25);
+    CheminEtParcourir(FPanneauCommun, 30, 0, EditPath, BtnParcourir);
 
     GroupBoxOption = new TQxSkinGroupBox(zone);
     GroupBoxOption->setGeometry(8, 62, LargeurPanneau - 16, 136);
@@ -48,11 +54,7 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArro
     CheckBoxAssocier = new TQxSkinCheckBox(GroupBoxOption);
     CheckBoxAssocier->setGeometry(10, 42, LargeurPanneau - 36, 20);
     LabelChoisirImport = Libelle(GroupBoxOption, QString(), 10, 66, LargeurPanneau - 36);
-    EditPathAssocier = new TQxbsSkinEdit(GroupBoxOption);
-    EditPathAssocier->setReadOnly(true);
-    EditPathAssocier->setGeometry(10, 86, LargeurPanneau - 132, 22);
-    BtnParcourirAssocier = new TQxbsSkinButton(GroupBoxOption);
-    BtnParcourirAssocier->setGeometry(LargeurPanneau - 114, 85, 88, 25);
+    CheminEtParcourir(GroupBoxOption, 86, 16, EditPathAssocier, BtnParcourirAssocier);
     LabelVerification = Libelle(GroupBoxOption, QString(), 10, 112, LargeurPanneau - 36);
     LabelVerification->setStyleSheet(QStringLiteral("color: #c00000;"));
 
