@@ -365,11 +365,6 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
 
 TFicheListeGroupes::~TFicheListeGroupes() = default;
 
-TQxSkinPanel* TFicheListeGroupes::PanelCoursNonPlace() const { return FPanneau->Panel(); }
-TQxbsSkinPageControlPopup* TFicheListeGroupes::PageCoursNonPlaces() const { return FPanneau->Page(); }
-TQxbsSkinTabSheet* TFicheListeGroupes::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
-TQxbsSkinTabSheet* TFicheListeGroupes::TabEleve() const { return FPanneau->OngletEleves(); }
-bool TFicheListeGroupes::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
 {
@@ -445,8 +440,6 @@ void TFicheListeGroupes::Disposer()
 bool TFicheListeGroupes::ElevesAffichables() { return TPanneauCoursEtEleves::ElevesAffichables(); }
 
 void TFicheListeGroupes::PanelFenetreGroupesPreResize() { FPanneau->Disposer(); }
-
-void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
 {

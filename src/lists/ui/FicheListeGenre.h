@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -239,6 +240,21 @@ private:
     bool FElevesMontres = false;
     bool FDisposition = false;
     int32_t FPageCourante = -1;
+};
+
+// A list window holding that pane under its list (the class and group lists): the pane's widgets and state.
+class TFicheAvecPanneauCoursEtEleves {
+public:
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanneau->Panel(); }
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPanneau->Page(); }
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+    TQxbsSkinTabSheet* TabEleve() const { return FPanneau->OngletEleves(); }
+    bool AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
+    // The page control's page or fold state changed.
+    void AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
+
+protected:
+    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
 };
 
 // One list of a window: the panel holding it and the list inside, the data row whose cells are asked, the fill
