@@ -257,6 +257,33 @@ void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
         SelectionnerElements(*liste, selection, FGenre.LigneDElement);
 }
 
+void TFicheListeGenre::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    if (FGenre.NombreTotal == nullptr) {
+        TCustomFicheListe::Compteurs(total, affiches, selectionnes);
+        return;
+    }
+    total = static_cast<int32_t>(FGenre.NombreTotal());
+    affiches = static_cast<int32_t>(FGenre.NombreAffiches != nullptr ? FGenre.NombreAffiches() : FGenre.NombreLignes());
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TFicheListeGenre::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    if (FGenre.ElementsDesLignes == nullptr)
+        return TCustomFicheListe::ElementsAffiches(elements);
+    elements = FGenre.ElementsDesLignes();
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TFicheListeGenre::TousLesElements(std::vector<uint32_t>& elements)
+{
+    if (FGenre.TousLesElements == nullptr)
+        return TCustomFicheListe::TousLesElements(elements);
+    elements = FGenre.TousLesElements();
+    return static_cast<int32_t>(elements.size());
+}
+
 void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)
 {
     setObjectName(QString::fromLatin1(noms.Fiche));

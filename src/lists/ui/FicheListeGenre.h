@@ -80,6 +80,14 @@ struct TGenreFicheListe {
     const char* (*TitreFixe)(uint8_t colonne) = nullptr;
     // The creation row's label; null: the template's.
     void (*DessinerCreation)(TVokStringList* liste, QRect& rect) = nullptr;
+    // The counts on the list's strip: the kind's records in all and the shown rows (null: the row count);
+    // null total: the window counts itself.
+    uint32_t (*NombreTotal)() = nullptr;
+    uint32_t (*NombreAffiches)() = nullptr;
+    // The records of the shown rows and every record the list can show, each in record order, for the Extract
+    // menu; null: the window's own.
+    std::vector<uint32_t> (*ElementsDesLignes)() = nullptr;
+    std::vector<uint32_t> (*TousLesElements)() = nullptr;
 };
 
 // The kind's declared columns put into a list (after its own columns are taken out): the titles, the creation
@@ -307,6 +315,10 @@ public:
     // The selected rows' records, in record order; the rows of the records selected.
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
+    // The counts and the records through the kind's hooks, where it gives them.
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
     // The columns declared again, the rows filled by the stored sort, the layout of the definitions applied.
     void Remplir() override;
     void AppliquerColonnes() override;

@@ -84,12 +84,7 @@ void DessinerCreationMatiere(TVokStringList* liste, uint8_t colonne, QRect& rect
     const TMatiereEnAttente& attente = MatiereEnAttente();
     p->save();
     if (colonne == ColonneMatiere::Libelle && !attente.EnCours) {
-        QFont police = p->font();
-        police.setBold(true);
-        police.setPointSize(7);
-        p->setFont(police);
-        p->setPen(QColor(0, 0, 128));
-        EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+        DessinerCreationFicheListe(liste, rect);
     } else if (attente.EnCours && (colonne == ColonneMatiere::Libelle || colonne == ColonneMatiere::Code)) {
         p->setBrush(Qt::white);
         DessinerTexteCellule(*p, rect, colonne == ColonneMatiere::Code ? 5 : 3, 2,
