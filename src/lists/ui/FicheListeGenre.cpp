@@ -30,6 +30,29 @@
 #include <algorithm>
 #include <string>
 
+TRoutineDessinFicheListe RoutineCelluleFicheListe(
+    void (*dessiner)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat), uint8_t colonne)
+{
+    return [dessiner, colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        dessiner(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinFicheListe RoutineCreationFicheListe(void (*dessiner)(TVokStringList* liste, uint8_t colonne, QRect& rect),
+                                                   uint8_t colonne)
+{
+    return [dessiner, colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        dessiner(liste, colonne, rect);
+    };
+}
+
+TRoutineDessinFicheListe RoutineTitreFicheListe(void (*dessiner)(TVokStringList* liste, int32_t colonne, QRect& rect))
+{
+    return [dessiner](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        dessiner(liste, colonne, rect);
+    };
+}
+
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect)
 {
     QPainter* p = liste->Canvas();

@@ -99,6 +99,17 @@ void DeclarerColonnesFicheListe(TQxSkinListe& liste, const TGenreFicheListe& gen
 bool EstLigneCreationFicheListe(const TVokCustomList* liste, int32_t ligne);
 uint32_t LigneDeDonneesFicheListe(const TVokCustomList* liste, int32_t ligne);
 
+// A list column's routines (the list's TRoutineDessinColonne, spelt out to keep the list's header out of this
+// one) over a kind's drawing functions, by the kind's column number: a data row's cell, the creation row's
+// label; a title, by the displayed column.
+using TRoutineDessinFicheListe =
+    std::function<void(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, uint8_t etat)>;
+TRoutineDessinFicheListe RoutineCelluleFicheListe(
+    void (*dessiner)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat), uint8_t colonne);
+TRoutineDessinFicheListe RoutineCreationFicheListe(void (*dessiner)(TVokStringList* liste, uint8_t colonne, QRect& rect),
+                                                   uint8_t colonne);
+TRoutineDessinFicheListe RoutineTitreFicheListe(void (*dessiner)(TVokStringList* liste, int32_t colonne, QRect& rect));
+
 // The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
 void DessinerTitreFicheListe(TVokStringList* liste, uint8_t genreColonnes, int32_t colonne, QRect& rect);

@@ -504,28 +504,16 @@ void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
     }
 }
 
-TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleEl(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleEl, colonne); }
 
 TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne)
 {
     if (colonne != ColonneEleve::Nom && colonne != ColonneEleve::Prenom && colonne != ColonneEleve::Naissance)
         return {};
-    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerCreationEl(liste, colonne, rect);
-    };
+    return RoutineCreationFicheListe(DessinerCreationEl, colonne);
 }
 
-TRoutineDessinColonne RoutineTitreEleves()
-{
-    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerTitreEl(liste, colonne, rect);
-    };
-}
+TRoutineDessinColonne RoutineTitreEleves() { return RoutineTitreFicheListe(DessinerTitreEl); }
 
 TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne)
 {

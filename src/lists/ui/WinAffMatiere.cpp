@@ -324,26 +324,14 @@ void TCustomFicheListeMatieres::Compteurs(int32_t& total, int32_t& affiches, int
     selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
 }
 
-TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleMatiere(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleMatiere, colonne); }
 
 TRoutineDessinColonne RoutineCreationMatiere(uint8_t colonne)
 {
-    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerCreationMatiere(liste, colonne, rect);
-    };
+    return RoutineCreationFicheListe(DessinerCreationMatiere, colonne);
 }
 
-TRoutineDessinColonne RoutineTitreMatieres()
-{
-    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerTitreMatiere(liste, colonne, rect);
-    };
-}
+TRoutineDessinColonne RoutineTitreMatieres() { return RoutineTitreFicheListe(DessinerTitreMatiere); }
 
 TRoutineSaisieColonne RoutineSaisieMatiere(uint8_t colonne)
 {

@@ -240,12 +240,7 @@ bool TCustomFicheListeResponsables::LocaliserElement(uint32_t element, uint32_t&
     return true;
 }
 
-TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleResp(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleResp, colonne); }
 
 TRoutineDessinColonne RoutineTitreResponsables()
 {
