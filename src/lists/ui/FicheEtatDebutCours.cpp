@@ -94,10 +94,7 @@ TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebu
 TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fedc::Instance);
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetre"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelFenetre = PanneauPlat(this, QStringLiteral("PanelFenetre"));
     FControleHeberge = FPanelFenetre;
 
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
