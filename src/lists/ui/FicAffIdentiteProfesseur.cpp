@@ -100,8 +100,7 @@ void TFicheAffichageIdentiteProfesseur::GetTailleNecessaire(const TypeTailleAffi
 void TFicheAffichageIdentiteProfesseur::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (PanelInfosProfesseur->parentWidget() == this)
-        PanelInfosProfesseur->setGeometry(rect());
+    RecouvrirFiche(this, PanelInfosProfesseur);
     Disposer();
 }
 

@@ -187,8 +187,7 @@ void TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAfficha
 void TFicheAffichageInfosProfesseur::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (PanelInfosProfesseur->parentWidget() == this)
-        PanelInfosProfesseur->setGeometry(rect());
+    RecouvrirFiche(this, PanelInfosProfesseur);
     Disposer();
 }
 

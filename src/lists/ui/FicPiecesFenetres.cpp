@@ -82,6 +82,12 @@ TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* c
     return titre;
 }
 
+void RecouvrirFiche(QWidget* fiche, QWidget* panneau)
+{
+    if (panneau->parentWidget() == fiche)
+        panneau->setGeometry(fiche->rect());
+}
+
 void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette)
 {
     zone = new QWidget(panneau);

@@ -637,8 +637,7 @@ void TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 void TFicheAffEleves::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelEleves->parentWidget() == this)
-        FPanelEleves->setGeometry(rect());
+    RecouvrirFiche(this, FPanelEleves);
     Disposer();
 }
 

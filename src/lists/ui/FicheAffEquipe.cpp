@@ -201,8 +201,7 @@ void TFicheAffEquipe::Placer(const TypeTailleAffichage& tailles, const TRectangl
 void TFicheAffEquipe::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelEquipe->parentWidget() == this)
-        FPanelEquipe->setGeometry(rect());
+    RecouvrirFiche(this, FPanelEquipe);
     Disposer();
 }
 

@@ -340,8 +340,7 @@ void TFicheAffLiens::Placer(const TypeTailleAffichage& tailles, const TRectangle
 void TFicheAffLiens::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelLiens->parentWidget() == this)
-        FPanelLiens->setGeometry(rect());
+    RecouvrirFiche(this, FPanelLiens);
     Disposer();
 }
 

@@ -439,8 +439,7 @@ void TFicheAffLstParties::Placer(const TypeTailleAffichage& tailles, const TRect
 void TFicheAffLstParties::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelPartie->parentWidget() == this)
-        FPanelPartie->setGeometry(rect());
+    RecouvrirFiche(this, FPanelPartie);
     PanelPartiePreResize();
 }
 

@@ -864,8 +864,7 @@ void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectang
 void TFicheAffParties::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelPartitions->parentWidget() == this)
-        FPanelPartitions->setGeometry(rect());
+    RecouvrirFiche(this, FPanelPartitions);
     AppliquerTailles();
     Disposer();
 }

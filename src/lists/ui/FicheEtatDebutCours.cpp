@@ -212,8 +212,7 @@ void TFicheEtatDebutCours::Placer(const TypeTailleAffichage& tailles, const TRec
 void TFicheEtatDebutCours::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelFenetre->parentWidget() == this)
-        FPanelFenetre->setGeometry(rect());
+    RecouvrirFiche(this, FPanelFenetre);
     Disposer();
 }
 
