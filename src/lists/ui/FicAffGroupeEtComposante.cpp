@@ -6,6 +6,7 @@
 #include "lists/WinAffGroupeEtComposante.h"
 #include "lists/WinAffPartieDeClasse.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
@@ -148,11 +149,7 @@ TRoutineDessinColonne Titre(const char* cle)
 
 TQxSkinPanel* Panneau(QWidget* parent, const char* nom)
 {
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelInner(TBevelCut::bvNone);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
+    return PanneauPlat(parent, QString::fromLatin1(nom));
 }
 
 QLabel* Message(QWidget* parent, const char* nom, const char* cle)
@@ -174,9 +171,8 @@ TFicheAffGroupe::TFicheAffGroupe(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelParties = fag::Panneau(this, "PanelPartiesDeGroupe");
     FMessageParties = fag::Message(FPanelParties, "PanelMessagePartiesDeGroupe", "FicAffGroupeEtComposanteMessagePartiesDeGroupe");
     FFenetreParties = fag::Panneau(FPanelParties, "PanelFenetrePartiesDeGroupe");
-    FTitreParties = new TQxSkinPanelTitre(FFenetreParties);
-    FTitreParties->setObjectName(QStringLiteral("TitreListePartiesDeGroupe"));
-    FTitreParties->SetCaption(TexteTraduit("FicAffGroupeEtComposanteTitreComposantes"));
+    FTitreParties = TitreNomme(FFenetreParties, QStringLiteral("TitreListePartiesDeGroupe"),
+                                "FicAffGroupeEtComposanteTitreComposantes");
     FListeParties = new TQxSkinListe(FFenetreParties);
     FListeParties->setObjectName(QStringLiteral("ListePartiesDeGroupe"));
     FPanelEleve = fag::Panneau(FPanelParties, "PanelFenetreEleve");
@@ -185,15 +181,13 @@ TFicheAffGroupe::TFicheAffGroupe(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelVS = fag::Panneau(this, "PanelAffichageGroupeEtPartiesVS");
     FMessageGroupes = fag::Message(FPanelVS, "PanelMessageGroupeParties", "FicAffGroupeEtComposanteMessageGroupeParties");
     FFenetreGroupesVS = fag::Panneau(FPanelVS, "PanelFenetreGroupesVS");
-    FTitreGroupesVS = new TQxSkinPanelTitre(FFenetreGroupesVS);
-    FTitreGroupesVS->setObjectName(QStringLiteral("TitreListeGroupeVS"));
-    FTitreGroupesVS->SetCaption(TexteTraduit("FicAffGroupeEtComposanteLesGroupes"));
+    FTitreGroupesVS = TitreNomme(FFenetreGroupesVS, QStringLiteral("TitreListeGroupeVS"),
+                                  "FicAffGroupeEtComposanteLesGroupes");
     FListeGroupesVS = new TQxSkinListe(FFenetreGroupesVS);
     FListeGroupesVS->setObjectName(QStringLiteral("ListeGroupesVS"));
     FFenetrePartiesVS = fag::Panneau(FPanelVS, "PanelFenetrePartiesVS");
-    FTitrePartiesVS = new TQxSkinPanelTitre(FFenetrePartiesVS);
-    FTitrePartiesVS->setObjectName(QStringLiteral("TitreListePartiesVS"));
-    FTitrePartiesVS->SetCaption(TexteTraduit("FicAffGroupeEtComposantePartiesVS"));
+    FTitrePartiesVS = TitreNomme(FFenetrePartiesVS, QStringLiteral("TitreListePartiesVS"),
+                                  "FicAffGroupeEtComposantePartiesVS");
     FListePartiesVS = new TQxSkinListe(FFenetrePartiesVS);
     FListePartiesVS->setObjectName(QStringLiteral("ListePartiesVS"));
     FBoutonIdentifier = new TQxbsSkinButton(FPanelVS);

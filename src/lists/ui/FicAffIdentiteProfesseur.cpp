@@ -2,6 +2,7 @@
 
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicAffInfosProfesseurIdent.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
@@ -59,10 +60,7 @@ TFicheAffichageIdentiteProfesseur* FicheAffichageIdentiteProfesseur()
 TFicheAffichageIdentiteProfesseur::TFicheAffichageIdentiteProfesseur(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fip::Instance);
-    PanelInfosProfesseur = new TQxSkinPanel(this);
-    PanelInfosProfesseur->setObjectName(QStringLiteral("PanelInfosProfesseur"));
-    PanelInfosProfesseur->SetBevelInner(TBevelCut::bvNone);
-    PanelInfosProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelInfosProfesseur = PanneauPlat(this, QStringLiteral("PanelInfosProfesseur"));
     FControleHeberge = PanelInfosProfesseur;
     PanelTitre = new TQxSkinPanelTitre(PanelInfosProfesseur);
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
@@ -102,8 +100,7 @@ void TFicheAffichageIdentiteProfesseur::GetTailleNecessaire(const TypeTailleAffi
 void TFicheAffichageIdentiteProfesseur::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (PanelInfosProfesseur->parentWidget() == this)
-        PanelInfosProfesseur->setGeometry(rect());
+    RecouvrirFiche(this, PanelInfosProfesseur);
     Disposer();
 }
 

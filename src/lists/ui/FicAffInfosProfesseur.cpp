@@ -2,6 +2,7 @@
 
 #include "lists/ui/FicAffIdentiteProfesseur.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -44,10 +45,7 @@ bool InfosProfesseurAffichee() { return fiprof::Affichee; }
 TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fiprof::Instance);
-    PanelInfosProfesseur = new TQxSkinPanel(this);
-    PanelInfosProfesseur->setObjectName(QStringLiteral("PanelInfosProfesseur"));
-    PanelInfosProfesseur->SetBevelInner(TBevelCut::bvNone);
-    PanelInfosProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelInfosProfesseur = PanneauPlat(this, QStringLiteral("PanelInfosProfesseur"));
     PanelInfosProfesseur->hide();
     FControleHeberge = PanelInfosProfesseur;
     PanelTitre = new TQxSkinPanelTitre(PanelInfosProfesseur);
@@ -189,8 +187,7 @@ void TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAfficha
 void TFicheAffichageInfosProfesseur::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (PanelInfosProfesseur->parentWidget() == this)
-        PanelInfosProfesseur->setGeometry(rect());
+    RecouvrirFiche(this, PanelInfosProfesseur);
     Disposer();
 }
 

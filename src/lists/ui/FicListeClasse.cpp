@@ -378,11 +378,6 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
 
 TFicheListeClasses::~TFicheListeClasses() = default;
 
-TQxSkinPanel* TFicheListeClasses::PanelCoursNonPlace() const { return FPanneau->Panel(); }
-TQxbsSkinPageControlPopup* TFicheListeClasses::PageCoursNonPlaces() const { return FPanneau->Page(); }
-TQxbsSkinTabSheet* TFicheListeClasses::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
-TQxbsSkinTabSheet* TFicheListeClasses::TabEleve() const { return FPanneau->OngletEleves(); }
-bool TFicheListeClasses::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 // ---- Columns
 
@@ -459,8 +454,6 @@ void TFicheListeClasses::Disposer()
 // ---- The pane under the list
 
 void TFicheListeClasses::PanelFenetreClassesPreResize() { FPanneau->Disposer(); }
-
-void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 // ---- Life in a display
 

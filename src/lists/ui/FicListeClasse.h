@@ -19,7 +19,7 @@ class TQxSkinPanelTitre;
 class TQxbsSkinPageControlPopup;
 class TQxbsSkinTabSheet;
 
-class TFicheListeClasses : public TCustomFicheListeClasses {
+class TFicheListeClasses : public TCustomFicheListeClasses, public TFicheAvecPanneauCoursEtEleves {
 public:
     explicit TFicheListeClasses(QWidget* parent = nullptr);
     ~TFicheListeClasses() override;
@@ -31,11 +31,6 @@ public:
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
 
-    TQxSkinPanel* PanelCoursNonPlace() const;
-    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const;
-    TQxbsSkinTabSheet* TabCoursNonPlaces() const;
-    TQxbsSkinTabSheet* TabEleve() const;
-    bool AvecCoursNonPlaces() const;
 
     // Handlers reached by the tests.
     bool ListeClassesSurRequeteSelection(int32_t ligne) const;
@@ -50,7 +45,6 @@ public:
     void ListeClassesBoutonStatClick();
     void ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
     void SButtonEditerColonnesClassesClick();
-    void AffichageCoursNonPlaceOuEleveChange();
     void PanelFenetreClassesPreResize();
     void TransmettreSelectionClasses(bool actualiser);
 
@@ -60,7 +54,6 @@ protected:
     void Disposer() override;
 
 private:
-    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;
     std::string FTitreDeploye;
     // The data row remembered when a drag starts (0 none).

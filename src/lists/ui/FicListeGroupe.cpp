@@ -220,6 +220,17 @@ const TGenreFicheListe Genre{
     .Declaree = [](uint8_t colonne) { return colonne != ColonneGroupe::Contrat || EtablissementPrive(); },
     .ElementDeLigne = [](uint32_t ligne) { return CodeALaLigneGroupes(ContenuListeGroupes, ligne); },
     .LigneDElement = [](uint32_t code) { return PositionDuCodeGroupes(ContenuListeGroupes, code, true); },
+    .NombreTotal = NombreGroupesListables,
+    .NombreAffiches = [] { return NombreLignesDeGroupes(ContenuListeGroupes); },
+    .ElementsDesLignes = [] { return CodesDesLignesDeGroupes(ContenuListeGroupes); },
+    .TousLesElements =
+        [] {
+            TContenuListeGroupes tous;
+            RemplirContenuListeGroupes(tous, ColonneGroupe::Nom, OptionsListeGroupes::Toutes);
+            std::vector<uint32_t> codes = CodesDesLignesDeGroupes(tous);
+            LibererContenuListeGroupes(tous);
+            return codes;
+        },
 };
 
 } // namespace fic_liste_groupe
@@ -243,32 +254,6 @@ bool TCustomFicheListeGroupes::LocaliserElement(uint32_t element, uint32_t& prem
     default: derniereRessource = premiereRessource; dernierGenre = 1; break;
     }
     return true;
-}
-
-void TCustomFicheListeGroupes::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
-{
-    total = static_cast<int32_t>(NombreGroupesListables());
-    affiches = static_cast<int32_t>(NombreLignesDeGroupes(ContenuListeGroupes));
-    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
-}
-
-int32_t TCustomFicheListeGroupes::ElementsAffiches(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::ElementsAffiches(elements);
-    for (uint32_t code : CodesDesLignesDeGroupes(ContenuListeGroupes))
-        elements.push_back(code);
-    return static_cast<int32_t>(elements.size());
-}
-
-int32_t TCustomFicheListeGroupes::TousLesElements(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::TousLesElements(elements);
-    TContenuListeGroupes tous;
-    RemplirContenuListeGroupes(tous, ColonneGroupe::Nom, OptionsListeGroupes::Toutes);
-    for (uint32_t code : CodesDesLignesDeGroupes(tous))
-        elements.push_back(code);
-    LibererContenuListeGroupes(tous);
-    return static_cast<int32_t>(elements.size());
 }
 
 // ---- TFicheListeGroupes -----------------------------------------------------------------------------------
@@ -365,11 +350,6 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
 
 TFicheListeGroupes::~TFicheListeGroupes() = default;
 
-TQxSkinPanel* TFicheListeGroupes::PanelCoursNonPlace() const { return FPanneau->Panel(); }
-TQxbsSkinPageControlPopup* TFicheListeGroupes::PageCoursNonPlaces() const { return FPanneau->Page(); }
-TQxbsSkinTabSheet* TFicheListeGroupes::TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
-TQxbsSkinTabSheet* TFicheListeGroupes::TabEleve() const { return FPanneau->OngletEleves(); }
-bool TFicheListeGroupes::AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
 
 bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
 {
@@ -445,8 +425,6 @@ void TFicheListeGroupes::Disposer()
 bool TFicheListeGroupes::ElevesAffichables() { return TPanneauCoursEtEleves::ElevesAffichables(); }
 
 void TFicheListeGroupes::PanelFenetreGroupesPreResize() { FPanneau->Disposer(); }
-
-void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
 
 void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
 {

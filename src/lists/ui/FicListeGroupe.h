@@ -26,12 +26,9 @@ public:
 
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
-    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
-    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
-    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
 };
 
-class TFicheListeGroupes : public TCustomFicheListeGroupes {
+class TFicheListeGroupes : public TCustomFicheListeGroupes, public TFicheAvecPanneauCoursEtEleves {
 public:
     explicit TFicheListeGroupes(QWidget* parent = nullptr);
     ~TFicheListeGroupes() override;
@@ -41,11 +38,6 @@ public:
     void Vider() override;
     void MettreAJourBoutonComposantes() override;
 
-    TQxSkinPanel* PanelCoursNonPlace() const;
-    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const;
-    TQxbsSkinTabSheet* TabCoursNonPlaces() const;
-    TQxbsSkinTabSheet* TabEleve() const;
-    bool AvecCoursNonPlaces() const;
 
     // Handlers reached by the tests.
     bool ListeGroupesSurRequeteSelection(int32_t ligne) const;
@@ -56,8 +48,6 @@ public:
     void ListeGroupesSurTrierColonnes();
     void ListeGroupesBoutonDeploiementClick();
     void SButtonEditerColonnesGroupesClick();
-    // The page control's page or fold state changed.
-    void AffichageCoursNonPlaceOuEleveChange();
     void PanelFenetreGroupesPreResize();
     void SelectionGroupesChangee(bool actualiser);
 
@@ -71,7 +61,6 @@ protected:
     void PreparerColonnes() override;
     void Disposer() override;
 
-    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
     std::string FTitreDeploye, FTitreLongDeploye;
     uint16_t FDrapeaux = 0;
 };

@@ -283,7 +283,6 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
 
 TFicheListeSalles::~TFicheListeSalles() = default;
 
-TQxSkinPanel* TFicheListeSalles::PanelCoursNonPlace() const { return FPanneauCoursNonPlaces->Panel(); }
 
 bool& TFicheListeSalles::CoursNonPlacesDeploye()
 {
@@ -319,9 +318,7 @@ void TFicheListeSalles::Disposer()
 
 void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FCoursNonPlaces = (drapeaux & 8) != 0;
-    if (FCoursNonPlaces)
-        FPanneauCoursNonPlaces->Attacher();
+    AttacherCoursNonPlaces(drapeaux);
     FPanelFenetre->hide();
     FListe->SetEnabled(true);
     Remplir();
@@ -368,8 +365,7 @@ void TFicheListeSalles::Vider()
         return;
     LibererContenuListeSalles(ContenuListeSalles);
     FPanelFenetre->hide();
-    FPanneauCoursNonPlaces->Detacher();
-    FCoursNonPlaces = false;
+    DetacherCoursNonPlaces();
     Reprendre();
 }
 
@@ -396,7 +392,7 @@ void TFicheListeSalles::BasculerDeploiement()
 
 void TListeSalleExtraite::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FCoursNonPlaces = false;
+    FAvecCoursNonPlaces = false;
     FPanelFenetre->hide();
     Remplir();
     FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecSuppression | AvecCreation | AvecModification));

@@ -5,6 +5,7 @@
 // box of the room problems with its two boxes, one of which always stays ticked.
 
 #include "lists/ui/FicheListeGenre.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
 
 #include "controls/QxFormArrondie.h"
 
@@ -18,7 +19,6 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TQxbsSkinButton;
 class TFormSalleExtraite;
-class TPanneauCoursNonPlaces;
 
 // The base of the room lists over the one room content.
 class TCustomFicheListeSalles : public TFicheListeGenre {
@@ -34,7 +34,7 @@ public:
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
 };
 
-class TFicheListeSalles : public TCustomFicheListeSalles {
+class TFicheListeSalles : public TCustomFicheListeSalles, public TFicheAvecCoursNonPlaces {
 public:
     explicit TFicheListeSalles(QWidget* parent = nullptr);
     ~TFicheListeSalles() override;
@@ -46,8 +46,6 @@ public:
     virtual void SelectionChangee();
     virtual void BasculerDeploiement();
 
-    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
-    TQxSkinPanel* PanelCoursNonPlace() const;
     // The expanded state of the unplaced-courses popup, kept from one window to the next.
     static bool& CoursNonPlacesDeploye();
 
@@ -61,8 +59,6 @@ protected:
     void RemiseEnSelection(bool actualiser);
     void Disposer() override;
 
-    bool FCoursNonPlaces = false;
-    std::unique_ptr<TPanneauCoursNonPlaces> FPanneauCoursNonPlaces;
 };
 
 // The list of the extracted-rooms window: no creation row, no deletion, not editable.

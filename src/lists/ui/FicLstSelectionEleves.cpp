@@ -96,13 +96,8 @@ void RetirerElevesDeOnglet()
 TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCustomFicheListeEleves(parent)
 {
     setObjectName(QStringLiteral("FicheListeElevesSelection"));
-    FPanel = new TQxSkinPanel(this);
-    FPanel->setObjectName(QStringLiteral("PanelElevesSelection"));
-    FPanel->SetBevelInner(TBevelCut::bvNone);
-    FPanel->SetBevelOuter(TBevelCut::bvNone);
-    FPanelTitre = new TQxSkinPanelTitre(FPanel);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreElevesSelection"));
-    FPanelTitre->SetCaption(TexteTraduit("FicLstSelectionElevesElevesMaj"));
+    FPanel = PanneauPlat(this, QStringLiteral("PanelElevesSelection"));
+    FPanelTitre = TitreNomme(FPanel, QStringLiteral("PanelTitreElevesSelection"), "FicLstSelectionElevesElevesMaj");
     FPanelListe = new TQxSkinPanel(FPanel);
     FPanelListe->setObjectName(QStringLiteral("PanelListeElevesSelection"));
     FListe = new TQxSkinListe(FPanelListe);

@@ -3,6 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/VclPanel.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
@@ -71,6 +72,20 @@ TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom)
     panneau->SetBevelInner(TBevelCut::bvNone);
     panneau->SetBevelOuter(TBevelCut::bvNone);
     return panneau;
+}
+
+TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* cle)
+{
+    auto* titre = new TQxSkinPanelTitre(parent);
+    titre->setObjectName(nom);
+    titre->SetCaption(TexteTraduit(cle));
+    return titre;
+}
+
+void RecouvrirFiche(QWidget* fiche, QWidget* panneau)
+{
+    if (panneau->parentWidget() == fiche)
+        panneau->setGeometry(fiche->rect());
 }
 
 void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Pieces that the list windows and the information displays beside them share: the bold painter of titles,
-// the creation row's label, the flat information panel with its message, a sunken field, a modal button,
+// the creation row's label, the flat information panel with its message, a named title, the display's own
+// panel over the whole display, a sunken field, a modal button,
 // the list hidden while it is rebuilt, and the class kind's descriptor over a set of content options.
 
 #include "lists/WinAffClasse.h"
@@ -23,6 +24,7 @@ class QWidget;
 class TQxbsSkinButton;
 class TQxSkinListe;
 class TQxSkinPanel;
+class TQxSkinPanelTitre;
 class TVokPanel;
 class TVokStringList;
 
@@ -38,6 +40,10 @@ void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QStrin
 
 // The flat panel of a display, named.
 TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom);
+// A title panel, named, showing its key's text.
+TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* cle);
+// A display's own panel laid over the whole display while it stands there (not lent to a host).
+void RecouvrirFiche(QWidget* fiche, QWidget* panneau);
 // The message area of an information panel and its label, centred and wrapped.
 void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette);
 // A sunken field of a sheet, left-aligned on the window colour, 19 pixels high.

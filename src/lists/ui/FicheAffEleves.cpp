@@ -144,14 +144,9 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(faev::Instance);
     FInterface = std::make_shared<faev::TInterfaceEleves>(this);
-    FPanelEleves = new TQxSkinPanel(this);
-    FPanelEleves->setObjectName(QStringLiteral("PanelEleves"));
-    FPanelEleves->SetBevelInner(TBevelCut::bvNone);
-    FPanelEleves->SetBevelOuter(TBevelCut::bvNone);
+    FPanelEleves = PanneauPlat(this, QStringLiteral("PanelEleves"));
     FControleHeberge = FPanelEleves;
-    FTitre = new TQxSkinPanelTitre(FPanelEleves);
-    FTitre->setObjectName(QStringLiteral("PanelTitreEleve"));
-    FTitre->SetCaption(TexteTraduit("FicAffElevesBanniere"));
+    FTitre = TitreNomme(FPanelEleves, QStringLiteral("PanelTitreEleve"), "FicAffElevesBanniere");
     FPanelListe = new TQxSkinPanel(FPanelEleves);
     FPanelListe->setObjectName(QStringLiteral("PanelListeEleve"));
     FListe = new TQxSkinListe(FPanelListe);
@@ -642,8 +637,7 @@ void TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 void TFicheAffEleves::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelEleves->parentWidget() == this)
-        FPanelEleves->setGeometry(rect());
+    RecouvrirFiche(this, FPanelEleves);
     Disposer();
 }
 

@@ -140,8 +140,7 @@ void TFicheAffElevesDeResponsable::Placer(const TypeTailleAffichage& tailles, co
 void TFicheAffElevesDeResponsable::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelInfos->parentWidget() == this)
-        FPanelInfos->setGeometry(rect());
+    RecouvrirFiche(this, FPanelInfos);
     Disposer();
 }
 

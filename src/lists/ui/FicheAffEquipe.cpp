@@ -85,10 +85,7 @@ QWidget* TFicheAffEquipe::PanelFenetreEquipe() const { return FPanelFenetre; }
 TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fae::Instance);
-    FPanelEquipe = new TQxSkinPanel(this);
-    FPanelEquipe->setObjectName(QStringLiteral("PanelEquipePedagogique"));
-    FPanelEquipe->SetBevelInner(TBevelCut::bvNone);
-    FPanelEquipe->SetBevelOuter(TBevelCut::bvNone);
+    FPanelEquipe = PanneauPlat(this, QStringLiteral("PanelEquipePedagogique"));
     FControleHeberge = FPanelEquipe;
 
     FPanelMessage = new QWidget(FPanelEquipe);
@@ -204,8 +201,7 @@ void TFicheAffEquipe::Placer(const TypeTailleAffichage& tailles, const TRectangl
 void TFicheAffEquipe::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelEquipe->parentWidget() == this)
-        FPanelEquipe->setGeometry(rect());
+    RecouvrirFiche(this, FPanelEquipe);
     Disposer();
 }
 

@@ -83,10 +83,7 @@ TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
     FImageLien = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartie");
     FImageLienSelection = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartieSelction");
 
-    FPanelLiens = new TQxSkinPanel(this);
-    FPanelLiens->setObjectName(QStringLiteral("PanelLiens"));
-    FPanelLiens->SetBevelInner(TBevelCut::bvNone);
-    FPanelLiens->SetBevelOuter(TBevelCut::bvNone);
+    FPanelLiens = PanneauPlat(this, QStringLiteral("PanelLiens"));
     FControleHeberge = FPanelLiens;
 
     FPanelMessage = new TQxSkinPanel(FPanelLiens);
@@ -95,13 +92,8 @@ TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
     FTexteMessage->setAlignment(Qt::AlignCenter);
     FTexteMessage->setWordWrap(true);
 
-    FPanelFenetre = new TQxSkinPanel(FPanelLiens);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreLiens"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
-    FTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FTitre->setObjectName(QStringLiteral("PanelTitreLiens"));
-    FTitre->SetCaption(TexteTraduit("FicAffLiensPanelTitreLiens"));
+    FPanelFenetre = PanneauPlat(FPanelLiens, QStringLiteral("PanelFenetreLiens"));
+    FTitre = TitreNomme(FPanelFenetre, QStringLiteral("PanelTitreLiens"), "FicAffLiensPanelTitreLiens");
     FPanelListe = new TQxSkinPanel(FPanelFenetre);
     FPanelListe->setObjectName(QStringLiteral("PanelListeLiens"));
 
@@ -348,8 +340,7 @@ void TFicheAffLiens::Placer(const TypeTailleAffichage& tailles, const TRectangle
 void TFicheAffLiens::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelLiens->parentWidget() == this)
-        FPanelLiens->setGeometry(rect());
+    RecouvrirFiche(this, FPanelLiens);
     Disposer();
 }
 

@@ -97,22 +97,15 @@ TFicheAffLstParties* FicheAffLstParties() { return qobject_cast<TFicheAffLstPart
 TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(flp2::Instance);
-    FPanelPartie = new TQxSkinPanel(this);
-    FPanelPartie->setObjectName(QStringLiteral("PanelPartie"));
-    FPanelPartie->SetBevelInner(TBevelCut::bvNone);
-    FPanelPartie->SetBevelOuter(TBevelCut::bvNone);
+    FPanelPartie = PanneauPlat(this, QStringLiteral("PanelPartie"));
     FControleHeberge = FPanelPartie;
     FPanelNomEleve = new TQxSkinPanelTitre(FPanelPartie);
     FPanelNomEleve->setObjectName(QStringLiteral("PanelNomEleve"));
     FLabelCommentaire = new QLabel(FPanelPartie);
     FLabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     FLabelCommentaire->setWordWrap(true);
-    FPanelTitrePartie = new TQxSkinPanelTitre(FPanelPartie);
-    FPanelTitrePartie->setObjectName(QStringLiteral("PanelTitrePartie"));
-    FPanelTitrePartie->SetCaption(TexteTraduit("FicAffLstPartiesTitreParties"));
-    FPanelTitreGroupe = new TQxSkinPanelTitre(FPanelPartie);
-    FPanelTitreGroupe->setObjectName(QStringLiteral("PanelTitreGroupe"));
-    FPanelTitreGroupe->SetCaption(TexteTraduit("FicAffLstPartiesTitreGroupes"));
+    FPanelTitrePartie = TitreNomme(FPanelPartie, QStringLiteral("PanelTitrePartie"), "FicAffLstPartiesTitreParties");
+    FPanelTitreGroupe = TitreNomme(FPanelPartie, QStringLiteral("PanelTitreGroupe"), "FicAffLstPartiesTitreGroupes");
 
     FPanelListePartie = new TQxSkinPanel(FPanelPartie);
     FPanelListePartie->setObjectName(QStringLiteral("PanelListePartie"));
@@ -446,8 +439,7 @@ void TFicheAffLstParties::Placer(const TypeTailleAffichage& tailles, const TRect
 void TFicheAffLstParties::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelPartie->parentWidget() == this)
-        FPanelPartie->setGeometry(rect());
+    RecouvrirFiche(this, FPanelPartie);
     PanelPartiePreResize();
 }
 

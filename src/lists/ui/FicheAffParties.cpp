@@ -10,6 +10,7 @@
 #include "lists/ui/FicheAffEleves.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/FichesFlottantes.h"
 #include "controls/QxBoiteDeDialogue.h"
@@ -213,15 +214,10 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fap::Instance);
     resize(567, 536);
-    FPanelPartitions = new TQxSkinPanel(this);
-    FPanelPartitions->setObjectName(QStringLiteral("PanelPartitions"));
-    FPanelPartitions->SetBevelInner(TBevelCut::bvNone);
-    FPanelPartitions->SetBevelOuter(TBevelCut::bvNone);
+    FPanelPartitions = PanneauPlat(this, QStringLiteral("PanelPartitions"));
     FControleHeberge = FPanelPartitions;
     FPanelPartitions->installEventFilter(this);
-    FTitre = new TQxSkinPanelTitre(FPanelPartitions);
-    FTitre->setObjectName(QStringLiteral("TitreAffichageParties"));
-    FTitre->SetCaption(TexteTraduit("FicAffPartiesPartitions"));
+    FTitre = TitreNomme(FPanelPartitions, QStringLiteral("TitreAffichageParties"), "FicAffPartiesPartitions");
     FComboClasse = new TQxbsSkinComboBox(FPanelPartitions);
     FComboClasse->setObjectName(QStringLiteral("ComboClasse"));
     FComboClasse->hide();
@@ -868,8 +864,7 @@ void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectang
 void TFicheAffParties::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelPartitions->parentWidget() == this)
-        FPanelPartitions->setGeometry(rect());
+    RecouvrirFiche(this, FPanelPartitions);
     AppliquerTailles();
     Disposer();
 }

@@ -145,8 +145,7 @@ void TFicheAffichageInfosEleve::Placer(const TypeTailleAffichage& tailles, const
 void TFicheAffichageInfosEleve::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelInfos->parentWidget() == this)
-        FPanelInfos->setGeometry(rect());
+    RecouvrirFiche(this, FPanelInfos);
     Disposer();
 }
 

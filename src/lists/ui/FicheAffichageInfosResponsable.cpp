@@ -69,8 +69,7 @@ void TFicheAffichageInfosResponsable::Placer(const TypeTailleAffichage& tailles,
 void TFicheAffichageInfosResponsable::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelInfos->parentWidget() == this)
-        FPanelInfos->setGeometry(rect());
+    RecouvrirFiche(this, FPanelInfos);
     Disposer();
 }
 

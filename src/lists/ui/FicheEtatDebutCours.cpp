@@ -94,10 +94,7 @@ TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebu
 TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(fedc::Instance);
-    FPanelFenetre = new TQxSkinPanel(this);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetre"));
-    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
-    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelFenetre = PanneauPlat(this, QStringLiteral("PanelFenetre"));
     FControleHeberge = FPanelFenetre;
 
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
@@ -215,8 +212,7 @@ void TFicheEtatDebutCours::Placer(const TypeTailleAffichage& tailles, const TRec
 void TFicheEtatDebutCours::resizeEvent(QResizeEvent* e)
 {
     TFormAffichageVOK::resizeEvent(e);
-    if (FPanelFenetre->parentWidget() == this)
-        FPanelFenetre->setGeometry(rect());
+    RecouvrirFiche(this, FPanelFenetre);
     Disposer();
 }
 

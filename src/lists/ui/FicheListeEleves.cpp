@@ -122,10 +122,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
 {
     ConstruirePanneaux(
         {"FicheListeEleves", "PanelFenetreEleves", "PanelListeEleves", "ListeEleves", "PanelTitreEleves"});
-    FTitreListe = new TQxSkinPanel(FPanelFenetre);
-    FTitreListe->setObjectName(QStringLiteral("TitreListeEleves"));
-    FTitreListe->SetBevelInner(TBevelCut::bvNone);
-    FTitreListe->SetBevelOuter(TBevelCut::bvNone);
+    FTitreListe = PanneauPlat(FPanelFenetre, QStringLiteral("TitreListeEleves"));
     FComboGenre = new TQxbsSkinComboBox(FTitreListe);
     FComboGenre->setObjectName(QStringLiteral("ComboBoxGenreRessource"));
     FComboRessources = new TQxbsSkinComboBox(FTitreListe);

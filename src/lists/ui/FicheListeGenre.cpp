@@ -30,6 +30,29 @@
 #include <algorithm>
 #include <string>
 
+TRoutineDessinFicheListe RoutineCelluleFicheListe(
+    void (*dessiner)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat), uint8_t colonne)
+{
+    return [dessiner, colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        dessiner(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinFicheListe RoutineCreationFicheListe(void (*dessiner)(TVokStringList* liste, uint8_t colonne, QRect& rect),
+                                                   uint8_t colonne)
+{
+    return [dessiner, colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        dessiner(liste, colonne, rect);
+    };
+}
+
+TRoutineDessinFicheListe RoutineTitreFicheListe(void (*dessiner)(TVokStringList* liste, int32_t colonne, QRect& rect))
+{
+    return [dessiner](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        dessiner(liste, colonne, rect);
+    };
+}
+
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect)
 {
     QPainter* p = liste->Canvas();
@@ -255,6 +278,33 @@ void TFicheListeGenre::EcrireSelection(const TListeCardinaux& selection)
 {
     if (TQxSkinListe* liste = Liste(); liste != nullptr && FGenre.LigneDElement != nullptr)
         SelectionnerElements(*liste, selection, FGenre.LigneDElement);
+}
+
+void TFicheListeGenre::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    if (FGenre.NombreTotal == nullptr) {
+        TCustomFicheListe::Compteurs(total, affiches, selectionnes);
+        return;
+    }
+    total = static_cast<int32_t>(FGenre.NombreTotal());
+    affiches = static_cast<int32_t>(FGenre.NombreAffiches != nullptr ? FGenre.NombreAffiches() : FGenre.NombreLignes());
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TFicheListeGenre::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    if (FGenre.ElementsDesLignes == nullptr)
+        return TCustomFicheListe::ElementsAffiches(elements);
+    elements = FGenre.ElementsDesLignes();
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TFicheListeGenre::TousLesElements(std::vector<uint32_t>& elements)
+{
+    if (FGenre.TousLesElements == nullptr)
+        return TCustomFicheListe::TousLesElements(elements);
+    elements = FGenre.TousLesElements();
+    return static_cast<int32_t>(elements.size());
 }
 
 void TFicheListeGenre::ConstruirePanneaux(const TNomsFicheListe& noms, bool relief)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,6 +80,14 @@ struct TGenreFicheListe {
     const char* (*TitreFixe)(uint8_t colonne) = nullptr;
     // The creation row's label; null: the template's.
     void (*DessinerCreation)(TVokStringList* liste, QRect& rect) = nullptr;
+    // The counts on the list's strip: the kind's records in all and the shown rows (null: the row count);
+    // null total: the window counts itself.
+    uint32_t (*NombreTotal)() = nullptr;
+    uint32_t (*NombreAffiches)() = nullptr;
+    // The records of the shown rows and every record the list can show, each in record order, for the Extract
+    // menu; null: the window's own.
+    std::vector<uint32_t> (*ElementsDesLignes)() = nullptr;
+    std::vector<uint32_t> (*TousLesElements)() = nullptr;
 };
 
 // The kind's declared columns put into a list (after its own columns are taken out): the titles, the creation
@@ -89,6 +98,17 @@ void DeclarerColonnesFicheListe(TQxSkinListe& liste, const TGenreFicheListe& gen
 // fixed rows).
 bool EstLigneCreationFicheListe(const TVokCustomList* liste, int32_t ligne);
 uint32_t LigneDeDonneesFicheListe(const TVokCustomList* liste, int32_t ligne);
+
+// A list column's routines (the list's TRoutineDessinColonne, spelt out to keep the list's header out of this
+// one) over a kind's drawing functions, by the kind's column number: a data row's cell, the creation row's
+// label; a title, by the displayed column.
+using TRoutineDessinFicheListe =
+    std::function<void(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, uint8_t etat)>;
+TRoutineDessinFicheListe RoutineCelluleFicheListe(
+    void (*dessiner)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat), uint8_t colonne);
+TRoutineDessinFicheListe RoutineCreationFicheListe(void (*dessiner)(TVokStringList* liste, uint8_t colonne, QRect& rect),
+                                                   uint8_t colonne);
+TRoutineDessinFicheListe RoutineTitreFicheListe(void (*dessiner)(TVokStringList* liste, int32_t colonne, QRect& rect));
 
 // The creation row's label, and a column's title: the long one of the definitions where it fits, else the short.
 void DessinerCreationFicheListe(TVokStringList* liste, QRect& rect);
@@ -241,6 +261,21 @@ private:
     int32_t FPageCourante = -1;
 };
 
+// A list window holding that pane under its list (the class and group lists): the pane's widgets and state.
+class TFicheAvecPanneauCoursEtEleves {
+public:
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanneau->Panel(); }
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPanneau->Page(); }
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FPanneau->OngletCours(); }
+    TQxbsSkinTabSheet* TabEleve() const { return FPanneau->OngletEleves(); }
+    bool AvecCoursNonPlaces() const { return FPanneau->AvecCoursNonPlaces(); }
+    // The page control's page or fold state changed.
+    void AffichageCoursNonPlaceOuEleveChange() { FPanneau->AffichageChange(); }
+
+protected:
+    std::unique_ptr<TPanneauCoursEtEleves> FPanneau;
+};
+
 // One list of a window: the panel holding it and the list inside, the data row whose cells are asked, the fill
 // from a row count, the kind's columns declared, and the selection read and written by record. The kinds' list
 // window holds one, the parts display two.
@@ -291,6 +326,10 @@ public:
     // The selected rows' records, in record order; the rows of the records selected.
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
+    // The counts and the records through the kind's hooks, where it gives them.
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
     // The columns declared again, the rows filled by the stored sort, the layout of the definitions applied.
     void Remplir() override;
     void AppliquerColonnes() override;

@@ -61,7 +61,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
 {
     ConstruirePanneaux({"FicheListeProfesseurs", "PanelFenetreProfesseurs", "PanelListeProfesseurs", "ListeProfesseurs",
                         "PanelTitreProfesseurs"});
-    FCoursNonPlaces = std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, flp::CoursNonPlacesDeploye,
+    FPanneauCoursNonPlaces = std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, flp::CoursNonPlacesDeploye,
                                                                [this] { PanelListeProfesseursPreResize(); });
 
     TVokStringList& l = *FListe->Liste();
@@ -112,8 +112,6 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
 }
 
 TFicheListeProfesseurs::~TFicheListeProfesseurs() = default;
-
-TQxSkinPanel* TFicheListeProfesseurs::PanelCoursNonPlace() const { return FCoursNonPlaces->Panel(); }
 
 // ---- Columns
 
@@ -166,16 +164,14 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize()
     const int32_t b = FPanelListe->BorderWidth();
     const int32_t largeur = std::max(0, FPanelListe->width() - 2 * b);
     const int32_t hauteur = std::max(0, FPanelListe->height() - 2 * b);
-    FCoursNonPlaces->Disposer(*FListe, b, b, largeur, hauteur - b);
+    FPanneauCoursNonPlaces->Disposer(*FListe, b, b, largeur, hauteur - b);
 }
 
 // ---- Life in a display
 
 void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FAvecCoursNonPlaces = (drapeaux & 8u) != 0;
-    if (FAvecCoursNonPlaces)
-        FCoursNonPlaces->Attacher();
+    AttacherCoursNonPlaces(drapeaux);
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     // Teachers are edited in the forecast and the timetable data only.
@@ -201,8 +197,7 @@ void TFicheListeProfesseurs::Vider()
         return;
     LibererContenuListeProfesseurs(ContenuListeProfesseurs);
     FPanelFenetre->hide();
-    FCoursNonPlaces->Detacher();
-    FAvecCoursNonPlaces = false;
+    DetacherCoursNonPlaces();
     Reprendre();
 }
 

@@ -5,17 +5,17 @@
 // characteristics columns, with the family and council-period menus on two titles and, in the displays
 // that ask for it, the panel of the selected teacher's unplaced courses under the list.
 
+#include "lists/ui/PanneauCoursNonPlaces.h"
 #include "lists/ui/WinAffProfesseur.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class TPanneauCoursNonPlaces;
 class TQxSkinListe;
 class TQxSkinPanel;
 
-class TFicheListeProfesseurs : public TCustomFicheListeProfesseurs {
+class TFicheListeProfesseurs : public TCustomFicheListeProfesseurs, public TFicheAvecCoursNonPlaces {
 public:
     explicit TFicheListeProfesseurs(QWidget* parent = nullptr);
     ~TFicheListeProfesseurs() override;
@@ -26,8 +26,6 @@ public:
     void Actualiser(bool etapePropre) override;
     void Vider() override;
 
-    TQxSkinPanel* PanelCoursNonPlace() const;
-    bool AvecCoursNonPlaces() const { return FAvecCoursNonPlaces; }
     // The hint given to a column at declaration.
     std::string ConseilColonne(const std::string& nom) const;
 
@@ -49,8 +47,6 @@ private:
 
     // While the columns are applied: the list's own moves of its sort cursor are not sorts.
     bool FApplicationColonnes = false;
-    bool FAvecCoursNonPlaces = false;
-    std::unique_ptr<TPanneauCoursNonPlaces> FCoursNonPlaces;
 };
 
 // The statistics mode of the teacher lists switched: the column rules applied again, the current genre's

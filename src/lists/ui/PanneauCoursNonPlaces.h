@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QTabWidget;
 class QWidget;
@@ -46,4 +47,28 @@ private:
     bool& FDeploye;
     std::function<void()> FRedisposer;
     bool FAttache = false;
+};
+
+// A list window holding that pane under its list (the teacher and room lists): attached when its display asks
+// (flag 8 of the integration), taken back with the window.
+class TFicheAvecCoursNonPlaces {
+public:
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanneauCoursNonPlaces->Panel(); }
+    bool AvecCoursNonPlaces() const { return FAvecCoursNonPlaces; }
+
+protected:
+    void AttacherCoursNonPlaces(uint16_t drapeaux)
+    {
+        FAvecCoursNonPlaces = (drapeaux & 8u) != 0;
+        if (FAvecCoursNonPlaces)
+            FPanneauCoursNonPlaces->Attacher();
+    }
+    void DetacherCoursNonPlaces()
+    {
+        FPanneauCoursNonPlaces->Detacher();
+        FAvecCoursNonPlaces = false;
+    }
+
+    bool FAvecCoursNonPlaces = false;
+    std::unique_ptr<TPanneauCoursNonPlaces> FPanneauCoursNonPlaces;
 };

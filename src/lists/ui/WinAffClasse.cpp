@@ -510,12 +510,7 @@ int32_t TCustomFicheListeClasses::TousLesElements(std::vector<uint32_t>& element
     return static_cast<int32_t>(elements.size());
 }
 
-TRoutineDessinColonne RoutineCelluleClasse(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleCl(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleClasse(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleCl, colonne); }
 
 std::string HintListeClasses(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
 {

@@ -362,6 +362,17 @@ const TGenreFicheListe& GenreFicheEleves()
         .NombreLignes = NombreLignesEleves,
         .ElementDeLigne = EleveALaPosition,
         .LigneDElement = PositionDeLEleve,
+        .NombreTotal = NombreDEleves,
+        .ElementsDesLignes = ElevesDesLignesParArticle,
+        .TousLesElements =
+            [] {
+                std::vector<uint32_t> eleves;
+                if (TEleve* e = EleveTable())
+                    for (uint32_t n : cadre::NumerosDansIndex(e, 0))
+                        if (n != EleveSansNom())
+                            eleves.push_back(n);
+                return eleves;
+            },
     };
     return genre;
 }
@@ -473,30 +484,6 @@ bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premi
     return position != 0;
 }
 
-void TCustomFicheListeEleves::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
-{
-    total = static_cast<int32_t>(NombreDEleves());
-    affiches = static_cast<int32_t>(NombreLignesEleves());
-    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
-}
-
-int32_t TCustomFicheListeEleves::ElementsAffiches(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::ElementsAffiches(elements);
-    for (uint32_t eleve : ElevesDesLignesParArticle())
-        elements.push_back(eleve);
-    return static_cast<int32_t>(elements.size());
-}
-
-int32_t TCustomFicheListeEleves::TousLesElements(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::TousLesElements(elements);
-    if (TEleve* e = EleveTable())
-        for (uint32_t n : cadre::NumerosDansIndex(e, 0))
-            if (n != EleveSansNom())
-                elements.push_back(n);
-    return static_cast<int32_t>(elements.size());
-}
 
 void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
 {
@@ -517,28 +504,16 @@ void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
     }
 }
 
-TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleEl(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleEl, colonne); }
 
 TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne)
 {
     if (colonne != ColonneEleve::Nom && colonne != ColonneEleve::Prenom && colonne != ColonneEleve::Naissance)
         return {};
-    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerCreationEl(liste, colonne, rect);
-    };
+    return RoutineCreationFicheListe(DessinerCreationEl, colonne);
 }
 
-TRoutineDessinColonne RoutineTitreEleves()
-{
-    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerTitreEl(liste, colonne, rect);
-    };
-}
+TRoutineDessinColonne RoutineTitreEleves() { return RoutineTitreFicheListe(DessinerTitreEl); }
 
 TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne)
 {

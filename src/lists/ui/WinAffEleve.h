@@ -32,9 +32,6 @@ public:
     void EcrireSelection(const TListeCardinaux& selection) override;
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
-    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
-    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
-    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
 
 protected:
     // What every student list is: two sort columns, the creation row's labels, the row made current by

@@ -84,12 +84,7 @@ void DessinerCreationMatiere(TVokStringList* liste, uint8_t colonne, QRect& rect
     const TMatiereEnAttente& attente = MatiereEnAttente();
     p->save();
     if (colonne == ColonneMatiere::Libelle && !attente.EnCours) {
-        QFont police = p->font();
-        police.setBold(true);
-        police.setPointSize(7);
-        p->setFont(police);
-        p->setPen(QColor(0, 0, 128));
-        EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+        DessinerCreationFicheListe(liste, rect);
     } else if (attente.EnCours && (colonne == ColonneMatiere::Libelle || colonne == ColonneMatiere::Code)) {
         p->setBrush(Qt::white);
         DessinerTexteCellule(*p, rect, colonne == ColonneMatiere::Code ? 5 : 3, 2,
@@ -329,26 +324,14 @@ void TCustomFicheListeMatieres::Compteurs(int32_t& total, int32_t& affiches, int
     selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
 }
 
-TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleMatiere(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleMatiere, colonne); }
 
 TRoutineDessinColonne RoutineCreationMatiere(uint8_t colonne)
 {
-    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerCreationMatiere(liste, colonne, rect);
-    };
+    return RoutineCreationFicheListe(DessinerCreationMatiere, colonne);
 }
 
-TRoutineDessinColonne RoutineTitreMatieres()
-{
-    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-        DessinerTitreMatiere(liste, colonne, rect);
-    };
-}
+TRoutineDessinColonne RoutineTitreMatieres() { return RoutineTitreFicheListe(DessinerTitreMatiere); }
 
 TRoutineSaisieColonne RoutineSaisieMatiere(uint8_t colonne)
 {

@@ -709,12 +709,7 @@ void SupprimerSelectionProfesseurs()
     ReinitialiserListeCardinaux(infos.ASelectionner);
 }
 
-TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleProf(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleProf, colonne); }
 
 TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout)
 {

@@ -204,6 +204,18 @@ const TGenreFicheListe GenreFicheResp{
     .NombreLignes = [] { return NombreLignesResponsables(ContenuResponsables); },
     .ElementDeLigne = [](uint32_t ligne) { return ResponsableALaPosition(ContenuResponsables, ligne); },
     .LigneDElement = [](uint32_t element) { return PositionDuResponsable(ContenuResponsables, element); },
+    .NombreTotal = NombreDeResponsables,
+    .ElementsDesLignes = [] { return ResponsablesDesLignesParArticle(ContenuResponsables); },
+    .TousLesElements =
+        [] {
+            ContenuListeResponsables tous;
+            RemplirContenuListeResponsables(tous, ColonneResponsable::Nom, ColonneResponsable::Prenom,
+                                            FiltreResponsables::Tous);
+            // Filled in identity order, so the row table's own order is that order.
+            std::vector<uint32_t> responsables = ResponsablesDesLignesParArticle(tous);
+            LibererContenuListeResponsables(tous);
+            return responsables;
+        },
 };
 
 } // namespace aff_responsables_ui
@@ -228,40 +240,7 @@ bool TCustomFicheListeResponsables::LocaliserElement(uint32_t element, uint32_t&
     return true;
 }
 
-void TCustomFicheListeResponsables::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
-{
-    total = static_cast<int32_t>(NombreDeResponsables());
-    affiches = static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables));
-    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
-}
-
-int32_t TCustomFicheListeResponsables::ElementsAffiches(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::ElementsAffiches(elements);
-    for (uint32_t responsable : ResponsablesDesLignesParArticle(ContenuResponsables))
-        elements.push_back(responsable);
-    return static_cast<int32_t>(elements.size());
-}
-
-int32_t TCustomFicheListeResponsables::TousLesElements(std::vector<uint32_t>& elements)
-{
-    TCustomFicheListe::TousLesElements(elements);
-    ContenuListeResponsables tous;
-    RemplirContenuListeResponsables(tous, ColonneResponsable::Nom, ColonneResponsable::Prenom,
-                                    FiltreResponsables::Tous);
-    // Filled in identity order, so the row table's own order is that order.
-    for (uint32_t responsable : ResponsablesDesLignesParArticle(tous))
-        elements.push_back(responsable);
-    LibererContenuListeResponsables(tous);
-    return static_cast<int32_t>(elements.size());
-}
-
-TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne)
-{
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-        DessinerCelluleResp(liste, colonne, ligne, rect, etat);
-    };
-}
+TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleResp, colonne); }
 
 TRoutineDessinColonne RoutineTitreResponsables()
 {
