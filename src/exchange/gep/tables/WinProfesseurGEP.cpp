@@ -450,12 +450,6 @@ bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
     return true;
 }
 
-std::string TracerProfesseurGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                                       bool idents)
-{
-    return TracerCourant(TableProfesseurGEP, champs, suffixe, recursif, idents, indentation);
-}
-
 std::string TracerProfesseurGEP(uint32_t professeur, uint64_t champs, const std::string& suffixe, bool recursif,
                                 bool idents, int32_t indentation)
 {

@@ -323,9 +323,3 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
                            impossible, unique, reparation, tracer, supprimer);
     return false;
 }
-
-std::string TracerRelationProfesseurProfesseurGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                                  bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationProfesseurProfesseurGEP, champs, suffixe, recursif, idents, indentation);
-}

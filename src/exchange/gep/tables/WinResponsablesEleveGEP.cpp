@@ -151,12 +151,6 @@ bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const st
     return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, MResponsable2, responsable, routine);
 }
 
-std::string TracerResponsablesEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                              bool recursif, bool idents)
-{
-    return TracerCourant(TableResponsablesEleveGEP, champs, suffixe, recursif, idents, indentation);
-}
-
 std::string TracerResponsablesEleveGEP(uint32_t paire, uint64_t champs, const std::string& suffixe, bool recursif,
                                        bool idents, int32_t indentation)
 {
