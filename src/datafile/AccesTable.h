@@ -129,9 +129,9 @@ struct TraceCourant {
 template <const Table& D>
 struct TraceNumero {
     std::string operator()(uint32_t numero, uint64_t champs, const std::string& suffixe = "",
-                           int32_t indentation = 0) const
+                           int32_t indentation = 0, bool recursif = false, bool idents = false) const
     {
-        return cadre::Tracer(D, numero, champs, suffixe, false, false, indentation);
+        return cadre::Tracer(D, numero, champs, suffixe, recursif, idents, indentation);
     }
 };
 

@@ -45,7 +45,7 @@ constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
      [](uint32_t n) { return IdentDe(TableProfesseur, n); },
      [](uint32_t n, int32_t indentation) { return Tracer(TableProfesseur, n, 0, "", false, false, indentation); }},
     {"ProfesseurGEP = %d;", MProfesseurGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentProfesseurGEP,
-     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", false, false, indentation); }},
+     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", indentation); }},
     {"NumeroIndividuGEP = %s;", MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP},
 };
 

@@ -79,5 +79,4 @@ bool VerifierResponsableGEPCourant(bool reparer, bool signaler);
 // 10 town, 11 e-mail, 12 phone, 13 mobile, 14 other phone, 15 civility (expanded), 16 country,
 // 17 SMS consent.
 inline constexpr cadre::TraceCourant<TableResponsableGEP> TracerResponsableGEPCourant{};
-std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const std::string& suffixe = "",
-                                 bool recursif = false, bool idents = false, int32_t indentation = 0);
+inline constexpr cadre::TraceNumero<TableResponsableGEP> TracerResponsableGEP{};
