@@ -120,18 +120,26 @@ struct AccesTable {
 // (`inline constexpr cadre::TraceCourant<TableSalleGEP> TracerSalleGEP{};`).
 template <const Table& D>
 struct TraceCourant {
-    std::string operator()(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0) const
+    std::string operator()(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                           bool recursif = false, bool idents = false) const
     {
-        return TracerCourant(D, champs, suffixe, false, false, indentation);
+        return TracerCourant(D, champs, suffixe, recursif, idents, indentation);
     }
 };
 template <const Table& D>
 struct TraceNumero {
     std::string operator()(uint32_t numero, uint64_t champs, const std::string& suffixe = "",
-                           int32_t indentation = 0) const
+                           int32_t indentation = 0, bool recursif = false, bool idents = false) const
     {
-        return cadre::Tracer(D, numero, champs, suffixe, false, false, indentation);
+        return cadre::Tracer(D, numero, champs, suffixe, recursif, idents, indentation);
     }
+};
+
+// The check of a table (Verifier) as a callable, for the units that keep a check routine's name
+// (`inline constexpr cadre::Verification<TableRelationMatiereMEFGEP> VerifierRelationMatiereMEFGEP{};`).
+template <const Table& D>
+struct Verification {
+    bool operator()(bool reparer, bool signaler) const { return Verifier(D, reparer, signaler); }
 };
 
 } // namespace cadre

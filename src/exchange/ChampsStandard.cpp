@@ -70,6 +70,17 @@ bool TraiterTexteVide(const TChampImportExport& champ, bool corriger)
     return true;
 }
 
+// A field of such a value reading an empty text takes its default (see TraiterTexteVide); false for a text.
+template <class C>
+bool ImporterVide(C& champ, std::string_view texte, bool corriger)
+{
+    if (!texte.empty())
+        return false;
+    TraiterTexteVide(champ, corriger);
+    champ.Valeur = champ.ValeurParDefaut;
+    return true;
+}
+
 std::string CaractereHeure()
 {
     return SeparateurHeure.empty() ? std::string("h") : PremiersCaracteres(SeparateurHeure, 1);
@@ -324,11 +335,8 @@ void TChampStringListe::Importer(std::string_view texte, bool corriger)
 
 void TChampStringInteger::Importer(std::string_view texte, bool corriger)
 {
-    if (texte.empty()) {
-        TraiterTexteVide(*this, corriger);
-        Valeur = ValeurParDefaut;
+    if (ImporterVide(*this, texte, corriger))
         return;
-    }
     int32_t lu = 0;
     if (!TryStrToInt(texte, lu))
         throw EExceptionImportExportFormatEntier(Format("La valeur \"%s\" n'est pas un nombre entier valide.", {texte}));
@@ -347,11 +355,8 @@ void TChampStringInteger::Importer(std::string_view texte, bool corriger)
 void TChampStringDate::Importer(std::string_view texte, bool corriger)
 {
     const std::string_view t = SansBlancsDeBord(texte);
-    if (t.empty()) {
-        TraiterTexteVide(*this, corriger);
-        Valeur = ValeurParDefaut;
+    if (ImporterVide(*this, t, corriger))
         return;
-    }
     double lu = 0;
     if (!TryStrToDate(t, lu)) {
         if (!corriger)
@@ -479,11 +484,8 @@ TypeDuree TChampStringDuree::LireDuree(std::string_view texte, bool corriger) co
 void TChampStringDuree::Importer(std::string_view texte, bool corriger)
 {
     const std::string_view t = SansBlancsDeBord(texte);
-    if (t.empty()) {
-        TraiterTexteVide(*this, corriger);
-        Valeur = ValeurParDefaut;
+    if (ImporterVide(*this, t, corriger))
         return;
-    }
     const double nommee = FDureesNommees.Valeur(std::string(t.substr(0, 255)));
     if (nommee != FDureesNommees.ValeurParDefaut()) {
         Valeur = TypeDuree{nommee};

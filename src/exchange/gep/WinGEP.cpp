@@ -869,43 +869,49 @@ bool MatiereGEPSansEquivalent(uint32_t matiereGEP)
     return true;
 }
 
-bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+namespace {
+
+// The GEP record picked in the selector of `selecteur` given to `lier` (0: none picked, the link to go); false
+// when the selection was given up.
+bool ChoisirEtLier(uint8_t selecteur, uint32_t etablissement, const std::function<void(uint32_t choisi)>& lier)
 {
     const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
     uint32_t choisi = 0;
-    if (!choisir || !choisir(SelecteurGEP::Matiere, etablissement, choisi))
+    if (!choisir || !choisir(selecteur, etablissement, choisi))
         return false;
-    MettreEnCorrespondanceMatiere(etablissement, matiere, choisi);
+    lier(choisi);
     return true;
+}
+
+} // namespace
+
+bool CorrespondanceMatiere(uint32_t etablissement, uint32_t matiere)
+{
+    return ChoisirEtLier(SelecteurGEP::Matiere, etablissement,
+                         [&](uint32_t choisi) { MettreEnCorrespondanceMatiere(etablissement, matiere, choisi); });
 }
 
 bool CorrespondanceProfesseur(uint32_t etablissement, uint32_t professeur)
 {
-    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
-    uint32_t choisi = 0;
-    if (!choisir || !choisir(SelecteurGEP::Professeur, etablissement, choisi))
-        return false;
-    if (choisi != 0)
-        MettreEnCorrespondanceProfesseur(etablissement, professeur, choisi);
-    else
-        SupprimerCorrespondanceProfesseur(etablissement, professeur);
-    return true;
+    return ChoisirEtLier(SelecteurGEP::Professeur, etablissement, [&](uint32_t choisi) {
+        if (choisi != 0)
+            MettreEnCorrespondanceProfesseur(etablissement, professeur, choisi);
+        else
+            SupprimerCorrespondanceProfesseur(etablissement, professeur);
+    });
 }
 
 bool CorrespondanceClasse(uint32_t etablissement, uint32_t classe)
 {
-    const auto& choisir = CrochetsDesSelecteursGEP().ChoisirRessourceGEP;
-    uint32_t choisi = 0;
-    if (!choisir || !choisir(SelecteurGEP::Classe, etablissement, choisi))
-        return false;
-    if (choisi != 0) {
-        MettreEnCorrespondanceClasse(classe, choisi);
-    } else if (void* h = Handle(TableClasse)) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, classe))
-            SupprimerCorrespondanceClasseCourante();
-    }
-    return true;
+    return ChoisirEtLier(SelecteurGEP::Classe, etablissement, [&](uint32_t choisi) {
+        if (choisi != 0) {
+            MettreEnCorrespondanceClasse(classe, choisi);
+        } else if (void* h = Handle(TableClasse)) {
+            XiPositionGuard garde(h);
+            if (XiLireArticle(h, classe))
+                SupprimerCorrespondanceClasseCourante();
+        }
+    });
 }
 
 bool CorrespondanceGroupe(uint32_t etablissement, uint32_t groupe)

@@ -371,7 +371,7 @@ TEST_F(DivisionGEPTest, DumpsAndTexts)
     // With the Idents, and the GEP teacher's own dump (its fields 5 and 6) beneath.
     EXPECT_EQ(TracerDivisionGEP(d, 1u << 6, "", 0, true, true),
               "DivisionGEP : NumeroProfPrincipal = " + std::to_string(IdentProfesseurGEP(p)) + ";\r\n" +
-                  TracerProfesseurGEP(p, 96, "", false, false, 2));
+                  TracerProfesseurGEP(p, 96, "", 2));
     EXPECT_EQ(TracerDivisionGEP(9, 1, "", 1), " DivisionGEP N°9 inconnu");
 }
 

@@ -113,12 +113,6 @@ bool ModifierTraiteDisciplineGEP(uint8_t traite)
 std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MLibelle, LLibelle); }
 std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, MNom, LNom); }
 
-std::string TracerDisciplineGEP(uint32_t discipline, uint64_t champs, const std::string& suffixe,
-                                int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableDisciplineGEP, discipline, champs, suffixe, recursif, idents, indentation);
-}
-
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     const Disposition& l = VersionAnterieureA(EnteteBaseCourante(), 7, 0, 0, 0, 1)    ? DispositionFlux7

@@ -39,8 +39,7 @@ std::string LibelleDisciplineGEPCourante();
 std::string NomDisciplineGEP(uint32_t discipline);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 name, 4 label, 5 processed.
-std::string TracerDisciplineGEP(uint32_t discipline, uint64_t champs, const std::string& suffixe = "",
-                                int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceNumero<TableDisciplineGEP> TracerDisciplineGEP{};
 
 // The disciplines of an old single-stream base: 7 bytes up to version 6, 18 bytes up to 9, then
 // current records.

@@ -813,7 +813,7 @@ std::string TracerEleveGEPCourant(uint64_t champs, const std::string& suffixe, i
     std::vector<std::string> lignes;
     const auto dans = [champs](int champ) { return (champs >> champ & 1) != 0; };
     if (dans(8) && e->ResponsablesEleveGEP != 0)
-        lignes.push_back(TracerResponsablesEleveGEP(e->ResponsablesEleveGEP, 1u << 3, "", false, idents, retrait));
+        lignes.push_back(TracerResponsablesEleveGEP(e->ResponsablesEleveGEP, 1u << 3, "", retrait, false, idents));
     if (dans(10) && e->Lieu != 0)
         lignes.push_back(paysLieuxGEP::TracerLieu(e->Lieu, retrait));
     if (dans(10) && e->Nationalite != 0)

@@ -163,7 +163,7 @@ void InstallerCrochetsProfesseur()
     CrochetsDesProfesseurs().ProfesseurGEPDIdent = AccesProfesseurGEP::DeIdent;
     c.IdentProfesseurGEP = IdentProfesseurGEP;
     c.TracerProfesseurGEP = [](uint32_t n, uint64_t champs, int32_t indentation) {
-        return TracerProfesseurGEP(n, champs, "", false, false, indentation);
+        return TracerProfesseurGEP(n, champs, "", indentation);
     };
     c.ProfesseurGEPCourant = [] {
         void* h = Handle(TableProfesseurGEP);
@@ -448,16 +448,4 @@ bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
         return false;
     }
     return true;
-}
-
-std::string TracerProfesseurGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                                       bool idents)
-{
-    return TracerCourant(TableProfesseurGEP, champs, suffixe, recursif, idents, indentation);
-}
-
-std::string TracerProfesseurGEP(uint32_t professeur, uint64_t champs, const std::string& suffixe, bool recursif,
-                                bool idents, int32_t indentation)
-{
-    return Tracer(TableProfesseurGEP, professeur, champs, suffixe, recursif, idents, indentation);
 }

@@ -90,7 +90,5 @@ bool VerifierProfesseurGEPCourant(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 individual number, 4 discipline (expanded), 5 name,
 // 6 first name, 7 abbreviation, 8 sex, 9 processed, 10 establishment, 11 resource type, 12 function.
-std::string TracerProfesseurGEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                       bool recursif = false, bool idents = false);
-std::string TracerProfesseurGEP(uint32_t professeur, uint64_t champs, const std::string& suffixe = "",
-                                bool recursif = false, bool idents = false, int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableProfesseurGEP> TracerProfesseurGEPCourant{};
+inline constexpr cadre::TraceNumero<TableProfesseurGEP> TracerProfesseurGEP{};

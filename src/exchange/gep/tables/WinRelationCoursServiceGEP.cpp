@@ -227,8 +227,3 @@ void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, 
 {
     LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, DispositionFlux8);
 }
-
-bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler)
-{
-    return Verifier(TableRelationCoursServiceGEP, reparer, signaler);
-}

@@ -49,4 +49,4 @@ bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& ro
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // The course missing, then the service missing: reported, deleted with the repair flag.
-bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler);
+inline constexpr cadre::Verification<TableRelationCoursServiceGEP> VerifierRelationCoursServiceGEP{};

@@ -174,9 +174,3 @@ void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, b
 {
     LireBlocParVersion(TableRelationDivisionMEFGEP, flux, nombre, ajouter, DispositionFlux8RelationDivisionMEF);
 }
-
-std::string TracerRelationDivisionMEFGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                         bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationDivisionMEFGEP, champs, suffixe, recursif, idents, indentation);
-}

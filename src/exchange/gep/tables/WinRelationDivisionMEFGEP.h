@@ -46,5 +46,4 @@ bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routi
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 division, 4 MEF.
-std::string TracerRelationDivisionMEFGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                         bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationDivisionMEFGEP> TracerRelationDivisionMEFGEP{};

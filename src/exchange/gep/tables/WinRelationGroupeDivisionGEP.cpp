@@ -316,9 +316,3 @@ void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre
 {
     LireBlocParVersion(TableRelationGroupeDivisionGEP, flux, nombre, ajouter, DispositionFlux12);
 }
-
-std::string TracerRelationGroupeDivisionGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                            bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationGroupeDivisionGEP, champs, suffixe, recursif, idents, indentation);
-}

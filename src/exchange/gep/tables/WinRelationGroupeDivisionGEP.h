@@ -48,5 +48,4 @@ bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler);
 void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 group flag, 4 group or whole division, 5 division.
-std::string TracerRelationGroupeDivisionGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                            bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationGroupeDivisionGEP> TracerRelationGroupeDivisionGEP{};

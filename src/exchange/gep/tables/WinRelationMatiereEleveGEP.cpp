@@ -200,14 +200,3 @@ void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, 
 {
     LireBlocParVersion(TableRelationMatiereEleveGEP, flux, nombre, ajouter, DispositionFlux12RelationMatiereEleve);
 }
-
-bool VerifierRelationMatiereEleveGEP(bool reparer, bool signaler)
-{
-    return Verifier(TableRelationMatiereEleveGEP, reparer, signaler);
-}
-
-std::string TracerRelationMatiereEleveGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                          bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationMatiereEleveGEP, champs, suffixe, recursif, idents, indentation);
-}

@@ -49,7 +49,6 @@ bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>&
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // The student missing, then the subject missing: reported, deleted with the repair flag.
-bool VerifierRelationMatiereEleveGEP(bool reparer, bool signaler);
+inline constexpr cadre::Verification<TableRelationMatiereEleveGEP> VerifierRelationMatiereEleveGEP{};
 // Fields: 0 number, 1 position, 2 Ident, 3 rank, 4 student, 5 subject.
-std::string TracerRelationMatiereEleveGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                          bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationMatiereEleveGEP> TracerRelationMatiereEleveGEP{};

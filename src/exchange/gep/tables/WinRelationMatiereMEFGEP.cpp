@@ -260,14 +260,3 @@ void LireRelationsMatiereMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bo
                                                                                        : DispositionFlux28;
     LireBlocAncienFormat(TableRelationMatiereMEFGEP, flux, nombre, ajouter, l);
 }
-
-bool VerifierRelationMatiereMEFGEP(bool reparer, bool signaler)
-{
-    return Verifier(TableRelationMatiereMEFGEP, reparer, signaler);
-}
-
-std::string TracerRelationMatiereMEFGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                        bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationMatiereMEFGEP, champs, suffixe, recursif, idents, indentation);
-}

@@ -65,7 +65,6 @@ std::string TexteModaliteDElectionMatiereMEFGEP();
 void LireRelationsMatiereMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 // The GEP subject missing, then the MEF missing: reported, deleted with the repair flag.
-bool VerifierRelationMatiereMEFGEP(bool reparer, bool signaler);
+inline constexpr cadre::Verification<TableRelationMatiereMEFGEP> VerifierRelationMatiereMEFGEP{};
 // Fields: 0 number, 1 position, 2 Ident, 3 subject, 4 MEF, 5-8 durations, 9 modality.
-std::string TracerRelationMatiereMEFGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                        bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationMatiereMEFGEP> TracerRelationMatiereMEFGEP{};

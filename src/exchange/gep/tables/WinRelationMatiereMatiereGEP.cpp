@@ -302,8 +302,3 @@ std::string MatriculeMatiereGEPDeRelationCourante()
 {
     return TexteCourant(TableRelationMatiereMatiereGEP, MMatriculeRelationMatiereMatiereGEP, 7);
 }
-
-bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler)
-{
-    return Verifier(TableRelationMatiereMatiereGEP, reparer, signaler);
-}

@@ -69,4 +69,4 @@ void RecalerMatieresGEPDesRelations();
 void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle);
 
 // The subject missing or the GEP subject missing: reported, deleted with the repair flag.
-bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler);
+inline constexpr cadre::Verification<TableRelationMatiereMatiereGEP> VerifierRelationMatiereMatiereGEP{};

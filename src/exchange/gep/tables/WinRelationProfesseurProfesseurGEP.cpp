@@ -45,7 +45,7 @@ constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
      [](uint32_t n) { return IdentDe(TableProfesseur, n); },
      [](uint32_t n, int32_t indentation) { return Tracer(TableProfesseur, n, 0, "", false, false, indentation); }},
     {"ProfesseurGEP = %d;", MProfesseurGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentProfesseurGEP,
-     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", false, false, indentation); }},
+     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", indentation); }},
     {"NumeroIndividuGEP = %s;", MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP},
 };
 
@@ -322,10 +322,4 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
                            "relationProfesseurProfesseurGEP ",
                            impossible, unique, reparation, tracer, supprimer);
     return false;
-}
-
-std::string TracerRelationProfesseurProfesseurGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                                  bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationProfesseurProfesseurGEP, champs, suffixe, recursif, idents, indentation);
 }

@@ -57,6 +57,4 @@ void RecalerProfesseursGEPDesRelations();
 // teacher linked more than once (the repair keeps the links made under its own number).
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 teacher, 4 GEP teacher, 5 individual number.
-std::string TracerRelationProfesseurProfesseurGEP(uint64_t champs, const std::string& suffixe = "",
-                                                  int32_t indentation = 0, bool recursif = false,
-                                                  bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationProfesseurProfesseurGEP> TracerRelationProfesseurProfesseurGEP{};

@@ -262,18 +262,6 @@ bool VerifierResponsableGEPCourant(bool reparer, bool signaler)
     return false;
 }
 
-std::string TracerResponsableGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                        bool recursif, bool idents)
-{
-    return TracerCourant(TableResponsableGEP, champs, suffixe, recursif, idents, indentation);
-}
-
-std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const std::string& suffixe, bool recursif,
-                                 bool idents, int32_t indentation)
-{
-    return Tracer(TableResponsableGEP, responsable, champs, suffixe, recursif, idents, indentation);
-}
-
 #undef M
 #undef L
 #undef TEXTE

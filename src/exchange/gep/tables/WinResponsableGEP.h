@@ -78,7 +78,5 @@ bool VerifierResponsableGEPCourant(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 name, 4 first names, 5-8 address lines, 9 postcode,
 // 10 town, 11 e-mail, 12 phone, 13 mobile, 14 other phone, 15 civility (expanded), 16 country,
 // 17 SMS consent.
-std::string TracerResponsableGEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                        bool recursif = false, bool idents = false);
-std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const std::string& suffixe = "",
-                                 bool recursif = false, bool idents = false, int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableResponsableGEP> TracerResponsableGEPCourant{};
+inline constexpr cadre::TraceNumero<TableResponsableGEP> TracerResponsableGEP{};

@@ -35,7 +35,7 @@ constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16Respons
 
 std::string TracerNoms(uint32_t responsable, int32_t indentation)
 {
-    return TracerResponsableGEP(responsable, (1u << 3) | (1u << 4), "", false, false, indentation);
+    return TracerResponsableGEP(responsable, (1u << 3) | (1u << 4), "", indentation);
 }
 
 constexpr ChampTrace TraceResponsablesEleveGEP[] = {
@@ -149,16 +149,4 @@ bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const st
 bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine)
 {
     return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, MResponsable2, responsable, routine);
-}
-
-std::string TracerResponsablesEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                              bool recursif, bool idents)
-{
-    return TracerCourant(TableResponsablesEleveGEP, champs, suffixe, recursif, idents, indentation);
-}
-
-std::string TracerResponsablesEleveGEP(uint32_t paire, uint64_t champs, const std::string& suffixe, bool recursif,
-                                       bool idents, int32_t indentation)
-{
-    return Tracer(TableResponsablesEleveGEP, paire, champs, suffixe, recursif, idents, indentation);
 }

@@ -50,7 +50,5 @@ bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const st
 
 // Fields: 0 number, 1 position, 2 Ident, 3 GEP number, 4 first guardian, 5 second guardian (both
 // expanded to their names when set).
-std::string TracerResponsablesEleveGEPCourant(uint64_t champs, const std::string& suffixe = "",
-                                              int32_t indentation = 0, bool recursif = false, bool idents = false);
-std::string TracerResponsablesEleveGEP(uint32_t paire, uint64_t champs, const std::string& suffixe = "",
-                                       bool recursif = false, bool idents = false, int32_t indentation = 0);
+inline constexpr cadre::TraceCourant<TableResponsablesEleveGEP> TracerResponsablesEleveGEPCourant{};
+inline constexpr cadre::TraceNumero<TableResponsablesEleveGEP> TracerResponsablesEleveGEP{};

@@ -177,7 +177,7 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"MatiereGEP = %d;", MMatiereService, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
     {"ProfesseurGEP = %d;", MProfesseurService, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentProfesseurGEP(n); },
-     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", false, false, indentation); }},
+     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", indentation); }},
     {"GroupeGEP = %d;", MGroupeServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
      TracerGroupeOuDivision},
     {"DisciplineGEP = %d;", MDisciplineServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0,

@@ -527,10 +527,16 @@ void TEtapeGep::ControleDesNomsDeGroupes()
         ControleDesSalles_OuEstLApplication();
         return;
     }
+    MontrerNomsModifies("FicEtGepNBNomsGroupesModifies", "FicEtGepAfficherGroupesModifies");
+}
+
+void TEtapeGep::MontrerNomsModifies(const char* cleNombre, const char* cleBouton)
+{
+    using namespace fic_et_gep;
     FPosition = 11;
     Montrer("6B", 6);
-    NomsModifiesLabel->setText(Q(T("FicEtGepNBNomsGroupesModifies") + " " + std::to_string(FModifies.size())));
-    Button5->SetCaption(Q(T("FicEtGepAfficherGroupesModifies")));
+    NomsModifiesLabel->setText(Q(T(cleNombre) + " " + std::to_string(FModifies.size())));
+    Button5->SetCaption(Q(T(cleBouton)));
     GridModifie->setRowCount(int(FModifies.size()) + 1);
 }
 
@@ -564,12 +570,8 @@ void TEtapeGep::ControleDesNomsDeSalles()
         AffichePanel(13);
         return;
     }
-    FPosition = 11;
-    Montrer("6B", 6);
-    NomsModifiesLabel->setText(Q(T("FicEtGepNBNomsSallesModifies") + " " + std::to_string(FModifies.size())));
+    MontrerNomsModifies("FicEtGepNBNomsSallesModifies", "FicEtGepAfficherSallesModifiees");
     LibellesEtapeSalles();
-    Button5->SetCaption(Q(T("FicEtGepAfficherSallesModifiees")));
-    GridModifie->setRowCount(int(FModifies.size()) + 1);
 }
 
 void TEtapeGep::Button5Click()

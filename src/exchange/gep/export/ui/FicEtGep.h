@@ -112,6 +112,9 @@ private:
     void ControleDesCoursNonConformesAuxMEFS();
     void ControleDesNomsDeGroupes();
     void ControleDesNomsDeSalles();
+    // The page of the names changed for GEP: their count told under `cleNombre`, the button that lists them
+    // captioned `cleBouton`.
+    void MontrerNomsModifies(const char* cleNombre, const char* cleBouton);
     void ControleDesSalles_OuEstLApplication();
     void LibellesEtapeSalles();
     void ChoixCheminApplication();
