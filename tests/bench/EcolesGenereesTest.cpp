@@ -502,10 +502,10 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     }
 }
 
-// The complete school of 8 classes, every class, teacher and room taken every hour: the run alone leaves
-// failures; the light search places every one of them once it weighs every move of the few courses left (the
-// draws of two stall there for millions of steps), within its first round, and the timetable breaks nothing.
-TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchool)
+// The complete school of 8 classes, every class, teacher and room taken every hour, from the run's own
+// placement, which leaves failures, searched by the light search in one round with these options: every course
+// placed and the timetable breaking nothing.
+void CompleterEcoleComplete(TOptionsConflits options)
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleComplete(8), 2026);
     struct Jeux {
@@ -525,7 +525,6 @@ TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchool)
         if (XiLireArticle(c, k.Cours) && !CoursEstPlace(*c))
             aPlacer.push_back(k.Cours);
     ASSERT_GT(aPlacer.size(), 10u);
-    TOptionsConflits options;
     options.Tours = 1;
     options.PasSansProgres = 200'000;
     TBilanConflits bilan;
@@ -544,6 +543,24 @@ TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchool)
     const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
     EXPECT_EQ(n.Placees, 240u);
     EXPECT_EQ(n.Doubles + n.ClassesEtParties + n.Fermees + n.Indisponibles, 0u) << n.Details;
+}
+
+// As the solver runs it: placed once it weighs every move of the few courses left (the draws of two stall
+// there for millions of steps), within its first round.
+TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchool)
+{
+    CompleterEcoleComplete({});
+}
+
+// The repair of every course given a start taking over from the first weighed stall, often and short: the
+// search goes on from each state it leaves (the rows of costs and the waiting list made again for it).
+TEST_F(EcolesGenerees, TheLightSearchGoesOnFromEachRepairOfTheFullyBookedSchool)
+{
+    TOptionsConflits options;
+    options.PasAvantTousPeses = 1;
+    options.PasAvantRelance = 200;
+    options.PasReparation = 2'000;
+    CompleterEcoleComplete(options);
 }
 
 } // namespace

@@ -233,6 +233,14 @@ private:
             return uint32_t(d) / FPpj == place / FPpj;
         return place < FEtats[j].Fin && uint32_t(d) < place + duree;
     }
+    // The repair with every course given a start (TOptionsConflits::PasReparation), the search then going on
+    // from what it leaves: not made (or stopped), made, made leaving fewer courses waiting than `meilleur`.
+    enum class IssueReparation { Aucune, Reprise, Meilleure };
+    IssueReparation Reparer(size_t& meilleur);
+    // The clashes with the neighbours of the course that starts at `d` added (`sens` 1) or taken off (-1) in
+    // the rows of its neighbours, whose place in the list of courses that clash is then brought up to date.
+    void PorterChocs(uint32_t i, int32_t d, uint32_t sens);
+    void RevoirChoc(uint32_t i);
     // The chains of ejections from some courses waiting; those that find one leave the waiting list.
     void ChercherChaines();
     bool Chaine(uint32_t i, uint32_t profondeur, uint32_t& visites);
@@ -410,6 +418,12 @@ private:
     };
     std::vector<TPasChaine> FPasChaines;
     std::vector<std::pair<uint32_t, int32_t>> FDeplaces;
+    // The repair's state: each course's start (and the best met), per course and start the courses it would
+    // clash with there (a row of FPlaces), the courses that clash where they stand (and where in that list),
+    // per course and start the repair's step before which it may not go back there, the courses waiting to put.
+    std::vector<int32_t> FDepartsR, FMeilleursR;
+    std::vector<uint32_t> FChocs, FEnChoc, FPositionChoc, FAPoserR;
+    std::vector<uint64_t> FTabouR;
 };
 
 bool TRechercheConflits::Arret()
@@ -955,6 +969,242 @@ void TRechercheConflits::Desaffecter(uint32_t i)
     }
 }
 
+void TRechercheConflits::PorterChocs(uint32_t i, int32_t d, uint32_t sens)
+{
+    const TCoursMobile& c = FMobiles[i];
+    const uint32_t fin = uint32_t(d) + c.Duree;
+    for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+        const uint32_t v = FVoisins[c.DebutVoisins + k];
+        const uint32_t w = v >> 1;
+        uint32_t premier, dernier;
+        DebutsRencontres(v, d, fin, FMobiles[w].Duree, FPpj, FPlaces, premier, dernier);
+        uint32_t* ligne = FChocs.data() + size_t{w} * FPlaces;
+        for (uint32_t q = premier; q < dernier; ++q)
+            ligne[q] += sens;
+        RevoirChoc(w);
+    }
+}
+
+void TRechercheConflits::RevoirChoc(uint32_t i)
+{
+    const int32_t d = FDepartsR[i];
+    const bool choc = d != Aucune && FChocs[size_t{i} * FPlaces + uint32_t(d)] != 0;
+    if (choc == (FPositionChoc[i] != UINT32_MAX))
+        return;
+    if (choc) {
+        FPositionChoc[i] = uint32_t(FEnChoc.size());
+        FEnChoc.push_back(i);
+    } else {
+        const uint32_t k = FPositionChoc[i];
+        FEnChoc[k] = FEnChoc.back();
+        FPositionChoc[FEnChoc[k]] = k;
+        FEnChoc.pop_back();
+        FPositionChoc[i] = UINT32_MAX;
+    }
+}
+
+// Every course waiting put at its start of fewest clashes, then each step either moves one course that clashes
+// to the start where it clashes least, or exchanges its start with a neighbour's of the same length (in a full
+// week, the move that keeps the resource they share whole); a start a course left is kept from it for a while
+// unless the step gives fewer clashes than ever met (the searches of colourings that keep every vertex
+// coloured). The best state met, less the fewest courses that leave nothing clashing (the most clashing first),
+// is taken up by the search.
+TRechercheConflits::IssueReparation TRechercheConflits::Reparer(size_t& meilleur)
+{
+    const uint32_t m = uint32_t(FMobiles.size());
+    // The rooms of several occurrences are left to the search's own steps.
+    if (FOptions->PasReparation == 0 || !FSallesTenues.empty() || FAttente.empty())
+        return IssueReparation::Aucune;
+    const size_t places = FPlaces;
+    FDepartsR.assign(m, Aucune);
+    FChocs.assign(size_t{m} * places, 0);
+    FPositionChoc.assign(m, UINT32_MAX);
+    FEnChoc.clear();
+    FTabouR.assign(size_t{m} * places, 0);
+    const auto admis = [&](const TCoursMobile& c, uint32_t p) { return FRefus.empty() || !Refuse(c.Numero, p); };
+    FAPoserR.clear();
+    for (uint32_t i = 0; i < m; ++i)
+        if (FEtats[i].Depart != Aucune) {
+            FDepartsR[i] = FEtats[i].Depart;
+            PorterChocs(i, FDepartsR[i], 1);
+        } else if (FMobiles[i].Actif && FMobiles[i].NombreCandidats > 0) {
+            FAPoserR.push_back(i);
+        }
+    for (const uint32_t u : FAPoserR) {
+        const TCoursMobile& c = FMobiles[u];
+        const uint32_t* ligne = FChocs.data() + size_t{u} * places;
+        uint32_t moindre = UINT32_MAX, choisi = FNp, egaux = 0;
+        for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
+            const uint32_t p = FCandidats[c.DebutCandidats + k];
+            if (!admis(c, p))
+                continue;
+            if (ligne[p] < moindre) {
+                moindre = ligne[p];
+                choisi = p;
+                egaux = 1;
+            } else if (ligne[p] == moindre && FAlea.Moins(++egaux) == 0) {
+                choisi = p;
+            }
+        }
+        if (choisi == FNp)
+            continue;
+        FDepartsR[u] = int32_t(choisi);
+        PorterChocs(u, FDepartsR[u], 1);
+        RevoirChoc(u);
+    }
+    // Each clashing pair counted by both its courses.
+    int64_t total = 0;
+    for (uint32_t i = 0; i < m; ++i)
+        if (FDepartsR[i] != Aucune)
+            total += FChocs[size_t{i} * places + uint32_t(FDepartsR[i])];
+    int64_t moindreTotal = total;
+    FMeilleursR = FDepartsR;
+    for (uint64_t pas = 1; pas <= FOptions->PasReparation && total > 0; ++pas) {
+        if ((pas & 0x3FF) == 0) {
+            if (FOptions->Suivi)
+                FOptions->Suivi(uint32_t(meilleur));
+            if (Arret()) {
+                FInterrompu = true;
+                return IssueReparation::Aucune;
+            }
+        }
+        int64_t mieux = std::numeric_limits<int64_t>::max();
+        uint32_t choisi = UINT32_MAX, place = 0, autre = UINT32_MAX, egaux = 0;
+        for (const uint32_t u : FEnChoc) {
+            const TCoursMobile& c = FMobiles[u];
+            const uint32_t* ligne = FChocs.data() + size_t{u} * places;
+            const uint32_t s = uint32_t(FDepartsR[u]);
+            for (uint32_t k = 0; k < c.NombreCandidats; ++k) {
+                const uint32_t p = FCandidats[c.DebutCandidats + k];
+                if (p == s || !admis(c, p))
+                    continue;
+                const int64_t ecart = int64_t(ligne[p]) - int64_t(ligne[s]);
+                if (ecart > mieux || (FTabouR[size_t{u} * places + p] > pas && total + 2 * ecart >= moindreTotal))
+                    continue;
+                if (ecart < mieux) {
+                    mieux = ecart;
+                    choisi = u;
+                    place = p;
+                    egaux = 1;
+                } else if (FAlea.Moins(++egaux) == 0) {
+                    choisi = u;
+                    place = p;
+                }
+            }
+        }
+        for (const uint32_t u : FEnChoc) {
+            const TCoursMobile& c = FMobiles[u];
+            const uint32_t* ligne = FChocs.data() + size_t{u} * places;
+            const uint32_t s = uint32_t(FDepartsR[u]);
+            const auto debutU = FCandidats.begin() + c.DebutCandidats;
+            for (uint32_t k = 0; k < c.NombreVoisins; ++k) {
+                const uint32_t v = FVoisins[c.DebutVoisins + k];
+                const uint32_t w = v >> 1;
+                const TCoursMobile& cw = FMobiles[w];
+                if ((v & VoisinJour) || cw.Duree != c.Duree || FDepartsR[w] == Aucune)
+                    continue;
+                const uint32_t p = uint32_t(FDepartsR[w]);
+                if (p < s + c.Duree && s < p + c.Duree)
+                    continue;
+                // Each counts the other where it stands now; exchanged, they do not meet.
+                const uint32_t* ligneW = FChocs.data() + size_t{w} * places;
+                const int64_t ecart =
+                    int64_t(ligne[p]) - 1 - int64_t(ligne[s]) + int64_t(ligneW[s]) - 1 - int64_t(ligneW[p]);
+                if (ecart > mieux ||
+                    ((FTabouR[size_t{u} * places + p] > pas || FTabouR[size_t{w} * places + s] > pas) &&
+                     total + 2 * ecart >= moindreTotal))
+                    continue;
+                const auto debutW = FCandidats.begin() + cw.DebutCandidats;
+                if (!std::binary_search(debutU, debutU + c.NombreCandidats, p) ||
+                    !std::binary_search(debutW, debutW + cw.NombreCandidats, s) || !admis(c, p) || !admis(cw, s))
+                    continue;
+                if (ecart < mieux) {
+                    mieux = ecart;
+                    choisi = u;
+                    place = p;
+                    autre = w;
+                    egaux = 1;
+                } else if (FAlea.Moins(++egaux) == 0) {
+                    choisi = u;
+                    place = p;
+                    autre = w;
+                }
+            }
+        }
+        if (choisi == UINT32_MAX)
+            continue;
+        const int32_t quittee = FDepartsR[choisi];
+        total += 2 * mieux;
+        if (autre != UINT32_MAX) {
+            // An exchange is held a shorter while than a move (the measures of the complete schools).
+            const uint64_t duree = FEnChoc.size() * 3 / 10 + FAlea.Moins(10);
+            FTabouR[size_t{choisi} * places + uint32_t(quittee)] = pas + duree;
+            FTabouR[size_t{autre} * places + place] = pas + duree;
+            PorterChocs(choisi, quittee, uint32_t(-1));
+            PorterChocs(autre, int32_t(place), uint32_t(-1));
+            FDepartsR[choisi] = int32_t(place);
+            FDepartsR[autre] = quittee;
+            PorterChocs(choisi, int32_t(place), 1);
+            PorterChocs(autre, quittee, 1);
+            RevoirChoc(choisi);
+            RevoirChoc(autre);
+        } else {
+            FTabouR[size_t{choisi} * places + uint32_t(quittee)] = pas + FEnChoc.size() * 3 / 5 + FAlea.Moins(10);
+            PorterChocs(choisi, quittee, uint32_t(-1));
+            FDepartsR[choisi] = int32_t(place);
+            PorterChocs(choisi, int32_t(place), 1);
+            RevoirChoc(choisi);
+        }
+        if (total < moindreTotal) {
+            moindreTotal = total;
+            FMeilleursR = FDepartsR;
+        }
+    }
+    // The best state met, its most clashing courses taken off until nothing clashes.
+    std::fill(FChocs.begin(), FChocs.end(), 0);
+    std::fill(FPositionChoc.begin(), FPositionChoc.end(), UINT32_MAX);
+    FEnChoc.clear();
+    FDepartsR = FMeilleursR;
+    for (uint32_t i = 0; i < m; ++i)
+        if (FDepartsR[i] != Aucune)
+            PorterChocs(i, FDepartsR[i], 1);
+    for (uint32_t i = 0; i < m; ++i)
+        RevoirChoc(i);
+    while (!FEnChoc.empty()) {
+        uint32_t choisi = FEnChoc[0], egaux = 0, plus = 0;
+        for (const uint32_t u : FEnChoc)
+            if (const uint32_t n = FChocs[size_t{u} * places + uint32_t(FDepartsR[u])]; n > plus) {
+                plus = n;
+                choisi = u;
+                egaux = 1;
+            } else if (n == plus && FAlea.Moins(++egaux) == 0) {
+                choisi = u;
+            }
+        const int32_t d = FDepartsR[choisi];
+        FDepartsR[choisi] = Aucune;
+        RevoirChoc(choisi);
+        PorterChocs(choisi, d, uint32_t(-1));
+    }
+    // Taken up by the search: its waiting list made again after the moves, so that no row follows them.
+    for (const uint32_t u : FAttente)
+        FPosition[u] = UINT32_MAX;
+    FAttente.clear();
+    for (uint32_t i = 0; i < m; ++i)
+        if (FMobiles[i].Actif && FEtats[i].Depart != FDepartsR[i]) {
+            Desaffecter(i);
+            if (FDepartsR[i] != Aucune)
+                Affecter(i, FDepartsR[i]);
+        }
+    for (uint32_t i = 0; i < m; ++i)
+        if (FMobiles[i].Actif && FMobiles[i].NombreCandidats > 0 && FEtats[i].Depart == Aucune)
+            Ajouter(i);
+    if (FAttente.size() >= meilleur)
+        return IssueReparation::Reprise;
+    meilleur = FAttente.size();
+    GarderMeilleur();
+    return IssueReparation::Meilleure;
+}
+
 // A chain's depth at most (the visits bound it first on these schools).
 constexpr uint32_t ProfondeurChaine = 32;
 
@@ -1215,20 +1465,34 @@ uint32_t TRechercheConflits::Chercher()
                 RevoirCout(j);
             TenirCouts();
         }
-        // Weighed and stalled that long since the last progress or restart: some placed courses drawn are taken
-        // out, kept from the start they leave, and the search goes on from there (the best state stays kept).
+        // Weighed and stalled that long since the last progress or restart: the repair's state taken up, else
+        // some placed courses drawn taken out, kept from the start they leave; the search goes on from there (the
+        // best state stays kept).
         if (FTousPeses && FOptions->PasAvantRelance != 0 && sansProgres != 0 &&
-            sansProgres % FOptions->PasAvantRelance == 0)
-            for (uint32_t k = 0; k < FOptions->CoursRelance; ++k) {
-                const uint32_t j = FAlea.Moins(uint32_t(m));
-                if (FEtats[j].Depart == Aucune || !FMobiles[j].Actif)
-                    continue;
-                InterdireRetour(j);
-                FQuittee[j] = FEtats[j].Depart;
-                FQuitteAuPas[j] = FPas;
-                Desaffecter(j);
-                Ajouter(j);
+            sansProgres % FOptions->PasAvantRelance == 0) {
+            const IssueReparation issue = Reparer(meilleur);
+            if (FInterrompu)
+                break;
+            if (issue == IssueReparation::Meilleure) {
+                sansProgres = 0;
+                if (FAttente.empty())
+                    break;
+            } else if (issue == IssueReparation::Reprise) {
+                // Its steps count as the search's, so that a round ends about as soon.
+                sansProgres += FOptions->PasReparation;
+            } else {
+                for (uint32_t k = 0; k < FOptions->CoursRelance; ++k) {
+                    const uint32_t j = FAlea.Moins(uint32_t(m));
+                    if (FEtats[j].Depart == Aucune || !FMobiles[j].Actif)
+                        continue;
+                    InterdireRetour(j);
+                    FQuittee[j] = FEtats[j].Depart;
+                    FQuitteAuPas[j] = FPas;
+                    Desaffecter(j);
+                    Ajouter(j);
+                }
             }
+        }
         const bool tousPeses = FTousPeses && FAttente.size() <= FOptions->TousPesesMax;
         if (tousPeses) {
             u = LeMoinsCoutant();

@@ -45,6 +45,13 @@ struct TOptionsConflits {
     // plateau it keeps coming back to (the best state met stays kept).
     uint64_t PasAvantRelance = 50'000;
     uint32_t CoursRelance = 40;
+    // At each of those points, instead of that restart (kept where this is 0 or the model holds rooms of several
+    // occurrences): this many steps of a repair with every course given a start, clashes allowed, each step
+    // moving a course that clashes, or exchanging its start with a neighbour's, to fewer clashes under a tabu.
+    // The search goes on from the best state it met less the fewest courses that leave nothing clashing (the
+    // best when fewer are left); its steps count as steps without progress. What places the last courses of a
+    // full week, where a course moved alone always clashes.
+    uint64_t PasReparation = 50'000;
     // The model kept for the next call of the same run (the integrated solving's failures, one at a time):
     // brought to the base then rather than made again.
     bool GarderModele = false;
