@@ -369,6 +369,20 @@ TEST_F(Disponibilites, ARoomOfSeveralOccurrencesHoldsThatManyCoursesAtOnce)
     Evaluer(triple);
     EXPECT_EQ(PlacesRefusees(A).size(), 40u);
     EXPECT_TRUE(Refuse(A, 0, DiagOccupe));
+
+    // Each week filled gives the kind of the strongest course filling it: locked in weeks A, placed in weeks B.
+    const uint32_t verrouilleA = Cours(1, {{GSalle, salle2}}), poseB = Cours(1, {{GSalle, salle2}}),
+                   chaqueSemaine = Cours(1, {{GSalle, salle2}});
+    Placer(verrouilleA, 20, SemainesA());
+    Modifier(verrouilleA, [](TCours& t) { t.Etat = EtatCours::Impose; });
+    Placer(poseB, 20, SemainesB());
+    Placer(chaqueSemaine, 20, S::Toutes());
+    Evaluer(quatrieme);
+    EXPECT_TRUE(Refuse(A, 20, DiagOccupeVerrouilleDure));
+    EXPECT_TRUE(Refuse(A, 20, DiagOccupeFixe));
+    EXPECT_TRUE(Refuse(B, 20, DiagOccupe));
+    EXPECT_TRUE(Refuse(B, 20, DiagOccupeFixe));
+    EXPECT_FALSE(valeurs->TypesParSemaine(B, 20).Contient(int32_t(DiagOccupeVerrouilleDure)));
 }
 
 TEST_F(Disponibilites, FortnightCoursesOfASubjectKeepOutOfTheHeavierWeeks)

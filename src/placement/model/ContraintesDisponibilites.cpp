@@ -20,6 +20,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -593,17 +594,27 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs
     const uint32_t debut = c->PlaceCours();
     const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     const TMasqueCours* masque = c->MasqueCours.get();
+    // When the values forbid in one walk, a word of weeks forbids what its weeks do one by one: the weeks a
+    // place loses are gathered by strength and forbidden once (those outside the year left out, as one by one).
+    const bool enUnParcours = valeurs.DeuxTypesEnUnParcours();
     for (uint32_t p = debut; p < debut + lie->Duree && p < places; ++p) {
+        std::array<uint64_t, 4> parForce{};
         PourChaqueSemaine(w, [&](int32_t semaine) {
             uint8_t& vu = FTypes[size_t(p) * 52 + size_t(semaine - 1)];
             vu = std::max(vu, force);
             vi->Ajouter(semaine, p, -1);
             if (FDiffere || vi->Valeur(semaine, p) >= 1)
                 return;
-            const uint64_t mot = MotSemaine(semaine);
-            valeurs.InterdireChevauchementSemaines(mot, p, true, TypeDeForce(vu), masque, c->Duree);
-            valeurs.InterdireChevauchementSemaines(mot, p, true, DiagOccupeFixe, masque, c->Duree);
+            if (enUnParcours) {
+                parForce[std::min<uint8_t>(vu, 3)] |= MotSemaine(semaine);
+                return;
+            }
+            valeurs.InterdireDebutsDeuxTypes(MotSemaine(semaine), p, TypeDeForce(vu), DiagOccupeFixe, masque, c->Duree,
+                                             p);
         });
+        for (uint8_t f = 0; f < parForce.size(); ++f)
+            if (const uint64_t semaines = parForce[f] & MasqueSemainesAnnee)
+                valeurs.InterdireDebutsDeuxTypes(semaines, p, TypeDeForce(f), DiagOccupeFixe, masque, c->Duree, p);
     }
 }
 

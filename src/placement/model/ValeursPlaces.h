@@ -326,6 +326,9 @@ public:
     // one walk when nothing tells the two walks apart (no diagnostics, refusals not overridden).
     void InterdireDebutsDeuxTypes(uint64_t semaines, uint32_t premiere, uint32_t type1, uint32_t type2,
                                   const TMasqueCours* masque, uint32_t duree, uint32_t derniere);
+    // Whether InterdireDebutsDeuxTypes takes its one walk: over a word of weeks it then forbids what it
+    // forbids week by week (only the current constraint's weeks, which the diagnostics alone read, differ).
+    bool DeuxTypesEnUnParcours() const { return FRefusDeBase && Diagnostics == nullptr; }
     void InterdireChevauchementSemaines(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
                                         const TMasqueCours* masque, uint32_t duree)
     {
