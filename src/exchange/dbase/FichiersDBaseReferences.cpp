@@ -93,6 +93,16 @@ std::vector<uint32_t>& ProfesseursDeLEtablissement()
     return professeurs;
 }
 
+// The first fields of a resource of `genre` (its current record): its rank, its name and its head count, a room's
+// capacity, under `champEffectif`.
+void RangNomEtEffectif(TFichierDBase& f, const cadre::Table& table, uint8_t genre, const std::string& nom,
+                       const char* champEffectif)
+{
+    RangCourant(f, table, 3);
+    Chaine(f, "NOM", nom);
+    Nombre(f, champEffectif, EffectifRessource(genre, XiNumeroCourant(cadre::Handle(table))));
+}
+
 void EcrireMatieres(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableMatiere, 3, nullptr, [](TFichierDBase& f) {
@@ -266,9 +276,7 @@ void EcrireGroupes(TFichierDBase& fichier)
     const auto filtre = [] { return groupes::GroupeCourantAClasseDEtablissement(EtablissementExporte()); };
     EcrireTableDeLEtablissement(fichier, groupes::TableGroupe, 3, filtre, [](TFichierDBase& f) {
         const auto* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-        RangCourant(f, groupes::TableGroupe, 3);
-        Chaine(f, "NOM", Texte(g->Nom));
-        Nombre(f, "EFFECTIF", EffectifRessource(1, XiNumeroCourant(cadre::Handle(groupes::TableGroupe))));
+        RangNomEtEffectif(f, groupes::TableGroupe, 1, Texte(g->Nom), "EFFECTIF");
         Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, g->Niveau));
     });
 }
@@ -278,9 +286,7 @@ void EcrireClasses(TFichierDBase& fichier)
     const auto filtre = [] { return cadre::Article<TClasse>(TableClasse)->Etablissement == EtablissementExporte(); };
     EcrireTableDeLEtablissement(fichier, TableClasse, 3, filtre, [](TFichierDBase& f) {
         const auto* c = cadre::Article<TClasse>(TableClasse);
-        RangCourant(f, TableClasse, 3);
-        Chaine(f, "NOM", Texte(c->Nom));
-        Nombre(f, "EFFECTIF", EffectifRessource(2, XiNumeroCourant(cadre::Handle(TableClasse))));
+        RangNomEtEffectif(f, TableClasse, 2, Texte(c->Nom), "EFFECTIF");
         Nombre(f, "NIVEAUCP", RangExport(TableNiveau, 3, c->Niveau));
         Nombre(f, "PPRINCIP1", RangExportRessource(0, c->ProfPrincipal));
         Nombre(f, "PPRINCIP2", RangExportRessource(0, c->ProfPrincipal2));
@@ -321,9 +327,7 @@ void EcrireParties(TFichierDBase& fichier)
     };
     EcrireTableDeLEtablissement(fichier, TablePartieDeClasse, 3, filtre, [](TFichierDBase& f) {
         const auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-        RangCourant(f, TablePartieDeClasse, 3);
-        Chaine(f, "NOM", Texte(p->Nom));
-        Nombre(f, "EFFECTIF", EffectifRessource(3, XiNumeroCourant(cadre::Handle(TablePartieDeClasse))));
+        RangNomEtEffectif(f, TablePartieDeClasse, 3, Texte(p->Nom), "EFFECTIF");
         Nombre(f, "HENS", p->HorsEnseignement);
         Nombre(f, "PARTITION", RangExport(TablePartition, 3, p->Partition));
     });
@@ -333,9 +337,7 @@ void EcrireSalles(TFichierDBase& fichier)
 {
     EcrireTable(fichier, TableSalle, 3, nullptr, [](TFichierDBase& f) {
         const auto* s = cadre::Article<TSalle>(TableSalle);
-        RangCourant(f, TableSalle, 3);
-        Chaine(f, "NOM", Texte(s->Nom));
-        Nombre(f, "CAPACITE", EffectifRessource(4, XiNumeroCourant(cadre::Handle(TableSalle))));
+        RangNomEtEffectif(f, TableSalle, 4, Texte(s->Nom), "CAPACITE");
         Nombre(f, "SITE", RangExport(TableSite, 3, s->Site));
         Nombre(f, "NBOCCUR", s->NombreDOccurences);
         Chaine(f, "INFOS", Texte(s->Infos));
